@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what the build needs, builds the program, installs it into the program
+# folder ($HOME/Tallyform2015, or TALLYFORM_HOME) and starts it.
+set -euo pipefail
+cd "$(dirname "$0")"
+source ./deps.sh
+tallyform_install_deps
+
+build_dir=${TALLYFORM_BUILD_DIR:-build}
+export TALLYFORM_HOME=${TALLYFORM_HOME:-$HOME/Tallyform2015}
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" --parallel "$(nproc)" --target tallyform
+cmake --install "$build_dir" --prefix "$TALLYFORM_HOME" --component program
+
+exec "$TALLYFORM_HOME/tallyform" "$@"

@@ -1,0 +1,1 @@
+#include "ColCodesComm.h"

@@ -1,0 +1,1 @@
+#include "MsgBoxHooked.h"

@@ -1,0 +1,27 @@
+#include "WaitMs.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+TEST(WaitMs, ZeroOrLessReturnsWithoutRunningEvents)
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    WaitMs(0);
+    WaitMs(-5);
+    EXPECT_FALSE(fired);
+    WaitMs(1); // let the timer go before it outlives `fired`
+}
+
+TEST(WaitMs, WaitsTheTimeWhileEventsRun)
+{
+    bool fired = false;
+    QTimer::singleShot(5, [&] { fired = true; });
+    QElapsedTimer clock;
+    clock.start();
+    WaitMs(40);
+    EXPECT_GE(clock.elapsed(), 39);
+    EXPECT_TRUE(fired);
+}
