@@ -5,6 +5,7 @@
 TALLYFORM_PACKAGES=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
+  libsqlcipher-dev
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

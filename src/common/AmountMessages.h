@@ -1,1 +1,13 @@
 #pragma once
+
+#include "Prompter.h"
+
+// The messages an amount box shows when it holds more than its form allows. Each is a
+// stop message with an OK button.
+
+// The 1099, 1098, 5498, 3921, 3922 and W-2G boxes: at most 9,999,999,999.99.
+void MsgMaxAmount(Prompter& prompter);
+// The W-2 and W-2C boxes: at most 999,999,999.99.
+void MsgMaxAmountW2(Prompter& prompter);
+// The 1096 boxes: at most 9,999,999,999,999,999.99.
+void MsgMaxAmount1096(Prompter& prompter);

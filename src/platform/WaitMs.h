@@ -4,3 +4,10 @@
 // repaint and other handlers may run in between. Zero or less returns at once.
 // Never call it while a database transaction is open.
 void WaitMs(int milliseconds);
+
+// While a database transaction is open no event-loop pass may run: another handler
+// could start a second action in the middle of it. Transactions block event
+// processing for their lifetime; WaitMs then only sleeps.
+void BeginNoEventProcessing();
+void EndNoEventProcessing();
+bool EventProcessingAllowed();

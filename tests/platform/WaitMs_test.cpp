@@ -25,3 +25,16 @@ TEST(WaitMs, WaitsTheTimeWhileEventsRun)
     EXPECT_GE(clock.elapsed(), 39);
     EXPECT_TRUE(fired);
 }
+
+TEST(WaitMs, RunsNoEventsWhileEventProcessingIsBlocked)
+{
+    bool fired = false;
+    QTimer::singleShot(0, [&] { fired = true; });
+    BeginNoEventProcessing();
+    WaitMs(10);
+    EndNoEventProcessing();
+    EXPECT_FALSE(fired);
+    EXPECT_TRUE(EventProcessingAllowed());
+    WaitMs(5);
+    EXPECT_TRUE(fired);
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "PrinterChooser.h"
+
+// The real printer chooser: a modal QPrintDialog. Printing to a file is not a
+// printer, and neither is a printer missing from the offered list: both answer
+// as a cancel.
+class DialogPrinterChooser : public PrinterChooser {
+public:
+    explicit DialogPrinterChooser(QWidget* parent = nullptr);
+
+    Choice choose(const Printers& printers, const QString& currentName, int copies) override;
+
+private:
+    QPointer<QWidget> m_parent;
+};

@@ -1,0 +1,7 @@
+#include "FakeShell.h"
+
+bool FakeShell::open(const QString& target)
+{
+    opened.append(target);
+    return result;
+}

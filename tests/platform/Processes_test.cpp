@@ -1,0 +1,94 @@
+#include "FakeProcesses.h"
+#include "SystemProcesses.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString tool(const char* name)
+{
+    return QStandardPaths::findExecutable(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST(Processes, FindsThisTestProgramByItsBaseNameInAnyCase)
+{
+    SystemProcesses processes;
+    const QString own = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    EXPECT_TRUE(processes.runningBaseNames().contains(own));
+    EXPECT_TRUE(processes.IsProcessRunning(own));
+    EXPECT_TRUE(processes.IsProcessRunning(own.toUpper()));
+    EXPECT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient-not-running.exe")));
+    EXPECT_FALSE(processes.IsProcessRunning(own.left(own.size() - 1)));
+    EXPECT_FALSE(processes.IsProcessRunning(QString()));
+}
+
+TEST(Processes, ArgumentsReachTheProgramVerbatimWithoutAShell)
+{
+    const QString touch = tool("touch");
+    ASSERT_FALSE(touch.isEmpty());
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString odd = folder.path() + QStringLiteral("/a b;touch c$(echo d)'e'");
+
+    SystemProcesses processes;
+    EXPECT_EQ(processes.runAndWait(touch, {odd}, 10000), 0);
+    EXPECT_TRUE(QFileInfo::exists(odd));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    const QString started = folder.path() + QStringLiteral("/started & done");
+    ASSERT_TRUE(processes.start(touch, {started}));
+    QElapsedTimer clock;
+    clock.start();
+    while (!QFileInfo::exists(started) && clock.elapsed() < 10000)
+        QThread::msleep(10);
+    EXPECT_TRUE(QFileInfo::exists(started));
+}
+
+TEST(Processes, RunAndWaitReportsExitCodesAndFailures)
+{
+    SystemProcesses processes;
+    const QString sh = tool("sh");
+    ASSERT_FALSE(sh.isEmpty());
+    EXPECT_EQ(processes.runAndWait(tool("true"), {}, 10000), 0);
+    EXPECT_EQ(processes.runAndWait(sh, {QStringLiteral("-c"), QStringLiteral("exit 3")}, 10000), 3);
+    EXPECT_EQ(processes.runAndWait(QStringLiteral("/no/such/program"), {}, 10000), -1);
+    EXPECT_FALSE(processes.start(QStringLiteral("/no/such/program"), {}));
+    EXPECT_EQ(processes.runAndWait(sh, {QStringLiteral("-c"), QStringLiteral("kill -9 $$")}, 10000), -1);
+
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(processes.runAndWait(tool("sleep"), {QStringLiteral("30")}, 200), -1);
+    EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST(Processes, FakeAnswersFromItsScript)
+{
+    FakeProcesses processes;
+    processes.running = {QStringLiteral("TF2015UpdateClient.exe")};
+    processes.onPoll = [&](int poll) {
+        if (poll == 3)
+            processes.running.clear();
+    };
+    EXPECT_TRUE(processes.IsProcessRunning(QStringLiteral("tf2015updateclient.EXE")));
+    EXPECT_TRUE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")));
+    EXPECT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")));
+    EXPECT_EQ(processes.polls, 3);
+
+    processes.exitCodes.enqueue(2);
+    EXPECT_EQ(processes.runAndWait(QStringLiteral("uploader"), {QStringLiteral("-x")}, 5000), 2);
+    EXPECT_EQ(processes.runAndWait(QStringLiteral("uploader"), {}, 5000), 0);
+    ASSERT_EQ(processes.launched.size(), 2);
+    EXPECT_EQ(processes.launched[0].arguments, QStringList{QStringLiteral("-x")});
+    EXPECT_TRUE(processes.launched[0].waited);
+    EXPECT_EQ(processes.launched[0].timeoutMs, 5000);
+}
