@@ -1,0 +1,465 @@
+#include "DBObj.h"
+
+#include <sqlite3.h>
+
+#include "JetErrors.h"
+#include "Prompter.h"
+#include "SqlFunctions.h"
+#include "SqlScan.h"
+#include "SqlStatement.h"
+
+namespace {
+
+// The statement cache holds the statements Execute and Exec have run, by their text.
+constexpr int kStatementCacheLimit = 256;
+
+DbError notSet()
+{
+    return DbError(JetError::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+}
+
+// Messages of the program-wide object before the program names its Prompter.
+class SilentPrompter : public Prompter {
+public:
+    MsgResult show(const Message& message) override
+    {
+        const QList<MsgResult> buttons = message.buttonResults();
+        const int index = message.defaultButton;
+        return index >= 0 && index < buttons.size() ? buttons.at(index) : buttons.first();
+    }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override
+    {
+        return defaultText;
+    }
+};
+
+}
+
+DBObj::DBObj(Prompter& prompter)
+    : m_prompter(&prompter)
+{
+}
+
+DBObj::~DBObj()
+{
+    try {
+        CloseDB();
+    } catch (const DbError&) {
+        // Nothing is left to report to at the end of the run.
+    }
+    m_key.fill('\0');
+}
+
+void DBObj::SetPrompter(Prompter& prompter)
+{
+    m_prompter = &prompter;
+}
+
+void DBObj::SetKey(const QByteArray& key)
+{
+    m_key.fill('\0');
+    m_key = key;
+    m_key.detach();
+}
+
+void DBObj::DatabaseName(const QString& NewDBName)
+{
+    if (bOpen) {
+        m_prompter->msgBox(QStringLiteral("Application Error: The Database object is already open!"), 0);
+        return;
+    }
+    strDBName = NewDBName;
+}
+
+bool DBObj::OpenDB()
+{
+    if (bOpen)
+        return true;
+    sqlite3* db = nullptr;
+    try {
+        if (strDBName.isEmpty())
+            throw DbError(JetError::FileNotFound, QStringLiteral("Could not find file ''."));
+        // An empty key would open (or leave) the file unencrypted.
+        if (m_key.isEmpty())
+            throw DbError(JetError::BadPassword, QStringLiteral("Not a valid password."));
+        int rc = sqlite3_open_v2(strDBName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK)
+            throw DbErrorFromEngine(db, rc);
+        if (sqlite3_db_readonly(db, "main") == 1)
+            throw DbError(JetError::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
+        rc = sqlite3_key(db, m_key.constData(), int(m_key.size()));
+        if (rc != SQLITE_OK)
+            throw DbErrorFromEngine(db, rc);
+        // Only the right key reads the schema.
+        SqlStatement proof = SqlStatement::Prepare(db, QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        proof.Run();
+        proof.Finalize();
+        rc = RegisterSqlFunctions(db);
+        if (rc != SQLITE_OK)
+            throw DbErrorFromEngine(db, rc);
+        sqlite3_busy_timeout(db, 2000);
+        m_executeSavepoint = SqlStatement::Prepare(db, QStringLiteral("SAVEPOINT tallyform_execute"));
+        m_executeRollback = SqlStatement::Prepare(db, QStringLiteral("ROLLBACK TO tallyform_execute"));
+        m_executeRelease = SqlStatement::Prepare(db, QStringLiteral("RELEASE tallyform_execute"));
+    } catch (const DbError& error) {
+        m_executeSavepoint.Finalize();
+        m_executeRollback.Finalize();
+        m_executeRelease.Finalize();
+        if (db)
+            sqlite3_close_v2(db);
+        noteError(error.number(), error.description());
+        HandleDbError(error.number(), error.description());
+        return false;
+    }
+    dbHandle = db;
+    bOpen = true;
+    // The connection text names the password without giving it.
+    strConnect = QStringLiteral(";pwd=");
+    m_txDepth = 0;
+    m_rowsAffected = 0;
+    ++m_generation;
+    noteError(0, QString());
+    return true;
+}
+
+sqlite3* DBObj::GetDBHandle() const
+{
+    return bOpen ? dbHandle : nullptr;
+}
+
+void DBObj::CloseDB()
+{
+    if (!bOpen)
+        return;
+    try {
+        // Closing undoes an open transaction; do it first so that the failures logged
+        // inside it are written.
+        if (!sqlite3_get_autocommit(dbHandle))
+            runQuiet(QStringLiteral("ROLLBACK"));
+        flushPendingLog();
+    } catch (const DbError&) {
+        // The log is best effort; closing goes on.
+    }
+    m_pendingLog.clear();
+    closeSets();
+    clearStatementCache();
+    m_executeSavepoint.Finalize();
+    m_executeRollback.Finalize();
+    m_executeRelease.Finalize();
+    const int rc = sqlite3_close_v2(dbHandle);
+    sqlite3* closed = dbHandle;
+    dbHandle = nullptr;
+    bOpen = false;
+    strDBName.clear();
+    m_txDepth = 0;
+    ++m_generation;
+    if (rc != SQLITE_OK)
+        throw DbErrorFromEngine(closed, rc);
+}
+
+void DBObj::requireOpen() const
+{
+    if (!bOpen || !dbHandle)
+        throw notSet();
+}
+
+void DBObj::noteError(int number, const QString& description)
+{
+    m_lastError = number;
+    m_lastErrorText = description;
+}
+
+const DBObj::CachedStatement& DBObj::cachedStatement(const QString& sql)
+{
+    auto found = m_statements.constFind(sql);
+    if (found != m_statements.constEnd())
+        return found.value();
+    SqlStatement statement = SqlStatement::Prepare(dbHandle, sql);
+    if (statement.ColumnCount() > 0)
+        throw DbError(JetError::SelectNotExecutable, QStringLiteral("Cannot execute a select query."));
+    if (m_statements.size() >= kStatementCacheLimit)
+        clearStatementCache();
+    const QString keyword = FirstKeyword(sql);
+    CachedStatement entry;
+    entry.changesRows = keyword == QLatin1String("INSERT") || keyword == QLatin1String("UPDATE")
+        || keyword == QLatin1String("DELETE") || keyword == QLatin1String("REPLACE")
+        || keyword == QLatin1String("WITH");
+    entry.stmt = statement.Release();
+    return m_statements.insert(sql, entry).value();
+}
+
+void DBObj::clearStatementCache()
+{
+    for (const CachedStatement& entry : std::as_const(m_statements))
+        sqlite3_finalize(entry.stmt);
+    m_statements.clear();
+}
+
+void DBObj::stepCached(sqlite3_stmt* stmt)
+{
+    const int rc = sqlite3_step(stmt);
+    if (rc == SQLITE_DONE || rc == SQLITE_ROW) {
+        sqlite3_reset(stmt);
+        return;
+    }
+    const DbError error = DbErrorFromEngine(dbHandle, rc);
+    sqlite3_reset(stmt);
+    throw error;
+}
+
+void DBObj::runQuiet(const QString& sql)
+{
+    stepCached(cachedStatement(sql).stmt);
+}
+
+void DBObj::runStatement(const QString& sql, const QVariantList& params)
+{
+    requireOpen();
+    if (!m_pendingLog.isEmpty() && sqlite3_get_autocommit(dbHandle))
+        flushPendingLog();
+    const CachedStatement entry = cachedStatement(sql);
+    sqlite3_stmt* stmt = entry.stmt;
+
+    const int expected = sqlite3_bind_parameter_count(stmt);
+    if (expected != params.size())
+        throw DbError(JetError::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(expected));
+    for (int i = 0; i < expected; ++i) {
+        const int rc = BindSqlValue(stmt, i + 1, params.at(i));
+        if (rc != SQLITE_OK) {
+            sqlite3_clear_bindings(stmt);
+            throw DbErrorFromEngine(dbHandle, rc);
+        }
+    }
+
+    // Outside a transaction a statement that changes rows runs in a savepoint, so that
+    // one failing row leaves every row as it was (even under OR FAIL).
+    const bool wrap = entry.changesRows && sqlite3_get_autocommit(dbHandle);
+    const int before = sqlite3_total_changes(dbHandle);
+    m_rowsAffected = 0;
+    if (wrap)
+        stepCached(m_executeSavepoint.handle());
+    const int rc = sqlite3_step(stmt);
+    if (rc != SQLITE_DONE) {
+        const DbError error = DbErrorFromEngine(dbHandle, rc);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        if (wrap && !sqlite3_get_autocommit(dbHandle)) {
+            stepCached(m_executeRollback.handle());
+            stepCached(m_executeRelease.handle());
+        }
+        throw error;
+    }
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (wrap) {
+        try {
+            stepCached(m_executeRelease.handle());
+        } catch (const DbError&) {
+            if (!sqlite3_get_autocommit(dbHandle)) {
+                stepCached(m_executeRollback.handle());
+                stepCached(m_executeRelease.handle());
+            }
+            throw;
+        }
+    }
+    m_rowsAffected = sqlite3_total_changes(dbHandle) - before;
+}
+
+int DBObj::Execute(const QString& strSQL, const QString& strFrom)
+{
+    return Execute(strSQL, QVariantList(), strFrom);
+}
+
+int DBObj::Execute(const QString& strSQL, const QVariantList& params, const QString& strFrom)
+{
+    try {
+        runStatement(strSQL, params);
+    } catch (const DbError& error) {
+        LogSqlError(error.number(), error.description(), QStringLiteral("Execute"), strSQL, strFrom);
+        HandleDbError(error.number(), error.description());
+        noteError(error.number(), error.description());
+        return -1;
+    }
+    noteError(0, QString());
+    return 0;
+}
+
+int DBObj::Exec(const QString& strSQL)
+{
+    return Exec(strSQL, QVariantList());
+}
+
+int DBObj::Exec(const QString& strSQL, const QVariantList& params)
+{
+    try {
+        runStatement(strSQL, params);
+    } catch (const DbError& error) {
+        noteError(error.number(), error.description());
+        return error.number();
+    }
+    noteError(0, QString());
+    return 0;
+}
+
+qint64 DBObj::GetNumberOfRowsAffected() const
+{
+    requireOpen();
+    return m_rowsAffected;
+}
+
+QString DBObj::GetDBName() const
+{
+    return strDBName;
+}
+
+QString DBObj::GetConnect() const
+{
+    return strConnect;
+}
+
+bool DBObj::TableExists(const QString& strName) const
+{
+    requireOpen();
+    SqlStatement tables = SqlStatement::Prepare(dbHandle, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
+    while (tables.Step()) {
+        if (tables.Column(0).toString() == strName)
+            return true;
+    }
+    return false;
+}
+
+bool DBObj::HandleDbError(int number, const QString&)
+{
+    if (number == 0)
+        return false;
+    if (number == 3204)
+        m_prompter->msgBox(QStringLiteral("The Database ") + strDBName
+                               + QStringLiteral(" already exists. Please choose another name."),
+                           0);
+    else if (number == 3219)
+        m_prompter->msgBox(QStringLiteral("The Database ") + strDBName
+                               + QStringLiteral(" reports an invalid operation.  Please investigate"),
+                           0);
+    return true;
+}
+
+void DBObj::LogSqlError(int number, const QString& description, const QString& procedure,
+                        const QString& statement, const QString& from)
+{
+    const PendingLog entry{number, description, procedure, statement, from};
+    // Inside a transaction the rows would go with its rollback: they are written when
+    // the outermost transaction has ended, committed or not.
+    if (bOpen && dbHandle && !sqlite3_get_autocommit(dbHandle)) {
+        m_pendingLog.append(entry);
+        return;
+    }
+    writeSqlErrorRows(entry);
+}
+
+void DBObj::flushPendingLog()
+{
+    if (!bOpen || !dbHandle || !sqlite3_get_autocommit(dbHandle))
+        return;
+    const QList<PendingLog> pending = std::exchange(m_pendingLog, {});
+    for (const PendingLog& entry : pending)
+        writeSqlErrorRows(entry);
+}
+
+void DBObj::writeSqlErrorRows(const PendingLog& entry)
+{
+    RecordSet snap;
+    if (!OpenSnap(snap, QStringLiteral("SELECT MAX(Entry) From SQLErrors")))
+        return;
+    qint64 base = 0;
+    try {
+        if (!snap.IsEOF())
+            base = snap.Value(0).toLongLong();
+    } catch (const DbError&) {
+        base = 0;
+    }
+    CloseSnap(snap);
+
+    RecordSet dyn;
+    if (!OpenDyn(dyn, QStringLiteral("SELECT * FROM SQLERRORS")))
+        return;
+    const qint64 first = base + 1;
+    qint64 next = first;
+    qint64 piece = 1;
+    QString remaining = entry.sql;
+    const QDate today = QDate::currentDate();
+    try {
+        while (!remaining.isEmpty()) {
+            dyn.AddNew();
+            dyn.SetValue(QStringLiteral("When"), today);
+            dyn.SetValue(QStringLiteral("Entry"), next);
+            dyn.SetValue(QStringLiteral("PartOf"), first);
+            dyn.SetValue(QStringLiteral("Err"), entry.number);
+            dyn.SetValue(QStringLiteral("Procedure"), entry.procedure.left(50));
+            dyn.SetValue(QStringLiteral("CalledFrom"), entry.from.left(50));
+            dyn.SetValue(QStringLiteral("SQLNum"), piece);
+            dyn.SetValue(QStringLiteral("strSQL"), remaining.left(100));
+            dyn.SetValue(QStringLiteral("Error"), entry.description.left(100));
+            dyn.Update();
+            ++next;
+            ++piece;
+            remaining = remaining.mid(100);
+        }
+    } catch (const DbError&) {
+        // The log could not be written (locked, full, damaged); the statement's own
+        // failure is still reported to its caller.
+    }
+    CloseDyn(dyn);
+}
+
+int DBObj::beginTransaction(bool& savepoint)
+{
+    requireOpen();
+    const int level = m_txDepth + 1;
+    savepoint = m_txDepth > 0 || !sqlite3_get_autocommit(dbHandle);
+    runQuiet(savepoint ? QStringLiteral("SAVEPOINT tallyform_tx%1").arg(level) : QStringLiteral("BEGIN IMMEDIATE"));
+    m_txDepth = level;
+    return level;
+}
+
+void DBObj::commitTransaction(int level, bool savepoint)
+{
+    requireOpen();
+    if (level != m_txDepth)
+        throw DbError(JetError::InvalidOperation, QStringLiteral("Invalid operation."));
+    runQuiet(savepoint ? QStringLiteral("RELEASE tallyform_tx%1").arg(level) : QStringLiteral("COMMIT"));
+    m_txDepth = level - 1;
+    if (m_txDepth == 0)
+        flushPendingLog();
+}
+
+void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
+{
+    if (!bOpen || !dbHandle)
+        return;
+    try {
+        if (!sqlite3_get_autocommit(dbHandle)) {
+            if (savepoint) {
+                runQuiet(QStringLiteral("ROLLBACK TO tallyform_tx%1").arg(level));
+                runQuiet(QStringLiteral("RELEASE tallyform_tx%1").arg(level));
+            } else {
+                runQuiet(QStringLiteral("ROLLBACK"));
+            }
+        }
+    } catch (const DbError&) {
+        // Nothing more can be undone; the connection keeps whatever the engine left.
+    }
+    m_txDepth = level - 1;
+    if (m_txDepth == 0) {
+        try {
+            flushPendingLog();
+        } catch (const DbError&) {
+        }
+    }
+}
+
+DBObj& gDBObj()
+{
+    static SilentPrompter silent;
+    static DBObj instance(silent);
+    return instance;
+}

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QVariantList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "QueryDef.h"
+#include "RecordSet.h"
+#include "SqlStatement.h"
+
+class Prompter;
+class TableDef;
+struct sqlite3;
+
+// The one database object: opens the password-protected data file (SQLCipher), runs
+// statements with bound values, opens record sets, logs failed statements in
+// SQLErrors, keeps saved queries (views) and builds the tables the program adds.
+// The key is handed to it (SetKey) and never shown, logged or handed out again.
+//
+// Booleans are C++ bool; Execute answers 0 or -1, Exec 0 or the error number.
+// Failures that reach the caller are thrown as DbError.
+class DBObj {
+public:
+    explicit DBObj(Prompter& prompter);
+    ~DBObj();
+    DBObj(const DBObj&) = delete;
+    DBObj& operator=(const DBObj&) = delete;
+
+    // Where messages go (message boxes with an OK button and the program title).
+    void SetPrompter(Prompter& prompter);
+    // The key OpenDB opens the file with; kept for later opens.
+    void SetKey(const QByteArray& key);
+
+    // Builds the table ID. Throws DbError (3010 when it exists).
+    bool CreateID();
+    // Creates the saved query (a view) strName over strSQL, which is prepared first
+    // so that a bad statement is refused. None on any failure, with LastErrorNumber()
+    // set; when an object of that name exists (3012) a saved query of that name is
+    // deleted first, so the next call succeeds.
+    std::optional<QueryDef> CreateQD(const QString& strName, const QString& strSQL);
+    // Deletes the saved query strName; answers qdLast. Throws DbError 3265 when no
+    // saved query has that name.
+    std::optional<QueryDef> DeleteQD(const QString& strName);
+    // Sets the file OpenDB opens; refused with a message while a database is open.
+    void DatabaseName(const QString& NewDBName);
+    // Builds EIN_Validation, empty. Throws DbError (3010 when it exists).
+    bool CreateEINList();
+    // Does nothing; false.
+    bool CreateNOXML();
+    // Opens strDBName read-write (a missing file is a failure, never a new file), sets
+    // the key, proves it by reading the schema and registers the SQL functions. True
+    // when a database is open afterwards; an open database is kept as it is.
+    bool OpenDB();
+    // The open connection, or null.
+    sqlite3* GetDBHandle() const;
+    // Closes the open database, its record sets and statements; clears the name.
+    void CloseDB();
+
+    // Runs one statement, all or nothing: 0 on success; -1 on failure, after logging
+    // it in SQLErrors under strFrom (with its placeholders, never its values).
+    int Execute(const QString& strSQL, const QString& strFrom);
+    int Execute(const QString& strSQL, const QVariantList& params, const QString& strFrom);
+
+    bool OpenDyn(RecordSet& Dyn, const QString& strSQL, const QVariantList& params = {});
+    // Throws DbError 91 when Dyn holds no set (after counting the close).
+    bool CloseDyn(RecordSet& Dyn);
+    bool OpenSnap(RecordSet& snap, const QString& strSQL, const QVariantList& params = {});
+    bool CloseSnap(RecordSet& snap);
+
+    // Rows changed by the last statement Execute or Exec ran. Throws DbError when closed.
+    qint64 GetNumberOfRowsAffected() const;
+
+    bool CloseRecordSet(RecordSet& recs);
+    // iSetType: 1 table, 2 dynaset (default), 4 snapshot.
+    bool OpenRecordSet(RecordSet& recs, const QString& strSQL, int iSetType = 2);
+    bool OpenRecordSet(RecordSet& recs, const QString& strSQL, const QVariantList& params,
+                       int iSetType = 2);
+
+    QString GetDBName() const;
+    // The connection text, without the key.
+    QString GetConnect() const;
+    // True when the file holds a table of exactly that name (case-sensitive; views
+    // are not tables). Throws DbError when closed.
+    bool TableExists(const QString& strName) const;
+    // Runs one statement quietly: 0, or the error number.
+    int Exec(const QString& strSQL);
+    int Exec(const QString& strSQL, const QVariantList& params);
+
+    // Creates a table (and its indexes) from its description, all or nothing.
+    // Throws DbError (3010 when it exists).
+    bool BuildTable(const TableDef& def);
+
+    bool IsOpen() const { return bOpen; }
+    bool InTransaction() const { return m_txDepth > 0; }
+    // The number and text of the last failure Execute, Exec, CreateQD or a record-set
+    // open met (0 and empty after a success).
+    int LastErrorNumber() const { return m_lastError; }
+    QString LastErrorDescription() const { return m_lastErrorText; }
+    // Sets opened through this object and not closed yet.
+    qint64 DynCount() const { return iDynCount; }
+    qint64 SnapCount() const { return iSnapCount; }
+    qint64 RecCount() const { return iRecCount; }
+
+private:
+    friend class Transaction;
+    friend class DBObjTestAccess;
+
+    struct CachedStatement {
+        sqlite3_stmt* stmt = nullptr;
+        bool changesRows = false;    // INSERT, UPDATE, DELETE: run inside a savepoint
+    };
+
+    struct PendingLog {
+        int number;
+        QString description;
+        QString procedure;
+        QString sql;
+        QString from;
+    };
+
+    bool HandleDbError(int number, const QString& description);
+    void LogSqlError(int number, const QString& description, const QString& procedure,
+                     const QString& statement, const QString& from);
+    bool CreateSQLErrors();
+
+    void writeSqlErrorRows(const PendingLog& entry);
+    void flushPendingLog();
+    void requireOpen() const;
+    const CachedStatement& cachedStatement(const QString& sql);
+    void stepCached(sqlite3_stmt* stmt);
+    void runStatement(const QString& sql, const QVariantList& params);
+    void runQuiet(const QString& sql);
+    bool openSet(RecordSet& target, const QString& sql, const QVariantList& params, RecordSetType type,
+                 const QString& notOpenMessage);
+    void closeSets();
+    void clearStatementCache();
+    void noteError(int number, const QString& description);
+
+    // Transactions: level 1 is the outermost.
+    int beginTransaction(bool& savepoint);
+    void commitTransaction(int level, bool savepoint);
+    void rollbackTransaction(int level, bool savepoint) noexcept;
+    quint64 connectionGeneration() const { return m_generation; }
+
+    sqlite3* dbHandle = nullptr;
+    bool bOpen = false;
+    QString strDBName;
+    qint64 iDynCount = 0;
+    qint64 iSnapCount = 0;
+    qint64 iRecCount = 0;
+    QString strConnect;
+    std::optional<QueryDef> qdLast;
+
+    Prompter* m_prompter;
+    QByteArray m_key;
+    QHash<QString, CachedStatement> m_statements;
+    // Around a statement that changes rows outside a transaction.
+    SqlStatement m_executeSavepoint;
+    SqlStatement m_executeRollback;
+    SqlStatement m_executeRelease;
+    std::vector<std::weak_ptr<RecordSetData>> m_openSets;
+    QList<PendingLog> m_pendingLog;
+    qint64 m_rowsAffected = 0;
+    int m_txDepth = 0;
+    quint64 m_generation = 0;
+    int m_lastError = 0;
+    QString m_lastErrorText;
+};
+
+// The program's database object, created on first use and kept until the program
+// ends. Its messages go to the Prompter the program sets with SetPrompter at
+// start-up; until then they are dropped. Rules code takes a DBObj& instead.
+DBObj& gDBObj();

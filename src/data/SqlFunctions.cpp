@@ -1,0 +1,184 @@
+#include "SqlFunctions.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <sqlite3.h>
+
+#include <cmath>
+
+namespace {
+
+bool isSkipped(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n';
+}
+
+// Reads &H / &O digits; `i` stands after the prefix.
+std::optional<double> radixValue(QStringView text, qsizetype i, int radix)
+{
+    quint64 value = 0;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (isSkipped(c))
+            continue;
+        int digit = -1;
+        if (c >= u'0' && c <= u'9')
+            digit = c.unicode() - u'0';
+        else if (radix == 16 && c >= u'a' && c <= u'f')
+            digit = c.unicode() - u'a' + 10;
+        else if (radix == 16 && c >= u'A' && c <= u'F')
+            digit = c.unicode() - u'A' + 10;
+        if (digit < 0 || digit >= radix)
+            break;
+        value = value * quint64(radix) + quint64(digit);
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (value <= 0xFFFF)
+        return double(qint16(quint16(value)));
+    return double(qint32(quint32(value)));
+}
+
+// The decimal exponent of the number's leading digit: 2 for "123", -3 for "0.001e0".
+qint64 magnitude(const QByteArray& number)
+{
+    const qsizetype e = number.indexOf('e');
+    const QByteArray mantissa = e < 0 ? number : number.left(e);
+    qint64 exponent = 0;
+    if (e >= 0) {
+        bool ok = false;
+        exponent = number.mid(e + 1).toLongLong(&ok);
+        if (!ok)    // more digits than 64 bits hold: beyond any double either way
+            exponent = number.at(e + 1) == '-' ? -1000000 : 1000000;
+    }
+    bool seenDigit = false;
+    bool afterPoint = false;
+    qint64 integerDigits = 0;
+    qint64 zerosAfterPoint = 0;
+    for (char c : mantissa) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (c != '0')
+                seenDigit = true;
+            if (!afterPoint && seenDigit)
+                ++integerDigits;
+            else if (afterPoint && !seenDigit)
+                ++zerosAfterPoint;
+            if (seenDigit && afterPoint)
+                break;
+        }
+    }
+    const qint64 lead = integerDigits > 0 ? integerDigits - 1 : -(zerosAfterPoint + 1);
+    return lead + exponent;
+}
+
+}
+
+std::optional<double> VbVal(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    while (i < n && isSkipped(text[i]))
+        ++i;
+    if (i + 1 < n && text[i] == u'&') {
+        const QChar prefix = text[i + 1].toUpper();
+        if (prefix == u'H')
+            return radixValue(text, i + 2, 16);
+        if (prefix == u'O')
+            return radixValue(text, i + 2, 8);
+    }
+
+    // Gather the number's characters without blanks, then let the C library read it.
+    QByteArray number;
+    bool mantissaDigits = false;
+    bool point = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
+        number.append(char(text[i].unicode()));
+        ++i;
+    }
+    for (; i < n; ++i) {
+        const QChar c = text[i];
+        if (isSkipped(c))
+            continue;
+        if (c >= u'0' && c <= u'9') {
+            number.append(char(c.unicode()));
+            mantissaDigits = true;
+        } else if (c == u'.' && !point) {
+            number.append('.');
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!mantissaDigits)
+        return 0.0;
+    if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
+        QByteArray exponent("e");
+        qsizetype j = i + 1;
+        while (j < n && isSkipped(text[j]))
+            ++j;
+        if (j < n && (text[j] == u'+' || text[j] == u'-')) {
+            exponent.append(char(text[j].unicode()));
+            ++j;
+        }
+        bool exponentDigits = false;
+        for (; j < n; ++j) {
+            const QChar c = text[j];
+            if (isSkipped(c))
+                continue;
+            if (c < u'0' || c > u'9')
+                break;
+            exponent.append(char(c.unicode()));
+            exponentDigits = true;
+        }
+        if (exponentDigits)
+            number.append(exponent);
+    }
+    // Locale-independent reading. Out of range, a number too large is VB's Overflow
+    // and one too small reads as 0.
+    bool ok = false;
+    const double value = number.toDouble(&ok);
+    if (!ok)
+        return magnitude(number) > 0 ? std::nullopt : std::optional<double>(0.0);
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+namespace {
+
+void valFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    sqlite3_value* arg = args[0];
+    switch (sqlite3_value_type(arg)) {
+    case SQLITE_NULL:
+        sqlite3_result_null(context);
+        return;
+    case SQLITE_INTEGER:
+        sqlite3_result_double(context, double(sqlite3_value_int64(arg)));
+        return;
+    case SQLITE_FLOAT:
+        sqlite3_result_double(context, sqlite3_value_double(arg));
+        return;
+    default:
+        break;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
+    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(arg));
+    const std::optional<double> value = VbVal(text);
+    if (!value) {
+        sqlite3_result_error(context, "Overflow", -1);
+        return;
+    }
+    sqlite3_result_double(context, *value);
+}
+
+}
+
+int RegisterSqlFunctions(sqlite3* db)
+{
+    return sqlite3_create_function_v2(db, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                      valFunction, nullptr, nullptr, nullptr);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QStringView>
+
+#include <optional>
+
+struct sqlite3;
+
+// The VB functions that statements call, registered as SQL functions on every
+// connection the database object opens.
+
+// VB's Val: blanks, tabs and line feeds are skipped wherever they stand; then an
+// optional sign, digits with at most one decimal point and an optional exponent
+// (E or D, with its own sign); or &H / &O followed by hexadecimal / octal digits,
+// read as a 16-bit value when it fits in four hex digits (six octal), else as a
+// 32-bit one, as VB reads such literals. Reading stops at the first other character;
+// no number at all gives 0. No value when the number overflows a Double or a
+// hexadecimal / octal value passes 32 bits (VB's Overflow).
+std::optional<double> VbVal(QStringView text);
+
+// Registers Val on the connection: Val(NULL) is NULL, Val of a text or a number the
+// Double VbVal gives, an overflow fails the statement with "Overflow".
+// Returns SQLite's result code.
+int RegisterSqlFunctions(sqlite3* db);

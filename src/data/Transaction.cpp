@@ -1,0 +1,31 @@
+#include "Transaction.h"
+
+#include "DBObj.h"
+#include "JetErrors.h"
+#include "WaitMs.h"
+
+Transaction::Transaction(DBObj& db)
+    : m_db(db)
+{
+    m_level = m_db.beginTransaction(m_savepoint);
+    m_generation = m_db.connectionGeneration();
+    BeginNoEventProcessing();
+}
+
+Transaction::~Transaction()
+{
+    // A connection closed (or replaced) meanwhile took its transaction with it.
+    if (!m_done && m_db.connectionGeneration() == m_generation)
+        m_db.rollbackTransaction(m_level, m_savepoint);
+    EndNoEventProcessing();
+}
+
+void Transaction::commit()
+{
+    if (m_done)
+        return;
+    if (m_db.connectionGeneration() != m_generation)
+        throw DbError(JetError::ObjectInvalid, QStringLiteral("Object invalid or no longer set."));
+    m_db.commitTransaction(m_level, m_savepoint);
+    m_done = true;
+}

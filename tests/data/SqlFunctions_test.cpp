@@ -1,0 +1,85 @@
+#include <cmath>
+
+#include "DataFileFixture.h"
+#include "SqlFunctions.h"
+
+namespace {
+
+using SqlFunctionsTest = DataFileTest;
+
+TEST(VbVal, ReadsNumbersAsVBDoes)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"abc", 0},
+        {"$12", 0},
+        {"12abc", 12},
+        {"  \t 42", 42},
+        {"1 2 3", 123},
+        {"12 34.5 6", 1234.56},
+        {"\n-1.5", -1.5},
+        {"- 3", -3},
+        {"+7", 7},
+        {"--3", 0},
+        {"-", 0},
+        {".5", 0.5},
+        {"-.5", -0.5},
+        {".", 0},
+        {"1.2.3", 1.2},
+        {"1,234", 1},
+        {"1e3", 1000},
+        {"1D2", 100},
+        {"2E-2", 0.02},
+        {"1 e 2", 100},
+        {"1E", 1},
+        {"1E+", 1},
+        {"3.5x1", 3.5},
+        {"&H1F", 31},
+        {"&hff", 255},
+        {"&HFFFF", -1},
+        {"&H8000", -32768},
+        {"&H10000", 65536},
+        {"&HFFFFFFFF", -1},
+        {"&H7FFFFFFF", 2147483647},
+        {"&O17", 15},
+        {"&o8", 0},
+        {"&H", 0},
+        {"&HG", 0},
+        {"&", 0},
+        {"12\r34", 12},
+        {"1e-400", 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<double> value = VbVal(QString::fromLatin1(c.text));
+        ASSERT_TRUE(value.has_value()) << c.text;
+        EXPECT_DOUBLE_EQ(*value, c.value) << c.text;
+    }
+    EXPECT_FALSE(VbVal(u"1e400").has_value());
+    EXPECT_FALSE(VbVal(u"&H100000000").has_value());
+}
+
+TEST_F(SqlFunctionsTest, ValIsAnSqlFunctionOfEveryConnection)
+{
+    exec(QStringLiteral("CREATE TABLE Amounts (Amt TEXT(15))"));
+    exec(QStringLiteral("INSERT INTO Amounts VALUES ('1,000.50'), (' 12.25'), (NULL), ('')"));
+    // Val(NULL) stays NULL, as any SQL expression over a missing value; '' is 0.
+    EXPECT_EQ(rows(QStringLiteral("SELECT Val(Amt) FROM Amounts ORDER BY rowid")),
+              (QList<QVariantList>{{1.0}, {12.25}, {QVariant()}, {0.0}}));
+    // A Double, so division is not integer division.
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val('3') / 2")).toDouble(), 1.5);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val(?)"), {12}).toDouble(), 12.0);
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT val('&H10')")).toDouble(), 16.0);
+    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = Val('1e999')")), 0);
+    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
+
+    db.CloseDB();
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
+    EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val('7 apples')")).toDouble(), 7.0);
+}
+
+}
