@@ -1,0 +1,256 @@
+#include "SupportWorkTables.h"
+
+namespace {
+
+// The work and print tables hold copies of rows written elsewhere and must never
+// refuse one: free text takes the widest text column, amounts are text wide enough for
+// a formatted sum with its sign.
+constexpr int FreeText = 255;
+constexpr int Amount = 24;
+constexpr int Tin = 11;
+constexpr int Mark = 1;
+constexpr int StateCode = 2;
+constexpr int BoxCode = 2;
+constexpr int Year = 4;
+constexpr int MaskedTin = 20;
+constexpr int RecordNumber = 10;
+
+SchemaTable workTable(const QString& name, TableKind kind)
+{
+    SchemaTable table;
+    table.Def.Name = name;
+    table.Kind = kind;
+    return table;
+}
+
+void appendText(TableDef& def, const QString& name, int size)
+{
+    def.AppendTextField(name, size, false, true);
+}
+
+void appendTexts(TableDef& def, const QStringList& names, int size)
+{
+    for (const QString& name : names)
+        appendText(def, name, size);
+}
+
+// A W-3 row as the W-3 screen and the totals keep it: every column of W3, in its order.
+SchemaTable tableTempW3()
+{
+    SchemaTable table = workTable(QStringLiteral("TempW3"), TableKind::Work);
+    TableDef& def = table.Def;
+    def.AppendLongField(QStringLiteral("COMPFEDID"), false);
+    appendText(def, QStringLiteral("FILING"), Mark);
+    appendText(def, QStringLiteral("CTRL_NO"), FreeText);
+    appendTexts(def, {"941_CHKBX", "943_CHKBX", "MIL_CHKBX", "944_CHKBX", "CT1_CHKBX", "942_CHKBX",
+                      "MDGVT_CHKBX", "SICK_CHKBX"}, Mark);
+    appendTexts(def, {"NONEAPPLY", "501cNonGovt", "StateNon501c", "State501c", "FederalGovt"}, Mark);
+    def.AppendLongField(QStringLiteral("TOT_FORMS"), false);
+    appendText(def, QStringLiteral("ESTAB_NUM"), FreeText);
+    appendText(def, QStringLiteral("E_FEDID"), Tin);
+    appendTexts(def, {"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2", "E_CSZ", "OTHER_EIN"}, FreeText);
+    appendTexts(def, {"WAGES", "FEDTX_WH", "SS_WAGES", "SSTX_WH", "MED_WAGES", "MEDTX_WH", "SS_TIPS",
+                      "ALLOC_TPS", "ADV_EIC", "DEP_BENF", "NON_PLAN", "DEF_COMP"}, Amount);
+    appendText(def, QStringLiteral("BOX13"), FreeText);
+    appendTexts(def, {"HIRE_WAGE", "SICKPAYTX"}, Amount);
+    appendTexts(def, {"CONTACT_NAME", "PHONE", "FAX", "EMAIL"}, FreeText);
+    appendText(def, QStringLiteral("STATE_1"), StateCode);
+    appendText(def, QStringLiteral("STATE_LN1"), FreeText);
+    appendTexts(def, {"STATEWAGE", "STATETAX", "LOCALWAGE", "LOCALTAX"}, Amount);
+    appendText(def, QStringLiteral("BOX15"), FreeText);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    return table;
+}
+
+// The W-3C totals of one payer and corrected year, named and typed as the same columns
+// of W3C so that a row appends to W3C by column name.
+SchemaTable tableTempW3C()
+{
+    SchemaTable table = workTable(QStringLiteral("TempW3C"), TableKind::Work);
+    TableDef& def = table.Def;
+    def.AppendLongField(QStringLiteral("COMPFEDID"), false);
+    appendTexts(def, {"YR_CORR", "FORM_NAME"}, RecordNumber);
+    appendTexts(def, {"E_NAME", "E_NAME2", "E_ADDRLN1", "E_CSZ"}, FreeText);
+    appendText(def, QStringLiteral("E_FEDIDNO"), Tin);
+    appendTexts(def, {"PHONE", "FAX", "CONTACT", "EMAIL"}, FreeText);
+    def.AppendLongField(QStringLiteral("FORMCOUNT"), false);
+    appendTexts(def, {"WAGES", "FEDTX_WH", "SS_WAGES", "SSTX_WH", "MED_WAGES", "MEDTX_WH", "SS_TIPS",
+                      "ALLOC_TPS", "ADV_EIC", "DEP_CARE", "NON_PLAN", "CODE1", "HIRE_WAGE"}, Amount);
+    appendTexts(def, {"CORR_WAGE", "CORR_FDTX", "CORR_SSWG", "CORR_SSTX", "CORR_MED", "CORR_MTAX",
+                      "CORR_SSTP", "CORR_ALLO", "CORR_EIC", "CORR_DEP", "CORR_NON", "CORR_CODE1",
+                      "CORR_HIRE_WAGE"}, Amount);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    return table;
+}
+
+// A 1096 row: every column of [1096], in the order the totalling inserts name them.
+SchemaTable tableTemp1096()
+{
+    SchemaTable table = workTable(QStringLiteral("Temp1096"), TableKind::Work);
+    TableDef& def = table.Def;
+    def.AppendLongField(QStringLiteral("COMPFEDID"), false);
+    appendText(def, QStringLiteral("FEDERALID"), Tin);
+    appendTexts(def, {"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT", "P_EMAIL",
+                      "P_PHONE", "P_FAX"}, FreeText);
+    appendText(def, QStringLiteral("P_SSN"), Tin);
+    def.AppendLongField(QStringLiteral("totCount"), false);
+    appendTexts(def, {"FEDTAX", "TotalAmt"}, Amount);
+    appendText(def, QStringLiteral("CHKFINAL"), Mark);
+    appendTexts(def, {"W2G", "1098", "1098E", "1098T", "1099A", "1099B", "1099C", "1099CAP", "1099DIV",
+                      "1099G", "1099H", "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID",
+                      "1099PATR", "1099Q", "1099R", "1099S", "3921", "3922", "5498", "5498ESA",
+                      "5498MSA"}, Mark);
+    appendText(def, QStringLiteral("FILING"), Mark);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    return table;
+}
+
+// The W-2s of one print run, copies of their W2 rows, with the marker rows the
+// layouts need. The totals report turns quotes back in the first five columns only, so
+// the employer's name lines lead.
+SchemaTable tablePrintW2()
+{
+    SchemaTable table = workTable(QStringLiteral("PrintW2"), TableKind::Print);
+    TableDef& def = table.Def;
+    appendTexts(def, {"E_NAME", "E_NAME2"}, FreeText);
+    appendText(def, QStringLiteral("FEDERALID"), Tin);
+    appendTexts(def, {"E_ADDRLN1", "E_ADDRLN2", "E_CSZ"}, FreeText);
+    def.AppendLongField(QStringLiteral("COMPFEDID"), false);
+    def.AppendLongField(QStringLiteral("PERSID"), false);
+    appendText(def, QStringLiteral("ID_CLIENT"), RecordNumber);
+    appendText(def, QStringLiteral("VOID"), Mark);
+    appendTexts(def, {"CONTR_NO", "EE_FNAME", "EE_MNAME", "EE_LNAME", "EE_SUFFIX", "EE_ADDR1",
+                      "EE_ADDR2", "EMP_CITY"}, FreeText);
+    appendText(def, QStringLiteral("EE_SSN"), Tin);
+    appendText(def, QStringLiteral("EE_FULLNAME"), MaskedTin);
+    appendTexts(def, {"WAGES", "FEDTX_WH", "SS_WAGES", "SSTX_WH", "MED_WAGES", "MEDTX_WH", "SS_TIPS",
+                      "ALLOC_TIPS", "ADV_EIC", "DEP_BENF", "NON_AMT", "BEN_BX1"}, Amount);
+    appendTexts(def, {"BX13_COD1", "BX13_COD2", "BX13_COD3", "BX13_COD4"}, BoxCode);
+    appendTexts(def, {"BX13_AMT1", "BOX13_LN2", "BOX13_LN3", "BOX13_LN4"}, Amount);
+    appendTexts(def, {"BX13_YR1", "BX13_YR2", "BX13_YR3", "BX13_YR4"}, Year);
+    appendTexts(def, {"STAT_EE", "RET_PLN", "SICKPAY"}, Mark);
+    appendTexts(def, {"OTH_LN1", "OTH_LN2", "OTH_LN3", "OTH_LN4"}, FreeText);
+    appendTexts(def, {"STATE_LN1", "STATE_LN2"}, StateCode);
+    appendTexts(def, {"E_ID_LN1", "E_ID_LN2"}, FreeText);
+    appendTexts(def, {"STWGS_LN1", "STWGS_LN2", "STTX_LN1", "STTX_LN2", "LOCWG_LN1", "LOCWG_LN2",
+                      "LOCTX_LN1", "LOCTX_LN2"}, Amount);
+    appendTexts(def, {"LOC_LN1", "LOC_LN2"}, FreeText);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    table.RecipientKeyColumn = QStringLiteral("PERSID");
+    table.ReturnKeyColumn = QStringLiteral("ID_CLIENT");
+    return table;
+}
+
+// The W-2C rows of a spreadsheet import between the workbook and their posting. Every
+// item comes as previously reported (PRE_) and correct (CORR_).
+SchemaTable tabley15W2C()
+{
+    SchemaTable table = workTable(QStringLiteral("y15W2C"), TableKind::Staging);
+    TableDef& def = table.Def;
+    def.AppendTextFieldDefault(QStringLiteral("CORR_SSN"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_NAME"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("FIRSTNAME"), 50, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("MI"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("LASTNAME"), 50, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("SUFFIX"), 10, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("ADDRESS1"), 40, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("ADDRESS2"), 40, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CITY"), 40, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("STATE"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("ZIP"), 10, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("INCORR_SSN"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("INCORR_NAME"), 50, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX3"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX3"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX4"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX4"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX5"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX5"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX6"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX6"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX7"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX7"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX8"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX8"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX9"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX9"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX10"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX10"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX11"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX11"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12A"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12A"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12A"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12A"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12B"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12B"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12B"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12B"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12C"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12C"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12C"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12C"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12D"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12D"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12D"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12D"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_STAT_EMP"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_RET_PLAN"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_SICKPAY"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_STAT_EMP"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_RET_PLAN"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_SICKPAY"), 1, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX14_1"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX14_2"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX14_3"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX14_1"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX14_2"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX14_3"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_STATE1"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_ID1"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_WAGE1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_STATE1"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_ID1"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_WAGE1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_STATE2"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_ID2"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_WAGE2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_STATE2"), 2, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_ID2"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_WAGE2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_WAGE1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_NAME1"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_WAGE1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_NAME1"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_WAGE2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_NAME2"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_WAGE2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_NAME2"), 20, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("YEAR"), 4, QString(), false, true);
+    def.AppendLongField(QStringLiteral("COMPFEDID"), true);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    return table;
+}
+
+} // namespace
+
+void AddSupportWorkTables(QList<SchemaTable>& tables)
+{
+    tables.append(tableTempW3());
+    tables.append(tableTempW3C());
+    tables.append(tableTemp1096());
+    tables.append(tablePrintW2());
+    tables.append(tabley15W2C());
+}

@@ -1,0 +1,97 @@
+#include "FormTypes.h"
+#include "SchemaRegistry.h"
+
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+TEST(SchemaRegistry, EveryTableIsNamedOnceAndBuildsItsStatements)
+{
+    QSet<QString> seen;
+    for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+        EXPECT_FALSE(seen.contains(table.name().toLower())) << table.name().toStdString();
+        seen.insert(table.name().toLower());
+        EXPECT_NO_THROW(table.Def.CreateStatements()) << table.name().toStdString();
+    }
+}
+
+namespace {
+
+int sizeOf(const SchemaTable& table, const QString& column)
+{
+    const FieldDef* field = table.Def.Field(column);
+    return field ? field->Size : -1;
+}
+
+} // namespace
+
+// Propagation copies the payer's and the recipient's names into every form table; a
+// narrower column there would make the whole copy fail.
+TEST(SchemaRegistry, CopiedNameColumnsAreAtLeastAsWideAsTheirSource)
+{
+    const SchemaRegistry& registry = SchemaRegistry::instance();
+    const SchemaTable* person = registry.table("PERSON");
+    const SchemaTable* company = registry.table("COMPANY");
+    ASSERT_NE(person, nullptr);
+    ASSERT_NE(company, nullptr);
+    const QList<std::pair<QString, QString>> recipientNames = {
+        {"FNAME", "FName"}, {"LNAME", "LName"}, {"MNAME", "MName"}, {"SUFFIX", "SUFFIX"}, {"NAME2", "Name2"}};
+    const QList<std::pair<QString, QString>> payerNames = {{"NAME", "NAME"}, {"NAME2", "NAME2"}};
+
+    for (const SchemaTable* table : registry.tablesFor(TableUse::RecipientPropagation)) {
+        for (const auto& [suffix, source] : recipientNames) {
+            const int size = sizeOf(*table, table->RecipientPrefix + suffix);
+            if (size >= 0)
+                EXPECT_GE(size, sizeOf(*person, source)) << table->name().toStdString() << "." << QString(table->RecipientPrefix + suffix).toStdString();
+        }
+    }
+    for (const SchemaTable* table : registry.tablesFor(TableUse::PayerPropagation)) {
+        for (const auto& [suffix, source] : payerNames) {
+            const int size = sizeOf(*table, table->PayerPrefix + suffix);
+            if (size >= 0)
+                EXPECT_GE(size, sizeOf(*company, source)) << table->name().toStdString() << "." << QString(table->PayerPrefix + suffix).toStdString();
+        }
+    }
+}
+
+// Every return table can be found by its form type and carries its keys, indexed.
+TEST(SchemaRegistry, ReturnTablesCarryIndexedKeys)
+{
+    for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+        if (table.Kind != TableKind::Return)
+            continue;
+        EXPECT_EQ(SchemaRegistry::instance().returnTable(table.FormKey), &table) << table.name().toStdString();
+        for (const QString& key : {table.PayerKeyColumn, table.RecipientKeyColumn, table.ReturnKeyColumn, table.TinColumn}) {
+            ASSERT_NE(table.Def.Field(key), nullptr) << table.name().toStdString() << "." << key.toStdString();
+            bool indexed = false;
+            for (const IndexDef& index : table.Def.Indexes)
+                indexed = indexed || index.Fields.first().compare(key, Qt::CaseInsensitive) == 0;
+            EXPECT_TRUE(indexed) << table.name().toStdString() << "." << key.toStdString();
+        }
+    }
+}
+
+// The form-type facts and the table facts describe the same tables.
+TEST(SchemaRegistry, AgreesWithTheFormTypes)
+{
+    const SchemaRegistry& registry = SchemaRegistry::instance();
+    for (const FormType& type : FormTypes::all()) {
+        const std::string key = type.Key.toStdString();
+        const SchemaTable* table = registry.table(type.Table);
+        ASSERT_NE(table, nullptr) << key;
+        EXPECT_EQ(table->FormKey, type.Key) << key;
+        EXPECT_EQ(table->PayerPrefix, type.PayerPrefix) << key;
+        if (type.Summary)
+            continue;
+        EXPECT_EQ(registry.returnTable(type.Key), table) << key;
+        EXPECT_EQ(table->RecipientPrefix, type.RecipientPrefix) << key;
+        EXPECT_EQ(table->TinColumn, type.TinColumn) << key;
+        EXPECT_NE(registry.table("PERSON")->Def.Field(type.PersonFlagColumn), nullptr) << key;
+        for (const QString& column : type.NameColumns)
+            EXPECT_NE(table->Def.Field(column), nullptr) << key << " " << column.toStdString();
+        if (!type.ContinuationTable.isEmpty()) {
+            EXPECT_NE(registry.table(type.ContinuationTable), nullptr) << key;
+            EXPECT_NE(registry.table(type.ContinuationPrintTable), nullptr) << key;
+        }
+    }
+}
