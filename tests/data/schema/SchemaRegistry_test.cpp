@@ -41,15 +41,19 @@ TEST(SchemaRegistry, CopiedNameColumnsAreAtLeastAsWideAsTheirSource)
     for (const SchemaTable* table : registry.tablesFor(TableUse::RecipientPropagation)) {
         for (const auto& [suffix, source] : recipientNames) {
             const int size = sizeOf(*table, table->RecipientPrefix + suffix);
-            if (size >= 0)
-                EXPECT_GE(size, sizeOf(*person, source)) << table->name().toStdString() << "." << QString(table->RecipientPrefix + suffix).toStdString();
+            if (size >= 0) {
+                EXPECT_GE(size, sizeOf(*person, source))
+                    << table->name().toStdString() << "." << QString(table->RecipientPrefix + suffix).toStdString();
+            }
         }
     }
     for (const SchemaTable* table : registry.tablesFor(TableUse::PayerPropagation)) {
         for (const auto& [suffix, source] : payerNames) {
             const int size = sizeOf(*table, table->PayerPrefix + suffix);
-            if (size >= 0)
-                EXPECT_GE(size, sizeOf(*company, source)) << table->name().toStdString() << "." << QString(table->PayerPrefix + suffix).toStdString();
+            if (size >= 0) {
+                EXPECT_GE(size, sizeOf(*company, source))
+                    << table->name().toStdString() << "." << QString(table->PayerPrefix + suffix).toStdString();
+            }
         }
     }
 }
