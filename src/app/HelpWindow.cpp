@@ -1,0 +1,104 @@
+#include "HelpWindow.h"
+
+#include <QDir>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "AppInfo.h"
+#include "Shell.h"
+
+HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
+    : QWidget(parent, Qt::Window)
+    , m_shell(shell)
+{
+    setObjectName(QStringLiteral("HelpWindow"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(AppInfo::productName() + QStringLiteral(" User Guide"));
+
+    cmdContents = new QPushButton(QStringLiteral("Contents"), this);
+    cmdContents->setObjectName(QStringLiteral("cmdContents"));
+    cmdBack = new QPushButton(QStringLiteral("Back"), this);
+    cmdBack->setObjectName(QStringLiteral("cmdBack"));
+    cmdForward = new QPushButton(QStringLiteral("Forward"), this);
+    cmdForward->setObjectName(QStringLiteral("cmdForward"));
+    txtFind = new QLineEdit(this);
+    txtFind->setObjectName(QStringLiteral("txtFind"));
+    txtFind->setPlaceholderText(QStringLiteral("Find on this page"));
+    txtPage = new QTextBrowser(this);
+    txtPage->setObjectName(QStringLiteral("txtPage"));
+    txtPage->setOpenLinks(false);
+
+    auto* bar = new QHBoxLayout;
+    bar->addWidget(cmdContents);
+    bar->addWidget(cmdBack);
+    bar->addWidget(cmdForward);
+    bar->addStretch();
+    bar->addWidget(new QLabel(QStringLiteral("Find:"), this));
+    bar->addWidget(txtFind);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(bar);
+    layout->addWidget(txtPage, 1);
+
+    connect(cmdContents, &QPushButton::clicked, this, &HelpWindow::cmdContents_Click);
+    connect(cmdBack, &QPushButton::clicked, txtPage, &QTextBrowser::backward);
+    connect(cmdForward, &QPushButton::clicked, txtPage, &QTextBrowser::forward);
+    connect(txtPage, &QTextBrowser::backwardAvailable, cmdBack, &QPushButton::setEnabled);
+    connect(txtPage, &QTextBrowser::forwardAvailable, cmdForward, &QPushButton::setEnabled);
+    connect(txtPage, &QTextBrowser::anchorClicked, this, &HelpWindow::txtPage_AnchorClicked);
+    connect(txtFind, &QLineEdit::returnPressed, this, &HelpWindow::txtFind_ReturnPressed);
+    cmdBack->setEnabled(false);
+    cmdForward->setEnabled(false);
+
+    resize(820, 640);
+}
+
+void HelpWindow::showPage(const QString& folder, const QString& topic)
+{
+    m_folder = folder;
+    QUrl page = QUrl::fromLocalFile(QDir(folder).filePath(topic.section(QLatin1Char('#'), 0, 0)));
+    const QString anchor = topic.section(QLatin1Char('#'), 1);
+    if (!anchor.isEmpty())
+        page.setFragment(anchor);
+    txtPage->setSource(page);
+    if (!txtPage->documentTitle().isEmpty())
+        setWindowTitle(AppInfo::productName() + QStringLiteral(" User Guide - ") + txtPage->documentTitle());
+}
+
+void HelpWindow::startFind()
+{
+    txtFind->setFocus();
+    txtFind->selectAll();
+}
+
+void HelpWindow::cmdContents_Click()
+{
+    showPage(m_folder, QStringLiteral("TOC.htm"));
+}
+
+void HelpWindow::txtPage_AnchorClicked(const QUrl& link)
+{
+    const QUrl target = txtPage->source().resolved(link);
+    if (target.isLocalFile()) {
+        txtPage->setSource(target);
+        if (!txtPage->documentTitle().isEmpty())
+            setWindowTitle(AppInfo::productName() + QStringLiteral(" User Guide - ") + txtPage->documentTitle());
+        return;
+    }
+    m_shell.open(target.toString());
+}
+
+void HelpWindow::txtFind_ReturnPressed()
+{
+    const QString word = txtFind->text();
+    if (word.isEmpty())
+        return;
+    if (!txtPage->find(word)) {
+        // From the top again.
+        txtPage->moveCursor(QTextCursor::Start);
+        txtPage->find(word);
+    }
+}

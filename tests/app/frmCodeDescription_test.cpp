@@ -1,0 +1,73 @@
+#include "frmCodeDescription.h"
+
+#include <QFrame>
+#include <QTextBlock>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+#include "CodeDescriptions.h"
+#include "GuidanceFixture.h"
+
+namespace {
+
+// The formats of a box: every mark's phrase carries its style at its first occurrence.
+void expectMarked(const QTextDocument& document, const EmphasizedText& text)
+{
+    EXPECT_EQ(document.toPlainText(), text.text);
+    for (const Emphasis& mark : text.marks) {
+        const QTextCursor found = document.find(mark.phrase, 0, QTextDocument::FindCaseSensitively);
+        ASSERT_FALSE(found.isNull()) << mark.phrase.toStdString();
+        const QTextCharFormat format = found.charFormat();
+        if (mark.style == EmphasisStyle::Italic)
+            EXPECT_TRUE(format.fontItalic()) << mark.phrase.toStdString();
+        else
+            EXPECT_EQ(format.fontWeight(), QFont::Bold) << mark.phrase.toStdString();
+    }
+}
+
+} // namespace
+
+TEST(CodeDescriptions, EachHeadingIsFirstFoundAtItsOwnEntry)
+{
+    for (const EmphasizedText& text : {Code14Description(), Code16Description()}) {
+        const QStringList entries = text.text.split("\n\n");
+        EXPECT_TRUE(text.text.endsWith(".\n"));
+        EXPECT_FALSE(text.text.endsWith("\n\n"));
+        for (const Emphasis& mark : text.marks) {
+            if (mark.style != EmphasisStyle::Bold)
+                continue;
+            const qsizetype at = text.text.indexOf(mark.phrase);
+            const bool startsAnEntry = at == 0 || text.text.mid(at - 2, 2) == "\n\n";
+            EXPECT_TRUE(startsAnEntry) << mark.phrase.toStdString();
+        }
+    }
+    EXPECT_EQ(Code14Description().text.split("\n\n").size(), 9);
+    EXPECT_EQ(Code16Description().text.split("\n\n").size(), 10);
+    EXPECT_TRUE(Code14Description().text.contains("1I. Qualifying Offer Transitions Relief 2015:"));
+    EXPECT_TRUE(Code16Description().text.contains("(employee in a Limited Non-Assessment Period).\n\n2E."));
+    EXPECT_TRUE(Code16Description().text.contains("4980H(b).\n   If an employee"));
+}
+
+TEST(frmCodeDescription, BothTextsAreFilledAtLoadAndEachListShowsItsFrame)
+{
+    QWidget screen;
+    screen.resize(900, 600);
+    frmCodeDescription window(nullptr, &screen, nullptr);
+    expectMarked(*window.msgCode14->document(), Code14Description());
+    expectMarked(*window.msgCode16->document(), Code16Description());
+    EXPECT_TRUE(window.msgCode16->textCursor().selectedText().isEmpty());
+    EXPECT_EQ(window.msgCode16->textCursor().position(), 0);
+
+    window.ShowCode16();
+    EXPECT_EQ(window.windowTitle(), "Part II: Code 16 - Descriptions");
+    EXPECT_TRUE(window.fraCode16->isVisible());
+    EXPECT_FALSE(window.fraCode14->isVisible());
+    window.ShowCode14();
+    EXPECT_EQ(window.windowTitle(), "Part II: Code 14 - Descriptions");
+    EXPECT_TRUE(window.fraCode14->isVisible());
+    EXPECT_FALSE(window.fraCode16->isVisible());
+    EXPECT_EQ(window.fraCode14->x(), window.fraCode16->x());
+    // It stands to the right of the entry screen.
+    EXPECT_GT(window.x(), screen.frameGeometry().width() - 1);
+}
