@@ -1,0 +1,5 @@
+#include "PayerScreenGlobals.h"
+
+bool gPayerEditFromForm = true;
+bool gPayerEditFromMaster = true;
+QString gCurrentPayer;

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+// Shared state of the payer and recipient screens and their openers. Screens read and
+// set these; rules functions never do (they take what they need as parameters).
+
+// Who last opened the payer or recipient screen: an entry screen sets the first true
+// and the second false, the payers and recipients overview the reverse. Both are true
+// at start-up and after the overview closes.
+extern bool gPayerEditFromForm;
+extern bool gPayerEditFromMaster;
+
+// The display text of the main window's payer panel, kept for the screens that show
+// the current payer.
+extern QString gCurrentPayer;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+#include "ScreenLists.h"
+
+class QComboBox;
+
+// Filling and sizing the combo boxes of the payer and recipient screens.
+
+// Adds the entries to the combo box (its current entries stay).
+void AddComboEntries(QComboBox& combo, const QStringList& entries);
+// Adds code-list entries: the shown text, the code as item data (Qt::UserRole) and the
+// name as CodeListNameRole.
+void AddComboEntries(QComboBox& combo, const QList<CodeListEntry>& entries);
+constexpr int CodeListNameRole = Qt::UserRole + 1;
+
+// The texts of the combo box's entries, in order.
+QStringList ComboEntries(const QComboBox& combo);
+
+// A combo box with more than eight entries opens its list with up to sixteen rows;
+// with eight or fewer it keeps its own height.
+void SizeDropDown(QComboBox& combo);

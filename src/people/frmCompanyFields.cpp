@@ -1,0 +1,416 @@
+#include "frmCompany.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "Prompter.h"
+#include "ScreenCombos.h"
+
+namespace {
+
+constexpr int kInformation = static_cast<int>(MsgIcon::Information);
+const QChar kBackspace(8);
+
+// The character a key press types, as the field rules see it: Backspace as character 8,
+// printable characters as themselves; a null character for every other key (Tab,
+// Enter, Escape, arrows), which the rules leave to the control.
+QChar typedCharacter(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace)
+        return kBackspace;
+    const QString text = key->text();
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f)
+        return QChar();
+    return text.at(0);
+}
+
+}
+
+bool frmCompany::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPressed(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::FocusIn:
+        gotFocus(watched);
+        break;
+    case QEvent::FocusOut: {
+        // Focus lost to another window (a message box, another program) or to a
+        // popup is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_refocusing)
+            lostFocus(watched);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmCompany::keyPressed(QObject* box, QKeyEvent* event)
+{
+    const QChar key = typedCharacter(event);
+    if (key.isNull())
+        return false;
+
+    if (box == txtTIN) {
+        if (key != kBackspace && txtTIN->text().size() - txtTIN->selectedText().size() + 1 > 9)
+            return true;
+        stopBlink();
+        setBackground(txtTIN, false);
+        pnlStatus->clear();
+        if (key != kBackspace && key.toUpper() != key) {
+            txtTIN->insert(QString(key.toUpper()));
+            tinEdited();
+            return true;
+        }
+        return false;
+    }
+    if (box == txtPostal) {
+        if (key.toUpper() != key) {
+            txtPostal->insert(QString(key.toUpper()));
+            return true;
+        }
+        return false;
+    }
+    if (box == cboState) {
+        if (key != kBackspace && cboState->currentText().size() == 2)
+            cboState->setEditText(QString());
+        if (key == kBackspace || (key >= QLatin1Char('A') && key <= QLatin1Char('Z')))
+            return false;
+        if (key >= QLatin1Char('a') && key <= QLatin1Char('z')) {
+            cboState->lineEdit()->insert(QString(key.toUpper()));
+            markEdited();
+        }
+        return true;
+    }
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        return guardedKey(line, key);
+    return false;
+}
+
+// The boxes that take no key while no payer is on the screen, and what a key does in
+// them while one is.
+bool frmCompany::guardedKey(QLineEdit* box, QChar key)
+{
+    const bool noPayer = lblCo->text().isEmpty();
+    const QString newPayerHint = QStringLiteral("Please click the New button to create a new payer/company.");
+    if (box == txtCoName) {
+        if (noPayer)
+            return true;
+        stopBlink();
+        setBackground(box, false);
+        return false;
+    }
+    if (box == txtName2) {
+        if (noPayer)
+            box->clear();
+        return noPayer;
+    }
+    if (box == txtContactName) {
+        if (noPayer)
+            return true;
+        pnlStatus->clear();
+        stopBlink();
+        cmdNew->setEnabled(true);
+        cmdSave->setEnabled(true);
+        return false;
+    }
+    const bool guarded = box == txtAddress1 || box == txtAddress2 || box == txtCity || box == txtEmail
+        || box == txtOfficeCode || box == txtPhone || box == txtSSN || box == txtZip;
+    if (!guarded)
+        return false;
+    if (noPayer) {
+        say(newPayerHint, kInformation);
+        return true;
+    }
+    if (box == txtAddress2)
+        return false;
+    pnlStatus->clear();
+    if (box == txtEmail)
+        return false;
+    stopBlink();
+    if (box != txtPhone)
+        setBackground(box, false);
+    if (box == txtPhone)
+        return maskedKey(box, MaskKind::Phone, key);
+    if (box == txtSSN) {
+        txtTIN->clear();
+        return maskedKey(box, MaskKind::Ssn, key);
+    }
+    if (box == txtZip)
+        return maskedKey(box, MaskKind::Zip, key);
+    return false;
+}
+
+// Rebuilds a masked box's text with the typed key; the key itself is then dropped.
+// Backspace passes to the box unformatted.
+bool frmCompany::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
+{
+    if (key == kBackspace)
+        return false;
+    const qsizetype start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const qsizetype selected = box->selectedText().size();
+    const std::optional<MaskedText> masked =
+        MaskedKey(kind, box->text(), start, selected, key, box->maxLength() < 32767 ? box->maxLength() : 0);
+    if (!masked)
+        return true;
+    box->setText(masked->text);
+    box->setCursorPosition(int(masked->cursor));
+    if (box != txtSSN)
+        markEdited();
+    return true;
+}
+
+void frmCompany::gotFocus(QObject* box)
+{
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!line)
+        return;
+    if (line == txtCity && line->text().toUpper() == QLatin1String("CITY"))
+        line->clear();
+    if (line == txtZip && line->text() == QLatin1String("ZIP"))
+        line->clear();
+    // After the click that gave the focus has placed the caret.
+    QTimer::singleShot(0, line, [line] { line->selectAll(); });
+}
+
+void frmCompany::lostFocus(QObject* box)
+{
+    if (box == txtTIN)
+        txtTIN_LostFocus();
+    else if (box == txtAddress1)
+        txtAddress1_LostFocus();
+    else if (box == txtCity)
+        txtCity_LostFocus();
+    else if (box == txtZip)
+        txtZip_LostFocus();
+    else if (box == txtPhone)
+        txtPhone_LostFocus();
+    else if (box == txtContactName)
+        txtContactName_LostFocus();
+    else if (box == txtOfficeCode)
+        txtOfficeCode_LostFocus();
+    else if (box == cboState)
+        cboState_LostFocus();
+    else if (box == cboKind)
+        cboKind_LostFocus();
+}
+
+void frmCompany::txtTIN_LostFocus()
+{
+    if (txtTIN->text().isEmpty())
+        return;
+    applyTinOutcome(TinBoxLeft(txtTIN->text(), tinKind(), m_einPrefixes, m_prompter));
+}
+
+void frmCompany::optEIN_Click()
+{
+    applyTinOutcome(EinChosen(txtTIN->text(), m_prompter));
+}
+
+void frmCompany::optSSN_Click()
+{
+    applyTinOutcome(SsnChosen(txtTIN->text(), m_prompter));
+}
+
+void frmCompany::applyTinOutcome(const TinOutcome& outcome)
+{
+    if (txtTIN->text() != outcome.tin)
+        txtTIN->setText(outcome.tin);
+    if (outcome.clearSsnBox)
+        txtSSN->clear();
+    if (outcome.choose)
+        chooseTinKind(*outcome.choose);
+    if (outcome.clearTypeAndKind) {
+        cboType->setEditText(QString());
+        cboKind->setEditText(QString());
+    }
+    if (outcome.typeAndKindEnabled) {
+        cboType->setEnabled(*outcome.typeAndKindEnabled);
+        cboKind->setEnabled(*outcome.typeAndKindEnabled);
+    }
+    if (outcome.selfEmployed)
+        chkSelComp->setChecked(*outcome.selfEmployed);
+    if (outcome.settled) {
+        stopBlink();
+        setBackground(txtTIN, false);
+    }
+}
+
+void frmCompany::txtAddress1_LostFocus()
+{
+    setBackground(txtAddress1, false);
+}
+
+void frmCompany::txtCity_LostFocus()
+{
+    if (txtCity->text().isEmpty())
+        txtCity->setText(QStringLiteral("City"));
+    setBackground(txtCity, false);
+}
+
+void frmCompany::txtZip_LostFocus()
+{
+    if (txtZip->text().isEmpty())
+        txtZip->setText(QStringLiteral("ZIP"));
+    if (txtZip->text().endsWith(QLatin1Char('-')))
+        txtZip->setText(txtZip->text().chopped(1));
+    setBackground(txtZip, false);
+}
+
+void frmCompany::txtPhone_LostFocus()
+{
+    if (txtPhone->text() == QLatin1String("("))
+        txtPhone->clear();
+    if (txtPhone->text().size() == 14)
+        setBackground(txtPhone, false);
+}
+
+void frmCompany::txtContactName_LostFocus()
+{
+    cmdNew->setEnabled(true);
+    cmdSave->setEnabled(true);
+}
+
+void frmCompany::txtOfficeCode_LostFocus()
+{
+    const QString code = txtOfficeCode->text();
+    if (code.isEmpty() || code == sOrigOfficeCode)
+        return;
+    const LocationCodeCheck check{code, txtCoName->text(), txtName2->text(), txtTIN->text(), txtSSN->text(),
+                                  txtAddress1->text()};
+    if (!LocationCodeUsedElsewhere(m_db, check))
+        return;
+    say(QStringLiteral("This location code is associated with another payer.  Please choose a different location code."),
+        kInformation);
+    refocus(txtOfficeCode);
+}
+
+void frmCompany::cboState_LostFocus()
+{
+    setBackground(cboState, false);
+    cboState->setEditText(cboState->currentText().toUpper());
+    cboState_Click();
+    const QString code = cboState->currentText();
+    if (code.isEmpty() || code == QLatin1String("ST"))
+        return;
+    const std::optional<bool> known = IsKnownState(m_db, code);
+    if (known && !*known) {
+        say(QStringLiteral("Please select a proper state."), kInformation);
+        refocus(cboState);
+    }
+}
+
+void frmCompany::refocus(QWidget* box)
+{
+    m_refocusing = true;
+    box->setFocus(Qt::OtherFocusReason);
+    m_refocusing = false;
+}
+
+void frmCompany::markEdited()
+{
+    if (!txtTIN->text().isEmpty())
+        bPayerChanged = true;
+}
+
+void frmCompany::tinEdited()
+{
+    bPayerChanged = !txtTIN->text().isEmpty();
+}
+
+TinKind frmCompany::tinKind() const
+{
+    if (optEIN->isChecked())
+        return TinKind::EIN;
+    if (optSSN->isChecked())
+        return TinKind::SSN;
+    return TinKind::None;
+}
+
+// Selecting an option by code runs its click rule, as a click does.
+void frmCompany::chooseTinKind(TinKind kind)
+{
+    if (kind == TinKind::None) {
+        optEIN->setAutoExclusive(false);
+        optSSN->setAutoExclusive(false);
+        optEIN->setChecked(false);
+        optSSN->setChecked(false);
+        optEIN->setAutoExclusive(true);
+        optSSN->setAutoExclusive(true);
+        return;
+    }
+    (kind == TinKind::EIN ? optEIN : optSSN)->setChecked(true);
+}
+
+// --- The blink timer ---
+
+void frmCompany::startBlink()
+{
+    m_blinkTicks = 0;
+    Timer1->start();
+}
+
+void frmCompany::stopBlink()
+{
+    Timer1->stop();
+}
+
+void frmCompany::Timer1_Timer()
+{
+    if (m_blinkTicks < 32767)
+        ++m_blinkTicks;
+    if (m_blinkTicks >= 1 && m_blinkTicks <= 3) {
+        const bool on = m_blinkState;
+        m_blinkState = !m_blinkState;
+        if (on) {
+            QWidget* empty = nullptr;
+            for (QLineEdit* box : {txtTIN, txtCoName, txtAddress1, txtCity}) {
+                if (!empty && box->text().isEmpty())
+                    empty = box;
+            }
+            if (!empty && !cboProvince->currentText().trimmed().isEmpty() && txtPostal->text().isEmpty())
+                empty = txtPostal;
+            for (QLineEdit* box : {txtPhone, txtContactName}) {
+                if (!empty && box->text().isEmpty())
+                    empty = box;
+            }
+            if (empty)
+                setBackground(empty, true);
+            else if (pnlStatus->text() == QLatin1String("New Payer/Company added.")
+                     || pnlStatus->text() == QLatin1String("Payer/Company updated."))
+                setStatusRed(true);
+        } else {
+            for (QWidget* box : std::initializer_list<QWidget*>{
+                     txtTIN, txtCoName, txtAddress1, txtCity, cboState, txtZip, cboProvince, txtCanadaPostal,
+                     txtLocale, txtPostal, txtOfficeCode, txtPhone, txtContactName})
+                setBackground(box, false);
+            setStatusRed(false);
+        }
+    } else if (m_blinkTicks == 4) {
+        setStatusRed(false);
+    }
+}
+
+void frmCompany::setBackground(QWidget* box, bool red)
+{
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, red ? QColor(255, 0, 0) : palette().color(QPalette::Base));
+    box->setPalette(colours);
+}
+
+void frmCompany::setStatusRed(bool red)
+{
+    QPalette colours = pnlStatus->palette();
+    colours.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : palette().color(QPalette::WindowText));
+    pnlStatus->setPalette(colours);
+}

@@ -1,0 +1,716 @@
+#include "frmMasterPayers.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDragEnterEvent>
+#include <QFocusEvent>
+#include <QFont>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "DBObj.h"
+#include "PayerOverviewRules.h"
+#include "PayerScreenGlobals.h"
+#include "PayerScreenHost.h"
+#include "Prompter.h"
+#include "ScreenCombos.h"
+#include "ScreenLists.h"
+
+namespace {
+
+const QString kSelectPayer = QStringLiteral("Select Payer");
+const QString kSelectSort = QStringLiteral("Select Sort Option");
+const QString kSearchPrompt = QStringLiteral("Search for Recipient");
+constexpr int kRecipientTinRole = Qt::UserRole + 1;
+
+QLabel* label(QWidget* parent, const char* name, const QString& text = QString(), bool bold = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    if (bold) {
+        QFont font = l->font();
+        font.setBold(true);
+        l->setFont(font);
+    }
+    return l;
+}
+
+QLabel* title(QWidget* parent, const char* name, const QString& text)
+{
+    QLabel* l = label(parent, name, text);
+    QFont font(QStringLiteral("Arial"), 9);
+    font.setBold(true);
+    l->setFont(font);
+    QPalette blue = l->palette();
+    blue.setColor(QPalette::WindowText, Qt::blue);
+    l->setPalette(blue);
+    return l;
+}
+
+QLabel* hiddenLabel(QWidget* parent, const char* name)
+{
+    QLabel* l = label(parent, name);
+    l->hide();
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    if (!tip.isEmpty())
+        b->setToolTip(tip);
+    return b;
+}
+
+}
+
+frmMasterPayers::frmMasterPayers(DBObj& db, Prompter& prompter, QWidget* parent)
+    : QWidget(parent, Qt::Window)
+    , m_db(db)
+    , m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmMasterPayers"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Manage Payers and Recipients"));
+    buildControls();
+}
+
+void frmMasterPayers::setHost(PayerScreenHost* host)
+{
+    m_host = host;
+}
+
+void frmMasterPayers::buildControls()
+{
+    Label4 = title(this, "Label4", QStringLiteral("Payer/Company:"));
+    Label4->setAcceptDrops(true);
+    cboCompany = new QComboBox(this);
+    cboCompany->setObjectName(QStringLiteral("cboCompany"));
+    cboCompany->setEditable(true);
+    cboCompany->setInsertPolicy(QComboBox::NoInsert);
+    cboCompany->setEditText(kSelectPayer);
+    txtPayerList = new QLineEdit(this);
+    txtPayerList->setObjectName(QStringLiteral("txtPayerList"));
+    txtPayerList->setReadOnly(true);
+    cmdNewPayer = button(this, "cmdNewPayer", QStringLiteral("Add New Payer"), QStringLiteral("Create new payer/company"));
+    Label1 = title(this, "Label1", QStringLiteral("Payer/Company Details:"));
+    lblPayerName = label(this, "lblPayerName", QString(), true);
+    lblPayerName2 = label(this, "lblPayerName2");
+    lblTotalRecipients = label(this, "lblTotalRecipients", QString(), true);
+    lblTINlabel = label(this, "lblTINlabel", QStringLiteral("TIN: "), true);
+    lblPayerTIN = label(this, "lblPayerTIN");
+    lblPayerAddress = label(this, "lblPayerAddress");
+    lblPayerCityStateZip = label(this, "lblPayerCityStateZip");
+    lblPayerPhone = label(this, "lblPayerPhone");
+    cmdPayerEdit = button(this, "cmdPayerEdit", QStringLiteral("View/Edit"), QStringLiteral("View payer/company information"));
+    Label3 = title(this, "Label3", QStringLiteral("Recipients/Payees:"));
+    Label2 = label(this, "Label2", QStringLiteral("Sort Recipients:  "), true);
+    cboSort = new QComboBox(this);
+    cboSort->setObjectName(QStringLiteral("cboSort"));
+    cboSort->setEditable(true);
+    cboSort->setInsertPolicy(QComboBox::NoInsert);
+    cboSort->setEditText(kSelectSort);
+    txtSearch = new QLineEdit(kSearchPrompt, this);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    cmdRecipientEdit = button(this, "cmdRecipientEdit", QStringLiteral("View/Edit"),
+                              QStringLiteral("View recipient/payee information"));
+    lstEmployee = new QListWidget(this);
+    lstEmployee->setObjectName(QStringLiteral("lstEmployee"));
+    lstEmployee->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstEmployee->setFont(QFont(QStringLiteral("Garamond"), 11));
+    cmdImport = button(this, "cmdImport", QStringLiteral("Import Recipients"), QStringLiteral("Import new recipient/payee list"));
+    cmdNewRecipient = button(this, "cmdNewRecipient", QStringLiteral("Add Recipients Manually"),
+                             QStringLiteral("Create new recipient/payee"));
+    cmdClose = button(this, "cmdClose", QStringLiteral("Close"));
+    cmdTaxForm = button(this, "cmdTaxForm", QStringLiteral("Start Filing"));
+
+    lblPayerID = hiddenLabel(this, "lblPayerID");
+    lblNewCompany = hiddenLabel(this, "lblNewCompany");
+    lblRecipientID = hiddenLabel(this, "lblRecipientID");
+    lblRecipientTIN = hiddenLabel(this, "lblRecipientTIN");
+    lblPayerEIN = hiddenLabel(this, "lblPayerEIN");
+    lblPayerSSN = hiddenLabel(this, "lblPayerSSN");
+    lblAddress1 = hiddenLabel(this, "lblAddress1");
+    lblAddress2 = hiddenLabel(this, "lblAddress2");
+    lblCity = hiddenLabel(this, "lblCity");
+    lblState = hiddenLabel(this, "lblState");
+    lblZip = hiddenLabel(this, "lblZip");
+    lblProvince = hiddenLabel(this, "lblProvince");
+    lblPostalCode = hiddenLabel(this, "lblPostalCode");
+    lblCountryName = hiddenLabel(this, "lblCountryName");
+    cmdPayerList = button(this, "cmdPayerList", QStringLiteral("Payers List"));
+    cmdEmpList = button(this, "cmdEmpList", QStringLiteral("Payee List"));
+    cmdDelete = button(this, "cmdDelete", QStringLiteral("Delete"));
+    for (QPushButton* hidden : {cmdPayerList, cmdEmpList, cmdDelete})
+        hidden->hide();
+
+    auto* payerColumn = new QVBoxLayout;
+    payerColumn->addWidget(Label4);
+    payerColumn->addWidget(cboCompany);
+    payerColumn->addWidget(txtPayerList);
+    payerColumn->addWidget(cmdNewPayer);
+    payerColumn->addStretch();
+
+    auto* details = new QGridLayout;
+    details->addWidget(Label1, 0, 0, 1, 3);
+    details->addWidget(lblPayerName, 1, 0);
+    auto* tinLine = new QHBoxLayout;
+    tinLine->addWidget(lblTINlabel);
+    tinLine->addWidget(lblPayerTIN, 1);
+    details->addLayout(tinLine, 1, 1);
+    details->addWidget(cmdPayerEdit, 1, 2);
+    details->addWidget(lblPayerName2, 2, 0);
+    details->addWidget(lblPayerAddress, 2, 1);
+    details->addWidget(lblPayerCityStateZip, 3, 1);
+    details->addWidget(lblTotalRecipients, 4, 0);
+    details->addWidget(lblPayerPhone, 4, 1);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+
+    auto* sortRow = new QHBoxLayout;
+    sortRow->addWidget(Label2);
+    sortRow->addWidget(cboSort);
+    sortRow->addWidget(txtSearch);
+    sortRow->addStretch();
+    sortRow->addWidget(cmdRecipientEdit);
+    auto* recipientButtons = new QHBoxLayout;
+    recipientButtons->addWidget(cmdImport);
+    recipientButtons->addWidget(cmdNewRecipient);
+    recipientButtons->addStretch();
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addStretch();
+    closeRow->addWidget(cmdClose);
+    closeRow->addWidget(cmdTaxForm);
+
+    auto* rightColumn = new QVBoxLayout;
+    rightColumn->addLayout(details);
+    rightColumn->addWidget(line);
+    rightColumn->addWidget(Label3);
+    rightColumn->addLayout(sortRow);
+    rightColumn->addWidget(lstEmployee, 1);
+    rightColumn->addLayout(recipientButtons);
+    rightColumn->addStretch();
+    rightColumn->addLayout(closeRow);
+
+    auto* divider = new QFrame(this);
+    divider->setFrameShape(QFrame::VLine);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(payerColumn);
+    layout->addWidget(divider);
+    layout->addLayout(rightColumn, 1);
+
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+    setAutoFillBackground(true);
+
+    txtPayerList->installEventFilter(this);
+    txtSearch->installEventFilter(this);
+    Label4->installEventFilter(this);
+
+    connect(cboCompany, &QComboBox::activated, this, &frmMasterPayers::cboCompany_Click);
+    connect(cboSort, &QComboBox::activated, this, &frmMasterPayers::cboSort_Click);
+    connect(lstEmployee, &QListWidget::itemClicked, this, &frmMasterPayers::lstEmployee_Click);
+    connect(lstEmployee, &QListWidget::itemDoubleClicked, this, &frmMasterPayers::lstEmployee_DblClick);
+    connect(cmdNewPayer, &QPushButton::clicked, this, &frmMasterPayers::cmdNewPayer_Click);
+    connect(cmdPayerEdit, &QPushButton::clicked, this, &frmMasterPayers::cmdPayerEdit_Click);
+    connect(cmdNewRecipient, &QPushButton::clicked, this, &frmMasterPayers::cmdNewRecipient_Click);
+    connect(cmdRecipientEdit, &QPushButton::clicked, this, &frmMasterPayers::cmdRecipientEdit_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmMasterPayers::cmdImport_Click);
+    connect(cmdTaxForm, &QPushButton::clicked, this, &frmMasterPayers::cmdTaxForm_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmMasterPayers::cmdClose_Click);
+    connect(cmdPayerList, &QPushButton::clicked, this, &frmMasterPayers::cmdPayerList_Click);
+    connect(cmdEmpList, &QPushButton::clicked, this, &frmMasterPayers::cmdEmpList_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmMasterPayers::cmdDelete_Click);
+}
+
+void frmMasterPayers::Form_Load()
+{
+    move(0, 0);
+    if (gPayerEditFromForm)
+        return;
+    cboSort->clear();
+    cboSort->addItems(RecipientSortChoices());
+    cboSort->setEditText(kSelectSort);
+    PayerList();
+    if (m_host)
+        m_host->unloadOtherScreens();
+    cboCompany->setEditText(kSelectPayer);
+    lblTINlabel->hide();
+    for (QWidget* off : std::initializer_list<QWidget*>{cmdPayerEdit, cmdRecipientEdit, cboSort, txtSearch, cmdImport,
+                                                        cmdNewRecipient, cmdTaxForm})
+        off->setEnabled(false);
+    lstEmployee->hide();
+    cmdRecipientEdit->hide();
+    txtSearch->hide();
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    if (m_host)
+        m_host->selectTutorialTab(2);
+}
+
+void frmMasterPayers::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_activated && !event->spontaneous()) {
+        m_activated = true;
+        Form_Activate();
+    }
+}
+
+void frmMasterPayers::Form_Activate()
+{
+    if (gPayerEditFromForm) {
+        unloadScreen();
+        return;
+    }
+    PayerList();
+    if (!lblPayerID->text().isEmpty()) {
+        cboCompany->setEditText(mLastPayerText);
+        cboCompany_Click();
+    }
+    if (lblNewCompany->text().isEmpty() && lblPayerID->text().isEmpty()) {
+        ClearPayerPanel();
+        cboCompany->setEditText(kSelectPayer);
+    }
+    if (!lblNewCompany->text().isEmpty() && lblPayerID->text().isEmpty()) {
+        cboCompany->setEditText(lblNewCompany->text());
+        cboCompany_Click();
+    }
+    if (cboCompany->currentText().isEmpty())
+        cboCompany->setEditText(kSelectPayer);
+    if (cboCompany->count() == 0) {
+        cmdTaxForm->setEnabled(false);
+        cmdTaxForm->setToolTip(QStringLiteral("You must have at least one payer and recipient before creating forms"));
+    } else {
+        cmdTaxForm->setEnabled(true);
+    }
+    if (!lblPayerTIN->text().isEmpty())
+        lblTINlabel->show();
+}
+
+void frmMasterPayers::Form_Deactivate()
+{
+    txtSearch->setText(kSearchPrompt);
+    const QString text = cboCompany->currentText();
+    if (text != kSelectPayer && !text.isEmpty())
+        mLastPayerText = text;
+}
+
+void frmMasterPayers::PayerList()
+{
+    cboCompany->clear();
+    for (const PayerListEntry& entry : LoadPayerList(m_db))
+        cboCompany->addItem(entry.text, entry.companyId);
+    SizeDropDown(*cboCompany);
+    cboCompany->setCurrentIndex(-1);
+    cboCompany->setEditText(QString());
+}
+
+void frmMasterPayers::cboCompany_Click()
+{
+    const QString text = cboCompany->currentText();
+    if (text == kSelectPayer || text.isEmpty()) {
+        txtPayerList->clear();
+        txtPayerList->hide();
+        return;
+    }
+    const qsizetype match = FirstEntryStartingWith(ComboEntries(*cboCompany), text);
+    if (match >= 0)
+        cboCompany->setCurrentIndex(int(match));
+    txtPayerList->show();
+    txtPayerList->setText(cboCompany->currentText());
+    txtPayerList->setCursorPosition(0);
+    if (match < 0) {
+        ClearPayerPanel();
+        cboCompany->setEditText(kSelectPayer);
+        txtPayerList->clear();
+        txtPayerList->hide();
+        return;
+    }
+    lblPayerID->setText(QString::number(cboCompany->itemData(int(match)).toLongLong()));
+    // The payer now chosen is the one to show again when the window is active again.
+    mLastPayerText = cboCompany->currentText();
+    if (cboCompany->count() > 0) {
+        for (QWidget* on : std::initializer_list<QWidget*>{cmdPayerEdit, cmdRecipientEdit, cboSort, txtSearch, cmdImport,
+                                                           cmdNewRecipient, cmdTaxForm})
+            on->setEnabled(true);
+    } else {
+        cmdTaxForm->setEnabled(false);
+    }
+    ShowPayerDetails();
+    ListPayerRecipients();
+    if (!lblPayerTIN->text().isEmpty())
+        lblTINlabel->show();
+    cboSort->setFocus();
+    lblNewCompany->clear();
+}
+
+void frmMasterPayers::ShowPayerDetails()
+{
+    bool ok = false;
+    const qint64 key = lblPayerID->text().toLongLong(&ok);
+    const std::optional<PayerDetails> details = ok ? LoadPayerDetails(m_db, key) : std::nullopt;
+    if (details) {
+        lblPayerName->setText(details->name);
+        lblPayerName2->setText(details->name2);
+        lblAddress1->setText(details->address1);
+        lblAddress2->setText(details->address2);
+        lblCity->setText(details->city);
+        lblCountryName->setText(details->countryName);
+        lblState->setText(details->state);
+        lblZip->setText(details->zip);
+        lblProvince->setText(details->province);
+        lblPostalCode->setText(details->postalCode);
+        lblPayerPhone->setText(details->telephone);
+        lblPayerEIN->setText(details->ein);
+        lblPayerSSN->setText(details->ssn);
+        lblTINlabel->show();
+    }
+    PayerDetails shown;
+    shown.address1 = lblAddress1->text();
+    shown.address2 = lblAddress2->text();
+    shown.city = lblCity->text();
+    shown.state = lblState->text();
+    shown.zip = lblZip->text();
+    shown.province = lblProvince->text();
+    shown.postalCode = lblPostalCode->text();
+    shown.countryName = lblCountryName->text();
+    shown.ein = lblPayerEIN->text();
+    shown.ssn = lblPayerSSN->text();
+    lblPayerTIN->setText(PayerTinLine(shown));
+    lblPayerAddress->setText(PayerStreetLine(shown));
+    lblPayerCityStateZip->setText(PayerCityLine(shown));
+}
+
+void frmMasterPayers::ListPayerRecipients()
+{
+    if (lblPayerID->text().isEmpty())
+        return;
+    bool ok = false;
+    const qint64 key = lblPayerID->text().toLongLong(&ok);
+    if (!ok) {
+        lblPayerID->clear();
+        return;
+    }
+    if (key == 0)
+        return;
+    if (cboSort->currentText() == kSelectSort)
+        cboSort->setEditText(QStringLiteral("TIN"));
+    lblRecipientID->clear();
+    lblRecipientTIN->clear();
+    txtSearch->setText(kSearchPrompt);
+    lstEmployee->clear();
+
+    const QList<RecipientListEntry> recipients = LoadPayerRecipients(m_db, key, cboSort->currentText());
+    for (const RecipientListEntry& recipient : recipients) {
+        auto* item = new QListWidgetItem(recipient.text, lstEmployee);
+        item->setData(Qt::UserRole, recipient.persId);
+        item->setData(kRecipientTinRole, recipient.tin);
+    }
+    lblTotalRecipients->setText(RecipientCountLine(recipients.size()));
+    if (!recipients.isEmpty()) {
+        lstEmployee->show();
+        cmdRecipientEdit->show();
+        cmdRecipientEdit->setEnabled(false);
+    } else {
+        lstEmployee->hide();
+        cmdRecipientEdit->hide();
+        txtSearch->hide();
+        ResetPayerEfileLog(m_db, key);
+    }
+    txtSearch->setVisible(recipients.size() >= 9);
+}
+
+void frmMasterPayers::ClearPayerPanel()
+{
+    cboCompany->setCurrentIndex(-1);
+    cboCompany->setEditText(QString());
+    txtPayerList->clear();
+    for (QLabel* shown : {lblPayerName, lblPayerName2, lblTotalRecipients, lblPayerTIN, lblPayerAddress,
+                          lblPayerCityStateZip, lblPayerPhone})
+        shown->clear();
+    cboSort->setEditText(kSelectSort);
+    txtSearch->setText(kSearchPrompt);
+    txtSearch->setEnabled(false);
+    lstEmployee->clear();
+    for (QWidget* off : std::initializer_list<QWidget*>{cmdPayerEdit, cmdRecipientEdit, cmdImport, cmdNewRecipient})
+        off->setEnabled(false);
+    for (QLabel* hidden : {lblPayerID, lblPayerEIN, lblPayerSSN, lblRecipientID, lblRecipientTIN, lblAddress1,
+                           lblAddress2, lblCity, lblState, lblZip, lblProvince, lblPostalCode, lblCountryName})
+        hidden->clear();
+    lblTINlabel->hide();
+}
+
+void frmMasterPayers::cboSort_Click()
+{
+    ListPayerRecipients();
+}
+
+void frmMasterPayers::lstEmployee_Click()
+{
+    QListWidgetItem* item = lstEmployee->currentItem();
+    if (!item || !item->isSelected())
+        return;
+    lblRecipientID->setText(QString::number(item->data(Qt::UserRole).toLongLong()));
+    lblRecipientTIN->setText(item->data(kRecipientTinRole).toString());
+    if (!lblRecipientID->text().isEmpty())
+        cmdRecipientEdit->setEnabled(true);
+}
+
+void frmMasterPayers::lstEmployee_DblClick()
+{
+    cmdRecipientEdit_Click();
+}
+
+void frmMasterPayers::txtPayerList_Click()
+{
+    txtPayerList->setCursorPosition(0);
+}
+
+void frmMasterPayers::txtSearch_GotFocus()
+{
+    txtSearch->setText(kSearchPrompt);
+    QTimer::singleShot(0, txtSearch, [this] { txtSearch->selectAll(); });
+}
+
+// Runs before the key takes effect: the search uses the text typed so far.
+void frmMasterPayers::txtSearch_KeyPress()
+{
+    const QString text = txtSearch->text();
+    if (text.trimmed().isEmpty() || text == kSearchPrompt)
+        return;
+    lstEmployee->clearSelection();
+    QStringList lines;
+    for (int i = 0; i < lstEmployee->count(); ++i)
+        lines.append(lstEmployee->item(i)->text());
+    const qsizetype match = FirstLineContaining(lines, text);
+    if (match < 0)
+        return;
+    lstEmployee->setCurrentRow(int(match));
+    lstEmployee->item(int(match))->setSelected(true);
+    lstEmployee_Click();
+}
+
+void frmMasterPayers::Label4_DragDrop()
+{
+    if (m_host)
+        m_host->startDemoImport();
+}
+
+bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtPayerList && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)) {
+        QTimer::singleShot(0, txtPayerList, [this] { txtPayerList_Click(); });
+    } else if (watched == txtSearch && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            txtSearch_GotFocus();
+    } else if (watched == txtSearch && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Backspace && !key->text().isEmpty())
+            txtSearch_KeyPress();
+    } else if (watched == Label4 && event->type() == QEvent::DragEnter) {
+        static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+        return true;
+    } else if (watched == Label4 && event->type() == QEvent::Drop) {
+        Label4_DragDrop();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool frmMasterPayers::payerChosen() const
+{
+    const QString text = cboCompany->currentText();
+    return text != kSelectPayer && !text.isEmpty();
+}
+
+frmCompany* frmMasterPayers::openPayerScreen() const
+{
+    return m_payerScreen.data();
+}
+
+frmCompany* frmMasterPayers::makePayerScreen()
+{
+    auto* screen = new frmCompany(m_db, m_prompter, this);
+    screen->setHost(m_host);
+    screen->setOverview(this);
+    m_payerScreen = screen;
+    screen->Form_Load();
+    return screen;
+}
+
+// A modal screen opened from here: this window loses activation now and is active again
+// when the screen closes.
+void frmMasterPayers::watchChildScreen(QDialog* screen)
+{
+    if (!screen)
+        return;
+    Form_Deactivate();
+    connect(screen, &QDialog::finished, this, &frmMasterPayers::Form_Activate);
+}
+
+void frmMasterPayers::cmdNewPayer_Click()
+{
+    gPayerEditFromMaster = true;
+    gPayerEditFromForm = false;
+    lblPayerID->clear();
+    frmCompany* screen = makePayerScreen();
+    screen->chkChgMade->setChecked(false);
+    screen->chkNewRec->setChecked(true);
+    screen->txtCoName->clear();
+    screen->cmdBlankScreen->click();
+    screen->setWindowTitle(QStringLiteral("Add Payer/Company"));
+    watchChildScreen(screen);
+    screen->open();
+}
+
+void frmMasterPayers::cmdPayerEdit_Click()
+{
+    if (!payerChosen())
+        return;
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    frmCompany* screen = makePayerScreen();
+    screen->chkChgMade->setChecked(true);
+    screen->chkNewRec->setChecked(false);
+    screen->setWindowTitle(QStringLiteral("Edit Payer/Company"));
+    watchChildScreen(screen);
+    screen->open();
+}
+
+void frmMasterPayers::cmdNewRecipient_Click()
+{
+    if (!payerChosen())
+        return;
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    lblRecipientID->clear();
+    lblRecipientTIN->clear();
+    if (m_host)
+        watchChildScreen(m_host->openRecipientScreen(*this, true));
+}
+
+void frmMasterPayers::cmdRecipientEdit_Click()
+{
+    if (!payerChosen())
+        return;
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    txtSearch->setText(kSearchPrompt);
+    if (m_host)
+        watchChildScreen(m_host->openRecipientScreen(*this, false));
+}
+
+void frmMasterPayers::cmdImport_Click()
+{
+    if (lblPayerName->text().isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("Please select a payer first."), static_cast<int>(MsgIcon::Information),
+                          QStringLiteral("Payers and Recipients"));
+        return;
+    }
+    if (!payerChosen())
+        return;
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    ClearImportErrorTables(m_db);
+    PayerScreenHost::ImportPayer payer{cboCompany->currentText(), lblPayerID->text(),   lblPayerTIN->text(),
+                                       lblPayerName->text(),      lblPayerName2->text(), lblAddress1->text(),
+                                       lblAddress2->text(),       lblPayerCityStateZip->text()};
+    lblRecipientID->clear();
+    lblRecipientTIN->clear();
+    if (m_host)
+        watchChildScreen(m_host->openImportScreen(*this, payer));
+}
+
+void frmMasterPayers::cmdTaxForm_Click()
+{
+    if (cboCompany->currentText().isEmpty())
+        return;
+    cmdClose_Click();
+    if (m_host)
+        m_host->popUpTaxFormMenu();
+}
+
+void frmMasterPayers::cmdClose_Click()
+{
+    unloadScreen();
+}
+
+void frmMasterPayers::cmdPayerList_Click()
+{
+    if (gPayerEditFromForm) {
+        unloadScreen();
+        return;
+    }
+    if (!lblNewCompany->text().isEmpty() && !lblPayerID->text().isEmpty()) {
+        cboCompany->setEditText(lblNewCompany->text());
+        cboCompany_Click();
+    }
+    if (lblNewCompany->text().isEmpty() && lblPayerID->text().isEmpty()) {
+        ClearPayerPanel();
+        cboCompany->setEditText(kSelectPayer);
+        txtPayerList->clear();
+        txtPayerList->hide();
+    }
+    if (!lblNewCompany->text().isEmpty() && lblPayerID->text().isEmpty()) {
+        PayerList();
+        cboCompany->setEditText(lblNewCompany->text());
+        cboCompany_Click();
+    }
+    if (cboCompany->currentText().isEmpty())
+        cboCompany->setEditText(kSelectPayer);
+    if (cboCompany->count() == 0) {
+        cmdTaxForm->setEnabled(false);
+        cmdTaxForm->setToolTip(QStringLiteral("You must have at least one payer and recipient before creating forms"));
+    } else {
+        cmdTaxForm->setEnabled(true);
+    }
+    if (!lblPayerTIN->text().isEmpty())
+        lblTINlabel->show();
+}
+
+void frmMasterPayers::cmdEmpList_Click()
+{
+    ListPayerRecipients();
+}
+
+void frmMasterPayers::cmdDelete_Click()
+{
+    bool ok = false;
+    const qint64 key = lblPayerID->text().toLongLong(&ok);
+    if (ok)
+        DeletePayerRow(m_db, key);
+    ClearPayerPanel();
+    PayerList();
+}
+
+void frmMasterPayers::unloadScreen()
+{
+    close();
+}
+
+void frmMasterPayers::closeEvent(QCloseEvent* event)
+{
+    if (m_host)
+        m_host->setMainPayerCaption(cboCompany->currentText());
+    ClearPayerPanel();
+    mLastPayerText.clear();
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = true;
+    event->accept();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "frmCompany.h"
+
+class DBObj;
+class PayerScreenHost;
+class Prompter;
+class QComboBox;
+class QDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// "Manage Payers and Recipients": one payer at a time (the payer combo, its details and
+// its recipients), from which payers and recipients are added, edited and imported.
+// Opened without blocking the main window:
+//
+//     gPayerEditFromForm = false;
+//     auto* overview = new frmMasterPayers(db, prompter, mainWindow);
+//     overview->setHost(host);
+//     overview->Form_Load();
+//     overview->show();
+//
+// Hidden labels carry the chosen payer's and recipient's keys to the payer and
+// recipient screens; hidden buttons let those screens refresh it. Keys travel as item
+// data of the combo and the list, never inside their texts. The window deletes itself
+// when it closes.
+class frmMasterPayers : public QWidget {
+    Q_OBJECT
+public:
+    frmMasterPayers(DBObj& db, Prompter& prompter, QWidget* parent);
+
+    void setHost(PayerScreenHost* host);
+
+    QLabel* Label4;
+    QComboBox* cboCompany;
+    QLineEdit* txtPayerList;
+    QPushButton* cmdNewPayer;
+    QLabel* Label1;
+    QLabel* lblPayerName;
+    QLabel* lblPayerName2;
+    QLabel* lblTotalRecipients;
+    QLabel* lblTINlabel;
+    QLabel* lblPayerTIN;
+    QLabel* lblPayerAddress;
+    QLabel* lblPayerCityStateZip;
+    QLabel* lblPayerPhone;
+    QPushButton* cmdPayerEdit;
+    QLabel* Label3;
+    QLabel* Label2;
+    QComboBox* cboSort;
+    QLineEdit* txtSearch;
+    QPushButton* cmdRecipientEdit;
+    QListWidget* lstEmployee;
+    QPushButton* cmdImport;
+    QPushButton* cmdNewRecipient;
+    QPushButton* cmdClose;
+    QPushButton* cmdTaxForm;
+
+    // Hidden.
+    QLabel* lblPayerID;
+    QLabel* lblNewCompany;
+    QLabel* lblRecipientID;
+    QLabel* lblRecipientTIN;
+    QLabel* lblPayerEIN;
+    QLabel* lblPayerSSN;
+    QLabel* lblAddress1;
+    QLabel* lblAddress2;
+    QLabel* lblCity;
+    QLabel* lblState;
+    QLabel* lblZip;
+    QLabel* lblProvince;
+    QLabel* lblPostalCode;
+    QLabel* lblCountryName;
+    QPushButton* cmdPayerList;
+    QPushButton* cmdEmpList;
+    QPushButton* cmdDelete;
+
+    // The payer screen this window opened last, while it is open.
+    frmCompany* openPayerScreen() const;
+
+public Q_SLOTS:
+    void Form_Load();
+    void Form_Activate();
+    void Form_Deactivate();
+    // Refills the payer combo.
+    void PayerList();
+
+    void cboCompany_Click();
+    void cboSort_Click();
+    void lstEmployee_Click();
+    void lstEmployee_DblClick();
+    void txtPayerList_Click();
+    void Label4_DragDrop();
+
+    void cmdNewPayer_Click();
+    void cmdPayerEdit_Click();
+    void cmdNewRecipient_Click();
+    void cmdRecipientEdit_Click();
+    void cmdImport_Click();
+    void cmdTaxForm_Click();
+    void cmdClose_Click();
+    void cmdPayerList_Click();
+    void cmdEmpList_Click();
+    void cmdDelete_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void ShowPayerDetails();
+    void ListPayerRecipients();
+    void ClearPayerPanel();
+    void txtSearch_GotFocus();
+    void txtSearch_KeyPress();
+    bool payerChosen() const;
+    frmCompany* makePayerScreen();
+    void watchChildScreen(QDialog* screen);
+    void unloadScreen();
+
+    DBObj& m_db;
+    Prompter& m_prompter;
+    PayerScreenHost* m_host = nullptr;
+    QString mLastPayerText;
+    QPointer<frmCompany> m_payerScreen;
+    bool m_activated = false;
+};

@@ -1,0 +1,469 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "PayerDataFile.h"
+#include "PayerScreenGlobals.h"
+#include "ReferenceFills.h"
+#include "frmCompany.h"
+#include "frmMasterPayers.h"
+#include "frmStateID.h"
+
+namespace {
+
+// Shows a window and makes it the active one, so focus moves between its boxes.
+bool activate(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+// Moves the focus from one box to the next, as Tab does.
+void leave(QWidget* from, QWidget* to)
+{
+    from->setFocus(Qt::TabFocusReason);
+    to->setFocus(Qt::TabFocusReason);
+}
+
+// Deletes a window that is still open when the test ends.
+template <typename W>
+void dispose(QPointer<W>& window)
+{
+    if (window) {
+        window->hide();
+        delete window.data();
+    }
+}
+
+// Fills the payer screen with a complete US payer, as the user would leave it.
+void fillUsPayer(frmCompany& screen)
+{
+    screen.optEIN->setChecked(true);
+    screen.txtTIN->setText("12-3456789");
+    screen.txtCoName->setText("Acme Holdings");
+    screen.txtName2->setText("West");
+    screen.txtAddress1->setText("1 Main St");
+    screen.txtCity->setText("Springfield");
+    screen.cboState->setEditText("IL");
+    screen.txtZip->setText("62701");
+    screen.txtPhone->setText("(555) 123-4567");
+    screen.txtContactName->setText("Pat Doe");
+}
+
+}
+
+// A data file with the country list, and the opener globals as the main window starts.
+class PayerScreens : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        ASSERT_TRUE(FillSSACountry(db));
+        gPayerEditFromForm = true;
+        gPayerEditFromMaster = true;
+        gCurrentPayer.clear();
+    }
+
+    // A payer screen opened from the overview without one (nothing to load).
+    frmCompany* openedFromOverview()
+    {
+        gPayerEditFromForm = false;
+        gPayerEditFromMaster = true;
+        auto* screen = new frmCompany(db, prompter, nullptr);
+        screen->Form_Load();
+        return screen;
+    }
+};
+
+TEST_F(PayerScreens, LeavingTheTinBoxLaysOutTheEinOrMarksItAppliedFor)
+{
+    QPointer<frmCompany> screen = openedFromOverview();
+    ASSERT_TRUE(activate(screen));
+    screen->optEIN->setChecked(true);
+    screen->txtTIN->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtTIN, "1234567890");   // the tenth digit does not fit while typing
+    EXPECT_EQ(screen->txtTIN->text(), "123456789");
+
+    // Focus lost to another window is not leaving the box.
+    QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(screen->txtTIN, &toOtherWindow);
+    EXPECT_EQ(screen->txtTIN->text(), "123456789");
+
+    leave(screen->txtTIN, screen->txtAddress2);
+    EXPECT_EQ(screen->txtTIN->text(), "12-3456789");
+    EXPECT_TRUE(screen->cboType->isEnabled());
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+
+    screen->optSSN->setChecked(true);
+    screen->txtTIN->setFocus(Qt::TabFocusReason);
+    screen->txtTIN->selectAll();
+    QTest::keyClicks(screen->txtTIN, "applied");
+    EXPECT_EQ(screen->txtTIN->text(), "APPLIED");
+    leave(screen->txtTIN, screen->txtAddress2);
+    EXPECT_EQ(screen->txtTIN->text(), "APPLIED FOR");
+    EXPECT_TRUE(screen->optEIN->isChecked());
+    EXPECT_FALSE(screen->cboType->isEnabled());
+    EXPECT_FALSE(screen->chkSelComp->isChecked());
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    dispose(screen);
+}
+
+TEST_F(PayerScreens, AddingAPayerWithoutACityShowsTheMessageAndWritesNothing)
+{
+    QPointer<frmCompany> screen = openedFromOverview();
+    screen->chkChgMade->setChecked(false);
+    screen->chkNewRec->setChecked(true);
+    screen->cmdBlankScreen->click();
+    EXPECT_EQ(screen->lblCo->text(), "1");
+    EXPECT_EQ(screen->txtCity->text(), "City");
+    fillUsPayer(*screen);
+    screen->txtCity->setText("City");
+    screen->cmdSave->setEnabled(true);
+    screen->show();
+
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, "Please enter a city for the payer.");
+    EXPECT_EQ(prompter.shown.first().title, "Payer Data");
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Question);
+    EXPECT_TRUE(screen->Timer1->isActive());
+    screen->cmdNew->setEnabled(true);
+    QTest::mouseClick(screen->cmdNew, Qt::LeftButton);
+    EXPECT_EQ(prompter.shown.last().text, "Please enter full address for the payer.");
+    EXPECT_EQ(count("COMPANY"), 0);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+
+    // The blink's three steps paint the first empty required box red and normal again.
+    screen->txtCity->clear();
+    screen->cmdSave->click();
+    screen->Timer1->stop();
+    QList<bool> cityRed;
+    for (int tick = 0; tick < 3; ++tick) {
+        screen->Timer1_Timer();
+        cityRed.append(screen->txtCity->palette().color(QPalette::Base) == QColor(255, 0, 0));
+        EXPECT_NE(screen->txtAddress1->palette().color(QPalette::Base), QColor(255, 0, 0));
+    }
+    EXPECT_TRUE(cityRed.contains(true));
+    EXPECT_TRUE(cityRed.contains(false));
+    dispose(screen);
+}
+
+TEST_F(PayerScreens, AValueSetByCodeIsNoEditWhileATypedOneIs)
+{
+    addPayer(7, "Acme", "12-3456789");
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->lblPayerID->setText("7");
+    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+    screen->setOverview(overview);
+    screen->Form_Load();
+    ASSERT_EQ(screen->txtCoName->text(), "Acme");
+    EXPECT_EQ(screen->txtTIN->text(), "12-3456789");
+    EXPECT_TRUE(screen->optEIN->isChecked());
+    EXPECT_TRUE(screen->chkChgMade->isChecked());
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+
+    screen->txtAddress2->setText("Suite 9");
+    screen->cboType->setEditText("Military");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+
+    ASSERT_TRUE(activate(screen));
+    screen->txtAddress2->setFocus(Qt::TabFocusReason);
+    screen->txtAddress2->selectAll();
+    QTest::keyClicks(screen->txtAddress2, "Suite 10");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+
+    // The typed edit is saved and the screen closes.
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 7").toString(), "Suite 10");
+    QTest::qWait(0);
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+    dispose(overview);
+}
+
+TEST_F(PayerScreens, SaveWithoutEditsWritesNothing)
+{
+    addPayer(7, "Acme", "12-3456789");
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->lblPayerID->setText("7");
+    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+    screen->setOverview(overview);
+    screen->Form_Load();
+    screen->txtAddress1->setText("Changed by code");
+    screen->cmdSave->click();
+    EXPECT_EQ(scalar("SELECT ADDRESS1 FROM COMPANY WHERE COMPANYID = 7").toString(), "1 Main St");
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    dispose(screen);
+    dispose(overview);
+}
+
+TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)
+{
+    addPayer(3, "Beta", "98-7654321");
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    EXPECT_EQ(overview->cboCompany->currentText(), "Select Payer");
+
+    // Beta is shown first.
+    overview->cboCompany->setEditText("be");
+    overview->cboCompany_Click();
+    ASSERT_EQ(overview->lblPayerID->text(), "3");
+    EXPECT_EQ(overview->lblPayerName->text(), "Beta");
+
+    QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+    QPointer<frmCompany> screen = overview->openPayerScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->windowTitle(), "Add Payer/Company");
+    EXPECT_TRUE(screen->chkNewRec->isChecked());
+    EXPECT_EQ(screen->lblCo->text(), "4");
+    fillUsPayer(*screen);
+    screen->cmdSave->setEnabled(true);
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    QTest::qWait(0);
+
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_EQ(rows("SELECT COMPANYID, NAME, NAME2, COMP_ID, OFFICECODE FROM COMPANY WHERE COMPANYID = 4"),
+              (QList<QVariantList>{{4, "Acme Holdings", "West", "12-3456789", "0001"}}));
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    EXPECT_EQ(overview->cboCompany->currentText(), "Acme Holdings West");
+    EXPECT_EQ(overview->cboCompany->currentData().toLongLong(), 4);
+    EXPECT_EQ(overview->lblPayerID->text(), "4");
+    EXPECT_EQ(overview->lblPayerName->text(), "Acme Holdings");
+    EXPECT_EQ(overview->lblPayerTIN->text(), "12-3456789");
+    EXPECT_EQ(overview->lblTotalRecipients->text(), "0 recipients");
+    EXPECT_TRUE(overview->lblNewCompany->text().isEmpty());
+    EXPECT_TRUE(overview->cmdTaxForm->isEnabled());
+    dispose(screen);
+    dispose(overview);
+}
+
+TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
+{
+    addPayer(1, "Acme", "12-3456789");
+    for (int i = 1; i <= 9; ++i) {
+        const QString ssn = QStringLiteral("00%1-11-1111").arg(i);
+        insertRow("PERSON", {{"PersID", 10 - i}, {"COMPANYID", 1}, {"SSN", ssn}, {"NameList", QString(ssn + " Person")}});
+    }
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    overview->cboCompany->setEditText("acme");
+    overview->cboCompany_Click();
+    EXPECT_EQ(overview->cboSort->currentText(), "TIN");
+    ASSERT_EQ(overview->lstEmployee->count(), 9);
+    EXPECT_FALSE(overview->txtSearch->isHidden());
+    EXPECT_EQ(overview->lblTotalRecipients->text(), "9 recipients");
+    EXPECT_FALSE(overview->cmdRecipientEdit->isEnabled());
+
+    overview->lstEmployee->setCurrentRow(2);
+    overview->lstEmployee_Click();
+    EXPECT_EQ(overview->lblRecipientID->text(), "7");
+    EXPECT_EQ(overview->lblRecipientTIN->text(), "003-11-1111");
+    EXPECT_TRUE(overview->cmdRecipientEdit->isEnabled());
+
+    // The search looks for the text typed before the latest key, anywhere in a line.
+    ASSERT_TRUE(activate(overview));
+    overview->txtSearch->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QTest::keyClicks(overview->txtSearch, "8-1");
+    EXPECT_EQ(overview->txtSearch->text(), "8-1");
+    EXPECT_EQ(overview->lstEmployee->currentRow(), 7);
+    EXPECT_EQ(overview->lblRecipientID->text(), "2");
+
+    // Closing hands the payer text to the main window and resets the openers.
+    overview->close();
+    EXPECT_TRUE(gPayerEditFromForm);
+    EXPECT_TRUE(gPayerEditFromMaster);
+    dispose(overview);
+}
+
+TEST_F(PayerScreens, StateIdNumbersAreAddedAndDeletedOnTheirScreen)
+{
+    QPointer<frmCompany> payer = openedFromOverview();
+    payer->cmdStateID_Click();
+    EXPECT_EQ(shown(), QStringList{"Payer Data|Please select a payer/company first."});
+    dispose(payer);
+
+    QPointer<frmStateID> screen = new frmStateID(db, prompter, nullptr);
+    screen->lblFedID->setText("12-3456789");
+    screen->lblCoName->setText("Acme");
+    screen->Form_Load();
+    ASSERT_TRUE(activate(screen));
+    EXPECT_EQ(screen->gridStateID->rowCount(), 0);
+
+    screen->cboState->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->cboState, "il");
+    leave(screen->cboState, screen->txtStateID);
+    EXPECT_EQ(screen->cboState->currentText(), "IL");
+    EXPECT_EQ(screen->cmdSave->text(), "&Save");
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    screen->txtStateID->setText("IL-777");
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(rows("SELECT Comp_ID, CompName, State, StateID FROM StateID"),
+              (QList<QVariantList>{{"12-3456789", "Acme", "IL", "IL-777"}}));
+    EXPECT_TRUE(screen->txtStateID->text().isEmpty());
+    EXPECT_TRUE(screen->cboState->currentText().isEmpty());
+    ASSERT_EQ(screen->gridStateID->rowCount(), 1);
+    EXPECT_EQ(screen->gridStateID->item(0, 1)->text(), "IL-777");
+
+    screen->cboState->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->cboState, "IL");
+    leave(screen->cboState, screen->txtStateID);
+    EXPECT_EQ(screen->txtStateID->text(), "IL-777");
+    EXPECT_EQ(screen->cmdSave->text(), "&Update");
+    ASSERT_TRUE(screen->cmdDelete->isEnabled());
+    QTest::mouseClick(screen->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(count("StateID"), 0);
+    EXPECT_EQ(screen->gridStateID->rowCount(), 0);
+    EXPECT_EQ(screen->cmdSave->text(), "&Save");
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    EXPECT_TRUE(prompter.shown.size() == 1) << shown().join("\n").toStdString();
+    dispose(screen);
+}
+
+TEST_F(PayerScreens, LoadingArrangesTheAddressByCountryAndChecksItIsComplete)
+{
+    addPayer(1, "Maple", "12-3456789");
+    exec("UPDATE COMPANY SET STATE = '', ZIP = '', PROVINCE = 'ONTARIO', POSTALCODE = 'K1A 0B1', "
+         "COUNTRYCODE = 'CA', COUNTRYNAME = 'CANADA' WHERE COMPANYID = 1");
+    addPayer(2, "Harbour", "12-3456789", {}, "0002");
+    exec("UPDATE COMPANY SET STATE = '', ZIP = '', COUNTRYCODE = 'HK', COUNTRYNAME = 'HONG KONG' WHERE COMPANYID = 2");
+    addPayer(3, "Plains", {}, "123-45-6788");
+    exec("UPDATE COMPANY SET ZIP = '' WHERE COMPANYID = 3");
+
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    auto load = [&](const QString& key) {
+        overview->lblPayerID->setText(key);
+        auto* screen = new frmCompany(db, prompter, overview);
+        screen->setOverview(overview);
+        screen->Form_Load();
+        return QPointer<frmCompany>(screen);
+    };
+
+    QPointer<frmCompany> canada = load("1");
+    EXPECT_EQ(canada->lblCountryCode->text(), "CA");
+    EXPECT_EQ(canada->lblCountryName->text(), "CANADA");
+    EXPECT_EQ(canada->cboProvince->currentText(), "ONTARIO");
+    EXPECT_FALSE(canada->cboProvince->isHidden());
+    EXPECT_TRUE(canada->txtLocale->isHidden());
+    EXPECT_TRUE(canada->txtZip->isHidden());
+    EXPECT_FALSE(canada->txtPostal->isHidden());
+    EXPECT_FALSE(canada->cboState->isEnabled());
+    EXPECT_EQ(canada->Label8->text(), "City, postal code:");
+    EXPECT_EQ(canada->txtCSZ->text(), "Springfield, ONTARIO, K1A 0B1 CANADA");
+    dispose(canada);
+
+    QPointer<frmCompany> hongKong = load("2");
+    EXPECT_TRUE(hongKong->cboProvince->isHidden());
+    EXPECT_FALSE(hongKong->txtLocale->isHidden());
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    dispose(hongKong);
+
+    // An SSN payer shows its number as an SSN; the missing ZIP is reported.
+    QPointer<frmCompany> plains = load("3");
+    EXPECT_EQ(plains->txtTIN->text(), "123-45-6788");
+    EXPECT_TRUE(plains->optSSN->isChecked());
+    EXPECT_EQ(shown(), QStringList{"Payer Data|Incomplete Information."});
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Critical);
+    EXPECT_TRUE(plains->Timer1->isActive());
+    dispose(plains);
+    dispose(overview);
+}
+
+TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
+{
+    QPointer<frmCompany> screen = openedFromOverview();
+    ASSERT_TRUE(activate(screen));
+    // No payer on the screen yet: most boxes refuse keys.
+    screen->txtCoName->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtCoName, "x");
+    EXPECT_EQ(screen->txtCoName->text(), "Select Payer");
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    screen->txtAddress1->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtAddress1, "1");
+    EXPECT_EQ(screen->txtAddress1->text(), "");
+    EXPECT_EQ(shown(), QStringList{"Payer Data|Please click the New button to create a new payer/company."});
+
+    screen->cmdBlankScreen->click();
+    screen->txtPhone->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtPhone, "555a1234567890");
+    EXPECT_EQ(screen->txtPhone->text(), "(555) 123-4567");
+    EXPECT_EQ(screen->txtPhone->cursorPosition(), 14);
+
+    screen->txtZip->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtZip->text(), "");   // the placeholder goes when the box is entered
+    QTest::keyClicks(screen->txtZip, "12345");
+    EXPECT_EQ(screen->txtZip->text(), "12345-");
+    leave(screen->txtZip, screen->txtEmail);
+    EXPECT_EQ(screen->txtZip->text(), "12345");
+
+    screen->cboState->setFocus(Qt::TabFocusReason);
+    screen->cboState->setEditText(QString());
+    QTest::keyClicks(screen->cboState, "i1lx");
+    EXPECT_EQ(screen->cboState->currentText(), "X");   // a third letter starts a new code
+    screen->cboState->setEditText(QString());
+    QTest::keyClicks(screen->cboState, "qq");
+    leave(screen->cboState, screen->txtEmail);
+    EXPECT_EQ(shown().last(), "Payer Data|Please select a proper state.");
+    EXPECT_TRUE(screen->cboState->hasFocus());
+    dispose(screen);
+}
+
+TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
+{
+    addPayer(5, "Acme", "12-3456789");
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    overview->cboCompany->setEditText("Acme");
+    overview->cboCompany_Click();
+    ASSERT_EQ(overview->lblPayerID->text(), "5");
+    QTest::mouseClick(overview->cmdPayerEdit, Qt::LeftButton);
+    QPointer<frmCompany> screen = overview->openPayerScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->txtCoName->text(), "Acme");
+
+    prompter.answers.enqueue(MsgResult::No);
+    QTest::mouseClick(screen->cmdDelete, Qt::LeftButton);
+    EXPECT_EQ(count("COMPANY"), 1);
+    ASSERT_TRUE(screen);
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdDelete, Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(count("COMPANY"), 0);
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    EXPECT_EQ(overview->cboCompany->count(), 0);
+    EXPECT_EQ(overview->cboCompany->currentText(), "Select Payer");
+    EXPECT_TRUE(overview->lblPayerID->text().isEmpty());
+    EXPECT_TRUE(overview->lblPayerName->text().isEmpty());
+    EXPECT_FALSE(overview->cmdTaxForm->isEnabled());
+    dispose(screen);
+    dispose(overview);
+}
