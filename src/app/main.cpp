@@ -1,17 +1,63 @@
+// The program's entry: waits for the update client, then brings up the main window,
+// whose load opens the data file of the year.
+//
+// With the argument --quit-after-start the program ends by itself as soon as the main
+// window's first activation has finished and no event is pending (for timing the
+// start-up).
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QTimer>
+
+#include <exception>
 
 #include "AppInfo.h"
+#include "AppPath.h"
+#include "DBObj.h"
+#include "IniSettings.h"
+#include "MessageBoxPrompter.h"
+#include "PendingScreens.h"
+#include "StartupSequence.h"
+#include "SystemDriveFacts.h"
+#include "SystemPrinters.h"
+#include "SystemProcesses.h"
+#include "SystemShell.h"
+#include "frmMain.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::title());
+    const bool quitAfterStart = QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 
-    QMainWindow window;
-    window.setObjectName(QStringLiteral("frmMain"));
-    window.setWindowTitle(AppInfo::title());
-    window.resize(1024, 720);
-    window.show();
-    return QApplication::exec();
+    SystemProcesses processes;
+    try {
+        Startup::WaitForUpdateClient(processes, AppPathSlash());
+    } catch (const std::exception&) {
+        // Without the update client the program starts at once.
+    }
+
+    MessageBoxPrompter prompter;
+    IniSettings settings;
+    SystemDriveFacts drives;
+    SystemPrinters printers;
+    SystemShell shell;
+    PendingScreens screens;
+    DBObj& db = gDBObj();
+    db.SetPrompter(prompter);
+
+    frmMain window({db, prompter, settings, drives, printers, shell, screens});
+    if (quitAfterStart) {
+        QObject::connect(&window, &frmMain::firstActivationFinished, &app, [] {
+            // exit, not quit: the windows are left without their closing steps.
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        });
+    }
+    const frmMain::LoadOutcome outcome = window.Form_Load();
+    if (outcome != frmMain::LoadOutcome::Loaded) {
+        db.CloseDB();
+        return outcome == frmMain::LoadOutcome::SecondCopy ? 0 : 1;
+    }
+    const int code = QApplication::exec();
+    db.CloseDB();
+    return code;
 }

@@ -1,0 +1,39 @@
+#include "MainWindowActivation.h"
+
+#include "ActivationUpgrades.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "EfileLog.h"
+#include "ReferenceFills.h"
+#include "ShowOnceFlags.h"
+
+namespace {
+
+void run(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
+} // namespace
+
+void RunFirstActivationWork(DBObj& db, const FirstActivationSteps& steps, const SchemaRegistry& registry)
+{
+    const std::function<void()>& between = steps.betweenSteps;
+    UpgradeLogFile(db);
+    run(steps.showQuickHelp);
+    run(steps.markScreensFresh);
+    run(between);
+    FillEfileLog(db);
+    run(between);
+    CreateMissingActivationTables(db, registry, between);
+    FillFilingDeadlines(db);
+    run(between);
+    run(steps.refreshEfileMenus);
+    try {
+        CheckAddressRebuild(db, steps.showAddressRebuild);
+    } catch (const DbError&) {
+        // LogFile could not be read: the rebuild is offered again at the next start.
+    }
+    run(between);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Shared state of the main window and the screens it opens. Screens and the main window
+// read and set these; rules functions never do (they take what they need as parameters).
+
+// Full path of the open data file: the program folder + "w2015.mdb".
+extern QString gDatabasePath;
+// Name of the printer tax forms print on: the setting "Tax Form Printer" when that
+// printer is installed, the default printer when the setting is empty; empty when the
+// saved printer is no longer installed.
+extern QString gTaxPrinter;
+// The main window's inner width in twips, taken once when it loads (the menu tooltip
+// window is placed by it).
+extern qint64 gMainClientWidth;
+// The print screen was opened from an entry screen or from Print Tax Forms.
+extern bool gPrintFromForm;
+// A payer is chosen in the navigator: enables the main window's search button.
+extern bool gNavigatorSearchEnabled;
+// A backup or a restore was completed in this run: closing offers no backup then.
+extern bool gBackupRestoreDone;
+// The e-file promotion is closed; set by the main window's first activation.
+extern bool gEfilePromoteClosed;
+// The 1096 screen's caption and link; emptied by the 1096 item.
+extern QString gFormCaption;
+extern QString gFormLink;
+// Filing filters of the 1096 and W-3 totals: "P" paper, "E" e-file, "A" all.
+extern QString g1096FilingMethod;
+extern QString gW3FilingMethod;

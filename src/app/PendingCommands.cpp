@@ -1,0 +1,11 @@
+#include "PendingCommands.h"
+
+void BackupDatabase(frmMain&) {}
+
+void ShowMasterPayers(QWidget*) {}
+
+void ShowImportErrorList(QWidget*) {}
+
+void ShowAddressRebuild(QWidget*) {}
+
+void MarkPayerScreensFresh() {}

@@ -1,0 +1,33 @@
+#include "TaxFormGuards.h"
+
+#include <QString>
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "RecordSet.h"
+
+bool HasAnyPayer(DBObj& db)
+{
+    try {
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT COMPANYID FROM COMPANY LIMIT 1;")))
+            return false;
+        const bool any = !snap.IsEOF();
+        db.CloseSnap(snap);
+        return any;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+void ClearPlaceholderNames(DBObj& db, const std::function<void()>& betweenSteps)
+{
+    for (const char* column : {"LNAME", "FNAME", "NAME2"}) {
+        const QString name = QString::fromLatin1(column);
+        db.Execute(QStringLiteral("UPDATE PERSON SET ") + name + QStringLiteral(" = '' WHERE ") + name
+                       + QStringLiteral(" = 'ZZZ';"),
+                   QStringLiteral("Update PERSON table"));
+        if (betweenSteps)
+            betweenSteps();
+    }
+}

@@ -1,0 +1,508 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <exception>
+
+#include "ActivationUpgrades.h"
+#include "AppInfo.h"
+#include "AppPath.h"
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "DataFileRepair.h"
+#include "DataFileStates.h"
+#include "FormSweep.h"
+#include "GuidanceWindows.h"
+#include "HTMLHelp.h"
+#include "HelpBrowser.h"
+#include "HelpWindow.h"
+#include "MainWindowActivation.h"
+#include "MainWindowGlobals.h"
+#include "MenuToolTips.h"
+#include "PendingCommands.h"
+#include "Prompter.h"
+#include "Shell.h"
+#include "ShowOnceFlags.h"
+#include "StartupSequence.h"
+#include "SupportContacts.h"
+#include "TaxFormGuards.h"
+#include "TwipsGeometry.h"
+#include "WaitMs.h"
+#include "WorkspaceScreens.h"
+#include "frmAbout.h"
+#include "frmBackground.h"
+#include "frmDeadlines.h"
+#include "frmInstructions.h"
+#include "frmQuickHelp.h"
+#include "frmRollOverMsg.h"
+#include "frmSearch.h"
+#include "frmTutorial.h"
+
+namespace {
+
+// The windows that stay when a command clears the workspace for its own.
+QStringList permanentWindows()
+{
+    return {QStringLiteral("frmBackground"), QStringLiteral("frmTutorial"), QStringLiteral("frmQuickHelp"),
+            QStringLiteral("frmMain")};
+}
+
+} // namespace
+
+frmMain::frmMain(const MainWindowServices& services, QString programFolder)
+    : QMainWindow(nullptr)
+    , m_services(services)
+    , m_programFolder(programFolder.isEmpty() ? AppPathSlash() : std::move(programFolder))
+    , m_instanceLock(m_programFolder)
+{
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(AppInfo::title());
+
+    buildMenuBar();
+    buildButtonBar();
+    buildStatusBox();
+
+    MDIClient = new QMdiArea;
+    MDIClient->setObjectName(QStringLiteral("MDIClient"));
+    MDIClient->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    MDIClient->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    background = new frmBackground(MDIClient->viewport());
+    background->hide();
+    MDIClient->viewport()->installEventFilter(this);
+
+    auto* client = new QWidget;
+    client->setObjectName(QStringLiteral("ClientArea"));
+    auto* column = new QVBoxLayout(client);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(PnlToolBar);
+    column->addWidget(MDIClient, 1);
+    column->addWidget(PnlStatusBox);
+    setCentralWidget(client);
+
+    m_guidance = new GuidanceWindows(MDIClient->viewport(), m_services.db, m_services.shell, m_services.settings);
+    m_helpBrowser = std::make_unique<HelpBrowser>(this, m_services.shell, m_services.prompter);
+    connectCommands();
+
+    // The window becomes active again when focus comes back from another of the
+    // program's windows; focus coming in from another program does not count.
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state != Qt::ApplicationActive)
+            return;
+        m_applicationJustActivated = true;
+        QTimer::singleShot(0, this, [this] { m_applicationJustActivated = false; });
+    });
+}
+
+frmMain::~frmMain()
+{
+    if (gHookedWindow == this)
+        UnhookMenuToolTips();
+}
+
+// ---- Load ---------------------------------------------------------------------------
+
+frmMain::LoadOutcome frmMain::Form_Load()
+{
+    txtCompIndex->setText(QStringLiteral("-1"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    PnlStatusBox->hide();
+    PnlToolBar->hide();
+    menuItem(QStringLiteral("mnuVtool"))->setChecked(false);
+    menuItem(QStringLiteral("mnuVstatus"))->setChecked(false);
+    SetDatabaseOpenState(-2);
+    MoveToTwips(*this, 10, 10);
+
+    if (!m_instanceLock.tryAcquire())
+        return LoadOutcome::SecondCopy;
+
+    const QString path = Startup::DataFilePath(m_programFolder);
+    if (!OpenCurrentYearDatabase()) {
+        RepairAndQuit(path);
+        return LoadOutcome::DataFileNotOpened;
+    }
+    if (Startup::IsOnNetworkDrive(m_services.drives, m_programFolder)) {
+        m_services.prompter.show(
+            Startup::LocalDriveMessage(SupportContacts::FromSettings(m_services.settings).supportPhone));
+        return LoadOutcome::NetworkDrive;
+    }
+
+    try {
+        gTaxPrinter = Startup::ChooseTaxPrinter(m_services.settings, m_services.printers);
+        setWindowTitle(AppInfo::title());
+        Startup::WriteDataPath(m_services.settings, path);
+
+        showMaximized();
+        background->show();
+        background->lower();
+        placeBackground();
+        m_guidance->quickHelp().show();
+        processEvents();
+
+        gMainClientWidth = PixelsToTwipsX(*this, centralWidget()->width());
+
+        menuItem(QStringLiteral("mnuTaxPrinter"))
+            ->setText(QStringLiteral("Printer Setup for ") + AppInfo::productName() + QStringLiteral(" Program"));
+        menuItem(QStringLiteral("mnuCont"))->setText(AppInfo::productName() + QStringLiteral(" User Guide"));
+        processEvents();
+
+        gHookedWindow = this;
+        HookMenuToolTips(*menuBar(), *centralWidget());
+        processEvents();
+    } catch (const std::exception&) {
+        // The rest of the load is skipped; the window comes up with what was done.
+    }
+    if (!isVisible())
+        showMaximized();
+    m_loaded = true;
+    if (m_activationPending || isActiveWindow()) {
+        m_activationPending = false;
+        QMetaObject::invokeMethod(this, &frmMain::Form_Activate, Qt::QueuedConnection);
+    }
+    activateWindow();
+    return LoadOutcome::Loaded;
+}
+
+bool frmMain::OpenCurrentYearDatabase()
+{
+    m_services.db.SetKey(DataFile::Key(m_services.settings));
+    if (!Startup::OpenYearDataFile(m_services.db, m_services.prompter, m_programFolder))
+        return false;
+    try {
+        SetDatabaseOpenState(-1);
+    } catch (const std::exception&) {
+        // The window is in the open state; a fix-up that failed is not the open's failure.
+    }
+    return true;
+}
+
+void frmMain::RepairAndQuit(const QString& path)
+{
+    const RepairResult result = RepairDataFile(path, DataFile::Key(m_services.settings));
+    if (result.outcome == RepairOutcome::Sound || result.outcome == RepairOutcome::Rebuilt)
+        m_services.prompter.show(Startup::RepairedMessage());
+}
+
+// ---- Open and closed state ------------------------------------------------------------
+
+void frmMain::SetDatabaseOpenState(int state)
+{
+    const bool open = IsOpenStateValue(state);
+    if (open)
+        setWindowTitle(OpenStateCaption(m_services.db.GetDBName()));
+    for (const StateRow& row : open ? OpenStateRows() : ClosedStateRows()) {
+        const bool enable = row.Action == StateAction::Enable || row.Action == StateAction::EnableAndShow;
+        if (QAction* action = menuItem(row.Control)) {
+            if (row.Action != StateAction::Hide)
+                action->setEnabled(enable);
+            continue;
+        }
+        QWidget* control = findChild<QWidget*>(row.Control);
+        if (!control)
+            continue;
+        if (row.Action != StateAction::Hide)
+            control->setEnabled(enable);
+        if (row.Action == StateAction::EnableAndShow)
+            control->show();
+        else if (row.Action == StateAction::DisableAndHide || row.Action == StateAction::Hide)
+            control->hide();
+    }
+    // The open-time fix-ups of the table attributes (SetWorkTableAttributes,
+    // ResetImportTableAttributes, ReopenDatabaseCheck) keep the work and import tables
+    // out of the ordinary table lists of another engine. An SQLite file has no such
+    // attribute and the program lists no tables, so they have nothing to do here.
+}
+
+// ---- Activation -----------------------------------------------------------------------
+
+bool frmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        const bool fromAnotherProgram = m_applicationJustActivated && m_firstActivationDone;
+        if (!m_loaded)
+            m_activationPending = true;
+        else if (!fromAnotherProgram)
+            QMetaObject::invokeMethod(this, &frmMain::Form_Activate, Qt::QueuedConnection);
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::Form_Activate()
+{
+    DBObj& db = m_services.db;
+    const auto between = [this] { processEvents(); };
+    RunEveryActivationUpgrades(db, between);
+    if (m_firstActivationDone)
+        return;
+    m_firstActivationDone = true;
+
+    FirstActivationSteps steps;
+    steps.betweenSteps = between;
+    steps.showQuickHelp = [this] { m_guidance->quickHelp().show(); };
+    steps.markScreensFresh = [] {
+        MarkPayerScreensFresh();
+        gTutorialClosed = true;
+        gEfilePromoteClosed = true;
+    };
+    steps.refreshEfileMenus = [this] { RefreshEfileMenus(); };
+    steps.showAddressRebuild = [this] { ShowAddressRebuild(this); };
+    RunFirstActivationWork(db, steps);
+    Q_EMIT firstActivationFinished();
+}
+
+void frmMain::RefreshEfileMenus()
+{
+    // The E-File items' states come from the stored e-file account; set by the e-file
+    // commands when they are built.
+}
+
+// ---- Resize ---------------------------------------------------------------------------
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == MDIClient->viewport() && event->type() == QEvent::Resize)
+        placeBackground();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::placeBackground()
+{
+    background->setGeometry(MDIClient->viewport()->rect());
+}
+
+// ---- Clearing the workspace -----------------------------------------------------------
+
+void frmMain::UnloadChildForms()
+{
+    WorkspaceScreens& screens = m_services.screens;
+    screens.UnloadScreen(QStringLiteral("frmTaxPrint"));
+    screens.UnloadScreen(QStringLiteral("frmDataList"));
+    processEvents();
+    const QStringList keep = permanentWindows();
+    const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+    for (QMdiSubWindow* subWindow : subWindows) {
+        if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
+            subWindow->close();
+    }
+    CloseOtherForms(keep);
+}
+
+void frmMain::UnloadChildFormsExceptList()
+{
+    QStringList keep = permanentWindows();
+    keep << QStringLiteral("frmDataList") << QStringLiteral("frm") + m_services.screens.NavigatorFormKey();
+    const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+    for (QMdiSubWindow* subWindow : subWindows) {
+        if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
+            subWindow->close();
+    }
+    CloseOtherForms(keep);
+}
+
+void frmMain::HideLingeringForms()
+{
+    m_services.screens.HideScreen(QStringLiteral("frmTaxPrint"));
+    processEvents();
+    if (frmRollOverMsg* notice = m_guidance->openNotice(); notice && notice->isVisible())
+        notice->hide();
+    processEvents();
+    m_services.screens.HideScreen(QStringLiteral("frmW2"));
+    processEvents();
+}
+
+// ---- Closing --------------------------------------------------------------------------
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (!m_closingStepsDone) {
+        m_closingStepsDone = true;
+        // Query step: the tooltips go, then every other window of the program.
+        UnhookMenuToolTips();
+        CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground")});
+        const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+        for (QMdiSubWindow* subWindow : subWindows)
+            subWindow->close();
+        // Unload step.
+        UnhookMenuToolTips();
+        processEvents();
+        runClosingSteps();
+    }
+    event->accept();
+}
+
+void frmMain::runClosingSteps()
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (gBackupRestoreDone)
+            return;
+        try {
+            Message offer;
+            offer.text = QStringLiteral("We recommend you back up data after every use.") + QStringLiteral("\r\n")
+                + QStringLiteral("Would you like to back up your data now?");
+            offer.title = AppInfo::title() + QStringLiteral(" - Backup Data");
+            offer.buttons = MsgButtons::YesNo;
+            offer.icon = MsgIcon::Information;
+            if (m_services.prompter.show(offer) == MsgResult::Yes) {
+                BackupDatabase(*this);
+                processEvents();
+            } else {
+                mnuClose_Click();
+                processEvents();
+                mnuCompact_Click();
+            }
+            return;
+        } catch (const std::exception&) {
+            // The offer is made once more; the window closes whatever happens then.
+        }
+    }
+}
+
+void frmMain::mnuClose_Click()
+{
+    // Closes the data file and leaves the window in the closed state; built with the
+    // data-file commands.
+}
+
+void frmMain::mnuCompact_Click()
+{
+    // Compacts the closed data file; built with the data-file commands.
+}
+
+void frmMain::mnuExit_Click()
+{
+    close();
+}
+
+// ---- The button bar's own -------------------------------------------------------------
+
+void frmMain::cmdFind_Click()
+{
+    if (!gNavigatorSearchEnabled && !gPrintFromForm)
+        return;
+    if (!m_search)
+        m_search = new frmSearch(this);
+    m_search->show();
+    m_search->raise();
+}
+
+void frmMain::cmdPopupMenu_Click()
+{
+    const int x = centralWidget()->width() / 2 - TwipsToPixelsX(*this, 8000);
+    const int y = TwipsToPixelsY(*this, 500);
+    menu(QStringLiteral("mnuTaxForm"))->popup(mapToGlobal(QPoint(x, y)));
+}
+
+// ---- Payers & Recipients, Print Forms ---------------------------------------------------
+
+void frmMain::mnuMasterFiles_Click()
+{
+    UnloadChildForms();
+    ShowMasterPayers(MDIClient);
+    m_guidance->turnTutorialTo(1);
+}
+
+void frmMain::mnuPayeeErr_Click()
+{
+    UnloadChildForms();
+    ShowImportErrorList(MDIClient);
+}
+
+void frmMain::mnuTaxPrint_Click()
+{
+    if (!HasAnyPayer(m_services.db)) {
+        m_services.prompter.msgBox(
+            QStringLiteral("You must create at least one payer before you can print a tax form."),
+            int(MsgIcon::Critical), QStringLiteral("Print Tax Forms"));
+        return;
+    }
+    m_services.screens.UnloadScreen(QStringLiteral("frmTaxPrint"));
+    m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
+    UnloadChildForms();
+    ShowTutorialIfFlagged(*m_guidance);
+    processEvents();
+    gPrintFromForm = true;
+    m_services.screens.ShowScreen(QStringLiteral("frmTaxPrint"), false);
+    m_guidance->turnTutorialTo(4);
+}
+
+// ---- Help -----------------------------------------------------------------------------
+
+void frmMain::mnuCont_Click()
+{
+    ShowHelpTopic(HelpTopics::Contents, m_services.prompter, *m_helpBrowser);
+}
+
+void frmMain::mnuTutorial_Click()
+{
+    gTutorialClosed = false;
+    m_guidance->tutorial().show();
+    m_guidance->quickHelp().show();
+}
+
+void frmMain::mnuVideo_Click()
+{
+    const QString address = SupportContacts::FromSettings(m_services.settings).tutorialVideo;
+    if (!address.isEmpty())
+        m_services.shell.open(address);
+}
+
+void frmMain::mnuInstructions_Click()
+{
+    UnloadChildForms();
+    auto* window = new frmInstructions(this, m_services.shell, m_services.prompter,
+                                       SupportContacts::FromSettings(m_services.settings),
+                                       m_services.screens.NavigatorFormKey());
+    window->show();
+    m_guidance->turnTutorialTo(0);
+}
+
+void frmMain::mnuDeadlines_Click()
+{
+    UnloadChildForms();
+    auto* window = new frmDeadlines(this, m_services.db, m_services.prompter);
+    window->show();
+}
+
+void frmMain::mnuRequest_Click()
+{
+    m_services.shell.open(m_programFolder + QStringLiteral("Forms1/f8809.pdf"));
+}
+
+void frmMain::mnuAboutTallyform_Click()
+{
+    UnloadChildForms();
+    auto* window = new frmAbout(this, m_services.shell, SupportContacts::FromSettings(m_services.settings));
+    window->show();
+    m_guidance->turnTutorialTo(0);
+}
+
+// ---- Shared ---------------------------------------------------------------------------
+
+QAction* frmMain::menuItem(const QString& control) const
+{
+    return m_items.value(control);
+}
+
+QMenu* frmMain::menu(const QString& control) const
+{
+    return m_menus.value(control);
+}
+
+void frmMain::processEvents()
+{
+    if (EventProcessingAllowed())
+        QCoreApplication::processEvents();
+}

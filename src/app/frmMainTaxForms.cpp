@@ -1,0 +1,277 @@
+// The Tax Forms items: each opens its form type's screen beside the return navigator.
+
+#include "frmMain.h"
+
+#include <QLabel>
+
+#include "DBObj.h"
+#include "GuidanceWindows.h"
+#include "MainWindowGlobals.h"
+#include "Prompter.h"
+#include "ShowOnceFlags.h"
+#include "TaxFormGuards.h"
+#include "TaxFormItems.h"
+#include "WaitMs.h"
+#include "WorkspaceScreens.h"
+#include "frmRollOverMsg.h"
+#include "frmTutorial.h"
+
+namespace {
+
+bool showsPayer(const QString& payerText)
+{
+    return !payerText.isEmpty() && payerText != SelectPayerText();
+}
+
+// 1096: "1. Select your Payer/Company ..." when no payer is chosen.
+void Show1096Instructions(Prompter& prompter)
+{
+    prompter.msgBox(QStringLiteral("1. Select your Payer/Company from the list on the left.") + QStringLiteral("\r\n")
+                        + QStringLiteral("2. Choose the Tax Form for which you want to view the 1096 Summary ")
+                        + QStringLiteral("from the boxes below."),
+                    int(MsgIcon::Information), QStringLiteral("1096"));
+}
+
+} // namespace
+
+void frmMain::OpenTaxFormItem(const QString& control)
+{
+    const TaxFormItem* item = TaxFormItemByControl(control);
+    if (!item)
+        return;
+    if (item->Procedure == TaxFormProcedure::Entry)
+        openEntryForm(*item);
+    else
+        openTransmittalForm(*item);
+}
+
+bool frmMain::guardNoPayer(const TaxFormItem& item)
+{
+    if (HasAnyPayer(m_services.db))
+        return false;
+    m_services.prompter.msgBox(NoPayerText(), int(MsgIcon::Critical), item.Caption);
+    return true;
+}
+
+void frmMain::ShowDataList()
+{
+    m_services.screens.ShowDataList();
+    m_guidance->turnTutorialTo(3);
+}
+
+void frmMain::unloadTutorial()
+{
+    if (frmTutorial* tutorial = m_guidance->openTutorial())
+        tutorial->close();
+}
+
+void frmMain::unloadNotice()
+{
+    if (frmRollOverMsg* notice = m_guidance->openNotice())
+        notice->close();
+}
+
+void frmMain::openEntryForm(const TaxFormItem& item)
+{
+    WorkspaceScreens& screens = m_services.screens;
+    if (guardNoPayer(item))
+        return;
+    gPrintFromForm = false;
+    processEvents();
+    UnloadChildForms();
+    screens.SetNavigatorFormKey(item.FormKey);
+    ShowDataList();
+    screens.ShowScreen(item.Screen, item.NavigatorHeight);
+    screens.RunScreenMember(item.Screen, item.ClearMember);
+
+    const bool payerShown = showsPayer(screens.NavigatorPayerText());
+    if (item.Entry == EntryVariant::W2C || item.Entry == EntryVariant::W2G) {
+        if (payerShown)
+            gNavigatorSearchEnabled = true;
+    } else {
+        gNavigatorSearchEnabled = payerShown;
+    }
+    if (item.Entry == EntryVariant::W2) {
+        processEvents();
+        screens.HideScreen(QStringLiteral("frmTaxPrint"));
+    }
+
+    if (item.WaitAfterClearMs > 0)
+        WaitMs(item.WaitAfterClearMs);
+    else
+        processEvents();
+    ClearPlaceholderNames(m_services.db, [this] { processEvents(); });
+
+    if (item.Entry == EntryVariant::W2)
+        m_guidance->turnTutorialTo(3);
+    else
+        HideLingeringForms();
+    if (item.Entry == EntryVariant::W2C)
+        ShowCorrectionNotice(*m_guidance, item.FormKey);
+    if (item.UnloadsTutorial)
+        unloadTutorial();
+}
+
+void frmMain::openTransmittalForm(const TaxFormItem& item)
+{
+    WorkspaceScreens& screens = m_services.screens;
+    const TransmittalVariant variant = item.Transmittal;
+    if (variant == TransmittalVariant::Form1096) {
+        gFormCaption.clear();
+        gFormLink.clear();
+    }
+    if (variant == TransmittalVariant::Form1096 || variant == TransmittalVariant::W3)
+        gPrintFromForm = false;
+    if (guardNoPayer(item))
+        return;
+    if (variant == TransmittalVariant::Health1094 || variant == TransmittalVariant::W3C)
+        gPrintFromForm = false;
+
+    // The payer panel keeps the payer last chosen in the navigator, with its key.
+    if (const std::optional<NavigatorPayer> current = screens.CurrentPayer(); current && !current->text.isEmpty()) {
+        pnlDataList->clear();
+        pnlDataList->setText(current->text);
+        m_dataListPayerKey = current->key;
+    }
+    // The form key of the screen the user comes from survives the navigator's reload here.
+    const QString previousKey = screens.NavigatorFormKey();
+    StatusBar1->setText(previousKey);
+
+    ClearPlaceholderNames(m_services.db, [this] { processEvents(); });
+    UnloadChildForms();
+    processEvents();
+    ShowDataList();
+    processEvents();
+    if (variant == TransmittalVariant::Form1096)
+        HideLingeringForms();
+    screens.ShowScreen(item.Screen, false);
+    if (variant == TransmittalVariant::W3 || variant == TransmittalVariant::W3C) {
+        HideLingeringForms();
+        unloadNotice();
+    }
+    screens.SetNavigatorPayerText(SelectPayerText());
+    screens.SetNavigatorFormKey(StatusBar1->text());
+
+    if (variant == TransmittalVariant::Form1096) {
+        screens.SetSummarisedFormKey(previousKey);
+        static const QStringList dropsPayer = {QString(), QStringLiteral("W3C"), QStringLiteral("W2C"),
+                                               QStringLiteral("W3"), QStringLiteral("W2")};
+        if (dropsPayer.contains(previousKey)) {
+            screens.SelectNavigatorPayer(SelectPayerText(), std::nullopt);
+            screens.SetNavigatorPayerText(SelectPayerText());
+            screens.SetTransmitterPayerCaption(SelectPayerText());
+            pnlDataList->clear();
+            m_dataListPayerKey.reset();
+            screens.SetSummarisedFormKey(QString());
+        }
+    }
+
+    if (showsPayer(pnlDataList->text())) {
+        screens.SetNavigatorPayerText(pnlDataList->text());
+        if (m_dataListPayerKey)
+            screens.SetNavigatorPayerKey(*m_dataListPayerKey);
+    }
+    carryPayerInto(item, previousKey);
+
+    if (variant == TransmittalVariant::Form1096)
+        processEvents();
+    screens.SetNavigatorFormKey(item.FormKey);
+    processEvents();
+
+    if (variant != TransmittalVariant::W3C) {
+        if (!showsPayer(screens.NavigatorPayerText())) {
+            screens.ClearNavigatorLists();
+            if (variant == TransmittalVariant::Form1096)
+                Show1096Instructions(m_services.prompter);
+        }
+        if (!screens.ScreenBoxText(item.Screen, item.PayerBox).isEmpty())
+            screens.EnableNavigatorSave();
+    }
+    if (variant == TransmittalVariant::Health1094) {
+        HideLingeringForms();
+        unloadNotice();
+    }
+}
+
+void frmMain::carryPayerInto(const TaxFormItem& item, const QString& previousKey)
+{
+    WorkspaceScreens& screens = m_services.screens;
+    const QString payer = screens.NavigatorPayerText();
+    const bool payerShown = payer != SelectPayerText();
+    const auto selectPayer = [&] { screens.SelectNavigatorPayer(payer, m_dataListPayerKey); };
+
+    switch (item.Transmittal) {
+    case TransmittalVariant::Form1096:
+        if (SummarisedBy1096(previousKey) && payerShown) {
+            selectPayer();
+            screens.RunProcedure(QStringLiteral("BuildTemp1096"));
+            processEvents();
+            g1096FilingMethod = QStringLiteral("A");
+            screens.RunProcedure(QStringLiteral("Create1096Totals"));
+            processEvents();
+            screens.RunProcedure(QStringLiteral("List1096Payees"));
+        }
+        // Coming from any other screen, the payer stays in the navigator without totals.
+        return;
+    case TransmittalVariant::W3:
+        if (payerShown && previousKey == item.CarryFromKey) {
+            selectPayer();
+            gW3FilingMethod = QStringLiteral("A");
+            const QStringList& calls = item.CarryOverCalls;
+            for (qsizetype i = 0; i < calls.size(); ++i) {
+                screens.RunProcedure(calls.at(i));
+                if (i == 1)
+                    processEvents();
+            }
+        } else {
+            screens.SetNavigatorPayerText(SelectPayerText());
+        }
+        return;
+    case TransmittalVariant::Health1094:
+    case TransmittalVariant::W3C:
+        if (payerShown && previousKey == item.CarryFromKey) {
+            selectPayer();
+            for (const QString& call : item.CarryOverCalls)
+                screens.RunProcedure(call);
+        } else {
+            screens.SetNavigatorPayerText(SelectPayerText());
+        }
+        return;
+    }
+}
+
+// ---- The click handlers ---------------------------------------------------------------
+
+void frmMain::mnu1098_Click() { OpenTaxFormItem(QStringLiteral("mnu1098")); }
+void frmMain::mnu1098E_Click() { OpenTaxFormItem(QStringLiteral("mnu1098E")); }
+void frmMain::mnu1098T_Click() { OpenTaxFormItem(QStringLiteral("mnu1098T")); }
+void frmMain::mnu1099A_Click() { OpenTaxFormItem(QStringLiteral("mnu1099A")); }
+void frmMain::mnu1099B_Click() { OpenTaxFormItem(QStringLiteral("mnu1099B")); }
+void frmMain::mnu1099C_Click() { OpenTaxFormItem(QStringLiteral("mnu1099C")); }
+void frmMain::mnu1099CAP_Click() { OpenTaxFormItem(QStringLiteral("mnu1099CAP")); }
+void frmMain::mnu1099DIV_Click() { OpenTaxFormItem(QStringLiteral("mnu1099DIV")); }
+void frmMain::mnu1099G_Click() { OpenTaxFormItem(QStringLiteral("mnu1099G")); }
+void frmMain::mnu1099INT_Click() { OpenTaxFormItem(QStringLiteral("mnu1099INT")); }
+void frmMain::MNU1099LTC_Click() { OpenTaxFormItem(QStringLiteral("MNU1099LTC")); }
+void frmMain::mnu1099MISC_Click() { OpenTaxFormItem(QStringLiteral("mnu1099MISC")); }
+void frmMain::mnu1099OID_Click() { OpenTaxFormItem(QStringLiteral("mnu1099OID")); }
+void frmMain::mnu1099PATR_Click() { OpenTaxFormItem(QStringLiteral("mnu1099PATR")); }
+void frmMain::mnu1099Q_Click() { OpenTaxFormItem(QStringLiteral("mnu1099Q")); }
+void frmMain::mnu1099R_Click() { OpenTaxFormItem(QStringLiteral("mnu1099R")); }
+void frmMain::mnu1099S_Click() { OpenTaxFormItem(QStringLiteral("mnu1099S")); }
+void frmMain::mnu1099MSA_Click() { OpenTaxFormItem(QStringLiteral("mnu1099MSA")); }
+void frmMain::mnu3921_Click() { OpenTaxFormItem(QStringLiteral("mnu3921")); }
+void frmMain::mnu3922_Click() { OpenTaxFormItem(QStringLiteral("mnu3922")); }
+void frmMain::mnu5498_Click() { OpenTaxFormItem(QStringLiteral("mnu5498")); }
+void frmMain::mnu5498ESA_Click() { OpenTaxFormItem(QStringLiteral("mnu5498ESA")); }
+void frmMain::mnu5498MSA_Click() { OpenTaxFormItem(QStringLiteral("mnu5498MSA")); }
+void frmMain::mnu1095B_Click() { OpenTaxFormItem(QStringLiteral("mnu1095B")); }
+void frmMain::mnu1095C_Click() { OpenTaxFormItem(QStringLiteral("mnu1095C")); }
+void frmMain::mnuW2_Click() { OpenTaxFormItem(QStringLiteral("mnuW2")); }
+void frmMain::mnuW2C_Click() { OpenTaxFormItem(QStringLiteral("mnuW2C")); }
+void frmMain::mnuW2G_Click() { OpenTaxFormItem(QStringLiteral("mnuW2G")); }
+void frmMain::mnu1094B_Click() { OpenTaxFormItem(QStringLiteral("mnu1094B")); }
+void frmMain::mnu1094C_Click() { OpenTaxFormItem(QStringLiteral("mnu1094C")); }
+void frmMain::mnu1096_Click() { OpenTaxFormItem(QStringLiteral("mnu1096")); }
+void frmMain::mnuW3_Click() { OpenTaxFormItem(QStringLiteral("mnuW3")); }
+void frmMain::mnuW3C_Click() { OpenTaxFormItem(QStringLiteral("mnuW3C")); }

@@ -1,0 +1,125 @@
+#include "MainWindowFixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include "DataFileMaker.h"
+#include "MainWindowGlobals.h"
+#include "RecordSet.h"
+#include "SchemaRegistry.h"
+#include "ShowOnceFlags.h"
+
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_templateFolder;
+
+QString templatePath()
+{
+    return g_templateFolder->filePath(QStringLiteral("template.mdb"));
+}
+
+} // namespace
+
+void MainWindowTest::SetUpTestSuite()
+{
+    g_templateFolder = std::make_unique<QTemporaryDir>();
+    QString why;
+    ASSERT_TRUE(DataFile::Create(templatePath(), dataFileKey(), SchemaRegistry::instance(), &why))
+        << why.toStdString();
+}
+
+void MainWindowTest::TearDownTestSuite()
+{
+    g_templateFolder.reset();
+}
+
+void MainWindowTest::SetUp()
+{
+    FreshProgramFolder::SetUp();
+    settings.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Database Password"), QString::fromLatin1(dataFileKey()));
+    DriveFacts::Volume fixed;
+    fixed.driveType = DriveFacts::FixedDrive;
+    drives.volumes.insert(QStringLiteral("/"), fixed);
+    gTaxPrinter.clear();
+    gPrintFromForm = false;
+    gNavigatorSearchEnabled = false;
+    gBackupRestoreDone = false;
+    gTutorialClosed = true;
+}
+
+void MainWindowTest::TearDown()
+{
+    window.reset();
+    settle();
+    db.CloseDB();
+    FreshProgramFolder::TearDown();
+}
+
+void MainWindowTest::installDataFile()
+{
+    ASSERT_TRUE(QFile::copy(templatePath(), dataFilePath()));
+    QFile::setPermissions(dataFilePath(), QFile::ReadOwner | QFile::WriteOwner);
+}
+
+QString MainWindowTest::dataFilePath() const
+{
+    return inProgramFolder(QStringLiteral("w2015.mdb"));
+}
+
+frmMain& MainWindowTest::newWindow()
+{
+    window.reset();
+    settle();
+    db.CloseDB();
+    window = std::make_unique<frmMain>(MainWindowServices{db, prompter, settings, drives, printers, shell, screens},
+                                       programFolder());
+    return *window;
+}
+
+frmMain& MainWindowTest::loadedWindow()
+{
+    frmMain& main = newWindow();
+    QSignalSpy activated(&main, &frmMain::firstActivationFinished);
+    EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
+    if (!main.firstActivationDone()) {
+        EXPECT_TRUE(activated.wait(10000));
+    }
+    settle();
+    return main;
+}
+
+void MainWindowTest::settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void MainWindowTest::openDataFile()
+{
+    db.SetKey(dataFileKey());
+    db.DatabaseName(dataFilePath());
+    ASSERT_TRUE(db.OpenDB());
+}
+
+void MainWindowTest::exec(const QString& sql, const QVariantList& params)
+{
+    ASSERT_EQ(db.Exec(sql, params), 0) << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+}
+
+QVariant MainWindowTest::scalar(const QString& sql, const QVariantList& params)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap, sql, params))
+        return QStringLiteral("<failed>");
+    const QVariant value = snap.IsEOF() ? QVariant() : snap.Value(0);
+    db.CloseSnap(snap);
+    return value;
+}
+
+qint64 MainWindowTest::count(const QString& table)
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM [") + table + QStringLiteral("]")).toLongLong();
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <memory>
+#include <ostream>
+
+#include "DBObj.h"
+#include "FakeDriveFacts.h"
+#include "FakePrompter.h"
+#include "FakeSettings.h"
+#include "FakeShell.h"
+#include "FixedPrinters.h"
+#include "FreshProgramFolder.h"
+#include "RecordingScreens.h"
+#include "frmMain.h"
+
+[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// A fresh program folder on a fixed drive, the fakes the main window works with, and
+// a data file made from the whole schema (copied from one made once per test program)
+// whose key the settings hold.
+class MainWindowTest : public FreshProgramFolder {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+    void SetUp() override;
+    void TearDown() override;
+
+    static QByteArray dataFileKey() { return QByteArrayLiteral("main window test key"); }
+    // Puts the data file into the program folder.
+    void installDataFile();
+    QString dataFilePath() const;
+    // A new main window over the fakes (the previous one goes first).
+    frmMain& newWindow();
+    // Loads a new main window and waits for its first activation.
+    frmMain& loadedWindow();
+    // Lets pending events, deletions included, run.
+    static void settle();
+
+    // Opens the installed data file through db (to prepare it before a load).
+    void openDataFile();
+    // Statements on the open data file.
+    void exec(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+    qint64 count(const QString& table);
+
+    FakePrompter prompter;
+    FakeSettings settings;
+    FakeDriveFacts drives;
+    FixedPrinters printers{{QStringLiteral("Office Laser"), QStringLiteral("Label Printer")},
+                           QStringLiteral("Office Laser")};
+    FakeShell shell;
+    RecordingScreens screens;
+    DBObj db{prompter};
+    std::unique_ptr<frmMain> window;
+};

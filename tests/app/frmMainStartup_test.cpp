@@ -1,0 +1,213 @@
+#include "frmMain.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include "DataFileMaker.h"
+#include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
+#include "SchemaRegistry.h"
+#include "SingleInstanceLock.h"
+#include "frmBackground.h"
+#include "frmRollOverMsg.h"
+#include "frmTutorial.h"
+
+namespace {
+
+QByteArray fileHash(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<missing>");
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+const QString kMissingText =
+    QStringLiteral("Please save the Tallyform database (w2015.mdb) in the same directory with the program.");
+
+} // namespace
+
+using frmMainStartupTest = MainWindowTest;
+
+TEST_F(frmMainStartupTest, ANormalStartOpensTheDataFileAndBringsUpTheWindow)
+{
+    installDataFile();
+    frmMain& main = loadedWindow();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_EQ(gDatabasePath, dataFilePath());
+    // The open state named the file; the load's own caption replaces it.
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Tallyform for 2015"));
+    EXPECT_EQ(settings.GetSetting(QStringLiteral("Settings"), QStringLiteral("dataPath")), dataFilePath());
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_TRUE(main.isMaximized());
+    EXPECT_EQ(main.txtCompIndex->text(), QStringLiteral("-1"));
+    // The button bar and the status box stay out of sight; their switches are unchecked.
+    EXPECT_TRUE(main.PnlToolBar->isHidden());
+    EXPECT_TRUE(main.PnlStatusBox->isHidden());
+    EXPECT_FALSE(main.menuItem(QStringLiteral("mnuVtool"))->isChecked());
+    EXPECT_FALSE(main.menuItem(QStringLiteral("mnuView"))->isVisible());
+    // The background fills the workspace, behind the quick-help panel.
+    EXPECT_TRUE(main.background->isVisible());
+    EXPECT_EQ(main.background->geometry(), main.MDIClient->viewport()->rect());
+    EXPECT_NE(main.findChild<QWidget*>(QStringLiteral("frmQuickHelp")), nullptr);
+    EXPECT_TRUE(QFile::exists(inProgramFolder(SingleInstanceLock::FileName())));
+}
+
+TEST_F(frmMainStartupTest, ADataFileThatWillNotOpenIsReportedAndLeftUntouched)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        {"missing", [] {}},
+        {"not a data file",
+         [this] {
+             QFile file(dataFilePath());
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             file.write(QByteArray(8192, 'x'));
+         }},
+        {"another key",
+         [this] {
+             ASSERT_TRUE(DataFile::Create(dataFilePath(), "another key", SchemaRegistry::instance()));
+         }},
+        {"no key kept",
+         [this] {
+             installDataFile();
+             settings.DeleteSetting(QStringLiteral("Settings"), QStringLiteral("Database Password"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(dataFilePath());
+        settings.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Database Password"),
+                             QString::fromLatin1(dataFileKey()));
+        settings.DeleteSetting(QStringLiteral("Settings"), QStringLiteral("dataPath"));
+        prompter.shown.clear();
+        c.prepare();
+        const QByteArray before = fileHash(dataFilePath());
+
+        frmMain& main = newWindow();
+        EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::DataFileNotOpened);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].text, kMissingText);
+        EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Information);
+        EXPECT_EQ(prompter.shown[0].shownTitle(), QStringLiteral("Tallyform for 2015"));
+        EXPECT_EQ(fileHash(dataFilePath()), before);
+        const QStringList expected = before == "<missing>"
+            ? QStringList{SingleInstanceLock::FileName()}
+            : QStringList{SingleInstanceLock::FileName(), QStringLiteral("w2015.mdb")};
+        EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files | QDir::Hidden), expected);
+        EXPECT_FALSE(main.isVisible());
+        EXPECT_TRUE(settings.GetSetting(QStringLiteral("Settings"), QStringLiteral("dataPath")).isEmpty());
+    }
+}
+
+TEST_F(frmMainStartupTest, AProgramFolderOnANetworkFileSystemIsRefused)
+{
+    installDataFile();
+    DriveFacts::Volume share;
+    share.driveType = DriveFacts::NetworkDrive;
+    share.fileSystem = QStringLiteral("nfs4");
+    drives.volumes.insert(programFolder(), share);
+    settings.SaveSetting(QStringLiteral("Support"), QStringLiteral("SupportPhone"), QStringLiteral("1-800-555-0142"));
+
+    frmMain& main = newWindow();
+    EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::NetworkDrive);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("Tallyform for 2015 can only be installed on a local machine.\r\n"
+                             "Please Click OK and re-install your software on a local drive.\r\n"
+                             "\r\n"
+                             "If you need further assistance please contact customer service at 1-800-555-0142."));
+    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompter.shown[0].buttons, MsgButtons::OKOnly);
+    EXPECT_EQ(prompter.shown[0].shownTitle(), QStringLiteral("Tallyform for 2015"));
+    EXPECT_TRUE(drives.asked.contains(programFolder()));
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(settings.GetSetting(QStringLiteral("Settings"), QStringLiteral("dataPath")).isEmpty());
+}
+
+TEST_F(frmMainStartupTest, TheTaxFormPrinterIsTheSavedOneWhenInstalledTheDefaultWhenNoneIsSaved)
+{
+    installDataFile();
+    struct Case {
+        QString saved;
+        QString chosen;
+    };
+    const Case cases[] = {
+        {QString(), QStringLiteral("Office Laser")},
+        {QStringLiteral("Label Printer"), QStringLiteral("Label Printer")},
+        {QStringLiteral("label printer"), QString()},   // names compare exactly
+        {QStringLiteral("Removed Printer"), QString()},
+    };
+    for (const Case& c : cases) {
+        settings.SaveSetting(QStringLiteral("Settings"), QStringLiteral("Tax Form Printer"), c.saved);
+        gTaxPrinter = QStringLiteral("<before>");
+        frmMain& main = newWindow();
+        EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
+        EXPECT_EQ(gTaxPrinter, c.chosen) << c.saved.toStdString();
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(frmMainStartupTest, ASecondCopyEndsSilentlyBeforeItTouchesTheDataFile)
+{
+    installDataFile();
+    frmMain& first = loadedWindow();
+    DBObj otherDb(prompter);
+    frmMain second(MainWindowServices{otherDb, prompter, settings, drives, printers, shell, screens}, programFolder());
+    EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
+    EXPECT_FALSE(otherDb.IsOpen());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_FALSE(second.isVisible());
+    EXPECT_TRUE(first.isVisible());
+}
+
+TEST_F(frmMainStartupTest, ALockLeftByACopyThatCrashedIsTakenOver)
+{
+    installDataFile();
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // A copy that takes the lock and dies without letting it go.
+        SingleInstanceLock lock(programFolder());
+        _exit(lock.tryAcquire() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_TRUE(QFile::exists(inProgramFolder(SingleInstanceLock::FileName())));
+
+    frmMain& main = newWindow();
+    EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
+    EXPECT_TRUE(db.IsOpen());
+}
+
+TEST_F(frmMainStartupTest, TheBackgroundFollowsTheWorkspaceSize)
+{
+    installDataFile();
+    frmMain& main = loadedWindow();
+    main.showNormal();
+    for (const QSize size : {QSize(900, 640), QSize(500, 300), QSize(1200, 900)}) {
+        main.resize(size);
+        settle();
+        EXPECT_EQ(main.background->geometry(), main.MDIClient->viewport()->rect());
+        EXPECT_EQ(main.background->picBackground->geometry(), main.background->rect());
+    }
+    main.showMinimized();
+    settle();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
