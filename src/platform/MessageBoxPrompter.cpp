@@ -1,5 +1,7 @@
 #include "MessageBoxPrompter.h"
 
+#include "WaitMs.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
@@ -61,6 +63,12 @@ QWidget* MessageBoxPrompter::owner() const
 
 MsgResult MessageBoxPrompter::show(const Message& message)
 {
+    // A modal box runs an event loop, which must not happen inside a transaction: a
+    // message that only informs waits until the transaction has ended.
+    if (!EventProcessingAllowed() && message.buttons == MsgButtons::OKOnly) {
+        RunWhenEventProcessingAllowed([this, message] { show(message); });
+        return MsgResult::OK;
+    }
     QMessageBox box(boxIcon(message.icon), message.shownTitle(), message.text,
                     QMessageBox::NoButton, owner());
     const QList<MsgResult> results = message.buttonResults();

@@ -4,8 +4,11 @@
 #include <QThread>
 #include <QTimer>
 
+#include <QList>
+
 namespace {
 int g_noEventDepth = 0;
+QList<std::function<void()>> g_waitingActions;
 }
 
 void BeginNoEventProcessing()
@@ -17,6 +20,16 @@ void EndNoEventProcessing()
 {
     if (g_noEventDepth > 0)
         --g_noEventDepth;
+    while (g_noEventDepth == 0 && !g_waitingActions.isEmpty())
+        g_waitingActions.takeFirst()();
+}
+
+void RunWhenEventProcessingAllowed(std::function<void()> action)
+{
+    if (EventProcessingAllowed())
+        action();
+    else
+        g_waitingActions.append(std::move(action));
 }
 
 bool EventProcessingAllowed()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Waits the given number of milliseconds while the event loop keeps running, so windows
 // repaint and other handlers may run in between. Zero or less returns at once.
 // Never call it while a database transaction is open.
@@ -11,3 +13,7 @@ void WaitMs(int milliseconds);
 void BeginNoEventProcessing();
 void EndNoEventProcessing();
 bool EventProcessingAllowed();
+// Runs `action` at once while event processing is allowed; otherwise keeps it and runs
+// it as soon as the last blocker has ended (after its transaction was committed or
+// rolled back). Used for messages raised in the middle of a transaction.
+void RunWhenEventProcessingAllowed(std::function<void()> action);

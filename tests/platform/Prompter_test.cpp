@@ -1,5 +1,6 @@
 #include "FakePrompter.h"
 #include "MessageBoxPrompter.h"
+#include "WaitMs.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -93,4 +94,16 @@ TEST(MessageBoxPrompter, ShowsRelabelledButtonsAndAnswersWithTheirResult)
     seen.clear();
     pressWhenShown("no such button", &seen);
     EXPECT_EQ(prompter.show(message), MsgResult::Cancel);
+}
+
+TEST(MessageBoxPrompter, AnInformingMessageWaitsUntilTheTransactionHasEnded)
+{
+    MessageBoxPrompter prompter;
+    QStringList seen;
+    BeginNoEventProcessing();
+    EXPECT_EQ(prompter.show(Message::fromStyle("The payer could not be updated.", 0)), MsgResult::OK);
+    pressWhenShown("OK", &seen);
+    EXPECT_TRUE(seen.isEmpty());
+    EndNoEventProcessing();
+    EXPECT_TRUE(seen.contains("OK"));
 }

@@ -1,6 +1,7 @@
 #include "WaitMs.h"
 
 #include <QElapsedTimer>
+#include <QStringList>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -37,4 +38,18 @@ TEST(WaitMs, RunsNoEventsWhileEventProcessingIsBlocked)
     EXPECT_TRUE(EventProcessingAllowed());
     WaitMs(5);
     EXPECT_TRUE(fired);
+}
+
+TEST(WaitMs, ActionsKeptWhileBlockedRunWhenTheLastBlockerEnds)
+{
+    QStringList ran;
+    RunWhenEventProcessingAllowed([&] { ran << "now"; });
+    BeginNoEventProcessing();
+    BeginNoEventProcessing();
+    RunWhenEventProcessingAllowed([&] { ran << "first"; });
+    RunWhenEventProcessingAllowed([&] { ran << "second"; });
+    EndNoEventProcessing();
+    EXPECT_EQ(ran, QStringList{"now"});
+    EndNoEventProcessing();
+    EXPECT_EQ(ran, (QStringList{"now", "first", "second"}));
 }
