@@ -3,3 +3,4 @@
 bool gPayerEditFromForm = true;
 bool gPayerEditFromMaster = true;
 QString gCurrentPayer;
+QString gSummaryPayerName;

@@ -14,3 +14,7 @@ extern bool gPayerEditFromMaster;
 // The display text of the main window's payer panel, kept for the screens that show
 // the current payer.
 extern QString gCurrentPayer;
+
+// The payer name handed to the summary screens; the recipient screen sets it and resets
+// it to "Select Payer" when it closes.
+extern QString gSummaryPayerName;

@@ -1,0 +1,295 @@
+#include "EmployeeRows.h"
+
+#include <QVariantList>
+
+#include <optional>
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "EmployeeKeys.h"
+#include "PersonAndLogFile.h"
+#include "Prompter.h"
+#include "RecipientAccountNumbers.h"
+#include "RecipientFieldRules.h"
+#include "TextHelpers.h"
+#include "Transaction.h"
+
+namespace {
+
+const QString kUnitedStates = QStringLiteral("UNITED STATES");
+const QString kCanada = QStringLiteral("CANADA");
+const QString kAddressMessage = QStringLiteral("Please complete recipient/payee's address.");
+// A formatted telephone number, "(555) 123-4567", is this long.
+constexpr qsizetype kTelephoneLength = 14;
+
+// The first check of a new recipient that fails: its message and the box to focus
+// (empty: the focus stays).
+struct InsertCheck {
+    bool failed;
+    QString message;
+    QString focus;
+};
+
+InsertCheck firstFailedCheck(const RecipientRecord& r)
+{
+    const bool unitedStates = r.txtCountryName == kUnitedStates;
+    const QString state = r.cboState.trimmed();
+    const QList<InsertCheck> checks = {
+        {!r.txtPhone.isEmpty() && r.txtPhone.size() != kTelephoneLength,
+         QStringLiteral("Please complete recipient/payee's telephone number."), QStringLiteral("txtPhone")},
+        {r.txtAddress1.isEmpty(), kAddressMessage, QStringLiteral("txtAddress1")},
+        {r.txtCity.isEmpty() || r.txtCity.toUpper() == QLatin1String("CITY"),
+         QStringLiteral("Please complete recipient/payee's city."), QStringLiteral("txtCity")},
+        {unitedStates && (state.isEmpty() || state == QLatin1String("ST")),
+         QStringLiteral("Please complete recipient/payee's state."), QString()},
+        {unitedStates && (r.txtZip == QLatin1String("ZIP") || r.txtZip.size() < 5),
+         QStringLiteral("Please complete recipient/payee's ZIP code."), QString()},
+        {r.cboCountry.left(6) == kCanada && r.cboProvince.isEmpty(),
+         QStringLiteral("Please select proper recipient/payee's province."), QString()},
+        {r.txtCountryCode != QLatin1String("HK") && r.txtCountryCode != QLatin1String("US") && r.txtPostal.isEmpty(),
+         kAddressMessage, QStringLiteral("txtPostal")},
+    };
+    for (const InsertCheck& check : checks) {
+        if (check.failed)
+            return check;
+    }
+    return {false, QString(), QString()};
+}
+
+// The general account number goes with the PERSON row only while no tax form is chosen.
+bool generalAccountNumber(const RecipientRecord& r)
+{
+    return r.cboTaxForm.isEmpty();
+}
+
+// Empties what does not belong to the country; `province` and `postal` are the values
+// the row receives. A state wins over a province and postal code; a postal code over
+// state and ZIP.
+void fitAddressToCountry(RecipientRecord& r, const QString& countryName, QString& province, QString& postal)
+{
+    if (countryName == kCanada) {
+        r.cboState.clear();
+        r.txtZip.clear();
+        r.txtLocale.clear();
+    } else if (countryName != kUnitedStates) {
+        r.cboState.clear();
+        r.txtZip.clear();
+        r.cboProvince.clear();
+    }
+    if (!r.cboState.isEmpty()) {
+        r.txtLocale.clear();
+        r.cboProvince.clear();
+        r.txtPostal.clear();
+        province.clear();
+        postal.clear();
+    }
+    if (!postal.isEmpty()) {
+        r.cboState.clear();
+        r.txtZip.clear();
+    }
+}
+
+// The address values a new row receives, read before the country is fitted.
+struct NewAddress {
+    QString countryName;   // an empty name is stored as the United States
+    QString province;      // the province combo's for Canada, the region box's for another country
+    QString postal;
+    QString locale;        // the region box as it was: the province when no other is left
+};
+
+bool insertPerson(DBObj& db, const RecipientRecord& r, qint64 persId, qint64 companyId, const NewAddress& address)
+{
+    const QVariantList values = {
+        persId,
+        companyId,
+        QuoteForSql(r.txtComp_ID),
+        QuoteForSql(generalAccountNumber(r) ? r.cboControlID : QString()),
+        QuoteForSql(r.txtSSN),
+        QuoteForSql(r.txtLName.trimmed()),
+        QuoteForSql(r.txtMI.trimmed()),
+        QuoteForSql(r.txtFName.trimmed()),
+        QuoteForSql(r.txtSuffix.trimmed()),
+        QuoteForSql(r.txtName2.trimmed()),
+        QuoteForSql(r.txtNameList.trimmed()),
+        QuoteForSql(r.txtAddress1.trimmed()),
+        QuoteForSql(r.txtAddress2.trimmed()),
+        QuoteForSql(r.txtCity.trimmed()),
+        QuoteForSql(r.cboState),
+        QuoteForSql(r.txtZip),
+        QuoteForSql(r.txtPhone),
+        QuoteForSql(address.province.isEmpty() ? address.locale : address.province),
+        QuoteForSql(address.postal),
+        QuoteForSql(r.txtCountryCode.trimmed()),
+        QuoteForSql(address.countryName),
+    };
+    return db.Execute(QStringLiteral("INSERT INTO PERSON (PersID, CompanyID, Comp_ID, ControlID, SSN, LName, MName, "
+                                     "FName, SUFFIX, Name2, Namelist, Address1, Address2, City, State, Zip, Phone, "
+                                     "Province, PostalCode, CountryCode, CountryName) "
+                                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                      values, QStringLiteral("Person.InsertLine"))
+           == 0;
+}
+
+// Both update statements' values for the columns they share with the pool, in the
+// pool's order: TIN, last name, initial, first name, suffix, name line 2, street
+// lines, city, state, ZIP.
+QVariantList sharedValues(const RecipientRecord& r)
+{
+    return {QuoteForSql(r.txtSSN),      QuoteForSql(r.txtLName),    QuoteForSql(r.txtMI),
+            QuoteForSql(r.txtFName),    QuoteForSql(r.txtSuffix),   QuoteForSql(r.txtName2),
+            QuoteForSql(r.txtAddress1), QuoteForSql(r.txtAddress2), QuoteForSql(r.txtCity),
+            QuoteForSql(r.cboState),    QuoteForSql(r.txtZip)};
+}
+
+bool updateRows(DBObj& db, RecipientRecord& r, qint64 persId, qint64 companyId, const QString& province,
+                const QString& postal)
+{
+    const QString from = QStringLiteral("SavePayeeData");
+    const bool general = generalAccountNumber(r);
+    const QString account = QuoteForSql(r.cboControlID);
+    const QString oldTin = QuoteForSql(r.txtOldSSN);
+
+    QString pool = QStringLiteral("UPDATE Recipient SET SSN = ?, LastName = ?, Initial = ?, FirstName = ?, "
+                                  "SUFFIX = ?, NameLine2 = ?, ADDRESS1 = ?, ADDRESS2 = ?, City = ?, State = ?, "
+                                  "Zip = ?");
+    QVariantList poolValues = sharedValues(r);
+    if (general) {
+        pool += QStringLiteral(", ControlID = ?");
+        poolValues.append(account);
+    }
+    pool += QStringLiteral(" WHERE SSN = ?");
+    poolValues.append(oldTin);
+    if (db.Execute(pool, poolValues, from) != 0)
+        return false;
+
+    const QVariantList shared = sharedValues(r);
+    QString person = QStringLiteral("UPDATE PERSON SET SSN = ?, LNAME = ?, MName = ?, FNAME = ?, SUFFIX = ?, "
+                                    "NAME2 = ?, NAMELIST = ?, ADDRESS1 = ?, ADDRESS2 = ?, City = ?, State = ?, "
+                                    "Zip = ?, PROVINCE = ?, POSTALCODE = ?, COUNTRYCODE = ?, COUNTRYNAME = ?, "
+                                    "PHONE = ?");
+    QVariantList personValues = shared.mid(0, 6);
+    personValues.append(QuoteForSql(r.txtNameList));
+    personValues += shared.mid(6);
+    personValues += {QuoteForSql(province), QuoteForSql(postal), QuoteForSql(r.txtCountryCode),
+                     QuoteForSql(r.txtCountryName), QuoteForSql(r.txtPhone)};
+    if (general) {
+        person += QStringLiteral(", ControlID = ?");
+        personValues.append(account);
+    }
+    person += QStringLiteral(" WHERE SSN = ? AND PERSID = ? AND COMPANYID = ?");
+    personValues += {oldTin, persId, companyId};
+    if (db.Execute(person, personValues, from) != 0)
+        return false;
+
+    ControlIdChoice choice;
+    choice.companyId = companyId;
+    choice.persId = persId;
+    choice.selectorKey = r.cboTaxForm;
+    choice.clientId = r.txtClientID;
+    choice.accountNumber = r.cboControlID;
+    if (!RecordControlID(db, choice))
+        return false;
+    r.txtClientID = choice.clientId;
+    return true;
+}
+
+} // namespace
+
+bool InsertLine(DBObj& db, Prompter& prompter, RecipientRecord& recipient)
+{
+    RecipientRecord& r = recipient;
+    r.focusTo.clear();
+    r.txtNameList = RecipientNameList(r.txtSSN, r.txtLName, r.txtFName, r.txtMI, r.txtName2, r.txtNameList);
+    const InsertCheck failed = firstFailedCheck(r);
+    if (failed.failed) {
+        prompter.msgBox(failed.message, static_cast<int>(MsgIcon::Critical), recipientTitle());
+        r.focusTo = failed.focus;
+        return false;
+    }
+
+    NewAddress address;
+    address.locale = r.txtLocale.trimmed();
+    address.countryName = r.txtCountryName.trimmed();
+    if (address.countryName.isEmpty())
+        address.countryName = kUnitedStates;
+    const bool otherCountry = address.countryName != kCanada && address.countryName != kUnitedStates;
+    address.province = otherCountry ? address.locale : r.cboProvince.trimmed();
+    address.postal = r.txtPostal.trimmed();
+    fitAddressToCountry(r, address.countryName, address.province, address.postal);
+
+    const std::optional<qint64> persId = recipientKey(r.txtNewPersID);
+    const std::optional<qint64> companyId = recipientKey(r.txtCompanyID);
+    bool inserted = false;
+    if (persId && companyId) {
+        try {
+            Transaction tx(db);
+            inserted = insertPerson(db, r, *persId, *companyId, address);
+            if (inserted && r.optEIN)
+                inserted = db.Execute(QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE SSN = ?"),
+                                      {QuoteForSql(r.txtSSN)}, QStringLiteral("Person.CheckSSN"))
+                           == 0;
+            if (inserted)
+                tx.commit();
+        } catch (const DbError&) {
+            inserted = false;
+        }
+    }
+    if (!inserted) {
+        reportRecipientFailure(prompter, QStringLiteral("The new recipient/payee could not be added; "
+                                                        "nothing was saved."));
+        return false;
+    }
+    r.bRecipientChanged = false;
+    return true;
+}
+
+UpdateLineResult UpdateLine(DBObj& db, Prompter& prompter, RecipientRecord& recipient)
+{
+    RecipientRecord& r = recipient;
+    if (r.txtPersID.isEmpty())
+        return UpdateLineResult::NothingDone;
+
+    QString province;
+    if (r.txtCountryName == kCanada)
+        province = r.cboProvince;
+    else if (r.txtCountryName != kUnitedStates)
+        province = r.txtLocale;
+    QString postal = r.txtPostal;
+    // An empty country name counts as foreign here.
+    fitAddressToCountry(r, r.txtCountryName, province, postal);
+
+    const std::optional<qint64> persId = recipientKey(r.txtPersID);
+    const std::optional<qint64> companyId = recipientKey(r.txtCompanyID);
+    bool updated = false;
+    if (persId && companyId) {
+        const QString clientIdBefore = r.txtClientID;
+        try {
+            Transaction tx(db);
+            updated = updateRows(db, r, *persId, *companyId, province, postal);
+            if (updated)
+                tx.commit();
+        } catch (const DbError&) {
+            updated = false;
+        }
+        if (!updated)
+            r.txtClientID = clientIdBefore;
+    }
+    if (!updated) {
+        reportRecipientFailure(prompter,
+                               QStringLiteral("The recipient/payee could not be updated; nothing was saved."));
+        return UpdateLineResult::Failed;
+    }
+    r.pnlCount = QStringLiteral("recipient/payee updated.");
+    r.Timer1 = true;
+    r.bRecipientChanged = false;
+    return UpdateLineResult::Updated;
+}
+
+QString NextPersID(DBObj& db, const RecipientRecord& recipient)
+{
+    if (recipient.txtCompanyID.isEmpty())
+        return QString();
+    const std::optional<qint64> companyId = recipientKey(recipient.txtCompanyID);
+    const qint64 next = companyId ? NextRecipientPersID(db, *companyId) : -1;
+    return next > 0 ? QString::number(next) : QStringLiteral("1");
+}

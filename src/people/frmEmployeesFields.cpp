@@ -1,0 +1,451 @@
+#include "frmEmployees.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "EmployeeKeys.h"
+#include "PayerScreenGlobals.h"
+#include "Prompter.h"
+#include "RecipientAccountNumbers.h"
+#include "RecipientFieldRules.h"
+#include "RecipientScreenHost.h"
+#include "ScreenCombos.h"
+#include "TextHelpers.h"
+#include "modEmployee.h"
+
+namespace {
+
+constexpr int kInformation = static_cast<int>(MsgIcon::Information);
+const QChar kBackspace(8);
+const QChar kTab(9);
+constexpr qsizetype kTinTypingLimit = 9;
+constexpr qsizetype kAccountNumberLength = 20;
+
+// The character a key press types, as the field rules see it: Backspace and Tab as
+// characters 8 and 9, printable characters as themselves; a null character for every
+// other key (Enter, Escape, arrows), which the rules leave to the control.
+QChar typedCharacter(const QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Backspace)
+        return kBackspace;
+    if (key->key() == Qt::Key_Tab)
+        return kTab;
+    const QString text = key->text();
+    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f)
+        return QChar();
+    return text.at(0);
+}
+
+}
+
+bool frmEmployees::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        if (keyPressed(watched, static_cast<QKeyEvent*>(event)))
+            return true;
+        break;
+    case QEvent::FocusIn:
+        gotFocus(watched);
+        break;
+    case QEvent::FocusOut: {
+        // Focus lost to another window (a message box, another program) or to a popup
+        // is not leaving the box.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_refocusing)
+            lostFocus(watched);
+        break;
+    }
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
+{
+    const QChar key = typedCharacter(event);
+    if (key.isNull())
+        return false;
+    if (key == kTab && box != cboState && box != cboControlID)
+        return false;
+
+    if (box == txtFName || box == txtLName) {
+        const QString formKey = m_host ? m_host->navigatorFormKey() : QString();
+        const bool dropped = NameKeyDropped(key, gPayerEditFromForm, gPayerEditFromMaster, formKey);
+        stopBlink();
+        setBackground(static_cast<QWidget*>(box), false);
+        return dropped;
+    }
+    if (box == txtMI || box == txtSuffix) {
+        auto* line = static_cast<QLineEdit*>(box);
+        const std::optional<QChar> letter = LetterBoxKey(key);
+        if (!letter)
+            return true;
+        if (*letter == key)
+            return false;
+        line->insert(QString(*letter));
+        markEdited();
+        return true;
+    }
+    if (box == txtSSN) {
+        if (key != kBackspace && txtSSN->text().size() - txtSSN->selectedText().size() + 1 > kTinTypingLimit)
+            return true;
+        stopBlink();
+        setBackground(txtSSN, false);
+        if (key != kBackspace && key.toUpper() != key) {
+            txtSSN->insert(QString(key.toUpper()));
+            tinEdited();
+            return true;
+        }
+        return false;
+    }
+    if (box == txtPostal || box == txtCity) {
+        stopBlink();
+        cmdNew->setEnabled(true);
+        cmdSave->setEnabled(true);
+        if (box == txtPostal && key.toUpper() != key) {
+            txtPostal->insert(QString(key.toUpper()));
+            markEdited();
+            return true;
+        }
+        return false;
+    }
+    if (box == txtPhone)
+        return maskedKey(txtPhone, MaskKind::Phone, key);
+    if (box == txtZip) {
+        const bool handled = maskedKey(txtZip, MaskKind::Zip, key);
+        stopBlink();
+        cmdNew->setEnabled(true);
+        cmdSave->setEnabled(true);
+        return handled;
+    }
+    if (box == cboState) {
+        if (key == kBackspace || key == kTab)
+            return false;
+        if (cboState->currentText().size() == 2)
+            cboState->setEditText(QString());
+        if (key >= QLatin1Char('A') && key <= QLatin1Char('Z'))
+            return false;
+        if (key >= QLatin1Char('a') && key <= QLatin1Char('z')) {
+            cboState->lineEdit()->insert(QString(key.toUpper()));
+            markEdited();
+        }
+        return true;
+    }
+    if (box == cboProvince)
+        return true;
+    if (box == cboControlID) {
+        if (key == kBackspace || key == kTab)
+            return false;
+        return cboControlID->currentText().size() >= kAccountNumberLength;
+    }
+    return false;
+}
+
+// Rebuilds a masked box's text with the typed key; the key itself is then dropped.
+// Backspace passes to the box unformatted.
+bool frmEmployees::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
+{
+    if (key == kBackspace)
+        return false;
+    const qsizetype start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
+    const qsizetype selected = box->selectedText().size();
+    const std::optional<MaskedText> masked =
+        MaskedKey(kind, box->text(), start, selected, key, box->maxLength() < 32767 ? box->maxLength() : 0);
+    if (!masked)
+        return true;
+    box->setText(masked->text);
+    box->setCursorPosition(int(masked->cursor));
+    markEdited();
+    return true;
+}
+
+void frmEmployees::gotFocus(QObject* box)
+{
+    if (box == cboState) {
+        cboState->setEditText(cboState->currentText().trimmed());
+        return;
+    }
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!line)
+        return;
+    if (line == txtAddress2 && line->text().isEmpty())
+        line->setText(QStringLiteral("Address 2"));
+    if (line == txtCity && line->text().toUpper() == QLatin1String("CITY"))
+        line->clear();
+    if (line == txtZip && line->text() == QLatin1String("ZIP"))
+        line->clear();
+    // The TIN is edited as bare digits; showing it so is no edit of the user's.
+    if (line == txtSSN && line->text().contains(QLatin1Char('-')))
+        line->setText(StripDashes(line->text()));
+    // After the click that gave the focus has placed the caret.
+    QTimer::singleShot(0, line, [line] { line->selectAll(); });
+}
+
+void frmEmployees::lostFocus(QObject* box)
+{
+    if (box == txtSSN)
+        txtSSN_LostFocus();
+    else if (box == txtFName)
+        txtFName_LostFocus();
+    else if (box == txtLName)
+        txtLName_LostFocus();
+    else if (box == txtAddress2)
+        txtAddress2_LostFocus();
+    else if (box == txtCity)
+        txtCity_LostFocus();
+    else if (box == txtZip)
+        txtZip_LostFocus();
+    else if (box == cboState)
+        cboState_LostFocus();
+}
+
+void frmEmployees::txtSSN_LostFocus()
+{
+    if (txtSSN->text().isEmpty())
+        return;
+    const RecipientTinOutcome outcome = RecipientTinBoxLeft(txtSSN->text(), tinKind(), m_einPrefixes, m_prompter);
+    if (txtSSN->text() != outcome.tin)
+        txtSSN->setText(outcome.tin);
+    if (outcome.chooseEin)
+        chooseTinKind(TinKind::EIN);
+    if (!outcome.accepted || !chkNewRec->isChecked())
+        return;
+    RecipientRecord recipient = recipientFromScreen();
+    const bool found = LookupTIN(m_db, recipient, outcome.tin);
+    showRecipient(recipient);
+    if (found)
+        cmdSave->setEnabled(true);
+}
+
+void frmEmployees::txtFName_LostFocus()
+{
+    setBackground(txtFName, false);
+}
+
+void frmEmployees::txtLName_LostFocus()
+{
+    setBackground(txtLName, false);
+}
+
+void frmEmployees::txtAddress2_LostFocus()
+{
+    if (txtAddress2->text() == QLatin1String("Address 2"))
+        txtAddress2->clear();
+}
+
+void frmEmployees::txtCity_LostFocus()
+{
+    cmdNew->setEnabled(true);
+    cmdSave->setEnabled(true);
+    if (txtCity->text().trimmed().isEmpty())
+        txtCity->setText(QStringLiteral("City"));
+}
+
+void frmEmployees::txtZip_LostFocus()
+{
+    if (txtZip->text().trimmed().isEmpty())
+        txtZip->setText(QStringLiteral("ZIP"));
+    if (txtZip->text().endsWith(QLatin1Char('-')))
+        txtZip->setText(txtZip->text().chopped(1));
+}
+
+void frmEmployees::cboState_Click()
+{
+    chooseListEntry(cboState);
+}
+
+void frmEmployees::cboState_LostFocus()
+{
+    chooseListEntry(cboState);
+    const QString code = cboState->currentText();
+    if (code.isEmpty() || code == QLatin1String("ST"))
+        return;
+    const std::optional<bool> known = IsKnownState(m_db, code);
+    if (known && !*known) {
+        say(QStringLiteral("Please select a proper state."), kInformation);
+        refocus(cboState);
+    }
+}
+
+void frmEmployees::optEIN_Click()
+{
+    const TinOutcome outcome = EinChosen(txtSSN->text(), m_prompter);
+    if (txtSSN->text() != outcome.tin)
+        txtSSN->setText(outcome.tin);
+}
+
+void frmEmployees::optSSN_Click()
+{
+    const TinOutcome outcome = SsnChosen(txtSSN->text(), m_prompter);
+    if (txtSSN->text() != outcome.tin)
+        txtSSN->setText(outcome.tin);
+    if (outcome.choose)
+        chooseTinKind(*outcome.choose);
+}
+
+void frmEmployees::optLastName_Click()
+{
+    sortChosen();
+}
+
+void frmEmployees::optName2_Click()
+{
+    sortChosen();
+}
+
+void frmEmployees::optControlID_Click()
+{
+    sortChosen();
+}
+
+// Each sort option binds the screen afresh and blanks it for the next recipient.
+void frmEmployees::sortChosen()
+{
+    SetComp();
+    ClearLine();
+    bPersonOpen = false;
+    EnableRecipientFields();
+}
+
+// --- Account numbers per tax form ---
+
+void frmEmployees::cboTaxForm_Click()
+{
+    cboControlID->clear();
+    cboControlID->setEnabled(true);
+    txtClientID->clear();
+    const std::optional<qint64> payer = recipientKey(txtCompanyID->text());
+    const std::optional<qint64> recipient = recipientKey(txtPersID->text());
+    if (payer && recipient) {
+        for (const AccountNumberEntry& entry : AccountNumbersOf(m_db, *payer, *recipient, cboTaxForm->currentText()))
+            cboControlID->addItem(entry.number, entry.clientId);
+    }
+    SizeDropDown(*cboControlID);
+    if (cboControlID->count() > 0) {
+        cboControlID->setCurrentIndex(0);
+        cboControlID_Click();
+    }
+}
+
+void frmEmployees::cboControlID_Click()
+{
+    // The client number travels with the entry chosen.
+    if (cboControlID->currentText().isEmpty() || cboTaxForm->currentText().isEmpty())
+        return;
+    txtClientID->setText(cboControlID->currentIndex() >= 0 ? cboControlID->currentData().toString() : QString());
+}
+
+// --- Unsaved edits ---
+
+void frmEmployees::markEdited()
+{
+    if (!txtSSN->text().isEmpty())
+        bRecipientChanged = true;
+}
+
+void frmEmployees::address2Edited()
+{
+    const QString text = txtAddress2->text();
+    if (!text.isEmpty() && text != QLatin1String("Address 2"))
+        markEdited();
+}
+
+void frmEmployees::tinEdited()
+{
+    bRecipientChanged = !txtSSN->text().isEmpty();
+}
+
+// --- TIN kind ---
+
+TinKind frmEmployees::tinKind() const
+{
+    if (optEIN->isChecked())
+        return TinKind::EIN;
+    if (optSSN->isChecked())
+        return TinKind::SSN;
+    return TinKind::None;
+}
+
+// Selecting an option by code runs its click rule, as a click does.
+void frmEmployees::chooseTinKind(TinKind kind)
+{
+    if (kind == TinKind::None) {
+        for (QRadioButton* choice : {optEIN, optSSN}) {
+            choice->setAutoExclusive(false);
+            choice->setChecked(false);
+            choice->setAutoExclusive(true);
+        }
+        return;
+    }
+    (kind == TinKind::EIN ? optEIN : optSSN)->setChecked(true);
+}
+
+// --- The blink timer ---
+
+void frmEmployees::startBlink()
+{
+    m_blinkTicks = 0;
+    Timer1->start();
+}
+
+void frmEmployees::stopBlink()
+{
+    Timer1->stop();
+}
+
+void frmEmployees::Timer1_Timer()
+{
+    if (m_blinkTicks < 32767)
+        ++m_blinkTicks;
+    if (m_blinkTicks >= 1 && m_blinkTicks <= 3) {
+        const bool on = m_blinkState;
+        m_blinkState = !m_blinkState;
+        if (on) {
+            for (QLineEdit* box : {txtFName, txtLName, txtSSN}) {
+                if (box->text().isEmpty()) {
+                    setBackground(box, true);
+                    return;
+                }
+            }
+            if (pnlCount->text() == QLatin1String("Employee (payee) added.")
+                || pnlCount->text() == QLatin1String("recipient/payee updated."))
+                setStatusRed(true);
+        } else {
+            for (QLineEdit* box : {txtFName, txtLName, txtSSN})
+                setBackground(box, false);
+            setStatusRed(false);
+        }
+    } else if (m_blinkTicks == 4) {
+        setStatusRed(false);
+    }
+}
+
+void frmEmployees::setBackground(QWidget* box, bool red)
+{
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, red ? QColor(255, 0, 0) : palette().color(QPalette::Base));
+    box->setPalette(colours);
+}
+
+void frmEmployees::setStatusRed(bool red)
+{
+    QPalette colours = pnlCount->palette();
+    colours.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : palette().color(QPalette::WindowText));
+    pnlCount->setPalette(colours);
+}
+
+void frmEmployees::refocus(QWidget* box)
+{
+    m_refocusing = true;
+    box->setFocus(Qt::OtherFocusReason);
+    m_refocusing = false;
+}

@@ -1,0 +1,482 @@
+#include "frmEmployees.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "PayerDataFile.h"
+#include "PayerScreenGlobals.h"
+#include "RecipientScreenHost.h"
+#include "ReferenceFills.h"
+#include "frmMasterPayers.h"
+
+namespace {
+
+bool activate(QWidget* window)
+{
+    window->show();
+    QApplication::setActiveWindow(window);
+    return QTest::qWaitForWindowActive(window);
+}
+
+template <typename W>
+void dispose(QPointer<W>& window)
+{
+    if (window) {
+        window->hide();
+        delete window.data();
+    }
+}
+
+// The navigator and main window as an entry screen opener leaves them; records what
+// the recipient screen asks of them.
+struct NavigatorHost : RecipientScreenHost {
+    QString payerKey;
+    QString recipientTin;
+    QString formKey = QStringLiteral("W2");
+    QString deleteCaption = QStringLiteral("&Delete");
+    QStringList calls;
+
+    QString navigatorPayerKey() const override { return payerKey; }
+    QString navigatorFormKey() const override { return formKey; }
+    QString navigatorRecipientTin() const override { return recipientTin; }
+    QString navigatorDeleteCaption() const override { return deleteCaption; }
+    void selectNavigatorTopList() override { calls.append(QStringLiteral("top list")); }
+    void listRecipients() override { calls.append(QStringLiteral("recipients")); }
+    void listFinished(const QString& key) override { calls.append(QStringLiteral("finished ") + key); }
+    void searchNavigator(const QString& tin) override { calls.append(QStringLiteral("search ") + tin); }
+    void setMainPayerCaption(const QString& text) override { calls.append(QStringLiteral("payer panel ") + text); }
+    void setCompanyIndex(const QString& text) override { calls.append(QStringLiteral("index ") + text); }
+};
+
+const QString kSaved =
+    QStringLiteral("Recipient Data|Your changes have been saved and all recipient information will now be updated in "
+                   "the tax form.");
+
+}
+
+class RecipientScreen : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        ASSERT_TRUE(FillSSACountry(db));
+        gPayerEditFromForm = true;
+        gPayerEditFromMaster = true;
+        gCurrentPayer.clear();
+        addPayer(3, QStringLiteral("Acme"), QStringLiteral("12-3456789"));
+        addPayer(4, QStringLiteral("Beta"), QStringLiteral("98-7654321"));
+    }
+    void TearDown() override
+    {
+        dispose(overview);
+        PayerDataFile::TearDown();
+    }
+
+    void addRecipient(qint64 payer, qint64 pers, const QString& ssn, const QVariantMap& more = {})
+    {
+        QVariantMap values = {{"PersID", pers},
+                              {"COMPANYID", payer},
+                              {"SSN", ssn},
+                              {"FNAME", "ANN"},
+                              {"MNAME", ""},
+                              {"LNAME", "LEE"},
+                              {"NAME2", ""},
+                              {"ADDRESS1", "12 KING ST"},
+                              {"ADDRESS2", ""},
+                              {"CITY", "DOVER"},
+                              {"STATE", "DE"},
+                              {"ZIP", "19901"},
+                              {"PHONE", ""},
+                              {"COUNTRYCODE", "US"},
+                              {"COUNTRYNAME", "UNITED STATES"}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            values.insert(it.key(), it.value());
+        insertRow("PERSON", values);
+    }
+    void addW2(qint64 payer, qint64 pers, const QString& lastName)
+    {
+        insertRow("W2", {{"COMPFEDID", payer}, {"PERSID", pers}, {"ID_CLIENT", "1"}, {"EE_LNAME", lastName}});
+    }
+
+    // Opened by an entry screen of the navigator's payer 3.
+    frmEmployees* fromEntryScreen(bool addNew)
+    {
+        gPayerEditFromForm = true;
+        gPayerEditFromMaster = false;
+        host.payerKey = QStringLiteral("3");
+        auto* screen = new frmEmployees(db, prompter, nullptr);
+        screen->setHost(&host);
+        screen->Form_Load();
+        screen->chkChgMade->setChecked(!addNew);
+        screen->chkNewRec->setChecked(addNew);
+        if (addNew) {
+            screen->txtCompanyID->setText(host.payerKey);
+            screen->cmdBlankScreen->click();
+        }
+        screen->setWindowTitle(addNew ? QStringLiteral("Add Recipient") : QStringLiteral("Edit Recipient"));
+        return screen;
+    }
+
+    // Opened by the overview to edit one of its payer's recipients.
+    frmEmployees* fromOverview(const QString& payer, const QString& recipient)
+    {
+        gPayerEditFromForm = false;
+        gPayerEditFromMaster = true;
+        overview = new frmMasterPayers(db, prompter, nullptr);
+        overview->lblPayerID->setText(payer);
+        overview->lblRecipientID->setText(recipient);
+        auto* screen = new frmEmployees(db, prompter, overview);
+        screen->setHost(&host);
+        screen->setOverview(overview);
+        screen->Form_Load();
+        screen->chkChgMade->setChecked(true);
+        screen->chkNewRec->setChecked(false);
+        screen->setWindowTitle(QStringLiteral("Edit Recipient"));
+        return screen;
+    }
+
+    NavigatorHost host;
+    QPointer<frmMasterPayers> overview;
+};
+
+TEST_F(RecipientScreen, AddingARecipientWithoutACityShowsTheMessageAndWritesNothing)
+{
+    QPointer<frmEmployees> screen = fromEntryScreen(true);
+    EXPECT_EQ(screen->pnlCount->text(), "New recipient/payee");
+    EXPECT_EQ(screen->txtNewPersID->text(), "1");
+    EXPECT_TRUE(screen->optSSN->isChecked());
+    for (QPushButton* command : {screen->cmdNew, screen->cmdSave, screen->cmdDelete})
+        EXPECT_FALSE(command->isEnabled());
+    EXPECT_EQ(screen->txtCity->text(), "City");
+    ASSERT_TRUE(activate(screen));
+
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtSSN, "123456788");
+    screen->txtFName->setFocus(Qt::TabFocusReason);   // leaving the TIN box lays it out
+    EXPECT_EQ(screen->txtSSN->text(), "123-45-6788");
+    QTest::keyClicks(screen->txtFName, "Ann");
+    QTest::keyClicks(screen->txtLName, "Lee");
+    screen->txtAddress1->setText("12 King St");
+    screen->cboState->setEditText("DE");
+    screen->txtZip->setText("19901");
+    screen->txtCity->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtCity, "x");           // typing there enables New and Save
+    QTest::keyClick(screen->txtCity, Qt::Key_Backspace);
+    ASSERT_TRUE(screen->cmdSave->isEnabled());
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1) << shown().join("\n").toStdString();
+    EXPECT_EQ(prompter.shown.first().text, "Please complete recipient/payee's city.");
+    EXPECT_EQ(prompter.shown.first().title, "Recipient Data");
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Critical);
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtCity);
+    EXPECT_EQ(count("PERSON"), 0);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+
+    QTest::keyClicks(screen->txtCity, "Dover");
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(shown().mid(1), QStringList{kSaved});
+    EXPECT_EQ(rows("SELECT PersID, COMPANYID, Comp_ID, SSN, FNAME, LNAME, CITY, STATE, ZIP, NAMELIST FROM PERSON"),
+              (QList<QVariantList>{{1, 3, "12-3456789", "123-45-6788", "Ann", "Lee", "Dover", "DE", "19901",
+                                    "123-45-6788   Lee, Ann"}}));
+    EXPECT_EQ(host.calls.mid(0, 3), (QStringList{"recipients", "finished W2", "search 123-45-6788"}));
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, AValueSetByCodeIsNoEditWhileATypedOneIs)
+{
+    addRecipient(3, 7, "123-45-6788");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+    ASSERT_EQ(screen->txtLName->text(), "LEE");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+
+    screen->txtCity->setText("DOVER HEIGHTS");
+    screen->cboState->setEditText("MD");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+
+    ASSERT_TRUE(activate(screen));
+    screen->txtAddress2->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtAddress2->text(), "Address 2");   // the placeholder, replaced by the first key
+    QTest::keyClicks(screen->txtAddress2, "Apt 4");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+
+    // Closing through the close box asks; Yes keeps the screen open to save.
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->close();
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text,
+              "you have unsaved data.  Click Save on the form screen to save your data and continue.");
+    EXPECT_EQ(prompter.shown.first().buttons, MsgButtons::YesNo);
+
+    // Cancel closes without asking, and the main window shows no payer afterwards.
+    screen->cmdClose->click();
+    QTest::qWait(0);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    EXPECT_EQ(gCurrentPayer, "Select Payer");
+    EXPECT_EQ(gSummaryPayerName, "Select Payer");
+    EXPECT_TRUE(host.calls.contains("payer panel Select Payer"));
+    EXPECT_TRUE(host.calls.contains("index -1"));
+    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM PERSON WHERE PersID = 7").toString(), QString());
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, TheOverviewsRecipientIsShownInItsCountry)
+{
+    addRecipient(3, 7, "123-45-6788",
+                 {{"LNAME", "O\"NEIL"}, {"STATE", ""}, {"ZIP", ""}, {"CITY", "TORONTO"}, {"COUNTRYCODE", "CA"},
+                  {"COUNTRYNAME", "CANADA"}, {"PROVINCE", "ON"}, {"POSTALCODE", "M5V 2T6"}});
+    addRecipient(4, 2, "123-45-6780", {{"FNAME", "ZZZ"}});
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+
+    EXPECT_EQ(screen->txtPersID->text(), "7");
+    EXPECT_EQ(screen->txtCompanyID->text(), "3");
+    EXPECT_EQ(screen->txtComp_ID->text(), "12-3456789");
+    EXPECT_EQ(screen->txtLName->text(), "O'NEIL");
+    EXPECT_EQ(screen->txtOldSSN->text(), "123-45-6788");
+    EXPECT_TRUE(screen->optSSN->isChecked());
+    EXPECT_TRUE(screen->cboCountry->currentText().startsWith("CANADA"));
+    EXPECT_EQ(screen->txtCountryCode->text(), "CA");
+    EXPECT_EQ(screen->cboProvince->currentText(), "ON");
+    EXPECT_TRUE(screen->cboProvince->isEnabled());
+    EXPECT_TRUE(screen->txtLocale->text().isEmpty());
+    EXPECT_FALSE(screen->cboState->isEnabled());
+    EXPECT_TRUE(screen->txtZip->isHidden());
+    EXPECT_FALSE(screen->txtPostal->isHidden());
+    EXPECT_EQ(screen->txtPostal->text(), "M5V 2T6");
+    EXPECT_EQ(screen->lblZip->text(), "Postal code: ");
+    EXPECT_EQ(screen->cboTaxForm->count(), 25);
+    EXPECT_EQ(scalar("SELECT FNAME FROM PERSON WHERE COMPANYID = 4").toString(), QString());   // "ZZZ" cleared
+
+    // Picking a foreign country puts the locale box where the province list was.
+    screen->cboCountry->setEditText("FRANCE");
+    screen->cboCountry_Click();
+    EXPECT_EQ(screen->txtCountryCode->text(), "FR");
+    EXPECT_EQ(screen->txtCountryName->text(), "FRANCE");
+    EXPECT_TRUE(screen->cboProvince->isHidden());
+    EXPECT_FALSE(screen->txtLocale->isHidden());
+    EXPECT_FALSE(screen->cboProvince->isEnabled());
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, ASavedEditReachesTheReturnsAndTheNavigator)
+{
+    addRecipient(3, 7, "123-45-6788");
+    addRecipient(4, 7, "123-45-6788");
+    addW2(3, 7, "LEE");
+    addW2(4, 7, "LEE");
+    host.recipientTin = QStringLiteral("123-45-6788");
+    host.deleteCaption = QStringLiteral("&Cancel");
+    QPointer<frmEmployees> screen = fromEntryScreen(false);
+    ASSERT_TRUE(activate(screen));   // the activation loads the recipient again
+    ASSERT_EQ(screen->txtPersID->text(), "7");
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    EXPECT_FALSE(screen->cmdNew->isEnabled());
+
+    screen->txtLName->setFocus(Qt::TabFocusReason);
+    screen->txtLName->selectAll();
+    QTest::keyClicks(screen->txtLName, "Lee-Smith");
+    screen->cmdSave->click();
+    QTest::qWait(0);
+
+    EXPECT_EQ(shown(), QStringList{kSaved});
+    EXPECT_EQ(scalar("SELECT LNAME FROM PERSON WHERE COMPANYID = 3").toString(), "Lee-Smith");
+    EXPECT_EQ(scalar("SELECT EE_LNAME FROM W2 WHERE COMPFEDID = 3").toString(), "Lee-Smith");
+    EXPECT_EQ(scalar("SELECT EE_LNAME FROM W2 WHERE COMPFEDID = 4").toString(), "LEE");
+    EXPECT_EQ(host.calls.mid(0, 4),
+              (QStringList{"top list", "recipients", "finished W2", "search 123-45-6788"}));
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, AFailedSaveIsReportedAndTheScreenStays)
+{
+    addRecipient(3, 7, "123-45-6788");
+    addW2(3, 7, "LEE");
+    exec("CREATE TRIGGER refuse_w2 BEFORE UPDATE ON W2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+    screen->txtLName->setText("LEE-SMITH");
+    screen->cmdSave->click();
+    QTest::qWait(0);
+
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(shown().contains(kSaved));
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown.last().title, "Recipient Data");
+    EXPECT_TRUE(prompter.shown.last().text.contains("could not")) << shown().join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT LNAME FROM PERSON WHERE PersID = 7").toString(), "LEE");
+    EXPECT_TRUE(screen->pnlCount->text().isEmpty());
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, DeleteAsksAndTakesOnlyThisPayersRecipient)
+{
+    addRecipient(3, 7, "123-45-6788");
+    addRecipient(4, 7, "123-45-6788");
+    addW2(3, 7, "LEE");
+    addW2(4, 7, "LEE");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+
+    prompter.answers.enqueue(MsgResult::Cancel);
+    screen->cmdDelete->click();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text,
+              "Are you sure to delete this recipient?\rThis action will also delete ALL tax forms for this recipient. ");
+    EXPECT_EQ(prompter.shown.first().buttons, MsgButtons::OKCancel);
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Question);
+    EXPECT_EQ(count("PERSON"), 2);
+    ASSERT_TRUE(screen);
+
+    prompter.answers.enqueue(MsgResult::OK);
+    screen->cmdDelete->click();
+    QTest::qWait(0);
+    EXPECT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(count("PERSON", "COMPANYID = 3"), 0);
+    EXPECT_EQ(count("W2", "COMPFEDID = 3"), 0);
+    EXPECT_EQ(count("PERSON", "COMPANYID = 4"), 1);
+    EXPECT_EQ(count("W2", "COMPFEDID = 4"), 1);
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, ANewRecipientsTinFillsAKnownRecipient)
+{
+    addRecipient(4, 2, "123-45-6788", {{"FNAME", "BO"}, {"LNAME", "O\"HARA"}, {"CITY", "SMYRNA"}});
+    QPointer<frmEmployees> screen = fromEntryScreen(true);
+    ASSERT_TRUE(activate(screen));
+
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtSSN, "1234567889");   // the tenth digit does not fit while typing
+    EXPECT_EQ(screen->txtSSN->text(), "123456788");
+    QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(screen->txtSSN, &toOtherWindow);
+    EXPECT_EQ(screen->txtSSN->text(), "123456788");   // focus lost to another window is no leaving
+
+    screen->txtFName->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtSSN->text(), "123-45-6788");
+    EXPECT_EQ(screen->txtFName->text(), "BO");
+    EXPECT_EQ(screen->txtLName->text(), "O'HARA");
+    EXPECT_EQ(screen->txtCity->text(), "SMYRNA");
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+
+    // Letters make the TIN "APPLIED FOR", an EIN-kind number.
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    screen->txtSSN->selectAll();
+    QTest::keyClicks(screen->txtSSN, "applied");
+    screen->txtFName->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtSSN->text(), "APPLIED FOR");
+    EXPECT_TRUE(screen->optEIN->isChecked());
+    screen->optSSN->setChecked(true);
+    EXPECT_TRUE(screen->optEIN->isChecked());
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, KeyRulesOfTheNameStateAndMaskedBoxes)
+{
+    QPointer<frmEmployees> screen = fromEntryScreen(true);
+    ASSERT_TRUE(activate(screen));
+    screen->txtLName->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtLName, "O'Ann&#-Bo");   // on a W-2 both are dropped
+    EXPECT_EQ(screen->txtLName->text(), "O'Ann-Bo");
+    host.formKey = QStringLiteral("1099MISC");
+    QTest::keyClicks(screen->txtLName, "&#");
+    EXPECT_EQ(screen->txtLName->text(), "O'Ann-Bo&");
+
+    screen->txtMI->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtMI, "1j");
+    EXPECT_EQ(screen->txtMI->text(), "J");
+
+    screen->cboState->setFocus(Qt::TabFocusReason);
+    screen->cboState->setEditText(QString());
+    QTest::keyClicks(screen->cboState, "ny");
+    EXPECT_EQ(screen->cboState->currentText(), "NY");
+    QTest::keyClicks(screen->cboState, "c");
+    EXPECT_EQ(screen->cboState->currentText(), "C");
+    screen->cboState->setEditText("XX");
+    screen->txtPhone->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(shown().first(), "Recipient Data|Please select a proper state.");
+    EXPECT_EQ(QApplication::focusWidget(), screen->cboState);
+    screen->cboState->setEditText("NY");
+
+    screen->txtPhone->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtPhone, "55512345679a");
+    EXPECT_EQ(screen->txtPhone->text(), "(555) 123-4567");
+    screen->txtZip->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(screen->txtZip->text().isEmpty());   // the placeholder goes on entering
+    QTest::keyClicks(screen->txtZip, "12345");
+    screen->txtPhone->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtZip->text(), "12345");       // a final dash is removed on leaving
+    dispose(screen);
+}
+
+TEST_F(RecipientScreen, ChoosingAnAccountNumberIsRecordedWithTheSave)
+{
+    addRecipient(3, 7, "123-45-6788");
+    insertRow("ControlID", {{"CompanyID", 3}, {"PersID", 7}, {"ClientID", "2"}, {"TaxForm", "1099MSA"},
+                            {"AccountNumber", "HSA-2"}});
+    insertRow("1099MSA", {{"COMPFEDID", 3}, {"PERSID", 7}, {"ID_CLIENT", "2"}, {"ACCT_NO", "HSA-2"}});
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText("1099SA"));
+    screen->cboTaxForm_Click();
+    ASSERT_EQ(screen->cboControlID->count(), 1);
+    EXPECT_EQ(screen->cboControlID->currentText(), "HSA-2");
+    EXPECT_EQ(screen->txtClientID->text(), "2");
+
+    screen->cboControlID->setEditText("HSA-22");
+    screen->cmdSave->click();
+    QTest::qWait(0);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_EQ(rows("SELECT ClientID, TaxForm, AccountNumber FROM ControlID"),
+              (QList<QVariantList>{{"2", "1099MSA", "HSA-22"}}));
+    EXPECT_EQ(scalar("SELECT ACCT_NO FROM [1099MSA] WHERE ID_CLIENT = '2'").toString(), "HSA-22");
+    EXPECT_EQ(scalar("SELECT ControlID FROM PERSON WHERE PersID = 7").toString(), QString());
+    dispose(screen);
+}
+
+// A recipient the navigator took from the recipient pool has no row of this payer yet:
+// Save gives it one and the edit goes to that row, not to returns numbered 0.
+TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
+{
+    addRecipient(3, 4, "111-22-3333");
+    insertRow("RecipientTemp", {{"PERSID", 0}, {"SSN", "123-45-6788"}, {"LastName", "LEE"}, {"FirstName", "ANN"},
+                                {"Address1", "12 KING ST"}, {"City", "DOVER"}, {"State", "DE"}, {"Zip", "19901"}});
+    insertRow("W2", {{"COMPFEDID", 3}, {"PERSID", 0}, {"ID_CLIENT", "1"}, {"EE_LNAME", "LEFT OVER"}});
+    host.recipientTin = QStringLiteral("123-45-6788");
+    QPointer<frmEmployees> screen = fromEntryScreen(false);
+    ASSERT_TRUE(activate(screen));
+    ASSERT_EQ(screen->txtPersID->text(), "0");
+    EXPECT_EQ(screen->txtLName->text(), "LEE");
+    EXPECT_TRUE(screen->cboCountry->currentText().startsWith("UNITED STATES"));
+    EXPECT_TRUE(screen->optSSN->isChecked());
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+
+    screen->txtFName->setText("ANNE");
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), QStringList{kSaved});
+    EXPECT_EQ(rows("SELECT PersID, FNAME, LNAME FROM PERSON WHERE SSN = '123-45-6788'"),
+              (QList<QVariantList>{{5, "ANNE", "LEE"}}));
+    EXPECT_EQ(scalar("SELECT EE_LNAME FROM W2 WHERE PERSID = 0").toString(), "LEFT OVER");
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+}
