@@ -20,6 +20,7 @@
 #include "Prompter.h"
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
+#include "ScreenWidgets.h"
 #include "TextHelpers.h"
 #include "WaitMs.h"
 #include "frmMasterPayers.h"
@@ -27,66 +28,12 @@
 
 namespace {
 
-const QString kUnitedStates = QStringLiteral("UNITED STATES");
-const QString kCanada = QStringLiteral("CANADA");
 const QString kTypePrompt = QStringLiteral("Type (For W2 Only)");
 const QString kKindPrompt = QStringLiteral("Kind (For W3 Only)");
-const QColor kScreenGrey(224, 224, 224);
-
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
-    return box;
-}
-
-QComboBox* comboBox(QWidget* parent, const char* name)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QLatin1String(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    return combo;
-}
-
-QLabel* hiddenLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->hide();
-    return label;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString())
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    if (!tip.isEmpty())
-        b->setToolTip(tip);
-    return b;
-}
-
-QLabel* caption(QWidget* parent, const QString& text, bool bold = true)
-{
-    auto* label = new QLabel(text, parent);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
-// Twips (1,440 to the inch) to pixels of the widget's screen.
-int twipsToPixels(const QWidget* widget, int twips)
-{
-    return qRound(twips * widget->logicalDpiX() / 1440.0);
-}
 
 }
+
+using namespace ScreenWidgets;
 
 frmCompany::frmCompany(DBObj& db, Prompter& prompter, QWidget* parent)
     : QDialog(parent)

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// Small factories the payer and recipient screens build their controls with: each
+// control gets its member name as objectName.
+namespace ScreenWidgets {
+
+inline const QString kUnitedStates = QStringLiteral("UNITED STATES");
+inline const QString kCanada = QStringLiteral("CANADA");
+// The screens' background colour.
+inline const QColor kScreenGrey{224, 224, 224};
+
+QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0);
+QLineEdit* hiddenBox(QWidget* parent, const char* name);
+// An editable combo that never adds what is typed to its list.
+QComboBox* comboBox(QWidget* parent, const char* name);
+QLabel* hiddenLabel(QWidget* parent, const char* name);
+QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString());
+QLabel* caption(QWidget* parent, const QString& text, bool bold = true);
+// Twips (1,440 to the inch) to pixels of the widget's screen.
+int twipsToPixels(const QWidget* widget, int twips);
+
+} // namespace ScreenWidgets
