@@ -1,11 +1,21 @@
 #include "PendingCommands.h"
 
-void BackupDatabase(frmMain&) {}
-
-void ShowMasterPayers(QWidget*) {}
-
 void ShowImportErrorList(QWidget*) {}
 
 void ShowAddressRebuild(QWidget*) {}
 
-void MarkPayerScreensFresh() {}
+void ShowPriorYearImport(QWidget*) {}
+
+void ShowCurrentYearImport(QWidget*) {}
+
+void ShowTaxPrinterChoice(QWidget*) {}
+
+void ShowEfileGuide(QWidget*, int) {}
+
+void ShowEfileAccount(QWidget*) {}
+
+void ShowEfileLogIn(QWidget*) {}
+
+void CheckEfilePasswordRule(DBObj&) {}
+
+void ShowPrintCriteria(QWidget*) {}

@@ -1,21 +1,29 @@
 #pragma once
 
+class DBObj;
 class QWidget;
-class frmMain;
 
 // Commands of the main window whose screens and modules are still to be built. Each
 // does nothing yet; the main window already calls it where its command belongs.
 
-// The backup of the data file, offered when the main window closes.
-void BackupDatabase(frmMain& mainWindow);
-// The payers and recipients overview (frmMasterPayers), opened by "Manage Payers &&
-// Recipients" for editing from the overview.
-void ShowMasterPayers(QWidget* workspace);
 // The viewer of the import error list (frmPayeesErr).
 void ShowImportErrorList(QWidget* workspace);
 // The rebuild of the payers' and recipients' address lines with its progress window,
 // shown modally at the first activation while LogFile asks for it.
 void ShowAddressRebuild(QWidget* mainWindow);
-// The payer screens' flags every run starts with (edited from a form and from the
-// overview): set at the first activation.
-void MarkPayerScreensFresh();
+// The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
+// and shows the import screen (frmImport) modally.
+void ShowPriorYearImport(QWidget* mainWindow);
+// The current-year import screen (frmDataImportPrep), shown modally.
+void ShowCurrentYearImport(QWidget* mainWindow);
+// The tax-form printer choice (frmTaxPrinter), shown modally.
+void ShowTaxPrinterChoice(QWidget* mainWindow);
+// The e-file screens: the guide (frmEfileGuide, modeless, its tabPayers at `payerTab`
+// unless that is negative), the account screen (frmEfileAccount, modal), the log-in
+// screen (frmEfileLogIn, modal) and the password rule it checks first.
+void ShowEfileGuide(QWidget* mainWindow, int payerTab);
+void ShowEfileAccount(QWidget* mainWindow);
+void ShowEfileLogIn(QWidget* mainWindow);
+void CheckEfilePasswordRule(DBObj& db);
+// The report criteria screen (frmPrintCriteria), shown modeless.
+void ShowPrintCriteria(QWidget* mainWindow);

@@ -22,6 +22,8 @@
 #include "AppPath.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
+#include "frmArchive.h"
+#include "DialogFileChooser.h"
 #include "DataFileRepair.h"
 #include "DataFileStates.h"
 #include "FormSweep.h"
@@ -30,7 +32,9 @@
 #include "HelpBrowser.h"
 #include "HelpWindow.h"
 #include "MainWindowActivation.h"
+#include "MainScreenHost.h"
 #include "MainWindowGlobals.h"
+#include "PayerScreenGlobals.h"
 #include "MenuToolTips.h"
 #include "PendingCommands.h"
 #include "Prompter.h"
@@ -38,6 +42,7 @@
 #include "ShowOnceFlags.h"
 #include "StartupSequence.h"
 #include "SupportContacts.h"
+#include "SystemProcesses.h"
 #include "TaxFormGuards.h"
 #include "TwipsGeometry.h"
 #include "WaitMs.h"
@@ -95,6 +100,11 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
 
     m_guidance = new GuidanceWindows(MDIClient->viewport(), m_services.db, m_services.shell, m_services.settings);
     m_helpBrowser = std::make_unique<HelpBrowser>(this, m_services.shell, m_services.prompter);
+    m_screenHost = std::make_unique<MainScreenHost>(*this, m_services.db, m_services.prompter);
+    m_ownProcesses = std::make_unique<SystemProcesses>();
+    m_processes = m_ownProcesses.get();
+    m_ownFileChooser = std::make_unique<DialogFileChooser>(this);
+    m_fileChooser = m_ownFileChooser.get();
     connectCommands();
 
     // The window becomes active again when focus comes back from another of the
@@ -253,7 +263,8 @@ void frmMain::Form_Activate()
     steps.betweenSteps = between;
     steps.showQuickHelp = [this] { m_guidance->quickHelp().show(); };
     steps.markScreensFresh = [] {
-        MarkPayerScreensFresh();
+        gPayerEditFromForm = true;
+        gPayerEditFromMaster = true;
         gTutorialClosed = true;
         gEfilePromoteClosed = true;
     };
@@ -261,12 +272,6 @@ void frmMain::Form_Activate()
     steps.showAddressRebuild = [this] { ShowAddressRebuild(this); };
     RunFirstActivationWork(db, steps);
     Q_EMIT firstActivationFinished();
-}
-
-void frmMain::RefreshEfileMenus()
-{
-    // The E-File items' states come from the stored e-file account; set by the e-file
-    // commands when they are built.
 }
 
 // ---- Resize ---------------------------------------------------------------------------
@@ -356,7 +361,7 @@ void frmMain::runClosingSteps()
             offer.buttons = MsgButtons::YesNo;
             offer.icon = MsgIcon::Information;
             if (m_services.prompter.show(offer) == MsgResult::Yes) {
-                BackupDatabase(*this);
+                BackupDatabase(*this, archiveServices());
                 processEvents();
             } else {
                 mnuClose_Click();
@@ -368,17 +373,6 @@ void frmMain::runClosingSteps()
             // The offer is made once more; the window closes whatever happens then.
         }
     }
-}
-
-void frmMain::mnuClose_Click()
-{
-    // Closes the data file and leaves the window in the closed state; built with the
-    // data-file commands.
-}
-
-void frmMain::mnuCompact_Click()
-{
-    // Compacts the closed data file; built with the data-file commands.
 }
 
 void frmMain::mnuExit_Click()
@@ -406,19 +400,6 @@ void frmMain::cmdPopupMenu_Click()
 }
 
 // ---- Payers & Recipients, Print Forms ---------------------------------------------------
-
-void frmMain::mnuMasterFiles_Click()
-{
-    UnloadChildForms();
-    ShowMasterPayers(MDIClient);
-    m_guidance->turnTutorialTo(1);
-}
-
-void frmMain::mnuPayeeErr_Click()
-{
-    UnloadChildForms();
-    ShowImportErrorList(MDIClient);
-}
 
 void frmMain::mnuTaxPrint_Click()
 {

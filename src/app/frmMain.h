@@ -10,8 +10,12 @@
 #include "MainWindowServices.h"
 #include "SingleInstanceLock.h"
 
+class FileChooser;
 class GuidanceWindows;
 class HelpBrowser;
+class MainScreenHost;
+struct ArchiveServices;
+class Processes;
 class QAction;
 class QFrame;
 class QLabel;
@@ -31,6 +35,7 @@ struct TaxFormItem;
 // closes. Menu items and buttons that do the same call the same slot.
 class frmMain : public QMainWindow {
     Q_OBJECT
+    friend class MainScreenHost;
 public:
     // How the load ended: Loaded leaves the window on screen; every other outcome means
     // the program ends at once, without closing steps.
@@ -43,6 +48,11 @@ public:
 
     explicit frmMain(const MainWindowServices& services, QString programFolder = {});
     ~frmMain() override;
+
+    // The programs the menus start and the file dialogs they show: the system's own
+    // until these are called (tests hand in fakes).
+    void setProcesses(Processes& processes);
+    void setFileChooser(FileChooser& files);
 
     // The load: opens the data file of the year, refuses a network drive, chooses the
     // tax-form printer and brings the window up. The first activation follows.
@@ -72,6 +82,8 @@ public:
     QAction* menuItem(const QString& control) const;
     QMenu* menu(const QString& control) const;
     GuidanceWindows& guidance() const { return *m_guidance; }
+    // What the payer and recipient screens opened from here use of the main window.
+    MainScreenHost& screenHost() const { return *m_screenHost; }
 
     QMdiArea* MDIClient;
     frmBackground* background;
@@ -116,6 +128,29 @@ public Q_SLOTS:
     void mnuClose_Click();
     void mnuCompact_Click();
     void mnuExit_Click();
+
+    // File, View and Utilities (frmMainCommands.cpp).
+    void mnuOpen_Click();
+    void mnuRepair_Click();
+    void mnuBak_Click();
+    void mnuRestore_Click();
+    void mnuBakRes_Click();
+    void mnuImportLastYear_Click();
+    void mnuImportCurrentYear_Click();
+    void mnuTaxPrinter_Click();
+    void mnuUpdate_Click();
+    void mnuPayeeTemplate_Click();
+    void mnuVtool_Click();
+    void mnuVstatus_Click();
+
+    // E-File and Reports (frmMainEfile.cpp).
+    void mnuEfileAccount_Click();
+    void mnuElectronicFiling_Click();
+    void mnuEfileProgress_Click();
+    void mnuEfileSite_Click();
+    void mnuEfileSettings_Click();
+    void mnuBenefit_Click();
+    void mnuPayerInfo_Click();
 
     // The button bar's own.
     void cmdFind_Click();
@@ -197,15 +232,28 @@ private:
     void unloadNotice();
 
     void RefreshEfileMenus();
+    void closeChildWindowsForEfile();
+    void showEfileGuide(int tab);
+    void openPartnerSite(int guideTab, bool& flag);
     void placeBackground();
     void processEvents();
     void runClosingSteps();
+    // The open and repair dialog (mode 1 open, 2 repair) and the backup and restore
+    // dialog, both modeless; what backup and restore work with.
+    void showOpenDialog(int mode);
+    void showArchive();
+    ArchiveServices archiveServices() const;
 
     MainWindowServices m_services;
     QString m_programFolder;
     SingleInstanceLock m_instanceLock;
     GuidanceWindows* m_guidance;
     std::unique_ptr<HelpBrowser> m_helpBrowser;
+    std::unique_ptr<MainScreenHost> m_screenHost;
+    std::unique_ptr<Processes> m_ownProcesses;
+    std::unique_ptr<FileChooser> m_ownFileChooser;
+    Processes* m_processes = nullptr;
+    FileChooser* m_fileChooser = nullptr;
     QHash<QString, QAction*> m_items;
     QHash<QString, QMenu*> m_menus;
     QPointer<frmSearch> m_search;

@@ -76,6 +76,8 @@ frmMain& MainWindowTest::newWindow()
     db.CloseDB();
     window = std::make_unique<frmMain>(MainWindowServices{db, prompter, settings, drives, printers, shell, screens},
                                        programFolder());
+    window->setProcesses(processes);
+    window->setFileChooser(files);
     return *window;
 }
 

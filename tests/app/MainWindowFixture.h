@@ -10,6 +10,8 @@
 
 #include "DBObj.h"
 #include "FakeDriveFacts.h"
+#include "FakeFileChooser.h"
+#include "FakeProcesses.h"
 #include "FakePrompter.h"
 #include "FakeSettings.h"
 #include "FakeShell.h"
@@ -58,6 +60,8 @@ protected:
                            QStringLiteral("Office Laser")};
     FakeShell shell;
     RecordingScreens screens;
+    FakeProcesses processes;   // the programs the menus start
+    FakeFileChooser files;     // the file dialogs of the menus (cancel unless answered)
     DBObj db{prompter};
     std::unique_ptr<frmMain> window;
 };

@@ -1,0 +1,159 @@
+#include "BackupRestore.h"
+
+#include <QFile>
+
+#include "DBObj.h"
+#include "DataFileCompaction.h"
+#include "FileChooser.h"
+#include "Prompter.h"
+
+namespace {
+
+const QString kLineBreak = QStringLiteral("\r\n");
+
+void run(const std::function<void()>& step)
+{
+    if (step)
+        step();
+}
+
+bool copyBytes(const QString& source, const QString& target)
+{
+    QFile from(source);
+    QFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    qint64 written = 0;
+    while (!from.atEnd()) {
+        const QByteArray chunk = from.read(1 << 20);
+        if (chunk.isEmpty() && from.error() != QFileDevice::NoError)
+            return false;
+        if (to.write(chunk) != chunk.size())
+            return false;
+        written += chunk.size();
+    }
+    return written == from.size() && to.flush() && to.error() == QFileDevice::NoError;
+}
+
+Message backupFailedMessage(const QString& target)
+{
+    Message message;
+    message.text = QStringLiteral("Tallyform database could not be saved as: ") + kLineBreak + target + kLineBreak
+        + QStringLiteral("The backup was not made.");
+    message.icon = MsgIcon::Exclamation;
+    return message;
+}
+
+Message restoreRefusedMessage(const QString& chosen, RestoreOutcome outcome)
+{
+    Message message;
+    message.title = QStringLiteral("Restore Tallyform Database");
+    message.icon = MsgIcon::Exclamation;
+    if (outcome == RestoreOutcome::NotABackup)
+        message.text = QStringLiteral("The chosen file is not a Tallyform database that opens with this program: ")
+            + kLineBreak + chosen + kLineBreak + QStringLiteral("Nothing was restored.");
+    else
+        message.text = QStringLiteral("The database could not be restored from: ") + kLineBreak + chosen + kLineBreak
+            + QStringLiteral("Your data file was not changed.");
+    return message;
+}
+
+} // namespace
+
+QString BackupFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Backup/");
+}
+
+QString BackupFileName(const QDateTime& when)
+{
+    return QStringLiteral("Tallyform-Bkp_") + when.toString(QStringLiteral("yyyy-MM-dd--HHmm")) + QStringLiteral(".bkp");
+}
+
+bool CopyThroughTemporary(const QString& source, const QString& target,
+                          const std::function<bool(const QString& copy)>& check)
+{
+    const QString temporary = target + QStringLiteral(".part");
+    if (source.isEmpty() || target.isEmpty() || (QFile::exists(temporary) && !QFile::remove(temporary)))
+        return false;
+    if (!copyBytes(source, temporary) || (check && !check(temporary)) || !ReplaceFile(temporary, target)) {
+        QFile::remove(temporary);
+        return false;
+    }
+    return true;
+}
+
+RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key)
+{
+    if (!IsSoundDataFile(chosen, key))
+        return RestoreOutcome::NotABackup;
+    if (dataFile.isEmpty())
+        return RestoreOutcome::Failed;
+    const bool placed = CopyThroughTemporary(chosen, dataFile,
+                                             [&key](const QString& copy) { return IsSoundDataFile(copy, key); });
+    return placed ? RestoreOutcome::Restored : RestoreOutcome::Failed;
+}
+
+ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
+                              const DataFileSteps& steps, const QString& programFolder, const QDateTime& now)
+{
+    FileChooser::Request request;
+    request.title = QStringLiteral("Back up Tallyform Database");
+    request.startFolder = BackupFolder(programFolder);
+    request.fileName = BackupFolder(programFolder) + BackupFileName(now);
+    request.filters = QStringLiteral("Database Backup (*.bkp)");
+    request.defaultSuffix = QStringLiteral("bkp");
+    const QString target = chooser.saveFile(request);
+    if (target.isEmpty())
+        return ArchiveOutcome::Cancelled;
+
+    const QString source = db.GetDBName();
+    run(steps.close);
+    run(steps.processEvents);
+    run(steps.compact);
+    run(steps.processEvents);
+
+    if (!CopyThroughTemporary(source, target)) {
+        prompter.show(backupFailedMessage(target));
+        return ArchiveOutcome::Failed;
+    }
+    Message saved;
+    saved.text = QStringLiteral("Tallyform database has been saved as: ") + kLineBreak + target + kLineBreak
+        + QStringLiteral("Tallyform program is now closed. ");
+    prompter.show(saved);
+    return ArchiveOutcome::Done;
+}
+
+ArchiveOutcome RestoreDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
+                               const DataFileSteps& steps, const QString& programFolder, const QByteArray& key)
+{
+    FileChooser::Request request;
+    request.title = QStringLiteral("Restore Tallyform Database");
+    request.startFolder = BackupFolder(programFolder);
+    request.filters = QStringLiteral("Tallyform DB Backup (*.bkp);;All Files (*)");
+    request.defaultSuffix = QStringLiteral("bkp");
+    const QString chosen = chooser.openFile(request);
+    if (chosen.isEmpty())
+        return ArchiveOutcome::Cancelled;
+
+    // A file that is no data file of ours is refused before anything is closed.
+    if (!IsSoundDataFile(chosen, key)) {
+        prompter.show(restoreRefusedMessage(chosen, RestoreOutcome::NotABackup));
+        return ArchiveOutcome::Failed;
+    }
+    const QString dataFile = db.GetDBName();
+    run(steps.close);
+
+    const RestoreOutcome outcome = RestoreDataFile(chosen, dataFile, key);
+    if (outcome != RestoreOutcome::Restored) {
+        prompter.show(restoreRefusedMessage(chosen, outcome));
+        return ArchiveOutcome::Failed;
+    }
+    Message restored;
+    restored.text = QStringLiteral("The database has been restored ") + kLineBreak
+        + QStringLiteral("and the program will now close.");
+    restored.title = QStringLiteral("Database restored");
+    restored.icon = MsgIcon::Information;
+    prompter.show(restored);
+    return ArchiveOutcome::Done;
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+
+class DBObj;
+class FileChooser;
+class Prompter;
+
+// Backup and restore of the data file by whole-file copies. Neither touches shared
+// state nor ends the program: they answer an outcome, and on Done the caller marks the
+// backup or restore as made and runs the main window's exit command.
+
+// The main window's commands the operations run between their steps.
+struct DataFileSteps {
+    std::function<void()> close;           // mnuClose_Click: closes the data file
+    std::function<void()> compact;         // mnuCompact_Click: compacts the closed data file
+    std::function<void()> processEvents;   // lets pending window events run
+};
+
+enum class ArchiveOutcome {
+    Cancelled,   // the user cancelled the file choice: nothing changed
+    Failed,      // the user was told; the data file is as it was
+    Done,        // the success message was shown: the program is to end
+};
+
+// Program folder + "Backup/" (not created here).
+QString BackupFolder(const QString& programFolder);
+// "Tallyform-Bkp_" + "yyyy-mm-dd--hhmm" of `when` + ".bkp".
+QString BackupFileName(const QDateTime& when);
+
+// Copies `source` to `target` through a temporary name beside `target`, which is
+// renamed into place only when the whole copy is written (and, when `check` is given,
+// has passed it); an existing `target` is replaced. False on any failure, with no
+// temporary file left and `target` as it was.
+bool CopyThroughTemporary(const QString& source, const QString& target,
+                          const std::function<bool(const QString& copy)>& check = {});
+
+enum class RestoreOutcome {
+    Restored,
+    NotABackup,   // the chosen file does not open with the key or is damaged: nothing changed
+    Failed,       // the copy could not be made or put in place: nothing changed
+};
+
+// Puts a copy of `chosen` in place of `dataFile` in one step, after checking that it
+// opens with the key and passes the integrity check (so does the copy before it is
+// renamed). `chosen` stays where it is.
+RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key);
+
+// The backup: proposes Backup folder + BackupFileName(now), closes and compacts the
+// data file through `steps`, copies it to the chosen path and tells the user where it is.
+ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
+                              const DataFileSteps& steps, const QString& programFolder, const QDateTime& now);
+
+// The restore: asks for a backup file, refuses one that is not a sound data file with
+// this key (the data file stays open then), closes the data file and puts the copy
+// in its place.
+ArchiveOutcome RestoreDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
+                               const DataFileSteps& steps, const QString& programFolder, const QByteArray& key);

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "RecipientScreenHost.h"
+
+class DBObj;
+class Prompter;
+class frmMain;
+
+// The main window as the payer and recipient screens see it: its status and payer
+// panels, the navigator's payer and form type, help, the tutorial panel, and the
+// recipient screen opened from the payers and recipients overview.
+class MainScreenHost : public RecipientScreenHost {
+public:
+    MainScreenHost(frmMain& main, DBObj& db, Prompter& prompter);
+
+    // Opens the payers and recipients overview modeless in the workspace.
+    frmMasterPayers* ShowMasterPayers();
+
+    QWidget* mainWindow() const override;
+    void setMainStatus(const QString& text) override;
+    QString mainPayerCaption() const override;
+    void setMainPayerCaption(const QString& text) override;
+    void setCompanyIndex(const QString& text) override;
+    void popUpTaxFormMenu() override;
+    QString navigatorPayerKey() const override;
+    QString navigatorFormKey() const override;
+    void showHelpTopic(const QString& topic) override;
+    void selectTutorialTab(int tab) override;
+    void unloadOtherScreens() override;
+    QDialog* openRecipientScreen(frmMasterPayers& overview, bool addNew) override;
+
+private:
+    frmMain& m_main;
+    DBObj& m_db;
+    Prompter& m_prompter;
+};

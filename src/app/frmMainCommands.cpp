@@ -1,0 +1,214 @@
+// The main window's File, View and Utilities commands: close, compact, open, repair,
+// backup and restore, the imports, the printer choice, the update client, the
+// recipient-list template and the View switches.
+
+#include "frmMain.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <exception>
+
+#include "AppInfo.h"
+#include "SupportContacts.h"
+#include "frmArchive.h"
+#include "frmOpen.h"
+#include "HTMLHelp.h"
+#include "HelpBrowser.h"
+#include "HelpWindow.h"
+#include "DBObj.h"
+#include "DataFileCompaction.h"
+#include "DataFileMaker.h"
+#include "FileChooser.h"
+#include "FormSweep.h"
+#include "GuidanceWindows.h"
+#include "frmTutorial.h"
+#include "frmRollOverMsg.h"
+#include "MainWindowGlobals.h"
+#include "PanelPlacement.h"
+#include "PayerScreenGlobals.h"
+#include "PendingCommands.h"
+#include "Processes.h"
+#include "Prompter.h"
+#include "StartupSequence.h"
+#include "WorkspaceScreens.h"
+#include "frmBackground.h"
+#include "frmQuickHelp.h"
+#include "modCompany.h"
+
+void frmMain::setProcesses(Processes& processes)
+{
+    m_processes = &processes;
+}
+
+void frmMain::setFileChooser(FileChooser& files)
+{
+    m_fileChooser = &files;
+}
+
+void frmMain::mnuClose_Click()
+{
+    const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+    for (QMdiSubWindow* subWindow : subWindows)
+        subWindow->close();
+    CloseOtherForms({QStringLiteral("frmMain")});
+    m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
+    background->hide();
+    m_services.db.CloseDB();
+    SetDatabaseOpenState(-2);
+    setWindowTitle(AppInfo::title());
+}
+
+void frmMain::mnuCompact_Click()
+{
+    // Compaction leaves the data file alone while it is open, and never without a sound
+    // data file; its outcome is not shown.
+    CompactDataFile(m_programFolder, DataFile::Key(m_services.settings), m_services.db);
+    processEvents();
+}
+
+void frmMain::mnuOpen_Click()
+{
+    gEmptyText.clear();
+    gQuote = QStringLiteral("'");
+    txtCompIndex->setText(QStringLiteral("-1"));
+    setWindowState(windowState() | Qt::WindowMaximized);
+    SetDatabaseOpenState(-2);
+    if (!OpenCurrentYearDatabase())
+        showOpenDialog(1);
+    gTaxPrinter = Startup::ChooseTaxPrinter(m_services.settings, m_services.printers);
+    setWindowTitle(AppInfo::title());
+}
+
+void frmMain::mnuRepair_Click()
+{
+    showOpenDialog(2);
+}
+
+void frmMain::showOpenDialog(int mode)
+{
+    const OpenDialogContext context{m_services.db,
+                                    m_services.prompter,
+                                    m_services.settings,
+                                    m_services.drives,
+                                    DataFile::Key(m_services.settings),
+                                    SupportContacts::FromSettings(m_services.settings).supportPhone,
+                                    [this] { SetDatabaseOpenState(-1); }};
+    auto* dialog = new frmOpen(mode, context, QDir::cleanPath(m_programFolder), this);
+    dialog->show();
+}
+
+void frmMain::showArchive()
+{
+    frmArchive::Commands commands;
+    commands.backup = [this] { BackupDatabase(*this, archiveServices()); };
+    commands.restore = [this] { RestoreDatabase(*this, archiveServices()); };
+    commands.help = [this] { ShowHelpTopic(QStringLiteral("Backup_Restore.htm"), m_services.prompter, *m_helpBrowser); };
+    auto* dialog = new frmArchive(this, m_services.prompter, std::move(commands));
+    dialog->show();
+}
+
+ArchiveServices frmMain::archiveServices() const
+{
+    return ArchiveServices{m_services.db, m_services.prompter, *m_fileChooser, DataFile::Key(m_services.settings)};
+}
+
+void frmMain::mnuBak_Click()
+{
+    const MsgResult answer = m_services.prompter.msgBox(
+        QStringLiteral("Please close ALL forms before ") + QStringLiteral("the database can be backed up."),
+        int(MsgIcon::Critical) + int(MsgButtons::OKCancel), QStringLiteral("Backup Database"));
+    if (answer == MsgResult::OK)
+        BackupDatabase(*this, archiveServices());
+}
+
+void frmMain::mnuRestore_Click()
+{
+    showArchive();
+}
+
+void frmMain::mnuBakRes_Click()
+{
+    UnloadChildForms();
+    showArchive();
+    m_guidance->turnTutorialTo(0);
+}
+
+void frmMain::mnuImportLastYear_Click()
+{
+    UnloadChildForms();
+    CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp")});
+    ShowPriorYearImport(this);
+}
+
+void frmMain::mnuImportCurrentYear_Click()
+{
+    UnloadChildForms();
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = true;
+    m_guidance->turnTutorialTo(0);
+    ShowCurrentYearImport(this);
+}
+
+void frmMain::mnuTaxPrinter_Click()
+{
+    ShowTaxPrinterChoice(this);
+    m_guidance->turnTutorialTo(0);
+}
+
+void frmMain::mnuUpdate_Click()
+{
+    UnloadChildForms();
+    // The client is neither waited for nor reported on when it does not start.
+    m_processes->start(m_programFolder + Startup::UpdateClientName(), {QStringLiteral("/show")});
+}
+
+void frmMain::mnuPayeeTemplate_Click()
+{
+    Prompter& prompter = m_services.prompter;
+    if (prompter.msgBox(QStringLiteral("This will create MS Excel template for Payee List."),
+                        int(MsgIcon::Exclamation) + int(MsgButtons::OKCancel), QStringLiteral("Excel Template"))
+        != MsgResult::OK)
+        return;
+    FileChooser::Request request;
+    request.title = QStringLiteral("Create Payees List Spreadsheet");
+    request.startFolder = QDir::cleanPath(m_programFolder);
+    request.filters = QStringLiteral("MS Excel (*.xls)");
+    request.defaultSuffix = QStringLiteral("xls");
+    const QString target = m_fileChooser->saveFile(request);
+    if (target.isEmpty())
+        return;
+    if (QFile::exists(target) && !QFile::remove(target))
+        return;
+    if (!QFile::copy(m_programFolder + QStringLiteral("PayeeList.xlt"), target))
+        return;
+    processEvents();
+    prompter.msgBox(target + QStringLiteral(" is created.") + QStringLiteral("\r\n")
+                        + QStringLiteral("Use this Excel file to enter payee list for import."),
+                    int(MsgIcon::Information), QStringLiteral("Payee List Template"));
+}
+
+void frmMain::mnuVtool_Click()
+{
+    QAction* item = menuItem(QStringLiteral("mnuVtool"));
+    const bool show = !item->isChecked();
+    PnlToolBar->setVisible(show);
+    item->setChecked(show);
+    processEvents();
+    if (frmQuickHelp* panel = MDIClient->viewport()->findChild<frmQuickHelp*>())
+        PlaceFormBottom(*panel, *background);
+}
+
+void frmMain::mnuVstatus_Click()
+{
+    QAction* item = menuItem(QStringLiteral("mnuVstatus"));
+    const bool show = !item->isChecked();
+    PnlStatusBox->setVisible(show);
+    item->setChecked(show);
+}

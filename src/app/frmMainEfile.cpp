@@ -1,0 +1,138 @@
+// The main window's Payers & Recipients, E-File and Reports items, and the E-File
+// items' states from the stored e-file account.
+
+#include "frmMain.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include <exception>
+
+#include "DBObj.h"
+#include "EfileLoginFlags.h"
+#include "EfileMenuStates.h"
+#include "FormSweep.h"
+#include "GuidanceWindows.h"
+#include "WorkspaceScreens.h"
+#include "frmTutorial.h"
+#include "MainScreenHost.h"
+#include "PendingCommands.h"
+#include "TableBuilders.h"
+#include "frmRollOverMsg.h"
+
+void frmMain::RefreshEfileMenus()
+{
+    const std::optional<EfileAccountState> state = RepairEfileAccounts(m_services.db, [this] { processEvents(); });
+    if (!state)
+        return;
+    for (const EfileMenuState& item : EfileMenuStates(*state)) {
+        if (QAction* action = menuItem(item.Control))
+            action->setEnabled(item.Enabled);
+    }
+}
+
+// ---- Payers & Recipients, Reports ----------------------------------------------------
+
+void frmMain::mnuMasterFiles_Click()
+{
+    UnloadChildForms();
+    m_screenHost->ShowMasterPayers();
+    m_guidance->turnTutorialTo(1);
+}
+
+void frmMain::mnuPayeeErr_Click()
+{
+    UnloadChildForms();
+    ShowImportErrorList(MDIClient);
+}
+
+void frmMain::mnuPayerInfo_Click()
+{
+    UnloadChildForms();
+    ShowPrintCriteria(this);
+    m_guidance->turnTutorialTo(0);
+}
+
+// ---- E-File ---------------------------------------------------------------------------
+
+void frmMain::closeChildWindowsForEfile()
+{
+    const QStringList keep{QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp")};
+    m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
+    const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+    for (QMdiSubWindow* subWindow : subWindows) {
+        if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
+            subWindow->close();
+    }
+    CloseOtherForms(keep);
+}
+
+void frmMain::showEfileGuide(int tab)
+{
+    ShowEfileGuide(this, tab);
+    processEvents();
+}
+
+void frmMain::mnuEfileAccount_Click()
+{
+    try {
+        closeChildWindowsForEfile();
+        showEfileGuide(0);
+        if (!m_services.db.TableExists(QStringLiteral("EfileAccount")))
+            CreateEfileAccount(m_services.db);
+        processEvents();
+        ShowEfileAccount(this);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMain::mnuElectronicFiling_Click()
+{
+    closeChildWindowsForEfile();
+    CheckEfilePasswordRule(m_services.db);
+    processEvents();
+    gLoginOpensEfileScreen = true;
+    ShowEfileGuide(this, 0);
+    ShowEfileLogIn(this);
+}
+
+// The partner-site items: the guide, the password rule, then the log-in with the
+// item's own after-log-in flag.
+void frmMain::openPartnerSite(int guideTab, bool& flag)
+{
+    try {
+        closeChildWindowsForEfile();
+        showEfileGuide(guideTab);
+        CheckEfilePasswordRule(m_services.db);
+        gLoginOpensEfileScreen = false;
+        flag = true;
+        ShowEfileLogIn(this);
+    } catch (const std::exception&) {
+    }
+}
+
+void frmMain::mnuEfileProgress_Click()
+{
+    openPartnerSite(-1, gLoginOpensFormsInProgress);
+}
+
+void frmMain::mnuEfileSite_Click()
+{
+    openPartnerSite(0, gLoginOpensFilingStatus);
+}
+
+void frmMain::mnuEfileSettings_Click()
+{
+    openPartnerSite(-1, gLoginOpensAccountSettings);
+}
+
+void frmMain::mnuBenefit_Click()
+{
+    closeChildWindowsForEfile();
+    CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp"),
+                     QStringLiteral("frmRollOverMsg")});
+    processEvents();
+    if (frmRollOverMsg* notice = m_guidance->notice())
+        notice->ShowEfileBenefits();
+}

@@ -1,0 +1,259 @@
+#include "BackupRestore.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include "DBObj.h"
+#include "DataFileCompaction.h"
+#include "DataFileFixture.h"
+#include "FakeFileChooser.h"
+#include "FakePrompter.h"
+#include "frmArchive.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+TEST(BackupFileName, IsTheDateAndTwentyFourHourTimeOfTheClock)
+{
+    const struct {
+        QDateTime when;
+        const char* name;
+    } cases[] = {
+        {QDateTime(QDate(2016, 2, 5), QTime(14, 7)), "Tallyform-Bkp_2016-02-05--1407.bkp"},
+        {QDateTime(QDate(2016, 12, 31), QTime(0, 5, 59)), "Tallyform-Bkp_2016-12-31--0005.bkp"},
+        {QDateTime(QDate(2015, 1, 9), QTime(23, 59)), "Tallyform-Bkp_2015-01-09--2359.bkp"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BackupFileName(c.when), QString::fromLatin1(c.name));
+    EXPECT_EQ(BackupFolder(QStringLiteral("/opt/tf/")), QStringLiteral("/opt/tf/Backup/"));
+}
+
+class BackupRestoreTest : public DataFileTest {
+protected:
+    void SetUp() override
+    {
+        DataFileTest::SetUp();
+        installDataFile();
+        ASSERT_TRUE(run(dataPath(), key(), "INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'current')"));
+        ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("Backup")));
+        db.SetKey(key());
+        db.DatabaseName(dataPath());
+        ASSERT_TRUE(db.OpenDB());
+        steps.close = [this] {
+            ran << QStringLiteral("close");
+            db.CloseDB();
+        };
+        steps.compact = [this] {
+            ran << QStringLiteral("compact");
+            CompactDataFile(programFolder(), key(), db);
+        };
+        steps.processEvents = [this] { ran << QStringLiteral("events"); };
+    }
+    void TearDown() override
+    {
+        db.CloseDB();
+        DataFileTest::TearDown();
+    }
+
+    QString backupPath(const QString& name) const { return inProgramFolder(QStringLiteral("Backup/") + name); }
+    QString note(const QString& path) const
+    {
+        return value(path, key(), "SELECT Notes FROM CompanyNotes WHERE CompanyID = 1").toString();
+    }
+    QStringList leftovers() const
+    {
+        QStringList parts = QDir(programFolder()).entryList({QStringLiteral("*.part")}, QDir::Files);
+        parts += QDir(programFolder() + QStringLiteral("Backup")).entryList({QStringLiteral("*.part")}, QDir::Files);
+        return parts;
+    }
+
+    const QDateTime now{QDate(2016, 2, 5), QTime(14, 7)};
+    FakePrompter prompter;
+    FakeFileChooser chooser;
+    DBObj db{prompter};
+    DataFileSteps steps;
+    QStringList ran;
+};
+
+TEST_F(BackupRestoreTest, BackupProposesTheDatedNameAndCopiesTheClosedCompactedFile)
+{
+    chooser.answers.enqueue(backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp")));
+
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Done);
+
+    ASSERT_EQ(chooser.asked.size(), 1);
+    const FileChooser::Request& asked = chooser.asked.first().request;
+    EXPECT_EQ(asked.title, QStringLiteral("Back up Tallyform Database"));
+    EXPECT_EQ(asked.fileName, backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp")));
+    EXPECT_EQ(asked.startFolder, programFolder() + QStringLiteral("Backup/"));
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("close"), QStringLiteral("events"), QStringLiteral("compact"),
+                                QStringLiteral("events")}));
+    const QString target = backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp"));
+    EXPECT_EQ(bytesOf(target), bytesOf(dataPath()));
+    EXPECT_EQ(note(target), QStringLiteral("current"));
+    EXPECT_TRUE(leftovers().isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database has been saved as: \r\n") + target
+                  + QStringLiteral("\r\nTallyform program is now closed. "));
+    EXPECT_EQ(prompter.shown.first().style(), 0);
+    EXPECT_TRUE(prompter.shown.first().title.isEmpty());
+}
+
+TEST_F(BackupRestoreTest, ASecondBackupUnderTheSameNameReplacesTheFirst)
+{
+    const QString target = backupPath(BackupFileName(now));
+    ASSERT_TRUE(writeFile(target, "an older backup"));
+    chooser.answers.enqueue(target);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Done);
+    EXPECT_EQ(note(target), QStringLiteral("current"));
+}
+
+TEST_F(BackupRestoreTest, ACancelledBackupChangesNothing)
+{
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Cancelled);
+    EXPECT_TRUE(ran.isEmpty());
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFile)
+{
+    const QString target = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
+    chooser.answers.enqueue(target);
+
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Failed);
+
+    EXPECT_FALSE(QFile::exists(target));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                  + QStringLiteral("\r\nThe backup was not made."));
+    EXPECT_EQ(note(dataPath()), QStringLiteral("current"));
+
+    // With no data file open there is nothing to copy: also a failure, never a success.
+    prompter.shown.clear();
+    chooser.answers.enqueue(backupPath(QStringLiteral("empty.bkp")));
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Failed);
+    EXPECT_FALSE(QFile::exists(backupPath(QStringLiteral("empty.bkp"))));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(BackupRestoreTest, RestoreTakesOnlyASoundFileThatOpensWithTheKey)
+{
+    const QString good = backupPath(QStringLiteral("good.bkp"));
+    installDataFile(good);
+    ASSERT_TRUE(run(good, key(), "INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'from the backup')"));
+    const QString text = backupPath(QStringLiteral("notes.txt"));
+    ASSERT_TRUE(writeFile(text, "This is not a database.\n"));
+    const QString foreign = backupPath(QStringLiteral("foreign.bkp"));
+    installDataFile(foreign);
+    ASSERT_TRUE(run(foreign, key(), "PRAGMA rekey = 'another key'"));
+
+    const QByteArray before = bytesOf(dataPath());
+    for (const QString& refused : {text, foreign, backupPath(QStringLiteral("missing.bkp"))}) {
+        SCOPED_TRACE(refused.toStdString());
+        prompter.shown.clear();
+        chooser.answers.enqueue(refused);
+
+        EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Failed);
+
+        EXPECT_EQ(bytesOf(dataPath()), before);
+        EXPECT_TRUE(db.IsOpen());   // refused before anything was closed
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.first().title, QStringLiteral("Restore Tallyform Database"));
+        EXPECT_EQ(prompter.shown.first().text,
+                  QStringLiteral("The chosen file is not a Tallyform database that opens with this program: \r\n")
+                      + refused + QStringLiteral("\r\nNothing was restored."));
+    }
+    EXPECT_TRUE(ran.isEmpty());
+
+    prompter.shown.clear();
+    chooser.answers.enqueue(good);
+    EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Done);
+
+    EXPECT_EQ(ran, QStringList{QStringLiteral("close")});
+    EXPECT_EQ(note(dataPath()), QStringLiteral("from the backup"));
+    EXPECT_EQ(bytesOf(dataPath()), bytesOf(good));   // the backup stays where it was
+    EXPECT_TRUE(leftovers().isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().title, QStringLiteral("Database restored"));
+    EXPECT_EQ(prompter.shown.first().text,
+              QStringLiteral("The database has been restored \r\nand the program will now close."));
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Information);
+    const FileChooser::Request& asked = chooser.asked.last().request;
+    EXPECT_EQ(asked.title, QStringLiteral("Restore Tallyform Database"));
+    EXPECT_EQ(asked.startFolder, programFolder() + QStringLiteral("Backup/"));
+}
+
+TEST_F(BackupRestoreTest, RestoringTheDataFileOntoItselfKeepsIt)
+{
+    chooser.answers.enqueue(dataPath());
+    EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Done);
+    EXPECT_EQ(note(dataPath()), QStringLiteral("current"));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(BackupRestoreTest, ARestoreWithNoDataFileOpenFailsWithoutTouchingAnyFile)
+{
+    const QString good = backupPath(QStringLiteral("good.bkp"));
+    installDataFile(good);
+    db.CloseDB();
+    const QByteArray before = bytesOf(dataPath());
+    chooser.answers.enqueue(good);
+
+    EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Failed);
+
+    EXPECT_EQ(bytesOf(dataPath()), before);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("The database could not be restored from: \r\n") + good
+                  + QStringLiteral("\r\nYour data file was not changed."));
+}
+
+TEST_F(BackupRestoreTest, ACopyThatFailsItsCheckNeverReplacesTheTarget)
+{
+    const QString target = backupPath(QStringLiteral("kept.bkp"));
+    ASSERT_TRUE(writeFile(target, "kept"));
+    EXPECT_FALSE(CopyThroughTemporary(dataPath(), target, [](const QString&) { return false; }));
+    EXPECT_EQ(bytesOf(target), QByteArray("kept"));
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST(frmArchive, RestoreAsksFirstAndBackUpClosesTheDialog)
+{
+    FakePrompter prompter;
+    QStringList ran;
+    frmArchive::Commands commands;
+    commands.backup = [&ran] { ran << QStringLiteral("backup"); };
+    commands.restore = [&ran] { ran << QStringLiteral("restore"); };
+    commands.help = [&ran] { ran << QStringLiteral("help"); };
+    QPointer<frmArchive> dialog = new frmArchive(nullptr, prompter, commands);
+    dialog->show();
+    EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Backup/Restore Tallyform DB"));
+
+    prompter.answers.enqueue(MsgResult::Cancel);
+    QTest::mouseClick(dialog->cmdRestore, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().title, QStringLiteral("Restoring Tallyform Database"));
+    EXPECT_EQ(prompter.shown.first().text,
+              QStringLiteral("Restoring the database will reload the database you select from \r\n"
+                             "previously saved backed up database files."));
+    EXPECT_EQ(prompter.shown.first().style(), 16 + 1);
+    EXPECT_TRUE(ran.isEmpty());
+
+    prompter.answers.enqueue(MsgResult::OK);
+    QTest::mouseClick(dialog->cmdRestore, Qt::LeftButton);
+    QTest::mouseClick(dialog->cmdHelp, Qt::LeftButton);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("restore"), QStringLiteral("help")}));
+    EXPECT_TRUE(dialog->isVisible());
+
+    QTest::mouseClick(dialog->cmdBackup, Qt::LeftButton);
+    EXPECT_EQ(ran.last(), QStringLiteral("backup"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(dialog.isNull());
+}
+
+} // namespace

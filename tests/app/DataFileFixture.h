@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QVariant>
+
+#include "FreshProgramFolder.h"
+
+// A fresh program folder holding a real data file (every table of the schema, copied
+// from one made once per test program) and plain SQLCipher access to any file.
+class DataFileTest : public FreshProgramFolder {
+protected:
+    static void SetUpTestSuite();
+    static void TearDownTestSuite();
+
+    static QByteArray key() { return QByteArrayLiteral("archive test key"); }
+    // Program folder + "w2015.mdb".
+    QString dataPath() const;
+    // Copies the data file made from the schema to `path` (the data file by default).
+    void installDataFile(const QString& path = {}) const;
+
+    // Runs statements (separated by ";") on the file opened with `fileKey`; false on failure.
+    static bool run(const QString& path, const QByteArray& fileKey, const QByteArray& sql);
+    // The first value of the statement's first row; invalid when the file or statement fails.
+    static QVariant value(const QString& path, const QByteArray& fileKey, const QByteArray& sql);
+    static QByteArray bytesOf(const QString& path);
+    static bool writeFile(const QString& path, const QByteArray& bytes);
+};

@@ -1,0 +1,246 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include "DBObj.h"
+#include "DataFileCompaction.h"
+#include "FakeFileChooser.h"
+#include "FakeProcesses.h"
+#include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
+#include "PayerScreenGlobals.h"
+#include "frmMasterPayers.h"
+
+namespace {
+
+const QStringList kEfileItems{QStringLiteral("mnuEfileAccount"), QStringLiteral("mnuElectronicFiling"),
+                              QStringLiteral("mnuEfileSettings"), QStringLiteral("mnuEfileProgress"),
+                              QStringLiteral("mnuEfileSite"), QStringLiteral("mnuBenefit")};
+
+} // namespace
+
+class frmMainMenusTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installDataFile();
+    }
+
+
+    QList<bool> efileStates(const frmMain& main) const
+    {
+        QList<bool> states;
+        for (const QString& control : kEfileItems)
+            states.append(main.menuItem(control)->isEnabled());
+        return states;
+    }
+};
+
+TEST_F(frmMainMenusTest, RefreshEfileMenusRepairsMalformedAccountRowsAndSetsTheItems)
+{
+    struct Case {
+        const char* name;
+        QString userId, partner, created;
+        bool reset;
+        QList<bool> states;   // account, e-file, settings, in progress, status, benefits
+    };
+    const QString goodId = QStringLiteral("12345678-ABCD");
+    const QString site = QStringLiteral("https://partner.example");
+    const QList<Case> cases{
+        {"well formed account", goodId, site, QStringLiteral("-1"), false, {false, true, true, true, true, true}},
+        {"account without a partner", goodId, QString(), QStringLiteral("-1"), false,
+         {false, true, true, false, false, true}},
+        {"seven-character id", QStringLiteral("1234567"), site, QStringLiteral("-1"), true,
+         {true, false, false, false, false, true}},
+        {"id of zeros", QStringLiteral("00000000-1234"), site, QStringLiteral("-1"), true,
+         {true, false, false, false, false, true}},
+        {"partner address not a web address", QString(), QStringLiteral("ftp://partner"), QStringLiteral("-1"), true,
+         {true, false, false, false, false, true}},
+        {"both empty", QString(), QString(), QStringLiteral("0"), false, {true, false, false, false, false, true}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        newWindow();
+        QFile::remove(dataFilePath());
+        installDataFile();
+        openDataFile();
+        exec(QStringLiteral("DELETE FROM EfileAccount"));
+        exec(QStringLiteral("INSERT INTO EfileAccount (UserID, PartnerWebAddress, AccountCreated) VALUES (?, ?, ?)"),
+             {c.userId, c.partner, c.created});
+        db.CloseDB();
+
+        frmMain& main = loadedWindow();
+        EXPECT_EQ(efileStates(main), c.states);
+        const QVariantList expected = c.reset ? QVariantList{QString(), QString(), QStringLiteral("0")}
+                                              : QVariantList{c.userId, c.partner, c.created};
+        EXPECT_EQ(scalar(QStringLiteral("SELECT UserID FROM EfileAccount")).toString(), expected[0].toString());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT PartnerWebAddress FROM EfileAccount")).toString(),
+                  expected[1].toString());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT AccountCreated FROM EfileAccount")).toString(),
+                  expected[2].toString());
+    }
+}
+
+TEST_F(frmMainMenusTest, WithoutTheAccountTableOnlyTheAccountItemIsEnabledAndItCreatesTheTable)
+{
+    openDataFile();
+    exec(QStringLiteral("DROP TABLE EfileAccount"));
+    db.CloseDB();
+    frmMain& main = loadedWindow();
+    // The activation upgrades put the table back before the items are set; either way
+    // no account is stored.
+    EXPECT_EQ(efileStates(main), (QList<bool>{true, false, false, false, false, true}));
+
+    exec(QStringLiteral("DROP TABLE EfileAccount"));
+    main.menuItem(QStringLiteral("mnuEfileAccount"))->trigger();
+    EXPECT_TRUE(db.TableExists(QStringLiteral("EfileAccount")));
+}
+
+TEST_F(frmMainMenusTest, ClosingAnsweredNoClosesAndCompactsTheDataFile)
+{
+    openDataFile();
+    exec(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME) VALUES (7, 'O''Hara Supply')"));
+    db.CloseDB();
+    frmMain& main = loadedWindow();
+    QFile stale(inProgramFolder(QStringLiteral("w20152.mdb")));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left over");
+    stale.close();
+
+    prompter.answers.enqueue(MsgResult::No);
+    main.close();
+    settle();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("Tallyform for 2015 - Backup Data"));
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_EQ(main.windowTitle(), QStringLiteral("Tallyform for 2015"));
+    EXPECT_FALSE(QFile::exists(inProgramFolder(QStringLiteral("w20152.mdb"))));
+    EXPECT_TRUE(IsSoundDataFile(dataFilePath(), dataFileKey()));
+    openDataFile();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM COMPANY WHERE COMPANYID = 7")).toString(),
+              QStringLiteral("O'Hara Supply"));
+}
+
+TEST_F(frmMainMenusTest, ClosingAnsweredYesBacksUpAndABackupMeansNoFurtherOffer)
+{
+    const QString backup = inProgramFolder(QStringLiteral("closing.bkp"));
+    frmMain& main = loadedWindow();
+    prompter.answers.enqueue(MsgResult::Yes);
+    files.answers.enqueue(backup);
+    main.close();
+    settle();
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("Tallyform for 2015 - Backup Data"));
+    EXPECT_TRUE(IsSoundDataFile(backup, dataFileKey()));
+    EXPECT_TRUE(gBackupRestoreDone);
+
+    // A backup from the Utilities menu ends the program without the offer.
+    gBackupRestoreDone = false;
+    const QString second = inProgramFolder(QStringLiteral("menu.bkp"));
+    frmMain& again = loadedWindow();
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(second);
+    again.mnuBak_Click();
+    settle();
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("Backup Database"));
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Please close ALL forms before the database can be backed up."));
+    EXPECT_TRUE(IsSoundDataFile(second, dataFileKey()));
+    EXPECT_FALSE(again.isVisible());
+    for (const Message& message : std::as_const(prompter.shown))
+        EXPECT_NE(message.title, QStringLiteral("Tallyform for 2015 - Backup Data"));
+}
+
+TEST_F(frmMainMenusTest, BackupDataAnsweredCancelDoesNothing)
+{
+    frmMain& main = loadedWindow();
+    prompter.answers.enqueue(MsgResult::Cancel);
+    main.mnuBak_Click();
+    EXPECT_TRUE(files.asked.isEmpty());
+    EXPECT_TRUE(db.IsOpen());
+    EXPECT_TRUE(main.isVisible());
+}
+
+TEST_F(frmMainMenusTest, ManagePayersOpensTheOverviewAndItsPayerScreen)
+{
+    openDataFile();
+    exec(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME) VALUES (3, 'Acme Tools')"));
+    db.CloseDB();
+    frmMain& main = loadedWindow();
+    gPayerEditFromForm = true;
+    main.menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
+    settle();
+    auto* overview = main.findChild<frmMasterPayers*>(QStringLiteral("frmMasterPayers"));
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->isVisible());
+    EXPECT_FALSE(gPayerEditFromForm);
+    EXPECT_GE(overview->cboCompany->count(), 1);
+
+    overview->cmdNewPayer->click();
+    settle();
+    frmCompany* payerScreen = overview->openPayerScreen();
+    ASSERT_NE(payerScreen, nullptr);
+    EXPECT_TRUE(payerScreen->isVisible());
+    EXPECT_EQ(payerScreen->windowTitle(), QStringLiteral("Add Payer/Company"));
+    payerScreen->close();
+    settle();
+
+    // The overview's Close hands its payer text to the main window's payer panel.
+    overview->cboCompany->setCurrentIndex(overview->cboCompany->count() - 1);
+    const QString chosen = overview->cboCompany->currentText();
+    overview->cmdClose->click();
+    settle();
+    EXPECT_FALSE(chosen.isEmpty());
+    EXPECT_EQ(main.pnlPayer->text(), chosen);
+}
+
+TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShow)
+{
+    frmMain& main = loadedWindow();
+    processes.launched.clear();
+    main.menuItem(QStringLiteral("mnuUpdate"))->trigger();
+    ASSERT_EQ(processes.launched.size(), 1);
+    EXPECT_EQ(processes.launched[0].program, inProgramFolder(QStringLiteral("TF2015UpdateClient.exe")));
+    EXPECT_EQ(processes.launched[0].arguments, QStringList{QStringLiteral("/show")});
+    EXPECT_FALSE(processes.launched[0].waited);
+
+    // A client that does not start is not reported.
+    processes.startSucceeds = false;
+    prompter.shown.clear();
+    main.mnuUpdate_Click();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(frmMainMenusTest, ToolbarSwitchFollowsItsCheckMark)
+{
+    frmMain& main = loadedWindow();
+    QAction* toolbar = main.menuItem(QStringLiteral("mnuVtool"));
+    ASSERT_FALSE(toolbar->isChecked());
+    main.mnuVtool_Click();
+    EXPECT_TRUE(toolbar->isChecked());
+    EXPECT_FALSE(main.PnlToolBar->isHidden());
+    main.mnuVtool_Click();
+    EXPECT_FALSE(toolbar->isChecked());
+    EXPECT_TRUE(main.PnlToolBar->isHidden());
+}
+
+TEST_F(frmMainMenusTest, CloseLeavesNoDataFileOpenAndMayRunTwice)
+{
+    frmMain& main = loadedWindow();
+    for (int round = 0; round < 2; ++round) {
+        main.mnuClose_Click();
+        EXPECT_FALSE(db.IsOpen());
+        EXPECT_EQ(main.windowTitle(), QStringLiteral("Tallyform for 2015"));
+    }
+}
