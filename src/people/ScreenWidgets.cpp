@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -73,6 +74,32 @@ QLabel* caption(QWidget* parent, const QString& text, bool bold)
 int twipsToPixels(const QWidget* widget, int twips)
 {
     return qRound(twips * widget->logicalDpiX() / 1440.0);
+}
+
+void paintBackgroundRed(QWidget* box, bool red, const QWidget* screen)
+{
+    QPalette colours = box->palette();
+    colours.setColor(QPalette::Base, red ? QColor(255, 0, 0) : screen->palette().color(QPalette::Base));
+    box->setPalette(colours);
+}
+
+void paintTextRed(QWidget* label, bool red, const QWidget* screen)
+{
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : screen->palette().color(QPalette::WindowText));
+    label->setPalette(colours);
+}
+
+BlinkStep NextBlinkStep(int& ticks, bool& state)
+{
+    if (ticks < 32767)
+        ++ticks;
+    if (ticks >= 1 && ticks <= 3) {
+        const bool on = state;
+        state = !state;
+        return on ? BlinkStep::On : BlinkStep::Off;
+    }
+    return ticks == 4 ? BlinkStep::End : BlinkStep::None;
 }
 
 } // namespace ScreenWidgets

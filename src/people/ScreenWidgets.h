@@ -30,4 +30,15 @@ QLabel* caption(QWidget* parent, const QString& text, bool bold = true);
 // Twips (1,440 to the inch) to pixels of the widget's screen.
 int twipsToPixels(const QWidget* widget, int twips);
 
+// Paints a box's background red, or back to the colour of its screen.
+void paintBackgroundRed(QWidget* box, bool red, const QWidget* screen);
+// Paints a label's text red, or back to the colour of its screen.
+void paintTextRed(QWidget* label, bool red, const QWidget* screen);
+
+// The blink that points at a missing box after a refused save: three ticks that turn
+// the marking on and off in turn, then one that ends it.
+enum class BlinkStep { None, On, Off, End };
+// Counts one tick (`ticks` stops at 32,767) and says what it does.
+BlinkStep NextBlinkStep(int& ticks, bool& state);
+
 } // namespace ScreenWidgets

@@ -1,5 +1,7 @@
 #include "frmCompany.h"
 
+#include "ScreenWidgets.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -367,50 +369,47 @@ void frmCompany::stopBlink()
 
 void frmCompany::Timer1_Timer()
 {
-    if (m_blinkTicks < 32767)
-        ++m_blinkTicks;
-    if (m_blinkTicks >= 1 && m_blinkTicks <= 3) {
-        const bool on = m_blinkState;
-        m_blinkState = !m_blinkState;
-        if (on) {
-            QWidget* empty = nullptr;
-            for (QLineEdit* box : {txtTIN, txtCoName, txtAddress1, txtCity}) {
-                if (!empty && box->text().isEmpty())
-                    empty = box;
-            }
-            if (!empty && !cboProvince->currentText().trimmed().isEmpty() && txtPostal->text().isEmpty())
-                empty = txtPostal;
-            for (QLineEdit* box : {txtPhone, txtContactName}) {
-                if (!empty && box->text().isEmpty())
-                    empty = box;
-            }
-            if (empty)
-                setBackground(empty, true);
-            else if (pnlStatus->text() == QLatin1String("New Payer/Company added.")
-                     || pnlStatus->text() == QLatin1String("Payer/Company updated."))
-                setStatusRed(true);
-        } else {
-            for (QWidget* box : std::initializer_list<QWidget*>{
-                     txtTIN, txtCoName, txtAddress1, txtCity, cboState, txtZip, cboProvince, txtCanadaPostal,
-                     txtLocale, txtPostal, txtOfficeCode, txtPhone, txtContactName})
-                setBackground(box, false);
-            setStatusRed(false);
+    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks, m_blinkState)) {
+    case ScreenWidgets::BlinkStep::On: {
+        QWidget* empty = nullptr;
+        for (QLineEdit* box : {txtTIN, txtCoName, txtAddress1, txtCity}) {
+            if (!empty && box->text().isEmpty())
+                empty = box;
         }
-    } else if (m_blinkTicks == 4) {
+        if (!empty && !cboProvince->currentText().trimmed().isEmpty() && txtPostal->text().isEmpty())
+            empty = txtPostal;
+        for (QLineEdit* box : {txtPhone, txtContactName}) {
+            if (!empty && box->text().isEmpty())
+                empty = box;
+        }
+        if (empty)
+            setBackground(empty, true);
+        else if (pnlStatus->text() == QLatin1String("New Payer/Company added.")
+                 || pnlStatus->text() == QLatin1String("Payer/Company updated."))
+            setStatusRed(true);
+        break;
+    }
+    case ScreenWidgets::BlinkStep::Off:
+        for (QWidget* box : std::initializer_list<QWidget*>{
+                 txtTIN, txtCoName, txtAddress1, txtCity, cboState, txtZip, cboProvince, txtCanadaPostal,
+                 txtLocale, txtPostal, txtOfficeCode, txtPhone, txtContactName})
+            setBackground(box, false);
         setStatusRed(false);
+        break;
+    case ScreenWidgets::BlinkStep::End:
+        setStatusRed(false);
+        break;
+    case ScreenWidgets::BlinkStep::None:
+        break;
     }
 }
 
 void frmCompany::setBackground(QWidget* box, bool red)
 {
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, red ? QColor(255, 0, 0) : palette().color(QPalette::Base));
-    box->setPalette(colours);
+    ScreenWidgets::paintBackgroundRed(box, red, this);
 }
 
 void frmCompany::setStatusRed(bool red)
 {
-    QPalette colours = pnlStatus->palette();
-    colours.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : palette().color(QPalette::WindowText));
-    pnlStatus->setPalette(colours);
+    ScreenWidgets::paintTextRed(pnlStatus, red, this);
 }

@@ -1,5 +1,7 @@
 #include "frmEmployees.h"
 
+#include "ScreenWidgets.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
@@ -404,43 +406,39 @@ void frmEmployees::stopBlink()
 
 void frmEmployees::Timer1_Timer()
 {
-    if (m_blinkTicks < 32767)
-        ++m_blinkTicks;
-    if (m_blinkTicks >= 1 && m_blinkTicks <= 3) {
-        const bool on = m_blinkState;
-        m_blinkState = !m_blinkState;
-        if (on) {
-            for (QLineEdit* box : {txtFName, txtLName, txtSSN}) {
-                if (box->text().isEmpty()) {
-                    setBackground(box, true);
-                    return;
-                }
+    switch (ScreenWidgets::NextBlinkStep(m_blinkTicks, m_blinkState)) {
+    case ScreenWidgets::BlinkStep::On:
+        for (QLineEdit* box : {txtFName, txtLName, txtSSN}) {
+            if (box->text().isEmpty()) {
+                setBackground(box, true);
+                return;
             }
-            if (pnlCount->text() == QLatin1String("Employee (payee) added.")
-                || pnlCount->text() == QLatin1String("recipient/payee updated."))
-                setStatusRed(true);
-        } else {
-            for (QLineEdit* box : {txtFName, txtLName, txtSSN})
-                setBackground(box, false);
-            setStatusRed(false);
         }
-    } else if (m_blinkTicks == 4) {
+        if (pnlCount->text() == QLatin1String("Employee (payee) added.")
+            || pnlCount->text() == QLatin1String("recipient/payee updated."))
+            setStatusRed(true);
+        break;
+    case ScreenWidgets::BlinkStep::Off:
+        for (QLineEdit* box : {txtFName, txtLName, txtSSN})
+            setBackground(box, false);
         setStatusRed(false);
+        break;
+    case ScreenWidgets::BlinkStep::End:
+        setStatusRed(false);
+        break;
+    case ScreenWidgets::BlinkStep::None:
+        break;
     }
 }
 
 void frmEmployees::setBackground(QWidget* box, bool red)
 {
-    QPalette colours = box->palette();
-    colours.setColor(QPalette::Base, red ? QColor(255, 0, 0) : palette().color(QPalette::Base));
-    box->setPalette(colours);
+    ScreenWidgets::paintBackgroundRed(box, red, this);
 }
 
 void frmEmployees::setStatusRed(bool red)
 {
-    QPalette colours = pnlCount->palette();
-    colours.setColor(QPalette::WindowText, red ? QColor(255, 0, 0) : palette().color(QPalette::WindowText));
-    pnlCount->setPalette(colours);
+    ScreenWidgets::paintTextRed(pnlCount, red, this);
 }
 
 void frmEmployees::refocus(QWidget* box)
