@@ -1,0 +1,1 @@
+#include "mod1094.h"

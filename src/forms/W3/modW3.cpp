@@ -1,0 +1,1 @@
+#include "modW3.h"

@@ -1,0 +1,10 @@
+#include "NavigatorGlobals.h"
+
+bool gNewFormSaved = false;
+bool gFormUpdateDone = false;
+qint64 gBlinkTicks = 0;
+bool gBlinkState = false;
+QString gCurrentPayer;
+QString gSummaryPayerName;
+bool gPayerChosen = false;
+bool gNavigatorPayerChosen = false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Program-wide values the navigator and the entry screens share.
+
+// True while a save-new member runs its update member: the update shows no
+// "form updated" notice then.
+extern bool gNewFormSaved;
+// Set True by a return's update member once its main statement has run; Save runs its
+// closing steps only then.
+extern bool gFormUpdateDone;
+// Ticks and state of the entry screens' blinking saved-notice.
+extern qint64 gBlinkTicks;
+extern bool gBlinkState;
+// The payer entry chosen in the navigator, handed to the print screen.
+extern QString gCurrentPayer;
+// The payer entry the summary screens show.
+extern QString gSummaryPayerName;
+// A payer is chosen (the navigator's search runs only then).
+extern bool gPayerChosen;
+// The navigator has a payer chosen (read by the main window's find command).
+extern bool gNavigatorPayerChosen;
