@@ -15,7 +15,7 @@
 #include "DBObj.h"
 #include "IniSettings.h"
 #include "MessageBoxPrompter.h"
-#include "PendingScreens.h"
+#include "NavigatorScreens.h"
 #include "StartupSequence.h"
 #include "SystemDriveFacts.h"
 #include "SystemPrinters.h"
@@ -41,7 +41,7 @@ int main(int argc, char* argv[])
     SystemDriveFacts drives;
     SystemPrinters printers;
     SystemShell shell;
-    PendingScreens screens;
+    NavigatorScreens screens(gDBObj(), prompter);
     DBObj& db = gDBObj();
     db.SetPrompter(prompter);
 

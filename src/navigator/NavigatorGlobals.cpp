@@ -4,7 +4,5 @@ bool gNewFormSaved = false;
 bool gFormUpdateDone = false;
 qint64 gBlinkTicks = 0;
 bool gBlinkState = false;
-QString gCurrentPayer;
-QString gSummaryPayerName;
 bool gPayerChosen = false;
 bool gNavigatorPayerChosen = false;

@@ -14,10 +14,9 @@ extern bool gFormUpdateDone;
 // Ticks and state of the entry screens' blinking saved-notice.
 extern qint64 gBlinkTicks;
 extern bool gBlinkState;
-// The payer entry chosen in the navigator, handed to the print screen.
-extern QString gCurrentPayer;
-// The payer entry the summary screens show.
-extern QString gSummaryPayerName;
+// gCurrentPayer (the payer entry handed to the print screen) and gSummaryPayerName (the
+// payer entry the summary screens show) are shared with the payer screens.
+#include "PayerScreenGlobals.h"
 // A payer is chosen (the navigator's search runs only then).
 extern bool gPayerChosen;
 // The navigator has a payer chosen (read by the main window's find command).

@@ -20,14 +20,22 @@ ListSort ListSortFromText(const QString& text);
 QString ListSortText(ListSort sort);
 
 // ListRecipients: the recipients the payer can still issue a return of the form type to
-// (the navigator's upper list), rebuilding RecipientTemp behind it. Nothing (the lists
-// stay as they are) when no payer is chosen.
+// (the navigator's upper list), rebuilding RecipientTemp behind it in one transaction:
+// pool recipients whose TIN the payer does not have yet and the payer's recipients
+// without a return of the type (SSN-only form types: SSNs only; W-2C: the payer's own
+// recipients without a W-2C). Each line carries its TIN, its PERSID (0 for a pool
+// recipient), its identifier (the number the line ends with) in tempId and, for the
+// payer's recipients, the payer key. Summary forms: RecipientTemp emptied, no lines.
+// Nothing (the lists stay as they are) when no payer is chosen or the rebuild failed.
 std::optional<std::vector<ListLine>> ListRecipients(DBObj& db, const QString& formKey,
                                                     std::optional<qint64> payerKey, ListSort sort);
 
 // ListFinishedW2 ... ListFinished1095C: the payer's finished returns of the form type (the
 // navigator's lower list). w3cYear is the W-3C screen's corrected year (form key "W3C").
-// Nothing when no payer is chosen or the form key has no finished-return list.
+// Nothing when no payer is chosen or the form key has no finished-return list. Each line
+// carries the TIN, PERSID, ID_CLIENT and payer key. Throws DbError when the returns
+// cannot be read. Blank names sort last for the form types whose lists always did;
+// nothing is written to the returns.
 std::optional<std::vector<ListLine>> ListFinished(DBObj& db, const QString& formKey,
                                                   std::optional<qint64> payerKey, ListSort sort,
                                                   const QString& w3cYear = {});

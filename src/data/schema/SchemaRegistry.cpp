@@ -14,6 +14,7 @@ QList<SchemaTable> allTables()
     Add1099TablesLToS(tables);
     Add1098And5498Tables(tables);
     AddHealthTables(tables);
+    AddPrintTables(tables);   // last: print tables mirror the tables above
     return tables;
 }
 

@@ -16,8 +16,9 @@ SchemaTable ReturnTable(const QString& name, const QString& formKey, TableKind k
 
 void AddKeyIndexes(SchemaTable& table)
 {
-    const QStringList columns = {table.PayerKeyColumn, table.RecipientKeyColumn,
-                                 table.ReturnKeyColumn, table.TinColumn};
+    // VOID too: every save of a return purges the table's void rows.
+    const QStringList columns = {table.PayerKeyColumn, table.RecipientKeyColumn, table.ReturnKeyColumn,
+                                 table.TinColumn, QStringLiteral("VOID")};
     for (const QString& column : columns) {
         if (column.isEmpty() || !table.Def.Field(column))
             continue;

@@ -59,6 +59,6 @@ struct SchemaTable {
 // indexes are added by AddKeyIndexes once the columns are in.
 SchemaTable ReturnTable(const QString& name, const QString& formKey, TableKind kind = TableKind::Return,
                         const QString& tinColumn = QStringLiteral("R_SSN"));
-// Adds a non-unique index on each key column and the TIN column the table names, so a
-// save or a look-up by key costs the same with 100 returns or 100,000.
+// Adds a non-unique index on each key column, the TIN column the table names and VOID
+// when it has one, so a save or a look-up by key costs the same with 100 returns or 100,000.
 void AddKeyIndexes(SchemaTable& table);

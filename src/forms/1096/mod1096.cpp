@@ -1,1 +1,378 @@
 #include "mod1096.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlFunctions.h"
+#include "SqlStatement.h"
+#include "Transaction.h"
+
+#include <QHash>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QStringList columns(std::initializer_list<const char*> names)
+{
+    QStringList list;
+    for (const char* name : names)
+        list.append(QString::fromLatin1(name));
+    return list;
+}
+
+Rule1096 rule(const char* key, const char* name, const char* city, QStringList fedTax, QStringList total)
+{
+    return Rule1096{QString::fromLatin1(key), QString::fromLatin1(name), QString::fromLatin1(city), fedTax, total};
+}
+
+const QList<Rule1096>& rules()
+{
+    static const QList<Rule1096> all = {
+        rule("W2G", "E_NAME", "E_CSZ", columns({"Box2"}), columns({"Box1"})),
+        rule("1098", "P_NAME", "P_CSZ", {}, columns({"INTEREST", "POINTPAID"})),
+        rule("1098E", "P_NAME", "P_CSZ", {}, columns({"INTEREST"})),
+        rule("1098T", "P_NAME", "P_CSZ", {}, {}),
+        rule("1099A", "P_NAME", "P_CSZ", {}, {}),
+        rule("1099B", "P_NAME", "P_CSZ", columns({"BOX4"}), columns({"BOX1D", "BOX13"})),
+        rule("1099C", "C_NAME", "C_CSZ", {}, columns({"DEBTAMT"})),
+        rule("1099CAP", "P_NAME", "P_CSZ", {}, columns({"BOX2"})),
+        rule("1099DIV", "P_NAME", "P_CSZ", columns({"FEDTX_WH"}),
+             columns({"ORD_DIV", "CAP_GAIN", "NONTX_DST", "CASH", "NONCASH", "EXEMPT_INT"})),
+        rule("1099G", "P_NAME", "P_CSZ", {}, {}),
+        rule("1099INT", "P_NAME", "P_CSZ", columns({"FEDTX_WH"}),
+             columns({"INTEREST", "INT_BOND", "TAX_EXEMPT_INT", "MARKET_DISC", "BOND_PREM", "TAX_EXEMPT_BOND"})),
+        rule("1099LTC", "PA_NAME", "PA_CSZ", {}, columns({"GROSS_LTC", "DEATHPAID"})),
+        rule("1099MISC", "P_NAME", "P_CSZ", columns({"FEDTX_WH"}),
+             columns({"RENTS", "ROYALTY", "OTHER_INC", "FISH_BOAT", "MED_PMTS", "NONEE_COM", "SUB_PMTS", "CROP_INS",
+                      "PARACHUTE", "ATTORNEYPAID"})),
+        rule("1099MSA", "P_NAME", "P_CSZ", {}, columns({"DISTRIBUTION"})),
+        rule("1099OID", "P_NAME", "P_CSZ", columns({"FEDTAX"}),
+             columns({"ORIGINAL_ISSUE", "OTHER_INTEREST", "MARKET_DISC", "ACQUISITION", "DISCOUNT"})),
+        rule("1099PATR", "P_NAME", "P_CSZ", columns({"FEDTAX"}),
+             columns({"DIVIDENDS", "DISTRIBUTIONS", "ALLOC", "REDEMPTION"})),
+        rule("1099Q", "P_NAME", "P_CSZ", {}, columns({"DISTRIBUTION"})),
+        rule("1099R", "P_NAME", "P_CSZ", columns({"TXTFEDTAX"}), columns({"TXTGROSSDIST"})),
+        rule("1099S", "P_NAME", "P_CSZ", {}, columns({"GROSS_PROC"})),
+        rule("3921", "P_NAME", "P_CSZ", {}, columns({"BOX3", "BOX4"})),
+        rule("3922", "P_NAME", "P_CSZ", {}, columns({"BOX3", "BOX4", "BOX5"})),
+        rule("5498", "P_NAME", "P_CSZ", {},
+             columns({"IRA_CONTRI", "ROLLOVER", "ROTHAMT", "RE_CONTRIB", "MARKET", "SEP_CONTRI", "SIMPLE_CONTRI",
+                      "ROTH_CONTRI", "RMDAMOUNT", "TXT13A", "TXT14A"})),
+        rule("5498ESA", "P_NAME", "P_CSZ", {}, columns({"ESA_CONTRI", "ROLLOVER"})),
+        rule("5498MSA", "P_NAME", "P_CSZ", {}, columns({"MSA_CONTRI"})),
+    };
+    return all;
+}
+
+QString bracketed(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+// The payer block of Temp1096, in column order, and where each value comes from.
+const QStringList& payerBlockColumns()
+{
+    static const QStringList names = columns({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2",
+                                              "P_CSZ", "P_CONTACT", "P_EMAIL", "P_PHONE", "P_FAX", "P_SSN"});
+    return names;
+}
+
+QStringList payerBlockSources(const Rule1096& rule, const QString& table)
+{
+    return {QStringLiteral("COMPANY.COMPANYID"), QStringLiteral("COMPANY.COMP_ID"), table + QLatin1Char('.') + rule.nameColumn,
+            QStringLiteral("COMPANY.NAME2"),     QStringLiteral("COMPANY.ADDRESS1"), QStringLiteral("COMPANY.ADDRESS2"),
+            table + QLatin1Char('.') + rule.cityColumn, QStringLiteral("COMPANY.CONTACTNAME"),
+            QStringLiteral("COMPANY.EMAIL"),     QStringLiteral("COMPANY.TELEPHONE"), QStringLiteral("COMPANY.FAX"),
+            QStringLiteral("COMPANY.E_SSN")};
+}
+
+// Val of a plain decimal text in cents; none when the text needs the general reader
+// (an exponent, a hexadecimal or octal literal, too many digits).
+std::optional<qint64> plainDecimalCents(const QString& text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    bool negative = false;
+    if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+'))) {
+        negative = text[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 whole = 0;
+    int wholeDigits = 0;
+    while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+        if (++wholeDigits > 15)
+            return std::nullopt;
+        whole = whole * 10 + (text[i].unicode() - '0');
+        ++i;
+    }
+    int fraction = 0;   // thousandths
+    if (i < n && text[i] == QLatin1Char('.')) {
+        ++i;
+        int places = 0;
+        while (i < n && text[i].isDigit() && text[i].unicode() < 128) {
+            if (places < 3)
+                fraction = fraction * 10 + (text[i].unicode() - '0');
+            ++places;
+            ++i;
+        }
+        for (; places < 3; ++places)
+            fraction *= 10;
+    }
+    if (i < n) {
+        const QChar stop = text[i].toUpper();
+        if (stop == QLatin1Char('E') || stop == QLatin1Char('D') || stop == QLatin1Char('&'))
+            return std::nullopt;
+    }
+    const qint64 cents = whole * 100 + fraction / 10 + (fraction % 10 >= 5 ? 1 : 0);
+    return negative ? -cents : cents;
+}
+
+} // namespace
+
+const Rule1096* Find1096Rule(const QString& formKey)
+{
+    for (const Rule1096& candidate : rules()) {
+        if (candidate.formKey == formKey)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+const QStringList& Marks1096()
+{
+    static const QStringList marks =
+        columns({"W2G", "1098", "1098E", "1098T", "1099A", "1099B", "1099C", "1099CAP", "1099DIV", "1099G", "1099H",
+                 "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID", "1099PATR", "1099Q", "1099R", "1099S", "3921",
+                 "3922", "5498", "5498ESA", "5498MSA"});
+    return marks;
+}
+
+qint64 ValCents(const QString& text)
+{
+    QString compact = text;
+    compact.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
+    if (const std::optional<qint64> cents = plainDecimalCents(compact))
+        return *cents;
+    const std::optional<double> value = VbVal(compact);
+    if (!value || !std::isfinite(*value) || std::fabs(*value) > 9.0e16)
+        return 0;
+    return std::llround(*value * 100.0);
+}
+
+QString FormatCents1096(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
+           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+}
+
+bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing)
+{
+    const QString table = bracketed(rule.formKey);
+    const QStringList sources = payerBlockSources(rule, table);
+    QStringList selected = sources;
+    for (const QString& column : rule.fedTaxColumns)
+        selected.append(table + QLatin1Char('.') + column);
+    for (const QString& column : rule.totalColumns)
+        selected.append(table + QLatin1Char('.') + column);
+    const QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM COMPANY INNER JOIN ")
+                        + table + QStringLiteral(" ON COMPANY.COMPANYID = ") + table + QStringLiteral(".COMPFEDID WHERE ")
+                        + table + QStringLiteral(".COMPFEDID = ? AND ") + table + QStringLiteral(".FINISHED <> 0 AND ") + table
+                        + QStringLiteral(".EFILE = ? AND ") + table + QStringLiteral(".VOID = ''");
+    const QString efile = filing == QStringLiteral("E") ? QStringLiteral("Y") : QStringLiteral("N");
+
+    // One row per distinct payer block (compared as the engine compares text, without
+    // regard to case), in the order first met.
+    struct Group {
+        QVariantList block;
+        qint64 count = 0;
+        qint64 fedTax = 0;
+        qint64 total = 0;
+    };
+    QList<Group> groups;
+    QHash<QString, qsizetype> byBlock;
+    const int blockSize = int(sources.size());
+    try {
+        SqlStatement statement = SqlStatement::Prepare(db.GetDBHandle(), sql);
+        statement.Bind({payerKey, efile});
+        while (statement.Step()) {
+            QVariantList block;
+            QStringList identity;
+            for (int i = 0; i < blockSize; ++i) {
+                block.append(statement.Column(i));
+                identity.append(statement.Column(i).isNull() ? QStringLiteral("\x01") : statement.Column(i).toString().toLower());
+            }
+            const QString id = identity.join(QChar(0));
+            qsizetype index = byBlock.value(id, -1);
+            if (index < 0) {
+                index = groups.size();
+                byBlock.insert(id, index);
+                groups.append(Group{block});
+            }
+            Group& group = groups[index];
+            ++group.count;
+            int column = blockSize;
+            for (qsizetype i = 0; i < rule.fedTaxColumns.size(); ++i)
+                group.fedTax += ValCents(statement.Column(column++).toString());
+            for (qsizetype i = 0; i < rule.totalColumns.size(); ++i)
+                group.total += ValCents(statement.Column(column++).toString());
+        }
+    } catch (const DbError&) {
+        return false;
+    }
+
+    QStringList names = payerBlockColumns();
+    names << QStringLiteral("totCount") << QStringLiteral("FEDTAX") << QStringLiteral("TotalAmt")
+          << QStringLiteral("CHKFINAL");
+    for (const QString& mark : Marks1096())
+        names.append(bracketed(mark));
+    names.append(QStringLiteral("FILING"));
+    QStringList marks;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString insert = QStringLiteral("INSERT INTO Temp1096 (") + names.join(QStringLiteral(", "))
+                           + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (const Group& group : groups) {
+        QVariantList values = group.block;
+        values << group.count << FormatCents1096(group.fedTax) << FormatCents1096(group.total) << QString();
+        for (const QString& mark : Marks1096())
+            values.append(mark == rule.formKey ? QStringLiteral("X") : QString());
+        values.append(filing);
+        if (db.Execute(insert, values, QStringLiteral("Insert Temp1096")) != 0)
+            return false;
+    }
+    return true;
+}
+
+bool Format1096Totals(DBObj& db)
+{
+    struct Totals {
+        qint64 rowId;
+        QString total;
+        QString fedTax;
+    };
+    QList<Totals> rows;
+    try {
+        SqlStatement statement =
+            SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, TotalAmt, FEDTAX FROM Temp1096"));
+        while (statement.Step())
+            rows.append({statement.Column(0).toLongLong(), statement.Column(1).toString(), statement.Column(2).toString()});
+    } catch (const DbError&) {
+        return false;
+    }
+    for (const Totals& row : rows) {
+        if (db.Execute(QStringLiteral("UPDATE Temp1096 SET TotalAmt = ?, FEDTAX = ? WHERE rowid = ?"),
+                       {FormatCents1096(ValCents(row.total)), FormatCents1096(ValCents(row.fedTax)), row.rowId},
+                       QStringLiteral("Format Temp1096"))
+            != 0)
+            return false;
+    }
+    return true;
+}
+
+bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey)
+{
+    if (!Find1096Rule(formKey))
+        return false;
+    return db.Execute(QStringLiteral("DELETE FROM [1096] WHERE COMPFEDID = ? AND [1096].") + bracketed(formKey)
+                          + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
+                      {payerKey}, QStringLiteral("Delete 1096 record"))
+           == 0;
+}
+
+bool Create1096Record(DBObj& db)
+{
+    QStringList names = payerBlockColumns();
+    names << QStringLiteral("totCount") << QStringLiteral("FEDTAX") << QStringLiteral("TotalAmt")
+          << QStringLiteral("CHKFINAL");
+    for (const QString& mark : Marks1096())
+        names.append(bracketed(mark));
+    names.append(QStringLiteral("FILING"));
+    const QString list = names.join(QStringLiteral(", "));
+    return db.Execute(QStringLiteral("INSERT INTO [1096] (") + list + QStringLiteral(") SELECT ") + list
+                          + QStringLiteral(" FROM Temp1096"),
+                      {}, QStringLiteral("Create 1096 record"))
+           == 0;
+}
+
+bool Update1096FromTemp(DBObj& db, const QString& formKey)
+{
+    if (!Find1096Rule(formKey))
+        return false;
+    static const QStringList replaced = columns({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
+                                                 "P_EMAIL", "P_PHONE", "P_FAX", "TOTCOUNT", "FEDTAX", "TOTALAMT"});
+    QStringList assignments;
+    for (const QString& column : replaced)
+        assignments.append(column + QStringLiteral(" = (SELECT Temp1096.") + column
+                           + QStringLiteral(" FROM Temp1096 WHERE Temp1096.COMPFEDID = [1096].COMPFEDID LIMIT 1)"));
+    return db.Execute(QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", "))
+                          + QStringLiteral(" WHERE COMPFEDID IN (SELECT COMPFEDID FROM Temp1096) AND [1096].")
+                          + bracketed(formKey) + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
+                      {}, QStringLiteral("Update 1096"))
+           == 0;
+}
+
+Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                              const std::function<void(const QString&)>& status)
+{
+    auto show = [&](const QString& text) {
+        if (status)
+            status(text);
+    };
+    Build1096Result result = Build1096Result::Unchanged;
+    try {
+        Transaction tx(db);
+        if (db.Execute(QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096")) != 0
+            || db.Execute(QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
+                          QStringLiteral("Update EMAIL"))
+                   != 0)
+            return Build1096Result::Failed;
+        const Rule1096* rule = Find1096Rule(formKey);
+        if (!payerKey || !rule) {
+            tx.commit();
+            return payerKey ? Build1096Result::NoRule : Build1096Result::NoPayer;
+        }
+        if (!Fill1096Temp(db, *payerKey, *rule) || !Format1096Totals(db))
+            return Build1096Result::Failed;
+
+        SqlStatement tempProbe = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT 1 FROM Temp1096 LIMIT 1"));
+        const bool totalled = tempProbe.Step();
+        tempProbe.Finalize();
+        SqlStatement paperProbe = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT 1 FROM [1096] WHERE COMPFEDID = ? AND ") + bracketed(formKey)
+                                  + QStringLiteral(" = 'X' AND FILING = 'P' LIMIT 1"));
+        paperProbe.Bind({*payerKey});
+        const bool kept = paperProbe.Step();
+        paperProbe.Finalize();
+
+        bool done = true;
+        if (totalled && kept) {
+            show(QStringLiteral("Update 1096 info"));
+            done = Update1096FromTemp(db, formKey);
+            result = Build1096Result::Updated;
+        } else if (totalled) {
+            show(QStringLiteral("Create 1096 info"));
+            done = Create1096Record(db);
+            result = Build1096Result::Created;
+        } else if (kept) {
+            done = Delete1096Record(db, *payerKey, formKey);
+            result = Build1096Result::Deleted;
+        }
+        show(QString());
+        if (!done || db.Execute(QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096")) != 0)
+            return Build1096Result::Failed;
+        tx.commit();
+    } catch (const DbError&) {
+        show(QString());
+        return Build1096Result::Failed;
+    }
+    return result;
+}
+
+std::optional<Payee1096Lists> List1096Payees(DBObj&, std::optional<qint64>, const QString&, const QString&)
+{
+    // The navigator's two lists for the 1096 view come with the 1096 screen's lists.
+    return std::nullopt;
+}

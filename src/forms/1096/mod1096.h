@@ -1,1 +1,85 @@
 #pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DBObj;
+
+// The 1096 summary: one kept [1096] row per payer, form type and filing method, and
+// the totals rule that says, per form type, which return table feeds it, where the
+// payer's name and city line come from and which amount columns are summed.
+
+// The totals rule of one form type.
+struct Rule1096 {
+    QString formKey;            // "1099MISC": the return table and the [1096] mark column
+    QString nameColumn;         // P_NAME, E_NAME, C_NAME, PA_NAME
+    QString cityColumn;         // P_CSZ, E_CSZ, C_CSZ, PA_CSZ
+    QStringList fedTaxColumns;  // summed into FEDTAX; empty: 0
+    QStringList totalColumns;   // summed into TotalAmt; empty: 0
+};
+
+// The rule of a form key (compared exactly); null for keys the 1096 does not total
+// ("1099H", "1096", "W2", ...).
+const Rule1096* Find1096Rule(const QString& formKey);
+// The 25 mark columns of [1096] and Temp1096, in their order.
+const QStringList& Marks1096();
+
+// An amount text read as VB's Val reads it (blanks skipped, digits up to the first other
+// character, empty as 0), in whole cents, rounded half away from zero.
+qint64 ValCents(const QString& text);
+// Cents as the summary keeps them: two decimals, no grouping, "0.00" for zero.
+QString FormatCents1096(qint64 cents);
+
+// Where the paper 1096 row of a payer and form type stands after BuildTemp1096.
+enum class Build1096Result {
+    NoPayer,     // no payer chosen: only the scratch table and the e-mail fix
+    NoRule,      // the form key has no totals rule; nothing changed
+    Created,     // "Create 1096 info": a new paper row
+    Updated,     // "Update 1096 info": the paper row's payer block and totals replaced
+    Deleted,     // no paper return left: the paper row was removed
+    Unchanged,   // no paper return and no paper row
+    Failed,      // a statement failed; the work was rolled back
+};
+
+// BuildTemp1096: recomputes the paper [1096] row (FILING 'P') of the payer and form
+// type from the payer's finished, paper, not void returns, in one transaction. While it
+// writes a row, `status` receives "Create 1096 info" or "Update 1096 info"; at the end
+// it receives the empty text. Temp1096 is empty before and after.
+Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                              const std::function<void(const QString&)>& status = {});
+
+// The steps of BuildTemp1096, for the other builders that share the rule.
+// Fill1096Temp: the payer's totals row of the form type into Temp1096 (FILING `filing`,
+// returns whose EFILE is 'N' for "P", 'Y' for "E"), amounts already formatted. True when
+// the statement ran (Temp1096 may stay empty).
+bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing = QStringLiteral("P"));
+// Format1096Totals: every Temp1096 row's TotalAmt and FEDTAX as two-decimal text.
+bool Format1096Totals(DBObj& db);
+bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey);
+bool Create1096Record(DBObj& db);
+bool Update1096FromTemp(DBObj& db, const QString& formKey);
+
+// One entry of the navigator's lists while the 1096 screen is open.
+struct Payee1096Entry {
+    QString text;
+    QString tin;
+    qint64 persId = 0;
+    std::optional<qint64> clientId;   // finished returns only
+};
+
+struct Payee1096Lists {
+    std::vector<Payee1096Entry> recipients;   // lstEmployee
+    std::vector<Payee1096Entry> finished;     // lstFinishedW2
+};
+
+// List1096Payees: the payer's recipients without a return of the form type and the
+// payer's finished returns of it, in the navigator's sort (its sort-box text). No value
+// when the lists are to stay as they are (no form key, "1098C"); empty lists without a
+// payer.
+std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                             const QString& sortText);

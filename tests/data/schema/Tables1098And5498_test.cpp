@@ -134,8 +134,11 @@ TEST(Tables1098And5498, ReturnTablesCarryTheirKeysFactsAndIndexes)
             EXPECT_EQ(distinctive->Size, e.distinctiveSize);
         }
 
-        EXPECT_EQ(indexedColumns(table), (QStringList{QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"),
-                                                      QStringLiteral("ID_CLIENT"), QStringLiteral("R_SSN")}));
+        QStringList keys{QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT"),
+                         QStringLiteral("R_SSN")};
+        if (table.Def.Field(QStringLiteral("VOID")))
+            keys.append(QStringLiteral("VOID"));
+        EXPECT_EQ(indexedColumns(table), keys);
     }
 }
 

@@ -88,8 +88,11 @@ TEST(Tables1099AToI, RegistryHoldsEachTableWithItsFacts)
         QSet<QString> indexed;
         for (const IndexDef& index : table.Def.Indexes)
             indexed.insert(index.Fields.first().toUpper());
-        EXPECT_EQ(indexed, (QSet<QString>{QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"),
-                                          QStringLiteral("ID_CLIENT"), q(expected.tinColumn)}));
+        QSet<QString> keys{QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT"),
+                           q(expected.tinColumn)};
+        if (table.Def.Field(QStringLiteral("VOID")))
+            keys.insert(QStringLiteral("VOID"));
+        EXPECT_EQ(indexed, keys);
     }
 }
 

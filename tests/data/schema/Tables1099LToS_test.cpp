@@ -115,8 +115,11 @@ TEST_P(Tables1099LToS, IsRegisteredWithTheFactsTheWalksNeed)
     QSet<QString> indexed;
     for (const IndexDef& index : table.Def.Indexes)
         indexed.insert(index.Fields.first().toUpper());
-    EXPECT_EQ(indexed, (QSet<QString>{QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"),
-                                      QStringLiteral("ID_CLIENT"), latin(expected.tinColumn)}));
+    QSet<QString> keys{QStringLiteral("COMPFEDID"), QStringLiteral("PERSID"), QStringLiteral("ID_CLIENT"),
+                       latin(expected.tinColumn)};
+    if (table.Def.Field(QStringLiteral("VOID")))
+        keys.insert(QStringLiteral("VOID"));
+    EXPECT_EQ(indexed, keys);
 }
 
 // Payer and recipient edits, the cascades, print staging and the imports all name these

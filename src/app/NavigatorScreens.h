@@ -1,0 +1,85 @@
+#pragma once
+
+#include "DataListHost.h"
+#include "EntryScreen.h"
+#include "EntryScreenRegistry.h"
+#include "WorkspaceScreens.h"
+#include "frmDataList.h"
+
+#include <QObject>
+#include <QPointer>
+
+class DBObj;
+class Prompter;
+class QMdiArea;
+class QMdiSubWindow;
+class frmMain;
+
+// The screens of the main window's workspace: the navigator panel (frmDataList) and the
+// entry screens, which the panel reaches through the entry-screen registry. A form type
+// whose screen is not registered has none: showing it does nothing. The main window is
+// found among the program's windows when first needed.
+class NavigatorScreens : public QObject,
+                         public WorkspaceScreens,
+                         public EntryScreenSource,
+                         public DataListHost {
+    Q_OBJECT
+public:
+    NavigatorScreens(DBObj& db, Prompter& prompter);
+    ~NavigatorScreens() override;
+
+    EntryScreenRegistry& Registry() { return m_registry; }
+    // The navigator panel when it is loaded.
+    frmDataList* DataList() const { return m_dataList.data(); }
+
+    // WorkspaceScreens.
+    QString NavigatorFormKey() const override;
+    void SetNavigatorFormKey(const QString& formKey) override;
+    void ShowDataList() override;
+    QString NavigatorPayerText() const override;
+    void SetNavigatorPayerText(const QString& text) override;
+    void SelectNavigatorPayer(const QString& text, std::optional<qint64> key) override;
+    void SetNavigatorPayerKey(qint64 key) override;
+    void SetTransmitterPayerCaption(const QString& caption) override;
+    void SetSummarisedFormKey(const QString& formKey) override;
+    void ClearNavigatorLists() override;
+    void EnableNavigatorSave() override;
+    std::optional<NavigatorPayer> CurrentPayer() const override;
+    void ShowScreen(const QString& screen, bool navigatorHeight) override;
+    void RunScreenMember(const QString& screen, const QString& member) override;
+    void RunProcedure(const QString& procedure) override;
+    QString ScreenBoxText(const QString& screen, const QString& box) const override;
+    void HideScreen(const QString& screen) override;
+    void UnloadScreen(const QString& screen) override;
+
+    // EntryScreenSource: the registry's screens, tied to the navigator panel.
+    EntryScreen* Screen(const QString& formKey) override;
+    EntryScreen* LoadedScreen(const QString& formKey) const override;
+
+    // DataListHost.
+    void ShowTutorialOnLoad() override;
+    void SetPayerPanel(const QString& text) override;
+    void SetStatusPanel(const QString& text) override;
+    void SetFormCaptions(const QString& formCaption, const QString& formLink) override;
+    void UnloadOtherWindows() override;
+    void SetPayerEditFlags(bool fromForm, bool fromMaster) override;
+    void RememberPayerIndex(qsizetype index) override;
+
+private:
+    frmMain* mainWindow() const;
+    QMdiArea* workspace() const;
+    // The panel, loaded (not shown) when it is not.
+    frmDataList* loadDataList();
+    QMdiSubWindow* subWindowOf(QWidget* window) const;
+    void placeInWorkspace(QWidget& window);
+    void workspaceActivated(QMdiSubWindow* subWindow);
+    void rememberPayer();
+
+    DBObj& m_db;
+    Prompter& m_prompter;
+    EntryScreenRegistry m_registry;
+    QPointer<frmDataList> m_dataList;
+    QPointer<QMdiSubWindow> m_activeSubWindow;
+    std::optional<NavigatorPayer> m_lastPayer;
+    bool m_activationHooked = false;
+};

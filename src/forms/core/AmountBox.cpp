@@ -1,0 +1,134 @@
+#include "AmountBox.h"
+
+#include "TextHelpers.h"
+
+namespace {
+
+// Whole-dollar digits above this no longer fit cents in 64 bits.
+constexpr qsizetype kMaxWholeDigits = 16;
+
+} // namespace
+
+bool AmountKeyAllowed(QChar typed, bool signedAmount)
+{
+    const char16_t c = typed.unicode();
+    if (c == 8 || c == 9 || c == u'.' || (c >= u'0' && c <= u'9'))
+        return true;
+    return signedAmount && c == u'-';
+}
+
+QString AmountEntryText(const QString& shown)
+{
+    return RemoveCommas(shown);
+}
+
+bool AmountTooLong(const QString& text)
+{
+    if (!text.contains(u'.') && text.size() > 10)
+        return true;
+    return text.size() == 13 && (text.at(11) == u'.' || text.at(12) == u'.');
+}
+
+AmountLeave LeaveAmountBox(const QString& text, bool signedAmount)
+{
+    AmountLeave leave;
+    if (AmountTooLong(text)) {
+        leave.refused = true;
+        leave.text = text;
+        return leave;
+    }
+    QString cut = text;
+    const qsizetype doublePoint = cut.indexOf(QStringLiteral(".."));
+    if (doublePoint >= 0)
+        cut.truncate(doublePoint);
+    cut = cut.trimmed();
+    if (cut.isEmpty()) {
+        leave.text = cut;
+        return leave;
+    }
+    if (!signedAmount && cut.startsWith(u'-')) {
+        // A pasted minus sign on a box that holds no negative amounts: left as it stands.
+        leave.text = text;
+        return leave;
+    }
+    const std::optional<qint64> cents = AmountCents(cut);
+    leave.text = cents ? FormatCents(*cents) : text;
+    return leave;
+}
+
+std::optional<qint64> AmountCents(const QString& text)
+{
+    QString digits = RemoveCommas(text).trimmed();
+    bool negative = false;
+    if (digits.startsWith(u'-')) {
+        negative = true;
+        digits.remove(0, 1);
+    }
+    if (digits.isEmpty())
+        return std::nullopt;
+    const qsizetype point = digits.indexOf(u'.');
+    const QString whole = point < 0 ? digits : digits.left(point);
+    const QString fraction = point < 0 ? QString() : digits.mid(point + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return std::nullopt;
+    auto allDigits = [](const QString& part) {
+        for (QChar c : part) {
+            if (c.unicode() < u'0' || c.unicode() > u'9')
+                return false;
+        }
+        return true;
+    };
+    if (!allDigits(whole) || !allDigits(fraction))
+        return std::nullopt;
+    QString wholeDigits = whole;
+    while (wholeDigits.size() > 1 && wholeDigits.startsWith(u'0'))
+        wholeDigits.remove(0, 1);
+    if (wholeDigits.size() > kMaxWholeDigits)
+        return std::nullopt;
+
+    qint64 cents = wholeDigits.isEmpty() ? 0 : wholeDigits.toLongLong() * 100;
+    const QString padded = QString(fraction + QStringLiteral("000")).left(3);
+    cents += padded.left(2).toLongLong();
+    // Half a cent or more rounds away from zero.
+    if (padded.at(2).unicode() >= u'5')
+        cents += 1;
+    return negative ? -cents : cents;
+}
+
+QString FormatCents(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
+    const QString whole = QString::number(magnitude / 100);
+    QString grouped;
+    for (qsizetype i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0)
+            grouped.append(u',');
+        grouped.append(whole.at(i));
+    }
+    const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return (negative ? QStringLiteral("-") : QString()) + grouped + u'.' + fraction;
+}
+
+QString FormatAmount(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return QString();
+    const std::optional<qint64> cents = AmountCents(text);
+    return cents ? FormatCents(*cents) : text;
+}
+
+QString StoredAmount(const QString& shown)
+{
+    return RemoveCommas(shown);
+}
+
+bool AmountCountsForFinished(const QString& text)
+{
+    return !text.isEmpty() && text != u"0";
+}
+
+bool AmountEntered(const QString& text)
+{
+    return !text.trimmed().isEmpty();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The rules of an amount box: what may be typed, what it shows while edited, what
+// leaving it makes of its text, and the form stored in the return row.
+
+// The length limit while the user edits the box, and once it shows a formatted amount
+// (room for 9,999,999,999.99).
+inline constexpr int kAmountEditLength = 13;
+inline constexpr int kAmountShownLength = 16;
+
+// Typing: digits, the point, Backspace and Tab pass; everything else is dropped. A
+// signed amount also takes a minus sign.
+bool AmountKeyAllowed(QChar typed, bool signedAmount = false);
+
+// Entering the box: the shown text without thousands separators ("1,234.00" -> "1234.00").
+QString AmountEntryText(const QString& shown);
+
+// The result of leaving an amount box.
+struct AmountLeave {
+    // The text is too long for the largest allowed amount: the box keeps it as typed,
+    // takes the focus back with its text selected, and MsgMaxAmount is shown.
+    bool refused = false;
+    // The text the box shows afterwards (the typed text when refused).
+    QString text;
+};
+
+// Leaving the box. Refused when the text has no point and is longer than 10
+// characters, or is 13 characters long with a point in position 12 or 13. Otherwise
+// the text is cut before its first "..", trimmed and formatted ("1234" -> "1,234.00",
+// ".5" -> "0.50", "5..3" -> "5.00"); an empty text stays empty, and a text that is no
+// number at all is left as it stands.
+AmountLeave LeaveAmountBox(const QString& text, bool signedAmount = false);
+
+// True when the text is refused by the length test of LeaveAmountBox.
+bool AmountTooLong(const QString& text);
+
+// The amount in whole cents, rounded half away from zero; none for an empty text or a
+// text that is no number. Commas are ignored.
+std::optional<qint64> AmountCents(const QString& text);
+// Cents shown with the pattern "#,###,###,##0.00" (a minus sign in front when negative).
+QString FormatCents(qint64 cents);
+// A text formatted as an amount: empty stays empty; no number stays as it stands.
+QString FormatAmount(const QString& text);
+
+// The stored form of a shown amount: every "," removed (an empty box stores the empty
+// text, "0" stays "0", "1,234.50" becomes "1234.50").
+QString StoredAmount(const QString& shown);
+
+// The finished test of one box: its text is neither empty nor exactly "0" ("0.00" counts).
+bool AmountCountsForFinished(const QString& text);
+// The check before saving: the box's text, trimmed, is not empty.
+bool AmountEntered(const QString& text);

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class RecipientScreenHost;
+
+// What an entry screen uses of the windows around it that it cannot reach itself: the
+// main window's status panel, the tutorial panel and the show-once notices, the print
+// screen, the instruction sheets and the services the payer and recipient editors need.
+// The main window hands one to each entry screen; every member does nothing until it is
+// overridden, so a screen without a host (a test) simply goes without.
+class EntryScreenHost {
+public:
+    virtual ~EntryScreenHost() = default;
+
+    // The main window's status panel (pnlStatus).
+    virtual void setMainStatus(const QString& text) { (void)text; }
+
+    // ShowTutorialIfFlagged: the tutorial panel when its LogFile flag is set.
+    virtual void showTutorialIfFlagged() {}
+    // The tutorial panel is open (gTutorialClosed is false).
+    virtual bool tutorialOpen() const { return false; }
+    // Turns the open tutorial panel to a tab.
+    virtual void turnTutorialTo(int tab) { (void)tab; }
+    // ShowCorrectionNotice for the navigator's form key.
+    virtual void showCorrectionNotice(const QString& formKey) { (void)formKey; }
+
+    // The print screen, opened from an entry screen's print button: the print screen
+    // and the navigator are unloaded first, then gPrintFromForm is set and the print
+    // screen shown (not modal).
+    virtual void unloadPrintScreen() {}
+    virtual void unloadNavigator() {}
+    virtual void showPrintScreenFromForm() {}
+
+    // Opens an instruction sheet of the Instructions folder ("i1099msc.pdf").
+    virtual void openInstructionSheet(const QString& fileName) { (void)fileName; }
+
+    // The services the payer and recipient editors are opened with; null leaves the
+    // screen to give them what it knows of the navigator.
+    virtual RecipientScreenHost* peopleHost() { return nullptr; }
+};

@@ -1,0 +1,396 @@
+#include "ReturnRecord.h"
+
+#include "AmountBox.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "RecordNumbers.h"
+#include "RecordSet.h"
+#include "ReturnForm.h"
+#include "ReturnStatements.h"
+#include "ReturnValues.h"
+#include "TextHelpers.h"
+#include "Transaction.h"
+
+namespace {
+
+bool run(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
+{
+    return db.Execute(sql, params, description) == 0;
+}
+
+bool runBound(DBObj& db, const std::optional<BoundStatement>& statement)
+{
+    return statement && RunStatement(db, *statement);
+}
+
+QString quoted(const QString& name)
+{
+    return u'[' + name + u']';
+}
+
+// "WHERE R_SSN = ? AND PERSID = ? AND ID_CLIENT = ? AND COMPFEDID = ?" of one return.
+QString returnCondition(const ReturnForm& form)
+{
+    return QStringLiteral(" WHERE ") + form.TinColumn + QStringLiteral(" = ? AND ") + form.RecipientKeyColumn
+           + QStringLiteral(" = ? AND ") + form.RecordColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn
+           + QStringLiteral(" = ?");
+}
+
+bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
+                      qint64 companyId, qint64 persId)
+{
+    const QString tin = QuoteForSql(values.text(form.TinBox));
+    const QVariantList returnKeys{tin, persId, QuoteForSql(values.IdClient), companyId};
+    const QString personFlag = QStringLiteral("UPDATE Person SET ") + quoted(form.PersonFlagColumn)
+                               + QStringLiteral(" = ? WHERE SSN = ? AND PERSID = ? AND COMPANYID = ?");
+    if (ReturnIsFinished(form, values)) {
+        return run(db, personFlag, {-1, tin, persId, companyId},
+                   QStringLiteral("Set ") + form.FormKey + QStringLiteral(" Switch"))
+               && run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET FINISHED = -1")
+                              + returnCondition(form),
+                      returnKeys, QStringLiteral("Set FINISHED Switch"));
+    }
+    if (context.TransactionLines < 2
+        && !run(db, personFlag, {0, tin, persId, companyId},
+                QStringLiteral("ReSet ") + form.FormKey + QStringLiteral(" Switch")))
+        return false;
+    return run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET FINISHED = 0, PRINTED = 0")
+                       + returnCondition(form),
+               returnKeys, QStringLiteral("Set FINISHED Switch"));
+}
+
+// A state line without tax loses its code, numbers and income: on the saved return only.
+bool blankStateLines(DBObj& db, const ReturnForm& form, const ReturnValues& values, qint64 companyId,
+                     qint64 persId)
+{
+    for (const StateLineColumns& line : form.StateLines) {
+        QStringList assignments;
+        for (const QString& column : line.Blanked)
+            assignments.append(column + QStringLiteral(" = ''"));
+        const QString sql = QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ")
+                            + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + line.Tax
+                            + QStringLiteral(" = '' AND ") + form.PayerKeyColumn + QStringLiteral(" = ? AND ")
+                            + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.RecordColumn
+                            + QStringLiteral(" = ?");
+        if (!run(db, sql, {companyId, persId, QuoteForSql(values.IdClient)}, QStringLiteral("Update StateID")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool ReturnIsFinished(const ReturnForm& form, const ReturnValues& values)
+{
+    if (values.text(form.CorrectedBox) == u"X")
+        return true;
+    if (!form.Boxes)
+        return false;
+    for (const QString& box : form.Boxes->finishedBoxes()) {
+        if (AmountCountsForFinished(values.text(box)))
+            return true;
+    }
+    return false;
+}
+
+bool InsertFirstReturn(DBObj& db, const ReturnForm& form, ReturnValues& values)
+{
+    values.IdClient = QStringLiteral("1");
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId)
+        return false;
+    try {
+        Transaction tx(db);
+        qint64 count = 0;
+        RecordSet snap;
+        if (db.OpenSnap(snap,
+                        QStringLiteral("SELECT COUNT(*) AS TotRecs FROM ") + form.quotedTable() + returnCondition(form),
+                        {QuoteForSql(values.CurrentTin), *persId, values.IdClient, *companyId})) {
+            if (!snap.IsEOF())
+                count = snap.Value(0).toLongLong();
+            db.CloseSnap(snap);
+        }
+        if (count < 1
+            && !runBound(db, ReturnInsertStatement(form, values, BoxWrite::Insert,
+                                                   QStringLiteral("Create ") + form.FormKey)))
+            return false;
+        if (*persId == 0
+            && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + QStringLiteral(" WHERE PersID = 0"), {},
+                    QStringLiteral("Clear ") + form.FormKey))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool CreateReturn(DBObj& db, const ReturnForm& form, ReturnValues& values)
+{
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId)
+        return false;
+    const std::optional<QString> next = NextIdClient(db, form.Table, *persId, *companyId);
+    if (!next)
+        return false;
+    values.IdClient = *next;
+    return runBound(db, ReturnInsertStatement(form, values, BoxWrite::Create, QStringLiteral("Create ") + form.FormKey));
+}
+
+std::optional<QString> NextPersId(DBObj& db, qint64 companyId)
+{
+    RecordSet snap;
+    try {
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT MAX(PERSID) FROM PERSON WHERE COMPANYID = ?"), {companyId}))
+            return std::nullopt;
+        QString next = QStringLiteral("1");
+        if (!snap.IsEOF()) {
+            const QVariant highest = snap.Value(0);
+            if (!highest.isNull())
+                next = IncrementNumString(highest.toString());
+        }
+        db.CloseSnap(snap);
+        return next;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+QString RecipientNameList(const QString& tin, const QString& lastName, const QString& firstName,
+                          const QString& middle, const QString& name2)
+{
+    const QString personName = lastName + QStringLiteral(", ") + firstName + u' ' + middle;
+    QString list;
+    if (tin.size() == 10) {
+        const QString gap(4, u' ');
+        list = tin + gap + (name2.trimmed().isEmpty() ? personName : name2);
+    } else if (tin.size() == 11) {
+        list = tin + QString(3, u' ') + personName;
+    }
+    return list.trimmed();
+}
+
+bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& values)
+{
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId)
+        return false;
+    const QString lastName = QuoteForSql(values.text(form.LastNameBox));
+    const QString firstName = QuoteForSql(values.text(form.FirstNameBox));
+    const QString middle = QuoteForSql(values.text(form.MiddleBox));
+    const QString name2 = QuoteForSql(values.text(form.Name2Box));
+    const QString tin = QuoteForSql(values.text(form.TinBox));
+    return run(db,
+               QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, CONTROLID, "
+                              "LName, FName, MName, Suffix, Name2, Province, PostalCode, CountryCode, CountryName, "
+                              "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', ?)"),
+               {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.text(form.PayerTinBox)), *persId, tin,
+                RecipientNameList(tin, lastName, firstName, middle, name2), QuoteForSql(values.text(form.AccountBox)),
+                lastName, firstName, middle, QuoteForSql(values.text(form.SuffixBox)), name2,
+                QuoteForSql(values.text(form.AddressBox))},
+               QStringLiteral("Person.InsertEmp") + form.FormKey);
+}
+
+bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
+                  bool* mainStatementRan)
+{
+    if (mainStatementRan)
+        *mainStatementRan = false;
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId || !context.NavigatorPayerKey)
+        return false;
+    try {
+        Transaction tx(db);
+        if (!runBound(db, TinChangeStatement(form, values)))
+            return false;
+        if (!runBound(db, ReturnUpdateStatement(form, values, *context.NavigatorPayerKey)))
+            return false;
+        if (mainStatementRan)
+            *mainStatementRan = true;
+        if (context.Propagate && !context.Propagate(db, values))
+            return false;
+        if (!RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox)))
+            return false;
+        if (!setFinishedFlags(db, form, values, context, *companyId, *persId))
+            return false;
+        if (!PurgeVoidReturns(db, form))
+            return false;
+        if (!blankStateLines(db, form, values, *companyId, *persId))
+            return false;
+        if (values.text(form.VoidBox) == u"X" && context.Rebuild1096
+            && !context.Rebuild1096(db, context.NavigatorPayerKey, form.FormKey))
+            return false;
+        if (!RenewEFileLog(db, form.FormKey, *companyId, values.text(form.PayerNameBox), context.FormYear))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool SaveNewReturn(DBObj& db, const ReturnForm& form, ReturnValues& values, const UpdateContext& context,
+                   bool addRecipient, bool* mainStatementRan)
+{
+    if (mainStatementRan)
+        *mainStatementRan = false;
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!companyId)
+        return false;
+    try {
+        Transaction tx(db);
+        if (addRecipient) {
+            const std::optional<QString> next = NextPersId(db, *companyId);
+            if (!next)
+                return false;
+            values.PersId = *next;
+            if (!InsertRecipient(db, form, values))
+                return false;
+        }
+        const std::optional<qint64> persId = values.persKey();
+        if (!persId)
+            return false;
+        const QString tin = values.text(form.TinBox);
+        if (!CopyRecipientCSZ(db, *companyId, *persId, tin))
+            return false;
+        if (!CreateReturn(db, form, values))
+            return false;
+        values.CurrentTin = tin;
+        if (!UpdateReturn(db, form, values, context, mainStatementRan))
+            return false;
+        if (!UpdatePersonCSZ(db, *companyId, *persId, tin, values.text(form.CityLineBox)))
+            return false;
+        if (!run(db, QStringLiteral("DELETE FROM RECIPIENT WHERE SSN = ?"), {QuoteForSql(tin)},
+                 QStringLiteral("Delete RECIPIENT record")))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool PurgeVoidReturns(DBObj& db, const ReturnForm& form)
+{
+    return run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + QStringLiteral(" WHERE VOID = 'X'"), {},
+               QStringLiteral("Delete VOID record"));
+}
+
+bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
+                     const QString& account)
+{
+    if (!run(db,
+             QStringLiteral("DELETE FROM ControlID WHERE CompanyID = ? AND PersID = ? AND ClientID = ? AND TaxForm = ?"),
+             {companyId, persId, QuoteForSql(idClient), formKey}, QStringLiteral("Reset ControlID")))
+        return false;
+    if (account.trimmed().isEmpty())
+        return true;
+    return run(db,
+               QStringLiteral("INSERT INTO ControlID (CompanyID, PersID, ClientID, TaxForm, AccountNumber) "
+                              "VALUES (?, ?, ?, ?, ?)"),
+               {companyId, persId, QuoteForSql(idClient), formKey, QuoteForSql(account)},
+               QStringLiteral("Record ControlID"));
+}
+
+bool RenewEFileLog(DBObj& db, const QString& formKey, qint64 companyId, const QString& payerName,
+                   const QString& payYear)
+{
+    return run(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {companyId, formKey},
+               QStringLiteral("Reset EFileLog"))
+           && run(db,
+                  QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
+                                 "VALUES (?, ?, ?, ?, 'OO', 'IRS')"),
+                  {companyId, QuoteForSql(payerName), formKey, payYear}, QStringLiteral("Create EFileLog Record"));
+}
+
+QStringList TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin, const QString& persId,
+                             std::optional<qint64> payerKey)
+{
+    QStringList lines;
+    const std::optional<qint64> persKey = KeyNumber(persId);
+    if (!payerKey || !persKey)
+        return lines;
+    RecordSet snap;
+    try {
+        if (!db.OpenSnap(snap,
+                         QStringLiteral("SELECT ") + form.RecordColumn + QStringLiteral(" FROM ") + form.quotedTable()
+                             + QStringLiteral(" WHERE ") + form.TinColumn + QStringLiteral(" = ? AND ")
+                             + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn
+                             + QStringLiteral(" = ? ORDER BY ") + form.RecordColumn,
+                         {QuoteForSql(tin), *persKey, *payerKey}))
+            return lines;
+        for (; !snap.IsEOF(); snap.MoveNext()) {
+            const QVariant number = snap.Value(0);
+            if (!number.isNull())
+                lines.append(QStringLiteral("Transaction:  ") + number.toString());
+        }
+        db.CloseSnap(snap);
+    } catch (const DbError&) {
+    }
+    return lines;
+}
+
+bool CopyRecipientCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& tin)
+{
+    struct AddressKind {
+        const char* type;
+        const char* assignments;
+    };
+    // The pool row's state and ZIP are the state and ZIP at home, the province and
+    // postal code abroad.
+    static const AddressKind kinds[] = {
+        {"USA", "City = (SELECT r.City %1), State = (SELECT r.State %1), Zip = (SELECT r.Zip %1)"},
+        {"Other", "City = (SELECT r.City %1), PROVINCE = (SELECT r.State %1), POSTALCODE = (SELECT r.Zip %1), "
+                  "COUNTRYCODE = 'OC', COUNTRYNAME = 'Other Countries'"},
+        {"CANADA", "City = (SELECT r.City %1), PROVINCE = (SELECT r.State %1), POSTALCODE = (SELECT r.Zip %1), "
+                   "COUNTRYCODE = 'CA', COUNTRYNAME = 'CANADA'"},
+    };
+    const QString poolRow = QStringLiteral("FROM Recipient r WHERE r.SSN = Person.SSN AND r.AddressType = '%1' LIMIT 1");
+    for (const AddressKind& kind : kinds) {
+        const QString from = poolRow.arg(QLatin1String(kind.type));
+        const QString sql = QStringLiteral("UPDATE Person SET ") + QString::fromLatin1(kind.assignments).arg(from)
+                            + QStringLiteral(" WHERE PersID = ? AND SSN = ? AND COMPANYID = ? AND EXISTS (SELECT 1 ")
+                            + from + u')';
+        if (!run(db, sql, {persId, QuoteForSql(tin), companyId}, QStringLiteral("Person.InsertEmpCSZ")))
+            return false;
+    }
+    return true;
+}
+
+CityStateZip SplitCityLine(const QString& cityLine)
+{
+    CityStateZip parts;
+    const QString separator = QStringLiteral(", ");
+    const qsizetype cityEnd = cityLine.indexOf(separator);
+    if (cityEnd < 0) {
+        parts.City = cityLine;
+        return parts;
+    }
+    parts.City = cityLine.left(cityEnd);
+    QString rest = cityLine.mid(cityEnd + separator.size());
+    const qsizetype restEnd = rest.indexOf(separator);
+    if (restEnd >= 0)
+        rest.truncate(restEnd);
+    const qsizetype blank = rest.indexOf(u' ');
+    parts.State = blank < 0 ? rest : rest.left(blank);
+    parts.Zip = blank < 0 ? QString() : rest.mid(blank + 1).trimmed();
+    if (parts.Zip.isEmpty())
+        parts.State.clear();
+    return parts;
+}
+
+bool UpdatePersonCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& tin, const QString& cityLine)
+{
+    if (cityLine.isEmpty())
+        return true;
+    const CityStateZip parts = SplitCityLine(cityLine);
+    return run(db,
+               QStringLiteral("UPDATE Person SET City = ?, State = ?, Zip = ? WHERE PersID = ? AND SSN = ? AND COMPANYID = ?"),
+               {QuoteForSql(parts.City), QuoteForSql(parts.State), QuoteForSql(parts.Zip), persId, QuoteForSql(tin),
+                companyId},
+               QStringLiteral("Person.InsertEmpCSZ"));
+}

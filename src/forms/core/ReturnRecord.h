@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+
+class DBObj;
+struct ReturnForm;
+struct ReturnValues;
+
+// The record side of saving a return, shared by every form with recipients: the
+// first-return insert, the create with the next record number, the new recipient row,
+// the full update with its flags, void purge, state-line blanking, account-number row
+// and e-file log row. Each save is one transaction: all of it is stored or none, and a
+// failed statement makes the save answer false.
+
+// What the update reads of the navigator and of the screen beyond the boxes.
+struct UpdateContext {
+    std::optional<qint64> NavigatorPayerKey;  // the navigator's txtCompID
+    qsizetype TransactionLines = 0;           // entries of the transaction list (last refill)
+    QString FormYear = QStringLiteral("2015"); // lblFormYear: the e-file log's Pay_Year
+    // Rebuilds the payer's 1096 summary of the form type; run when the void mark is "X".
+    // False when it failed. Empty: nothing is rebuilt.
+    std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> Rebuild1096;
+    // Copies the payer and recipient into the payer's other return rows (the form's
+    // propagation). False when it failed. Empty: nothing is copied.
+    std::function<bool(DBObj&, const ReturnValues&)> Propagate;
+};
+
+// The finished test: the corrected mark holds "X", or a box counted for it holds a
+// text neither empty nor exactly "0".
+bool ReturnIsFinished(const ReturnForm& form, const ReturnValues& values);
+
+// Insert: record number "1" into values.IdClient; inserts the row when the table has
+// none for the remembered TIN, PERSID, "1" and payer; when PERSID is 0, deletes every
+// row of the table whose PERSID is 0. False when a key is not a number or a statement
+// failed (nothing stored).
+bool InsertFirstReturn(DBObj& db, const ReturnForm& form, ReturnValues& values);
+
+// Create: the next record number of the recipient into values.IdClient, then the new
+// row. False when no number could be worked out or the insert failed.
+bool CreateReturn(DBObj& db, const ReturnForm& form, ReturnValues& values);
+
+// The next PERSID of the payer: the highest PERSON.PERSID plus 1, "1" for none.
+// None when the query fails.
+std::optional<QString> NextPersId(DBObj& db, qint64 companyId);
+
+// The recipient's list text (PERSON.NameList): TIN, 4 blanks (10-character TIN) or 3
+// (11 characters), then the second name for an EIN with one, else "last, first middle";
+// empty for other TIN lengths; trimmed. Names already in their stored form.
+QString RecipientNameList(const QString& tin, const QString& lastName, const QString& firstName,
+                          const QString& middle, const QString& name2);
+
+// The new recipient's PERSON row from the screen's recipient boxes (InsertEmp).
+bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& values);
+
+// The full write of the return (the update member's record side). True when every
+// statement ran; false (nothing stored) when a key is not a number, no payer is chosen
+// in the navigator, or a statement failed. `mainStatementRan` (optional) is set once
+// the main statement has run, whatever became of the save afterwards.
+bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
+                  bool* mainStatementRan = nullptr);
+
+// The save of a new return: when `addRecipient`, a new PERSID into values.PersId and the
+// PERSON row; then the city line copied from the recipient pool, the return created,
+// the remembered TIN set, the update, the city line parsed into PERSON and the pool row
+// deleted. One transaction; values hold the new keys afterwards, also when it failed.
+bool SaveNewReturn(DBObj& db, const ReturnForm& form, ReturnValues& values, const UpdateContext& context,
+                   bool addRecipient, bool* mainStatementRan = nullptr);
+
+// Deletes every row of the table whose VOID is 'X', of every payer.
+bool PurgeVoidReturns(DBObj& db, const ReturnForm& form);
+
+// The account-number row of ControlID for one return: deleted, then written again when
+// the account number is not blank.
+bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId,
+                     const QString& idClient, const QString& account);
+
+// The payer's EFileLog row of the form type, deleted and written afresh ('OO', 'IRS').
+bool RenewEFileLog(DBObj& db, const QString& formKey, qint64 companyId, const QString& payerName,
+                   const QString& payYear);
+
+// The transaction list: "Transaction:  " + ID_CLIENT for each return of the recipient
+// at the payer, in text order of ID_CLIENT; rows without a number are skipped. Empty
+// without a payer key.
+QStringList TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin, const QString& persId,
+                             std::optional<qint64> payerKey);
+
+// The recipient's city, state and ZIP in PERSON from the recipient pool row of the TIN
+// (by the pool row's address type: USA, Other, CANADA). Only the recipient's row of
+// that payer is written.
+bool CopyRecipientCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& tin);
+// The recipient's city line split into PERSON's City, State and Zip; nothing for an
+// empty line. Only the recipient's row of that payer is written.
+bool UpdatePersonCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& tin, const QString& cityLine);
+
+// The parts UpdatePersonCSZ stores: city before the first ", ", state up to the next
+// blank, ZIP after it (the state emptied when there is no ZIP).
+struct CityStateZip {
+    QString City;
+    QString State;
+    QString Zip;
+};
+CityStateZip SplitCityLine(const QString& cityLine);

@@ -1,0 +1,91 @@
+#include "ReturnStatements.h"
+
+#include "DBObj.h"
+#include "ReturnForm.h"
+#include "ReturnValues.h"
+#include "TextHelpers.h"
+
+QString ReturnForm::quotedTable() const
+{
+    return u'[' + Table + u']';
+}
+
+bool RunStatement(DBObj& db, const BoundStatement& statement)
+{
+    return db.Execute(statement.Sql, statement.Params, statement.Description) == 0;
+}
+
+QString StoredValue(const Box& box, const ReturnValues& values)
+{
+    return StoredBoxText(box.Kind, values.text(box.Name));
+}
+
+std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, const ReturnValues& values,
+                                                    BoxWrite statement, const QString& description)
+{
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId || !form.Boxes)
+        return std::nullopt;
+
+    QStringList columns{form.RecipientKeyColumn, form.PayerKeyColumn, form.RecordColumn};
+    QVariantList params{*persId, *companyId, QuoteForSql(values.IdClient)};
+    for (const Box* box : form.Boxes->written(statement)) {
+        columns.append(box->Column);
+        params.append(StoredValue(*box, values));
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+
+    BoundStatement bound;
+    bound.Sql = QStringLiteral("INSERT INTO ") + form.quotedTable() + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
+                + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')';
+    bound.Params = params;
+    bound.Description = description;
+    return bound;
+}
+
+std::optional<BoundStatement> TinChangeStatement(const ReturnForm& form, const ReturnValues& values)
+{
+    const std::optional<qint64> persId = values.persKey();
+    const std::optional<qint64> companyId = values.companyKey();
+    if (!persId || !companyId)
+        return std::nullopt;
+    BoundStatement bound;
+    bound.Sql = QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ") + form.TinColumn
+                + QStringLiteral(" = ? WHERE ") + form.TinColumn + QStringLiteral(" = ? AND ")
+                + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn
+                + QStringLiteral(" = ? AND ") + form.PayerTinColumn + QStringLiteral(" = ?");
+    bound.Params = {QuoteForSql(values.text(form.TinBox)), QuoteForSql(values.CurrentTin), *persId, *companyId,
+                    QuoteForSql(values.text(form.PayerTinBox))};
+    bound.Description = QStringLiteral("Update TIN");
+    return bound;
+}
+
+std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, const ReturnValues& values,
+                                                    qint64 navigatorPayerKey)
+{
+    const std::optional<qint64> persId = values.persKey();
+    if (!persId || !form.Boxes)
+        return std::nullopt;
+    QStringList assignments;
+    QVariantList params;
+    for (const Box* box : form.Boxes->written(BoxWrite::Update)) {
+        assignments.append(box->Column + QStringLiteral(" = ?"));
+        params.append(StoredValue(*box, values));
+    }
+    if (assignments.isEmpty())
+        return std::nullopt;
+    BoundStatement bound;
+    bound.Sql = QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ")
+                + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + form.TinColumn
+                + QStringLiteral(" = ? AND ") + form.RecipientKeyColumn + QStringLiteral(" = ? AND ")
+                + form.RecordColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn + QStringLiteral(" = ? AND ")
+                + form.PayerTinColumn + QStringLiteral(" = ?");
+    params << QuoteForSql(values.text(form.TinBox)) << *persId << QuoteForSql(values.IdClient) << navigatorPayerKey
+           << QuoteForSql(values.text(form.PayerTinBox));
+    bound.Params = params;
+    bound.Description = QStringLiteral("Update ") + form.FormKey;
+    return bound;
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <QtGlobal>
+
+#include <optional>
+
+#include "BoxTable.h"
+
+class DBObj;
+struct ReturnForm;
+struct ReturnValues;
+
+// One statement with its values, ready for DBObj::Execute. Table and column names come
+// from the box table and the form's facts only; every value is a bound parameter.
+struct BoundStatement {
+    QString Sql;
+    QVariantList Params;
+    QString Description;   // the label a failure is logged under
+};
+
+// Runs it; true when the database object answered 0.
+bool RunStatement(DBObj& db, const BoundStatement& statement);
+
+// The stored value of one box: amounts without separators, text through QuoteForSql.
+QString StoredValue(const Box& box, const ReturnValues& values);
+
+// INSERT of a return row: the payer, recipient and record-number keys, then every box
+// the statement writes (BoxWrite::Insert or BoxWrite::Create) in their stored form.
+// None when a key is not a number.
+std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, const ReturnValues& values,
+                                                    BoxWrite statement, const QString& description);
+
+// The TIN change: every return of the recipient at the payer (all record numbers)
+// stored under the remembered TIN takes the TIN on the screen ("Update TIN").
+std::optional<BoundStatement> TinChangeStatement(const ReturnForm& form, const ReturnValues& values);
+
+// The main UPDATE: every box written by BoxWrite::Update, on the row of the screen's
+// TIN, PERSID, record number, payer TIN and the navigator's payer key.
+std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, const ReturnValues& values,
+                                                    qint64 navigatorPayerKey);

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// A plain value of what an entry screen shows: each box's text by control name, plus
+// the keys the screen holds in its hidden boxes. The screen fills it from its controls
+// and hands it to the record module; the module never reads a widget.
+struct ReturnValues {
+    QHash<QString, QString> Boxes;  // control name -> text as shown ("txtRent" -> "1,234.00")
+    QString CompanyId;              // txtCompanyID: the payer's COMPANYID (COMPFEDID)
+    QString PersId;                 // txtPersID: the recipient's PERSID within the payer
+    QString IdClient;               // lblIDClient: the record number ID_CLIENT
+    QString CurrentTin;             // strCurrentSSN: the TIN the return is stored under
+    bool TinIsSsn = false;          // chkSSN: the recipient TIN is an SSN
+
+    // The box's text; empty for a box that is not there.
+    QString text(const QString& box) const { return Boxes.value(box); }
+    void setText(const QString& box, const QString& value) { Boxes.insert(box, value); }
+
+    std::optional<qint64> companyKey() const;
+    std::optional<qint64> persKey() const;
+};
+
+// A key box's text as a number: digits with an optional sign, blanks around allowed;
+// none for anything else (an empty box included).
+std::optional<qint64> KeyNumber(const QString& text);

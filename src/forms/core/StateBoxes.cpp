@@ -1,0 +1,108 @@
+#include "StateBoxes.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "RecordSet.h"
+#include "ReturnChecks.h"
+#include "TextHelpers.h"
+#include "TinFormats.h"
+
+namespace {
+
+inline constexpr char kProperStateText[] = "Please enter a proper state.";
+
+// True when the code is in States; also true when the look-up cannot be made.
+bool stateKnown(DBObj& db, const QString& code)
+{
+    try {
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT State FROM States WHERE State = ?"), {QuoteForSql(code)}))
+            return true;
+        const bool found = !snap.IsEOF();
+        db.CloseSnap(snap);
+        return found;
+    } catch (const DbError&) {
+        return true;
+    }
+}
+
+std::optional<QString> payerStateNumber(DBObj& db, const QString& payerTin, const QString& code)
+{
+    try {
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT State, StateID FROM StateID WHERE Comp_ID = ? AND State = ?"),
+                         {QuoteForSql(payerTin), QuoteForSql(code)}))
+            return std::nullopt;
+        std::optional<QString> number;
+        if (!snap.IsEOF())
+            number = snap.Value(1).toString();
+        db.CloseSnap(snap);
+        return number;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<QChar> FilterStateCodeKey(QChar typed)
+{
+    const char16_t c = typed.unicode();
+    if (c == 8)
+        return typed;
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+        return typed.toUpper();
+    return std::nullopt;
+}
+
+QChar FilterStateNumberKey(QChar typed)
+{
+    return typed.toUpper();
+}
+
+StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString& code, const QString& payerTin,
+                             const QString& title)
+{
+    StateCodeLeave leave;
+    if (payerName.isEmpty() || code.isEmpty())
+        return leave;
+    if (!stateKnown(db, code)) {
+        leave.verdict = StateCodeLeave::Verdict::Refused;
+        leave.message = Message::fromStyle(QString::fromLatin1(kProperStateText), int(MsgIcon::Information), title);
+        return leave;
+    }
+    leave.verdict = StateCodeLeave::Verdict::Accepted;
+    leave.stateNumber = payerStateNumber(db, payerTin, code);
+    if (!IsListedState(code)) {
+        leave.stateNumber = QStringLiteral(" ");
+        leave.notParticipating = true;
+    }
+    return leave;
+}
+
+bool StatePairIncomplete(const QString& code, const QString& number)
+{
+    return code.isEmpty() != number.isEmpty();
+}
+
+StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, const QString& number,
+                                 const QString& title)
+{
+    StateNumberLeave leave;
+    if (payerName.isEmpty()) {
+        leave.text = number;
+        return leave;
+    }
+    if (StatePairIncomplete(code, number))
+        leave.message = Message::fromStyle(QString::fromLatin1(kBox17Text), int(MsgIcon::Critical), title);
+    leave.text = number.trimmed();
+    return leave;
+}
+
+QString SecondStateNoticeText()
+{
+    return QStringLiteral("It looks like you are about to enter tax data for a second state.  ")
+           + QStringLiteral("If you decide to e-file this form, only the first line of state tax data ")
+           + QStringLiteral("will be transmitted to the IRS (for states participating in the IRS CFSFP).  ")
+           + QStringLiteral("You will need to file the second state separately by paper.");
+}

@@ -1,0 +1,202 @@
+#pragma once
+
+#include "EntryScreen.h"
+#include "ListLine.h"
+#include "NavigatorData.h"
+#include "NavigatorLink.h"
+#include "NavigatorState.h"
+
+#include <QObject>
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class DBObj;
+class Prompter;
+class NavigatorView;
+enum class PrintedReset;
+
+// Enabled and visible states of the panel's controls that the commands set. The
+// record buttons' states live in NavigatorState (newEnabled, saveEnabled, deleteEnabled).
+struct NavigatorControls {
+    bool payerBoxVisible = true;        // txtCompany shown over the combo
+    bool payerBoxEnabled = true;        // txtCompany
+    bool payerComboEnabled = true;      // cboCompany
+    bool recipientListEnabled = true;   // lstEmployee
+    bool finishedListEnabled = true;    // lstFinishedW2
+    bool sortEnabled = true;            // cboSort
+    bool searchButtonEnabled = true;    // cmdSearch
+    SearchControlsState search;         // txtSearch, optTop, optBottom (EnableSearch)
+};
+
+// The return navigator (frmDataList) without its widgets: the payer choice, the sort
+// order and counters and the New, Save and Delete commands, written once against the
+// entry-screen contract. The panel widget draws from its state and forwards the user's
+// actions; the recipient choice, finished-return loading and search work on the same
+// object through its list accessors and click handlers.
+class Navigator : public QObject, public NavigatorLink {
+    Q_OBJECT
+public:
+    Navigator(DBObj& db, Prompter& prompter, EntryScreenSource& screens, NavigatorView& view,
+              QObject* parent = nullptr);
+    ~Navigator() override;
+
+    // NavigatorLink: what the entry screens read and press.
+    const NavigatorState& State() const override { return m_state; }
+    void PressNew() override;     // refused while another command runs
+    void PressSave() override;    // refused while another command runs
+    void PressDelete() override;  // refused while another command runs, except Undelete
+
+    NavigatorState& MutableState() { return m_state; }
+    const NavigatorControls& Controls() const { return m_controls; }
+    NavigatorControls& MutableControls() { return m_controls; }
+
+    // Captions drawn from the state.
+    QString DeleteCaption() const;   // "&Delete", "&Cancel" or "Undelete"
+    bool DeleteCaptionRed() const;   // "Undelete" is shown in red
+    QString SaveCaption() const;     // "&Edit" after a save, otherwise "&Save"
+    QString NewCaption() const { return QStringLiteral("&New"); }
+
+    // The two lists: lstEmployee (recipients without a return of the form type) and
+    // lstFinishedW2 (finished returns), with their hidden search copies.
+    const std::vector<ListLine>& RecipientLines() const { return m_recipients; }
+    const std::vector<ListLine>& FinishedLines() const { return m_finished; }
+    void SetRecipientLines(std::vector<ListLine> lines);  // selection cleared
+    void SetFinishedLines(std::vector<ListLine> lines);   // selection cleared
+    std::vector<ListLine> hiddenRecipients;
+    std::vector<ListLine> hiddenFinished;
+
+    std::optional<qsizetype> RecipientSelection() const { return m_recipientSelection; }
+    std::optional<qsizetype> FinishedSelection() const { return m_finishedSelection; }
+    // Selecting a line from code acts as the user's click on it: when the selection
+    // changes to a line and runClick is true, the list's click handler runs. Out-of-range
+    // positions clear the selection.
+    void SetRecipientSelection(std::optional<qsizetype> index, bool runClick = true);
+    void SetFinishedSelection(std::optional<qsizetype> index, bool runClick = true);
+
+    // The reactions to a click on each list (recipient choice, finished-return loading),
+    // provided by their owners; nothing runs while none is set.
+    void SetListClickHandlers(std::function<void()> recipientClick,
+                              std::function<void()> finishedClick);
+    void lstEmployee_Click();
+    void lstFinishedW2_Click();
+
+    // Counters pnlCount1 (upper list) and pnlCount2 (lower list).
+    QString Count1() const { return m_count1; }
+    QString Count2() const { return m_count2; }
+    void SetCounts(const QString& count1, const QString& count2);
+
+    // The sort box text (cboSort): "TIN", "First Name", "Last Name", "Company Name" or
+    // the prompt "Select Sort Option".
+    QString SortText() const { return m_sortText; }
+    void SetSortText(const QString& text) { m_sortText = text; }
+    static QString SortPrompt() { return QStringLiteral("Select Sort Option"); }
+
+    // The payer combo: its entries (LoadPayerCombo, PayerComboEntry of NavigatorData.h),
+    // its text and selection.
+    const std::vector<PayerComboEntry>& PayerEntries() const { return m_payerEntries; }
+    void SetPayerEntries(std::vector<PayerComboEntry> entries);
+    QString PayerComboText() const { return m_payerComboText; }
+    void SetPayerComboText(const QString& text) { m_payerComboText = text; }
+    std::optional<qsizetype> PayerComboIndex() const { return m_payerComboIndex; }
+    void SetPayerComboIndex(std::optional<qsizetype> index);
+
+    // The payer choice with the combo's current text and selection.
+    void cboCompany_Click();
+    // The payer choice for a combo text and, when the user picked one, the chosen entry.
+    void cboCompany_Click(const QString& comboText, std::optional<qsizetype> chosenIndex);
+    // A key typed into the combo: txtCompany hides so that the typed text shows.
+    void cboCompany_KeyPress();
+    // The combo lost the focus: txtCompany shows again while the combo holds text.
+    void cboCompany_LostFocus();
+
+    // Refills both lists in the order of the sort box; lblFinishedIndex becomes "-1".
+    void cboSort_Click();
+    // Writes the counters from the lists' lengths.
+    void ShowFormCount();
+
+    // The record commands. A press while another command runs is refused (nothing
+    // happens), except Delete while a void refreshes the panel, which runs Undelete.
+    void cmdNew_Click();
+    void cmdSave_Click();
+    void cmdDelete_Click();
+
+    // A command is running: further presses are refused.
+    bool Busy() const { return m_busy; }
+
+    // The title of the navigator's messages for a form key ("1099-MISC"); empty for an
+    // unknown key.
+    static QString FormTitle(const QString& formKey);
+    // The counter noun of a form key, with its leading blank (" recipients").
+    static QString CounterNoun(const QString& formKey);
+
+    // Tells the panel that its visible state changed.
+    void NotifyChanged() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    struct BusyScope;
+
+    bool runGuarded(const std::function<void()>& command);
+    EntryScreen* screen() const;
+    bool summaryKey() const;
+    void yieldOnce();
+    void waitMs(int milliseconds);
+    void emptyListsAndCounters();
+    void enableSearch(bool enabled);
+    void enablePanelAfterCommand();
+
+    // payer choice
+    void payerChoice(const QString& comboText, std::optional<qsizetype> chosenIndex);
+    bool refuseSsnPayer(EntryScreen* entryScreen);
+    void returnFormBranch(EntryScreen* entryScreen);
+    bool summaryFormBranch(EntryScreen* entryScreen);
+    void payerChoiceClosing();
+
+    // New
+    void newCommand();
+    // Delete
+    void deleteCommand();
+    void cancelBranch(EntryScreen* entryScreen);
+    void undeleteBranch(EntryScreen* entryScreen);
+    void voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question);
+    void refreshAfterVoid(EntryScreen* entryScreen);
+    void resetTaxSwitch();
+    // Save
+    void saveCommand();
+    bool saveOutsideNewMode(EntryScreen* entryScreen);
+    bool saveInNewMode(EntryScreen* entryScreen);
+    bool storeW2CNew(EntryScreen* entryScreen);
+    bool checkRecipientOnFile(const QString& tin, bool& onFile);
+    void resetPrinted(EntryScreen& entryScreen, PrintedReset reset);
+    void rebuildSummaries(EntryScreen* entryScreen, bool testCorrected);
+    void leaveNewModeAfterSave();
+    void commonTail();
+
+    DBObj& m_db;
+    Prompter& m_prompter;
+    EntryScreenSource& m_screens;
+    NavigatorView& m_view;
+
+    NavigatorState m_state;
+    NavigatorControls m_controls;
+    std::vector<ListLine> m_recipients;
+    std::vector<ListLine> m_finished;
+    std::optional<qsizetype> m_recipientSelection;
+    std::optional<qsizetype> m_finishedSelection;
+    std::function<void()> m_recipientClick;
+    std::function<void()> m_finishedClick;
+    QString m_count1;
+    QString m_count2;
+    QString m_sortText = SortPrompt();
+    std::vector<PayerComboEntry> m_payerEntries;
+    QString m_payerComboText;
+    std::optional<qsizetype> m_payerComboIndex;
+    bool m_busy = false;
+    bool m_undeleteOpen = false;   // a void is refreshing the panel: Undelete may come in
+};

@@ -1,0 +1,247 @@
+#include "Navigator.h"
+
+#include "DBObj.h"
+#include "FormTypes.h"
+#include "NavigatorFormOptions.h"
+#include "NavigatorGlobals.h"
+#include "Prompter.h"
+#include "Transaction.h"
+#include "mod1094.h"
+#include "mod1096.h"
+
+#include <QStringBuilder>
+
+namespace {
+
+const int kExclamation = 48;
+const int kYesNoExclamation = 52;
+
+QString voidKeyBoxText(const EntryScreen& entryScreen, VoidKeyBox box)
+{
+    switch (box) {
+    case VoidKeyBox::RecipientTin: return entryScreen.RecipientTinText();
+    case VoidKeyBox::PayerBox: return entryScreen.PayerBoxText();
+    case VoidKeyBox::FirstName: return entryScreen.BoxText(QStringLiteral("txt_FName"));
+    case VoidKeyBox::None: break;
+    }
+    return {};
+}
+
+bool hasVoidBox(VoidKind kind)
+{
+    return kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::Form1095B
+           || kind == VoidKind::Form1095C;
+}
+
+} // namespace
+
+void Navigator::deleteCommand()
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    const QString title = options && !options->summary ? options->title : QString();
+    const QString question = QStringLiteral("Are you sure you want to delete this ") % title
+                             % QStringLiteral(" transaction?");
+
+    if (m_state.payerText.isEmpty() || m_state.payerText == NavigatorState::selectPayerText()) {
+        m_prompter.msgBox(QStringLiteral("Please select a payer (company)."), kExclamation, QStringLiteral("Tax Form"));
+        return;
+    }
+    const QString& key = m_state.formKey;
+    if (key == QLatin1String("W3")) {
+        m_prompter.msgBox(QStringLiteral("Please delete a W-2 form, not W-3."), kExclamation, QStringLiteral("W-3"));
+        return;
+    }
+    if (key == QLatin1String("1096")) {
+        m_prompter.msgBox(QStringLiteral("Please delete a 1099 form, not 1096."), kExclamation, QStringLiteral("1096"));
+        return;
+    }
+    if (key == QLatin1String("1094B")) {
+        m_prompter.msgBox(QStringLiteral("Please delete a 1095-B form, not 1094-B."), kExclamation,
+                          QStringLiteral("1094-B"));
+        return;
+    }
+    if (key == QLatin1String("1094C")) {
+        m_prompter.msgBox(QStringLiteral("Please delete a 1095-C form, not 1094-C."), kExclamation,
+                          QStringLiteral("1094-C"));
+        return;
+    }
+
+    EntryScreen* entryScreen = options ? screen() : nullptr;
+    switch (m_state.mode) {
+    case NavigatorMode::Normal:
+        voidBranch(entryScreen, title, question);
+        break;
+    case NavigatorMode::Undelete:
+        undeleteBranch(entryScreen);
+        break;
+    case NavigatorMode::New:
+        cancelBranch(entryScreen);
+        break;
+    }
+}
+
+void Navigator::cancelBranch(EntryScreen* entryScreen)
+{
+    m_state.mode = NavigatorMode::Normal;
+    m_state.deleteEnabled = false;
+    m_state.newEnabled = true;
+    m_controls.recipientListEnabled = true;
+    m_controls.finishedListEnabled = true;
+    SetRecipientSelection(std::nullopt, false);
+    SetFinishedSelection(std::nullopt, false);
+    m_controls.payerComboEnabled = true;
+    m_controls.payerBoxEnabled = true;
+    m_controls.sortEnabled = true;
+    enableSearch(true);
+    m_controls.searchButtonEnabled = true;
+
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (!entryScreen || !options || options->summary)
+        return;
+    if (options->cancelClearsAll)
+        entryScreen->FullClear();
+    else
+        entryScreen->RecipientClear();
+    yieldOnce();
+    entryScreen->LeaveNewMode();
+}
+
+void Navigator::undeleteBranch(EntryScreen* entryScreen)
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (!entryScreen || !options || options->summary)
+        return;
+    if (options->undeleteEmptiesVoid)
+        entryScreen->SetVoidMark(QString());
+    m_state.mode = NavigatorMode::Normal;
+
+    // The void has already removed the row, so the update usually finds nothing to write;
+    // that is said plainly instead of passing for a restored return.
+    gFormUpdateDone = false;
+    bool written = false;
+    {
+        Transaction tx(m_db);
+        written = entryScreen->Update() && gFormUpdateDone;
+        if (written)
+            tx.commit();
+    }
+    if (!written)
+        m_prompter.msgBox(QStringLiteral("The voided ") % options->title
+                              % QStringLiteral(" return could not be restored: it has already been removed."),
+                          kExclamation, options->title);
+    refreshAfterVoid(entryScreen);
+}
+
+void Navigator::refreshAfterVoid(EntryScreen* entryScreen)
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (options && options->voidKind == VoidKind::W2) {
+        if (entryScreen && entryScreen->BoxText(QStringLiteral("txt1")) == QLatin1String("0.00"))
+            lstEmployee_Click();
+        else
+            lstFinishedW2_Click();
+    } else if (m_state.finishedIndex) {
+        lstFinishedW2_Click();
+    } else {
+        lstEmployee_Click();
+    }
+}
+
+void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question)
+{
+    if (!m_state.bottomList && !m_finished.empty()) {
+        m_prompter.msgBox(QStringLiteral("Please select a recipient/payee before deleting its tax record."),
+                          kExclamation, title);
+        return;
+    }
+    m_state.newEnabled = true;
+    m_controls.recipientListEnabled = true;
+    m_controls.finishedListEnabled = true;
+
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    const VoidKind kind = options ? options->voidKind : VoidKind::None;
+    if (m_finishedSelection) {
+        if (m_prompter.msgBox(question, kYesNoExclamation, title) == MsgResult::No) {
+            if (entryScreen && hasVoidBox(kind))
+                entryScreen->SetVoidMark(QString());
+            return;
+        }
+    }
+
+    if (entryScreen && kind != VoidKind::None) {
+        if (options->voidKeyBox != VoidKeyBox::None && voidKeyBoxText(*entryScreen, options->voidKeyBox).isEmpty())
+            return;
+
+        switch (kind) {
+        case VoidKind::Mark:
+        case VoidKind::W2:
+        case VoidKind::Form1095B:
+        case VoidKind::Form1095C:
+        case VoidKind::W2G: {
+            // The void is one unit of work: the marked row, its removal and the rebuilt
+            // transmittal; the refresh below runs after it is committed.
+            Transaction tx(m_db);
+            if (kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::W2G)
+                entryScreen->ReturnClear();
+            if (kind != VoidKind::W2G)
+                entryScreen->SetVoidMark(QStringLiteral("X"));
+            entryScreen->Update();
+            if (kind == VoidKind::W2)
+                entryScreen->W3Task();
+            if (kind == VoidKind::Form1095B)
+                entryScreen->ReturnClear();
+            if (kind == VoidKind::Form1095C)
+                entryScreen->RecipientClear();
+            if (options->resetTaxSwitchAfterVoid)
+                resetTaxSwitch();
+            const FormType* type = FormTypes::byKey(m_state.formKey);
+            if (type && type->SummaryKey == QLatin1String("1096"))
+                BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+            tx.commit();
+
+            if (kind == VoidKind::Mark || kind == VoidKind::W2) {
+                m_state.mode = NavigatorMode::Undelete;
+                m_undeleteOpen = true;
+            }
+            refreshAfterVoid(entryScreen);
+            m_undeleteOpen = false;
+            if (kind == VoidKind::Form1095B)
+                Build1094B(m_db, m_state.payerKey);
+            if (kind == VoidKind::Form1095C) {
+                Build1094C(m_db, m_state.payerKey);
+                yieldOnce();
+            }
+            break;
+        }
+        case VoidKind::W2C:
+            entryScreen->DeleteReturn();
+            refreshAfterVoid(entryScreen);
+            break;
+        case VoidKind::W3C:
+            entryScreen->DeleteReturn();
+            break;
+        case VoidKind::None:
+            break;
+        }
+    }
+
+    // Common end.
+    m_state.mode = NavigatorMode::Normal;
+    cboSort_Click();
+    yieldOnce();
+    ShowFormCount();
+    yieldOnce();
+    yieldOnce();
+}
+
+void Navigator::resetTaxSwitch()
+{
+    // The recipient keeps the form type's flag only while a return of the type is left.
+    const FormType* type = FormTypes::byKey(m_state.formKey);
+    if (!type || type->PersonFlagColumn.isEmpty() || !m_state.payerKey)
+        return;
+    const QString sql = QStringLiteral("UPDATE PERSON SET [") % type->PersonFlagColumn
+                        % QStringLiteral("] = 0 WHERE COMPANYID = ? AND NOT EXISTS (SELECT 1 FROM [") % type->Table
+                        % QStringLiteral("] r WHERE r.COMPFEDID = PERSON.COMPANYID AND r.PERSID = PERSON.PersID)");
+    m_db.Execute(sql, QVariantList{*m_state.payerKey}, QStringLiteral("ReSet Tax Switch"));
+}

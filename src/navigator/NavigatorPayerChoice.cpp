@@ -1,0 +1,286 @@
+#include "Navigator.h"
+
+#include "DBObj.h"
+#include "NavigatorData.h"
+#include "NavigatorFormOptions.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorLists.h"
+#include "NavigatorView.h"
+#include "Prompter.h"
+#include "mod1094.h"
+#include "mod1096.h"
+#include "modW3.h"
+
+namespace {
+
+const int kInformation = 64;
+
+std::vector<ListLine> payeeLines(const std::vector<Payee1096Entry>& entries)
+{
+    std::vector<ListLine> lines;
+    for (const Payee1096Entry& entry : entries) {
+        ListLine line;
+        line.text = entry.text;
+        line.tin = entry.tin;
+        line.persId = entry.persId;
+        line.clientId = entry.clientId;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+} // namespace
+
+void Navigator::cboCompany_KeyPress()
+{
+    m_controls.payerBoxVisible = false;
+    m_view.ShowPayerBox(false);
+    Q_EMIT changed();
+}
+
+void Navigator::cboCompany_LostFocus()
+{
+    if (!m_payerComboText.isEmpty()) {
+        m_controls.payerBoxVisible = true;
+        m_view.ShowPayerBox(true);
+        Q_EMIT changed();
+    }
+}
+
+void Navigator::payerChoice(const QString& comboText, std::optional<qsizetype> chosenIndex)
+{
+    if (comboText.isEmpty())
+        return;
+    m_payerComboText = comboText;
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    const bool summary = summaryKey();
+
+    // Reset.
+    m_controls.payerBoxVisible = false;
+    m_view.ShowPayerBox(false);
+    gBlinkTicks = 0;
+    m_state.workingIndex.reset();
+    m_state.recipientTin.clear();
+
+    // The entry: the one the user picked, or the first whose beginning is the typed text.
+    std::optional<qsizetype> located;
+    if (chosenIndex && *chosenIndex >= 0 && static_cast<std::size_t>(*chosenIndex) < m_payerEntries.size()
+        && m_payerEntries[static_cast<std::size_t>(*chosenIndex)].text == comboText) {
+        located = chosenIndex;
+    } else {
+        for (std::size_t i = 0; i < m_payerEntries.size(); ++i) {
+            if (m_payerEntries[i].text.startsWith(comboText, Qt::CaseInsensitive)) {
+                located = static_cast<qsizetype>(i);
+                break;
+            }
+        }
+    }
+    if (located) {
+        m_payerComboIndex = located;
+        m_view.RememberPayerIndex(*located);
+    }
+
+    // Mode reset.
+    if (!summary) {
+        if (m_state.mode == NavigatorMode::Normal) {
+            m_state.payerText = NavigatorState::selectPayerText();
+            m_controls.payerBoxVisible = true;
+            emptyListsAndCounters();
+            m_state.payerLabel = m_state.payerText;
+            m_state.newEnabled = true;
+        }
+    } else {
+        m_state.payerText = comboText;
+        m_controls.payerBoxVisible = true;
+        m_state.payerLabel = m_state.payerText;
+        m_state.deleteEnabled = false;
+        m_state.newEnabled = false;
+    }
+    m_view.ShowPayerBox(m_controls.payerBoxVisible);
+
+    // The payer key travels with the entry; a text that names no entry chooses nobody.
+    if (!located)
+        return;
+    m_state.payerKey = m_payerEntries[static_cast<std::size_t>(*located)].payerKey;
+
+    m_state.payerText = comboText;
+    m_controls.payerBoxVisible = true;
+    m_view.ShowPayerBox(true);
+    m_state.saveEnabled = true;
+    gCurrentPayer = comboText;
+    emptyListsAndCounters();
+
+    EntryScreen* entryScreen = screen();
+    if (options && !options->ssnPayerMessage.isEmpty() && !CheckFedID(m_db, m_state.payerKey)) {
+        m_prompter.msgBox(options->ssnPayerMessage, kInformation, QStringLiteral("Reminder"));
+        if (entryScreen)
+            entryScreen->FullClear();
+        return;
+    }
+
+    yieldOnce();
+    const ListSort sort = ListSortFromText(m_sortText);
+    if (auto lines = ListRecipients(m_db, m_state.formKey, m_state.payerKey, sort)) {
+        SetRecipientLines(std::move(*lines));
+        m_sortText = ListSortText(sort);
+    }
+    yieldOnce();
+    if (!summary)
+        UpdateTaxSwitch(m_db, m_state.formKey, m_state.payerKey);
+    yieldOnce();
+
+    if (options && !summary) {
+        returnFormBranch(entryScreen);
+    } else if (options) {
+        if (!summaryFormBranch(entryScreen))
+            return;
+    }
+    payerChoiceClosing();
+}
+
+void Navigator::returnFormBranch(EntryScreen* entryScreen)
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (options->w3TaskOnChoice && entryScreen)
+        entryScreen->W3Task();
+    if (options->deleteReset)
+        m_state.mode = NavigatorMode::Normal;
+    if (options->noEfile && entryScreen) {
+        entryScreen->SetScreenCaption(options->noEfileCaption());
+        entryScreen->EnableNoticeTimer();
+    }
+    if (options->fullClearOnChoice && entryScreen)
+        entryScreen->FullClear();
+    if (options->family1096)
+        m_state.b1096Family = *options->family1096;
+
+    const ListSort sort = ListSortFromText(m_sortText);
+    if (auto lines = ListFinished(m_db, m_state.formKey, m_state.payerKey, sort)) {
+        SetFinishedLines(std::move(*lines));
+        m_sortText = ListSortText(sort);
+    }
+    yieldOnce();
+    if (options->populatePayerPartIII && entryScreen)
+        entryScreen->PopulatePayerInPartIII();
+}
+
+bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
+{
+    const QString& key = m_state.formKey;
+    auto dropPayer = [this] {
+        m_state.payerText = NavigatorState::selectPayerText();
+        m_state.payerKey.reset();
+    };
+
+    if (key == QLatin1String("W3")) {
+        gSummaryPayerName = m_state.payerText;
+        emptyListsAndCounters();
+        if (entryScreen) {
+            entryScreen->SetFilingMethod(QStringLiteral("All"));
+            entryScreen->FillSummaryList();
+            entryScreen->FullClear();
+            entryScreen->SetSummaryName(gSummaryPayerName);
+        }
+        const bool haveTotals = CreateW3All(m_db, m_prompter, m_state.payerKey);
+        if (!haveTotals) {
+            if (entryScreen)
+                entryScreen->FullClear();
+            dropPayer();
+        }
+        yieldOnce();
+        if (haveTotals && entryScreen) {
+            entryScreen->DisplayStateInfoAll();
+            yieldOnce();
+            entryScreen->BindRecord();
+            yieldOnce();
+        }
+        m_state.b1096Family = false;
+        return true;
+    }
+    if (key == QLatin1String("W3C")) {
+        gSummaryPayerName = m_state.payerText;
+        if (entryScreen)
+            entryScreen->FullClear();
+        m_state.b1096Family = false;
+        return true;
+    }
+    if (key == QLatin1String("1094B") || key == QLatin1String("1094C")) {
+        const bool formB = key == QLatin1String("1094B");
+        gSummaryPayerName = m_state.payerText;
+        emptyListsAndCounters();
+        if (entryScreen) {
+            entryScreen->FillSummaryList();
+            entryScreen->FullClear();
+        }
+        m_state.payerLabel = m_state.payerText;
+        if (entryScreen)
+            entryScreen->SetSummaryName(gSummaryPayerName);
+        yieldOnce();
+        const bool loaded = formB ? Load1094B(m_db, m_prompter, m_state.payerKey)
+                                  : Load1094C(m_db, m_prompter, m_state.payerKey);
+        if (loaded) {
+            if (entryScreen)
+                entryScreen->BindRecord();
+        } else {
+            if (entryScreen)
+                entryScreen->FullClear();
+            if (formB)
+                dropPayer();
+            else
+                SetFinishedLines({});
+        }
+        yieldOnce();
+        m_state.b1096Family = false;
+        return true;
+    }
+    if (key == QLatin1String("1096")) {
+        if (!m_state.b1096Family) {
+            if (entryScreen) {
+                entryScreen->FullClear();
+                entryScreen->SetFilingMethod(QString());
+            }
+            return false;
+        }
+        gSummaryPayerName = m_state.payerText;
+        m_state.payerLabel = m_state.payerText;
+        if (entryScreen)
+            entryScreen->FullClear();
+        if (auto lists = List1096Payees(m_db, m_state.payerKey, m_state.summarisedFormKey, m_sortText)) {
+            SetRecipientLines(payeeLines(lists->recipients));
+            SetFinishedLines(payeeLines(lists->finished));
+        }
+        if (entryScreen) {
+            entryScreen->SetSummaryName(gSummaryPayerName);
+            entryScreen->SetFilingMethod(QString());
+        }
+        m_state.b1096Family = true;
+        return true;
+    }
+    return true;
+}
+
+void Navigator::payerChoiceClosing()
+{
+    m_view.RestoreMousePointer();
+    yieldOnce();
+    const QString name = m_state.payerText;
+    if (!name.isEmpty() && name != NavigatorState::selectPayerText()) {
+        yieldOnce();
+        yieldOnce();
+        m_payerComboText = name;
+        m_state.payerText = name;
+    }
+    if (!m_payerComboText.isEmpty())
+        gPayerChosen = true;
+    if (m_state.b1096Family)
+        BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+    m_state.payerLabel = m_state.payerText;
+    if (!summaryKey())
+        enableSearch(true);
+    const bool anyLine = !m_recipients.empty() || !m_finished.empty();
+    m_controls.searchButtonEnabled = anyLine;
+    m_controls.search.optTop = anyLine;
+    m_controls.search.optBottom = anyLine;
+    yieldOnce();
+    ShowFormCount();
+}

@@ -1,0 +1,265 @@
+#include "Navigator.h"
+
+#include "DBObj.h"
+#include "FormTypes.h"
+#include "NavigatorFormOptions.h"
+#include "NavigatorGlobals.h"
+#include "PayerHandOver.h"
+#include "Prompter.h"
+#include "Transaction.h"
+#include "mod1094.h"
+#include "mod1096.h"
+
+#include <QStringBuilder>
+#include <QVariantList>
+
+namespace {
+
+const int kInformation = 64;
+const int kExclamation = 48;
+
+// A key box's text as a bound value: a number when it reads as one.
+QVariant keyValue(const QString& text)
+{
+    bool ok = false;
+    const qint64 number = text.trimmed().toLongLong(&ok);
+    return ok ? QVariant(number) : QVariant(text);
+}
+
+} // namespace
+
+void Navigator::saveCommand()
+{
+    gNewFormSaved = false;
+    gFormUpdateDone = false;
+    EntryScreen* entryScreen = NavigatorFormOptions::byKey(m_state.formKey) ? screen() : nullptr;
+
+    switch (m_state.mode) {
+    case NavigatorMode::New:
+        if (!saveInNewMode(entryScreen))
+            return;
+        break;
+    case NavigatorMode::Normal:
+        if (!saveOutsideNewMode(entryScreen))
+            return;
+        break;
+    case NavigatorMode::Undelete:
+        yieldOnce();
+        break;
+    }
+    commonTail();
+}
+
+bool Navigator::checkRecipientOnFile(const QString& tin, bool& onFile)
+{
+    const std::optional<bool> found = CountPersonSSN(m_db, tin, m_state.formKey, m_state.payerKey);
+    if (!found) {
+        m_prompter.msgBox(QStringLiteral("The recipient's TIN could not be checked against the payer's "
+                                         "recipients, so nothing was saved. Please try again."),
+                          kExclamation, FormTitle(m_state.formKey));
+        return false;
+    }
+    onFile = *found;
+    return true;
+}
+
+bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen)
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (options && entryScreen) {
+        switch (options->saveKind) {
+        case SaveKind::Regular:
+        case SaveKind::W2: {
+            bool onFile = false;
+            if (!checkRecipientOnFile(entryScreen->RecipientTinText(), onFile))
+                return false;
+            if (!entryScreen->Verify()) {
+                if (!m_state.newEnabled)
+                    m_state.mode = NavigatorMode::New;
+                return false;
+            }
+            Transaction tx(m_db);
+            if (onFile) {
+                if (m_state.topList)
+                    entryScreen->Insert();
+                entryScreen->Update();
+            } else {
+                entryScreen->SaveNew();
+            }
+            if (!gFormUpdateDone)
+                return false;  // nothing written: the transaction rolls back
+            resetPrinted(*entryScreen, options->printedReset);
+            if (options->saveKind == SaveKind::W2) {
+                entryScreen->TaxCount();
+                if (!entryScreen->BoxText(QStringLiteral("txtLName")).isEmpty())
+                    entryScreen->W3Task();
+            }
+            tx.commit();
+            break;
+        }
+        case SaveKind::UpdateOnly: {
+            Transaction tx(m_db);
+            entryScreen->Update();
+            tx.commit();
+            break;
+        }
+        case SaveKind::VerifiedUpdate:
+            if (entryScreen->Verify()) {
+                Transaction tx(m_db);
+                entryScreen->Update();
+                tx.commit();
+            }
+            break;
+        }
+    }
+
+    // The panel is unlocked.
+    m_state.recipientTin.clear();
+    enablePanelAfterCommand();
+    if (!summaryKey() && !m_state.newEnabled) {
+        m_state.mode = NavigatorMode::New;
+        deleteCommand();
+    }
+    return true;
+}
+
+void Navigator::resetPrinted(EntryScreen& entryScreen, PrintedReset reset)
+{
+    if (reset == PrintedReset::None || entryScreen.BoxText(QStringLiteral("txtCorrected")) != QLatin1String("X"))
+        return;
+    const FormType* type = FormTypes::byKey(m_state.formKey);
+    if (!type)
+        return;
+    QString sql = QStringLiteral("UPDATE [") % type->Table
+                  % QStringLiteral("] SET PRINTED = 0 WHERE COMPFEDID = ? AND PERSID = ?");
+    QVariantList params{keyValue(entryScreen.BoxText(QStringLiteral("txtCompanyID"))),
+                        keyValue(entryScreen.BoxText(QStringLiteral("txtPersID")))};
+    if (reset == PrintedReset::Return) {
+        sql += QStringLiteral(" AND ID_Client = ?");
+        params.append(entryScreen.BoxText(QStringLiteral("lblIDClient")));
+    }
+    m_db.Execute(sql, params, QStringLiteral("Reset Printed"));
+}
+
+bool Navigator::storeW2CNew(EntryScreen* entryScreen)
+{
+    const QString title = QStringLiteral("W-2C");
+    const QString ssn = entryScreen->RecipientTinText();
+    if (ssn.isEmpty() || ssn.size() != 11) {
+        m_prompter.msgBox(QStringLiteral("Please enter Social Security number."), kInformation, title);
+        return false;
+    }
+    if (!entryScreen->TaxCountShown()) {
+        bool onFile = false;
+        if (!checkRecipientOnFile(ssn, onFile))
+            return false;
+        if (onFile) {
+            m_prompter.msgBox(QStringLiteral("Social Security number currently in use. Please try another."),
+                              kExclamation, title);
+            entryScreen->FocusBox(QStringLiteral("txtCorrectSSN"));
+            return false;
+        }
+    }
+    if (entryScreen->BoxText(QStringLiteral("txtFirst")).isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("Please enter employee's first name."), kInformation, title);
+        entryScreen->FocusBox(QStringLiteral("txtFirst"));
+        return false;
+    }
+    if (entryScreen->BoxText(QStringLiteral("txtLast")).isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("Please enter employee's last name."), kInformation, title);
+        entryScreen->FocusBox(QStringLiteral("txtLast"));
+        return false;
+    }
+    return true;
+}
+
+bool Navigator::saveInNewMode(EntryScreen* entryScreen)
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    if (options && !options->summary && entryScreen) {
+        const bool w2c = m_state.formKey == QLatin1String("W2C");
+        const bool passed = w2c ? storeW2CNew(entryScreen) : entryScreen->Verify();
+        if (!passed)
+            return false;
+        {
+            Transaction tx(m_db);
+            entryScreen->SaveNew();
+            if (!gFormUpdateDone)
+                return false;  // nothing written: the transaction rolls back, new mode stays
+            tx.commit();
+        }
+        yieldOnce();
+    }
+    yieldOnce();
+    if (!gFormUpdateDone)
+        return false;
+
+    rebuildSummaries(entryScreen, true);
+    leaveNewModeAfterSave();
+    return true;
+}
+
+void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
+{
+    (void)entryScreen;
+    (void)testCorrected;
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    waitMs(200);
+    BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+    if (options && options->rebuilds1094B)
+        Build1094B(m_db, m_state.payerKey);
+    if (options && options->rebuilds1094C) {
+        Build1094C(m_db, m_state.payerKey);
+        yieldOnce();
+    }
+    waitMs(200);
+}
+
+void Navigator::leaveNewModeAfterSave()
+{
+    m_state.saveReadsEdit = true;
+    m_state.newEnabled = true;
+    m_state.mode = NavigatorMode::Normal;
+    m_payerComboText = m_state.payerText;
+    payerChoice(m_state.payerText, std::nullopt);
+    yieldOnce();
+    enablePanelAfterCommand();
+}
+
+void Navigator::commonTail()
+{
+    if (!gFormUpdateDone)
+        return;
+    rebuildSummaries(screen(), false);
+
+    // Recipients without a TIN are no recipients, whichever payer they were left under.
+    m_db.Execute(QStringLiteral("DELETE FROM PERSON WHERE SSN = '';"), QStringLiteral("Delete PERSON Blank record"));
+    yieldOnce();
+
+    const QString recipients = QStringLiteral(" recipients");
+    if (m_state.topList) {
+        const qsizetype selected = m_recipientSelection.value_or(-1);
+        const auto before = static_cast<qsizetype>(m_recipients.size());
+        if (selected < before - 1) {
+            cboSort_Click();
+            yieldOnce();
+            const auto after = static_cast<qsizetype>(m_recipients.size());
+            if (after == before)
+                SetRecipientSelection(selected + 1);
+            else if (after < before)
+                SetRecipientSelection(selected);
+            const qsizetype position = m_recipientSelection ? *m_recipientSelection + 1 : 0;
+            m_count1 = QString::number(position) % QStringLiteral(" of ")
+                       % QString::number(static_cast<qsizetype>(m_recipients.size())) % recipients;
+        } else {
+            SetRecipientSelection(before - 1);
+            cboSort_Click();
+            yieldOnce();
+            m_count1 = QString::number(static_cast<qsizetype>(m_recipients.size())) % recipients;
+        }
+    }
+    m_count2 = QString::number(static_cast<qsizetype>(m_finished.size())) % recipients;
+    if (m_state.bottomList)
+        m_prompter.msgBox(QStringLiteral("Tax form has been saved."), kInformation, FormTitle(m_state.formKey));
+    yieldOnce();
+}

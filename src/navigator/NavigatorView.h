@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The few things of the navigator panel that only a window can do. The panel widget
+// implements it; tests hand the navigator a recording one.
+class NavigatorView {
+public:
+    virtual ~NavigatorView() = default;
+
+    // Lets pending interface events run once (repaints, queued clicks). The navigator
+    // never calls it while a transaction is open.
+    virtual void Yield() {}
+    // Waits that long while pending events keep being processed (WaitMs).
+    virtual void WaitMs(int milliseconds) { (void)milliseconds; }
+    // The main window's txtCompIndex: the position of the payer entry last chosen.
+    virtual void RememberPayerIndex(qsizetype index) { (void)index; }
+    // The main window's mouse pointer back to the default.
+    virtual void RestoreMousePointer() {}
+    // Puts the focus into the payer combo (cboCompany).
+    virtual void FocusPayerCombo() {}
+    // Shows or hides txtCompany over the payer combo (the state is also kept in
+    // NavigatorControls::payerBoxVisible).
+    virtual void ShowPayerBox(bool visible) { (void)visible; }
+};

@@ -1,0 +1,266 @@
+#include "frmPayeesErr.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QEvent>
+#include <QFont>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTableWidgetItem>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "DBObj.h"
+#include "ImportErrorReport.h"
+#include "PanelPlacement.h"
+#include "Prompter.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Import Data Error List");
+constexpr int kPayerNameRole = Qt::UserRole + 1;
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+QLabel* label(QWidget* parent, const char* name, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QComboBox* typedCombo(QWidget* parent, const char* name)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QLatin1String(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    return combo;
+}
+
+} // namespace
+
+frmPayeesErr::frmPayeesErr(DBObj& db, Prompter& prompter, QWidget* parent,
+                           std::function<void()> unloadOtherChildForms)
+    : QWidget(parent, Qt::Window)
+    , m_db(db)
+    , m_prompter(prompter)
+    , m_unloadOtherChildForms(std::move(unloadOtherChildForms))
+{
+    setObjectName(QStringLiteral("frmPayeesErr"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Imported Data Error List"));
+    buildControls();
+}
+
+void frmPayeesErr::buildControls()
+{
+    Label1 = label(this, "Label1", QStringLiteral("Payer/Company:"));
+    cboCompany = typedCombo(this, "cboCompany");
+    txtCompName = new QLineEdit(this);
+    txtCompName->setObjectName(QStringLiteral("txtCompName"));
+    txtCompName->setReadOnly(true);
+    txtCompName->setFrame(false);
+    QFont bold = txtCompName->font();
+    bold.setBold(true);
+    txtCompName->setFont(bold);
+    txtCompName->installEventFilter(this);
+    txtCompanyID = new QLineEdit(this);
+    txtCompanyID->setObjectName(QStringLiteral("txtCompanyID"));
+    txtCompanyID->setFocusPolicy(Qt::NoFocus);
+    txtCompanyID->hide();
+    Label3 = label(this, "Label3", QStringLiteral("Error List:"));
+    cboList = typedCombo(this, "cboList");
+
+    grdError = new QTableWidget(this);
+    grdError->setObjectName(QStringLiteral("grdError"));
+    const QStringList headings = ImportErrorHeadings();
+    grdError->setColumnCount(static_cast<int>(headings.size()));
+    grdError->setHorizontalHeaderLabels(headings);
+    grdError->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdError->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdError->verticalHeader()->hide();
+
+    lblCount = label(this, "lblCount", QString());
+    cmdPrint = button(this, "cmdPrint", QStringLiteral("View / Print"));
+    cmdDelete = button(this, "cmdDelete", QStringLiteral("&Delete"));
+    cmdClose = button(this, "cmdClose", QStringLiteral("&Close"));
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(Label1, 0, 0);
+    choices->addWidget(cboCompany, 0, 1);
+    choices->addWidget(txtCompName, 0, 2);
+    choices->addWidget(Label3, 1, 0);
+    choices->addWidget(cboList, 1, 1);
+    choices->setColumnStretch(2, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(lblCount);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdPrint);
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(grdError, 1);
+    layout->addLayout(buttons);
+    resize(780, 420);
+
+    connect(cboCompany, &QComboBox::activated, this, &frmPayeesErr::cboCompany_Click);
+    connect(cboList, &QComboBox::activated, this, &frmPayeesErr::cboList_Click);
+    connect(cmdPrint, &QPushButton::clicked, this, &frmPayeesErr::cmdPrint_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &frmPayeesErr::cmdDelete_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmPayeesErr::cmdClose_Click);
+}
+
+void frmPayeesErr::Form_Load()
+{
+    if (parentWidget())
+        CenterFormInMain(*this, *parentWidget());
+    LoadErrorPayers();
+    cboList->clear();
+    UnloadOtherChildForms();
+    cboCompany_Click();
+    cboList_Click();
+}
+
+void frmPayeesErr::LoadErrorPayers()
+{
+    cboCompany->clear();
+    txtCompName->clear();
+    for (const ErrorPayer& payer : ::LoadErrorPayers(m_db)) {
+        cboCompany->addItem(payer.entry, payer.companyId);
+        cboCompany->setItemData(cboCompany->count() - 1, payer.nameText, kPayerNameRole);
+    }
+    if (cboCompany->count() > 0) {
+        cboCompany->setCurrentIndex(0);
+        cboCompany_Click();
+    }
+}
+
+void frmPayeesErr::LoadErrorFileTypes()
+{
+    cboList->clear();
+    bool keyed = false;
+    const qint64 key = txtCompanyID->text().toLongLong(&keyed);
+    if (keyed)
+        cboList->addItems(::LoadErrorFileTypes(m_db, key));
+    if (cboList->count() > 0) {
+        cboList->setCurrentIndex(0);
+        cboList_Click();
+    } else {
+        cboList->setEditText(QString());
+    }
+}
+
+void frmPayeesErr::UnloadOtherChildForms()
+{
+    if (m_unloadOtherChildForms)
+        m_unloadOtherChildForms();
+}
+
+void frmPayeesErr::cboCompany_Click()
+{
+    const int index = cboCompany->currentIndex();
+    if (index < 0)
+        return;
+    const QVariant key = cboCompany->itemData(index);
+    if (!key.isValid())
+        return;
+    txtCompanyID->setText(QString::number(key.toLongLong()));
+    txtCompName->setText(cboCompany->itemData(index, kPayerNameRole).toString());
+    showRows(std::nullopt);
+    LoadErrorFileTypes();
+    cboList_Click();
+}
+
+void frmPayeesErr::cboList_Click()
+{
+    const QString fileType = cboList->currentText();
+    if (fileType.isEmpty())
+        return;
+    bool keyed = false;
+    const qint64 key = txtCompanyID->text().toLongLong(&keyed);
+    if (!keyed)
+        return;
+    showRows(ImportErrorList{key, fileType});
+    lblCount->setText(QStringLiteral("Total: ") + QString::number(grdError->rowCount()));
+}
+
+void frmPayeesErr::showRows(const std::optional<ImportErrorList>& list)
+{
+    m_shown = list;
+    grdError->setRowCount(0);
+    if (!list)
+        return;
+    const std::vector<QStringList> rows = ImportErrorRows(m_db, *list);
+    grdError->setRowCount(static_cast<int>(rows.size()));
+    for (int row = 0; row < grdError->rowCount(); ++row) {
+        const QStringList& cells = rows[static_cast<size_t>(row)];
+        for (int column = 0; column < cells.size() && column < grdError->columnCount(); ++column)
+            grdError->setItem(row, column, new QTableWidgetItem(cells.at(column)));
+    }
+}
+
+void frmPayeesErr::cmdDelete_Click()
+{
+    if (cboCompany->currentText().isEmpty() || cboList->currentText().isEmpty() || !m_shown)
+        return;
+    if (m_prompter.msgBox(QStringLiteral("Are you sure to delete this recipient/payee's Error List?"),
+                          static_cast<int>(MsgButtons::YesNo) + static_cast<int>(MsgIcon::Critical), kTitle)
+        != MsgResult::Yes)
+        return;
+    DeleteImportErrors(m_db, *m_shown);
+    showRows(std::nullopt);
+    LoadErrorPayers();
+    LoadErrorFileTypes();
+    cboList_Click();
+    lblCount->clear();
+    lblCount->repaint();
+}
+
+void frmPayeesErr::cmdPrint_Click()
+{
+    if (cboCompany->currentText().isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("Please select the payer/company that ") + QStringLiteral("\r\n")
+                              + QStringLiteral("you would like to view its payees/recipients list."),
+                          static_cast<int>(MsgIcon::Information), kTitle);
+        return;
+    }
+    if (cboList->currentText().isEmpty() || !m_shown)
+        return;
+    PreviewImportErrorReport(m_db, *m_shown);
+}
+
+void frmPayeesErr::cmdClose_Click()
+{
+    close();
+}
+
+void frmPayeesErr::txtCompName_GotFocus()
+{
+    txtCompName->setSelection(0, static_cast<int>(txtCompName->text().trimmed().size()));
+}
+
+bool frmPayeesErr::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtCompName && event->type() == QEvent::FocusIn) {
+        // The box's own handling (which may select everything) first, then ours.
+        static_cast<QObject*>(txtCompName)->event(event);
+        txtCompName_GotFocus();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,283 @@
+#include "PrintForms.h"
+
+namespace {
+
+const QString kFinished = QStringLiteral("FINISHED <> 0");
+const QString kPayees = QStringLiteral("Total number of payees: ");
+const QString kEmployees = QStringLiteral("Total number of employees: ");
+
+QStringList words(const char* text)
+{
+    QStringList list;
+    for (const QString& word : QString::fromLatin1(text).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        list.append(word);
+    return list;
+}
+
+// A 1099, 1098, 3921, 3922 or 5498 form with the usual prefixes and markers; the
+// callers adjust what differs.
+PrintForm informationForm(const char* key, const char* printTable, const char* amounts,
+                          PseudoKeys pseudoKeys, const char* maskLabel = nullptr)
+{
+    PrintForm form;
+    form.key = QString::fromLatin1(key);
+    form.formTable = form.key;
+    form.printTable = QString::fromLatin1(printTable);
+    form.recipientPrefix = QStringLiteral("R_");
+    form.payerPrefix = QStringLiteral("P_");
+    form.tinColumn = QStringLiteral("R_SSN");
+    form.maskColumn = QStringLiteral("R_FULLNAME");
+    form.finishedCondition = kFinished;
+    form.copyLabel = QStringLiteral("Create ") + form.printTable;
+    form.maskLabel = maskLabel ? QString::fromLatin1(maskLabel) : QStringLiteral("Update ") + form.printTable;
+    form.pseudoKeys = pseudoKeys;
+    form.twoWayVoidRow = pseudoKeys == PseudoKeys::NinetyNine;
+    form.voidLabel = QStringLiteral("Insert Void") + form.printTable.mid(5);
+    form.accountColumn = QStringLiteral("ACCT_NO");
+    form.totalAmounts = words(amounts);
+    form.totalsNameColumn = QStringLiteral("P_NAME");
+    form.totalsCountTextColumn = QStringLiteral("P_CSZ");
+    form.totalsCountColumn = QStringLiteral("P_PHONE");
+    form.countText = kPayees;
+    form.yearMarkColumn = form.maskColumn;
+    form.tinFromMaskOnVoid = true;
+    return form;
+}
+
+void usePrefixes(PrintForm& form, const QString& recipient, const QString& payer)
+{
+    form.recipientPrefix = recipient;
+    form.payerPrefix = payer;
+    form.tinColumn = recipient + QStringLiteral("SSN");
+    form.maskColumn = recipient + QStringLiteral("FULLNAME");
+    form.yearMarkColumn = form.maskColumn;
+    form.totalsNameColumn = payer + QStringLiteral("NAME");
+    form.totalsCountTextColumn = payer + QStringLiteral("CSZ");
+    form.totalsCountColumn = payer + QStringLiteral("PHONE");
+}
+
+// The forms whose totals also mark the filler rows' account number and record number.
+void marksAccount(PrintForm& form)
+{
+    form.markAccountOnSecondName = true;
+}
+
+StateLineRule stateLine(const char* cleared, const char* tax)
+{
+    return StateLineRule{words(cleared), QString::fromLatin1(tax)};
+}
+
+PrintForm employeeForm(const char* key, const char* printTable)
+{
+    PrintForm form;
+    form.key = QString::fromLatin1(key);
+    form.formTable = form.key;
+    form.printTable = QString::fromLatin1(printTable);
+    form.recipientPrefix = QStringLiteral("EE_");
+    form.payerPrefix = QStringLiteral("E_");
+    form.tinColumn = QStringLiteral("EE_SSN");
+    form.maskColumn = QStringLiteral("EE_FULLNAME");
+    form.maskRules = TinMaskRules::W2Family;
+    form.copyLabel = QStringLiteral("Create ") + form.printTable;
+    form.maskLabel = QStringLiteral("Update ") + form.printTable;
+    form.hasSecondNameLine = false;
+    form.totalsNameColumn = QStringLiteral("E_NAME");
+    form.totalsCountTextColumn = QStringLiteral("E_ADDRLN2");
+    form.totalsCountColumn = QStringLiteral("E_CSZ");
+    return form;
+}
+
+QList<PrintForm> buildForms()
+{
+    QList<PrintForm> forms;
+
+    PrintForm w2 = employeeForm("W2", "PrintW2");
+    w2.finishedCondition = QStringLiteral("YEAR = 'X'");
+    w2.twoWayVoidRow = true;
+    w2.voidLabel = QStringLiteral("Insert PrintW2");
+    w2.accountColumn = QStringLiteral("CONTR_NO");
+    w2.blankRowHasRecordNumber = true;
+    w2.totalAmounts = words("WAGES FEDTX_WH SS_WAGES SSTX_WH MED_WAGES MEDTX_WH SS_TIPS ALLOC_TIPS ADV_EIC "
+                            "DEP_BENF NON_AMT BX13_AMT1 BOX13_LN2 BOX13_LN3 BOX13_LN4 STWGS_LN1 STWGS_LN2 "
+                            "STTX_LN1 STTX_LN2 LOCWG_LN1 LOCWG_LN2 LOCTX_LN1 LOCTX_LN2");
+    w2.countText = kEmployees;
+    w2.yearMarkColumn = QStringLiteral("EE_SSN");
+    w2.markControlNumber = true;
+    forms.append(w2);
+
+    PrintForm w2c = employeeForm("W2C", "PrintW2C");
+    w2c.pseudoKeys = PseudoKeys::None;
+    forms.append(w2c);
+
+    PrintForm w2g = employeeForm("W2G", "PrintW2G");
+    w2g.finishedCondition = kFinished;
+    w2g.twoWayVoidRow = true;
+    w2g.voidLabel = QStringLiteral("Insert VoidW2G");
+    w2g.totalAmounts = words("Box1 Box2 Box7 Box14 Box15 Box16 Box17");
+    w2g.countText = kPayees;
+    w2g.yearMarkColumn = QStringLiteral("EE_FULLNAME");
+    w2g.totalsRecordNumber = QStringLiteral("9");
+    w2g.totalsFederalId = QStringLiteral("XXXXXXXXX");
+    w2g.tinFromMaskOnFillerName = true;
+    w2g.stateLines = {stateLine("Box13a Box13b Box14", "Box15")};
+    forms.append(w2g);
+
+    const PseudoKeys one = PseudoKeys::NinetyNine;
+    const PseudoKeys two = PseudoKeys::NinetyEightAndNinetyNine;
+
+    forms.append(informationForm("1099A", "Print99A", "BALANCE MARKET", two));
+
+    PrintForm b = informationForm("1099B", "Print99B",
+                                  "BOX1D BOX1E BOX1G BOX4 BOX8 BOX9 BOX10 BOX11 BOX13 BOX16_1 BOX16_2", one);
+    b.yearMarkColumn = QStringLiteral("R_SSN");
+    b.tinFromMaskOnVoid = false;
+    marksAccount(b);
+    b.stateLines = {stateLine("BOX13 BOX14B BOX14", "BOX15")};
+    forms.append(b);
+
+    PrintForm c = informationForm("1099C", "Print99C", "DEBTAMT INTEREST FAIRMARKET", two);
+    usePrefixes(c, QStringLiteral("D_"), QStringLiteral("C_"));
+    forms.append(c);
+
+    forms.append(informationForm("1099CAP", "Print99CAP", "BOX2 BOX3", two));
+
+    PrintForm div = informationForm("1099DIV", "Print99DIV",
+                                    "ORD_DIV QUA_DIV CAP_GAIN FEDTX_WH NONTX_DST FORG_TXPD EXPENSES CASH NONCASH "
+                                    "GAIN_28RT UNS_12GN SECT_12GN EXEMPT_INT BOND_INT STATETAX STATETAX2",
+                                    one, "Update Print99");
+    div.voidLabel = QStringLiteral("Insert Print99DIV");
+    marksAccount(div);
+    div.stateLines = {stateLine("STATE STATEID", "STATETAX"), stateLine("STATE2 STATEID2", "STATETAX2")};
+    forms.append(div);
+
+    PrintForm g = informationForm("1099G", "Print99G",
+                                  "UNEMPLOY LOCALTAX FEDTAX GRANTS ATAA AGRICULTURE MARKETGAIN STATE_TAX STATETAX2",
+                                  two, "Update Print99");
+    g.stateLines = {stateLine("STATE STATE_ID", "STATE_TAX"), stateLine("STATE2 STATEID2", "STATETAX2")};
+    forms.append(g);
+
+    PrintForm intr = informationForm("1099INT", "Print99INT",
+                                     "INTEREST INT_BOND PENALTY FEDTX_WH FORG_TXPD EXPENSES TAX_EXEMPT_INT "
+                                     "PRIVATE_BOND MARKET_DISC BOND_PREM TAX_EXEMPT_BOND STATETAX STATETAX2",
+                                     one, "Update Print99");
+    intr.voidLabel = QStringLiteral("Insert Print99INT");
+    marksAccount(intr);
+    intr.stateLines = {stateLine("STATE STATEID", "STATETAX"), stateLine("STATE2 STATEID2", "STATETAX2")};
+    forms.append(intr);
+
+    PrintForm ltc = informationForm("1099LTC", "Print99LTC", "GROSS_LTC DEATHPAID", two, "Update Print99");
+    usePrefixes(ltc, QStringLiteral("PO_"), QStringLiteral("PA_"));
+    forms.append(ltc);
+
+    PrintForm misc = informationForm("1099MISC", "Print99MISC",
+                                     "RENTS ROYALTY OTHER_INC FEDTX_WH FISH_BOAT MED_PMTS NONEE_COM SUB_PMTS "
+                                     "CROP_INS PARACHUTE ATTORNEYPAID STATETX1 STATETX2 STATEINC1 STATEINC2 "
+                                     "Deferral409A Income409A",
+                                     one, "Update Print99");
+    marksAccount(misc);
+    misc.stateLines = {stateLine("P_STATE1 P_STATEID1 P_STATEID1B STATEINC1", "STATETX1"),
+                       stateLine("P_STATE2 P_STATEID2 P_STATEID2B STATEINC2", "STATETX2")};
+    forms.append(misc);
+
+    forms.append(informationForm("1099MSA", "Print99MSA", "DISTRIBUTION EXCESS_EARN FMV", two, "Update Print99"));
+
+    PrintForm oid = informationForm("1099OID", "Print99OID",
+                                    "ORIGINAL_ISSUE OTHER_INTEREST PENALTY FEDTAX DISCOUNT EXPENSES MARKET_DISC "
+                                    "ACQUISITION STATETAX STATETAX2",
+                                    one, "Update Print99");
+    marksAccount(oid);
+    forms.append(oid);
+
+    forms.append(informationForm("1099PATR", "Print99PATR",
+                                 "DIVIDENDS DISTRIBUTIONS ALLOC FEDTAX REDEMPTION BLANKBOX INVESTMENT WORKCRED "
+                                 "AMTADJUST BLANKLINE",
+                                 two, "Update Print99"));
+    forms.append(informationForm("1099Q", "Print99Q", "DISTRIBUTION EARNINGS BASIS FMV", two, "Update Print99"));
+
+    PrintForm r = informationForm("1099R", "Print99R",
+                                  "TXTGROSSDIST TXT2a TXT3 TXTFEDTAX TXT5 TXT6 TXT8 TXT9b TXT10_1 TXT10_2 TXT12_1 "
+                                  "TXT12_2 TXT13_1 TXT13_2 TXT15_1 TXT15_2 BLANK2",
+                                  one, "Update Print99");
+    r.voidLabel = QStringLiteral("Insert Print99R");
+    marksAccount(r);
+    r.stateLines = {stateLine("TXTSTATE_1 TXTSTATELN_1 TXTSTATELN_1B TXT12_1", "TXT10_1"),
+                    stateLine("TXTSTATE_2 TXTSTATELN_2 TXTSTATELN_2B TXT12_2", "TXT10_2")};
+    forms.append(r);
+
+    forms.append(informationForm("1099S", "Print99S", "GROSS_PROC REAL_TAX", two, "Update Print99"));
+
+    PrintForm f1098 = informationForm("1098", "Print98", "INTEREST POINTPAID OVERPAID", two);
+    f1098.voidLabel = QStringLiteral("Insert Void1098");
+    forms.append(f1098);
+    PrintForm f1098e = informationForm("1098E", "Print98E", "INTEREST", two);
+    f1098e.voidLabel = QStringLiteral("Insert Void1098E");
+    forms.append(f1098e);
+    PrintForm f1098t = informationForm("1098T", "Print98T", "TUITION RELATEDPAY BOX3 Grants BOX5 BOX7", two);
+    f1098t.voidLabel = QStringLiteral("Insert Void1098T");
+    forms.append(f1098t);
+
+    for (const char* key : {"3921", "3922"}) {
+        const QString name = QString::fromLatin1(key);
+        PrintForm form = informationForm(key, name == QLatin1String("3921") ? "Print3921" : "Print3922",
+                                         name == QLatin1String("3921") ? "BOX5" : "BOX6", two);
+        form.countText = kEmployees;
+        form.yearMarkColumn = QStringLiteral("R_SSN");
+        form.tinFromMaskOnVoid = false;
+        forms.append(form);
+    }
+
+    PrintForm f5498 = informationForm("5498", "Print5498",
+                                      "IRA_CONTRI ROLLOVER ROTHAMT Re_Contrib MARKET INSURANCE SEP_CONTRI "
+                                      "SIMPLE_CONTRI ROTH_CONTRI RMDAMOUNT TXT13A TXT14A TXT15A",
+                                      one);
+    f5498.voidLabel = QStringLiteral("Insert Print5498");
+    marksAccount(f5498);
+    forms.append(f5498);
+    forms.append(informationForm("5498ESA", "Print5498ESA", "ESA_CONTRI ROLLOVER", two));
+    forms.append(informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two));
+    return forms;
+}
+
+QList<PrintForms::ResetStep> buildResetSteps()
+{
+    const char* steps[][2] = {
+        {"PrintW2", "W2"},         {"PrintW2C", "W2C"},         {"PrintW2G", "W2G"},
+        {"Print99A", "1099A"},     {"Print99B", "1099B"},       {"Print99C", "1099C"},
+        {"Print99CAP", "1099CAP"}, {"Print99DIV", "1099DIV"},   {"Print99G", "1099G"},
+        {"Print99H", "1099H"},     {"Print99INT", "1099INT"},   {"Print99LTC", "1099LTC"},
+        {"Print99MISC", "1099MISC"}, {"Print99MSA", "1099MSA"}, {"Print99OID", "1099OID"},
+        {"Print99PATR", "1099PATR"}, {"Print99Q", "1099Q"},     {"Print99R", "1099R"},
+        {"Print99S", "1099S"},     {"Print98", "1098"},         {"Print98E", "1098E"},
+        {"Print98T", "1098T"},     {"Print3921", "3921"},       {"Print3922", "3922"},
+        {"Print5498", "5498"},     {"Print5498ESA", "5498ESA"}, {"Print5498MSA", "5498MSA"},
+        {"Print1095B", "1095B"},   {"Print1095C", "1095C"},     {"Print1095B2", "1095B2"},
+        {"Print1095C2", "1095C2"},
+    };
+    QList<PrintForms::ResetStep> list;
+    for (const auto& step : steps)
+        list.append({QString::fromLatin1(step[0]), QString::fromLatin1(step[1]) + QStringLiteral(".Delete")});
+    return list;
+}
+
+} // namespace
+
+const QList<PrintForm>& PrintForms::all()
+{
+    static const QList<PrintForm> forms = buildForms();
+    return forms;
+}
+
+const PrintForm* PrintForms::byKey(const QString& key)
+{
+    for (const PrintForm& form : all()) {
+        if (form.key == key)
+            return &form;
+    }
+    return nullptr;
+}
+
+const QList<PrintForms::ResetStep>& PrintForms::resetSteps()
+{
+    static const QList<ResetStep> steps = buildResetSteps();
+    return steps;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "PrintContext.h"
+
+class DBObj;
+struct PrintForm;
+
+// Copies the chosen finished returns of a form type into its print table and dresses
+// the copies for printing: masked recipient TINs, empty state lines, real apostrophes
+// in the 1099-MISC names, and the filler and totals rows the print screen asks for.
+// Stored returns are never changed. Each call is one transaction: false (and nothing
+// kept) when a statement failed, which the database object has logged under its label.
+// Throws DbError when no data file is open.
+class PrintStaging {
+public:
+    explicit PrintStaging(DBObj& db);
+
+    // A whole print job of context.formKey: empties the print table, adds the blank
+    // first slot for a single return on a two-up sheet, stages the chosen returns and
+    // then the pseudo lines "98" and "99" when void forms or the totals form are wanted.
+    bool stageJob(const PrintContext& context);
+    // Copies the chosen finished returns of the payer (W-2: YEAR 'X'; W-2C: all), one row
+    // each, then cleans the copies' state lines and masks the TINs of every row.
+    bool stageReturns(const PrintContext& context);
+    // The pseudo line "98" or "99": the void rows or the totals row that the options ask
+    // for; for a form without that pseudo key, a line staged like any other key.
+    bool stagePseudoLine(const PrintContext& context, const QString& idClient);
+    // Writes the masked TIN of every row of the form's print table.
+    bool maskPrintTable(const PrintForm& form);
+    // Empties the form's print table.
+    bool emptyPrintTable(const PrintForm& form);
+
+private:
+    bool copyReturns(const PrintForm& form, qint64 payerKey, const QList<PrintReturnKey>& keys);
+    bool cleanStateLines(const PrintForm& form);
+
+    DBObj& m_db;
+};
+
+// Empties the 31 print tables of the form types, each under its own label; the
+// transmittal print rows are left alone. False when a statement failed; the others
+// still run.
+bool ClearPrintTables(DBObj& db);
+
+// Turns every double quote of the ten payer and recipient name and address columns of
+// the staged 1099-MISC copies into an apostrophe (a Null becomes the empty text);
+// QuotePrint1099MISC turns them back. ACCT_NO and the other columns keep their text.
+bool UnquotePrint1099MISC(DBObj& db);
+bool QuotePrint1099MISC(DBObj& db);

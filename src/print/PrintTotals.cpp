@@ -1,0 +1,333 @@
+#include "PrintTotals.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include "DBObj.h"
+#include "PrintAmount.h"
+#include "PrintForms.h"
+#include "RecordSet.h"
+#include "ReturnSelection.h"
+#include "RowRewriter.h"
+#include "SchemaRegistry.h"
+#include "SqlScan.h"
+#include "Transaction.h"
+
+namespace {
+
+const QString kFillerName = QStringLiteral("ZZZ");
+const QString kYearMark = QStringLiteral("YEAR-15");
+
+bool hasColumn(const QString& table, const QString& column)
+{
+    const SchemaTable* found = SchemaRegistry::instance().table(table);
+    return found && found->Def.Field(column);
+}
+
+// The amount columns both the form table and its print table hold.
+QStringList amountColumns(const PrintForm& form)
+{
+    QStringList columns;
+    for (const QString& column : form.totalAmounts) {
+        if (hasColumn(form.formTable, column) && hasColumn(form.printTable, column))
+            columns.append(column);
+    }
+    return columns;
+}
+
+QString quotedList(const QStringList& columns)
+{
+    QStringList quoted;
+    for (const QString& column : columns)
+        quoted.append(QuoteIdentifier(column));
+    return quoted.join(QStringLiteral(", "));
+}
+
+// Rewrites the given text columns of every row of a table through `convert`; a row is
+// written when a value changes or is empty (a Null becomes the empty text).
+template <typename Convert>
+bool rewriteColumns(DBObj& db, const QString& table, const QStringList& columns, const QString& label,
+                    Convert convert)
+{
+    return RowRewriter::rewrite(db, table, columns, columns, label,
+                                [&convert](const QStringList& source, QStringList& target) {
+                                    bool changed = false;
+                                    for (const QString& text : source) {
+                                        const QString converted = convert(text);
+                                        changed = changed || text.isEmpty() || converted != text;
+                                        target.append(converted);
+                                    }
+                                    return changed;
+                                });
+}
+
+struct Sums {
+    qint64 count = 0;
+    QList<qint64> cents;
+};
+
+bool sumChosenReturns(DBObj& db, const PrintForm& form, const PrintContext& context, const QStringList& amounts,
+                      Sums& sums)
+{
+    sums.cents = QList<qint64>(amounts.size(), 0);
+    const QString select = QStringLiteral("SELECT ") + (amounts.isEmpty() ? QStringLiteral("1") : quotedList(amounts))
+        + QStringLiteral(" FROM ") + QuoteIdentifier(form.formTable) + QStringLiteral(" WHERE ");
+    for (const ReturnCondition& condition : ChosenReturnConditions(form, context.payerKey, context.returns, true)) {
+        RecordSet rows;
+        if (!db.OpenSnap(rows, select + condition.sql, condition.params))
+            return false;
+        while (!rows.IsEOF()) {
+            ++sums.count;
+            for (int i = 0; i < amounts.size(); ++i)
+                sums.cents[i] += AmountValueCents(rows.Value(i).toString()).value_or(0);
+            rows.MoveNext();
+        }
+        db.CloseSnap(rows);
+    }
+    return true;
+}
+
+bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& context, const QStringList& amounts,
+                     const Sums& sums)
+{
+    QStringList columns;
+    QVariantList values;
+    auto add = [&](const QString& column, const QVariant& value) {
+        if (column.isEmpty() || !hasColumn(form.printTable, column))
+            return;
+        columns.append(column);
+        values.append(value);
+    };
+    add(form.totalsNameColumn, context.payerText);
+    add(form.totalsCountTextColumn, form.countText);
+    add(form.totalsCountColumn, QString::number(sums.count));
+    for (int i = 0; i < amounts.size(); ++i) {
+        // No return: the sums are empty, as a sum over no rows is.
+        const QVariant sum = sums.count == 0 ? QVariant()
+            : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0") : FormatCents(sums.cents.at(i)));
+        add(amounts.at(i), sum);
+    }
+    if (!form.totalsFederalId.isEmpty())
+        add(QStringLiteral("FEDERALID"), form.totalsFederalId);
+    add(QStringLiteral("VOID"), QStringLiteral("X"));
+    add(form.yearMarkColumn, kYearMark);
+    add(QStringLiteral("ID_CLIENT"), form.totalsRecordNumber);
+    add(form.firstNameColumn(), kFillerName);
+    add(form.lastNameColumn(), kFillerName);
+    if (form.hasSecondNameLine)
+        add(form.secondNameColumn(), kFillerName);
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(form.printTable) + QStringLiteral(" (")
+        + quotedList(columns) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    return db.Execute(sql, values, form.copyLabel) == 0;
+}
+
+bool update(DBObj& db, const PrintForm& form, const QString& assignments, const QString& condition,
+            const QVariantList& params, const QString& label)
+{
+    return db.Execute(QStringLiteral("UPDATE ") + QuoteIdentifier(form.printTable) + QStringLiteral(" SET ")
+                          + assignments + QStringLiteral(" WHERE ") + condition,
+                      params, label)
+        == 0;
+}
+
+// The markers the totals leave on the filler rows.
+bool markFillerRows(DBObj& db, const PrintForm& form)
+{
+    const QString label = QStringLiteral("UPDATE ") + form.printTable;
+    const QString zzz = QStringLiteral("ZZZ");
+    const QString account = QStringLiteral("ZZZZZZZ");
+    if (form.markAccountOnSecondName
+        && !update(db, form, QStringLiteral("ID_CLIENT = ?, ACCT_NO = ?"),
+                   QuoteIdentifier(form.secondNameColumn()) + QStringLiteral(" = ?"),
+                   {QStringLiteral("99"), account, zzz}, label))
+        return false;
+    if (form.markControlNumber
+        && !update(db, form, QStringLiteral("CONTR_NO = ?"), QStringLiteral("EE_LNAME = ?"), {account, zzz}, label))
+        return false;
+    const QString tinFromMask = QuoteIdentifier(form.tinColumn) + QStringLiteral(" = ") + QuoteIdentifier(form.maskColumn);
+    if (form.tinFromMaskOnVoid
+        && !update(db, form, tinFromMask, QStringLiteral("VOID = ?"), {QStringLiteral("X")},
+                   QStringLiteral("UPDATE Print")))
+        return false;
+    if (form.tinFromMaskOnFillerName
+        && !update(db, form, tinFromMask, QuoteIdentifier(form.firstNameColumn()) + QStringLiteral(" = ?"), {zzz},
+                   QStringLiteral("UPDATE Print")))
+        return false;
+    return true;
+}
+
+bool addTotalsFor(DBObj& db, const QString& key, const PrintContext& context)
+{
+    const PrintForm* form = PrintForms::byKey(key);
+    return form && AddPrintTotals(db, *form, context);
+}
+
+} // namespace
+
+bool FormatPrintAmounts(DBObj& db, const PrintForm& form)
+{
+    QStringList columns;
+    for (const QString& column : form.totalAmounts) {
+        if (hasColumn(form.printTable, column))
+            columns.append(column);
+    }
+    return rewriteColumns(db, form.printTable, columns, form.printTable,
+                          [](const QString& text) { return PrintedAmount(text); });
+}
+
+bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context)
+{
+    if (!form.hasTotals())
+        return false;
+    Transaction tx(db);
+    const QStringList amounts = amountColumns(form);
+    Sums sums;
+    if (!sumChosenReturns(db, form, context, amounts, sums) || !insertTotalsRow(db, form, context, amounts, sums)
+        || !FormatPrintAmounts(db, form) || !markFillerRows(db, form))
+        return false;
+    tx.commit();
+    return true;
+}
+
+bool AddPrintTotalsW2(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("W2"), context);
+}
+
+bool AddPrintTotalsW2G(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("W2G"), context);
+}
+
+bool AddPrintTotals1099A(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099A"), context);
+}
+
+bool AddPrintTotals1099B(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099B"), context);
+}
+
+bool AddPrintTotals1099C(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099C"), context);
+}
+
+bool AddPrintTotals1099CAP(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099CAP"), context);
+}
+
+bool AddPrintTotals1099DIV(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099DIV"), context);
+}
+
+bool AddPrintTotals1099G(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099G"), context);
+}
+
+bool AddPrintTotals1099INT(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099INT"), context);
+}
+
+bool AddPrintTotals1099LTC(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099LTC"), context);
+}
+
+bool AddPrintTotals1099MISC(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099MISC"), context);
+}
+
+bool AddPrintTotals1099MSA(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099MSA"), context);
+}
+
+bool AddPrintTotals1099OID(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099OID"), context);
+}
+
+bool AddPrintTotals1099PATR(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099PATR"), context);
+}
+
+bool AddPrintTotals1099Q(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099Q"), context);
+}
+
+bool AddPrintTotals1099R(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099R"), context);
+}
+
+bool AddPrintTotals1099S(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1099S"), context);
+}
+
+bool AddPrintTotals1098(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1098"), context);
+}
+
+bool AddPrintTotals1098E(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1098E"), context);
+}
+
+bool AddPrintTotals1098T(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("1098T"), context);
+}
+
+bool AddPrintTotals3921(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("3921"), context);
+}
+
+bool AddPrintTotals3922(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("3922"), context);
+}
+
+bool AddPrintTotals5498(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("5498"), context);
+}
+
+bool AddPrintTotals5498ESA(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("5498ESA"), context);
+}
+
+bool AddPrintTotals5498MSA(DBObj& db, const PrintContext& context)
+{
+    return addTotalsFor(db, QStringLiteral("5498MSA"), context);
+}
+
+bool ReadW3Totals(DBObj& db)
+{
+    const QStringList columns = {
+        QStringLiteral("WAGES"),    QStringLiteral("FEDTX_WH"),  QStringLiteral("SS_WAGES"),  QStringLiteral("SSTX_WH"),
+        QStringLiteral("MED_WAGES"), QStringLiteral("MEDTX_WH"), QStringLiteral("SS_TIPS"),   QStringLiteral("ALLOC_TPS"),
+        QStringLiteral("DEP_BENF"), QStringLiteral("NON_PLAN"),  QStringLiteral("DEF_COMP"),  QStringLiteral("SICKPAYTX"),
+    };
+    Transaction tx(db);
+    if (!rewriteColumns(db, QStringLiteral("TempW3"), columns, QStringLiteral("ReadW3Totals"),
+                        [](const QString& text) { return PrintedAmount(text, QString()); }))
+        return false;
+    tx.commit();
+    return true;
+}

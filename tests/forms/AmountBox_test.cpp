@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "AmountBox.h"
+#include "FakePrompter.h"
+#include "AmountMessages.h"
+
+namespace {
+
+struct LeaveCase {
+    const char* typed;
+    bool refused;
+    const char* shown;
+};
+
+TEST(AmountBox, LeavingFormatsOrRefusesByLength)
+{
+    const LeaveCase cases[] = {
+        {"1234", false, "1,234.00"},
+        {"0", false, "0.00"},
+        {".5", false, "0.50"},
+        {"5..3", false, "5.00"},
+        {"", false, ""},
+        {"  12  ", false, "12.00"},
+        {"0.125", false, "0.13"},                   // half a cent rounds up
+        {"1234567890", false, "1,234,567,890.00"},  // ten digits
+        {"9999999999.99", false, "9,999,999,999.99"},
+        {"12345678901", true, "12345678901"},       // eleven digits, no point
+        {"12345678901.5", true, "12345678901.5"},   // 13 characters, point in position 12
+        {"123456789012.", true, "123456789012."},   // 13 characters, point in position 13
+        {"12345678901.", false, "12,345,678,901.00"}, // twelve characters pass the length test
+        {"1.2.3", false, "1.2.3"},                  // no number: left as it stands
+    };
+    for (const LeaveCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const AmountLeave leave = LeaveAmountBox(QString::fromLatin1(c.typed));
+        EXPECT_EQ(leave.refused, c.refused);
+        EXPECT_EQ(leave.text, QString::fromLatin1(c.shown));
+    }
+    EXPECT_EQ(LeaveAmountBox(QStringLiteral("9999999999.99")).text.size(), kAmountShownLength);
+}
+
+TEST(AmountBox, EnteringShowsTheBareAmountAndStoringDropsSeparators)
+{
+    EXPECT_EQ(AmountEntryText(QStringLiteral("1,234.00")), QStringLiteral("1234.00"));
+    EXPECT_EQ(StoredAmount(QStringLiteral("1,234,567.50")), QStringLiteral("1234567.50"));
+    EXPECT_EQ(StoredAmount(QStringLiteral("0")), QStringLiteral("0"));
+    EXPECT_EQ(StoredAmount(QString()), QString());
+}
+
+TEST(AmountBox, TypingLetsThroughDigitsPointBackspaceAndTabOnly)
+{
+    for (QChar c : QStringLiteral("0123456789.\b\t"))
+        EXPECT_TRUE(AmountKeyAllowed(c)) << int(c.unicode());
+    for (QChar c : QStringLiteral("a-, \r\x16"))
+        EXPECT_FALSE(AmountKeyAllowed(c)) << int(c.unicode());
+    EXPECT_TRUE(AmountKeyAllowed(u'-', true));
+}
+
+TEST(AmountBox, CentsHoldAmountsBeyondADoublesPrecision)
+{
+    EXPECT_EQ(AmountCents(QStringLiteral("9,999,999,999,999,999.99")), 999999999999999999LL);
+    EXPECT_EQ(FormatCents(999999999999999999LL), QStringLiteral("9,999,999,999,999,999.99"));
+    EXPECT_EQ(AmountCents(QStringLiteral("-1.005")), -101);
+    EXPECT_EQ(FormatCents(-101), QStringLiteral("-1.01"));
+    EXPECT_FALSE(AmountCents(QStringLiteral("12a")));
+    EXPECT_FALSE(AmountCents(QStringLiteral(".")));
+}
+
+TEST(AmountBox, FinishedAndEnteredTestsDifferOnZeroAndBlanks)
+{
+    EXPECT_FALSE(AmountCountsForFinished(QString()));
+    EXPECT_FALSE(AmountCountsForFinished(QStringLiteral("0")));
+    EXPECT_TRUE(AmountCountsForFinished(QStringLiteral("0.00")));
+    EXPECT_FALSE(AmountEntered(QStringLiteral("   ")));
+    EXPECT_TRUE(AmountEntered(QStringLiteral("0")));
+}
+
+TEST(AmountBox, TheRefusalMessageNamesTheMaximum)
+{
+    FakePrompter prompter;
+    MsgMaxAmount(prompter);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+}
+
+} // namespace

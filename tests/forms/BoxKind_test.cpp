@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include "BoxKind.h"
+#include "Boxes1099MISC.h"
+
+namespace {
+
+TEST(BoxKind, MarkBoxesTakeOnlyXAndTurnUpperCaseOnLeaving)
+{
+    EXPECT_EQ(FilterBoxKey(BoxKind::Mark, u'x'), QChar(u'x'));
+    EXPECT_FALSE(FilterBoxKey(BoxKind::Mark, QChar(kBackspace)));
+    EXPECT_FALSE(FilterBoxKey(BoxKind::Mark, u'Y'));
+    EXPECT_EQ(MarkLeft(QStringLiteral("x")), QStringLiteral("X"));
+    EXPECT_EQ(MarkClicked(QStringLiteral("X")), QStringLiteral("X"));
+    EXPECT_EQ(VoidToggled(QString()), QStringLiteral("X"));
+    EXPECT_EQ(VoidToggled(QStringLiteral("X")), QString());
+    EXPECT_EQ(VoidToggled(QStringLiteral("x")), QStringLiteral("x"));
+    EXPECT_EQ(ExclusiveMarkClicked({"X", "", ""}, 2), (QStringList{"", "", "X"}));
+}
+
+TEST(BoxKind, StoredAndShownFormsRoundTrip)
+{
+    EXPECT_EQ(StoredBoxText(BoxKind::Text, QStringLiteral("O'Brien")), QStringLiteral("O\"Brien"));
+    EXPECT_EQ(ShownBoxText(BoxKind::Text, QStringLiteral("O\"Brien")), QStringLiteral("O'Brien"));
+    EXPECT_EQ(StoredBoxText(BoxKind::Amount, QStringLiteral("1,234.50")), QStringLiteral("1234.50"));
+    EXPECT_EQ(ShownBoxText(BoxKind::Amount, QStringLiteral("1234.5")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(AccountLeft(QStringLiteral("O'NEIL-7")), QStringLiteral("ONEIL-7"));
+}
+
+TEST(BoxKind, TheBoxTableTakesColumnSizesFromTheRegistry)
+{
+    const BoxTable& table = Boxes1099MISC();
+    const Box* rent = table.box(QStringLiteral("txtRent"));
+    ASSERT_NE(rent, nullptr);
+    EXPECT_EQ(rent->MaxLength, 13);
+    EXPECT_GT(rent->ColumnSize, 0);
+    const Box* payer2 = table.box(QStringLiteral("txtPayer2"));
+    ASSERT_NE(payer2, nullptr);
+    EXPECT_EQ(payer2->MaxLength, payer2->ColumnSize);
+    EXPECT_GT(payer2->MaxLength, 0);
+    // Every bound box names a column the table has.
+    for (const Box& box : table.boxes())
+        EXPECT_GT(box.ColumnSize, 0) << box.Name.toStdString();
+    EXPECT_EQ(table.boxForColumn(QStringLiteral("deferral409a"))->Name, QStringLiteral("txt409Deferrals"));
+}
+
+TEST(BoxKind, ClearDepthsEmptyTheirBlocks)
+{
+    const BoxTable& table = Boxes1099MISC();
+    auto names = [&](ClearDepth depth) {
+        QStringList list;
+        for (const Box* box : table.clearedBy(depth))
+            list.append(box->Name);
+        return list;
+    };
+    EXPECT_TRUE(names(ClearDepth::Full).contains(QStringLiteral("txtPayer")));
+    EXPECT_FALSE(names(ClearDepth::Recipient).contains(QStringLiteral("txtPayer")));
+    EXPECT_TRUE(names(ClearDepth::Recipient).contains(QStringLiteral("txtAcct")));
+    EXPECT_FALSE(names(ClearDepth::Return).contains(QStringLiteral("txtAcct")));
+    EXPECT_TRUE(names(ClearDepth::Return).contains(QStringLiteral("txt409Income")));
+    EXPECT_EQ(table.changeBoxes().size(), 25);
+    EXPECT_EQ(table.amountBoxes().size(), 12);
+    EXPECT_EQ(table.finishedBoxes().size(), 13);
+}
+
+} // namespace

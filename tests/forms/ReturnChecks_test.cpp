@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "FakePrompter.h"
+#include "ReturnFixture.h"
+#include "TinFormats.h"
+#include "mod1099MISC.h"
+
+namespace {
+
+const QString kRecipientLines = QStringLiteral(
+    "- Recipient identification number is required.\r\n- Recipient name is required.\r\n"
+    "- Recipient address 1 is required.\r\n- Recipient city is required.\r\n"
+    "- Recipient State is required.\r\n- Recipient ZIP is required.");
+const QString kPayerLines = QStringLiteral(
+    "- Payer name is required.\r\n- Payer address 1 is required.\r\n- Payer city is required.\r\n"
+    "- Payer State is required.\r\n- Payer ZIP is required.\r\n- Payer phone is required.\r\n"
+    "- Payer Federal identification number is required.\r\n");
+const QString kAmountLine = QStringLiteral("\r\n- Please enter at least one Amount.");
+
+QString invalidSsnText()
+{
+    FakePrompter prompter;
+    ShowInvalidSSN(prompter);
+    return prompter.shown.first().text;
+}
+
+QString invalidEinText()
+{
+    FakePrompter prompter;
+    ShowInvalidEIN(prompter);
+    return prompter.shown.first().text;
+}
+
+void clearAmounts(ReturnValues& v)
+{
+    for (const char* box : {"txtRent", "txtRoyal", "txtOther", "txtBoat", "txtMedPay", "txtCompen", "txtSubt", "txtCrop",
+                            "txtParachute", "txtAttorney", "txt409Deferrals", "txt409Income"})
+        v.setText(QString::fromLatin1(box), QString());
+}
+
+struct VerifyCase {
+    const char* name;
+    std::function<void(ReturnValues&)> edit;
+    QString text;   // empty: passes
+    QString box;
+};
+
+TEST(Verify1099MISC, FirstFailingRuleOnlyInOrder)
+{
+    const VerifyCase cases[] = {
+        {"complete", [](ReturnValues&) {}, {}, {}},
+        {"invalid SSN beats everything",
+         [](ReturnValues& v) {
+             v.setText("txt_EE_SSN", "000-12-3456");
+             v.setText("txt_EE_LName", "");
+             v.setText("txtState2", "NY");
+         },
+         invalidSsnText(), "txt_EE_SSN"},
+        {"EIN with an unknown prefix", [](ReturnValues& v) { v.setText("txt_EE_SSN", "99-1234567"); }, invalidEinText(),
+         "txt_EE_SSN"},
+        {"valid EIN but chkSSN ticked", [](ReturnValues& v) { v.setText("txt_EE_SSN", "45-1234567"); },
+         kRecipientLines, "txt_EE_SSN"},
+        {"APPLIED FOR with chkSSN passes", [](ReturnValues& v) { v.setText("txt_EE_SSN", "APPLIED FOR"); }, {}, {}},
+        {"APPLIED FOR without chkSSN",
+         [](ReturnValues& v) {
+             v.setText("txt_EE_SSN", "APPLIED FOR");
+             v.TinIsSsn = false;
+         },
+         kRecipientLines, "txt_EE_SSN"},
+        {"first name without last name", [](ReturnValues& v) { v.setText("txt_EE_LName", ""); }, kRecipientLines,
+         "txt_EE_LName"},
+        {"second name line stands for both names",
+         [](ReturnValues& v) {
+             v.setText("txt_EE_LName", "");
+             v.setText("txt_EE_FName", "");
+             v.setText("txtName2", "Brien Holdings");
+         },
+         {}, {}},
+        {"blank address still counts as filled", [](ReturnValues& v) { v.setText("txt_EE_Address", "  "); }, {}, {}},
+        {"no city line, no payer, no amount",
+         [](ReturnValues& v) {
+             v.setText("txt_EE_CSZ", "");
+             v.setText("txtPayer", "");
+             clearAmounts(v);
+         },
+         kPayerLines + kRecipientLines + kAmountLine, "txt_EE_CSZ"},
+        {"no city line, amount present", [](ReturnValues& v) { v.setText("txt_EE_CSZ", ""); }, kRecipientLines,
+         "txt_EE_CSZ"},
+        {"only federal tax withheld",
+         [](ReturnValues& v) {
+             clearAmounts(v);
+             v.setText("txtRent", "   ");
+         },
+         "Please enter at least one amount.", "txtRent"},
+        {"void needs no amount",
+         [](ReturnValues& v) {
+             clearAmounts(v);
+             v.setText("txtVoid", "X");
+         },
+         {}, {}},
+        {"corrected counts as an amount",
+         [](ReturnValues& v) {
+             clearAmounts(v);
+             v.setText("txtCorrected", "X");
+         },
+         {}, {}},
+        {"empty payer name passes", [](ReturnValues& v) { v.setText("txtPayer", ""); }, {}, {}},
+        {"state number without code on line 1",
+         [](ReturnValues& v) {
+             v.setText("txtState1", "");
+             v.setText("txtState2", "NY");
+         },
+         "Please enter State and Payer's State No. in Box 17.", "txtState1"},
+        {"state code without number on line 2", [](ReturnValues& v) { v.setText("txtState2", "NY"); },
+         "Please enter State and Payer's State No. in Box 17.", "txtStateID2"},
+    };
+    FixedPrefixes prefixes;
+    for (const VerifyCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReturnValues values = SampleReturn();
+        c.edit(values);
+        const std::optional<CheckFailure> failure = Verify1099MISC(values, prefixes);
+        if (c.text.isEmpty()) {
+            EXPECT_FALSE(failure.has_value()) << (failure ? failure->message.text.toStdString() : std::string());
+            continue;
+        }
+        ASSERT_TRUE(failure.has_value());
+        EXPECT_EQ(failure->message.text, c.text);
+        EXPECT_EQ(failure->box, c.box);
+    }
+}
+
+TEST(Verify1099MISC, OwnMessagesAreStopMessagesTitledWithTheForm)
+{
+    FixedPrefixes prefixes;
+    ReturnValues values = SampleReturn();
+    values.setText("txtState2", "NY");
+    const std::optional<CheckFailure> failure = Verify1099MISC(values, prefixes);
+    ASSERT_TRUE(failure);
+    FakePrompter prompter;
+    ShowCheckFailure(prompter, *failure);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(prompter.shown.first().style(), 16);
+}
+
+} // namespace

@@ -1,0 +1,448 @@
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "NavigatorGlobals.h"
+#include "NavigatorLink.h"
+#include "ReturnFixture.h"
+#include "frm1099MISC.h"
+
+namespace {
+
+// The navigator beside the screen: a state the test sets and a count of its buttons.
+class FakeNavigator : public NavigatorLink {
+public:
+    const NavigatorState& State() const override { return state; }
+    void PressNew() override { ++newPresses; }
+    void PressSave() override { ++savePresses; }
+    void PressDelete() override { ++deletePresses; }
+
+    NavigatorState state;
+    int newPresses = 0;
+    int savePresses = 0;
+    int deletePresses = 0;
+};
+
+// Every box that holds a value of the return, the payer or the recipient.
+const QStringList kAllBoxes = {
+    "txtVoid", "txtCorrected", "txtRent", "txtRoyal", "txtOther", "txtFedTax", "txtBoat", "txtMedPay",
+    "txtCompen", "txtSubt", "txtSales", "txtCrop", "txtParachute", "txtAttorney", "txtStateTx1", "txtStateTx2",
+    "txtStateInc1", "txtStateInc2", "txtIndex", "txtPersID", "txtCompanyID", "txtCity", "txtSt", "txtZip",
+    "txtEE_City", "txtEE_State", "txtEE_Zip", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2",
+    "txt_E_CSZ", "txt_E_Phone", "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txt_EE_LName", "txtMI",
+    "txtSuffix", "txtName2", "txt_EE_Address", "txt_EE_Address2", "txt_EE_CSZ", "txtAcct", "txtFATCA",
+    "txtTIN", "txtState1", "txtStateID1", "txtState2", "txtStateID2", "txt409Deferrals", "txt409Income",
+    "txtTransIndex", "lblIDClient", "txtForeign", "txtPossession"};
+
+// The boxes no clear touches.
+const QStringList kNeverCleared = {"lblIDClient", "txtForeign", "txtPossession"};
+const QStringList kPayerBoxes = {"txtCompanyID", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2",
+                                 "txt_E_CSZ", "txt_E_Phone", "txtFedID"};
+const QStringList kReturnBoxes = {"txtVoid", "txtCorrected", "txtFATCA", "txtTIN", "txtRent", "txtRoyal",
+                                  "txtOther", "txtFedTax", "txtBoat", "txtMedPay", "txtCompen", "txtSubt",
+                                  "txtSales", "txtCrop", "txtParachute", "txtAttorney", "txtStateTx1",
+                                  "txtStateTx2", "txtStateInc1", "txtStateInc2", "txtState1", "txtStateID1",
+                                  "txtState2", "txtStateID2", "txt409Deferrals", "txt409Income",
+                                  "txtTransIndex"};
+
+class Frm1099MiscScreen : public ReturnDataFile {
+protected:
+    void SetUp() override
+    {
+        ReturnDataFile::SetUp();
+        navigator.state.formKey = QStringLiteral("1099MISC");
+        navigator.state.payerKey = 5;
+        navigator.state.payerText = QStringLiteral("0001   Acme Supply");
+        screen = std::make_unique<frm1099MISC>(db, prompter);
+        screen->AttachNavigator(&navigator);
+        gNewFormSaved = false;
+        gFormUpdateDone = false;
+        gBlinkTicks = 0;
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        ReturnDataFile::TearDown();
+    }
+
+    QLineEdit* box(const QString& name) const
+    {
+        QLineEdit* found = screen->findChild<QLineEdit*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+
+    void showActive()
+    {
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+
+    // Types into a box the way a user does: focus in, keys, then Tab on to another box.
+    void typeInto(QLineEdit* target, const QString& keys, QLineEdit* next)
+    {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+        next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+    }
+
+    // The payer and a complete recipient put on the screen by code.
+    void showPayerAndRecipient()
+    {
+        screen->txtCompanyID->setText(QStringLiteral("5"));
+        screen->txtFedID->setText(QStringLiteral("12-3456789"));
+        screen->txtPayer->setText(QStringLiteral("Acme Supply"));
+        screen->txtAddress1->setText(QStringLiteral("1 Main St"));
+        screen->txt_E_CSZ->setText(QStringLiteral("Springfield, IL 62704"));
+        screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
+        screen->chkSSN->setChecked(true);
+        screen->txt_EE_FName->setText(QStringLiteral("Pat"));
+        screen->txt_EE_LName->setText(QStringLiteral("O'Neil"));
+        screen->txt_EE_Address->setText(QStringLiteral("2 Elm St"));
+        screen->txt_EE_CSZ->setText(QStringLiteral("Peoria, IL 61602"));
+    }
+
+    QStringList filledBoxes() const
+    {
+        QStringList filled;
+        for (const QString& name : kAllBoxes)
+            if (!screen->findChild<QLineEdit*>(name)->text().isEmpty())
+                filled << name;
+        return filled;
+    }
+
+    FakeNavigator navigator;
+    std::unique_ptr<frm1099MISC> screen;
+};
+
+QStringList without(QStringList all, const QStringList& removed)
+{
+    for (const QString& name : removed)
+        all.removeAll(name);
+    return all;
+}
+
+TEST_F(Frm1099MiscScreen, TypedAmountsAreFormattedOnLeavingAndBareWhenEntered)
+{
+    showActive();
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {
+        {"1234", "1,234.00"},
+        {"0", "0.00"},
+        {".5", "0.50"},
+        {"5..3", "5.00"},
+        {"9999999999.99", "9,999,999,999.99"},
+        {"12a,- 3", "123.00"},   // letters, commas, minus and blanks are dropped as typed
+        {"", ""},
+    };
+    for (const auto& each : cases) {
+        screen->txtRent->clear();
+        typeInto(screen->txtRent, QString::fromLatin1(each.typed), screen->txtRoyal);
+        EXPECT_EQ(screen->txtRent->text(), QString::fromLatin1(each.shown)) << each.typed;
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    screen->txtRent->clear();
+    typeInto(screen->txtRent, QStringLiteral("1234"), screen->txtRoyal);
+    screen->txtRent->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("1234.00"));
+    EXPECT_EQ(screen->txtRent->selectedText(), QStringLiteral("1234.00"));
+}
+
+TEST_F(Frm1099MiscScreen, AmountOverTheMaximumIsRefusedAndTheFocusGoesBack)
+{
+    showActive();
+    typeInto(screen->txtRent, QStringLiteral("12345678901"), screen->txtRoyal);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+    EXPECT_EQ(prompter.shown.at(0).icon, MsgIcon::Critical);
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("12345678901"));
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRent);
+
+    // Focus lost to another window is not leaving the box.
+    QFocusEvent toOtherWindow(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(screen->txtRent, &toOtherWindow);
+    EXPECT_EQ(prompter.shown.size(), 1);
+
+    // State income is left alone while no payer is shown.
+    screen->txtRent->clear();
+    typeInto(screen->txtStateInc1, QStringLiteral("12345678901"), screen->txtRoyal);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(screen->txtStateInc1->text(), QStringLiteral("12345678901"));
+}
+
+TEST_F(Frm1099MiscScreen, AValueSetByCodeIsNoEditATypedOneIs)
+{
+    showActive();
+    typeInto(screen->txtAcct, QStringLiteral("A1"), screen->txtRent);
+    EXPECT_FALSE(screen->bChange()) << "no recipient TIN shown: nothing to save";
+
+    screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
+    screen->txtRent->setText(QStringLiteral("500"));
+    screen->txtAcct->setText(QStringLiteral("A2"));
+    screen->txtState1->setText(QStringLiteral("CA"));
+    EXPECT_FALSE(screen->bChange());
+
+    typeInto(screen->txtAcct, QStringLiteral("A3"), screen->txtRent);
+    EXPECT_TRUE(screen->bChange());
+    // Entering an amount box keeps the earlier edit.
+    screen->txtRent->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_TRUE(screen->bChange());
+
+    screen->SetBChange(false);
+    typeInto(screen->txtRoyal, QStringLiteral("7"), screen->txtOther);
+    EXPECT_TRUE(screen->bChange());
+}
+
+TEST_F(Frm1099MiscScreen, TheThreeClearsEmptyExactlyTheirBoxes)
+{
+    const struct {
+        const char* name;
+        void (frm1099MISC::*clear)();
+        QStringList kept;
+    } depths[] = {
+        {"Clear1099MISC", &frm1099MISC::Clear1099MISC, kNeverCleared},
+        {"Clear1099MISCEmp", &frm1099MISC::Clear1099MISCEmp,
+         kNeverCleared + kPayerBoxes + QStringList{QStringLiteral("txt_EE_Address2")}},
+        {"Clear99MISC", &frm1099MISC::Clear99MISC, without(kAllBoxes, kReturnBoxes)},
+    };
+    for (const auto& depth : depths) {
+        for (const QString& name : kAllBoxes)
+            box(name)->setText(QStringLiteral("v"));
+        screen->lblRecordUpdated->show();
+        (screen.get()->*depth.clear)();
+        QStringList kept = depth.kept;
+        kept.sort();
+        QStringList filled = filledBoxes();
+        filled.sort();
+        EXPECT_EQ(filled, kept) << depth.name;
+        EXPECT_TRUE(screen->lblRecordUpdated->isHidden()) << depth.name;
+    }
+}
+
+TEST_F(Frm1099MiscScreen, TheFullClearDisablesTheRecordButtons)
+{
+    screen->cmdNew->setEnabled(true);
+    screen->cmdSave->setEnabled(true);
+    screen->cmdDelete->setEnabled(true);
+    screen->SetBChange(true);
+    screen->Clear1099MISC();
+    EXPECT_TRUE(screen->cmdNew->isEnabled()) << "a payer is chosen";
+    EXPECT_FALSE(screen->cmdSave->isEnabled());
+    EXPECT_FALSE(screen->cmdDelete->isEnabled());
+    EXPECT_FALSE(screen->bChange());
+
+    navigator.state.payerText = NavigatorState::selectPayerText();
+    screen->Clear1099MISC();
+    EXPECT_FALSE(screen->cmdNew->isEnabled());
+}
+
+TEST_F(Frm1099MiscScreen, CorrectedEmptiesTheReturnBoxesAndKeepsTheAccount)
+{
+    showActive();
+    showPayerAndRecipient();
+    screen->txtAcct->setText(QStringLiteral("ACCT-1"));
+    screen->txtRent->setText(QStringLiteral("1,234.00"));
+    screen->txtState1->setText(QStringLiteral("CA"));
+    screen->txtStateID1->setText(QStringLiteral("123"));
+    screen->txtStateTx1->setText(QStringLiteral("10.00"));
+    screen->txtFATCA->setText(QStringLiteral("X"));
+
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+    for (const QString& name : without(kReturnBoxes, {QStringLiteral("txtCorrected")}))
+        EXPECT_TRUE(box(name)->text().isEmpty()) << name.toStdString();
+    EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("ACCT-1"));
+    EXPECT_EQ(screen->txt_EE_SSN->text(), QStringLiteral("212-34-5678"));
+
+    // A second click keeps what was typed since.
+    screen->txtRent->setText(QStringLiteral("5.00"));
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
+
+    // Without a payer the click does nothing.
+    screen->Clear1099MISC();
+    screen->txtRent->setText(QStringLiteral("5.00"));
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_TRUE(screen->txtCorrected->text().isEmpty());
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
+}
+
+TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDelete)
+{
+    showActive();
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 1);
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_TRUE(screen->txtVoid->text().isEmpty());
+    EXPECT_EQ(navigator.deletePresses, 2);
+}
+
+TEST_F(Frm1099MiscScreen, AStateOutsideTheCombinedProgramShowsTheNotice)
+{
+    showActive();
+    showPayerAndRecipient();
+    insertRow(QStringLiteral("StateID"), {{QStringLiteral("Comp_ID"), QStringLiteral("12-3456789")},
+                                          {QStringLiteral("State"), QStringLiteral("NY")},
+                                          {QStringLiteral("StateID"), QStringLiteral("NY-555")}});
+    insertRow(QStringLiteral("StateID"), {{QStringLiteral("Comp_ID"), QStringLiteral("12-3456789")},
+                                          {QStringLiteral("State"), QStringLiteral("CA")},
+                                          {QStringLiteral("StateID"), QStringLiteral("CA-777")}});
+
+    // Closes the modal notice as soon as it shows, noting what it showed.
+    QString noticeTitle;
+    bool statePanelShown = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* notice = QApplication::activeModalWidget();
+        if (!notice)
+            return;
+        noticeTitle = notice->windowTitle();
+        QWidget* panel = notice->findChild<QWidget*>(QStringLiteral("picStateMsg"));
+        statePanelShown = panel && panel->isVisible();
+        notice->close();
+    });
+    closer.start();
+    typeInto(screen->txtState1, QStringLiteral("ny"), screen->txtStateID1);
+    EXPECT_EQ(screen->txtState1->text(), QStringLiteral("NY"));
+    EXPECT_EQ(noticeTitle, QStringLiteral("1099-MISC"));
+    EXPECT_TRUE(statePanelShown);
+    EXPECT_EQ(screen->txtStateID1->text(), QStringLiteral(" "));
+    closer.stop();
+    showActive();   // the closed notice may leave no window active
+
+    // A participating state takes the payer's number and shows nothing.
+    typeInto(screen->txtState2, QStringLiteral("ca"), screen->txtStateID2);
+    EXPECT_EQ(screen->txtStateID2->text(), QStringLiteral("CA-777"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    // An unknown state is refused and the focus goes back.
+    screen->txtState2->clear();
+    screen->txtStateID2->clear();
+    typeInto(screen->txtState2, QStringLiteral("zz"), screen->txtStateID2);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("Please enter a proper state."));
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtState2);
+}
+
+TEST_F(Frm1099MiscScreen, ChecksBeforeSavingShowTheMessageAndPutTheFocusBack)
+{
+    showActive();
+    const struct {
+        const char* what;
+        std::function<void(frm1099MISC&)> spoil;
+        const char* title;
+        QString textStart;
+        const char* focused;
+    } cases[] = {
+        {"bad SSN", [](frm1099MISC& s) { s.txt_EE_SSN->setText(QStringLiteral("000-12-3456")); },
+         "Invalid SSN", QString(), "txt_EE_SSN"},
+        {"no name", [](frm1099MISC& s) { s.txt_EE_LName->clear(); },
+         "1099-MISC", QStringLiteral("- Recipient identification number is required."), "txt_EE_LName"},
+        {"no amount", [](frm1099MISC& s) { s.txtRent->clear(); },
+         "1099-MISC", QStringLiteral("Please enter at least one amount."), nullptr},
+    };
+    for (const auto& each : cases) {
+        showPayerAndRecipient();
+        screen->txtRent->setText(QStringLiteral("10.00"));
+        screen->txtAcct->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        each.spoil(*screen);
+        prompter.shown.clear();
+        EXPECT_FALSE(screen->Verify1099MISC()) << each.what;
+        ASSERT_EQ(prompter.shown.size(), 1) << each.what;
+        EXPECT_EQ(prompter.shown.at(0).title, QString::fromLatin1(each.title)) << each.what;
+        EXPECT_TRUE(prompter.shown.at(0).text.startsWith(each.textStart)) << each.what;
+        if (each.focused) {
+            EXPECT_EQ(QApplication::focusWidget(), box(QString::fromLatin1(each.focused))) << each.what;
+        }
+    }
+    showPayerAndRecipient();
+    screen->txtRent->setText(QStringLiteral("10.00"));
+    prompter.shown.clear();
+    EXPECT_TRUE(screen->Verify1099MISC());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(Frm1099MiscScreen, ASavedNewReturnLoadsBackAsTyped)
+{
+    showActive();
+    showPayerAndRecipient();
+    typeInto(screen->txtRent, QStringLiteral("1234"), screen->txtRoyal);
+    typeInto(screen->txtAcct, QStringLiteral("ACCT-9"), screen->txtFATCA);
+    typeInto(screen->txtStateTx1, QStringLiteral("12.5"), screen->txtState1);
+    typeInto(screen->txtState1, QStringLiteral("ca"), screen->txtStateID1);
+    typeInto(screen->txtStateID1, QStringLiteral("ca-1"), screen->txtStateInc1);
+    EXPECT_TRUE(screen->bChange());
+    ASSERT_TRUE(screen->Verify1099MISC());
+
+    screen->SaveNewEmp();
+    EXPECT_TRUE(gFormUpdateDone);
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_EQ(screen->lblRecordUpdated->text(), QStringLiteral("New 1099-MISC form added."));
+    EXPECT_TRUE(screen->lblRecordUpdated->isVisibleTo(screen.get()));
+    EXPECT_EQ(screen->txtPersID->text(), QStringLiteral("1"));
+    EXPECT_EQ(screen->lblIDClient->text(), QStringLiteral("1"));
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 5 AND SSN = '212-34-5678'")), 1);
+
+    // The notice blinks for two ticks and is gone.
+    screen->Timer1_Timer();
+    screen->Timer1_Timer();
+    EXPECT_TRUE(screen->lblRecordUpdated->isHidden());
+    EXPECT_FALSE(screen->Timer1->isActive());
+
+    screen->Clear1099MISC();
+    navigator.state.persId = 1;
+    navigator.state.clientId = 1;
+    screen->SetSSN1099MISC(QStringLiteral("212-34-5678"));
+    screen->SetLineObj1099MISC();
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("1,234.00"));
+    EXPECT_EQ(screen->txtStateTx1->text(), QStringLiteral("12.50"));
+    EXPECT_EQ(screen->txtState1->text(), QStringLiteral("CA"));
+    EXPECT_EQ(screen->txtStateID1->text(), QStringLiteral("CA-1"));
+    EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("ACCT-9"));
+    EXPECT_EQ(screen->txt_EE_LName->text(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(screen->txt_EE_CSZ->text(), QStringLiteral("Peoria, IL 61602"));
+    EXPECT_EQ(screen->txtPayer->text(), QStringLiteral("Acme Supply"));
+    EXPECT_EQ(screen->txtCompanyID->text(), QStringLiteral("5"));
+    EXPECT_TRUE(screen->chkSSN->isChecked());
+    EXPECT_TRUE(screen->lblSSNMessage->isHidden());
+    EXPECT_FALSE(screen->bChange());
+}
+
+TEST_F(Frm1099MiscScreen, AReturnStoredAppliedForCanBeSavedAgain)
+{
+    addReturn(5, 3, QStringLiteral("1"), QStringLiteral("APPLIED FOR"),
+              {{QStringLiteral("R_LNAME"), QStringLiteral("Doe")}, {QStringLiteral("R_FNAME"), QStringLiteral("Jo")},
+               {QStringLiteral("R_ADDR"), QStringLiteral("3 Oak St")},
+               {QStringLiteral("R_CSZ"), QStringLiteral("Peoria, IL 61602")}, {QStringLiteral("RENTS"), QStringLiteral("5")},
+               {QStringLiteral("P_NAME"), QStringLiteral("Acme Supply")}, {QStringLiteral("FEDERALID"), QStringLiteral("12-3456789")}});
+    navigator.state.persId = 3;
+    navigator.state.clientId = 1;
+    screen->SetSSN1099MISC(QStringLiteral("APPLIED FOR"));
+    screen->SetLineObj1099MISC();
+    ASSERT_EQ(screen->txt_EE_SSN->text(), QStringLiteral("APPLIED FOR"));
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
+    EXPECT_TRUE(screen->Verify1099MISC()) << (prompter.shown.isEmpty() ? "" : prompter.shown.at(0).text.toStdString());
+}
+
+} // namespace

@@ -1,0 +1,659 @@
+#include <gtest/gtest.h>
+
+#include "CommandsDataFile.h"
+#include "Navigator.h"
+#include "NavigatorFormOptions.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorView.h"
+#include "RecordingEntryScreen.h"
+#include "mod1096.h"
+
+#include <functional>
+
+namespace {
+
+// A panel stand-in that counts event-loop passes and can act during one.
+class RecordingView : public NavigatorView {
+public:
+    void Yield() override
+    {
+        ++yields;
+        if (onYield)
+            onYield();
+    }
+    void WaitMs(int) override { ++waits; }
+    void RememberPayerIndex(qsizetype index) override { rememberedIndex = index; }
+
+    int yields = 0;
+    int waits = 0;
+    qsizetype rememberedIndex = -1;
+    std::function<void()> onYield;
+};
+
+ListLine line(const QString& text, qint64 persId = 1, std::optional<qint64> clientId = {})
+{
+    ListLine l;
+    l.text = text;
+    l.persId = persId;
+    l.clientId = clientId;
+    return l;
+}
+
+std::vector<ListLine> lines(int count)
+{
+    std::vector<ListLine> all;
+    for (int i = 0; i < count; ++i)
+        all.push_back(line(QStringLiteral("line %1").arg(i), i + 1));
+    return all;
+}
+
+class NavigatorCommands : public CommandsDataFile {
+protected:
+    void SetUp() override
+    {
+        CommandsDataFile::SetUp();
+        gFormUpdateDone = false;
+        gNewFormSaved = false;
+        gPayerChosen = false;
+        addPayer(7, QStringLiteral("Acme Supply"), QStringLiteral("12-3456789"));
+        addPayer(8, QStringLiteral("Pat Sole"), QString(), QStringLiteral("123-45-6789"));
+        // The display texts deliberately do not end in the key: the key is item data.
+        navigator.SetPayerEntries({{QStringLiteral("0001   Acme Supply"), 7}, {QStringLiteral("0001   Pat Sole"), 8}});
+    }
+
+    // The navigator serving a form key with payer 7 chosen, as the panel leaves it.
+    RecordingEntryScreen& serve(const QString& formKey)
+    {
+        NavigatorState& state = navigator.MutableState();
+        state.formKey = formKey;
+        state.payerKey = 7;
+        state.payerText = QStringLiteral("0001   Acme Supply");
+        RecordingEntryScreen& screen = screens[formKey];
+        screen.AttachNavigator(&navigator);
+        return screen;
+    }
+
+    // A finished 1099-MISC of payer 7 and recipient 3, record number 1.
+    void addFinished1099Misc(const QString& tin = QStringLiteral("111-22-3333"))
+    {
+        insertRow(QStringLiteral("1099MISC"), {{QStringLiteral("COMPFEDID"), 7},
+                                               {QStringLiteral("PERSID"), 3},
+                                               {QStringLiteral("R_SSN"), tin},
+                                               {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                               {QStringLiteral("FINISHED"), -1},
+                                               {QStringLiteral("EFILE"), QStringLiteral("N")},
+                                               {QStringLiteral("VOID"), QString()},
+                                               {QStringLiteral("PRINTED"), -1},
+                                               {QStringLiteral("P_NAME"), QStringLiteral("Acme Supply")}});
+    }
+
+    // An update member that writes the 1099-MISC of payer 7, recipient 3, number 1 the
+    // way the screen's does: the void mark, then every void row of the table removed.
+    std::function<bool()> real1099MiscUpdate(RecordingEntryScreen& screen)
+    {
+        return [this, &screen] {
+            if (db.Execute(QStringLiteral("UPDATE [1099MISC] SET VOID = ? WHERE COMPFEDID = 7 AND PERSID = 3 "
+                                          "AND ID_CLIENT = '1'"),
+                           {screen.voidMark}, QStringLiteral("Update 1099MISC")) != 0)
+                return false;
+            const bool written = db.GetNumberOfRowsAffected() > 0;
+            db.Execute(QStringLiteral("DELETE FROM [1099MISC] WHERE VOID = 'X'"), QStringLiteral("Delete VOID record"));
+            return written;
+        };
+    }
+
+    RecordingScreens screens;
+    RecordingView view;
+    Navigator navigator{db, prompter, screens, view};
+};
+
+// ---- counters ----
+
+TEST_F(NavigatorCommands, CountersFollowTheFormTypesNoun)
+{
+    struct Case {
+        const char* key;
+        bool bottomList;
+        const char* count1;
+        const char* count2;
+    };
+    const Case cases[] = {
+        {"1099MISC", false, "3 recipients", "5 of 8 recipients"},
+        {"W2", false, "3 employees", "5 of 8 employees"},
+        {"1095B", false, "3 policy holders", "5 of 8 policy holders"},
+        {"1095C", false, "3 employees", "5 of 8 employees"},
+        {"1099MISC", true, "3 recipients", "kept"},
+        {"W3", false, "3 employees", "5 employees"},
+        {"1096", true, "3 recipients", "5 recipients"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        navigator.MutableState().formKey = QString::fromLatin1(c.key);
+        navigator.MutableState().bottomList = c.bottomList;
+        navigator.SetCounts(QString(), QStringLiteral("kept"));
+        navigator.SetRecipientLines(lines(3));
+        navigator.SetFinishedLines(lines(5));
+        navigator.ShowFormCount();
+        EXPECT_EQ(navigator.Count1(), QString::fromLatin1(c.count1));
+        EXPECT_EQ(navigator.Count2(), QString::fromLatin1(c.count2));
+    }
+}
+
+TEST_F(NavigatorCommands, EmptyListsLeaveTheCountersAsTheyWere)
+{
+    navigator.MutableState().formKey = QStringLiteral("1099MISC");
+    navigator.SetCounts(QStringLiteral("old 1"), QStringLiteral("old 2"));
+    navigator.ShowFormCount();
+    EXPECT_EQ(navigator.Count1(), QStringLiteral("old 1"));
+    EXPECT_EQ(navigator.Count2(), QStringLiteral("old 2"));
+}
+
+TEST_F(NavigatorCommands, ResortForgetsTheChosenFinishedReturn)
+{
+    serve(QStringLiteral("1094B"));
+    navigator.MutableState().finishedIndex = 2;
+    navigator.cboSort_Click();
+    EXPECT_FALSE(navigator.State().finishedIndex.has_value());
+}
+
+// ---- payer choice ----
+
+TEST_F(NavigatorCommands, PayerKeyComesFromTheChosenEntry)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().payerKey.reset();
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+
+    EXPECT_EQ(navigator.State().payerKey, std::optional<qint64>(7));
+    EXPECT_EQ(navigator.State().payerText, QStringLiteral("0001   Acme Supply"));
+    EXPECT_EQ(navigator.State().payerLabel, QStringLiteral("0001   Acme Supply"));
+    EXPECT_TRUE(navigator.State().b1096Family);
+    EXPECT_TRUE(gPayerChosen);
+    EXPECT_EQ(gCurrentPayer, QStringLiteral("0001   Acme Supply"));
+    EXPECT_EQ(view.rememberedIndex, 0);
+    EXPECT_TRUE(screen.calls.isEmpty()) << screen.calls.join(QLatin1Char(',')).toStdString();
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(NavigatorCommands, TypedBeginningChoosesTheFirstMatchingEntry)
+{
+    serve(QStringLiteral("1099Q"));
+    navigator.cboCompany_Click(QStringLiteral("0001   pat"), std::nullopt);
+    EXPECT_EQ(navigator.State().payerKey, std::optional<qint64>(8));
+    EXPECT_EQ(navigator.PayerComboIndex(), std::optional<qsizetype>(1));
+    // No e-file for 1099-Q: the screen says so.
+    EXPECT_TRUE(screens[QStringLiteral("1099Q")].calls.contains(QStringLiteral(
+        "SetScreenCaption:Tax Form 1099-Q --- This software does not support E-File for this form type.")));
+}
+
+TEST_F(NavigatorCommands, TextNamingNoPayerLeavesTheNoPayerState)
+{
+    serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().payerKey.reset();
+    navigator.SetRecipientLines(lines(2));
+    navigator.SetCounts(QStringLiteral("2 recipients"), QString());
+    navigator.cboCompany_Click(QStringLiteral("Select Payer"), std::nullopt);
+
+    EXPECT_FALSE(navigator.State().payerKey.has_value());
+    EXPECT_EQ(navigator.State().payerText, QStringLiteral("Select Payer"));
+    EXPECT_TRUE(navigator.RecipientLines().empty());
+    EXPECT_TRUE(navigator.Count1().isEmpty());
+    EXPECT_TRUE(navigator.State().newEnabled);
+    EXPECT_FALSE(gPayerChosen);
+}
+
+TEST_F(NavigatorCommands, SsnPayerIsRefusedForEmployerForms)
+{
+    struct Case {
+        const char* key;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"W2", "Invalid Payer TIN entered; an SSN cannot be used as the Payer TIN when filling a W-2 form."},
+        {"1094C", "Invalid Payer TIN entered; an SSN cannot be used as the Payer TIN when filling a W-2 form."},
+        {"1095B", "Invalid Payer TIN entered; an SSN cannot be used as the Payer TIN when filling a 1095-B form."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        prompter.shown.clear();
+        gPayerChosen = false;
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(c.key));
+        screen.calls.clear();
+        navigator.cboCompany_Click(QStringLiteral("0001   Pat Sole"), 1);
+
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("Reminder|") + QString::fromLatin1(c.text)});
+        EXPECT_EQ(prompter.shown.value(0).style(), 64);
+        EXPECT_EQ(screen.calls, QStringList{QStringLiteral("FullClear")});
+        EXPECT_TRUE(navigator.RecipientLines().empty());
+        EXPECT_FALSE(gPayerChosen);  // the closing step did not run
+    }
+}
+
+TEST_F(NavigatorCommands, EinPayerIsTakenForW2)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("W2"));
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_TRUE(screen.calls.contains(QStringLiteral("W3Task")));
+    EXPECT_FALSE(navigator.State().b1096Family);
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);  // the W-2 resets the Delete button
+}
+
+// ---- New ----
+
+TEST_F(NavigatorCommands, NewOnAnEmptyScreenLoadsThePayerAndEntersNewMode)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.SetFinishedLines(lines(2));
+    navigator.SetFinishedSelection(1, false);
+    navigator.cmdNew_Click();
+
+    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("FullClear"), QStringLiteral("LoadPayer"),
+                                         QStringLiteral("FocusBox:txt_EE_SSN"), QStringLiteral("FocusBox:txt_EE_SSN"),
+                                         QStringLiteral("EnterNewMode")}));
+    EXPECT_EQ(count(QStringLiteral("TempInfo")), 1);
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
+    EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Cancel"));
+    EXPECT_FALSE(navigator.State().newEnabled);
+    EXPECT_FALSE(navigator.FinishedSelection().has_value());
+    EXPECT_TRUE(navigator.Controls().searchButtonEnabled);
+    EXPECT_TRUE(navigator.Controls().sortEnabled);
+}
+
+TEST_F(NavigatorCommands, NewWithoutPayerOnlySaysSo)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().payerText = QStringLiteral("Select Payer");
+    navigator.cmdNew_Click();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|Please select a payer/company.")});
+    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+}
+
+TEST_F(NavigatorCommands, NewOnSummaryFormsDoesNothing)
+{
+    for (const char* key : {"W3", "W3C", "1096", "1094B", "1094C"}) {
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(key));
+        navigator.MutableState().payerText.clear();
+        navigator.cmdNew_Click();
+        EXPECT_TRUE(screen.calls.isEmpty()) << key;
+        EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal) << key;
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(NavigatorCommands, NewForTheSameRecipientAsksWhenTheBottomListWasUsed)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.payerBox = QStringLiteral("Acme");
+    screen.recipientTin = QStringLiteral(" ");  // blanks count as filled
+    screen.changed = true;
+    navigator.MutableState().bottomList = true;
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    prompter.answers.enqueue(MsgResult::Yes);  // keep going past the unsaved edits, then Yes
+    navigator.cmdNew_Click();
+
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and continue."));
+    EXPECT_EQ(prompter.shown[1].text,
+              QStringLiteral("Would you like to create a new \r\n1099MISC form for the same recipient?"));
+    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(prompter.shown[1].style(), 35);
+    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("FocusBox:txtAcct"),
+                                         QStringLiteral("SetBChange:false"), QStringLiteral("EnterNewMode")}));
+    EXPECT_FALSE(navigator.State().bottomList);
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
+}
+
+TEST_F(NavigatorCommands, CancellingTheSameRecipientQuestionChangesNothing)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.payerBox = QStringLiteral("Acme");
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::Cancel);
+    navigator.cmdNew_Click();
+    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+    EXPECT_TRUE(navigator.State().newEnabled);
+}
+
+TEST_F(NavigatorCommands, NewPathsOfTheDeviantScreens)
+{
+    struct Case {
+        const char* key;
+        bool topList;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        // 1099-Q asks nothing: the recipient goes, whichever list was used.
+        {"1099Q", false, {"RecipientClear", "FocusBox:txt_EE_SSN", "EnterNewMode"}},
+        // 1095-C without the top list clears nothing.
+        {"1095C", false, {"EnterNewMode"}},
+        {"1095C", true, {"RecipientClear", "FocusBox:txt_SSN", "EnterNewMode"}},
+        // W-2G from the top list: the winner's first name takes the focus.
+        {"W2G", true, {"RecipientClear", "FocusBox:txtWinnerFirst", "EnterNewMode"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + (c.topList ? " top" : " bottom"));
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(c.key));
+        screen.calls.clear();
+        screen.payerBox = QStringLiteral("Acme");
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.MutableState().topList = c.topList;
+        navigator.cmdNew_Click();
+        EXPECT_EQ(screen.calls, c.calls);
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// ---- Save ----
+
+TEST_F(NavigatorCommands, SaveInNewModeStoresRebuildsAndLeavesNewMode)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.MutableState().newEnabled = false;
+    screen.onSaveNew = [this] { addFinished1099Misc(); };
+    navigator.cmdSave_Click();
+
+    EXPECT_EQ(screen.calls.mid(0, 3),
+              (QStringList{QStringLiteral("Verify"), QStringLiteral("SaveNew"), QStringLiteral("Update")}));
+    EXPECT_TRUE(gNewFormSaved);
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+    EXPECT_EQ(navigator.SaveCaption(), QStringLiteral("&Edit"));
+    EXPECT_TRUE(navigator.State().newEnabled);
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 1);
+    // The paper 1096 of the payer now counts the new return.
+    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("COMPFEDID = 7 AND [1099MISC] = 'X' AND FILING = 'P'")), 1);
+    EXPECT_EQ(view.waits, 4);  // two pauses around each of the two summary rebuilds
+    EXPECT_TRUE(prompter.shown.isEmpty());  // the top list and bottom list were not in use
+}
+
+TEST_F(NavigatorCommands, RefusedCheckInNewModeWritesNothingAndStaysInNewMode)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.MutableState().newEnabled = false;
+    navigator.MutableState().bottomList = true;
+    screen.verifyAnswer = false;
+    navigator.cmdSave_Click();
+
+    EXPECT_EQ(screen.calls, QStringList{QStringLiteral("Verify")});
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
+    EXPECT_FALSE(navigator.State().saveReadsEdit);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(view.waits, 0);
+}
+
+TEST_F(NavigatorCommands, SaveThatDoesNotCompleteRollsBackWhatItWrote)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.MutableState().bottomList = true;
+    screen.onSaveNew = [this] { addFinished1099Misc(); };
+    screen.updateAnswer = false;  // the update member did not complete
+    navigator.cmdSave_Click();
+
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
+    EXPECT_FALSE(shown().contains(QStringLiteral("1099-MISC|Tax form has been saved.")));
+}
+
+TEST_F(NavigatorCommands, SaveFromTheFinishedListUpdatesWithoutInsert)
+{
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
+    addFinished1099Misc();
+    exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN) VALUES (99, 1, '')"));
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    screen.boxes = {{QStringLiteral("txtCorrected"), QStringLiteral("X")},
+                    {QStringLiteral("txtCompanyID"), QStringLiteral("7")},
+                    {QStringLiteral("txtPersID"), QStringLiteral("3")},
+                    {QStringLiteral("lblIDClient"), QStringLiteral("1")}};
+    navigator.MutableState().bottomList = true;
+    navigator.cmdSave_Click();
+
+    EXPECT_EQ(screen.calls.mid(0, 2), (QStringList{QStringLiteral("Verify"), QStringLiteral("Update")}));
+    EXPECT_FALSE(screen.calls.contains(QStringLiteral("Insert")));
+    EXPECT_FALSE(screen.calls.contains(QStringLiteral("SaveNew")));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|Tax form has been saved.")});
+    // The corrected return is to be printed again; blank recipients of every payer are gone.
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("PRINTED = 0")), 1);
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = ''")), 0);
+}
+
+TEST_F(NavigatorCommands, SaveChoosesInsertOrSaveNewByTheRecipient)
+{
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    navigator.MutableState().topList = true;
+    navigator.cmdSave_Click();
+    EXPECT_EQ(screen.calls.mid(0, 3),
+              (QStringList{QStringLiteral("Verify"), QStringLiteral("Insert"), QStringLiteral("Update")}));
+
+    screen.calls.clear();
+    screen.recipientTin = QStringLiteral("999-88-7777");
+    navigator.cmdSave_Click();
+    EXPECT_EQ(screen.calls.mid(0, 3),
+              (QStringList{QStringLiteral("Verify"), QStringLiteral("SaveNew"), QStringLiteral("Update")}));
+}
+
+TEST_F(NavigatorCommands, RecipientCheckThatFailsStopsTheSave)
+{
+    exec(QStringLiteral("DROP TABLE PERSON"));
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    navigator.cmdSave_Click();
+
+    EXPECT_TRUE(screen.calls.isEmpty()) << screen.calls.join(QLatin1Char(',')).toStdString();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("1099-MISC"));
+    EXPECT_TRUE(prompter.shown[0].text.contains(QStringLiteral("nothing was saved")));
+}
+
+TEST_F(NavigatorCommands, RefusedCheckOutsideNewModePutsBackCancelWhenNewIsOff)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("W2G"));
+    screen.verifyAnswer = false;
+    navigator.MutableState().newEnabled = false;
+    navigator.cmdSave_Click();
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
+    EXPECT_FALSE(screen.calls.contains(QStringLiteral("Update")));
+}
+
+TEST_F(NavigatorCommands, SaveInAnyOtherModeDoesNothing)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().mode = NavigatorMode::Undelete;
+    navigator.MutableState().bottomList = true;
+    navigator.cmdSave_Click();
+    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// ---- Delete ----
+
+TEST_F(NavigatorCommands, DeleteRefusesWithoutPayerAndOnSummaries)
+{
+    struct Case {
+        const char* key;
+        const char* payer;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1099MISC", "Select Payer", "Tax Form|Please select a payer (company)."},
+        {"W3", "", "Tax Form|Please select a payer (company)."},
+        {"W3", "Acme", "W-3|Please delete a W-2 form, not W-3."},
+        {"1096", "Acme", "1096|Please delete a 1099 form, not 1096."},
+        {"1094B", "Acme", "1094-B|Please delete a 1095-B form, not 1094-B."},
+        {"1094C", "Acme", "1094-C|Please delete a 1095-C form, not 1094-C."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        prompter.shown.clear();
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(c.key));
+        navigator.MutableState().payerText = QString::fromLatin1(c.payer);
+        navigator.MutableState().mode = NavigatorMode::New;
+        navigator.cmdDelete_Click();
+        EXPECT_EQ(shown(), QStringList{QString::fromLatin1(c.message)});
+        EXPECT_EQ(prompter.shown.value(0).style(), 48);
+        EXPECT_TRUE(screen.calls.isEmpty());
+        EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
+    }
+}
+
+TEST_F(NavigatorCommands, CancelLeavesNewModeAndClearsTheRecipient)
+{
+    for (const char* key : {"1099MISC", "W2C"}) {
+        SCOPED_TRACE(key);
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(key));
+        navigator.SetRecipientLines(lines(3));
+        navigator.SetRecipientSelection(1, false);
+        navigator.MutableState().mode = NavigatorMode::New;
+        navigator.MutableState().newEnabled = false;
+        navigator.cmdDelete_Click();
+
+        const QString clear = QString::fromLatin1(key) == QLatin1String("W2C") ? QStringLiteral("FullClear")
+                                                                             : QStringLiteral("RecipientClear");
+        EXPECT_EQ(screen.calls, (QStringList{clear, QStringLiteral("LeaveNewMode")}));
+        EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+        EXPECT_FALSE(navigator.State().deleteEnabled);
+        EXPECT_TRUE(navigator.State().newEnabled);
+        EXPECT_EQ(navigator.RecipientLines().size(), 3u);
+        EXPECT_FALSE(navigator.RecipientSelection().has_value());
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(NavigatorCommands, DeleteAsksToPickAFinishedReturnFirst)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.SetFinishedLines(lines(1));
+    navigator.MutableState().newEnabled = false;
+    navigator.cmdDelete_Click();
+    EXPECT_EQ(shown(),
+              QStringList{QStringLiteral("1099-MISC|Please select a recipient/payee before deleting its tax record.")});
+    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_FALSE(navigator.State().newEnabled);
+}
+
+TEST_F(NavigatorCommands, DecliningTheDeleteQuestionEmptiesTheVoidBoxOnly)
+{
+    addFinished1099Misc();
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    screen.voidMark = QStringLiteral("X");
+    navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+    navigator.SetFinishedSelection(0, false);
+    navigator.MutableState().bottomList = true;
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    navigator.cmdDelete_Click();
+
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|Are you sure you want to delete this 1099-MISC transaction?")});
+    EXPECT_EQ(prompter.shown[0].style(), 52);
+    EXPECT_EQ(screen.calls, QStringList{QStringLiteral("SetVoidMark:")});
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 1);
+    EXPECT_TRUE(navigator.State().newEnabled);
+}
+
+TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNothingCameBack)
+{
+    addFinished1099Misc();
+    ASSERT_EQ(BuildTemp1096(db, 7, QStringLiteral("1099MISC")), Build1096Result::Created);
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    screen.onUpdate = real1099MiscUpdate(screen);
+    navigator.SetFinishedLines({line(QStringLiteral("Lee, Ann"), 3, 1)});
+    navigator.SetFinishedSelection(0, false);
+    navigator.MutableState().bottomList = true;
+    navigator.MutableState().finishedIndex = 0;
+
+    // While the void reloads the screen the user presses Delete (now Undelete) and Save.
+    int reloads = 0;
+    NavigatorMode modeDuringReload = NavigatorMode::Normal;
+    navigator.SetListClickHandlers([] {}, [&] {
+        if (++reloads > 1)
+            return;  // Undelete's own reload
+        modeDuringReload = navigator.State().mode;
+        if (modeDuringReload == NavigatorMode::Undelete) {
+            navigator.PressSave();    // refused: an action runs
+            navigator.PressDelete();  // the Undelete the refresh allows
+        }
+    });
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    navigator.cmdDelete_Click();
+
+    EXPECT_EQ(reloads, 2);
+    EXPECT_EQ(modeDuringReload, NavigatorMode::Undelete);
+    EXPECT_EQ(screen.calls.mid(0, 3), (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("SetVoidMark:X"),
+                                                   QStringLiteral("Update")}));
+    EXPECT_EQ(screen.callsSince(QStringLiteral("SetVoidMark:")),
+              (QStringList{QStringLiteral("SetVoidMark:"), QStringLiteral("Update")}));
+    EXPECT_FALSE(screen.calls.contains(QStringLiteral("Verify")));
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("VOID = 'X'")), 0);
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
+    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("COMPFEDID = 7 AND [1099MISC] = 'X'")), 0);
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(prompter.shown[1].text,
+              QStringLiteral("The voided 1099-MISC return could not be restored: it has already been removed."));
+    EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
+    EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
+    EXPECT_FALSE(navigator.State().finishedIndex.has_value());
+    EXPECT_FALSE(navigator.Busy());
+}
+
+TEST_F(NavigatorCommands, VoidOfAW2GEmptiesAndSavesWithoutVoidBox)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("W2G"));
+    screen.recipientTin = QStringLiteral("111-22-3333");
+    NavigatorMode modeDuringReload = NavigatorMode::Undelete;
+    navigator.SetListClickHandlers([&] { modeDuringReload = navigator.State().mode; }, [] {});
+    navigator.cmdDelete_Click();
+
+    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("Update")}));
+    EXPECT_EQ(modeDuringReload, NavigatorMode::Normal);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(NavigatorCommands, VoidWithAnEmptyKeyBoxWritesNothing)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099Q"));
+    navigator.MutableState().newEnabled = false;
+    navigator.cmdDelete_Click();
+    EXPECT_TRUE(screen.calls.isEmpty());
+    EXPECT_TRUE(navigator.State().newEnabled);
+}
+
+// ---- form options ----
+
+TEST(NavigatorFormOptionsTable, QuestionsAndCaptionsNameTheFormAsTheScreensDo)
+{
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("1099MSA"))->questionLine,
+              QStringLiteral("1099MSA form for the same recipient?"));
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("1099MSA"))->title, QStringLiteral("1099-SA"));
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("W2"))->questionLine,
+              QStringLiteral("W-2 form for the same employee?"));
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("W2G"))->questionLine,
+              QStringLiteral("W-2G form for the same winner?"));
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("1098"))->questionLine,
+              QStringLiteral("1098 form for the same payer?"));
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("W2C"))->noEfileCaption(),
+              QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type."));
+    EXPECT_EQ(NavigatorFormOptions::byKey(QStringLiteral("1099XYZ")), nullptr);
+    int noEfile = 0;
+    for (const char* key : {"W2", "W2C", "W2G", "1099MISC", "1099Q", "5498MSA", "1098T", "1095C"})
+        noEfile += NavigatorFormOptions::byKey(QString::fromLatin1(key))->noEfile ? 1 : 0;
+    EXPECT_EQ(noEfile, 4);
+}
+
+} // namespace

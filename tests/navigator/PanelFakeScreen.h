@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+#include "EntryScreen.h"
+#include "EntryScreenPickControls.h"
+
+// An entry screen for the panel's tests: a plain window that records every call the
+// navigator and its picks make, one line each ("SetTin 111-11-1111", "BindRecord"), and
+// answers the edit check and the check from scripted values.
+class PanelFakeScreen : public QWidget, public EntryScreen, public EntryScreenPickControls {
+    Q_OBJECT
+public:
+    explicit PanelFakeScreen(QString formKey = QStringLiteral("1099MISC"), QWidget* parent = nullptr);
+
+    QStringList calls;
+    bool changed = false;          // bChange
+    bool keepUser = false;         // what the edit check answers (the user's Yes)
+    bool verifies = true;          // what the check answers
+    QString recipientTin;          // the recipient TIN box
+    NavigatorLink* navigatorLink = nullptr;
+
+    QString FormKey() const override { return m_formKey; }
+    void AttachNavigator(NavigatorLink* navigator) override { navigatorLink = navigator; }
+    bool bChange() const override { return changed; }
+    void SetBChange(bool value) override { changed = value; }
+    void FullClear() override;
+    void RecipientClear() override { calls << QStringLiteral("RecipientClear"); }
+    void ReturnClear() override { calls << QStringLiteral("ReturnClear"); }
+    void SetTin(const QString& tin) override { calls << QStringLiteral("SetTin ") + tin; }
+    void BindRecord() override;
+    void LoadPayer() override { calls << QStringLiteral("LoadPayer"); }
+    void LoadRecipient() override { calls << QStringLiteral("LoadRecipient"); }
+    void Insert() override { calls << QStringLiteral("Insert"); }
+    bool Update() override;
+    bool Verify() override;
+    void SaveNew() override { calls << QStringLiteral("SaveNew"); }
+    bool DataEdited() override;
+    void DisplayDate() override { calls << QStringLiteral("DisplayDate"); }
+    QString RecipientTinText() const override { return recipientTin; }
+    void FocusBox(const QString& box) override { calls << QStringLiteral("FocusBox ") + box; }
+    void EnterNewMode() override { calls << QStringLiteral("EnterNewMode"); }
+    void LeaveNewMode() override { calls << QStringLiteral("LeaveNewMode"); }
+    void StateInfoMessage() override { calls << QStringLiteral("StateInfoMessage"); }
+
+    void SetRecordNumberText(const QString& text) override { calls << QStringLiteral("lblIDClient ") + text; }
+    void SetIndexText(const QString& text) override { calls << QStringLiteral("txtIndex ") + text; }
+    void EnableCorrected() override { calls << QStringLiteral("EnableCorrected"); }
+    void SetSaveCaption(const QString& caption) override { calls << QStringLiteral("cmdSave ") + caption; }
+    void EnableSave() override { calls << QStringLiteral("EnableSave"); }
+    void EnableNew() override { calls << QStringLiteral("EnableNew"); }
+    void EnableDelete() override { calls << QStringLiteral("EnableDelete"); }
+    void ShowFirstTab() override { calls << QStringLiteral("ShowFirstTab"); }
+
+private:
+    QString m_formKey;
+};

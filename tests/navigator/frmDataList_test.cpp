@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "EntryScreenRegistry.h"
+#include "NavigatorGlobals.h"
+#include "PanelFakeScreen.h"
+#include "PayerDataFile.h"
+#include "frmDataList.h"
+
+namespace {
+
+// The panel on a data file with payer 5 and two recipients, the 1099-MISC screen made
+// by the registry as a recording fake.
+class DataListPanel : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        addPayer(5, QStringLiteral("ACME INC"), QStringLiteral("12-3456789"));
+        for (qint64 id : {1, 2}) {
+            insertRow(QStringLiteral("PERSON"), {{QStringLiteral("COMPANYID"), 5},
+                                                 {QStringLiteral("PERSID"), id},
+                                                 {QStringLiteral("SSN"), QStringLiteral("%1%1%1-%1%1-%1%1%1%1").arg(id)},
+                                                 {QStringLiteral("FNAME"), QStringLiteral("Pat")},
+                                                 {QStringLiteral("LNAME"), QStringLiteral("Lee%1").arg(id)}});
+        }
+        registry = std::make_unique<EntryScreenRegistry>(EntryScreenServices{db, prompter, nullptr});
+        registry->Register(QStringLiteral("1099MISC"), [this](const EntryScreenServices&) {
+            made += 1;
+            auto* fake = new PanelFakeScreen;
+            fake->setAttribute(Qt::WA_DeleteOnClose);
+            screen = fake;
+            return fake;
+        });
+        panel = std::make_unique<frmDataList>(db, prompter, *registry);
+        panel->Form_Load();
+        panel->navigator().MutableState().formKey = QStringLiteral("1099MISC");
+        panel->Form_Activate();
+    }
+    void TearDown() override
+    {
+        panel.reset();
+        delete screen.data();
+        registry.reset();
+        PayerDataFile::TearDown();
+    }
+
+    std::unique_ptr<EntryScreenRegistry> registry;
+    std::unique_ptr<frmDataList> panel;
+    QPointer<PanelFakeScreen> screen;
+    int made = 0;
+};
+
+} // namespace
+
+TEST_F(DataListPanel, ControlsCarryTheirNamesAndTheLoadState)
+{
+    for (const char* name : {"lblCompany", "cboCompany", "txtCompany", "Label2", "cboSort", "txtSearch", "cmdSearch",
+                             "optTop", "optBottom", "lblEmployees", "lstEmployee", "pnlCount1", "Label1",
+                             "lstFinishedW2", "pnlCount2", "cmdNew", "cmdSave", "cmdDelete"})
+        EXPECT_NE(panel->findChild<QWidget*>(QLatin1String(name)), nullptr) << name;
+    EXPECT_EQ(panel->windowTitle(), "Payer and Recipient Selection");
+    EXPECT_EQ(panel->txtCompany->text(), "Select Payer");
+    EXPECT_EQ(panel->cboCompany->count(), 1);
+    EXPECT_EQ(panel->cboCompany->itemData(0).toLongLong(), 5);
+    EXPECT_EQ(panel->cboSort->count(), 4);
+    EXPECT_EQ(panel->cboSort->currentIndex(), -1);
+    EXPECT_EQ(panel->txtSearch->text(), "Search for Recipient");
+    EXPECT_TRUE(panel->optTop->isChecked());
+    // Activated with no payer: the search stays off; a return form has New and sort on.
+    EXPECT_FALSE(panel->txtSearch->isEnabled());
+    EXPECT_TRUE(panel->cboSort->isEnabled());
+    EXPECT_TRUE(panel->cmdNew->isEnabled());
+    EXPECT_FALSE(panel->cmdSave->isEnabled());
+    EXPECT_TRUE(gNavigatorPayerChosen);
+}
+
+TEST_F(DataListPanel, PayerNewSaveDeleteThroughThePanel)
+{
+    // Choose the payer.
+    panel->cboCompany->setCurrentIndex(0);
+    Q_EMIT panel->cboCompany->activated(0);
+    const NavigatorState& state = panel->navigator().State();
+    ASSERT_EQ(state.payerKey, 5);
+    EXPECT_EQ(panel->lstEmployee->count(), 2);
+    EXPECT_EQ(made, 1);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->navigatorLink, nullptr);   // the registry alone attaches nothing
+
+    // Pick the first recipient in the upper list: the screen is readied for a new return.
+    screen->calls.clear();
+    panel->lstEmployee->setCurrentRow(0);
+    EXPECT_TRUE(screen->calls.contains("LoadRecipient"));
+    EXPECT_EQ(state.recipientTin, "111-11-1111");
+    EXPECT_EQ(panel->pnlCount1->text(), "1 of 2 recipients");
+
+    // New.
+    screen->calls.clear();
+    panel->cmdNew->click();
+    EXPECT_TRUE(state.inNewMode());
+    EXPECT_EQ(panel->cmdDelete->text(), panel->navigator().DeleteCaption());
+    EXPECT_EQ(panel->cmdDelete->text(), "&Cancel");
+
+    // Save: the screen is checked before anything is written.
+    screen->calls.clear();
+    screen->recipientTin = QStringLiteral("111-11-1111");
+    panel->cmdSave->click();
+    ASSERT_FALSE(screen->calls.isEmpty());
+    EXPECT_EQ(screen->calls.first(), "Verify");
+    EXPECT_EQ(panel->cmdSave->text(), panel->navigator().SaveCaption());
+
+    // Delete: the panel draws whatever the command left.
+    panel->cmdDelete->click();
+    EXPECT_EQ(panel->cmdDelete->text(), panel->navigator().DeleteCaption());
+    EXPECT_EQ(panel->cmdDelete->isEnabled(), state.deleteEnabled);
+    EXPECT_EQ(panel->lstEmployee->count(), static_cast<int>(panel->navigator().RecipientLines().size()));
+}
+
+TEST_F(DataListPanel, RegistryMakesOneScreenAndForgetsItWhenDestroyed)
+{
+    EntryScreen* first = registry->Screen(QStringLiteral("1099MISC"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(registry->Screen(QStringLiteral("1099MISC")), first);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(registry->Screen(QStringLiteral("1099DIV")), nullptr);
+    EXPECT_EQ(registry->LoadedScreen(QStringLiteral("1099DIV")), nullptr);
+
+    delete screen.data();
+    EXPECT_EQ(registry->LoadedScreen(QStringLiteral("1099MISC")), nullptr);
+    EXPECT_NE(registry->Screen(QStringLiteral("1099MISC")), nullptr);
+    EXPECT_EQ(made, 2);
+}
+
+TEST_F(DataListPanel, SearchBoxShowsThePromptAgainAndTheOptionsFollowTheClicks)
+{
+    panel->txtSearch->clear();
+    panel->picks().SetSearchText(QString());
+    panel->show();
+    panel->txtSearch->setEnabled(true);
+    panel->txtSearch->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(panel->txtSearch->text(), "Search for Recipient");
+
+    panel->optBottom->setEnabled(true);
+    panel->optBottom->click();
+    EXPECT_EQ(panel->picks().Side(), SearchSide::Bottom);
+    EXPECT_TRUE(panel->navigator().State().bottomList);
+    EXPECT_TRUE(panel->optBottom->isChecked());
+}
+
+TEST_F(DataListPanel, UnloadHandsOverAndClearsTheChosenFlag)
+{
+    panel->Form_Unload();
+    EXPECT_FALSE(gNavigatorPayerChosen);
+    EXPECT_EQ(panel->formLink(), "1099MISC");
+}

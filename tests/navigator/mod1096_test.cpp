@@ -1,0 +1,188 @@
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include "NavigatorDataFile.h"
+#include "SchemaRegistry.h"
+#include "mod1096.h"
+
+TEST(Rule1096, EveryRuleNamesColumnsOfItsReturnTable)
+{
+    const QStringList keys = {"W2G",     "1098",     "1098E",   "1098T", "1099A", "1099B",  "1099C",   "1099CAP",
+                              "1099DIV", "1099G",    "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID",
+                              "1099PATR", "1099Q",   "1099R",   "1099S", "3921",  "3922",   "5498",    "5498ESA",
+                              "5498MSA"};
+    for (const QString& key : keys) {
+        SCOPED_TRACE(key.toStdString());
+        const Rule1096* rule = Find1096Rule(key);
+        ASSERT_NE(rule, nullptr);
+        const SchemaTable* table = SchemaRegistry::instance().table(key);
+        ASSERT_NE(table, nullptr);
+        QStringList needed = rule->fedTaxColumns + rule->totalColumns;
+        needed << rule->nameColumn << rule->cityColumn << QStringLiteral("FINISHED") << QStringLiteral("EFILE")
+               << QStringLiteral("VOID");
+        for (const QString& column : needed)
+            EXPECT_NE(table->Def.Field(column), nullptr) << column.toStdString();
+    }
+    for (const QString& key : {QStringLiteral("1099H"), QStringLiteral("1096"), QStringLiteral("W2"), QString()})
+        EXPECT_EQ(Find1096Rule(key), nullptr);
+    EXPECT_EQ(Marks1096().size(), 25);
+}
+
+TEST(ValCents, ReadsAmountsAsValDoesInWholeCents)
+{
+    const struct {
+        const char* text;
+        qint64 cents;
+    } cases[] = {
+        {"", 0},           {"12", 1200},         {"12.3", 1230},      {"12.345", 1235},   {"12.344", 1234},
+        {" 1 234.5", 123450}, {"-0.005", -1},    {"12abc", 1200},     {"abc", 0},          {"1e3", 100000},
+        {"+7.", 700},      {"1,234.00", 100},    {"90071992547409.93", 9007199254740993},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ValCents(QString::fromLatin1(c.text)), c.cents) << c.text;
+    EXPECT_EQ(FormatCents1096(0), QStringLiteral("0.00"));
+    EXPECT_EQ(FormatCents1096(5), QStringLiteral("0.05"));
+    EXPECT_EQ(FormatCents1096(-123456), QStringLiteral("-1234.56"));
+    EXPECT_EQ(FormatCents1096(9007199254740993), QStringLiteral("90071992547409.93"));
+}
+
+class Build1096Test : public NavigatorDataFile {
+protected:
+    void SetUp() override
+    {
+        NavigatorDataFile::SetUp();
+        addPayer(1, QStringLiteral("Acme"), QStringLiteral("12-3456789"));
+        addPayer(2, QStringLiteral("Other"), QStringLiteral("98-7654321"));
+        exec(QStringLiteral("UPDATE COMPANY SET EMAIL = NULL"));
+    }
+
+    // A 1099-MISC of payer 1 with rents and withholding.
+    void addMisc(qint64 persId, const QString& rents, const QString& withheld, bool finished = true,
+                 const QString& efile = QStringLiteral("N"), const QString& voidMark = QString(), qint64 payer = 1)
+    {
+        addReturn(QStringLiteral("1099MISC"), payer, persId, QStringLiteral("1"),
+                  QStringLiteral("111-11-%1").arg(persId, 4, 10, QLatin1Char('0')), QStringLiteral("Doe"),
+                  QStringLiteral("J"), {}, finished,
+                  {{QStringLiteral("RENTS"), rents},
+                   {QStringLiteral("ROYALTY"), QStringLiteral("1.10")},
+                   {QStringLiteral("FEDTX_WH"), withheld},
+                   {QStringLiteral("EFILE"), efile},
+                   {QStringLiteral("VOID"), voidMark},
+                   {QStringLiteral("P_NAME"), QStringLiteral("Acme on returns")},
+                   {QStringLiteral("P_CSZ"), QStringLiteral("Springfield, IL 62701")}});
+    }
+
+    // The paper and e-file rows of [1096]: payer, filing, count, tax, total, final, own mark, name.
+    QStringList kept(const QString& key = QStringLiteral("1099MISC"))
+    {
+        QStringList result;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT COMPFEDID, FILING, totCount, FEDTAX, TotalAmt, CHKFINAL, [")
+                                            + key + QStringLiteral("], P_NAME, P_CSZ, P_EMAIL FROM [1096] WHERE [") + key
+                                            + QStringLiteral("] = 'X' ORDER BY COMPFEDID, FILING"))) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.isNull() ? QStringLiteral("<null>") : cell.toString());
+            result.append(cells.join(QLatin1Char('|')));
+        }
+        return result;
+    }
+
+    Build1096Result build(const QString& key = QStringLiteral("1099MISC"), std::optional<qint64> payer = 1)
+    {
+        statusTexts.clear();
+        return BuildTemp1096(db, payer, key, [this](const QString& text) { statusTexts.append(text); });
+    }
+
+    QStringList statusTexts;
+};
+
+TEST_F(Build1096Test, PaperRowCountsOnlyFinishedPaperReturnsThatAreNotVoid)
+{
+    addMisc(1, QStringLiteral("1000.50"), QStringLiteral("100"));
+    addMisc(2, QStringLiteral("2,000"), QStringLiteral(""));          // Val stops at the comma: 2
+    addMisc(3, QStringLiteral("5000"), QStringLiteral("500"), false);  // unfinished
+    addMisc(4, QStringLiteral("5000"), QStringLiteral("500"), true, QStringLiteral("N"), QStringLiteral("X"));  // void
+    addMisc(5, QStringLiteral("5000"), QStringLiteral("500"), true, QStringLiteral("Y"));  // e-filed
+    addMisc(6, QStringLiteral("5000"), QStringLiteral("500"), true, QStringLiteral("N"), QStringLiteral("X"), 2);
+    addMisc(7, QStringLiteral("5000"), QStringLiteral("500"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET EFILE = NULL WHERE PERSID = 7"));   // counts nowhere
+    addMisc(8, QStringLiteral("5000"), QStringLiteral("500"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET VOID = NULL WHERE PERSID = 8"));
+    // An e-file row of the same payer and form type is never touched.
+    insertRow(QStringLiteral("1096"), {{QStringLiteral("COMPFEDID"), 1}, {QStringLiteral("FILING"), QStringLiteral("E")},
+                                       {QStringLiteral("1099MISC"), QStringLiteral("X")},
+                                       {QStringLiteral("totCount"), 9}, {QStringLiteral("FEDTAX"), QStringLiteral("9.00")},
+                                       {QStringLiteral("TotalAmt"), QStringLiteral("9.00")}});
+    const QString eRow = QStringLiteral("1|E|9|9.00|9.00|<null>|X|<null>|<null>|<null>");
+
+    EXPECT_EQ(build(), Build1096Result::Created);
+    EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("Create 1096 info"), QString()}));
+    EXPECT_EQ(kept(), (QStringList{eRow, QStringLiteral("1|P|2|100.00|1004.70||X|Acme on returns|Springfield, IL 62701|")}));
+    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("FILING = 'P' AND [1099INT] = ''")), 1);
+    EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+
+    // The final mark survives a rebuild; totals and payer block follow the returns.
+    exec(QStringLiteral("UPDATE [1096] SET CHKFINAL = 'X' WHERE FILING = 'P'"));
+    exec(QStringLiteral("UPDATE COMPANY SET EMAIL = 'pay@acme.test' WHERE COMPANYID = 1"));
+    addMisc(9, QStringLiteral("0.01"), QStringLiteral("0.02"));
+    EXPECT_EQ(build(), Build1096Result::Updated);
+    EXPECT_EQ(statusTexts, (QStringList{QStringLiteral("Update 1096 info"), QString()}));
+    EXPECT_EQ(kept(), (QStringList{eRow, QStringLiteral("1|P|3|100.02|1005.81|X|X|Acme on returns|Springfield, IL 62701|pay@acme.test")}));
+
+    // Void every paper return: the paper row goes, without a status text.
+    exec(QStringLiteral("UPDATE [1099MISC] SET VOID = 'X'"));
+    EXPECT_EQ(build(), Build1096Result::Deleted);
+    EXPECT_EQ(statusTexts, QStringList{QString()});
+    EXPECT_EQ(kept(), QStringList{eRow});
+    EXPECT_EQ(build(), Build1096Result::Unchanged);
+}
+
+TEST_F(Build1096Test, EachFormTypeTakesItsOwnColumns)
+{
+    addReturn(QStringLiteral("W2G"), 1, 1, QStringLiteral("1"), QStringLiteral("111-11-1111"), QStringLiteral("Win"),
+              QStringLiteral("W"), {}, true,
+              {{QStringLiteral("Box1"), QStringLiteral("1200")}, {QStringLiteral("Box2"), QStringLiteral("300.5")},
+               {QStringLiteral("E_NAME"), QStringLiteral("Casino")}, {QStringLiteral("E_CSZ"), QStringLiteral("Reno")},
+               {QStringLiteral("VOID"), QString()}, {QStringLiteral("EFILE"), QStringLiteral("N")}});
+    addReturn(QStringLiteral("1099C"), 1, 1, QStringLiteral("1"), QStringLiteral("111-11-1111"), QStringLiteral("Debt"),
+              QStringLiteral("D"), {}, true,
+              {{QStringLiteral("DEBTAMT"), QStringLiteral("75")}, {QStringLiteral("C_NAME"), QStringLiteral("Lender")},
+               {QStringLiteral("C_CSZ"), QStringLiteral("Austin")}, {QStringLiteral("VOID"), QString()},
+               {QStringLiteral("EFILE"), QStringLiteral("N")}});
+    addReturn(QStringLiteral("1098T"), 1, 1, QStringLiteral("1"), QStringLiteral("111-11-1111"), QStringLiteral("Stu"),
+              QStringLiteral("S"), {}, true, {{QStringLiteral("P_NAME"), QStringLiteral("College")}, {QStringLiteral("P_CSZ"), QStringLiteral("Town")},
+               {QStringLiteral("VOID"), QString()}, {QStringLiteral("EFILE"), QStringLiteral("N")}});
+
+    EXPECT_EQ(build(QStringLiteral("W2G")), Build1096Result::Created);
+    EXPECT_EQ(kept(QStringLiteral("W2G")), QStringList{QStringLiteral("1|P|1|300.50|1200.00||X|Casino|Reno|")});
+    EXPECT_EQ(build(QStringLiteral("1099C")), Build1096Result::Created);
+    EXPECT_EQ(kept(QStringLiteral("1099C")), QStringList{QStringLiteral("1|P|1|0.00|75.00||X|Lender|Austin|")});
+    EXPECT_EQ(build(QStringLiteral("1098T")), Build1096Result::Created);
+    EXPECT_EQ(kept(QStringLiteral("1098T")), QStringList{QStringLiteral("1|P|1|0.00|0.00||X|College|Town|")});
+    // Three rows, one per form type, each with only its own mark.
+    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("FILING = 'P'")), 3);
+    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("[W2G] = 'X' AND [1099C] = 'X'")), 0);
+}
+
+TEST_F(Build1096Test, LargeTotalsStayExact)
+{
+    addMisc(1, QStringLiteral("45035996273704.97"), QStringLiteral("0"));
+    addMisc(2, QStringLiteral("45035996273704.97"), QStringLiteral("0"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET ROYALTY = ''"));
+    EXPECT_EQ(build(), Build1096Result::Created);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TotalAmt FROM [1096]")).toString(), QStringLiteral("90071992547409.94"));
+}
+
+TEST_F(Build1096Test, NoPayerOrNoRuleChangesNoSummary)
+{
+    addMisc(1, QStringLiteral("10"), QStringLiteral("1"));
+    EXPECT_EQ(build(QStringLiteral("1099MISC"), std::nullopt), Build1096Result::NoPayer);
+    EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("EMAIL IS NULL")), 0);
+    for (const QString& key : {QStringLiteral("1099H"), QStringLiteral("1096"), QStringLiteral("W2")})
+        EXPECT_EQ(build(key), Build1096Result::NoRule);
+    EXPECT_EQ(count(QStringLiteral("1096")), 0);
+    EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    EXPECT_TRUE(statusTexts.isEmpty());
+}

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include "PrintAmount.h"
+
+namespace {
+
+TEST(PrintAmountTest, PrintedFormOfAmountTexts)
+{
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {
+        {"0", "-0-"},          {"-0-", "-0-"},        {"", ""},
+        {"0.00", "0.00"},      {"1234.5", "1234.50"}, {"-12", "-12.00"},
+        {"1,234,567.891", "1234567.89"}, {"2.005", "2.01"}, {".5", "0.50"},
+        {"99999999999.99", "99999999999.99"}, {"abc", "abc"}, {"12abc", "12abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintedAmount(QString::fromLatin1(c.stored)), QString::fromLatin1(c.printed)) << c.stored;
+    // the W-3 totals leave a zero empty
+    EXPECT_EQ(PrintedAmount(QStringLiteral("0"), QString()), QString());
+    EXPECT_EQ(PrintedAmount(QStringLiteral("7"), QString()), QStringLiteral("7.00"));
+}
+
+TEST(PrintAmountTest, NumericValueReadsTheLeadingNumberInCents)
+{
+    EXPECT_EQ(AmountValueCents(QStringLiteral("250.5")), 25050);
+    EXPECT_EQ(AmountValueCents(QStringLiteral("")), 0);
+    EXPECT_EQ(AmountValueCents(QStringLiteral("12abc")), 1200);
+    EXPECT_EQ(AmountValueCents(QStringLiteral("-3.999")), -400);
+    // beyond a double's exact range the cents stay exact
+    EXPECT_EQ(AmountValueCents(QStringLiteral("9999999999999999.99")), Q_INT64_C(999999999999999999));
+}
+
+} // namespace

@@ -1,0 +1,313 @@
+#include <gtest/gtest.h>
+
+#include <QVariant>
+
+#include <ostream>
+#include <string>
+
+#include "PayerDataFile.h"
+#include "PrintContext.h"
+#include "PrintForms.h"
+#include "PrintStaging.h"
+#include "PrintTotals.h"
+#include "PrintedFlags.h"
+#include "SchemaRegistry.h"
+#include "TinMask.h"
+
+// Test failures show values as texts.
+inline void PrintTo(const QVariant& value, std::ostream* out)
+{
+    *out << (value.isNull() ? std::string("<null>") : '"' + value.toString().toStdString() + '"');
+}
+
+namespace {
+
+class PrintStagingTest : public PayerDataFile {
+protected:
+    // A finished (or not) 1099-MISC of payer `payer`, recipient `persId`, record "1".
+    void addMisc(qint64 payer, qint64 persId, const QString& tin, const QVariantMap& more = {}, bool finished = true)
+    {
+        QVariantMap values = {{QStringLiteral("COMPFEDID"), payer},
+                              {QStringLiteral("PERSID"), persId},
+                              {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                              {QStringLiteral("R_SSN"), tin},
+                              {QStringLiteral("R_FNAME"), QStringLiteral("Ann")},
+                              {QStringLiteral("R_LNAME"), QStringLiteral("Lee")},
+                              {QStringLiteral("FINISHED"), finished ? -1 : 0}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            values.insert(it.key(), it.value());
+        insertRow(QStringLiteral("1099MISC"), values);
+    }
+
+    static PrintContext miscJob(qint64 payer, const QList<qint64>& persIds)
+    {
+        PrintContext context;
+        context.formKey = QStringLiteral("1099MISC");
+        context.payerKey = payer;
+        context.payerText = QStringLiteral("O'Neil Supply   7");
+        for (qint64 persId : persIds)
+            context.returns.append({persId, QStringLiteral("1")});
+        return context;
+    }
+
+    // Every row of every return table, in storage order, as text.
+    QStringList dumpReturnTables()
+    {
+        QStringList dump;
+        for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+            if (table.Kind != TableKind::Return)
+                continue;
+            for (const QVariantList& row : rows(QStringLiteral("SELECT * FROM \"") + table.name()
+                                                + QStringLiteral("\" ORDER BY rowid"))) {
+                QStringList cells;
+                for (const QVariant& cell : row)
+                    cells.append(cell.isNull() ? QStringLiteral("<null>") : cell.toString());
+                dump.append(table.name() + QLatin1Char(':') + cells.join(QLatin1Char('|')));
+            }
+        }
+        return dump;
+    }
+
+    PrintStaging staging{db};
+};
+
+TEST_F(PrintStagingTest, EveryPrintTableExistsWithItsMaskedColumn)
+{
+    for (const PrintForms::ResetStep& step : PrintForms::resetSteps())
+        EXPECT_TRUE(db.TableExists(step.table)) << step.table.toStdString();
+    for (const char* name : {"TempPrintW3", "TempPrintW3C", "TempPrint1094B", "TempPrint1094C", "TempPrint1096"})
+        EXPECT_TRUE(db.TableExists(QString::fromLatin1(name))) << name;
+    for (const PrintForm& form : PrintForms::all()) {
+        const SchemaTable* table = SchemaRegistry::instance().table(form.printTable);
+        ASSERT_NE(table, nullptr) << form.printTable.toStdString();
+        EXPECT_NE(table->Def.Field(form.maskColumn), nullptr) << form.printTable.toStdString();
+        EXPECT_NE(table->Def.Field(form.tinColumn), nullptr) << form.printTable.toStdString();
+        for (const QString& amount : form.totalAmounts)
+            EXPECT_NE(table->Def.Field(amount), nullptr) << form.printTable.toStdString() << " " << amount.toStdString();
+    }
+}
+
+TEST_F(PrintStagingTest, CopiesOnlyFinishedReturnsWithTheChosenKeysAndMasksTheirTins)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    addMisc(7, 1, QStringLiteral("123-45-6789"), {{QStringLiteral("RENTS"), QStringLiteral("10")}});
+    addMisc(7, 2, QStringLiteral("98-7654321"));
+    addMisc(7, 3, QStringLiteral("111-22-3333"), {}, false);                 // unfinished
+    addMisc(7, 4, QStringLiteral("222-33-4444"));                            // not chosen
+    addMisc(8, 1, QStringLiteral("333-44-5555"));                            // other payer, same keys
+    insertRow(QStringLiteral("1099MISC"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                           {QStringLiteral("ID_CLIENT"), QStringLiteral("2")},
+                                           {QStringLiteral("R_SSN"), QStringLiteral("444-55-6666")},
+                                           {QStringLiteral("FINISHED"), -1}});   // the recipient's second form
+
+    ASSERT_TRUE(staging.stageJob(miscJob(7, {1, 2, 3})));
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FULLNAME, RENTS FROM Print99MISC "
+                                  "ORDER BY PERSID")),
+              (QList<QVariantList>{{7, 1, QStringLiteral("1"), QStringLiteral("123-45-6789"),
+                                    QStringLiteral("***-**-6789"), QStringLiteral("10")},
+                                   {7, 2, QStringLiteral("1"), QStringLiteral("98-7654321"),
+                                    QStringLiteral("98-7654321"), QVariant()}}));
+
+    // The W-2 is complete by its YEAR mark, not a FINISHED flag.
+    insertRow(QStringLiteral("W2"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                     {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                     {QStringLiteral("EE_SSN"), QStringLiteral("000-11-2222")},
+                                     {QStringLiteral("YEAR"), QStringLiteral("X")}});
+    insertRow(QStringLiteral("W2"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 2},
+                                     {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                     {QStringLiteral("EE_SSN"), QStringLiteral("555-11-2222")}});
+    PrintContext w2 = miscJob(7, {1, 2});
+    w2.formKey = QStringLiteral("W2");
+    ASSERT_TRUE(staging.stageJob(w2));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, EE_SSN, EE_FULLNAME FROM PrintW2")),
+              (QList<QVariantList>{{1, QStringLiteral("000-11-2222"), QStringLiteral(" ")}}));
+}
+
+// The filler rows a job adds, by form and print-screen options: VOID, first name,
+// record number, TIN, in the print order of the record number.
+TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    addMisc(7, 1, QStringLiteral("123-45-6789"));
+    insertRow(QStringLiteral("1099A"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                        {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                        {QStringLiteral("R_SSN"), QStringLiteral("123-45-6789")},
+                                        {QStringLiteral("R_FNAME"), QStringLiteral("Ann")},
+                                        {QStringLiteral("FINISHED"), -1}});
+    using C = CheckValue;
+    const struct {
+        const char* form;
+        C voidForms, totalForm, secondForm;
+        QStringList fillers;   // VOID/FNAME/ID_CLIENT of the rows that are not Ann's
+    } cases[] = {
+        {"1099MISC", C::Unticked, C::Unticked, C::Unticked, {}},
+        {"1099MISC", C::Unticked, C::Unticked, C::Ticked, {QStringLiteral(" / /<null>")}},
+        {"1099MISC", C::Greyed, C::Unticked, C::Unticked, {}},
+        {"1099MISC", C::Ticked, C::Unticked, C::Unticked, {QStringLiteral(" /ZZZ/99")}},
+        {"1099MISC", C::Ticked, C::Ticked, C::Unticked, {QStringLiteral("X/ZZZ/99")}},
+        {"1099A", C::Ticked, C::Unticked, C::Unticked, {QStringLiteral("X/ZZZ/98"), QStringLiteral("X/ZZZ/99")}},
+        {"1099A", C::Ticked, C::Ticked, C::Unticked, {QStringLiteral("X/ZZZ/98"), QStringLiteral("X/ZZZ/99")}},
+        {"1099A", C::Greyed, C::Ticked, C::Unticked, {}},
+        {"1099A", C::Unticked, C::Unticked, C::Ticked, {}},
+    };
+    for (const auto& c : cases) {
+        PrintContext context = miscJob(7, {1});
+        context.formKey = QString::fromLatin1(c.form);
+        context.voidForms = c.voidForms;
+        context.totalForm = c.totalForm;
+        context.secondForm = c.secondForm;
+        ASSERT_TRUE(staging.stageJob(context)) << c.form;
+        const PrintForm* form = PrintForms::byKey(context.formKey);
+        QStringList fillers;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT VOID, R_FNAME, ID_CLIENT FROM ") + form->printTable
+                                            + QStringLiteral(" WHERE ifnull(R_FNAME, '') <> 'Ann' ORDER BY ID_CLIENT"))) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.isNull() ? QStringLiteral("<null>") : cell.toString());
+            fillers.append(cells.join(QLatin1Char('/')));
+        }
+        EXPECT_EQ(fillers, c.fillers) << c.form << " void " << int(c.voidForms) << " total " << int(c.totalForm)
+                                      << " second " << int(c.secondForm);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM ") + form->printTable
+                         + QStringLiteral(" WHERE R_FNAME = 'Ann'")),
+                  1);
+    }
+    // The void rows of the pair forms carry the placeholders that sort them last.
+    PrintContext pair = miscJob(7, {1});
+    pair.formKey = QStringLiteral("1099A");
+    pair.voidForms = CheckValue::Ticked;
+    ASSERT_TRUE(staging.stageJob(pair));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACCT_NO, R_LNAME, R_NAME2 FROM Print99A WHERE ID_CLIENT = '98'")),
+              (QList<QVariantList>{{QStringLiteral("ZZZZZZZ"), QStringLiteral("ZZZ"), QStringLiteral("ZZZ")}}));
+}
+
+TEST_F(PrintStagingTest, MiscTotalsRowSumsTheChosenReturnsAndPrintsEveryAmount)
+{
+    // The payer's key is 99: its staged rows must survive the totals.
+    addPayer(99, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    addMisc(99, 1, QStringLiteral("123-45-6789"), {{QStringLiteral("RENTS"), QStringLiteral("100.00")},
+                                                   {QStringLiteral("ROYALTY"), QStringLiteral("0")},
+                                                   {QStringLiteral("ACCT_NO"), QStringLiteral("A\"1")}});
+    addMisc(99, 2, QStringLiteral("234-56-7890"), {{QStringLiteral("RENTS"), QStringLiteral("250.5")},
+                                                   {QStringLiteral("ROYALTY"), QStringLiteral("0.00")},
+                                                   {QStringLiteral("VOID"), QStringLiteral("X")}});
+    addMisc(99, 3, QStringLiteral("345-67-8901"), {{QStringLiteral("RENTS"), QString()},
+                                                   {QStringLiteral("OTHER_INC"), QStringLiteral("-12")}});
+    addMisc(99, 4, QStringLiteral("456-78-9012"), {{QStringLiteral("RENTS"), QStringLiteral("1000")}}, false);
+    PrintContext context = miscJob(99, {1, 2, 3, 4});
+    context.voidForms = CheckValue::Ticked;
+    context.totalForm = CheckValue::Ticked;
+
+    ASSERT_TRUE(staging.stageJob(context));
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, P_CSZ, P_PHONE, RENTS, ROYALTY, OTHER_INC, FEDTX_WH, VOID, "
+                                  "R_FULLNAME, R_SSN, ACCT_NO, R_FNAME, R_LNAME, R_NAME2, COMPFEDID, PERSID "
+                                  "FROM Print99MISC WHERE ID_CLIENT = '99'")),
+              (QList<QVariantList>{{QStringLiteral("O'Neil Supply   7"), QStringLiteral("Total number of payees: "),
+                                    QStringLiteral("3"), QStringLiteral("350.50"), QStringLiteral("-0-"),
+                                    QStringLiteral("-12.00"), QStringLiteral("-0-"), QStringLiteral("X"),
+                                    QStringLiteral("YEAR-15"), QStringLiteral("YEAR-15"), QStringLiteral("ZZZZZZZ"),
+                                    QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QVariant(),
+                                    0}}));
+    // the staged returns are in printed form too; the void one prints its masked TIN
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, RENTS, ROYALTY, R_SSN, ACCT_NO FROM Print99MISC "
+                                  "WHERE ID_CLIENT = '1' ORDER BY PERSID")),
+              (QList<QVariantList>{{99, QStringLiteral("100.00"), QStringLiteral("-0-"), QStringLiteral("123-45-6789"),
+                                    QStringLiteral("A\"1")},
+                                   {99, QStringLiteral("250.50"), QStringLiteral("0.00"), QStringLiteral("***-**-7890"),
+                                    QVariant()},
+                                   {99, QString(), QString(), QStringLiteral("345-67-8901"), QVariant()}}));
+}
+
+TEST_F(PrintStagingTest, TotalsOfNoFinishedReturnStillWriteTheRow)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    PrintContext context = miscJob(7, {5});
+    context.voidForms = CheckValue::Ticked;
+    context.totalForm = CheckValue::Ticked;
+    ASSERT_TRUE(staging.stageJob(context));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_PHONE, RENTS FROM Print99MISC")),
+              (QList<QVariantList>{{QStringLiteral("0"), QString()}}));
+}
+
+TEST_F(PrintStagingTest, PrintedFlagsTouchExactlyTheStagedReturns)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    addMisc(7, 1, QStringLiteral("123-45-6789"));
+    addMisc(7, 2, QStringLiteral("234-56-7890"), {}, false);
+    addMisc(7, 3, QStringLiteral("345-67-8901"));
+    addMisc(8, 1, QStringLiteral("456-78-9012"));
+    insertRow(QStringLiteral("1099INT"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                          {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                          {QStringLiteral("FINISHED"), -1}});
+    const PrintContext context = miscJob(7, {1, 2});
+
+    ASSERT_TRUE(SetPrinted(db, context));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID FROM [1099MISC] WHERE Printed <> 0")),
+              (QList<QVariantList>{{7, 1}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM [1099INT] WHERE Printed <> 0")), 0);
+    EXPECT_TRUE(SetPrinted(db, context));   // twice is harmless
+
+    exec(QStringLiteral("UPDATE [1099MISC] SET Printed = -1"));
+    ASSERT_TRUE(ResetPrinted(db, context));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID FROM [1099MISC] WHERE Printed <> 0 ORDER BY 1, 2")),
+              (QList<QVariantList>{{7, 3}, {8, 1}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors")), 0);
+}
+
+TEST_F(PrintStagingTest, StagingLeavesEveryStoredReturnAsItWas)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    addMisc(7, 1, QStringLiteral("123-45-6789"),
+            {{QStringLiteral("P_NAME"), QStringLiteral("O\"Neil")}, {QStringLiteral("R_ADDR"), QStringLiteral("1 \"A\" St")},
+             {QStringLiteral("ACCT_NO"), QStringLiteral("X\"1")}, {QStringLiteral("P_STATE1"), QStringLiteral("NY")},
+             {QStringLiteral("P_STATEID1"), QStringLiteral("55")}, {QStringLiteral("STATETX1"), QString()},
+             {QStringLiteral("STATEINC1"), QStringLiteral("5")}, {QStringLiteral("RENTS"), QStringLiteral("0")}});
+    addMisc(8, 1, QStringLiteral("123-45-6789"), {{QStringLiteral("P_STATE2"), QStringLiteral("CA")},
+                                                  {QStringLiteral("STATETX2"), QString()}});
+    insertRow(QStringLiteral("1099R"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                        {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                        {QStringLiteral("TXTSTATE_1"), QStringLiteral("NJ")},
+                                        {QStringLiteral("TXT10_1"), QString()}, {QStringLiteral("FINISHED"), -1}});
+    const QStringList before = dumpReturnTables();
+
+    PrintContext context = miscJob(7, {1});
+    context.voidForms = CheckValue::Ticked;
+    context.totalForm = CheckValue::Ticked;
+    ASSERT_TRUE(staging.stageJob(context));
+    context.formKey = QStringLiteral("1099R");
+    ASSERT_TRUE(staging.stageJob(context));
+
+    EXPECT_EQ(dumpReturnTables(), before);
+    // the copies are the ones dressed for printing
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_ADDR, ACCT_NO, P_STATE1, P_STATEID1, STATEINC1, RENTS "
+                                  "FROM Print99MISC WHERE ID_CLIENT = '1'")),
+              (QList<QVariantList>{{QStringLiteral("O'Neil"), QStringLiteral("1 'A' St"), QStringLiteral("X\"1"),
+                                    QString(), QString(), QString(), QStringLiteral("-0-")}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TXTSTATE_1 FROM Print99R WHERE ID_CLIENT = '1'")), QString());
+    ASSERT_TRUE(QuotePrint1099MISC(db));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM Print99MISC WHERE ID_CLIENT = '1'")), QStringLiteral("O\"Neil"));
+}
+
+TEST_F(PrintStagingTest, ClearPrintTablesEmptiesThePrintTablesOnly)
+{
+    exec(QStringLiteral("INSERT INTO Print99H (ID_CLIENT) VALUES ('1')"));
+    exec(QStringLiteral("INSERT INTO Print1095C2 (PersID, COMPFEDID, ID_CLIENT) VALUES (1, 7, '1')"));
+    exec(QStringLiteral("INSERT INTO TempPrint1096 (COMPFEDID) VALUES (7)"));
+    EXPECT_TRUE(ClearPrintTables(db));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Print99H")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Print1095C2")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM TempPrint1096")), 1);
+}
+
+TEST_F(PrintStagingTest, ReadW3TotalsPrintsTheMoneyColumns)
+{
+    exec(QStringLiteral("INSERT INTO TempW3 (COMPFEDID, WAGES, FEDTX_WH, SS_WAGES, ADV_EIC) VALUES (7, '0', "
+                        "'1234.5', '', '0')"));
+    ASSERT_TRUE(ReadW3Totals(db));
+    EXPECT_EQ(rows(QStringLiteral("SELECT WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, ADV_EIC FROM TempW3")),
+              (QList<QVariantList>{{QString(), QStringLiteral("1234.50"), QString(), QString(), QStringLiteral("0")}}));
+}
+
+} // namespace
