@@ -22,3 +22,8 @@ bool Build1094C(DBObj&, std::optional<qint64>, const std::function<void(const QS
 {
     return false;
 }
+
+bool Build1094CCorrected(DBObj&, std::optional<qint64>, const std::function<void(const QString&)>&)
+{
+    return false;
+}

@@ -30,3 +30,9 @@ bool Build1094B(DBObj& db, std::optional<qint64> payerKey,
 // or update its [1094C] row with CORRECTED empty. True when done.
 bool Build1094C(DBObj& db, std::optional<qint64> payerKey,
                 const std::function<void(const QString&)>& status = {});
+
+// Build1094CCorrected: will count the payer's finished, corrected 1095-C returns and
+// create or update its [1094C] row with CORRECTED 'X' (BOX19 and BOX21_NO 'X'). True
+// when done.
+bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey,
+                         const std::function<void(const QString&)>& status = {});

@@ -5,12 +5,15 @@
 #include "EntryScreenHost.h"
 #include "EntryScreenRegistry.h"
 #include "frm1099MISC.h"
+#include "frmMain.h"
 
 namespace {
 
-// The main window's services for an entry screen, when the main window offers them.
+// The main window's services for an entry screen; none without the main window.
 EntryScreenHost* hostOf(const EntryScreenServices& services)
 {
+    if (auto* main = qobject_cast<frmMain*>(services.mainWindow))
+        return &main->entryScreenHost();
     return dynamic_cast<EntryScreenHost*>(services.mainWindow);
 }
 

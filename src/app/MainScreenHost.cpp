@@ -111,3 +111,33 @@ QDialog* MainScreenHost::openRecipientScreen(frmMasterPayers& overview, bool add
     screen->open();
     return screen;
 }
+
+QString MainScreenHost::navigatorRecipientTin() const
+{
+    return m_main.m_services.screens.NavigatorRecipientTin();
+}
+
+QString MainScreenHost::navigatorDeleteCaption() const
+{
+    return m_main.m_services.screens.NavigatorDeleteCaption();
+}
+
+void MainScreenHost::selectNavigatorTopList()
+{
+    m_main.m_services.screens.SelectNavigatorTopList();
+}
+
+void MainScreenHost::listRecipients()
+{
+    m_main.m_services.screens.ListNavigatorRecipients();
+}
+
+void MainScreenHost::listFinished(const QString& formKey)
+{
+    m_main.m_services.screens.ListNavigatorFinished(formKey);
+}
+
+void MainScreenHost::searchNavigator(const QString& tin)
+{
+    m_main.m_services.screens.SearchNavigator(tin);
+}

@@ -7,8 +7,9 @@ class Prompter;
 class frmMain;
 
 // The main window as the payer and recipient screens see it: its status and payer
-// panels, the navigator's payer and form type, help, the tutorial panel, and the
-// recipient screen opened from the payers and recipients overview.
+// panels, the navigator (its payer, form type, recipient, mode, lists and search), help,
+// the tutorial panel, and the recipient screen opened from the payers and recipients
+// overview.
 class MainScreenHost : public RecipientScreenHost {
 public:
     MainScreenHost(frmMain& main, DBObj& db, Prompter& prompter);
@@ -28,6 +29,13 @@ public:
     void selectTutorialTab(int tab) override;
     void unloadOtherScreens() override;
     QDialog* openRecipientScreen(frmMasterPayers& overview, bool addNew) override;
+    // The navigator, for the recipient screen opened from an entry screen.
+    QString navigatorRecipientTin() const override;
+    QString navigatorDeleteCaption() const override;
+    void selectNavigatorTopList() override;
+    void listRecipients() override;
+    void listFinished(const QString& formKey) override;
+    void searchNavigator(const QString& tin) override;
 
 private:
     frmMain& m_main;

@@ -10,4 +10,3 @@ bool gEfilePromoteClosed = false;
 QString gFormCaption;
 QString gFormLink;
 QString g1096FilingMethod;
-QString gW3FilingMethod;

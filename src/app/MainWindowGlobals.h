@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "NavigatorGlobals.h"
+
 // Shared state of the main window and the screens it opens. Screens and the main window
 // read and set these; rules functions never do (they take what they need as parameters).
 
@@ -26,6 +28,6 @@ extern bool gEfilePromoteClosed;
 // The 1096 screen's caption and link; emptied by the 1096 item.
 extern QString gFormCaption;
 extern QString gFormLink;
-// Filing filters of the 1096 and W-3 totals: "P" paper, "E" e-file, "A" all.
+// Filing filter of the 1096 totals: "P" paper, "E" e-file, "A" all. The W-3's
+// (gW3FilingMethod) is the navigator's.
 extern QString g1096FilingMethod;
-extern QString gW3FilingMethod;

@@ -3,6 +3,7 @@
 #include "EntryScreenFactories.h"
 #include "FormSweep.h"
 #include "FormTypes.h"
+#include "NavigatorLists.h"
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
@@ -224,6 +225,60 @@ void NavigatorScreens::EnableNavigatorSave()
 std::optional<NavigatorPayer> NavigatorScreens::CurrentPayer() const
 {
     return m_lastPayer;
+}
+
+// ---- WorkspaceScreens: the navigator for the recipient screen ---------------------------
+
+QString NavigatorScreens::NavigatorRecipientTin() const
+{
+    return m_dataList ? m_dataList->navigator().State().recipientTin : QString();
+}
+
+QString NavigatorScreens::NavigatorDeleteCaption() const
+{
+    return m_dataList ? m_dataList->navigator().DeleteCaption() : QString();
+}
+
+void NavigatorScreens::SelectNavigatorTopList()
+{
+    if (m_dataList)
+        m_dataList->picks().optTop_Click();
+}
+
+void NavigatorScreens::ListNavigatorRecipients()
+{
+    if (!m_dataList)
+        return;
+    Navigator& navigator = m_dataList->navigator();
+    const NavigatorState& state = navigator.State();
+    if (auto lines = ListRecipients(m_db, state.formKey, state.payerKey, ListSortFromText(navigator.SortText())))
+        navigator.SetRecipientLines(std::move(*lines));
+    navigator.NotifyChanged();
+}
+
+void NavigatorScreens::ListNavigatorFinished(const QString& formKey)
+{
+    if (!m_dataList)
+        return;
+    Navigator& navigator = m_dataList->navigator();
+    try {
+        if (auto lines = ListFinished(m_db, formKey, navigator.State().payerKey,
+                                      ListSortFromText(navigator.SortText())))
+            navigator.SetFinishedLines(std::move(*lines));
+    } catch (const std::exception&) {
+        // The returns could not be read; the list keeps what it shows.
+    }
+    navigator.NotifyChanged();
+}
+
+void NavigatorScreens::SearchNavigator(const QString& tin)
+{
+    if (!m_dataList)
+        return;
+    m_dataList->navigator().MutableState().workingIndex = -1;
+    NavigatorPicks& picks = m_dataList->picks();
+    picks.SetSearchText(tin);
+    picks.cmdSearch_Click();
 }
 
 // ---- WorkspaceScreens: the screens ------------------------------------------------------

@@ -45,6 +45,12 @@ public:
     void ClearNavigatorLists() override;
     void EnableNavigatorSave() override;
     std::optional<NavigatorPayer> CurrentPayer() const override;
+    QString NavigatorRecipientTin() const override;
+    QString NavigatorDeleteCaption() const override;
+    void SelectNavigatorTopList() override;
+    void ListNavigatorRecipients() override;
+    void ListNavigatorFinished(const QString& formKey) override;
+    void SearchNavigator(const QString& tin) override;
     void ShowScreen(const QString& screen, bool navigatorHeight) override;
     void RunScreenMember(const QString& screen, const QString& member) override;
     void RunProcedure(const QString& procedure) override;

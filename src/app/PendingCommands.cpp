@@ -1,7 +1,5 @@
 #include "PendingCommands.h"
 
-void ShowImportErrorList(QWidget*) {}
-
 void ShowAddressRebuild(QWidget*) {}
 
 void ShowPriorYearImport(QWidget*) {}

@@ -6,8 +6,6 @@ class QWidget;
 // Commands of the main window whose screens and modules are still to be built. Each
 // does nothing yet; the main window already calls it where its command belongs.
 
-// The viewer of the import error list (frmPayeesErr).
-void ShowImportErrorList(QWidget* workspace);
 // The rebuild of the payers' and recipients' address lines with its progress window,
 // shown modally at the first activation while LogFile asks for it.
 void ShowAddressRebuild(QWidget* mainWindow);

@@ -46,6 +46,20 @@ public:
     // The payer last chosen in the navigator in this run; none before the first choice.
     virtual std::optional<NavigatorPayer> CurrentPayer() const = 0;
 
+    // What the recipient screen, opened from an entry screen, uses of the navigator;
+    // nothing while no navigator is open.
+    // The TIN of the recipient it shows (lblSSN).
+    virtual QString NavigatorRecipientTin() const { return {}; }
+    // The caption of its Delete button ("&Cancel" while a new return is entered).
+    virtual QString NavigatorDeleteCaption() const { return {}; }
+    // Points its search at the recipient list ("Top Window").
+    virtual void SelectNavigatorTopList() {}
+    // Refills its recipient list, and its list of finished returns of a form type.
+    virtual void ListNavigatorRecipients() {}
+    virtual void ListNavigatorFinished(const QString& formKey) { (void)formKey; }
+    // Searches its chosen list for a TIN and brings the match into the entry screen.
+    virtual void SearchNavigator(const QString& tin) { (void)tin; }
+
     // The screens.
     // Shows a screen modeless, loading it first; with navigatorHeight its height
     // becomes the navigator's.

@@ -32,6 +32,7 @@
 #include "HelpBrowser.h"
 #include "HelpWindow.h"
 #include "MainWindowActivation.h"
+#include "MainEntryScreenHost.h"
 #include "MainScreenHost.h"
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
@@ -101,6 +102,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     m_guidance = new GuidanceWindows(MDIClient->viewport(), m_services.db, m_services.shell, m_services.settings);
     m_helpBrowser = std::make_unique<HelpBrowser>(this, m_services.shell, m_services.prompter);
     m_screenHost = std::make_unique<MainScreenHost>(*this, m_services.db, m_services.prompter);
+    m_entryScreenHost = std::make_unique<MainEntryScreenHost>(*this, m_services, m_programFolder);
     m_ownProcesses = std::make_unique<SystemProcesses>();
     m_processes = m_ownProcesses.get();
     m_ownFileChooser = std::make_unique<DialogFileChooser>(this);
@@ -115,6 +117,11 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
         m_applicationJustActivated = true;
         QTimer::singleShot(0, this, [this] { m_applicationJustActivated = false; });
     });
+}
+
+EntryScreenHost& frmMain::entryScreenHost() const
+{
+    return *m_entryScreenHost;
 }
 
 frmMain::~frmMain()

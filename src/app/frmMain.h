@@ -12,7 +12,9 @@
 
 class FileChooser;
 class GuidanceWindows;
+class EntryScreenHost;
 class HelpBrowser;
+class MainEntryScreenHost;
 class MainScreenHost;
 struct ArchiveServices;
 class Processes;
@@ -84,6 +86,8 @@ public:
     GuidanceWindows& guidance() const { return *m_guidance; }
     // What the payer and recipient screens opened from here use of the main window.
     MainScreenHost& screenHost() const { return *m_screenHost; }
+    // What the entry screens opened here use of the main window.
+    EntryScreenHost& entryScreenHost() const;
 
     QMdiArea* MDIClient;
     frmBackground* background;
@@ -242,6 +246,9 @@ private:
     // dialog, both modeless; what backup and restore work with.
     void showOpenDialog(int mode);
     void showArchive();
+    // The import error viewer's closing of the other screens: all but the permanent
+    // windows and the viewer itself, then the navigator.
+    void unloadForImportErrors();
     ArchiveServices archiveServices() const;
 
     MainWindowServices m_services;
@@ -250,6 +257,7 @@ private:
     GuidanceWindows* m_guidance;
     std::unique_ptr<HelpBrowser> m_helpBrowser;
     std::unique_ptr<MainScreenHost> m_screenHost;
+    std::unique_ptr<MainEntryScreenHost> m_entryScreenHost;
     std::unique_ptr<Processes> m_ownProcesses;
     std::unique_ptr<FileChooser> m_ownFileChooser;
     Processes* m_processes = nullptr;

@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
 #include <exception>
 
 #include "DBObj.h"
@@ -19,6 +20,7 @@
 #include "MainScreenHost.h"
 #include "PendingCommands.h"
 #include "TableBuilders.h"
+#include "frmPayeesErr.h"
 #include "frmRollOverMsg.h"
 
 void frmMain::RefreshEfileMenus()
@@ -44,7 +46,30 @@ void frmMain::mnuMasterFiles_Click()
 void frmMain::mnuPayeeErr_Click()
 {
     UnloadChildForms();
-    ShowImportErrorList(MDIClient);
+    auto* viewer = new frmPayeesErr(m_services.db, m_services.prompter, this, [this] { unloadForImportErrors(); });
+    viewer->Form_Load();
+    // Its load centred it over the main window; it keeps that place in the workspace.
+    const QPoint place = MDIClient->viewport()->mapFromGlobal(viewer->pos());
+    QMdiSubWindow* subWindow = MDIClient->addSubWindow(viewer);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    // Closing the viewer takes its frame along.
+    connect(viewer, &QObject::destroyed, subWindow, &QMdiSubWindow::close);
+    subWindow->move(std::max(0, place.x()), std::max(0, place.y()));
+    subWindow->show();
+}
+
+void frmMain::unloadForImportErrors()
+{
+    const QStringList keep = {QStringLiteral("frmMain"), QStringLiteral("frmPayeesErr"),
+                              QStringLiteral("frmBackground"), QStringLiteral("frmTutorial"),
+                              QStringLiteral("frmQuickHelp")};
+    const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+    for (QMdiSubWindow* subWindow : subWindows) {
+        if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
+            subWindow->close();
+    }
+    CloseOtherForms(keep);
+    m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
 }
 
 void frmMain::mnuPayerInfo_Click()

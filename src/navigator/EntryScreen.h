@@ -1,6 +1,11 @@
 #pragma once
 
+#include "ListLine.h"
+
 #include <QString>
+
+#include <optional>
+#include <vector>
 
 class NavigatorLink;
 
@@ -82,6 +87,28 @@ public:
     virtual void EnterNewMode() {}
     // Back from new mode: Print on, New "&New" on, Delete "&Delete" off.
     virtual void LeaveNewMode() {}
+
+    // The screen's own record buttons, one at a time.
+    // cmdSave: its caption ("&Save") and enabling.
+    virtual void SetSaveCaption(const QString& caption) { (void)caption; }
+    virtual void EnableSave() {}
+    // cmdNew becomes enabled; NewEnabled tells whether it is (a screen without the button
+    // answers True, so a rejected save leaves its Delete button alone).
+    virtual void EnableNew() {}
+    virtual bool NewEnabled() const { return true; }
+    // cmdDelete: its caption ("&Delete", "&Cancel") in the window-text colour, and
+    // enabling.
+    virtual void SetDeleteCaption(const QString& caption) { (void)caption; }
+    virtual void EnableDelete() {}
+    // cmdCompPrint becomes enabled.
+    virtual void EnablePrint() {}
+    // lblIDClient: the record number of the return ("1" for a new one).
+    virtual void SetRecordNumberText(const QString& text) { (void)text; }
+    // txtIndex: the return's position on the panel (may be empty).
+    virtual void SetIndexText(const QString& text) { (void)text; }
+    // txtCorrected becomes enabled.
+    virtual void EnableCorrected() {}
+
     // The screen's own caption (the no-e-file caption of some form types).
     virtual void SetScreenCaption(const QString& caption) { (void)caption; }
     // Enables the notice timer (Timer1).
@@ -94,9 +121,21 @@ public:
     virtual void StateInfoMessage() {}          // W-2: StateInfoMessageW2
     virtual void DeleteReturn() {}              // W-2C: DeleteW2C; W-3C: DeleteW3C
     virtual void PopulatePayerInPartIII() {}    // 1095-B
+    virtual void ClearEmployerPart() {}         // 1095-B: Clear1095B_Part2
+    virtual void ClearIssuerPart() {}           // 1095-B: Clear1095B_Part3
+    virtual void ShowFirstTab() {}              // W-2C: tabW2C back to its first tab
     virtual void SetSummaryName(const QString& payerEntry) { (void)payerEntry; }  // SetNameW3, ...
-    virtual void FillSummaryList() {}           // SearchEmployeeW3, ...
+    // SearchEmployeeW3, ...: the lines of the navigator's lower list (the payer's
+    // recipients with a return of the underlying form type); the navigator then empties
+    // its upper list and shows these below. Nothing: the lists stay as they are.
+    virtual std::optional<std::vector<ListLine>> FillSummaryList() { return std::nullopt; }
     virtual void DisplayStateInfoAll() {}       // W-3
+    virtual void FillStateList() {}             // W-3: StateListW3
+    virtual void RemoveDuplicateStates() {}     // W-3: StateDupeRemove
+    // W-3C: the corrected year chosen in cboYear (the lower list shows that year's
+    // W-2Cs), and cboYear emptied.
+    virtual QString CorrectedYear() const { return {}; }
+    virtual void ClearYearChoice() {}
     virtual void SetFilingMethod(const QString& method) { (void)method; }  // W-3, 1096 cboMethod
 };
 

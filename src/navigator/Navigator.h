@@ -150,6 +150,10 @@ private:
     void emptyListsAndCounters();
     void enableSearch(bool enabled);
     void enablePanelAfterCommand();
+    // Both lists from List1096Payees for the form type the 1096 summarises.
+    void showPayees1096();
+    // A summary screen's list filler: the upper list emptied, its lines shown below.
+    void fillSummaryList(EntryScreen* summaryScreen);
 
     // payer choice
     void payerChoice(const QString& comboText, std::optional<qsizetype> chosenIndex);

@@ -210,12 +210,15 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
             if (kind == VoidKind::Form1095C) {
                 Build1094C(m_db, m_state.payerKey);
                 yieldOnce();
+                Build1094CCorrected(m_db, m_state.payerKey);
             }
+            entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
             break;
         }
         case VoidKind::W2C:
             entryScreen->DeleteReturn();
             refreshAfterVoid(entryScreen);
+            entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
             break;
         case VoidKind::W3C:
             entryScreen->DeleteReturn();
@@ -231,6 +234,13 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
     yieldOnce();
     ShowFormCount();
     yieldOnce();
+    // The screen's record buttons are usable again (the W-2G screen's too); the W-3C
+    // screen keeps its own.
+    if (entryScreen && kind != VoidKind::None && kind != VoidKind::W3C) {
+        entryScreen->EnableSave();
+        entryScreen->EnableNew();
+        entryScreen->EnableDelete();
+    }
     yieldOnce();
 }
 

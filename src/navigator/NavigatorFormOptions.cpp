@@ -75,6 +75,7 @@ NavigatorFormOptions makeRow(const FormType& type)
     o.noEfile = in(key, {"W2C", "W2G", "3921", "3922", "1098E", "1099A", "1099CAP", "1099G", "1099LTC", "1099MSA",
                          "1099OID", "1099PATR", "1099Q", "5498", "5498ESA", "5498MSA"});
     o.deleteReset = !o.summary && !in(key, {"W2C", "W2G", "1098"});
+    o.screenDeleteReset = key == QLatin1String("1098");
     o.w3TaskOnChoice = key == QLatin1String("W2");
     o.fullClearOnChoice = key == QLatin1String("W2C");
     o.populatePayerPartIII = key == QLatin1String("1095B");

@@ -59,8 +59,9 @@ struct NavigatorFormOptions {
     std::optional<bool> family1096;  // b1096Family after the choice; none: unchanged
     bool noEfile = false;        // the screen gets the no-e-file caption
     bool deleteReset = false;    // the panel's Delete button back to "&Delete"
+    bool screenDeleteReset = false;  // 1098: the screen's own Delete button instead
     bool w3TaskOnChoice = false; // W-2: W3Task before the list
-    bool fullClearOnChoice = false;     // W-2C: ClearW2C before the list
+    bool fullClearOnChoice = false;     // W-2C: first tab, then ClearW2C before the list
     bool populatePayerPartIII = false;  // 1095-B
 
     // New

@@ -6,3 +6,4 @@ qint64 gBlinkTicks = 0;
 bool gBlinkState = false;
 bool gPayerChosen = false;
 bool gNavigatorPayerChosen = false;
+QString gW3FilingMethod;

@@ -21,3 +21,6 @@ extern bool gBlinkState;
 extern bool gPayerChosen;
 // The navigator has a payer chosen (read by the main window's find command).
 extern bool gNavigatorPayerChosen;
+// The W-3 totals' filing filter: "P" paper, "E" e-file, "A" all; the W-3 payer choice
+// sets "A".
+extern QString gW3FilingMethod;

@@ -50,11 +50,13 @@ void Navigator::newCommand()
             auto employer = [&] { return entryScreen->BoxText(QStringLiteral("txtCompName")); };
             auto issuer = [&] { return entryScreen->BoxText(QStringLiteral("txtIssuerName")); };
             if (blankPart28() && employer().isEmpty() && filled(issuer())) {
-                entryScreen->RecipientClear();  // the screen's Part II clear has no role yet
+                entryScreen->RecipientClear();
+                entryScreen->ClearEmployerPart();
                 entryScreen->FocusBox(options->focusBox);
             }
             if (blankPart28() && filled(employer()) && issuer().isEmpty()) {
-                entryScreen->RecipientClear();  // the screen's Part III clear has no role yet
+                entryScreen->RecipientClear();
+                entryScreen->ClearIssuerPart();
                 entryScreen->FocusBox(options->focusBox);
             }
             if (blankPart28() && filled(employer()) && filled(issuer())) {

@@ -15,20 +15,6 @@ namespace {
 
 const int kInformation = 64;
 
-std::vector<ListLine> payeeLines(const std::vector<Payee1096Entry>& entries)
-{
-    std::vector<ListLine> lines;
-    for (const Payee1096Entry& entry : entries) {
-        ListLine line;
-        line.text = entry.text;
-        line.tin = entry.tin;
-        line.persId = entry.persId;
-        line.clientId = entry.clientId;
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
 } // namespace
 
 void Navigator::cboCompany_KeyPress()
@@ -145,12 +131,16 @@ void Navigator::returnFormBranch(EntryScreen* entryScreen)
         entryScreen->W3Task();
     if (options->deleteReset)
         m_state.mode = NavigatorMode::Normal;
+    if (options->screenDeleteReset && entryScreen)
+        entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
     if (options->noEfile && entryScreen) {
         entryScreen->SetScreenCaption(options->noEfileCaption());
         entryScreen->EnableNoticeTimer();
     }
-    if (options->fullClearOnChoice && entryScreen)
+    if (options->fullClearOnChoice && entryScreen) {
+        entryScreen->ShowFirstTab();
         entryScreen->FullClear();
+    }
     if (options->family1096)
         m_state.b1096Family = *options->family1096;
 
@@ -159,6 +149,8 @@ void Navigator::returnFormBranch(EntryScreen* entryScreen)
         SetFinishedLines(std::move(*lines));
         m_sortText = ListSortText(sort);
     }
+    if (entryScreen)
+        entryScreen->EnableNew();
     yieldOnce();
     if (options->populatePayerPartIII && entryScreen)
         entryScreen->PopulatePayerInPartIII();
@@ -175,9 +167,10 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
     if (key == QLatin1String("W3")) {
         gSummaryPayerName = m_state.payerText;
         emptyListsAndCounters();
+        gW3FilingMethod = QStringLiteral("A");
         if (entryScreen) {
             entryScreen->SetFilingMethod(QStringLiteral("All"));
-            entryScreen->FillSummaryList();
+            fillSummaryList(entryScreen);
             entryScreen->FullClear();
             entryScreen->SetSummaryName(gSummaryPayerName);
         }
@@ -193,14 +186,19 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
             yieldOnce();
             entryScreen->BindRecord();
             yieldOnce();
+            entryScreen->FillStateList();
+            yieldOnce();
+            entryScreen->RemoveDuplicateStates();
         }
         m_state.b1096Family = false;
         return true;
     }
     if (key == QLatin1String("W3C")) {
         gSummaryPayerName = m_state.payerText;
-        if (entryScreen)
+        if (entryScreen) {
+            entryScreen->ClearYearChoice();
             entryScreen->FullClear();
+        }
         m_state.b1096Family = false;
         return true;
     }
@@ -209,7 +207,7 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
         gSummaryPayerName = m_state.payerText;
         emptyListsAndCounters();
         if (entryScreen) {
-            entryScreen->FillSummaryList();
+            fillSummaryList(entryScreen);
             entryScreen->FullClear();
         }
         m_state.payerLabel = m_state.payerText;
@@ -245,10 +243,7 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
         m_state.payerLabel = m_state.payerText;
         if (entryScreen)
             entryScreen->FullClear();
-        if (auto lists = List1096Payees(m_db, m_state.payerKey, m_state.summarisedFormKey, m_sortText)) {
-            SetRecipientLines(payeeLines(lists->recipients));
-            SetFinishedLines(payeeLines(lists->finished));
-        }
+        showPayees1096();
         if (entryScreen) {
             entryScreen->SetSummaryName(gSummaryPayerName);
             entryScreen->SetFilingMethod(QString());

@@ -2,7 +2,6 @@
 
 #include "DBObj.h"
 #include "EntryScreen.h"
-#include "EntryScreenPickControls.h"
 #include "FormTypes.h"
 #include "Navigator.h"
 #include "NavigatorData.h"
@@ -190,9 +189,57 @@ EntryScreen* NavigatorPicks::screen() const
     return m_screens.Screen(m_navigator.State().formKey);
 }
 
-EntryScreenPickControls* NavigatorPicks::pickControls(EntryScreen* entryScreen) const
+void NavigatorPicks::runGuarded(void (NavigatorPicks::*run)())
 {
-    return dynamic_cast<EntryScreenPickControls*>(entryScreen);
+    if (m_running)
+        return;
+    {
+        RunScope running(m_running);
+        try {
+            (this->*run)();
+        } catch (const std::exception&) {
+            // A failure ends the pick or search quietly; what was done stays done.
+        }
+    }
+    m_navigator.NotifyChanged();
+}
+
+void NavigatorPicks::chooseSide(SearchSide side)
+{
+    NavigatorState& state = m_navigator.MutableState();
+    state.topList = side == SearchSide::Top;
+    state.bottomList = side == SearchSide::Bottom;
+    m_side = side;
+}
+
+std::optional<bool> NavigatorPicks::rowExists(const QString& sql, const QVariantList& values)
+{
+    RecordSet snap;
+    if (!m_db.OpenSnap(snap, sql, values))
+        return std::nullopt;
+    const bool exists = !snap.IsEOF();
+    m_db.CloseSnap(snap);
+    return exists;
+}
+
+void NavigatorPicks::recipientButtons(EntryScreen* entryScreen)
+{
+    if (!entryScreen)
+        return;
+    entryScreen->EnableSave();
+    entryScreen->EnableNew();
+    entryScreen->SetSaveCaption(kSave);
+}
+
+void NavigatorPicks::finishedButtons(EntryScreen* entryScreen, bool enableNew)
+{
+    if (!entryScreen)
+        return;
+    entryScreen->SetSaveCaption(kSave);
+    entryScreen->EnableSave();
+    if (enableNew)
+        entryScreen->EnableNew();
+    entryScreen->EnableDelete();
 }
 
 void NavigatorPicks::pause()
@@ -216,23 +263,13 @@ void NavigatorPicks::clearTempInfo()
 
 void NavigatorPicks::lstEmployee_Click()
 {
-    if (m_running)
-        return;
-    RunScope running(m_running);
-    try {
-        recipientChoice();
-    } catch (const std::exception&) {
-        // A failure ends the pick quietly; what was done stays done.
-    }
-    m_navigator.NotifyChanged();
+    runGuarded(&NavigatorPicks::recipientChoice);
 }
 
 void NavigatorPicks::recipientChoice()
 {
     NavigatorState& state = m_navigator.MutableState();
-    state.topList = true;
-    state.bottomList = false;
-    m_side = SearchSide::Top;
+    chooseSide(SearchSide::Top);
     m_proceed = true;
 
     if (summaryKey()) {
@@ -295,21 +332,17 @@ void NavigatorPicks::recipientMember(EntryScreen* entryScreen, const ListLine& c
     NavigatorState& state = m_navigator.MutableState();
     const PickFacts& facts = *pickFacts(state.formKey);
     const FormType& type = *FormTypes::byKey(state.formKey);
-    EntryScreenPickControls* controls = pickControls(entryScreen);
-    if (controls && facts.recipientCorrected == CorrectedStep::FirstAndClosing)
-        controls->EnableCorrected();
+    if (entryScreen && facts.recipientCorrected == CorrectedStep::FirstAndClosing)
+        entryScreen->EnableCorrected();
 
-    RecordSet snap;
     const QString sql = QStringLiteral("SELECT ") % type.TinColumn % QStringLiteral(" FROM [") % type.Table
                         % QStringLiteral("] WHERE ") % type.TinColumn
                         % QStringLiteral(" = ? AND PERSID = ? AND COMPFEDID = ?");
-    if (m_db.OpenSnap(snap, sql, {chosen.tin, key, *state.payerKey})) {
+    if (const std::optional<bool> exists = rowExists(sql, {chosen.tin, key, *state.payerKey})) {
         m_currentTin = state.recipientTin;
         m_currentPersId = key;
         state.persId = key;
-        const bool exists = !snap.IsEOF();
-        m_db.CloseSnap(snap);
-        if (!exists) {
+        if (!*exists) {
             // No return of the type yet: the screen is emptied and shows payer and recipient.
             if (entryScreen)
                 entryScreen->SetTin(m_currentTin);
@@ -322,8 +355,8 @@ void NavigatorPicks::recipientMember(EntryScreen* entryScreen, const ListLine& c
                 entryScreen->LoadRecipient();
             }
             pause();
-            if (controls && facts.newRecordNumberOne)
-                controls->SetRecordNumberText(QStringLiteral("1"));
+            if (entryScreen && facts.newRecordNumberOne)
+                entryScreen->SetRecordNumberText(QStringLiteral("1"));
             if (entryScreen)
                 entryScreen->FocusBox(QLatin1String(facts.recipientFocus));
         } else {
@@ -346,14 +379,12 @@ void NavigatorPicks::recipientMember(EntryScreen* entryScreen, const ListLine& c
     }
 
     // The screen's closing steps, also when the query did not open.
-    if (controls) {
-        controls->SetIndexText(m_indexForScreen ? QString::number(*m_indexForScreen) : QString());
+    if (entryScreen) {
+        entryScreen->SetIndexText(m_indexForScreen ? QString::number(*m_indexForScreen) : QString());
         if (facts.recipientCorrected != CorrectedStep::Never)
-            controls->EnableCorrected();
-        controls->EnableSave();
-        controls->EnableNew();
-        controls->SetSaveCaption(kSave);
+            entryScreen->EnableCorrected();
     }
+    recipientButtons(entryScreen);
     if (entryScreen && facts.w2StateMessage)
         entryScreen->StateInfoMessage();
 }
@@ -361,18 +392,16 @@ void NavigatorPicks::recipientMember(EntryScreen* entryScreen, const ListLine& c
 void NavigatorPicks::recipientMemberW2C(EntryScreen* entryScreen, qint64 key)
 {
     NavigatorState& state = m_navigator.MutableState();
-    EntryScreenPickControls* controls = pickControls(entryScreen);
     m_currentTin = state.recipientTin;
     m_currentPersId = key;
     state.persId = key;
 
-    RecordSet snap;
-    if (state.payerKey
-        && m_db.OpenSnap(snap, QStringLiteral("SELECT PERSID FROM W2C WHERE PERSID = ? AND COMPFEDID = ?"),
-                         {key, *state.payerKey})) {
-        const bool exists = !snap.IsEOF();
-        m_db.CloseSnap(snap);
-        if (!exists) {
+    std::optional<bool> exists;
+    if (state.payerKey)
+        exists = rowExists(QStringLiteral("SELECT PERSID FROM W2C WHERE PERSID = ? AND COMPFEDID = ?"),
+                           {key, *state.payerKey});
+    if (exists) {
+        if (!*exists) {
             // The hand-over row comes from the payer's own recipient record.
             m_db.Execute(QStringLiteral(
                              "INSERT INTO TempInfo (Name, E_Name2, Address1, Address2, City, State, Zip, PersID, "
@@ -404,14 +433,10 @@ void NavigatorPicks::recipientMemberW2C(EntryScreen* entryScreen, qint64 key)
             if (entryScreen)
                 entryScreen->FocusBox(QStringLiteral("txtAYear"));
         }
-        if (controls)
-            controls->ShowFirstTab();
+        if (entryScreen)
+            entryScreen->ShowFirstTab();
     }
-    if (controls) {
-        controls->EnableSave();
-        controls->EnableNew();
-        controls->SetSaveCaption(kSave);
-    }
+    recipientButtons(entryScreen);
 }
 
 void NavigatorPicks::recipientClosing()
@@ -429,15 +454,7 @@ void NavigatorPicks::recipientClosing()
 
 void NavigatorPicks::lstFinishedW2_Click()
 {
-    if (m_running)
-        return;
-    RunScope running(m_running);
-    try {
-        finishedLoading();
-    } catch (const std::exception&) {
-        // A failure ends the pick quietly; what was done stays done.
-    }
-    m_navigator.NotifyChanged();
+    runGuarded(&NavigatorPicks::finishedLoading);
 }
 
 void NavigatorPicks::finishedLoading()
@@ -445,10 +462,8 @@ void NavigatorPicks::finishedLoading()
     NavigatorState& state = m_navigator.MutableState();
     if (!state.payerKey)
         return;   // no payer: a pick changes nothing
-    state.topList = false;
-    state.bottomList = true;
+    chooseSide(SearchSide::Bottom);
     pause();
-    m_side = SearchSide::Bottom;
     state.workingIndex.reset();
     m_proceed = true;
 
@@ -480,10 +495,8 @@ void NavigatorPicks::finishedLoading()
             return;   // the return on that line is the one shown
         if (returnKey) {
             EntryScreen* entryScreen = screen();
-            if (facts && facts->enablesDeleteBeforeQuestion) {
-                if (EntryScreenPickControls* controls = pickControls(entryScreen))
-                    controls->EnableDelete();
-            }
+            if (entryScreen && facts && facts->enablesDeleteBeforeQuestion)
+                entryScreen->EnableDelete();
             if (entryScreen && entryScreen->DataEdited()) {
                 m_proceed = false;
                 m_navigator.SetFinishedSelection(*previous, false);
@@ -518,20 +531,17 @@ void NavigatorPicks::finishedMember(EntryScreen* entryScreen)
     NavigatorState& state = m_navigator.MutableState();
     const PickFacts& facts = *pickFacts(state.formKey);
     const FormType& type = *FormTypes::byKey(state.formKey);
-    EntryScreenPickControls* controls = pickControls(entryScreen);
-    if (controls && facts.finishedCorrected == CorrectedStep::FirstAndClosing)
-        controls->EnableCorrected();
+    if (entryScreen && facts.finishedCorrected == CorrectedStep::FirstAndClosing)
+        entryScreen->EnableCorrected();
 
     if (state.persId && state.clientId) {
-        RecordSet snap;
         const QString sql = QStringLiteral("SELECT ") % type.TinColumn % QStringLiteral(" FROM [") % type.Table
                             % QStringLiteral("] WHERE ") % type.TinColumn
                             % QStringLiteral(" = ? AND PERSID = ? AND ID_CLIENT = ? AND COMPFEDID = ?");
-        if (m_db.OpenSnap(snap, sql,
-                          {state.recipientTin, *state.persId, QString::number(*state.clientId), *state.payerKey})) {
-            const bool exists = !snap.IsEOF();
-            m_db.CloseSnap(snap);
-            if (exists) {
+        const std::optional<bool> exists =
+            rowExists(sql, {state.recipientTin, *state.persId, QString::number(*state.clientId), *state.payerKey});
+        if (exists) {
+            if (*exists) {
                 if (entryScreen) {
                     entryScreen->SetTin(m_currentTin);
                     entryScreen->BindRecord();
@@ -546,30 +556,24 @@ void NavigatorPicks::finishedMember(EntryScreen* entryScreen)
     }
 
     // The screen's closing steps, whether or not the return was loaded.
-    if (controls) {
+    if (entryScreen) {
         if (facts.finishedIndexStep)
-            controls->SetIndexText(m_indexForScreen ? QString::number(*m_indexForScreen) : QString());
+            entryScreen->SetIndexText(m_indexForScreen ? QString::number(*m_indexForScreen) : QString());
         if (facts.finishedCorrected != CorrectedStep::Never)
-            controls->EnableCorrected();
-        controls->SetSaveCaption(kSave);
-        controls->EnableSave();
-        if (facts.finishedEnablesNew)
-            controls->EnableNew();
-        controls->EnableDelete();
+            entryScreen->EnableCorrected();
     }
+    finishedButtons(entryScreen, facts.finishedEnablesNew);
 }
 
 void NavigatorPicks::finishedMemberW2C(EntryScreen* entryScreen)
 {
     NavigatorState& state = m_navigator.MutableState();
-    EntryScreenPickControls* controls = pickControls(entryScreen);
-    RecordSet snap;
-    if (state.persId
-        && m_db.OpenSnap(snap, QStringLiteral("SELECT PERSID FROM W2C WHERE PERSID = ? AND COMPFEDID = ?"),
-                         {*state.persId, *state.payerKey})) {
-        const bool exists = !snap.IsEOF();
-        m_db.CloseSnap(snap);
-        if (exists) {
+    std::optional<bool> exists;
+    if (state.persId)
+        exists = rowExists(QStringLiteral("SELECT PERSID FROM W2C WHERE PERSID = ? AND COMPFEDID = ?"),
+                           {*state.persId, *state.payerKey});
+    if (exists) {
+        if (*exists) {
             if (entryScreen) {
                 entryScreen->SetTin(QString::number(*state.persId));
                 entryScreen->BindRecord();
@@ -578,14 +582,10 @@ void NavigatorPicks::finishedMemberW2C(EntryScreen* entryScreen)
             if (entryScreen)
                 entryScreen->FocusBox(QStringLiteral("txtAYear"));
         }
-        if (controls)
-            controls->ShowFirstTab();
+        if (entryScreen)
+            entryScreen->ShowFirstTab();
     }
-    if (controls) {
-        controls->SetSaveCaption(kSave);
-        controls->EnableSave();
-        controls->EnableDelete();
-    }
+    finishedButtons(entryScreen, false);
 }
 
 void NavigatorPicks::finishedClosing()
@@ -602,19 +602,13 @@ void NavigatorPicks::finishedClosing()
 
 void NavigatorPicks::optTop_Click()
 {
-    NavigatorState& state = m_navigator.MutableState();
-    state.topList = true;
-    state.bottomList = false;
-    m_side = SearchSide::Top;
+    chooseSide(SearchSide::Top);
     m_navigator.NotifyChanged();
 }
 
 void NavigatorPicks::optBottom_Click()
 {
-    NavigatorState& state = m_navigator.MutableState();
-    state.bottomList = true;
-    state.topList = false;
-    m_side = SearchSide::Bottom;
+    chooseSide(SearchSide::Bottom);
     m_navigator.NotifyChanged();
 }
 
@@ -622,17 +616,7 @@ void NavigatorPicks::optBottom_Click()
 
 void NavigatorPicks::cmdSearch_Click()
 {
-    if (m_running)
-        return;
-    {
-        RunScope running(m_running);
-        try {
-            search();
-        } catch (const std::exception&) {
-            // A failure ends the search quietly; refilled or narrowed lists stay.
-        }
-    }
-    m_navigator.NotifyChanged();
+    runGuarded(&NavigatorPicks::search);
 }
 
 void NavigatorPicks::search()

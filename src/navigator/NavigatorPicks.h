@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <QString>
+#include <QVariantList>
 #include <QtGlobal>
 
 #include <functional>
@@ -12,7 +13,6 @@
 
 class DBObj;
 class EntryScreen;
-class EntryScreenPickControls;
 class EntryScreenSource;
 class Navigator;
 class Prompter;
@@ -74,7 +74,15 @@ private:
     struct RunScope;
 
     EntryScreen* screen() const;
-    EntryScreenPickControls* pickControls(EntryScreen* entryScreen) const;
+    // Runs a pick or the search unless one is running; a failure ends it quietly.
+    void runGuarded(void (NavigatorPicks::*run)());
+    // The list the user works in: bTopList, bBottomList and the search side.
+    void chooseSide(SearchSide side);
+    // Whether the query finds a row; nothing when it could not be run.
+    std::optional<bool> rowExists(const QString& sql, const QVariantList& values);
+    // The screen's record buttons after a recipient pick and after a finished-return load.
+    void recipientButtons(EntryScreen* entryScreen);
+    void finishedButtons(EntryScreen* entryScreen, bool enableNew);
     void pause();
     bool summaryKey() const;
     void clearTempInfo();

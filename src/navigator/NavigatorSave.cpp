@@ -74,8 +74,11 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen)
             if (!checkRecipientOnFile(entryScreen->RecipientTinText(), onFile))
                 return false;
             if (!entryScreen->Verify()) {
+                // Rejected: each Delete button whose New button is off reads "&Cancel".
                 if (!m_state.newEnabled)
                     m_state.mode = NavigatorMode::New;
+                if (!entryScreen->NewEnabled())
+                    entryScreen->SetDeleteCaption(QStringLiteral("&Cancel"));
                 return false;
             }
             Transaction tx(m_db);
@@ -177,18 +180,21 @@ bool Navigator::saveInNewMode(EntryScreen* entryScreen)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (options && !options->summary && entryScreen) {
+        // The W-2C checks end the command at once; the other screens' check only decides
+        // whether the return is stored.
         const bool w2c = m_state.formKey == QLatin1String("W2C");
         const bool passed = w2c ? storeW2CNew(entryScreen) : entryScreen->Verify();
-        if (!passed)
+        if (w2c && !passed)
             return false;
-        {
+        if (passed) {
             Transaction tx(m_db);
             entryScreen->SaveNew();
-            if (!gFormUpdateDone)
-                return false;  // nothing written: the transaction rolls back, new mode stays
-            tx.commit();
+            if (gFormUpdateDone)
+                tx.commit();   // otherwise nothing was written: the transaction rolls back
         }
         yieldOnce();
+        entryScreen->EnablePrint();
+        entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
     }
     yieldOnce();
     if (!gFormUpdateDone)
@@ -201,8 +207,6 @@ bool Navigator::saveInNewMode(EntryScreen* entryScreen)
 
 void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
 {
-    (void)entryScreen;
-    (void)testCorrected;
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     waitMs(200);
     BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
@@ -210,7 +214,14 @@ void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
         Build1094B(m_db, m_state.payerKey);
     if (options && options->rebuilds1094C) {
         Build1094C(m_db, m_state.payerKey);
-        yieldOnce();
+        // Right after a new return only a corrected one touches the corrected row.
+        if (testCorrected) {
+            if (entryScreen && entryScreen->BoxText(QStringLiteral("txtCorrected")) == QLatin1String("X"))
+                Build1094CCorrected(m_db, m_state.payerKey);
+        } else {
+            yieldOnce();
+            Build1094CCorrected(m_db, m_state.payerKey);
+        }
     }
     waitMs(200);
 }

@@ -26,6 +26,24 @@ std::vector<ListLine> toListLines(const std::vector<Payee1096Entry>& entries)
 
 } // namespace
 
+void Navigator::showPayees1096()
+{
+    if (auto lists = List1096Payees(m_db, m_state.payerKey, m_state.summarisedFormKey, m_sortText)) {
+        SetRecipientLines(toListLines(lists->recipients));
+        SetFinishedLines(toListLines(lists->finished));
+    }
+}
+
+void Navigator::fillSummaryList(EntryScreen* summaryScreen)
+{
+    if (!summaryScreen)
+        return;
+    if (auto lines = summaryScreen->FillSummaryList()) {
+        SetRecipientLines({});
+        SetFinishedLines(std::move(*lines));
+    }
+}
+
 void Navigator::cboSort_Click()
 {
     const QString key = m_state.formKey;
@@ -38,16 +56,17 @@ void Navigator::cboSort_Click()
     }
 
     if (key == QLatin1String("W3")) {
-        if (EntryScreen* summary = screen())
-            summary->FillSummaryList();
+        fillSummaryList(screen());
     } else if (key == QLatin1String("1096")) {
-        if (auto lists = List1096Payees(m_db, m_state.payerKey, m_state.summarisedFormKey, m_sortText)) {
-            SetRecipientLines(toListLines(lists->recipients));
-            SetFinishedLines(toListLines(lists->finished));
-        }
+        showPayees1096();
     } else if (key != QLatin1String("1094B") && key != QLatin1String("1094C")) {
-        const QString fillerKey = key == QLatin1String("W3C") ? QStringLiteral("W2C") : key;
-        if (auto lines = ListFinished(m_db, fillerKey, m_state.payerKey, sort)) {
+        // The W-3C panel lists the W-2Cs of the year its screen shows.
+        QString year;
+        if (key == QLatin1String("W3C")) {
+            if (EntryScreen* summary = screen())
+                year = summary->CorrectedYear();
+        }
+        if (auto lines = ListFinished(m_db, key, m_state.payerKey, sort, year)) {
             SetFinishedLines(std::move(*lines));
             m_sortText = ListSortText(sort);
         }

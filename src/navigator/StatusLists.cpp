@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include <utility>
+
 #include "DBObj.h"
 #include "DbError.h"
 #include "FormTypes.h"
@@ -344,28 +346,35 @@ std::vector<ListLine> StatusListLines(DBObj& db, const StatusListOptions& option
     return lines;
 }
 
+namespace {
+
+// The lines of one list by name, whichever list the options named.
+std::vector<ListLine> namedList(DBObj& db, StatusListOptions options, StatusList list)
+{
+    options.list = list;
+    return StatusListLines(db, options);
+}
+
+} // namespace
+
 std::vector<ListLine> ListNotPrinted(DBObj& db, StatusListOptions options)
 {
-    options.list = StatusList::NotPrinted;
-    return StatusListLines(db, options);
+    return namedList(db, std::move(options), StatusList::NotPrinted);
 }
 
 std::vector<ListLine> ListPrinted(DBObj& db, StatusListOptions options)
 {
-    options.list = StatusList::Printed;
-    return StatusListLines(db, options);
+    return namedList(db, std::move(options), StatusList::Printed);
 }
 
 std::vector<ListLine> ListNotEfiled(DBObj& db, StatusListOptions options)
 {
-    options.list = StatusList::NotEfiled;
-    return StatusListLines(db, options);
+    return namedList(db, std::move(options), StatusList::NotEfiled);
 }
 
 std::vector<ListLine> ListEfiled(DBObj& db, StatusListOptions options)
 {
-    options.list = StatusList::Efiled;
-    return StatusListLines(db, options);
+    return namedList(db, std::move(options), StatusList::Efiled);
 }
 
 QString StatusListFormKey(const QString& optionName)

@@ -1,6 +1,6 @@
 #include "PrintAmount.h"
 
-#include <QRegularExpression>
+#include <QStringView>
 
 #include <cmath>
 #include <limits>
@@ -9,25 +9,51 @@
 
 namespace {
 
-// A plain decimal number, read exactly: sign, digits (thousands commas allowed) and
-// an optional fraction.
-std::optional<qint64> exactCents(const QString& text)
+bool isDigit(QChar c)
 {
-    static const QRegularExpression plain(QStringLiteral("^([+-]?)(\\d[\\d,]*)?(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch match = plain.match(text);
-    if (!match.hasMatch() || (match.captured(2).isEmpty() && match.captured(3).isEmpty()))
+    return c >= u'0' && c <= u'9';
+}
+
+// A plain decimal number, read exactly: sign, digits (thousands commas allowed after
+// the first digit) and an optional fraction, nothing else.
+std::optional<qint64> exactCents(QStringView text)
+{
+    qsizetype i = 0;
+    const qsizetype n = text.size();
+    const bool negative = i < n && text[i] == u'-';
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        ++i;
+    qint64 whole = 0;
+    int wholeDigits = 0;
+    bool anyWhole = false;
+    if (i < n && isDigit(text[i])) {
+        anyWhole = true;
+        for (; i < n && (isDigit(text[i]) || text[i] == u','); ++i) {
+            if (text[i] == u',')
+                continue;
+            if (++wholeDigits > 16)
+                return std::nullopt;
+            whole = whole * 10 + (text[i].unicode() - u'0');
+        }
+    }
+    qint64 fractionCents = 0;
+    int fractionDigits = 0;
+    if (i < n && text[i] == u'.') {
+        for (++i; i < n && isDigit(text[i]); ++i) {
+            const int digit = text[i].unicode() - u'0';
+            if (fractionDigits < 2)
+                fractionCents = fractionCents * 10 + digit;
+            else if (fractionDigits == 2 && digit >= 5)
+                fractionCents += 1;   // the third decimal rounds half up
+            ++fractionDigits;
+        }
+    }
+    if (i != n || (!anyWhole && fractionDigits == 0))
         return std::nullopt;
-    QString whole = match.captured(2);
-    whole.remove(QLatin1Char(','));
-    if (whole.size() > 16)
-        return std::nullopt;
-    const QString fraction = match.captured(3);
-    qint64 cents = whole.toLongLong() * 100;
-    if (!fraction.isEmpty())
-        cents += QStringView(fraction).left(2).toString().leftJustified(2, QLatin1Char('0')).toLongLong();
-    if (fraction.size() > 2 && fraction.at(2) >= QLatin1Char('5'))
-        cents += 1;
-    return match.captured(1) == QLatin1String("-") ? -cents : cents;
+    if (fractionDigits == 1)
+        fractionCents *= 10;
+    const qint64 cents = whole * 100 + fractionCents;
+    return negative ? -cents : cents;
 }
 
 std::optional<qint64> roundedCents(double value)

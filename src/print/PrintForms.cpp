@@ -14,36 +14,6 @@ QStringList words(const char* text)
     return list;
 }
 
-// A 1099, 1098, 3921, 3922 or 5498 form with the usual prefixes and markers; the
-// callers adjust what differs.
-PrintForm informationForm(const char* key, const char* printTable, const char* amounts,
-                          PseudoKeys pseudoKeys, const char* maskLabel = nullptr)
-{
-    PrintForm form;
-    form.key = QString::fromLatin1(key);
-    form.formTable = form.key;
-    form.printTable = QString::fromLatin1(printTable);
-    form.recipientPrefix = QStringLiteral("R_");
-    form.payerPrefix = QStringLiteral("P_");
-    form.tinColumn = QStringLiteral("R_SSN");
-    form.maskColumn = QStringLiteral("R_FULLNAME");
-    form.finishedCondition = kFinished;
-    form.copyLabel = QStringLiteral("Create ") + form.printTable;
-    form.maskLabel = maskLabel ? QString::fromLatin1(maskLabel) : QStringLiteral("Update ") + form.printTable;
-    form.pseudoKeys = pseudoKeys;
-    form.twoWayVoidRow = pseudoKeys == PseudoKeys::NinetyNine;
-    form.voidLabel = QStringLiteral("Insert Void") + form.printTable.mid(5);
-    form.accountColumn = QStringLiteral("ACCT_NO");
-    form.totalAmounts = words(amounts);
-    form.totalsNameColumn = QStringLiteral("P_NAME");
-    form.totalsCountTextColumn = QStringLiteral("P_CSZ");
-    form.totalsCountColumn = QStringLiteral("P_PHONE");
-    form.countText = kPayees;
-    form.yearMarkColumn = form.maskColumn;
-    form.tinFromMaskOnVoid = true;
-    return form;
-}
-
 void usePrefixes(PrintForm& form, const QString& recipient, const QString& payer)
 {
     form.recipientPrefix = recipient;
@@ -54,6 +24,39 @@ void usePrefixes(PrintForm& form, const QString& recipient, const QString& payer
     form.totalsNameColumn = payer + QStringLiteral("NAME");
     form.totalsCountTextColumn = payer + QStringLiteral("CSZ");
     form.totalsCountColumn = payer + QStringLiteral("PHONE");
+}
+
+// A form staged from its own table into a print table, its columns named after the
+// recipient and payer prefixes.
+PrintForm prefixedForm(const char* key, const char* printTable, const QString& recipient, const QString& payer)
+{
+    PrintForm form;
+    form.key = QString::fromLatin1(key);
+    form.formTable = form.key;
+    form.printTable = QString::fromLatin1(printTable);
+    usePrefixes(form, recipient, payer);
+    form.copyLabel = QStringLiteral("Create ") + form.printTable;
+    form.maskLabel = QStringLiteral("Update ") + form.printTable;
+    return form;
+}
+
+// A 1099, 1098, 3921, 3922 or 5498 form with the usual prefixes and markers; the
+// callers adjust what differs.
+PrintForm informationForm(const char* key, const char* printTable, const char* amounts,
+                          PseudoKeys pseudoKeys, const char* maskLabel = nullptr)
+{
+    PrintForm form = prefixedForm(key, printTable, QStringLiteral("R_"), QStringLiteral("P_"));
+    form.finishedCondition = kFinished;
+    if (maskLabel)
+        form.maskLabel = QString::fromLatin1(maskLabel);
+    form.pseudoKeys = pseudoKeys;
+    form.twoWayVoidRow = pseudoKeys == PseudoKeys::NinetyNine;
+    form.voidLabel = QStringLiteral("Insert Void") + form.printTable.mid(5);
+    form.accountColumn = QStringLiteral("ACCT_NO");
+    form.totalAmounts = words(amounts);
+    form.countText = kPayees;
+    form.tinFromMaskOnVoid = true;
+    return form;
 }
 
 // The forms whose totals also mark the filler rows' account number and record number.
@@ -67,23 +70,16 @@ StateLineRule stateLine(const char* cleared, const char* tax)
     return StateLineRule{words(cleared), QString::fromLatin1(tax)};
 }
 
+// A W-2 family form: employee and employer prefixes, the totals row's count in the
+// employer's address columns, and no year mark unless the form names one.
 PrintForm employeeForm(const char* key, const char* printTable)
 {
-    PrintForm form;
-    form.key = QString::fromLatin1(key);
-    form.formTable = form.key;
-    form.printTable = QString::fromLatin1(printTable);
-    form.recipientPrefix = QStringLiteral("EE_");
-    form.payerPrefix = QStringLiteral("E_");
-    form.tinColumn = QStringLiteral("EE_SSN");
-    form.maskColumn = QStringLiteral("EE_FULLNAME");
+    PrintForm form = prefixedForm(key, printTable, QStringLiteral("EE_"), QStringLiteral("E_"));
     form.maskRules = TinMaskRules::W2Family;
-    form.copyLabel = QStringLiteral("Create ") + form.printTable;
-    form.maskLabel = QStringLiteral("Update ") + form.printTable;
     form.hasSecondNameLine = false;
-    form.totalsNameColumn = QStringLiteral("E_NAME");
     form.totalsCountTextColumn = QStringLiteral("E_ADDRLN2");
     form.totalsCountColumn = QStringLiteral("E_CSZ");
+    form.yearMarkColumn.clear();
     return form;
 }
 
@@ -124,6 +120,9 @@ QList<PrintForm> buildForms()
 
     const PseudoKeys one = PseudoKeys::NinetyNine;
     const PseudoKeys two = PseudoKeys::NinetyEightAndNinetyNine;
+    // The two state lines of the 1099-DIV and 1099-INT.
+    const QList<StateLineRule> stateIdLines = {stateLine("STATE STATEID", "STATETAX"),
+                                               stateLine("STATE2 STATEID2", "STATETAX2")};
 
     forms.append(informationForm("1099A", "Print99A", "BALANCE MARKET", two));
 
@@ -147,7 +146,7 @@ QList<PrintForm> buildForms()
                                     one, "Update Print99");
     div.voidLabel = QStringLiteral("Insert Print99DIV");
     marksAccount(div);
-    div.stateLines = {stateLine("STATE STATEID", "STATETAX"), stateLine("STATE2 STATEID2", "STATETAX2")};
+    div.stateLines = stateIdLines;
     forms.append(div);
 
     PrintForm g = informationForm("1099G", "Print99G",
@@ -162,7 +161,7 @@ QList<PrintForm> buildForms()
                                      one, "Update Print99");
     intr.voidLabel = QStringLiteral("Insert Print99INT");
     marksAccount(intr);
-    intr.stateLines = {stateLine("STATE STATEID", "STATETAX"), stateLine("STATE2 STATEID2", "STATETAX2")};
+    intr.stateLines = stateIdLines;
     forms.append(intr);
 
     PrintForm ltc = informationForm("1099LTC", "Print99LTC", "GROSS_LTC DEATHPAID", two, "Update Print99");

@@ -3,16 +3,15 @@
 #include <QStringList>
 #include <QVariantList>
 
-#include "CopyByName.h"
 #include "DBObj.h"
 #include "PrintFillerRows.h"
+#include "PrintCopy.h"
 #include "PrintForms.h"
+#include "PrintSqlFunctions.h"
 #include "PrintTotals.h"
 #include "ReturnSelection.h"
-#include "RowRewriter.h"
 #include "SchemaRegistry.h"
 #include "SqlScan.h"
-#include "TinMask.h"
 #include "Transaction.h"
 
 namespace {
@@ -20,22 +19,38 @@ namespace {
 // The record number of a pseudo line's recipient key.
 constexpr qint64 kPseudoRecipient = 99999;
 
+// The payer and recipient name and address columns whose double quotes the staged
+// 1099-MISC copies print as apostrophes.
+const char* const kQuotedColumns[] = {"P_NAME",  "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
+                                      "R_FNAME", "R_LNAME", "R_NAME2",   "R_ADDR",    "R_CSZ"};
+
 const FieldDef* printColumn(const PrintForm& form, const QString& column)
 {
     const SchemaTable* table = SchemaRegistry::instance().table(form.printTable);
     return table ? table->Def.Field(column) : nullptr;
 }
 
+bool isMisc(const PrintForm& form)
+{
+    return form.key == QLatin1String("1099MISC");
+}
+
+// A column's text with every `from` turned into `to`; a Null becomes the empty text.
+PrintCopy::Value replaced(const PrintCopy::Value& text, const QString& from, const QString& to)
+{
+    return {QStringLiteral("replace(ifnull(") + text.sql + QStringLiteral(", ''), ?, ?)"),
+            text.params + QVariantList{from, to}};
+}
+
 bool convertQuotes(DBObj& db, const QString& from, const QString& to, const QString& label)
 {
-    static const char* const columns[] = {"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
-                                          "R_FNAME", "R_LNAME", "R_NAME2", "R_ADDR", "R_CSZ"};
     QStringList assignments;
     QVariantList params;
-    for (const char* column : columns) {
+    for (const char* column : kQuotedColumns) {
         const QString name = QuoteIdentifier(QString::fromLatin1(column));
-        assignments.append(name + QStringLiteral(" = replace(ifnull(") + name + QStringLiteral(", ''), ?, ?)"));
-        params << from << to;
+        const PrintCopy::Value value = replaced({name, {}}, from, to);
+        assignments.append(name + QStringLiteral(" = ") + value.sql);
+        params.append(value.params);
     }
     Transaction tx(db);
     if (db.Execute(QStringLiteral("UPDATE Print99MISC SET ") + assignments.join(QStringLiteral(", ")), params, label)
@@ -43,6 +58,42 @@ bool convertQuotes(DBObj& db, const QString& from, const QString& to, const QStr
         return false;
     tx.commit();
     return true;
+}
+
+// The copies dressed as the staging dresses the rows already in the print table: state
+// lines cleaned, then (1099-MISC) quotes turned, then the TIN masked, and the amounts
+// printed when the totals form will follow. The steps touch different columns, and each
+// takes the expression the one before left.
+void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
+{
+    for (const StateLineRule& line : form.stateLines) {
+        if (!printColumn(form, line.taxColumn))
+            continue;
+        const PrintCopy::Value tax = copy.value(line.taxColumn);
+        for (const QString& column : line.cleared) {
+            if (!printColumn(form, column))
+                continue;
+            const PrintCopy::Value kept = copy.value(column);
+            copy.set(column, {QStringLiteral("CASE WHEN (") + tax.sql + QStringLiteral(") = '' THEN '' ELSE ")
+                                  + kept.sql + QStringLiteral(" END"),
+                              tax.params + kept.params});
+        }
+    }
+    if (isMisc(form)) {
+        for (const char* name : kQuotedColumns) {
+            const QString column = QString::fromLatin1(name);
+            copy.set(column, replaced(copy.value(column), QStringLiteral("\""), QStringLiteral("'")));
+        }
+    }
+    const PrintCopy::Value tin = copy.value(form.tinColumn);
+    copy.set(form.maskColumn,
+             {TinMaskFunction(form.maskRules) + QLatin1Char('(') + tin.sql + QLatin1Char(')'), tin.params});
+    if (printAmounts) {
+        for (const QString& column : form.totalAmounts) {
+            const PrintCopy::Value amount = copy.value(column);
+            copy.set(column, {QStringLiteral("PrintedAmount(") + amount.sql + QLatin1Char(')'), amount.params});
+        }
+    }
 }
 
 } // namespace
@@ -63,10 +114,17 @@ bool PrintStaging::stageJob(const PrintContext& context)
     if (form->twoWayVoidRow && context.secondForm != CheckValue::Unticked && context.returns.size() == 1
         && !InsertVoidPrint(m_db, *form, context.secondForm))
         return false;
-    if (!stageReturns(context))
+    // The totals form prints every amount of the table: the copies are written with
+    // their amounts already printed, so the totals find nothing left to change in them.
+    Dressing dressing;
+    dressing.printAmounts = context.voidForms == CheckValue::Ticked && context.totalForm == CheckValue::Ticked
+        && form->pseudoKeys != PseudoKeys::None && form->hasTotals();
+    if (!stageCopies(*form, context, dressing))
         return false;
+    // Every row is dressed now; the pseudo lines dress only what they add.
+    dressing.wholeTable = false;
     if (context.voidForms == CheckValue::Ticked || context.totalForm == CheckValue::Ticked) {
-        if (!stagePseudoLine(context, QStringLiteral("98")) || !stagePseudoLine(context, QStringLiteral("99")))
+        if (!stageLine(context, QStringLiteral("98"), dressing) || !stageLine(context, QStringLiteral("99"), dressing))
             return false;
     }
     tx.commit();
@@ -78,18 +136,15 @@ bool PrintStaging::stageReturns(const PrintContext& context)
     const PrintForm* form = PrintForms::byKey(context.formKey);
     if (!form)
         return false;
-    Transaction tx(m_db);
-    if (!copyReturns(*form, context.payerKey, context.returns) || !cleanStateLines(*form))
-        return false;
-    if (form->key == QLatin1String("1099MISC") && !UnquotePrint1099MISC(m_db))
-        return false;
-    if (!maskPrintTable(*form))
-        return false;
-    tx.commit();
-    return true;
+    return stageCopies(*form, context, Dressing());
 }
 
 bool PrintStaging::stagePseudoLine(const PrintContext& context, const QString& idClient)
+{
+    return stageLine(context, idClient, Dressing());
+}
+
+bool PrintStaging::stageLine(const PrintContext& context, const QString& idClient, Dressing dressing)
 {
     const PrintForm* form = PrintForms::byKey(context.formKey);
     if (!form)
@@ -99,7 +154,7 @@ bool PrintStaging::stagePseudoLine(const PrintContext& context, const QString& i
     if (!ninetyNine && !ninetyEight) {
         PrintContext line = context;
         line.returns = {PrintReturnKey{kPseudoRecipient, idClient}};
-        return stageReturns(line);
+        return stageCopies(*form, line, dressing);
     }
     Transaction tx(m_db);
     const bool voidWanted = context.voidForms == CheckValue::Ticked;
@@ -123,12 +178,16 @@ bool PrintStaging::stagePseudoLine(const PrintContext& context, const QString& i
 bool PrintStaging::maskPrintTable(const PrintForm& form)
 {
     Transaction tx(m_db);
-    const TinMaskRules rules = form.maskRules;
-    if (!RowRewriter::rewrite(m_db, form.printTable, {form.tinColumn}, {form.maskColumn}, form.maskLabel,
-                              [rules](const QStringList& source, QStringList& target) {
-                                  target.append(TinMask(source.value(0), rules));
-                                  return true;
-                              }))
+    UsePrintSqlFunctions(m_db);
+    // Only rows whose mask is not already the one their TIN gives are written.
+    const QString mask = QuoteIdentifier(form.maskColumn);
+    const QString masked = TinMaskFunction(form.maskRules) + QLatin1Char('(') + QuoteIdentifier(form.tinColumn)
+        + QLatin1Char(')');
+    if (m_db.Execute(QStringLiteral("UPDATE ") + QuoteIdentifier(form.printTable) + QStringLiteral(" SET ") + mask
+                         + QStringLiteral(" = ") + masked + QStringLiteral(" WHERE ") + mask + QStringLiteral(" IS NOT ")
+                         + masked + QStringLiteral(" COLLATE BINARY"),
+                     form.maskLabel)
+        != 0)
         return false;
     tx.commit();
     return true;
@@ -141,32 +200,50 @@ bool PrintStaging::emptyPrintTable(const PrintForm& form)
         == 0;
 }
 
-bool PrintStaging::copyReturns(const PrintForm& form, qint64 payerKey, const QList<PrintReturnKey>& keys)
+// The rows already in the print table are dressed first, then the copies are written
+// dressed, so that every copy is written once; each row ends as copying, cleaning,
+// quote turning and masking the whole table one step after the other would leave it.
+bool PrintStaging::stageCopies(const PrintForm& form, const PrintContext& context, Dressing dressing)
 {
-    for (const ReturnCondition& condition : ChosenReturnConditions(form, payerKey, keys, true)) {
-        if (CopyRowsByName(m_db, form.formTable, form.printTable, condition.sql, condition.params, form.copyLabel) != 0)
-            return false;
+    Transaction tx(m_db);
+    UsePrintSqlFunctions(m_db);
+    if (dressing.wholeTable
+        && (!cleanStateLines(form) || (isMisc(form) && !UnquotePrint1099MISC(m_db)) || !maskPrintTable(form)))
+        return false;
+    const QList<ReturnCondition> conditions = ChosenReturnConditions(form, context.payerKey, context.returns, true);
+    if (!conditions.isEmpty()) {
+        PrintCopy copy(m_db, form.formTable, form.printTable);
+        dressCopy(copy, form, dressing.printAmounts);
+        for (const ReturnCondition& condition : conditions) {
+            if (copy.copy(condition.sql, condition.params, form.copyLabel) != 0)
+                return false;
+        }
     }
+    tx.commit();
     return true;
 }
 
 // A state line whose state tax is the empty text prints without its state code, IDs
-// and income. Only columns the print table holds are touched.
+// and income. Only columns the print table holds are touched, and only rows where one
+// of them still holds something.
 bool PrintStaging::cleanStateLines(const PrintForm& form)
 {
     for (const StateLineRule& line : form.stateLines) {
         if (!printColumn(form, line.taxColumn))
             continue;
         QStringList assignments;
+        QStringList filled;
         for (const QString& column : line.cleared) {
-            if (printColumn(form, column))
-                assignments.append(QuoteIdentifier(column) + QStringLiteral(" = ''"));
+            if (!printColumn(form, column))
+                continue;
+            assignments.append(QuoteIdentifier(column) + QStringLiteral(" = ''"));
+            filled.append(QuoteIdentifier(column) + QStringLiteral(" IS NOT ''"));
         }
         if (assignments.isEmpty())
             continue;
         const QString sql = QStringLiteral("UPDATE ") + QuoteIdentifier(form.printTable) + QStringLiteral(" SET ")
             + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + QuoteIdentifier(line.taxColumn)
-            + QStringLiteral(" = ''");
+            + QStringLiteral(" = '' AND (") + filled.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         if (m_db.Execute(sql, QStringLiteral("Update StateID")) != 0)
             return false;
     }

@@ -23,7 +23,8 @@ public:
     // then the pseudo lines "98" and "99" when void forms or the totals form are wanted.
     bool stageJob(const PrintContext& context);
     // Copies the chosen finished returns of the payer (W-2: YEAR 'X'; W-2C: all), one row
-    // each, then cleans the copies' state lines and masks the TINs of every row.
+    // each, with their state lines cleaned and TINs masked; the rows already in the print
+    // table are cleaned and masked as well.
     bool stageReturns(const PrintContext& context);
     // The pseudo line "98" or "99": the void rows or the totals row that the options ask
     // for; for a form without that pseudo key, a line staged like any other key.
@@ -34,7 +35,16 @@ public:
     bool emptyPrintTable(const PrintForm& form);
 
 private:
-    bool copyReturns(const PrintForm& form, qint64 payerKey, const QList<PrintReturnKey>& keys);
+    // How a step dresses rows: those already in the print table as well (a caller's
+    // table may hold anything) or only its own copies (inside a job, whose earlier steps
+    // left every row dressed); and whether the copies' amounts are printed already
+    // (the job ends with the totals form, which prints every amount).
+    struct Dressing {
+        bool wholeTable = true;
+        bool printAmounts = false;
+    };
+    bool stageCopies(const PrintForm& form, const PrintContext& context, Dressing dressing);
+    bool stageLine(const PrintContext& context, const QString& idClient, Dressing dressing);
     bool cleanStateLines(const PrintForm& form);
 
     DBObj& m_db;

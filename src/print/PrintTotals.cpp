@@ -6,9 +6,9 @@
 #include "DBObj.h"
 #include "PrintAmount.h"
 #include "PrintForms.h"
+#include "PrintSqlFunctions.h"
 #include "RecordSet.h"
 #include "ReturnSelection.h"
-#include "RowRewriter.h"
 #include "SchemaRegistry.h"
 #include "SqlScan.h"
 #include "Transaction.h"
@@ -43,22 +43,32 @@ QString quotedList(const QStringList& columns)
     return quoted.join(QStringLiteral(", "));
 }
 
-// Rewrites the given text columns of every row of a table through `convert`; a row is
-// written when a value changes or is empty (a Null becomes the empty text).
-template <typename Convert>
-bool rewriteColumns(DBObj& db, const QString& table, const QStringList& columns, const QString& label,
-                    Convert convert)
+// Puts the given columns of every row of a table in printed form (a Null becomes the
+// empty text) in one statement. Only rows where a column is Null or changes are
+// written; the others already hold what the conversion gives.
+bool printAmounts(DBObj& db, const QString& table, const QStringList& columns, const QString& label,
+                  const QVariantList& zeroText = {})
 {
-    return RowRewriter::rewrite(db, table, columns, columns, label,
-                                [&convert](const QStringList& source, QStringList& target) {
-                                    bool changed = false;
-                                    for (const QString& text : source) {
-                                        const QString converted = convert(text);
-                                        changed = changed || text.isEmpty() || converted != text;
-                                        target.append(converted);
-                                    }
-                                    return changed;
-                                });
+    if (columns.isEmpty())
+        return true;
+    UsePrintSqlFunctions(db);
+    const QString zero = zeroText.isEmpty() ? QString() : QStringLiteral(", ?");
+    QStringList assignments;
+    QStringList changes;
+    QVariantList params;
+    for (const QString& column : columns) {
+        const QString name = QuoteIdentifier(column);
+        const QString printed = QStringLiteral("PrintedAmount(") + name + zero + QLatin1Char(')');
+        assignments.append(name + QStringLiteral(" = ") + printed);
+        changes.append(name + QStringLiteral(" IS NOT ") + printed + QStringLiteral(" COLLATE BINARY"));
+    }
+    for (qsizetype i = 0; i < 2 * columns.size(); ++i)
+        params.append(zeroText);
+    return db.Execute(QStringLiteral("UPDATE ") + QuoteIdentifier(table) + QStringLiteral(" SET ")
+                          + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
+                          + changes.join(QStringLiteral(" OR ")),
+                      params, label)
+        == 0;
 }
 
 struct Sums {
@@ -66,23 +76,32 @@ struct Sums {
     QList<qint64> cents;
 };
 
+// Counts the chosen returns and sums each amount in whole cents inside the engine, one
+// statement per group of keys.
 bool sumChosenReturns(DBObj& db, const PrintForm& form, const PrintContext& context, const QStringList& amounts,
                       Sums& sums)
 {
     sums.cents = QList<qint64>(amounts.size(), 0);
-    const QString select = QStringLiteral("SELECT ") + (amounts.isEmpty() ? QStringLiteral("1") : quotedList(amounts))
-        + QStringLiteral(" FROM ") + QuoteIdentifier(form.formTable) + QStringLiteral(" WHERE ");
+    UsePrintSqlFunctions(db);
+    QString select = QStringLiteral("SELECT count(*)");
+    for (const QString& column : amounts)
+        select += QStringLiteral(", sum(AmountCents(") + QuoteIdentifier(column) + QStringLiteral("))");
+    select += QStringLiteral(" FROM ") + QuoteIdentifier(form.formTable) + QStringLiteral(" WHERE ");
     for (const ReturnCondition& condition : ChosenReturnConditions(form, context.payerKey, context.returns, true)) {
-        RecordSet rows;
-        if (!db.OpenSnap(rows, select + condition.sql, condition.params))
+        RecordSet group;
+        if (!db.OpenSnap(group, select + condition.sql, condition.params))
             return false;
-        while (!rows.IsEOF()) {
-            ++sums.count;
+        bool overflow = false;
+        if (!group.IsEOF()) {
+            sums.count += group.Value(0).toLongLong();
             for (int i = 0; i < amounts.size(); ++i)
-                sums.cents[i] += AmountValueCents(rows.Value(i).toString()).value_or(0);
-            rows.MoveNext();
+                overflow = qAddOverflow(sums.cents.at(i), group.Value(i + 1).toLongLong(), &sums.cents[i]) || overflow;
         }
-        db.CloseSnap(rows);
+        db.CloseSnap(group);
+        // A sum past 64 bits of cents has no printed form (the engine refuses one inside
+        // a group the same way).
+        if (overflow)
+            return false;
     }
     return true;
 }
@@ -174,8 +193,7 @@ bool FormatPrintAmounts(DBObj& db, const PrintForm& form)
         if (hasColumn(form.printTable, column))
             columns.append(column);
     }
-    return rewriteColumns(db, form.printTable, columns, form.printTable,
-                          [](const QString& text) { return PrintedAmount(text); });
+    return printAmounts(db, form.printTable, columns, form.printTable);
 }
 
 bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context)
@@ -325,8 +343,7 @@ bool ReadW3Totals(DBObj& db)
         QStringLiteral("DEP_BENF"), QStringLiteral("NON_PLAN"),  QStringLiteral("DEF_COMP"),  QStringLiteral("SICKPAYTX"),
     };
     Transaction tx(db);
-    if (!rewriteColumns(db, QStringLiteral("TempW3"), columns, QStringLiteral("ReadW3Totals"),
-                        [](const QString& text) { return PrintedAmount(text, QString()); }))
+    if (!printAmounts(db, QStringLiteral("TempW3"), columns, QStringLiteral("ReadW3Totals"), {QString()}))
         return false;
     tx.commit();
     return true;

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -251,6 +252,61 @@ TEST_F(Frm1099MiscScreen, TheFullClearDisablesTheRecordButtons)
     navigator.state.payerText = NavigatorState::selectPayerText();
     screen->Clear1099MISC();
     EXPECT_FALSE(screen->cmdNew->isEnabled());
+}
+
+TEST_F(Frm1099MiscScreen, TheNavigatorSetsTheRecordButtonsThroughTheContract)
+{
+    EntryScreen& contract = *screen;
+    contract.FullClear();
+    navigator.state.payerText = NavigatorState::selectPayerText();
+    contract.FullClear();
+    ASSERT_FALSE(screen->cmdNew->isEnabled());
+    EXPECT_FALSE(contract.NewEnabled());
+    contract.EnableNew();
+    EXPECT_TRUE(contract.NewEnabled());
+
+    // New mode, then a save whose check refused the screen: its Delete reads "&Cancel".
+    contract.EnterNewMode();
+    EXPECT_FALSE(contract.NewEnabled());
+    EXPECT_FALSE(screen->cmdCompPrint->isEnabled());
+    QPalette red = screen->cmdDelete->palette();
+    red.setColor(QPalette::ButtonText, Qt::red);
+    screen->cmdDelete->setPalette(red);
+    contract.SetDeleteCaption(QStringLiteral("&Cancel"));
+    EXPECT_EQ(screen->cmdDelete->text(), QStringLiteral("&Cancel"));
+    EXPECT_NE(screen->cmdDelete->palette().color(QPalette::ButtonText), QColor(Qt::red));
+
+    // The stored return gives Print and Delete back; a void's end enables the three buttons.
+    contract.EnablePrint();
+    contract.SetDeleteCaption(QStringLiteral("&Delete"));
+    EXPECT_TRUE(screen->cmdCompPrint->isEnabled());
+    EXPECT_EQ(screen->cmdDelete->text(), QStringLiteral("&Delete"));
+    screen->cmdSave->setEnabled(false);
+    screen->cmdDelete->setEnabled(false);
+    contract.SetSaveCaption(QStringLiteral("&Save"));
+    contract.EnableSave();
+    contract.EnableNew();
+    contract.EnableDelete();
+    EXPECT_EQ(screen->cmdSave->text(), QStringLiteral("&Save"));
+    EXPECT_TRUE(screen->cmdSave->isEnabled());
+    EXPECT_TRUE(screen->cmdNew->isEnabled());
+    EXPECT_TRUE(screen->cmdDelete->isEnabled());
+}
+
+TEST_F(Frm1099MiscScreen, ListPicksSetTheRecordNumberIndexAndCorrectedBoxWithoutAnEdit)
+{
+    EntryScreen& contract = *screen;
+    box(QStringLiteral("txt_EE_SSN"))->setText(QStringLiteral("111-22-3333"));
+    screen->txtCorrected->setEnabled(false);
+    contract.SetRecordNumberText(QStringLiteral("1"));
+    contract.SetIndexText(QStringLiteral("4"));
+    contract.EnableCorrected();
+    EXPECT_EQ(screen->lblIDClient->text(), QStringLiteral("1"));
+    EXPECT_EQ(screen->txtIndex->text(), QStringLiteral("4"));
+    EXPECT_TRUE(screen->txtCorrected->isEnabled());
+    EXPECT_FALSE(contract.bChange());
+    // The record number travels into the return the screen writes.
+    EXPECT_EQ(screen->valuesFromScreen().IdClient, QStringLiteral("1"));
 }
 
 TEST_F(Frm1099MiscScreen, CorrectedEmptiesTheReturnBoxesAndKeepsTheAccount)

@@ -171,7 +171,8 @@ TEST_F(NavigatorCommands, PayerKeyComesFromTheChosenEntry)
     EXPECT_TRUE(gPayerChosen);
     EXPECT_EQ(gCurrentPayer, QStringLiteral("0001   Acme Supply"));
     EXPECT_EQ(view.rememberedIndex, 0);
-    EXPECT_TRUE(screen.calls.isEmpty()) << screen.calls.join(QLatin1Char(',')).toStdString();
+    // Only the screen's own New button is touched: it comes on with the payer.
+    EXPECT_EQ(screen.calls, QStringList{QStringLiteral("EnableNew")});
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
@@ -383,7 +384,10 @@ TEST_F(NavigatorCommands, RefusedCheckInNewModeWritesNothingAndStaysInNewMode)
     screen.verifyAnswer = false;
     navigator.cmdSave_Click();
 
-    EXPECT_EQ(screen.calls, QStringList{QStringLiteral("Verify")});
+    // Nothing is stored, yet the screen's own buttons leave new mode: Print on, Delete
+    // reading "&Delete"; the panel stays in new mode.
+    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("Verify"), QStringLiteral("EnablePrint"),
+                                         QStringLiteral("SetDeleteCaption:&Delete")}));
     EXPECT_EQ(navigator.State().mode, NavigatorMode::New);
     EXPECT_FALSE(navigator.State().saveReadsEdit);
     EXPECT_TRUE(prompter.shown.isEmpty());
@@ -596,8 +600,11 @@ TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNoth
     EXPECT_EQ(modeDuringReload, NavigatorMode::Undelete);
     EXPECT_EQ(screen.calls.mid(0, 3), (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("SetVoidMark:X"),
                                                    QStringLiteral("Update")}));
+    // Undelete, then the void's own end: the screen's Delete caption and its buttons.
     EXPECT_EQ(screen.callsSince(QStringLiteral("SetVoidMark:")),
-              (QStringList{QStringLiteral("SetVoidMark:"), QStringLiteral("Update")}));
+              (QStringList{QStringLiteral("SetVoidMark:"), QStringLiteral("Update"),
+                           QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("EnableSave"),
+                           QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
     EXPECT_FALSE(screen.calls.contains(QStringLiteral("Verify")));
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("VOID = 'X'")), 0);
     EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
@@ -620,7 +627,10 @@ TEST_F(NavigatorCommands, VoidOfAW2GEmptiesAndSavesWithoutVoidBox)
     navigator.SetListClickHandlers([&] { modeDuringReload = navigator.State().mode; }, [] {});
     navigator.cmdDelete_Click();
 
-    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("Update")}));
+    // The W-2G screen's buttons come back on like every other screen's.
+    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("Update"),
+                                         QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("EnableSave"),
+                                         QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
     EXPECT_EQ(modeDuringReload, NavigatorMode::Normal);
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
@@ -632,6 +642,187 @@ TEST_F(NavigatorCommands, VoidWithAnEmptyKeyBoxWritesNothing)
     navigator.cmdDelete_Click();
     EXPECT_TRUE(screen.calls.isEmpty());
     EXPECT_TRUE(navigator.State().newEnabled);
+}
+
+// ---- the screen's own buttons and the roles of single screens ----
+
+TEST_F(NavigatorCommands, PayerChoicePreparesTheScreenPerFormType)
+{
+    struct Case {
+        const char* key;
+        NavigatorMode mode;
+        QStringList calls;
+        QString panelDelete;
+    };
+    const QString w2cCaption =
+        QStringLiteral("SetScreenCaption:Tax Form W-2C --- This software does not support E-File for this form type.");
+    const Case cases[] = {
+        // The 1098 screen's own Delete button is reset; the panel's keeps "&Cancel".
+        {"1098", NavigatorMode::New, {"SetDeleteCaption:&Delete", "EnableNew"}, QStringLiteral("&Cancel")},
+        {"1099MISC", NavigatorMode::New, {"EnableNew"}, QStringLiteral("&Delete")},
+        // W-2C: caption and notice, its tabs back to the first, the whole screen emptied.
+        {"W2C", NavigatorMode::Normal,
+         {w2cCaption, "EnableNoticeTimer", "ShowFirstTab", "FullClear", "EnableNew"}, QStringLiteral("&Delete")},
+        {"1095B", NavigatorMode::Normal, {"EnableNew", "PopulatePayerInPartIII"}, QStringLiteral("&Delete")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(c.key));
+        screen.calls.clear();
+        navigator.MutableState().mode = c.mode;
+        navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+        EXPECT_EQ(screen.calls, c.calls);
+        EXPECT_EQ(navigator.DeleteCaption(), c.panelDelete);
+    }
+}
+
+TEST_F(NavigatorCommands, SummaryScreensFillTheLowerListThemselves)
+{
+    // W-3: all filing methods; the screen's filler replaces both lists.
+    RecordingEntryScreen& w3 = serve(QStringLiteral("W3"));
+    w3.summaryLines = std::vector<ListLine>{line(QStringLiteral("Lee, Ann"), 3), line(QStringLiteral("Roe, Bo"), 4)};
+    navigator.SetRecipientLines(lines(2));
+    gW3FilingMethod = QStringLiteral("P");
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    EXPECT_EQ(gW3FilingMethod, QStringLiteral("A"));
+    EXPECT_EQ(w3.calls.mid(0, 3), (QStringList{QStringLiteral("SetFilingMethod:All"),
+                                               QStringLiteral("FillSummaryList"), QStringLiteral("FullClear")}));
+    EXPECT_TRUE(navigator.RecipientLines().empty());
+    ASSERT_EQ(navigator.FinishedLines().size(), 2u);
+    EXPECT_EQ(navigator.FinishedLines()[1].persId, std::optional<qint64>(4));
+
+    // The re-sort asks the W-3 screen again; a filler with nothing to say leaves the lists.
+    w3.summaryLines = std::vector<ListLine>{line(QStringLiteral("Lee, Ann"), 3)};
+    navigator.cboSort_Click();
+    EXPECT_EQ(navigator.FinishedLines().size(), 1u);
+    w3.summaryLines.reset();
+    navigator.cboSort_Click();
+    EXPECT_EQ(navigator.FinishedLines().size(), 1u);
+
+    // 1094-B does the same through its own filler.
+    RecordingEntryScreen& b = serve(QStringLiteral("1094B"));
+    b.summaryLines = std::vector<ListLine>{line(QStringLiteral("Holder, Al"), 5)};
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    EXPECT_EQ(b.calls.mid(0, 2), (QStringList{QStringLiteral("FillSummaryList"), QStringLiteral("FullClear")}));
+}
+
+TEST_F(NavigatorCommands, W3cListsTheW2csOfTheYearItsScreenShows)
+{
+    for (const auto& [persId, year] : {std::pair{3, "2013"}, std::pair{4, "2014"}, std::pair{5, "2014"}}) {
+        insertRow(QStringLiteral("W2C"), {{QStringLiteral("COMPFEDID"), 7},
+                                          {QStringLiteral("PERSID"), persId},
+                                          {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                          {QStringLiteral("EE_SSN"), QStringLiteral("111-22-333%1").arg(persId)},
+                                          {QStringLiteral("EE_LNAME"), QStringLiteral("Lee")},
+                                          {QStringLiteral("YEAR"), QStringLiteral("X")},
+                                          {QStringLiteral("YR_CORR"), QString::fromLatin1(year)}});
+    }
+    RecordingEntryScreen& screen = serve(QStringLiteral("W3C"));
+    navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    EXPECT_EQ(screen.calls.mid(0, 2), (QStringList{QStringLiteral("ClearYearChoice"), QStringLiteral("FullClear")}));
+
+    screen.correctedYear = QStringLiteral("2014");
+    navigator.cboSort_Click();
+    ASSERT_EQ(navigator.FinishedLines().size(), 2u);
+    EXPECT_EQ(navigator.FinishedLines()[0].persId, std::optional<qint64>(4));
+    EXPECT_EQ(navigator.FinishedLines()[1].persId, std::optional<qint64>(5));
+}
+
+TEST_F(NavigatorCommands, NewOn1095BClearsThePartWhoseNameIsMissing)
+{
+    struct Case {
+        const char* employer;
+        const char* issuer;
+        const char* firstCovered;
+        QStringList calls;
+    };
+    const Case cases[] = {
+        {"", "Issuer Co", "", {"RecipientClear", "ClearEmployerPart", "FocusBox:txt_FName", "EnterNewMode"}},
+        {"Acme", "", "", {"RecipientClear", "ClearIssuerPart", "FocusBox:txt_FName", "EnterNewMode"}},
+        {"Acme", "Issuer Co", "", {"RecipientClear", "FocusBox:txt_FName", "EnterNewMode"}},
+        // A covered individual on the screen: only the buttons change.
+        {"Acme", "", "Ann", {"EnterNewMode"}},
+        {"", "", "", {"EnterNewMode"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.employer) + "|" + c.issuer + "|" + c.firstCovered);
+        RecordingEntryScreen& screen = serve(QStringLiteral("1095B"));
+        screen.calls.clear();
+        screen.boxes = {{QStringLiteral("txtCompName"), QString::fromLatin1(c.employer)},
+                        {QStringLiteral("txtIssuerName"), QString::fromLatin1(c.issuer)},
+                        {QStringLiteral("txt28"), QString::fromLatin1(c.firstCovered)}};
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.cmdNew_Click();
+        EXPECT_EQ(screen.calls, c.calls);
+    }
+}
+
+TEST_F(NavigatorCommands, RefusedSaveOutsideNewModePutsCancelOnEachDeleteWhoseNewIsOff)
+{
+    struct Case {
+        bool panelNew;
+        bool screenNew;
+        NavigatorMode panelMode;
+        bool screenCancel;
+    };
+    const Case cases[] = {
+        {true, true, NavigatorMode::Normal, false},
+        {false, true, NavigatorMode::New, false},
+        {true, false, NavigatorMode::Normal, true},
+        {false, false, NavigatorMode::New, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "panel New " << c.panelNew << ", screen New " << c.screenNew);
+        RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+        screen.calls.clear();
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.verifyAnswer = false;
+        screen.newEnabled = c.screenNew;
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.MutableState().newEnabled = c.panelNew;
+        navigator.cmdSave_Click();
+        EXPECT_EQ(navigator.State().mode, c.panelMode);
+        EXPECT_EQ(screen.calls.contains(QStringLiteral("SetDeleteCaption:&Cancel")), c.screenCancel);
+        EXPECT_FALSE(screen.calls.contains(QStringLiteral("Update")));
+        EXPECT_FALSE(screen.calls.contains(QStringLiteral("SaveNew")));
+    }
+}
+
+TEST_F(NavigatorCommands, StoredNewReturnGivesTheScreenItsPrintAndDeleteBack)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.MutableState().newEnabled = false;
+    screen.onSaveNew = [this] { addFinished1099Misc(); };
+    navigator.cmdSave_Click();
+    EXPECT_EQ(screen.calls.mid(0, 5), (QStringList{QStringLiteral("Verify"), QStringLiteral("SaveNew"),
+                                                   QStringLiteral("Update"), QStringLiteral("EnablePrint"),
+                                                   QStringLiteral("SetDeleteCaption:&Delete")}));
+}
+
+TEST_F(NavigatorCommands, VoidEndsWithTheScreensButtonsExceptOnW3C)
+{
+    struct Case {
+        const char* key;
+        QStringList tail;   // the screen's calls after the void's own members
+    };
+    const Case cases[] = {
+        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "EnableSave", "EnableNew", "EnableDelete"}},
+        {"W3C", {"DeleteReturn"}},
+        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "EnableSave",
+                   "EnableNew", "EnableDelete"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(c.key));
+        screen.calls.clear();
+        screen.payerBox = QStringLiteral("Acme Supply");
+        screen.boxes = {{QStringLiteral("txt_FName"), QStringLiteral("Ann")}};
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.cmdDelete_Click();
+        EXPECT_EQ(screen.calls, c.tail);
+        EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
+    }
 }
 
 // ---- form options ----

@@ -4,12 +4,11 @@
 #include <QWidget>
 
 #include "EntryScreen.h"
-#include "EntryScreenPickControls.h"
 
 // An entry screen for the panel's tests: a plain window that records every call the
 // navigator and its picks make, one line each ("SetTin 111-11-1111", "BindRecord"), and
 // answers the edit check and the check from scripted values.
-class PanelFakeScreen : public QWidget, public EntryScreen, public EntryScreenPickControls {
+class PanelFakeScreen : public QWidget, public EntryScreen {
     Q_OBJECT
 public:
     explicit PanelFakeScreen(QString formKey = QStringLiteral("1099MISC"), QWidget* parent = nullptr);

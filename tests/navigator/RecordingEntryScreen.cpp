@@ -107,7 +107,24 @@ void RecordingEntryScreen::W3Task() { calls << QStringLiteral("W3Task"); }
 void RecordingEntryScreen::DeleteReturn() { calls << QStringLiteral("DeleteReturn"); }
 void RecordingEntryScreen::PopulatePayerInPartIII() { calls << QStringLiteral("PopulatePayerInPartIII"); }
 void RecordingEntryScreen::SetSummaryName(const QString& payerEntry) { calls << QStringLiteral("SetSummaryName:") + payerEntry; }
-void RecordingEntryScreen::FillSummaryList() { calls << QStringLiteral("FillSummaryList"); }
+std::optional<std::vector<ListLine>> RecordingEntryScreen::FillSummaryList()
+{
+    calls << QStringLiteral("FillSummaryList");
+    return summaryLines;
+}
+void RecordingEntryScreen::DisplayStateInfoAll() { calls << QStringLiteral("DisplayStateInfoAll"); }
+void RecordingEntryScreen::FillStateList() { calls << QStringLiteral("FillStateList"); }
+void RecordingEntryScreen::RemoveDuplicateStates() { calls << QStringLiteral("RemoveDuplicateStates"); }
+void RecordingEntryScreen::ClearYearChoice() { calls << QStringLiteral("ClearYearChoice"); }
+void RecordingEntryScreen::ClearEmployerPart() { calls << QStringLiteral("ClearEmployerPart"); }
+void RecordingEntryScreen::ClearIssuerPart() { calls << QStringLiteral("ClearIssuerPart"); }
+void RecordingEntryScreen::ShowFirstTab() { calls << QStringLiteral("ShowFirstTab"); }
+void RecordingEntryScreen::SetSaveCaption(const QString& caption) { calls << QStringLiteral("SetSaveCaption:") + caption; }
+void RecordingEntryScreen::EnableSave() { calls << QStringLiteral("EnableSave"); }
+void RecordingEntryScreen::EnableNew() { calls << QStringLiteral("EnableNew"); }
+void RecordingEntryScreen::SetDeleteCaption(const QString& caption) { calls << QStringLiteral("SetDeleteCaption:") + caption; }
+void RecordingEntryScreen::EnableDelete() { calls << QStringLiteral("EnableDelete"); }
+void RecordingEntryScreen::EnablePrint() { calls << QStringLiteral("EnablePrint"); }
 void RecordingEntryScreen::SetFilingMethod(const QString& method) { calls << QStringLiteral("SetFilingMethod:") + method; }
 
 EntryScreen* RecordingScreens::Screen(const QString& formKey)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EntryScreen.h"
+#include "ListLine.h"
 
 #include <QHash>
 #include <QString>
@@ -8,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 // An entry screen that records every contract call in order ("FullClear",
@@ -34,6 +36,10 @@ public:
     std::function<void()> onSaveNew;
     bool saveNewRunsUpdate = true;
     NavigatorLink* navigator = nullptr;
+    // The screen's own New button (NewEnabled), its list filler's lines and the W-3C year.
+    bool newEnabled = true;
+    std::optional<std::vector<ListLine>> summaryLines;
+    QString correctedYear;
 
     // The calls from the first one named `from` on (all of them when empty).
     QStringList callsSince(const QString& from) const;
@@ -66,13 +72,28 @@ public:
     void FocusBox(const QString& box) override;
     void EnterNewMode() override;
     void LeaveNewMode() override;
+    void SetSaveCaption(const QString& caption) override;
+    void EnableSave() override;
+    void EnableNew() override;
+    bool NewEnabled() const override { return newEnabled; }
+    void SetDeleteCaption(const QString& caption) override;
+    void EnableDelete() override;
+    void EnablePrint() override;
     void SetScreenCaption(const QString& caption) override;
     void EnableNoticeTimer() override;
     void W3Task() override;
     void DeleteReturn() override;
     void PopulatePayerInPartIII() override;
+    void ClearEmployerPart() override;
+    void ClearIssuerPart() override;
+    void ShowFirstTab() override;
     void SetSummaryName(const QString& payerEntry) override;
-    void FillSummaryList() override;
+    std::optional<std::vector<ListLine>> FillSummaryList() override;
+    void DisplayStateInfoAll() override;
+    void FillStateList() override;
+    void RemoveDuplicateStates() override;
+    QString CorrectedYear() const override { return correctedYear; }
+    void ClearYearChoice() override;
     void SetFilingMethod(const QString& method) override;
 
 private:

@@ -290,6 +290,44 @@ TEST_F(PrintStagingTest, StagingLeavesEveryStoredReturnAsItWas)
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM Print99MISC WHERE ID_CLIENT = '1'")), QStringLiteral("O\"Neil"));
 }
 
+// A step run on its own dresses the rows a caller left in the print table as well as
+// its copies; inside a job the first-slot row is dressed with the returns.
+TEST_F(PrintStagingTest, StepsOnTheirOwnDressTheRowsAlreadyInThePrintTable)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    addMisc(7, 1, QStringLiteral("123-45-6789"), {{QStringLiteral("P_NAME"), QStringLiteral("A \"B\"")},
+                                                  {QStringLiteral("STATETX1"), QString()},
+                                                  {QStringLiteral("P_STATE1"), QStringLiteral("NY")}});
+    const QString leftRows = QStringLiteral("INSERT INTO Print99MISC (ID_CLIENT, R_SSN, P_NAME, STATETX1, P_STATE1, "
+                                            "STATEINC1) VALUES (?, ?, ?, ?, ?, ?)");
+    exec(leftRows, {QStringLiteral("5"), QStringLiteral("234-56-7890"), QStringLiteral("O\"Neil"), QString(),
+                    QStringLiteral("CA"), QStringLiteral("7")});
+    exec(leftRows, {QStringLiteral("6"), QVariant(), QVariant(), QVariant(), QStringLiteral("NJ"), QVariant()});
+    const QString dressed = QStringLiteral("SELECT ID_CLIENT, R_FULLNAME, P_NAME, P_STATE1, STATEINC1, R_NAME2 "
+                                           "FROM Print99MISC ORDER BY ID_CLIENT");
+    const QList<QVariantList> leftDressed = {
+        {QStringLiteral("1"), QStringLiteral("***-**-6789"), QStringLiteral("A 'B'"), QString(), QString(), QString()},
+        {QStringLiteral("5"), QStringLiteral("***-**-7890"), QStringLiteral("O'Neil"), QString(), QString(), QString()},
+        {QStringLiteral("6"), QStringLiteral(" "), QString(), QStringLiteral("NJ"), QVariant(), QString()}};
+
+    ASSERT_TRUE(staging.stageReturns(miscJob(7, {1})));
+    EXPECT_EQ(rows(dressed), leftDressed);
+
+    // the pseudo line "98" of a 1099-MISC stages like any key, and dresses all the same
+    exec(QStringLiteral("DELETE FROM Print99MISC WHERE ID_CLIENT = '1'"));
+    exec(QStringLiteral("UPDATE Print99MISC SET R_FULLNAME = NULL, P_NAME = 'O\"Neil', P_STATE1 = 'CA' "
+                        "WHERE ID_CLIENT = '5'"));
+    ASSERT_TRUE(staging.stagePseudoLine(miscJob(7, {1}), QStringLiteral("98")));
+    EXPECT_EQ(rows(dressed), leftDressed.mid(1));
+
+    PrintContext firstSlot = miscJob(7, {1});
+    firstSlot.secondForm = CheckValue::Ticked;
+    ASSERT_TRUE(staging.stageJob(firstSlot));
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_FNAME, R_FULLNAME FROM Print99MISC ORDER BY rowid")),
+              (QList<QVariantList>{{QStringLiteral(" "), QStringLiteral(" ")},
+                                   {QStringLiteral("Ann"), QStringLiteral("***-**-6789")}}));
+}
+
 TEST_F(PrintStagingTest, ClearPrintTablesEmptiesThePrintTablesOnly)
 {
     exec(QStringLiteral("INSERT INTO Print99H (ID_CLIENT) VALUES ('1')"));

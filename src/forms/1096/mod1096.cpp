@@ -2,6 +2,7 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "Latin1Names.h"
 #include "SqlFunctions.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
@@ -13,14 +14,6 @@
 
 namespace {
 
-QStringList columns(std::initializer_list<const char*> names)
-{
-    QStringList list;
-    for (const char* name : names)
-        list.append(QString::fromLatin1(name));
-    return list;
-}
-
 Rule1096 rule(const char* key, const char* name, const char* city, QStringList fedTax, QStringList total)
 {
     return Rule1096{QString::fromLatin1(key), QString::fromLatin1(name), QString::fromLatin1(city), fedTax, total};
@@ -29,38 +22,38 @@ Rule1096 rule(const char* key, const char* name, const char* city, QStringList f
 const QList<Rule1096>& rules()
 {
     static const QList<Rule1096> all = {
-        rule("W2G", "E_NAME", "E_CSZ", columns({"Box2"}), columns({"Box1"})),
-        rule("1098", "P_NAME", "P_CSZ", {}, columns({"INTEREST", "POINTPAID"})),
-        rule("1098E", "P_NAME", "P_CSZ", {}, columns({"INTEREST"})),
+        rule("W2G", "E_NAME", "E_CSZ", Latin1Names({"Box2"}), Latin1Names({"Box1"})),
+        rule("1098", "P_NAME", "P_CSZ", {}, Latin1Names({"INTEREST", "POINTPAID"})),
+        rule("1098E", "P_NAME", "P_CSZ", {}, Latin1Names({"INTEREST"})),
         rule("1098T", "P_NAME", "P_CSZ", {}, {}),
         rule("1099A", "P_NAME", "P_CSZ", {}, {}),
-        rule("1099B", "P_NAME", "P_CSZ", columns({"BOX4"}), columns({"BOX1D", "BOX13"})),
-        rule("1099C", "C_NAME", "C_CSZ", {}, columns({"DEBTAMT"})),
-        rule("1099CAP", "P_NAME", "P_CSZ", {}, columns({"BOX2"})),
-        rule("1099DIV", "P_NAME", "P_CSZ", columns({"FEDTX_WH"}),
-             columns({"ORD_DIV", "CAP_GAIN", "NONTX_DST", "CASH", "NONCASH", "EXEMPT_INT"})),
+        rule("1099B", "P_NAME", "P_CSZ", Latin1Names({"BOX4"}), Latin1Names({"BOX1D", "BOX13"})),
+        rule("1099C", "C_NAME", "C_CSZ", {}, Latin1Names({"DEBTAMT"})),
+        rule("1099CAP", "P_NAME", "P_CSZ", {}, Latin1Names({"BOX2"})),
+        rule("1099DIV", "P_NAME", "P_CSZ", Latin1Names({"FEDTX_WH"}),
+             Latin1Names({"ORD_DIV", "CAP_GAIN", "NONTX_DST", "CASH", "NONCASH", "EXEMPT_INT"})),
         rule("1099G", "P_NAME", "P_CSZ", {}, {}),
-        rule("1099INT", "P_NAME", "P_CSZ", columns({"FEDTX_WH"}),
-             columns({"INTEREST", "INT_BOND", "TAX_EXEMPT_INT", "MARKET_DISC", "BOND_PREM", "TAX_EXEMPT_BOND"})),
-        rule("1099LTC", "PA_NAME", "PA_CSZ", {}, columns({"GROSS_LTC", "DEATHPAID"})),
-        rule("1099MISC", "P_NAME", "P_CSZ", columns({"FEDTX_WH"}),
-             columns({"RENTS", "ROYALTY", "OTHER_INC", "FISH_BOAT", "MED_PMTS", "NONEE_COM", "SUB_PMTS", "CROP_INS",
-                      "PARACHUTE", "ATTORNEYPAID"})),
-        rule("1099MSA", "P_NAME", "P_CSZ", {}, columns({"DISTRIBUTION"})),
-        rule("1099OID", "P_NAME", "P_CSZ", columns({"FEDTAX"}),
-             columns({"ORIGINAL_ISSUE", "OTHER_INTEREST", "MARKET_DISC", "ACQUISITION", "DISCOUNT"})),
-        rule("1099PATR", "P_NAME", "P_CSZ", columns({"FEDTAX"}),
-             columns({"DIVIDENDS", "DISTRIBUTIONS", "ALLOC", "REDEMPTION"})),
-        rule("1099Q", "P_NAME", "P_CSZ", {}, columns({"DISTRIBUTION"})),
-        rule("1099R", "P_NAME", "P_CSZ", columns({"TXTFEDTAX"}), columns({"TXTGROSSDIST"})),
-        rule("1099S", "P_NAME", "P_CSZ", {}, columns({"GROSS_PROC"})),
-        rule("3921", "P_NAME", "P_CSZ", {}, columns({"BOX3", "BOX4"})),
-        rule("3922", "P_NAME", "P_CSZ", {}, columns({"BOX3", "BOX4", "BOX5"})),
+        rule("1099INT", "P_NAME", "P_CSZ", Latin1Names({"FEDTX_WH"}),
+             Latin1Names({"INTEREST", "INT_BOND", "TAX_EXEMPT_INT", "MARKET_DISC", "BOND_PREM", "TAX_EXEMPT_BOND"})),
+        rule("1099LTC", "PA_NAME", "PA_CSZ", {}, Latin1Names({"GROSS_LTC", "DEATHPAID"})),
+        rule("1099MISC", "P_NAME", "P_CSZ", Latin1Names({"FEDTX_WH"}),
+             Latin1Names({"RENTS", "ROYALTY", "OTHER_INC", "FISH_BOAT", "MED_PMTS", "NONEE_COM", "SUB_PMTS", "CROP_INS",
+                          "PARACHUTE", "ATTORNEYPAID"})),
+        rule("1099MSA", "P_NAME", "P_CSZ", {}, Latin1Names({"DISTRIBUTION"})),
+        rule("1099OID", "P_NAME", "P_CSZ", Latin1Names({"FEDTAX"}),
+             Latin1Names({"ORIGINAL_ISSUE", "OTHER_INTEREST", "MARKET_DISC", "ACQUISITION", "DISCOUNT"})),
+        rule("1099PATR", "P_NAME", "P_CSZ", Latin1Names({"FEDTAX"}),
+             Latin1Names({"DIVIDENDS", "DISTRIBUTIONS", "ALLOC", "REDEMPTION"})),
+        rule("1099Q", "P_NAME", "P_CSZ", {}, Latin1Names({"DISTRIBUTION"})),
+        rule("1099R", "P_NAME", "P_CSZ", Latin1Names({"TXTFEDTAX"}), Latin1Names({"TXTGROSSDIST"})),
+        rule("1099S", "P_NAME", "P_CSZ", {}, Latin1Names({"GROSS_PROC"})),
+        rule("3921", "P_NAME", "P_CSZ", {}, Latin1Names({"BOX3", "BOX4"})),
+        rule("3922", "P_NAME", "P_CSZ", {}, Latin1Names({"BOX3", "BOX4", "BOX5"})),
         rule("5498", "P_NAME", "P_CSZ", {},
-             columns({"IRA_CONTRI", "ROLLOVER", "ROTHAMT", "RE_CONTRIB", "MARKET", "SEP_CONTRI", "SIMPLE_CONTRI",
-                      "ROTH_CONTRI", "RMDAMOUNT", "TXT13A", "TXT14A"})),
-        rule("5498ESA", "P_NAME", "P_CSZ", {}, columns({"ESA_CONTRI", "ROLLOVER"})),
-        rule("5498MSA", "P_NAME", "P_CSZ", {}, columns({"MSA_CONTRI"})),
+             Latin1Names({"IRA_CONTRI", "ROLLOVER", "ROTHAMT", "RE_CONTRIB", "MARKET", "SEP_CONTRI", "SIMPLE_CONTRI",
+                          "ROTH_CONTRI", "RMDAMOUNT", "TXT13A", "TXT14A"})),
+        rule("5498ESA", "P_NAME", "P_CSZ", {}, Latin1Names({"ESA_CONTRI", "ROLLOVER"})),
+        rule("5498MSA", "P_NAME", "P_CSZ", {}, Latin1Names({"MSA_CONTRI"})),
     };
     return all;
 }
@@ -73,8 +66,8 @@ QString bracketed(const QString& name)
 // The payer block of Temp1096, in column order, and where each value comes from.
 const QStringList& payerBlockColumns()
 {
-    static const QStringList names = columns({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2",
-                                              "P_CSZ", "P_CONTACT", "P_EMAIL", "P_PHONE", "P_FAX", "P_SSN"});
+    static const QStringList names = Latin1Names({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2",
+                                                  "P_CSZ", "P_CONTACT", "P_EMAIL", "P_PHONE", "P_FAX", "P_SSN"});
     return names;
 }
 
@@ -142,11 +135,31 @@ const Rule1096* Find1096Rule(const QString& formKey)
 const QStringList& Marks1096()
 {
     static const QStringList marks =
-        columns({"W2G", "1098", "1098E", "1098T", "1099A", "1099B", "1099C", "1099CAP", "1099DIV", "1099G", "1099H",
-                 "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID", "1099PATR", "1099Q", "1099R", "1099S", "3921",
-                 "3922", "5498", "5498ESA", "5498MSA"});
+        Latin1Names({"W2G", "1098", "1098E", "1098T", "1099A", "1099B", "1099C", "1099CAP", "1099DIV", "1099G", "1099H",
+                     "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID", "1099PATR", "1099Q", "1099R", "1099S", "3921",
+                     "3922", "5498", "5498ESA", "5498MSA"});
     return marks;
 }
+
+namespace {
+
+// Every column Temp1096 and the 1096 table share, in the order a row is written: the
+// payer block, the count and sums, the final mark, one mark per form type, the filing.
+const QStringList& temp1096Columns()
+{
+    static const QStringList names = [] {
+        QStringList list = payerBlockColumns();
+        list << QStringLiteral("totCount") << QStringLiteral("FEDTAX") << QStringLiteral("TotalAmt")
+             << QStringLiteral("CHKFINAL");
+        for (const QString& mark : Marks1096())
+            list.append(bracketed(mark));
+        list.append(QStringLiteral("FILING"));
+        return list;
+    }();
+    return names;
+}
+
+} // namespace
 
 qint64 ValCents(const QString& text)
 {
@@ -223,12 +236,7 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
         return false;
     }
 
-    QStringList names = payerBlockColumns();
-    names << QStringLiteral("totCount") << QStringLiteral("FEDTAX") << QStringLiteral("TotalAmt")
-          << QStringLiteral("CHKFINAL");
-    for (const QString& mark : Marks1096())
-        names.append(bracketed(mark));
-    names.append(QStringLiteral("FILING"));
+    const QStringList& names = temp1096Columns();
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks.append(QStringLiteral("?"));
@@ -284,13 +292,7 @@ bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey)
 
 bool Create1096Record(DBObj& db)
 {
-    QStringList names = payerBlockColumns();
-    names << QStringLiteral("totCount") << QStringLiteral("FEDTAX") << QStringLiteral("TotalAmt")
-          << QStringLiteral("CHKFINAL");
-    for (const QString& mark : Marks1096())
-        names.append(bracketed(mark));
-    names.append(QStringLiteral("FILING"));
-    const QString list = names.join(QStringLiteral(", "));
+    const QString list = temp1096Columns().join(QStringLiteral(", "));
     return db.Execute(QStringLiteral("INSERT INTO [1096] (") + list + QStringLiteral(") SELECT ") + list
                           + QStringLiteral(" FROM Temp1096"),
                       {}, QStringLiteral("Create 1096 record"))
@@ -301,8 +303,8 @@ bool Update1096FromTemp(DBObj& db, const QString& formKey)
 {
     if (!Find1096Rule(formKey))
         return false;
-    static const QStringList replaced = columns({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
-                                                 "P_EMAIL", "P_PHONE", "P_FAX", "TOTCOUNT", "FEDTAX", "TOTALAMT"});
+    static const QStringList replaced = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
+                                                     "P_EMAIL", "P_PHONE", "P_FAX", "TOTCOUNT", "FEDTAX", "TOTALAMT"});
     QStringList assignments;
     for (const QString& column : replaced)
         assignments.append(column + QStringLiteral(" = (SELECT Temp1096.") + column

@@ -47,6 +47,21 @@ bool frm1099MISC::TaxCountShown() const
     return !lblTaxCount->isHidden();
 }
 
+void frm1099MISC::SetRecordNumberText(const QString& text)
+{
+    lblIDClient->setText(text);
+}
+
+void frm1099MISC::SetIndexText(const QString& text)
+{
+    txtIndex->setText(text);
+}
+
+void frm1099MISC::EnableCorrected()
+{
+    txtCorrected->setEnabled(true);
+}
+
 QString frm1099MISC::addedNoticeText() const
 {
     return QString::fromLatin1(kAdded1099MISC);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLineEdit>
 #include <QList>
 #include <QString>
 
@@ -39,6 +40,9 @@ public:
     void HideAmount() override {}
     void TaxCount() override { Tax1099MISCCount(); }
     bool TaxCountShown() const override;
+    void SetRecordNumberText(const QString& text) override;
+    void SetIndexText(const QString& text) override;
+    void EnableCorrected() override;
 
     // --- the screen's public members ---
     // Writes the return (Update1099MISC): true once its row has been stored.

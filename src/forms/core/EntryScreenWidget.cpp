@@ -221,6 +221,42 @@ void EntryScreenWidget::LeaveNewMode()
     cmdDelete->setEnabled(false);
 }
 
+void EntryScreenWidget::SetSaveCaption(const QString& caption)
+{
+    cmdSave->setText(caption);
+}
+
+void EntryScreenWidget::EnableSave()
+{
+    cmdSave->setEnabled(true);
+}
+
+void EntryScreenWidget::EnableNew()
+{
+    cmdNew->setEnabled(true);
+}
+
+bool EntryScreenWidget::NewEnabled() const
+{
+    return cmdNew->isEnabled();
+}
+
+void EntryScreenWidget::SetDeleteCaption(const QString& caption)
+{
+    cmdDelete->setText(caption);
+    cmdDelete->setPalette(QPalette());
+}
+
+void EntryScreenWidget::EnableDelete()
+{
+    cmdDelete->setEnabled(true);
+}
+
+void EntryScreenWidget::EnablePrint()
+{
+    cmdCompPrint->setEnabled(true);
+}
+
 void EntryScreenWidget::EnableNoticeTimer()
 {
     Timer1->start();

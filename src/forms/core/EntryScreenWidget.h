@@ -107,6 +107,13 @@ public:
     void FocusBox(const QString& box) override;
     void EnterNewMode() override;
     void LeaveNewMode() override;
+    void SetSaveCaption(const QString& caption) override;
+    void EnableSave() override;
+    void EnableNew() override;
+    bool NewEnabled() const override;
+    void SetDeleteCaption(const QString& caption) override;
+    void EnableDelete() override;
+    void EnablePrint() override;
     void SetScreenCaption(const QString& caption) override { setWindowTitle(caption); }
     void EnableNoticeTimer() override;
     void ShowBesideNavigator() override;

@@ -1,18 +1,11 @@
 #include "ReturnPropagation.h"
 
 #include "DBObj.h"
+#include "Latin1Names.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
 
 namespace {
-
-QStringList columns(std::initializer_list<const char*> names)
-{
-    QStringList list;
-    for (const char* name : names)
-        list.append(QString::fromLatin1(name));
-    return list;
-}
 
 PropagationTarget target(const char* table, const QStringList& payer, const QStringList& recipient,
                          const char* description = "Update Person")
@@ -25,30 +18,30 @@ PropagationTarget target(const char* table, const QStringList& payer, const QStr
 const QList<PropagationTarget>& ReturnPropagationTargets()
 {
     static const QList<PropagationTarget> targets = [] {
-        const QStringList p = columns({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2"});
-        const QStringList e = columns({"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2"});
+        const QStringList p = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2"});
+        const QStringList e = Latin1Names({"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2"});
         // TIN, first, last, middle, suffix, name 2, address, city line; "" is not written.
-        const QStringList r = columns({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "R_NAME2", "R_ADDR", "R_CSZ"});
-        const QStringList rNoName2 = columns({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "", "R_ADDR", "R_CSZ"});
+        const QStringList r = Latin1Names({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "R_NAME2", "R_ADDR", "R_CSZ"});
+        const QStringList rNoName2 = Latin1Names({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "", "R_ADDR", "R_CSZ"});
         QList<PropagationTarget> list;
         list << target("1099MISC", p, r)
-             << target("W2", e, columns({"EE_SSN", "EE_FNAME", "EE_LNAME", "EE_MNAME", "EE_SUFFIX", "", "", "EMP_CITY"}),
+             << target("W2", e, Latin1Names({"EE_SSN", "EE_FNAME", "EE_LNAME", "EE_MNAME", "EE_SUFFIX", "", "", "EMP_CITY"}),
                        "Update Employee")
              << target("W2G", e,
-                       columns({"EE_SSN", "EE_FNAME", "EE_LNAME", "EE_MNAME", "EE_SUFFIX", "", "EE_ADDR1", "EE_CSZ"}),
+                       Latin1Names({"EE_SSN", "EE_FNAME", "EE_LNAME", "EE_MNAME", "EE_SUFFIX", "", "EE_ADDR1", "EE_CSZ"}),
                        "Update Employee")
              << target("1098", p, r) << target("1098E", p, rNoName2) << target("1098T", p, rNoName2)
              << target("1099A", p, r) << target("1099B", p, r)
-             << target("1099C", columns({"C_NAME", "C_NAME2", "C_ADDRLN1", "C_ADDRLN2"}),
-                       columns({"D_SSN", "D_FNAME", "D_LNAME", "D_MNAME", "D_SUFFIX", "D_NAME2", "D_ADDR", "D_CSZ"}))
+             << target("1099C", Latin1Names({"C_NAME", "C_NAME2", "C_ADDRLN1", "C_ADDRLN2"}),
+                       Latin1Names({"D_SSN", "D_FNAME", "D_LNAME", "D_MNAME", "D_SUFFIX", "D_NAME2", "D_ADDR", "D_CSZ"}))
              << target("1099CAP", p, rNoName2) << target("1099DIV", p, r) << target("1099G", p, r)
              << target("1099H", p, r) << target("1099INT", p, r)
-             << target("1099LTC", columns({"PA_NAME", "PA_NAME2", "PA_ADDRLN1", "PA_ADDRLN2"}),
-                       columns({"PO_SSN", "PO_FNAME", "PO_LNAME", "PO_MNAME", "PO_SUFFIX", "PO_NAME2", "PO_ADDR", "PO_CSZ"}))
+             << target("1099LTC", Latin1Names({"PA_NAME", "PA_NAME2", "PA_ADDRLN1", "PA_ADDRLN2"}),
+                       Latin1Names({"PO_SSN", "PO_FNAME", "PO_LNAME", "PO_MNAME", "PO_SUFFIX", "PO_NAME2", "PO_ADDR", "PO_CSZ"}))
              << target("1099MSA", p, r) << target("1099OID", p, r) << target("1099PATR", p, r)
              << target("1099Q", p, r)
              << target("1099R", p,
-                       columns({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "R_NAME2", "R_ADDR1", "R_CSZ"}))
+                       Latin1Names({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "R_NAME2", "R_ADDR1", "R_CSZ"}))
              << target("1099S", p, r) << target("5498", p, r) << target("5498ESA", p, rNoName2)
              << target("5498MSA", p, rNoName2);
         return list;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+#include "EntryScreenHost.h"
+#include "MainWindowServices.h"
+
+class frmMain;
+
+// The main window as the entry screens see it: its status panel, the tutorial panel and
+// the correction notice, the print screen and the navigator in its workspace, the
+// instruction sheets of the program folder, and the services the payer and recipient
+// screens opened from an entry screen use. The main window owns one and hands it to
+// every entry screen it makes.
+class MainEntryScreenHost : public EntryScreenHost {
+public:
+    MainEntryScreenHost(frmMain& main, const MainWindowServices& services, QString programFolder);
+
+    void setMainStatus(const QString& text) override;
+    void showTutorialIfFlagged() override;
+    bool tutorialOpen() const override;
+    void turnTutorialTo(int tab) override;
+    void showCorrectionNotice(const QString& formKey) override;
+    void unloadPrintScreen() override;
+    void unloadNavigator() override;
+    // The print screen is not part of the workspace yet: only gPrintFromForm is set
+    // and the workspace asked to show it.
+    void showPrintScreenFromForm() override;
+    // Hands program folder + "Instructions/" + fileName to the shell; what the shell
+    // answers is not looked at.
+    void openInstructionSheet(const QString& fileName) override;
+    RecipientScreenHost* peopleHost() override;
+
+private:
+    frmMain& m_main;
+    MainWindowServices m_services;
+    QString m_programFolder;
+};
