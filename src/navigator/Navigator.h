@@ -155,8 +155,9 @@ private:
     // A summary screen's list filler: the upper list emptied, its lines shown below.
     void fillSummaryList(EntryScreen* summaryScreen);
 
-    // payer choice
-    void payerChoice(const QString& comboText, std::optional<qsizetype> chosenIndex);
+    // payer choice; the text is taken as a copy, since the choice resets the state's own
+    // payer text that a caller may be passing
+    void payerChoice(QString comboText, std::optional<qsizetype> chosenIndex);
     bool refuseSsnPayer(EntryScreen* entryScreen);
     void returnFormBranch(EntryScreen* entryScreen);
     bool summaryFormBranch(EntryScreen* entryScreen);

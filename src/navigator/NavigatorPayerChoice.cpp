@@ -33,7 +33,7 @@ void Navigator::cboCompany_LostFocus()
     }
 }
 
-void Navigator::payerChoice(const QString& comboText, std::optional<qsizetype> chosenIndex)
+void Navigator::payerChoice(QString comboText, std::optional<qsizetype> chosenIndex)
 {
     if (comboText.isEmpty())
         return;

@@ -63,7 +63,8 @@ bool convertQuotes(DBObj& db, const QString& from, const QString& to, const QStr
 // The copies dressed as the staging dresses the rows already in the print table: state
 // lines cleaned, then (1099-MISC) quotes turned, then the TIN masked, and the amounts
 // printed when the totals form will follow. The steps touch different columns, and each
-// takes the expression the one before left.
+// takes the expression the one before left. The quote pass binds 20 values; with a key
+// group's 901 a copy stays under the engine's limit of 999.
 void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
 {
     for (const StateLineRule& line : form.stateLines) {

@@ -14,6 +14,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+#include <ostream>
+#include <utility>
+
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
@@ -21,6 +25,7 @@
 #include "PayerRecord.h"
 #include "RecordSet.h"
 #include "frm1099MISC.h"
+#include "frmACAmsg.h"
 #include "frmDataList.h"
 #include "frmEmployees.h"
 #include "frmPayeesErr.h"
@@ -29,9 +34,49 @@
 #define ADD_FAILURE_IF_UNFOCUSED(box) \
     EXPECT_EQ(QApplication::focusWidget(), (box)) << (box)->objectName().toStdString()
 
+// Readable values in failure messages.
+static void PrintTo(const QVariant& value, std::ostream* out)
+{
+    *out << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
+
 namespace {
 
 const QString kRecipientTin = QStringLiteral("212-34-5678");
+
+// Answers the modal dialog of type Dialog once it is up. It polls from the event loop,
+// the dialog's own loop included, for as long as it lives; a dialog that appears later
+// than the step that should open it is therefore still answered, and none is answered
+// after the step's scope has ended.
+template <typename Dialog>
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(Dialog*)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_poll.stop();
+            m_answered = true;
+            m_answer(dialog);
+            if (dialog->isVisible())
+                dialog->reject();   // an answer that left it open would leave the test waiting
+        });
+        m_poll.start();
+    }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    bool answered() const { return m_answered; }
+
+private:
+    std::function<void(Dialog*)> m_answer;
+    QTimer m_poll;
+    bool m_answered = false;
+};
 
 class Entry1099MiscEndToEnd : public MainWindowTest {
 protected:
@@ -134,11 +179,8 @@ protected:
     {
         frm1099MISC* entry = screen();
         QString title;
-        bool saved = false;
-        QTimer::singleShot(0, [&] {
-            auto* editor = qobject_cast<frmEmployees*>(QApplication::activeModalWidget());
-            if (!editor)
-                return;
+        bool closedBySave = false;
+        const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
             title = editor->windowTitle();
             QApplication::setActiveWindow(editor);
             (void)QTest::qWaitForWindowActive(editor);
@@ -153,15 +195,14 @@ protected:
             editor->txtCity->setFocus(Qt::TabFocusReason);
             QTest::keyClicks(editor->txtCity, QStringLiteral("Peoria"));
             QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
-            saved = true;
-            if (editor->isVisible())
-                editor->reject();   // a refused save would leave the test waiting
+            closedBySave = !editor->isVisible();
         });
         entry->txt_EE_SSN->setFocus(Qt::TabFocusReason);
         QTest::keyClicks(entry->txt_EE_SSN, QStringLiteral("2"));
         settle();
+        EXPECT_TRUE(editorAnswer.answered());
         EXPECT_EQ(title, QStringLiteral("Add Recipient"));
-        EXPECT_TRUE(saved);
+        EXPECT_TRUE(closedBySave) << shownTexts().join(QStringLiteral(" | ")).toStdString();
     }
 
     QStringList shownTexts() const
@@ -206,9 +247,7 @@ protected:
     NavigatorScreens workspace{db, prompter};
 };
 
-// Disabled until the modal "Add Recipient" step is made to return under the offscreen
-// platform: as written it waits in the editor's event loop.
-TEST_F(Entry1099MiscEndToEnd, DISABLED_ANewReturnIsSavedListedReloadedCorrectedAndVoided)
+TEST_F(Entry1099MiscEndToEnd, ANewReturnIsSavedListedReloadedCorrectedAndVoided)
 {
     loadWithNavigator();
     open1099MiscForPayer();
@@ -233,7 +272,17 @@ TEST_F(Entry1099MiscEndToEnd, DISABLED_ANewReturnIsSavedListedReloadedCorrectedA
     typeInto(entry->txtRent, QStringLiteral("1500"), entry->txtRoyal);
     typeInto(entry->txtCompen, QStringLiteral("2500.5"), entry->txtSubt);
     typeInto(entry->txtStateTx1, QStringLiteral("75"), entry->txtState1);
+    // IL is outside the combined federal/state filing program: leaving its code shows
+    // the notice, which is closed with OK.
+    QString noticeTitle;
+    const ModalAnswer<frmACAmsg> noticeAnswer([&](frmACAmsg* notice) {
+        noticeTitle = notice->windowTitle();
+        QTest::mouseClick(notice->cmdOK, Qt::LeftButton);
+    });
     typeInto(entry->txtState1, QStringLiteral("il"), entry->txtStateID1);
+    EXPECT_TRUE(noticeAnswer.answered());
+    EXPECT_EQ(noticeTitle, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(entry->txtStateID1->text(), QStringLiteral(" "));
     typeInto(entry->txtStateID1, QStringLiteral("IL-778899"), entry->txtStateInc1);
     typeInto(entry->txtStateInc1, QStringLiteral("1500"), entry->txtStateTx2);
     EXPECT_EQ(entry->txtRent->text(), QStringLiteral("1,500.00"));
@@ -242,8 +291,9 @@ TEST_F(Entry1099MiscEndToEnd, DISABLED_ANewReturnIsSavedListedReloadedCorrectedA
     QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
     settle();
     EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(returnRow(), (QVariantList{kRecipientTin, "Pat", "O\"Neil", "2 Elm St", "Peoria, IL 61602", "1500",
-                                         "2500.5", "75", "IL", "IL-778899", "1500", "", "", -1}));
+    // Amounts are stored as shown, less the thousands separators.
+    EXPECT_EQ(returnRow(), (QVariantList{kRecipientTin, "Pat", "O\"Neil", "2 Elm St", "Peoria, IL 61602", "1500.00",
+                                         "2500.50", "75.00", "IL", "IL-778899", "1500.00", "", "", -1}));
     ASSERT_EQ(finishedLines().size(), 1);
     EXPECT_TRUE(finishedLines().first().contains(QStringLiteral("Neil"))) << finishedLines().first().toStdString();
     EXPECT_EQ(panel()->navigator().DeleteCaption(), QStringLiteral("&Delete"));
@@ -272,9 +322,12 @@ TEST_F(Entry1099MiscEndToEnd, DISABLED_ANewReturnIsSavedListedReloadedCorrectedA
     typeInto(entry->txtRent, QStringLiteral("1600"), entry->txtRoyal);
     QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
     settle();
-    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    // A save of a return picked from the finished list is confirmed.
+    ASSERT_EQ(prompter.shown.size(), 1) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(prompter.shown.first().title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tax form has been saved."));
     EXPECT_EQ(count(QStringLiteral("1099MISC")), 1);
-    EXPECT_EQ(returnRow().value(5), QVariant("1600"));
+    EXPECT_EQ(returnRow().value(5), QVariant("1600.00"));
     EXPECT_EQ(returnRow().value(11), QVariant("X"));
     EXPECT_EQ(finishedLines().size(), 1);
 
@@ -287,6 +340,7 @@ TEST_F(Entry1099MiscEndToEnd, DISABLED_ANewReturnIsSavedListedReloadedCorrectedA
     settle();
     ASSERT_FALSE(prompter.shown.isEmpty());
     EXPECT_EQ(prompter.shown.first().title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Are you sure you want to delete this 1099-MISC transaction?"));
     EXPECT_EQ(count(QStringLiteral("1099MISC")), 0) << shownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(finishedLines().isEmpty()) << finishedLines().join(QStringLiteral(" | ")).toStdString();
 }

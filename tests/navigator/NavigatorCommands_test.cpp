@@ -375,6 +375,27 @@ TEST_F(NavigatorCommands, SaveInNewModeStoresRebuildsAndLeavesNewMode)
     EXPECT_TRUE(prompter.shown.isEmpty());  // the top list and bottom list were not in use
 }
 
+TEST_F(NavigatorCommands, SaveInNewModeKeepsThePayerForTheCommandsThatFollow)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.MutableState().newEnabled = false;
+    screen.onSaveNew = [this] { addFinished1099Misc(); };
+    navigator.cmdSave_Click();
+
+    // Leaving new mode chooses the shown payer again; the panel still names it.
+    EXPECT_EQ(navigator.State().payerText, QStringLiteral("0001   Acme Supply"));
+    EXPECT_EQ(navigator.State().payerKey, std::optional<qint64>(7));
+    EXPECT_EQ(gCurrentPayer, QStringLiteral("0001   Acme Supply"));
+
+    // So the Delete and New that follow still know the payer.
+    prompter.shown.clear();
+    navigator.PressDelete();
+    navigator.PressNew();
+    EXPECT_FALSE(shown().contains(QStringLiteral("Tax Form|Please select a payer (company).")));
+    EXPECT_FALSE(shown().contains(QStringLiteral("1099-MISC|Please select a payer/company.")));
+}
+
 TEST_F(NavigatorCommands, RefusedCheckInNewModeWritesNothingAndStaysInNewMode)
 {
     RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
