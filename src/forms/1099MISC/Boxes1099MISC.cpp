@@ -116,6 +116,18 @@ const BoxTable& Boxes1099MISC()
               << stateBox("txtStateID2", "P_STATEID2", BoxKind::StateNumber, 2, 15)
               << stateIncome("txtStateInc2", "STATEINC2", 2);
         return boxes;
+    }(), [] {
+        // The screen's unbound work boxes. The payer's key and the recipient's second
+        // address line go with the full clear only; the payer's city pieces go with the
+        // recipient, as the recipient's do.
+        QList<Box> work;
+        for (const char* name : {"txtCompanyID", "txt_EE_Address2"})
+            work << box(name, "", BoxKind::Text, BoxGroup::Payer, {});
+        for (const char* name : {"txtIndex", "txtPersID", "txtCity", "txtSt", "txtZip", "txtEE_City",
+                                 "txtEE_State", "txtEE_Zip"})
+            work << box(name, "", BoxKind::Text, BoxGroup::Recipient, {});
+        work << box("txtTransIndex", "", BoxKind::Text, BoxGroup::Return, {});
+        return work;
     }());
     return table;
 }

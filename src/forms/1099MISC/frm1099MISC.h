@@ -75,7 +75,7 @@ public:
     // The screen's values as the record module reads them.
     ReturnValues valuesFromScreen() const;
     // The TIN remembered by SetSSN1099MISC (strCurrentSSN).
-    const QString& currentSsn() const { return strCurrentSSN; }
+    const QString& currentSsn() const { return currentTin(); }
 
     // Top row.
     QLineEdit* txtVoid;
@@ -177,11 +177,8 @@ private:
     void LoadRecord1099();
     void FormatAmounts();
     void ClearLineObjs();
-    QList<QLineEdit*> amountBoxes() const;
     QLineEdit* stateNumberBoxOf(const QLineEdit* stateCodeBox) const;
     QLineEdit* stateCodeBoxOf(const QLineEdit* stateNumberBox) const;
-    void afterSave(const ReturnValues& values);
-    void saveFailed();
-
-    QString strCurrentSSN;
+    void afterSave(const ReturnValues& values) { afterReturnSave(values); }
+    void saveFailed() { returnSaveFailed(); }
 };

@@ -27,8 +27,8 @@ int ColumnSize(const QString& table, const QString& column)
     return 0;
 }
 
-BoxTable::BoxTable(QString table, QList<Box> boxes)
-    : m_table(std::move(table)), m_boxes(std::move(boxes))
+BoxTable::BoxTable(QString table, QList<Box> boxes, QList<Box> screenBoxes)
+    : m_table(std::move(table)), m_boxes(std::move(boxes)), m_screenBoxes(std::move(screenBoxes))
 {
     for (Box& box : m_boxes) {
         if (box.Column.isEmpty())
@@ -71,6 +71,10 @@ QList<const Box*> BoxTable::clearedBy(ClearDepth depth) const
 {
     QList<const Box*> result;
     for (const Box& candidate : m_boxes) {
+        if (candidate.clearedBy(depth))
+            result.append(&candidate);
+    }
+    for (const Box& candidate : m_screenBoxes) {
         if (candidate.clearedBy(depth))
             result.append(&candidate);
     }

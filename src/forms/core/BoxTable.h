@@ -62,10 +62,13 @@ class BoxTable {
 public:
     BoxTable() = default;
     // Boxes declared with MaxLength 0 take their column's size from the schema registry.
-    BoxTable(QString table, QList<Box> boxes);
+    // screenBoxes are the screen's unbound work boxes (keys, city pieces, indexes): no
+    // column, only their Group, which decides the clears that empty them.
+    BoxTable(QString table, QList<Box> boxes, QList<Box> screenBoxes = {});
 
     const QString& table() const { return m_table; }
     const QList<Box>& boxes() const { return m_boxes; }
+    const QList<Box>& screenBoxes() const { return m_screenBoxes; }
 
     // The box of that control name (exact); null when none.
     const Box* box(const QString& name) const;
@@ -74,7 +77,8 @@ public:
 
     // Boxes written by a statement, in table order.
     QList<const Box*> written(BoxWrite statement) const;
-    // Boxes a clear of that depth empties.
+    // Boxes a clear of that depth empties: the bound boxes in table order, then the
+    // screen's work boxes.
     QList<const Box*> clearedBy(ClearDepth depth) const;
     QList<const Box*> ofKind(BoxKind kind) const;
     // Names of the boxes that count for the finished test / as an entered amount.
@@ -86,4 +90,5 @@ public:
 private:
     QString m_table;
     QList<Box> m_boxes;
+    QList<Box> m_screenBoxes;
 };

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -25,6 +26,7 @@
 #include "QuickReferenceHint.h"
 #include "RecipientScreenHost.h"
 #include "RecordSet.h"
+#include "ReturnForm.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 #include "frmCompany.h"
@@ -803,4 +805,214 @@ void EntryScreenWidget::releaseBindings()
 {
     m_returnBinding.reset();
     m_partyBinding.reset();
+}
+
+// ---- the members every return screen shares ----
+
+void EntryScreenWidget::setReturnScreen(const ReturnForm& form, ReturnModule module, QComboBox* transactions,
+                                        QLabel* taxCount)
+{
+    m_form = &form;
+    m_module = std::move(module);
+    m_transactions = transactions;
+    m_taxCount = taxCount;
+}
+
+void EntryScreenWidget::clearDepth(ClearDepth depth)
+{
+    QList<QLineEdit*> boxes;
+    for (const Box* cleared : m_form->Boxes->clearedBy(depth)) {
+        if (QLineEdit* line = box(cleared->Name))
+            boxes.append(line);
+    }
+    clearBoxes(boxes);
+    lblRecordUpdated->hide();
+}
+
+QList<BoundBox> EntryScreenWidget::boundBoxes() const
+{
+    QList<BoundBox> bound;
+    for (const Box& each : m_form->Boxes->boxes()) {
+        if (each.Column.isEmpty())
+            continue;
+        if (QLineEdit* line = box(each.Name))
+            bound.append({line, each.Column, FSTR});
+    }
+    const std::pair<const QString*, const QString*> keys[] = {
+        {&m_form->RecordBox, &m_form->RecordColumn},
+        {&m_form->PayerKeyBox, &m_form->PayerKeyColumn},
+        {&m_form->RecipientKeyBox, &m_form->RecipientKeyColumn},
+    };
+    for (const auto& [name, column] : keys) {
+        if (QLineEdit* line = box(*name))
+            bound.append({line, *column, name == &m_form->RecordBox ? FSTR : FLONG});
+    }
+    return bound;
+}
+
+bool EntryScreenWidget::loadReturnRecord()
+{
+    const NavigatorState& state = navigatorState();
+    const QVariant persId = state.persId ? QVariant(*state.persId) : QVariant();
+    const QString clientId = state.clientId ? QString::number(*state.clientId) : QString();
+    const QVariant payerKey = state.payerKey ? QVariant(*state.payerKey) : QVariant();
+    const QString where = QStringLiteral("(") % m_form->TinColumn % QStringLiteral(" = ?) AND ")
+                          % m_form->RecipientKeyColumn % QStringLiteral(" = ? AND ") % m_form->RecordColumn
+                          % QStringLiteral(" = ? AND (") % m_form->PayerKeyColumn % QStringLiteral(" = ?)");
+    const bool loaded = loadBoundRow(boundBoxes(), m_form->Table, where,
+                                     {QuoteForSql(m_currentTin), persId, QuoteForSql(clientId), payerKey});
+    showPartyNames();
+    formatAmounts();
+    return loaded;
+}
+
+ReturnValues EntryScreenWidget::valuesFromScreen() const
+{
+    ReturnValues values;
+    for (const QLineEdit* each : findChildren<QLineEdit*>()) {
+        if (!each->objectName().isEmpty())
+            values.setText(each->objectName(), each->text());
+    }
+    auto textOfBox = [this](const QString& name) {
+        const QLineEdit* line = box(name);
+        return line ? line->text() : QString();
+    };
+    values.CompanyId = textOfBox(m_form->PayerKeyBox);
+    values.PersId = textOfBox(m_form->RecipientKeyBox);
+    values.IdClient = textOfBox(m_form->RecordBox);
+    values.CurrentTin = m_currentTin;
+    values.TinIsSsn = m_party.tinIsSsn && m_party.tinIsSsn->isChecked();
+    return values;
+}
+
+QList<QLineEdit*> EntryScreenWidget::amountBoxes() const
+{
+    QList<QLineEdit*> amounts;
+    for (const Box* amount : m_form->Boxes->ofKind(BoxKind::Amount)) {
+        if (QLineEdit* line = box(amount->Name))
+            amounts.append(line);
+    }
+    return amounts;
+}
+
+void EntryScreenWidget::formatAmounts()
+{
+    const QList<QLineEdit*> amounts = amountBoxes();
+    for (QLineEdit* amount : amounts) {
+        if (amount->text().size() > 10)
+            amount->setMaxLength(kAmountShownLength);
+    }
+    QCoreApplication::processEvents();
+    for (QLineEdit* amount : amounts) {
+        if (amount->text().trimmed() != QLatin1String("0.00"))
+            amount->setText(FormatAmount(amount->text()));
+    }
+    // The TIN kind: an EIN form clears it. "APPLIED FOR" has the SSN's length and is
+    // kept as one, so that a return stored with it passes the check when saved again.
+    const QLineEdit* tinBox = box(m_form->TinBox);
+    if (m_party.tinIsSsn && tinBox) {
+        const QString tin = tinBox->text();
+        m_party.tinIsSsn->setChecked(!(tin.size() > 2 && tin.at(2) == QLatin1Char('-')));
+    }
+}
+
+void EntryScreenWidget::insertFirstReturn()
+{
+    ReturnValues values = valuesFromScreen();
+    QLineEdit* record = box(m_form->RecordBox);
+    record->setText(QStringLiteral("1"));
+    values.IdClient = QStringLiteral("1");
+    if (!m_module.insertFirst(m_db, values))
+        returnSaveFailed();
+    record->setText(values.IdClient);
+}
+
+bool EntryScreenWidget::updateReturn()
+{
+    gFormUpdateDone = false;
+    const ReturnValues values = valuesFromScreen();
+    bool mainStatementRan = false;
+    const qsizetype lines = m_transactions ? m_transactions->count() : 0;
+    const bool stored = m_module.update(m_db, values, m_module.context(navigatorState().payerKey, lines),
+                                        &mainStatementRan);
+    if (!stored) {
+        returnSaveFailed();
+        return false;
+    }
+    if (!gNewFormSaved)
+        showSavedNotice(m_module.updatedNotice);
+    gFormUpdateDone = true;
+    afterReturnSave(values);
+    return true;
+}
+
+void EntryScreenWidget::saveNewReturn()
+{
+    gFormUpdateDone = false;
+    // The recipient is added only outside new mode, for a recipient not on file.
+    const bool addRecipient =
+        navigatorState().mode == NavigatorMode::Normal && (!m_taxCount || m_taxCount->isHidden());
+    ReturnValues values = valuesFromScreen();
+    gNewFormSaved = true;
+    bool mainStatementRan = false;
+    const qsizetype lines = m_transactions ? m_transactions->count() : 0;
+    const bool stored = m_module.saveNew(m_db, values, m_module.context(navigatorState().payerKey, lines),
+                                         addRecipient, &mainStatementRan);
+    if (QLineEdit* persKey = box(m_form->RecipientKeyBox))
+        persKey->setText(values.PersId);
+    if (QLineEdit* record = box(m_form->RecordBox))
+        record->setText(values.IdClient);
+    if (const QLineEdit* tinBox = box(m_form->TinBox))
+        m_currentTin = tinBox->text();
+    if (!stored) {
+        returnSaveFailed();
+        return;
+    }
+    showSavedNotice(m_module.addedNotice);
+    gFormUpdateDone = true;
+    afterReturnSave(values);
+}
+
+void EntryScreenWidget::afterReturnSave(const ReturnValues& values)
+{
+    (void)values;
+    showTransactionLines();
+    formatAmounts();
+    SetBChange(false);
+}
+
+void EntryScreenWidget::returnSaveFailed()
+{
+    m_prompter.msgBox(QStringLiteral("The ") % m_formTitle % QStringLiteral(" form was not saved."),
+                      int(MsgIcon::Critical), m_formTitle);
+}
+
+void EntryScreenWidget::showTransactionLines()
+{
+    if (!m_transactions)
+        return;
+    m_transactions->clear();
+    m_transactions->addItems(m_module.transactionLines(m_db, valuesFromScreen(), navigatorState().payerKey));
+}
+
+bool EntryScreenWidget::verifyReturn()
+{
+    EinPrefixTable prefixes(m_db);
+    const std::optional<CheckFailure> failure = m_module.verify(valuesFromScreen(), prefixes);
+    if (!failure)
+        return true;
+    if (QLineEdit* offending = box(failure->box))
+        refocus(offending);
+    ShowCheckFailure(m_prompter, *failure);
+    return false;
+}
+
+bool EntryScreenWidget::askAboutUnsavedData()
+{
+    const QLineEdit* tinBox = box(m_form->TinBox);
+    if (!tinBox || tinBox->text().isEmpty())
+        SetBChange(false);
+    if (!bChange())
+        return false;
+    return m_prompter.show(m_module.dataEditedQuestion()) == MsgResult::Yes;
 }

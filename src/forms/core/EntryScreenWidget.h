@@ -7,23 +7,33 @@
 #include <QVariantList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "BoxKind.h"
+#include "BoxTable.h"
 #include "EntryScreen.h"
 #include "NavigatorState.h"
+#include "Prompter.h"
+#include "ReturnChecks.h"
+#include "ReturnRecord.h"
+#include "ReturnValues.h"
 
 class CForm;
 class DBObj;
+class EinPrefixLookup;
 class EntryScreenHost;
 class NavigatorLink;
 class Prompter;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimer;
 class RecipientScreenHost;
+struct ReturnForm;
 
 // How one box of an entry screen behaves besides its kind.
 struct EntryBoxRole {
@@ -74,6 +84,29 @@ struct PartyBlockBoxes {
     QCheckBox* tinIsSsn = nullptr;        // chkSSN
 };
 
+// The record-module calls behind a return screen's save members; a form's screen fills
+// one with its own module's functions.
+struct ReturnModule {
+    // The context of an update or a new return's save.
+    std::function<UpdateContext(std::optional<qint64> navigatorPayerKey, qsizetype transactionLines)> context;
+    // Record number "1", and the row when it is missing.
+    std::function<bool(DBObj&, ReturnValues&)> insertFirst;
+    // The full write of the return.
+    std::function<bool(DBObj&, const ReturnValues&, const UpdateContext&, bool* mainStatementRan)> update;
+    // The save of a new return (`addRecipient`: the recipient is not on file yet).
+    std::function<bool(DBObj&, ReturnValues&, const UpdateContext&, bool addRecipient, bool* mainStatementRan)>
+        saveNew;
+    // The recipient's transaction list.
+    std::function<QStringList(DBObj&, const ReturnValues&, std::optional<qint64> navigatorPayerKey)>
+        transactionLines;
+    // The check before saving: the first failure, none when the return may be saved.
+    std::function<std::optional<CheckFailure>(const ReturnValues&, EinPrefixLookup&)> verify;
+    // The question asked about unsaved data.
+    std::function<Message()> dataEditedQuestion;
+    QString addedNotice;    // "New 1099-MISC form added."
+    QString updatedNotice;  // "1099-MISC form updated."
+};
+
 // The entry screen every return form is built on: it makes its boxes by kind, filters
 // their keys, shows amounts bare while edited and formatted once left, runs the leave
 // checks (ignoring focus lost to another window; a refusal puts the focus back and
@@ -120,6 +153,37 @@ public:
 
     // The box of that name; null when the screen has none.
     QLineEdit* box(const QString& name) const;
+
+    // --- the members every return screen shares (after setReturnScreen) ---
+    // Empties the boxes the form's box table names for that depth and hides the saved
+    // notice.
+    void clearDepth(ClearDepth depth);
+    // Each bound box of the box table with its column (FSTR), then the record number
+    // (FSTR) and the payer and recipient keys (FLONG).
+    QList<BoundBox> boundBoxes() const;
+    // The saved return the navigator names, through a fresh binder; amounts formatted.
+    // False when no row matched.
+    bool loadReturnRecord();
+    // The screen's values as the record module reads them.
+    ReturnValues valuesFromScreen() const;
+    // The amount boxes shown formatted; the TIN kind set from the recipient TIN box.
+    void formatAmounts();
+    // The first return of a recipient on file: record number "1".
+    void insertFirstReturn();
+    // Writes the return: true once its row has been stored.
+    bool updateReturn();
+    // Saves the new return on the screen (and its recipient when not on file).
+    void saveNewReturn();
+    // Refills the transaction list.
+    void showTransactionLines();
+    // The checks before saving; false after the first failure's message, with the focus
+    // in its box.
+    bool verifyReturn();
+    // Asks about unsaved data; true when the user stays to save.
+    bool askAboutUnsavedData();
+    // The TIN the return on the screen is stored under.
+    const QString& currentTin() const { return m_currentTin; }
+    void setCurrentTin(const QString& tin) { m_currentTin = tin; }
     // The role a box was made with.
     EntryBoxRole roleOf(const QLineEdit* box) const { return m_roles.value(box); }
 
@@ -146,6 +210,18 @@ protected:
     // The boxes the navigator tests: payer box, recipient TIN box, void box.
     void setKeyBoxes(QLineEdit* payer, QLineEdit* recipientTin, QLineEdit* voidBox);
     void setPartyBoxes(const PartyBlockBoxes& boxes) { m_party = boxes; }
+    // The form's facts and record module for the shared members, with the screen's
+    // transaction list and its tax-count label (shown while the recipient is on file).
+    void setReturnScreen(const ReturnForm& form, ReturnModule module, QComboBox* transactions, QLabel* taxCount);
+    const ReturnForm* returnForm() const { return m_form; }
+
+    // The boxes of the box table's amount kind.
+    QList<QLineEdit*> amountBoxes() const;
+    // After a stored save: the transaction list refilled, the amounts formatted, no
+    // unsaved edits.
+    virtual void afterReturnSave(const ReturnValues& values);
+    // Nothing was stored: the edits stay unsaved and the user is told so.
+    virtual void returnSaveFailed();
     const PartyBlockBoxes& partyBoxes() const { return m_party; }
 
     // A typed value counts as an unsaved edit while a recipient TIN is shown.
@@ -229,4 +305,9 @@ private:
     std::unique_ptr<CForm> m_partyBinding;
     std::unique_ptr<CForm> m_returnBinding;
     std::unique_ptr<RecipientScreenHost> m_ownPeopleHost;
+    const ReturnForm* m_form = nullptr;
+    ReturnModule m_module;
+    QPointer<QComboBox> m_transactions;
+    QPointer<QLabel> m_taxCount;
+    QString m_currentTin;
 };

@@ -43,6 +43,10 @@ struct ReturnForm {
     QString SuffixBox = QStringLiteral("txtSuffix");
     QString Name2Box = QStringLiteral("txtName2");
     QString AddressBox = QStringLiteral("txt_EE_Address");
+    // The hidden boxes holding the keys of the return on the screen.
+    QString PayerKeyBox = QStringLiteral("txtCompanyID");
+    QString RecipientKeyBox = QStringLiteral("txtPersID");
+    QString RecordBox = QStringLiteral("lblIDClient");
 
     QList<StateLineColumns> StateLines;
     // The return table's name in statements, bracketed: "[1099MISC]".
