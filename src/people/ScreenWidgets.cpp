@@ -102,4 +102,26 @@ BlinkStep NextBlinkStep(int& ticks, bool& state)
     return ticks == 4 ? BlinkStep::End : BlinkStep::None;
 }
 
+TinKind ShownTinKind(const QRadioButton* ein, const QRadioButton* ssn)
+{
+    if (ein->isChecked())
+        return TinKind::EIN;
+    if (ssn->isChecked())
+        return TinKind::SSN;
+    return TinKind::None;
+}
+
+void ChooseTinKind(QRadioButton* ein, QRadioButton* ssn, TinKind kind)
+{
+    if (kind == TinKind::None) {
+        for (QRadioButton* choice : {ein, ssn}) {
+            choice->setAutoExclusive(false);
+            choice->setChecked(false);
+            choice->setAutoExclusive(true);
+        }
+        return;
+    }
+    (kind == TinKind::EIN ? ein : ssn)->setChecked(true);
+}
+
 } // namespace ScreenWidgets

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PayerFieldRules.h"
+
 #include <QColor>
 #include <QString>
 
@@ -40,5 +42,10 @@ void paintTextRed(QWidget* label, bool red, const QWidget* screen);
 enum class BlinkStep { None, On, Off, End };
 // Counts one tick (`ticks` stops at 32,767) and says what it does.
 BlinkStep NextBlinkStep(int& ticks, bool& state);
+
+// The TIN kind the EIN and SSN options show, and choosing one from code (None clears
+// both; a chosen option runs its click rule, as a click does).
+TinKind ShownTinKind(const QRadioButton* ein, const QRadioButton* ssn);
+void ChooseTinKind(QRadioButton* ein, QRadioButton* ssn, TinKind kind);
 
 } // namespace ScreenWidgets

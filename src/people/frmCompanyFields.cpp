@@ -332,26 +332,13 @@ void frmCompany::tinEdited()
 
 TinKind frmCompany::tinKind() const
 {
-    if (optEIN->isChecked())
-        return TinKind::EIN;
-    if (optSSN->isChecked())
-        return TinKind::SSN;
-    return TinKind::None;
+    return ScreenWidgets::ShownTinKind(optEIN, optSSN);
 }
 
 // Selecting an option by code runs its click rule, as a click does.
 void frmCompany::chooseTinKind(TinKind kind)
 {
-    if (kind == TinKind::None) {
-        optEIN->setAutoExclusive(false);
-        optSSN->setAutoExclusive(false);
-        optEIN->setChecked(false);
-        optSSN->setChecked(false);
-        optEIN->setAutoExclusive(true);
-        optSSN->setAutoExclusive(true);
-        return;
-    }
-    (kind == TinKind::EIN ? optEIN : optSSN)->setChecked(true);
+    ScreenWidgets::ChooseTinKind(optEIN, optSSN, kind);
 }
 
 // --- The blink timer ---

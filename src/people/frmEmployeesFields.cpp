@@ -370,25 +370,13 @@ void frmEmployees::tinEdited()
 
 TinKind frmEmployees::tinKind() const
 {
-    if (optEIN->isChecked())
-        return TinKind::EIN;
-    if (optSSN->isChecked())
-        return TinKind::SSN;
-    return TinKind::None;
+    return ScreenWidgets::ShownTinKind(optEIN, optSSN);
 }
 
 // Selecting an option by code runs its click rule, as a click does.
 void frmEmployees::chooseTinKind(TinKind kind)
 {
-    if (kind == TinKind::None) {
-        for (QRadioButton* choice : {optEIN, optSSN}) {
-            choice->setAutoExclusive(false);
-            choice->setChecked(false);
-            choice->setAutoExclusive(true);
-        }
-        return;
-    }
-    (kind == TinKind::EIN ? optEIN : optSSN)->setChecked(true);
+    ScreenWidgets::ChooseTinKind(optEIN, optSSN, kind);
 }
 
 // --- The blink timer ---
