@@ -1,5 +1,7 @@
 #include "BindingDataFile.h"
 
+#include "DataFileQueries.h"
+
 #include <sqlite3.h>
 
 #include "CoreTables.h"
@@ -43,29 +45,15 @@ void BindingDataFile::TearDown()
 
 void BindingDataFile::exec(const QString& sql, const QVariantList& params)
 {
-    ASSERT_EQ(db.Exec(sql, params), 0) << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+    DataFileQueries::Exec(db, sql, params);
 }
 
 QList<QVariantList> BindingDataFile::rows(const QString& sql, const QVariantList& params)
 {
-    QList<QVariantList> result;
-    RecordSet snap;
-    EXPECT_TRUE(db.OpenSnap(snap, sql, params)) << sql.toStdString();
-    if (!snap.IsSet())
-        return result;
-    while (!snap.IsEOF()) {
-        QVariantList row;
-        for (int i = 0; i < snap.FieldCount(); ++i)
-            row.append(snap.Value(i));
-        result.append(row);
-        snap.MoveNext();
-    }
-    db.CloseSnap(snap);
-    return result;
+    return DataFileQueries::Rows(db, sql, params);
 }
 
 QVariant BindingDataFile::scalar(const QString& sql, const QVariantList& params)
 {
-    const QList<QVariantList> all = rows(sql, params);
-    return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+    return DataFileQueries::Scalar(db, sql, params);
 }

@@ -1,5 +1,7 @@
 #include "UpgradeFixture.h"
 
+#include "DataFileQueries.h"
+
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
@@ -58,32 +60,17 @@ void UpgradeTest::makeFile(QList<SchemaTable> tables)
 
 void UpgradeTest::exec(const QString& sql, const QVariantList& params)
 {
-    ASSERT_EQ(db.Exec(sql, params), 0) << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+    DataFileQueries::Exec(db, sql, params);
 }
 
 QList<QVariantList> UpgradeTest::rows(const QString& sql, const QVariantList& params)
 {
-    QList<QVariantList> result;
-    RecordSet snap;
-    EXPECT_TRUE(db.OpenSnap(snap, sql, params)) << sql.toStdString() << ": "
-                                                << db.LastErrorDescription().toStdString();
-    if (!snap.IsSet())
-        return result;
-    while (!snap.IsEOF()) {
-        QVariantList row;
-        for (int i = 0; i < snap.FieldCount(); ++i)
-            row.append(snap.Value(i));
-        result.append(row);
-        snap.MoveNext();
-    }
-    db.CloseSnap(snap);
-    return result;
+    return DataFileQueries::Rows(db, sql, params);
 }
 
 QVariant UpgradeTest::scalar(const QString& sql, const QVariantList& params)
 {
-    const QList<QVariantList> all = rows(sql, params);
-    return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+    return DataFileQueries::Scalar(db, sql, params);
 }
 
 QStringList UpgradeTest::columns(const QString& table)

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <QVariantList>
+
+#include <gtest/gtest.h>
+
+#include "DBObj.h"
+#include "RecordSet.h"
+
+// The statements the data-file fixtures share: run one that must succeed, read every
+// row of a query, read a query's single value. Failures name the statement and the
+// database's error.
+namespace DataFileQueries {
+
+inline void Exec(DBObj& db, const QString& sql, const QVariantList& params)
+{
+    ASSERT_EQ(db.Exec(sql, params), 0) << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+}
+
+inline QList<QVariantList> Rows(DBObj& db, const QString& sql, const QVariantList& params)
+{
+    QList<QVariantList> result;
+    RecordSet snap;
+    EXPECT_TRUE(db.OpenSnap(snap, sql, params)) << sql.toStdString() << ": "
+                                                << db.LastErrorDescription().toStdString();
+    if (!snap.IsSet())
+        return result;
+    while (!snap.IsEOF()) {
+        QVariantList row;
+        for (int i = 0; i < snap.FieldCount(); ++i)
+            row.append(snap.Value(i));
+        result.append(row);
+        snap.MoveNext();
+    }
+    db.CloseSnap(snap);
+    return result;
+}
+
+inline QVariant Scalar(DBObj& db, const QString& sql, const QVariantList& params)
+{
+    const QList<QVariantList> all = Rows(db, sql, params);
+    return all.isEmpty() || all.first().isEmpty() ? QVariant() : all.first().first();
+}
+
+} // namespace DataFileQueries
