@@ -191,6 +191,11 @@ QString FirstKeyword(QStringView sql)
     return sql.mid(tokens.first().start, tokens.first().end - tokens.first().start).toString().toUpper();
 }
 
+QString Bracketed(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
 QString QuoteIdentifier(const QString& name)
 {
     QString quoted = name;

@@ -1,5 +1,7 @@
 #include "StatusLists.h"
 
+#include "SqlScan.h"
+
 #include <QStringList>
 #include <QVariantList>
 
@@ -111,11 +113,6 @@ bool printList(StatusList list)
     return list == StatusList::NotPrinted || list == StatusList::Printed;
 }
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
 // A name column in an ORDER BY; in the not-printed list blank names come last.
 QString nameKey(const QString& column, bool blankLast)
 {
@@ -185,8 +182,8 @@ std::optional<Query> statusQuery(const StatusListOptions& options)
         return std::nullopt;   // not a form type of the e-file screen
     }
 
-    const QString t = bracketed(source->table);
-    const QString flag = QStringLiteral("PERSON.") + bracketed(source->personFlag);
+    const QString t = Bracketed(source->table);
+    const QString flag = QStringLiteral("PERSON.") + Bracketed(source->personFlag);
     const bool sheetJoin = printing && form->family == Family::Health && options.continuation
                            && !source->continuationTable.isEmpty();
     Query query;
@@ -205,7 +202,7 @@ std::optional<Query> statusQuery(const StatusListOptions& options)
            + QStringLiteral(".ID_CLIENT, PERSON.SSN ");
 
     if (sheetJoin) {
-        const QString sheet = bracketed(source->continuationTable);
+        const QString sheet = Bracketed(source->continuationTable);
         sql += QStringLiteral("FROM (") + t + QStringLiteral(" INNER JOIN PERSON ON (") + t
                + QStringLiteral(".PERSID = PERSON.PERSID) AND (") + t
                + QStringLiteral(".COMPFEDID = PERSON.COMPANYID)) INNER JOIN ") + sheet + QStringLiteral(" ON (") + t
@@ -247,7 +244,7 @@ std::optional<Query> statusQuery(const StatusListOptions& options)
             break;
         case Family::Health:
             if (sheetJoin)
-                conditions << bracketed(source->continuationTable) + QLatin1Char('.')
+                conditions << Bracketed(source->continuationTable) + QLatin1Char('.')
                                   + QLatin1String(form->continuationLine) + QStringLiteral(" <> ''");
             conditions << (options.corrected ? corrected : uncorrected);
             break;

@@ -1,5 +1,7 @@
 #include "CompanyPropagation.h"
 
+#include "SqlScan.h"
+
 #include <QHash>
 #include <QList>
 #include <QVariantList>
@@ -262,30 +264,25 @@ private:
     QString m_zip;
 };
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
 bool updateCopies(DBObj& db, const SchemaTable& table, const PayerCopyLayout& layout, const PayerCopyValues& values,
                   const PayerRecord& payer, qint64 number)
 {
     QStringList assignments;
     QVariantList params;
     for (const CopyColumn& column : layout.columns) {
-        assignments.append(bracketed(column.column) + QStringLiteral(" = ?"));
+        assignments.append(Bracketed(column.column) + QStringLiteral(" = ?"));
         params.append(QuoteForSql(values.value(column.value)));
     }
     // At most one type box and one kind box are marked; the others are emptied.
     for (const KindFlag& flag : layout.flags) {
         const QString& chosen = flag.control == KindControl::Type ? payer.cboType : payer.cboKind;
-        assignments.append(bracketed(flag.column) + QStringLiteral(" = ?"));
+        assignments.append(Bracketed(flag.column) + QStringLiteral(" = ?"));
         params.append(chosen == flag.text ? QStringLiteral("X") : QString());
     }
     params.append(number);
-    const QString sql = QStringLiteral("UPDATE ") + bracketed(table.name()) + QStringLiteral(" SET ")
+    const QString sql = QStringLiteral("UPDATE ") + Bracketed(table.name()) + QStringLiteral(" SET ")
                         + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
-                        + bracketed(table.PayerKeyColumn) + QStringLiteral(" = ?");
+                        + Bracketed(table.PayerKeyColumn) + QStringLiteral(" = ?");
     return db.Execute(sql, params, QStringLiteral("Update ") + table.name() + QStringLiteral(" Company Info")) == 0;
 }
 
@@ -293,8 +290,8 @@ bool updateCopies(DBObj& db, const SchemaTable& table, const PayerCopyLayout& la
 // the form's flag, and for a transmittal the screen's TIN box is enabled again.
 bool purgeRows(DBObj& db, const SchemaTable& table, qint64 number, bool& enableTin)
 {
-    if (db.Execute(QStringLiteral("DELETE FROM ") + bracketed(table.name()) + QStringLiteral(" WHERE ")
-                       + bracketed(table.PayerKeyColumn) + QStringLiteral(" = ?"),
+    if (db.Execute(QStringLiteral("DELETE FROM ") + Bracketed(table.name()) + QStringLiteral(" WHERE ")
+                       + Bracketed(table.PayerKeyColumn) + QStringLiteral(" = ?"),
                    {number}, QStringLiteral("Delete wrong ") + table.name())
         != 0)
         return false;
@@ -306,8 +303,8 @@ bool purgeRows(DBObj& db, const SchemaTable& table, qint64 number, bool& enableT
     const SchemaTable* person = SchemaRegistry::instance().table(QStringLiteral("PERSON"));
     if (!type || type->PersonFlagColumn.isEmpty() || !person)
         return true;
-    return db.Execute(QStringLiteral("UPDATE PERSON SET ") + bracketed(type->PersonFlagColumn)
-                          + QStringLiteral(" = 0 WHERE ") + bracketed(person->PayerKeyColumn) + QStringLiteral(" = ?"),
+    return db.Execute(QStringLiteral("UPDATE PERSON SET ") + Bracketed(type->PersonFlagColumn)
+                          + QStringLiteral(" = 0 WHERE ") + Bracketed(person->PayerKeyColumn) + QStringLiteral(" = ?"),
                       {number}, QStringLiteral("ReSet ") + table.name() + QStringLiteral(" Switch"))
            == 0;
 }

@@ -1,5 +1,7 @@
 #include "EmployeeCascade.h"
 
+#include "SqlScan.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,18 +17,13 @@ namespace {
 
 const QString kControlIdTable = QStringLiteral("ControlID");
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
 bool deleteRecipientRows(DBObj& db, const SchemaTable& table, qint64 companyId, qint64 persId, const QString& from)
 {
     if (table.RecipientKeyColumn.isEmpty() || table.PayerKeyColumn.isEmpty())
         return false;
-    return db.Execute(QStringLiteral("DELETE FROM ") + bracketed(table.name()) + QStringLiteral(" WHERE ")
-                          + bracketed(table.RecipientKeyColumn) + QStringLiteral(" = ? AND ")
-                          + bracketed(table.PayerKeyColumn) + QStringLiteral(" = ?"),
+    return db.Execute(QStringLiteral("DELETE FROM ") + Bracketed(table.name()) + QStringLiteral(" WHERE ")
+                          + Bracketed(table.RecipientKeyColumn) + QStringLiteral(" = ? AND ")
+                          + Bracketed(table.PayerKeyColumn) + QStringLiteral(" = ?"),
                       {persId, companyId}, from)
            == 0;
 }

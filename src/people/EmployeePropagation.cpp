@@ -1,5 +1,7 @@
 #include "EmployeePropagation.h"
 
+#include "SqlScan.h"
+
 #include <QList>
 #include <QVariantList>
 
@@ -163,25 +165,20 @@ private:
     QString m_line;
 };
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
 bool updateCopies(DBObj& db, const SchemaTable& table, const RecipientCopyLayout& layout,
                   const RecipientCopyValues& values, qint64 persId, qint64 companyId)
 {
-    const QString returnsOfRecipient = QStringLiteral(" WHERE ") + bracketed(table.RecipientKeyColumn)
-                                       + QStringLiteral(" = ? AND ") + bracketed(table.PayerKeyColumn)
+    const QString returnsOfRecipient = QStringLiteral(" WHERE ") + Bracketed(table.RecipientKeyColumn)
+                                       + QStringLiteral(" = ? AND ") + Bracketed(table.PayerKeyColumn)
                                        + QStringLiteral(" = ?");
     QStringList assignments;
     QVariantList params;
     for (const CopyColumn& column : layout.columns) {
-        assignments.append(bracketed(column.column) + QStringLiteral(" = ?"));
+        assignments.append(Bracketed(column.column) + QStringLiteral(" = ?"));
         params.append(QuoteForSql(values.value(column.value)));
     }
     params += {persId, companyId};
-    if (db.Execute(QStringLiteral("UPDATE ") + bracketed(table.name()) + QStringLiteral(" SET ")
+    if (db.Execute(QStringLiteral("UPDATE ") + Bracketed(table.name()) + QStringLiteral(" SET ")
                        + assignments.join(QStringLiteral(", ")) + returnsOfRecipient,
                    params, QStringLiteral("Update ") + table.name() + QStringLiteral(" Employee Info"))
         != 0)
@@ -190,11 +187,11 @@ bool updateCopies(DBObj& db, const SchemaTable& table, const RecipientCopyLayout
     const QString account = values.accountNumber();
     if (layout.accountColumn.isEmpty() || account.isEmpty())
         return true;
-    const QString column = bracketed(layout.accountColumn);
+    const QString column = Bracketed(layout.accountColumn);
     const QString from = layout.accountColumn == QLatin1String("ACCT_NO")
                              ? QStringLiteral("Update TAX Employee Info")
                              : QStringLiteral("Update ") + table.name() + QStringLiteral(" Employee Info");
-    return db.Execute(QStringLiteral("UPDATE ") + bracketed(table.name()) + QStringLiteral(" SET ") + column
+    return db.Execute(QStringLiteral("UPDATE ") + Bracketed(table.name()) + QStringLiteral(" SET ") + column
                           + QStringLiteral(" = ?") + returnsOfRecipient + QStringLiteral(" AND ") + column
                           + QStringLiteral(" = ''"),
                       {QuoteForSql(account.left(layout.accountLength)), persId, companyId}, from)

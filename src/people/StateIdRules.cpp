@@ -1,5 +1,7 @@
 #include "StateIdRules.h"
 
+#include "SqlScan.h"
+
 #include "DBObj.h"
 #include "DbError.h"
 #include "TextHelpers.h"
@@ -9,15 +11,10 @@ namespace {
 
 const QString kSaveLabel = QStringLiteral("Update State ID");
 
-QString bracketed(const QString& table)
-{
-    return QStringLiteral("[") + table + QStringLiteral("]");
-}
-
 // The write of one state-ID column; its values are the number, the TIN and the state.
 QString returnWrite(const StateIdReturnColumn& column)
 {
-    const QString table = bracketed(column.table);
+    const QString table = Bracketed(column.table);
     QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column.idColumn
         + QStringLiteral(" = ? WHERE ") + table + QStringLiteral(".FEDERALID = ? AND ") + table + QStringLiteral(".")
         + column.stateColumn + QStringLiteral(" = ?");

@@ -1,5 +1,7 @@
 #include "mod1096.h"
 
+#include "SqlScan.h"
+
 #include "DBObj.h"
 #include "DbError.h"
 #include "Latin1Names.h"
@@ -56,11 +58,6 @@ const QList<Rule1096>& rules()
         rule("5498MSA", "P_NAME", "P_CSZ", {}, Latin1Names({"MSA_CONTRI"})),
     };
     return all;
-}
-
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 // The payer block of Temp1096, in column order, and where each value comes from.
@@ -152,7 +149,7 @@ const QStringList& temp1096Columns()
         list << QStringLiteral("totCount") << QStringLiteral("FEDTAX") << QStringLiteral("TotalAmt")
              << QStringLiteral("CHKFINAL");
         for (const QString& mark : Marks1096())
-            list.append(bracketed(mark));
+            list.append(Bracketed(mark));
         list.append(QStringLiteral("FILING"));
         return list;
     }();
@@ -183,7 +180,7 @@ QString FormatCents1096(qint64 cents)
 
 bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing)
 {
-    const QString table = bracketed(rule.formKey);
+    const QString table = Bracketed(rule.formKey);
     const QStringList sources = payerBlockSources(rule, table);
     QStringList selected = sources;
     for (const QString& column : rule.fedTaxColumns)
@@ -284,7 +281,7 @@ bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey)
 {
     if (!Find1096Rule(formKey))
         return false;
-    return db.Execute(QStringLiteral("DELETE FROM [1096] WHERE COMPFEDID = ? AND [1096].") + bracketed(formKey)
+    return db.Execute(QStringLiteral("DELETE FROM [1096] WHERE COMPFEDID = ? AND [1096].") + Bracketed(formKey)
                           + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
                       {payerKey}, QStringLiteral("Delete 1096 record"))
            == 0;
@@ -311,7 +308,7 @@ bool Update1096FromTemp(DBObj& db, const QString& formKey)
                            + QStringLiteral(" FROM Temp1096 WHERE Temp1096.COMPFEDID = [1096].COMPFEDID LIMIT 1)"));
     return db.Execute(QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", "))
                           + QStringLiteral(" WHERE COMPFEDID IN (SELECT COMPFEDID FROM Temp1096) AND [1096].")
-                          + bracketed(formKey) + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
+                          + Bracketed(formKey) + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
                       {}, QStringLiteral("Update 1096"))
            == 0;
 }
@@ -343,7 +340,7 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
         const bool totalled = tempProbe.Step();
         tempProbe.Finalize();
         SqlStatement paperProbe = SqlStatement::Prepare(
-            db.GetDBHandle(), QStringLiteral("SELECT 1 FROM [1096] WHERE COMPFEDID = ? AND ") + bracketed(formKey)
+            db.GetDBHandle(), QStringLiteral("SELECT 1 FROM [1096] WHERE COMPFEDID = ? AND ") + Bracketed(formKey)
                                   + QStringLiteral(" = 'X' AND FILING = 'P' LIMIT 1"));
         paperProbe.Bind({*payerKey});
         const bool kept = paperProbe.Step();
