@@ -1,6 +1,8 @@
 #include "MainEntryScreenHost.h"
 
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 
 #include "GuidanceWindows.h"
 #include "MainScreenHost.h"
@@ -8,6 +10,9 @@
 #include "Shell.h"
 #include "ShowOnceFlags.h"
 #include "WorkspaceScreens.h"
+#include "PayerScreenGlobals.h"
+#include "frmCompany.h"
+#include "frmEmployees.h"
 #include "frmMain.h"
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
@@ -65,7 +70,38 @@ void MainEntryScreenHost::openInstructionSheet(const QString& fileName)
     m_services.shell.open(m_programFolder + QStringLiteral("Instructions/") + fileName);
 }
 
-RecipientScreenHost* MainEntryScreenHost::peopleHost()
+void MainEntryScreenHost::openPayerEditor(QWidget* screen)
 {
-    return &m_main.screenHost();
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = false;
+    auto* editor = new frmCompany(m_services.db, m_services.prompter, screen ? screen->window() : nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setHost(&m_main.screenHost());
+    editor->Form_Load();
+    editor->chkChgMade->setChecked(true);
+    editor->chkNewRec->setChecked(false);
+    editor->setWindowTitle(QStringLiteral("Edit Payer/Company"));
+    editor->exec();
+}
+
+void MainEntryScreenHost::openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey)
+{
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = false;
+    auto* editor = new frmEmployees(m_services.db, m_services.prompter, screen ? screen->window() : nullptr);
+    editor->setAttribute(Qt::WA_DeleteOnClose);
+    editor->setHost(&m_main.screenHost());
+    editor->Form_Load();
+    if (newRecipient) {
+        editor->chkChgMade->setChecked(false);
+        editor->chkNewRec->setChecked(true);
+        editor->txtCompanyID->setText(payerKey);
+        editor->cmdBlankScreen_Click();
+        editor->setWindowTitle(QStringLiteral("Add Recipient"));
+    } else {
+        editor->chkChgMade->setChecked(true);
+        editor->chkNewRec->setChecked(false);
+        editor->setWindowTitle(QStringLiteral("Edit Recipient"));
+    }
+    editor->exec();
 }

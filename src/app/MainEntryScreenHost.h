@@ -29,7 +29,10 @@ public:
     // Hands program folder + "Instructions/" + fileName to the shell; what the shell
     // answers is not looked at.
     void openInstructionSheet(const QString& fileName) override;
-    RecipientScreenHost* peopleHost() override;
+    // The payer and recipient editors, opened with the main window's and the
+    // navigator's services.
+    void openPayerEditor(QWidget* screen) override;
+    void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey) override;
 
 private:
     frmMain& m_main;

@@ -119,7 +119,7 @@ bool IsValidSSN(const QString& ssn, bool employee)
     return true;
 }
 
-void ShowInvalidSSN(Prompter& prompter, bool employee)
+Message InvalidSSNMessage(bool employee)
 {
     QString text = QStringLiteral("Please enter a valid SSN.\n"
                                   "\n"
@@ -134,7 +134,12 @@ void ShowInvalidSSN(Prompter& prompter, bool employee)
                                "with the number 9.\n"
                                "Please enter a valid employee Social Security Number.\n");
     }
-    prompter.msgBox(text, static_cast<int>(MsgIcon::Critical), QStringLiteral("Invalid SSN"));
+    return Message::fromStyle(text, static_cast<int>(MsgIcon::Critical), QStringLiteral("Invalid SSN"));
+}
+
+void ShowInvalidSSN(Prompter& prompter, bool employee)
+{
+    prompter.show(InvalidSSNMessage(employee));
 }
 
 bool IsValidEIN(const QString& ein, EinPrefixLookup& prefixes)
@@ -147,10 +152,15 @@ bool IsValidEIN(const QString& ein, EinPrefixLookup& prefixes)
     }
 }
 
+Message InvalidEINMessage()
+{
+    return Message::fromStyle(QStringLiteral("Please enter a valid EIN."), static_cast<int>(MsgIcon::Critical),
+                              QStringLiteral("Invalid EIN"));
+}
+
 void ShowInvalidEIN(Prompter& prompter)
 {
-    prompter.msgBox(QStringLiteral("Please enter a valid EIN."),
-                    static_cast<int>(MsgIcon::Critical), QStringLiteral("Invalid EIN"));
+    prompter.show(InvalidEINMessage());
 }
 
 bool IsListedState(const QString& code)

@@ -3,6 +3,7 @@
 #include <QString>
 
 class Prompter;
+struct Message;
 
 // Printed and stored forms of TINs, telephone numbers, ZIP codes and dates, the SSN and
 // EIN checks with their messages, and two questions about codes.
@@ -29,6 +30,7 @@ QString FormatDate(const QString& text);
 bool IsValidSSN(const QString& ssn, bool employee = false);
 // The "Invalid SSN" message; for an employee it adds the lines about numbers that
 // begin with 9.
+Message InvalidSSNMessage(bool employee = false);
 void ShowInvalidSSN(Prompter& prompter, bool employee = false);
 
 // Answers whether a two-digit EIN prefix is one the IRS assigns (the EIN_Validation
@@ -43,6 +45,7 @@ public:
 // the prefix is looked at. False when the lookup fails.
 bool IsValidEIN(const QString& ein, EinPrefixLookup& prefixes);
 // The "Invalid EIN" message.
+Message InvalidEINMessage();
 void ShowInvalidEIN(Prompter& prompter);
 
 // False for the states that do not take part in the Combined Federal/State Filing

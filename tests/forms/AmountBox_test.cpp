@@ -27,7 +27,9 @@ TEST(AmountBox, LeavingFormatsOrRefusesByLength)
         {"12345678901", true, "12345678901"},       // eleven digits, no point
         {"12345678901.5", true, "12345678901.5"},   // 13 characters, point in position 12
         {"123456789012.", true, "123456789012."},   // 13 characters, point in position 13
-        {"12345678901.", false, "12,345,678,901.00"}, // twelve characters pass the length test
+        {"12345678901.", true, "12345678901."},     // eleven digits before the point: above the maximum
+        {"1234567890.12", false, "1,234,567,890.12"}, // ten digits before the point and two after
+        {"1234567890.", false, "1,234,567,890.00"},
         {"1.2.3", false, "1.2.3"},                  // no number: left as it stands
     };
     for (const LeaveCase& c : cases) {

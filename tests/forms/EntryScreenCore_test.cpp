@@ -45,7 +45,8 @@ TEST(EntryScreenCore, WorkBoxesJoinTheClearsOnly)
     EXPECT_EQ(namesOf(table.clearedBy(ClearDepth::Recipient)), QStringList({"txtRent", "txtIndex", "txtTransIndex"}));
     EXPECT_EQ(namesOf(table.clearedBy(ClearDepth::Return)), QStringList({"txtRent", "txtTransIndex"}));
     EXPECT_EQ(table.boxes().size(), 2);
-    EXPECT_EQ(table.box(QStringLiteral("txtIndex")), nullptr);
+    EXPECT_EQ(table.boundBox(QStringLiteral("txtIndex")), nullptr);
+    EXPECT_NE(table.box(QStringLiteral("txtIndex")), nullptr);
     EXPECT_EQ(namesOf(table.written(BoxWrite::Update)), QStringList({"txtPayer", "txtRent"}));
 }
 

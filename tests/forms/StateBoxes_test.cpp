@@ -57,17 +57,18 @@ TEST_F(StateBoxesTest, NothingHappensWithoutAPayer)
 TEST(StateBoxes, NumberBoxChecksThePairAndTrims)
 {
     const QString title = QStringLiteral("1099-MISC");
-    StateNumberLeave alone = StateNumberLeft(QStringLiteral("Acme"), QString(), QStringLiteral(" 123 "), title);
+    const QString pair = QStringLiteral("Please enter State and Payer's State No. in Box 17.");
+    StateNumberLeave alone = StateNumberLeft(QStringLiteral("Acme"), QString(), QStringLiteral(" 123 "), pair, title);
     ASSERT_TRUE(alone.message);
     EXPECT_EQ(alone.message->text, QStringLiteral("Please enter State and Payer's State No. in Box 17."));
     EXPECT_EQ(alone.message->style(), 16);
     EXPECT_EQ(alone.text, QStringLiteral("123"));
 
     // A single space passes the pair check, then is trimmed away.
-    StateNumberLeave blank = StateNumberLeft(QStringLiteral("Acme"), QStringLiteral("NY"), QStringLiteral(" "), title);
+    StateNumberLeave blank = StateNumberLeft(QStringLiteral("Acme"), QStringLiteral("NY"), QStringLiteral(" "), pair, title);
     EXPECT_FALSE(blank.message);
     EXPECT_EQ(blank.text, QString());
-    EXPECT_TRUE(StateNumberLeft(QStringLiteral("Acme"), QStringLiteral("NY"), blank.text, title).message);
+    EXPECT_TRUE(StateNumberLeft(QStringLiteral("Acme"), QStringLiteral("NY"), blank.text, pair, title).message);
 
     EXPECT_EQ(FilterStateCodeKey(u'n'), QChar(u'N'));
     EXPECT_FALSE(FilterStateCodeKey(u'-'));

@@ -73,10 +73,11 @@ TEST_F(Record1099MISC, RecordNumberAfterNineIsTen)
     EXPECT_EQ(values.IdClient, QStringLiteral("10"));
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("COMPFEDID = 5 AND PERSID = 3")), 10);
     // The transaction list keeps text order.
-    const QStringList lines = Display1099MISCCount(db, values, 5);
-    ASSERT_EQ(lines.size(), 10);
-    EXPECT_EQ(lines.mid(0, 3), (QStringList{"Transaction:  1", "Transaction:  10", "Transaction:  2"}));
-    EXPECT_TRUE(Display1099MISCCount(db, values, std::nullopt).isEmpty());
+    const std::optional<QStringList> lines = Display1099MISCCount(db, values, 5);
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->size(), 10);
+    EXPECT_EQ(lines->mid(0, 3), (QStringList{"Transaction:  1", "Transaction:  10", "Transaction:  2"}));
+    EXPECT_TRUE(Display1099MISCCount(db, values, std::nullopt)->isEmpty());
 }
 
 TEST_F(Record1099MISC, InsertAddsRecordOneOnceAndPurgesRowsWithoutARecipient)

@@ -1,369 +1,188 @@
 #include "frm1099MISC.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QVBoxLayout>
 
 #include "Boxes1099MISC.h"
-#include "DBObj.h"
-#include "EntryScreenHost.h"
-#include "NavigatorGlobals.h"
-#include "NavigatorLink.h"
-#include "PayerScreenQueries.h"
-#include "RecordSet.h"
-#include "StateBoxes.h"
-#include "TextHelpers.h"
-#include "frmACAmsg.h"
-#include "mod1099MISC.h"
+#include "FormCells.h"
 
-namespace {
-
-const QString kTitle = QString::fromLatin1(kTitle1099MISC);
-const QString kCaption = QStringLiteral("Tax Form 1099-MISC");
-
-} // namespace
+using FormCells::cell;
+using FormCells::ink;
 
 frm1099MISC::frm1099MISC(DBObj& db, Prompter& prompter, QWidget* parent)
-    : EntryScreenWidget(db, prompter, QStringLiteral("1099MISC"), kTitle, parent)
+    : EntryScreenWidget(db, prompter, Form1099MISC(), parent)
 {
-    setObjectName(QStringLiteral("frm1099MISC"));
-    setWindowTitle(kCaption);
-    ReturnModule module;
-    module.context = [](std::optional<qint64> payerKey, qsizetype lines) { return Context1099MISC(payerKey, lines); };
-    module.insertFirst = [](DBObj& db, ReturnValues& values) { return ::Insert1099MISC(db, values); };
-    module.update = [](DBObj& db, const ReturnValues& values, const UpdateContext& context, bool* ran) {
-        return ::Update1099MISC(db, values, context, ran);
-    };
-    module.saveNew = [](DBObj& db, ReturnValues& values, const UpdateContext& context, bool addRecipient,
-                        bool* ran) { return ::SaveNewEmp(db, values, context, addRecipient, ran); };
-    module.transactionLines = [](DBObj& db, const ReturnValues& values, std::optional<qint64> payerKey) {
-        return ::Display1099MISCCount(db, values, payerKey);
-    };
-    module.verify = [](const ReturnValues& values, EinPrefixLookup& prefixes) {
-        return ::Verify1099MISC(values, prefixes);
-    };
-    module.dataEditedQuestion = [] { return DataEditedQuestion1099MISC(); };
-    module.addedNotice = QString::fromLatin1(kAdded1099MISC);
-    module.updatedNotice = QString::fromLatin1(kUpdated1099MISC);
-    buildControls();
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtFATCA, &txtTIN, &txtRent, &txtRoyal, &txtOther, &txtFedTax, &txtBoat,
+        &txtMedPay, &txtCompen, &txtSubt, &txtSales, &txtCrop, &txtForeign, &txtPossession, &txtParachute,
+        &txtAttorney, &txt409Deferrals, &txt409Income, &txtStateTx1, &txtState1, &txtStateID1, &txtStateInc1,
+        &txtStateTx2, &txtState2, &txtStateID2, &txtStateInc2, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity,
+        &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtFATCA", "txtTIN", "txtRent", "txtRoyal", "txtOther", "txtFedTax", "txtBoat",
+        "txtMedPay", "txtCompen", "txtSubt", "txtSales", "txtCrop", "txtForeign", "txtPossession", "txtParachute",
+        "txtAttorney", "txt409Deferrals", "txt409Income", "txtStateTx1", "txtState1", "txtStateID1", "txtStateInc1",
+        "txtStateTx2", "txtState2", "txtStateID2", "txtStateInc2", "txtCompanyID", "txtPersID", "lblIDClient",
+        "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex",
+        "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
     buildLayout();
-    setReturnScreen(Form1099MISC(), std::move(module), cboAmount, lblTaxCount);
     Form_Load();
 }
 
 frm1099MISC::~frm1099MISC() = default;
 
-bool frm1099MISC::TaxCountShown() const
+void frm1099MISC::buildLayout()
 {
-    return !lblTaxCount->isHidden();
-}
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN, txtSales})
+        small->setMaximumWidth(28);
 
-void frm1099MISC::SetRecordNumberText(const QString& text)
-{
-    lblIDClient->setText(text);
-}
+    // Top row: VOID, CORRECTED and the OMB number.
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0115")));
+    grid->addLayout(top, 0, 0, 1, 3);
 
-void frm1099MISC::SetIndexText(const QString& text)
-{
-    txtIndex->setText(text);
-}
-
-void frm1099MISC::EnableCorrected()
-{
-    txtCorrected->setEnabled(true);
-}
-
-QString frm1099MISC::addedNoticeText() const
-{
-    return QString::fromLatin1(kAdded1099MISC);
-}
-
-// ---- the frame ----
-
-void frm1099MISC::Form_Load()
-{
-    lblFormYear->setText(QStringLiteral("2015"));
-    if (host())
-        host()->setMainStatus(kCaption);
-    Clear1099MISC();
-    // Light grey behind the screen, its labels and check boxes; text boxes stay white.
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(grey);
-    setAutoFillBackground(true);
-    Timer1->stop();
-    gBlinkTicks = 0;
-    SetBChange(false);
-}
-
-void frm1099MISC::Form_Activate()
-{
-    if (host())
-        host()->setMainStatus(kCaption);
-}
-
-void frm1099MISC::changeEvent(QEvent* event)
-{
-    EntryScreenWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        Form_Activate();
-}
-
-void frm1099MISC::closeEvent(QCloseEvent* event)
-{
-    // Closed by the user from the window's frame: ask about unsaved data first.
-    if (event->spontaneous() && DataEditted1099MISC()) {
-        event->ignore();
-        return;
+    // Payer block.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
     }
-    ClearLineObjs();
-    if (host())
-        host()->unloadNavigator();
-    event->accept();
-}
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
+        "and telephone no."), payerBox), 1, 0, 2, 1);
 
-void frm1099MISC::ClearLineObjs()
-{
-    releaseBindings();
-}
+    // Boxes 1 and 2 in the middle column, year and title on the right.
+    grid->addWidget(cell(*this, "txtRent"), 1, 1);
+    grid->addWidget(cell(*this, "txtRoyal"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-MISC"), true, 14.25));
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Miscellaneous Income "), true));
+    grid->addLayout(title, 1, 2, 2, 1);
 
-bool frm1099MISC::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == lblInstruction && event->type() == QEvent::MouseButtonRelease) {
-        lblInstruction_Click();
-        return true;
+    // Payer TIN and recipient TIN, then the pairs of boxes.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(cell(*this, "txtOther"), 3, 1);
+    grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
+
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S  name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    grid->addWidget(cell(*this, "txtBoat"), 4, 1);
+    grid->addWidget(cell(*this, "txtMedPay"), 4, 2);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txtCompen"), 5, 1);
+    grid->addWidget(cell(*this, "txtSubt"), 5, 2);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtSales"), 6, 1);
+    grid->addWidget(cell(*this, "txtCrop"), 6, 2);
+
+    auto* account = new QHBoxLayout;
+    account->addWidget(cell(*this, "txtAcct"), 3);
+    account->addWidget(cell(*this, "txtFATCA"), 1);
+    account->addWidget(cell(*this, "txtTIN"), 1);
+    grid->addLayout(account, 7, 0);
+
+    auto* section409 = new QHBoxLayout;
+    section409->addWidget(cell(*this, "txt409Deferrals"));
+    section409->addWidget(cell(*this, "txt409Income"));
+    grid->addLayout(section409, 8, 0);
+    grid->addWidget(cell(*this, "txtParachute"), 8, 1);
+    grid->addWidget(cell(*this, "txtAttorney"), 8, 2);
+    grid->addWidget(lblSSNMessage, 9, 0);
+
+    // The two state lines: tax, state code and number, income.
+    auto* stateLines = new QGridLayout;
+    stateLines->addWidget(ink(this, QStringLiteral("16  State tax withheld"), true), 0, 0);
+    stateLines->addWidget(ink(this, QStringLiteral("17  State/Payer's state no."), true), 0, 1, 1, 2);
+    stateLines->addWidget(ink(this, QStringLiteral("18  State income"), true), 0, 3);
+    const QList<QList<QLineEdit*>> lines = {{txtStateTx1, txtState1, txtStateID1, txtStateInc1},
+                                            {txtStateTx2, txtState2, txtStateID2, txtStateInc2}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            stateLines->addWidget(lines.at(row).at(column), row + 1, column);
+        lines.at(row).at(1)->setMaximumWidth(40);
+        QFont font = lines.at(row).at(2)->font();
+        font.setPointSizeF(8.25);
+        lines.at(row).at(2)->setFont(font);
     }
-    return EntryScreenWidget::eventFilter(watched, event);
-}
+    grid->addLayout(stateLines, 10, 0, 1, 3);
 
-void frm1099MISC::lblInstruction_Click()
-{
-    if (host())
-        host()->openInstructionSheet(QStringLiteral("i1099msc.pdf"));
-}
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1099-MISC"), true));
+    footer->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
+    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+    grid->addLayout(footer, 11, 0, 1, 3);
 
-void frm1099MISC::cmdCompPrint_Click()
-{
-    if (DataEditted1099MISC())
-        return;
-    if (!host())
-        return;
-    host()->unloadPrintScreen();
-    host()->unloadNavigator();
-    host()->showTutorialIfFlagged();
-    QCoreApplication::processEvents();
-    if (host()->tutorialOpen())
-        host()->turnTutorialTo(4);
-    host()->showPrintScreenFromForm();
-}
+    lblEfileMsg = new QLabel(
+        QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar "), this);
+    lblEfileMsg->setObjectName(QStringLiteral("lblEfileMsg"));
+    lblEfileMsg->setAlignment(Qt::AlignCenter);
+    lblEfileMsg->setWordWrap(true);
+    QFont efileFont = lblEfileMsg->font();
+    efileFont.setBold(true);
+    efileFont.setPointSizeF(12.75);
+    lblEfileMsg->setFont(efileFont);
+    lblAddressMsg = new QLabel(QStringLiteral("CITY comma space STATE space ZIP"), this);
+    lblAddressMsg->setObjectName(QStringLiteral("lblAddressMsg"));
+    lblAddressMsg->hide();
+    lblUSaddress = new QLabel(QStringLiteral("Format:  City, State ZIP code"), this);
+    lblUSaddress->setObjectName(QStringLiteral("lblUSaddress"));
+    lblUSaddress->hide();
 
-// ---- values ----
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount),
+                          static_cast<QWidget*>(lblAddressMsg), static_cast<QWidget*>(lblUSaddress)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdCompPrint);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
 
-ReturnValues frm1099MISC::valuesFromScreen() const
-{
-    return EntryScreenWidget::valuesFromScreen();
-}
-
-// ---- the three clears ----
-
-void frm1099MISC::Clear1099MISC()
-{
-    clearDepth(ClearDepth::Full);
-    lblTaxCount->hide();
-    HideAmount();
-    cmdSave->setEnabled(false);
-    if (!navigator() || navigatorState().payerText == NavigatorState::selectPayerText())
-        cmdNew->setEnabled(false);
-    cmdDelete->setEnabled(false);
-    SetBChange(false);
-}
-
-void frm1099MISC::Clear1099MISCEmp()
-{
-    clearDepth(ClearDepth::Recipient);
-    lblTaxCount->hide();
-    lblSelect->hide();
-    cboAmount->hide();
-}
-
-void frm1099MISC::Clear99MISC()
-{
-    clearDepth(ClearDepth::Return);
-}
-
-// ---- payer and recipient blocks, loading a saved return ----
-
-void frm1099MISC::SetSSN1099MISC(const QString& strSSNIn)
-{
-    setCurrentTin(strSSNIn);
-}
-
-void frm1099MISC::SetCompInfo()
-{
-    loadPayerBlock();
-}
-
-void frm1099MISC::SetInfo()
-{
-    loadPartyBlocks(currentTin());
-}
-
-void frm1099MISC::SetLineObj1099MISC()
-{
-    LoadRecord1099();
-}
-
-void frm1099MISC::LoadRecord1099()
-{
-    loadReturnRecord();
-    const QString head = txt_EE_SSN->text().left(3);
-    lblSSNMessage->setVisible(head == QLatin1String("000") || head == QLatin1String("00-"));
-    SetBChange(false);
-}
-
-void frm1099MISC::FormatAmounts()
-{
-    formatAmounts();
-}
-
-// ---- saving ----
-
-void frm1099MISC::Insert1099MISC()
-{
-    insertFirstReturn();
-}
-
-bool frm1099MISC::Update1099MISC()
-{
-    return updateReturn();
-}
-
-void frm1099MISC::SaveNewEmp()
-{
-    saveNewReturn();
-}
-
-void frm1099MISC::Display1099MISCCount()
-{
-    showTransactionLines();
-}
-
-// ---- checks ----
-
-bool frm1099MISC::Verify1099MISC()
-{
-    return verifyReturn();
-}
-
-bool frm1099MISC::DataEditted1099MISC()
-{
-    return askAboutUnsavedData();
-}
-
-// ---- box events of this screen ----
-
-void frm1099MISC::boxClicked(QLineEdit* clicked)
-{
-    if (clicked == txtVoid) {
-        txtVoid_Click();
-    } else if (clicked == txtCorrected) {
-        txtCorrected_Click();
-    } else if (clicked == txtFATCA || clicked == txtTIN || clicked == txtSales) {
-        const QString marked = MarkClicked(clicked->text());
-        if (marked != clicked->text()) {
-            clicked->setText(marked);
-            markEdited();
-        }
-    } else {
-        EntryScreenWidget::boxClicked(clicked);
-    }
-}
-
-void frm1099MISC::txtVoid_Click()
-{
-    txtVoid->setText(VoidToggled(txtVoid->text()));
-    if (navigator())
-        navigator()->PressDelete();
-}
-
-void frm1099MISC::txtCorrected_Click()
-{
-    if (txtPayer->text().isEmpty())
-        return;
-    if (host())
-        host()->showCorrectionNotice(FormKey());
-    if (txtCorrected->text() == QLatin1String("X"))
-        return;
-    Clear99MISC();
-    txtCorrected->setText(QStringLiteral("X"));
-    // The click emptied the return's boxes: that is an edit of the user's.
-    markEdited();
-}
-
-bool frm1099MISC::amountLeaveSkipped(const QLineEdit* amount) const
-{
-    return (amount == txtStateInc1 || amount == txtStateInc2) && txtPayer->text().isEmpty();
-}
-
-QLineEdit* frm1099MISC::stateNumberBoxOf(const QLineEdit* stateCodeBox) const
-{
-    return stateCodeBox == txtState2 ? txtStateID2 : txtStateID1;
-}
-
-QLineEdit* frm1099MISC::stateCodeBoxOf(const QLineEdit* stateNumberBox) const
-{
-    return stateNumberBox == txtStateID2 ? txtState2 : txtState1;
-}
-
-bool frm1099MISC::stateCodeLeft(QLineEdit* code)
-{
-    const StateCodeLeave left = StateCodeLeft(m_db, txtPayer->text(), code->text(), txtFedID->text(), kTitle);
-    switch (left.verdict) {
-    case StateCodeLeave::Verdict::Skipped:
-        return true;
-    case StateCodeLeave::Verdict::Refused:
-        refocus(code);
-        m_prompter.show(left.message);
-        return false;
-    case StateCodeLeave::Verdict::Accepted:
-        break;
-    }
-    if (left.stateNumber)
-        stateNumberBoxOf(code)->setText(*left.stateNumber);
-    if (left.notParticipating)
-        showStateNotice();
-    return true;
-}
-
-void frm1099MISC::stateNumberLeft(QLineEdit* number)
-{
-    const StateNumberLeave left = StateNumberLeft(txtPayer->text(), stateCodeBoxOf(number)->text(), number->text(), kTitle);
-    if (left.message)
-        m_prompter.show(*left.message);
-    number->setText(left.text);
-}
-
-void frm1099MISC::showStateNotice()
-{
-    frmACAmsg::ShowStateNotice(this, kTitle);
-}
-
-void frm1099MISC::SetStateID()
-{
-    for (QLineEdit* code : {txtState1, txtState2}) {
-        if (code->text().isEmpty())
-            continue;
-        RecordSet snap;
-        if (!m_db.OpenSnap(snap, QStringLiteral("SELECT StateID FROM StateID WHERE Comp_ID = ? AND State = ?"),
-                           {QuoteForSql(txtFedID->text()), QuoteForSql(code->text())}))
-            continue;
-        if (!snap.IsEOF())
-            stateNumberBoxOf(code)->setText(snap.Value(0).toString());
-        m_db.CloseSnap(snap);
-    }
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblEfileMsg);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
 }

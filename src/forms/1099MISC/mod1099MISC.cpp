@@ -3,27 +3,10 @@
 #include "Boxes1099MISC.h"
 #include "ReturnPropagation.h"
 #include "StateBoxes.h"
-#include "mod1096.h"
-
-namespace {
-
-QString title()
-{
-    return QString::fromLatin1(kTitle1099MISC);
-}
-
-} // namespace
 
 UpdateContext Context1099MISC(std::optional<qint64> navigatorPayerKey, qsizetype transactionLines)
 {
-    UpdateContext context;
-    context.NavigatorPayerKey = navigatorPayerKey;
-    context.TransactionLines = transactionLines;
-    context.Rebuild1096 = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-        return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-    };
-    context.Propagate = [](DBObj& db, const ReturnValues& values) { return UpdateAllForms1099MISC(db, values); };
-    return context;
+    return ReturnContext(Form1099MISC(), navigatorPayerKey, transactionLines);
 }
 
 bool InsertEmp1099MISC(DBObj& db, const ReturnValues& values)
@@ -52,9 +35,9 @@ bool SaveNewEmp(DBObj& db, ReturnValues& values, const UpdateContext& context, b
     return SaveNewReturn(db, Form1099MISC(), values, context, addRecipient, mainStatementRan);
 }
 
-QString NextPersID1099MISC(DBObj& db, qint64 companyId)
+std::optional<QString> NextPersID1099MISC(DBObj& db, qint64 companyId)
 {
-    return NextPersId(db, companyId).value_or(QStringLiteral("1"));
+    return NextPersId(db, companyId);
 }
 
 bool RecordControlID1099MISC(DBObj& db, const ReturnValues& values)
@@ -63,20 +46,20 @@ bool RecordControlID1099MISC(DBObj& db, const ReturnValues& values)
     const std::optional<qint64> persId = values.persKey();
     if (!companyId || !persId)
         return false;
-    return RecordControlID(db, Form1099MISC().FormKey, *companyId, *persId, values.IdClient,
-                           values.text(QStringLiteral("txtAcct")));
+    const ReturnForm& form = Form1099MISC();
+    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
 }
 
 bool UpdateAllForms1099MISC(DBObj& db, const ReturnValues& values)
 {
-    return PropagateFromReturn(db, Form1099MISC().Table, ReturnPropagationTargets(),
-                               PropagationValuesFromScreen(values));
+    return Context1099MISC(values.companyKey()).Propagate(db, values);
 }
 
-QStringList Display1099MISCCount(DBObj& db, const ReturnValues& values, std::optional<qint64> navigatorPayerKey)
+std::optional<QStringList> Display1099MISCCount(DBObj& db, const ReturnValues& values,
+                                                std::optional<qint64> navigatorPayerKey)
 {
-    return TransactionLines(db, Form1099MISC(), values.text(QStringLiteral("txt_EE_SSN")), values.PersId,
-                            navigatorPayerKey);
+    const ReturnForm& form = Form1099MISC();
+    return TransactionLines(db, form, values.text(form.TinBox), values.PersId, navigatorPayerKey);
 }
 
 bool Finished1099MISC(const ReturnValues& values)
@@ -86,27 +69,15 @@ bool Finished1099MISC(const ReturnValues& values)
 
 std::optional<CheckFailure> Verify1099MISC(const ReturnValues& values, EinPrefixLookup& prefixes)
 {
-    const ReturnForm& form = Form1099MISC();
-    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
-        return tin;
-    const bool amountEntered = AnyAmountEntered(values, AmountBoxes1099MISC(), form.CorrectedBox);
-    if (const std::optional<QString> incomplete = IncompleteRecipientBox(values)) {
-        const bool payerNameEmpty = values.text(form.PayerNameBox).isEmpty();
-        return CheckFailure{StopMessage(RequiredFieldsText(payerNameEmpty, amountEntered), title()), *incomplete};
-    }
-    if (values.text(form.VoidBox).isEmpty() && !amountEntered)
-        return CheckFailure{StopMessage(QString::fromLatin1(kNoAmountText), title()), AmountBoxes1099MISC().first()};
-    return CheckStatePairs(values, StateBoxes1099MISC(), title());
+    return VerifyReturn(Form1099MISC(), values, prefixes);
 }
 
 Message DataEditedQuestion1099MISC()
 {
-    return Message::fromStyle(
-        QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and continue."),
-        int(MsgButtons::YesNo) + int(MsgIcon::Question), title());
+    return Form1099MISC().dataEditedQuestion();
 }
 
 Message StateInfoMessage1099()
 {
-    return StopMessage(SecondStateNoticeText(), title());
+    return StopMessage(SecondStateNoticeText(), Form1099MISC().Caption);
 }

@@ -14,16 +14,10 @@ class DBObj;
 class EinPrefixLookup;
 
 // The 1099-MISC record module: the rules behind the members of frm1099MISC of the same
-// names. Each reads the screen's values from a ReturnValues and the navigator's from
-// an UpdateContext; the screen shows the outcome.
+// names, each the shared record module's routine for the 1099-MISC form. Each reads
+// the screen's values from a ReturnValues and the navigator's from an UpdateContext.
 
-// The form's caption, the title of its messages.
-inline constexpr char kTitle1099MISC[] = "1099-MISC";
-inline constexpr char kAdded1099MISC[] = "New 1099-MISC form added.";
-inline constexpr char kUpdated1099MISC[] = "1099-MISC form updated.";
-
-// The context of a 1099-MISC update: Rebuild1096 runs BuildTemp1096 and Propagate
-// UpdateAllForms1099MISC, unless a caller replaces them.
+// The context of a 1099-MISC update: the 1096 rebuild and the propagation.
 UpdateContext Context1099MISC(std::optional<qint64> navigatorPayerKey, qsizetype transactionLines = 0);
 
 // Adds the new recipient's PERSON row. True when the insert succeeded.
@@ -32,22 +26,22 @@ bool InsertEmp1099MISC(DBObj& db, const ReturnValues& values);
 bool Create1099MISC(DBObj& db, ReturnValues& values);
 // Record number "1", and the row when it is missing (PERSID 0 rows purged).
 bool Insert1099MISC(DBObj& db, ReturnValues& values);
-// The full write of the return. False when nothing was stored; `mainStatementRan`
-// tells the screen whether to set gFormUpdateDone.
+// The full write of the return. False when nothing was stored.
 bool Update1099MISC(DBObj& db, const ReturnValues& values, const UpdateContext& context,
                     bool* mainStatementRan = nullptr);
-// The record side of SaveNewEmp: `addRecipient` when the navigator's Delete reads
-// "&Delete" (the recipient is not on file yet). values take the new keys.
+// The record side of SaveNewEmp: `addRecipient` when the recipient is not on file yet.
+// values take the new keys.
 bool SaveNewEmp(DBObj& db, ReturnValues& values, const UpdateContext& context, bool addRecipient,
                 bool* mainStatementRan = nullptr);
-// The next PERSID of the payer ("1" when it has none or the query fails).
-QString NextPersID1099MISC(DBObj& db, qint64 companyId);
+// The next PERSID of the payer ("1" when it has none); none when the query failed.
+std::optional<QString> NextPersID1099MISC(DBObj& db, qint64 companyId);
 // The account-number row of ControlID for the return on the screen.
 bool RecordControlID1099MISC(DBObj& db, const ReturnValues& values);
 // The payer's and recipient's copies in the other return tables.
 bool UpdateAllForms1099MISC(DBObj& db, const ReturnValues& values);
-// The transaction list of the recipient ("Transaction:  1", ...).
-QStringList Display1099MISCCount(DBObj& db, const ReturnValues& values, std::optional<qint64> navigatorPayerKey);
+// The transaction list of the recipient ("Transaction:  1", ...); none when the query failed.
+std::optional<QStringList> Display1099MISCCount(DBObj& db, const ReturnValues& values,
+                                                std::optional<qint64> navigatorPayerKey);
 // The finished test of the return on the screen.
 bool Finished1099MISC(const ReturnValues& values);
 

@@ -24,7 +24,8 @@ QString AmountEntryText(const QString& shown)
 
 bool AmountTooLong(const QString& text)
 {
-    if (!text.contains(u'.') && text.size() > 10)
+    const qsizetype point = text.indexOf(u'.');
+    if ((point < 0 ? text.size() : point) > 10)
         return true;
     return text.size() == 13 && (text.at(11) == u'.' || text.at(12) == u'.');
 }

@@ -30,8 +30,9 @@ struct AmountLeave {
     QString text;
 };
 
-// Leaving the box. Refused when the text has no point and is longer than 10
-// characters, or is 13 characters long with a point in position 12 or 13. Otherwise
+// Leaving the box. Refused when more than ten characters stand before the first point
+// (in the whole text when it has none), or the text is 13 characters long with a
+// point in position 12 or 13: no amount above 9,999,999,999.99 is taken. Otherwise
 // the text is cut before its first "..", trimmed and formatted ("1234" -> "1,234.00",
 // ".5" -> "0.50", "5..3" -> "5.00"); an empty text stays empty, and a text that is no
 // number at all is left as it stands.

@@ -1,7 +1,9 @@
 #include "BoxKind.h"
 
 #include "AmountBox.h"
+#include "DateText.h"
 #include "TextHelpers.h"
+#include "TinFormats.h"
 
 namespace {
 
@@ -21,12 +23,12 @@ bool isAsciiDigit(QChar typed)
     return typed.unicode() >= u'0' && typed.unicode() <= u'9';
 }
 
-bool isAmountKind(BoxKind kind)
+} // namespace
+
+bool IsAmountKind(BoxKind kind)
 {
     return kind == BoxKind::Amount || kind == BoxKind::SignedAmount;
 }
-
-} // namespace
 
 std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
 {
@@ -51,11 +53,10 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
             return typed;
         return std::nullopt;
     case BoxKind::CodeList:
-        if (isControl(typed))
-            return typed;
-        if (isAsciiLetter(typed) || isAsciiDigit(typed))
-            return typed.toUpper();
+        // A code is picked from the list only.
         return std::nullopt;
+    case BoxKind::UpperText:
+        return typed.toUpper();
     case BoxKind::StateCode:
         if (typed.unicode() == kBackspace)
             return typed;
@@ -72,21 +73,21 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
 
 QString ShownBoxText(BoxKind kind, const QString& stored)
 {
-    if (isAmountKind(kind))
+    if (IsAmountKind(kind))
         return FormatAmount(stored);
     return UnquoteFromSql(stored);
 }
 
 QString StoredBoxText(BoxKind kind, const QString& shown)
 {
-    if (isAmountKind(kind))
+    if (IsAmountKind(kind))
         return StoredAmount(shown);
     return QuoteForSql(shown);
 }
 
 QString EnteredBoxText(BoxKind kind, const QString& shown)
 {
-    if (isAmountKind(kind))
+    if (IsAmountKind(kind))
         return AmountEntryText(shown);
     return shown;
 }
@@ -99,7 +100,6 @@ QString LeftBoxText(BoxKind kind, const QString& text)
         return MarkLeft(text);
     case BoxKind::StateCode:
     case BoxKind::StateNumber:
-    case BoxKind::CodeList:
         return text.trimmed().toUpper();
     default:
         return text;
@@ -139,4 +139,38 @@ QString AccountLeft(const QString& text)
     QString result = text;
     result.remove(u'\'');
     return result;
+}
+
+MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed)
+{
+    const qsizetype start = qBound<qsizetype>(0, selectionStart, text.size());
+    const qsizetype length = qBound<qsizetype>(0, selectionLength, text.size() - start);
+    const QString joined = text.left(start) + typed + text.mid(start + length);
+    MaskedTyping result;
+    result.text = FormatDate(joined);
+    result.caret = qBound<qsizetype>(0, result.text.size() - text.size() + start + length, result.text.size());
+    return result;
+}
+
+DateLeave LeaveDateBox(const QString& text)
+{
+    DateLeave leave;
+    leave.text = text;
+    if (text.isEmpty())
+        return leave;
+    if (text.contains(u'.')) {
+        leave.verdict = DateLeave::Verdict::Invalid;
+        return leave;
+    }
+    const std::optional<QDate> date = ReadDate(text);
+    if (!date) {
+        leave.verdict = DateLeave::Verdict::Invalid;
+        return leave;
+    }
+    leave.text = ShownDate(*date);
+    if (date->year() > kTaxYear)
+        leave.verdict = DateLeave::Verdict::TooLate;
+    else if (date->year() < kEarliestYear)
+        leave.verdict = DateLeave::Verdict::Invalid;
+    return leave;
 }

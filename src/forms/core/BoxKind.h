@@ -14,13 +14,16 @@ enum class BoxKind {
     SignedAmount,   // money that may be negative: as Amount, plus a leading minus sign
     Mark,           // an "X" box standing for a check box of the paper form
     ExclusiveMark,  // an "X" box of a group of which at most one holds "X"
-    Date,           // a date: digits and "/" typed, stored as shown
+    Date,           // a date "mm/dd/yyyy": digits typed through the date mask, stored as shown
     Year,           // a four-digit year
-    CodeList,       // a code from a fixed list, stored upper case
+    CodeList,       // a code picked from a fixed list (a drop-down list; nothing is typed)
+    UpperText,      // free text typed in capitals
     StateCode,      // a two-letter state code, upper case
     StateNumber,    // the payer's state number: free text, upper case, trimmed on leaving
     Text,           // free text; apostrophes stored as double quotes
 };
+
+bool IsAmountKind(BoxKind kind);
 
 // Code of the Backspace and Tab characters, which every filter lets through.
 inline constexpr char16_t kBackspace = 8;
@@ -58,3 +61,25 @@ QStringList ExclusiveMarkClicked(const QStringList& marks, qsizetype clicked);
 
 // The account number box on leaving: every apostrophe removed, nothing else changed.
 QString AccountLeft(const QString& text);
+
+// The date mask: a character typed into a date box at the caret, replacing the
+// selection, then the digits laid out again as "mm/dd/yyyy" (slashes set by the mask,
+// digits after the tenth character dropped). The caret stands where the typed
+// character ended up.
+struct MaskedTyping {
+    QString text;
+    qsizetype caret = 0;
+};
+MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed);
+
+// What leaving a date box comes to.
+struct DateLeave {
+    enum class Verdict {
+        Accepted,   // empty, or a date from 1915 to 2015
+        Invalid,    // a ".", no date, or a year before 1915: the box's invalid-date message
+        TooLate,    // a year after 2015: the box's late-year message
+    };
+    Verdict verdict = Verdict::Accepted;
+    QString text;   // what the box shows afterwards (a date rewritten "mm/dd/yyyy")
+};
+DateLeave LeaveDateBox(const QString& text);

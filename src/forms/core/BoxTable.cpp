@@ -4,6 +4,8 @@
 
 bool Box::clearedBy(ClearDepth depth) const
 {
+    if (Group == BoxGroup::Kept)
+        return false;
     switch (depth) {
     case ClearDepth::Full:
         return true;
@@ -34,12 +36,23 @@ BoxTable::BoxTable(QString table, QList<Box> boxes, QList<Box> screenBoxes)
         if (box.Column.isEmpty())
             continue;
         box.ColumnSize = ::ColumnSize(m_table, box.Column);
-        if (box.MaxLength == 0)
+        if (box.MaxLength == 0 || (box.ColumnSize > 0 && box.MaxLength > box.ColumnSize && !IsAmountKind(box.Kind)))
             box.MaxLength = box.ColumnSize;
     }
 }
 
 const Box* BoxTable::box(const QString& name) const
+{
+    if (const Box* found = boundBox(name))
+        return found;
+    for (const Box& candidate : m_screenBoxes) {
+        if (candidate.Name == name)
+            return &candidate;
+    }
+    return nullptr;
+}
+
+const Box* BoxTable::boundBox(const QString& name) const
 {
     for (const Box& candidate : m_boxes) {
         if (candidate.Name == name)
@@ -118,5 +131,15 @@ QStringList BoxTable::changeBoxes() const
         if (candidate.MarksChange)
             result.append(candidate.Name);
     }
+    return result;
+}
+
+QStringList BoxTable::names() const
+{
+    QStringList result;
+    for (const Box& candidate : m_boxes)
+        result.append(candidate.Name);
+    for (const Box& candidate : m_screenBoxes)
+        result.append(candidate.Name);
     return result;
 }

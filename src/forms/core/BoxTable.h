@@ -7,12 +7,14 @@
 
 #include "BoxKind.h"
 
-// Which block of the screen a box belongs to; it decides which clears empty it.
+// Which block of the screen a box belongs to; it decides which clears empty it and,
+// for the payer and recipient blocks, that a key or click opens their editor.
 enum class BoxGroup {
     Payer,      // emptied by the full clear only
     Recipient,  // emptied by the full and the recipient clear
     Account,    // the account number: as Recipient
     Return,     // the return's own boxes: emptied by all three clears
+    Kept,       // no clear empties it (the record number, boxes the form does not use)
 };
 
 // The three depths an entry screen clears itself at.
@@ -31,26 +33,43 @@ enum class BoxWrite : unsigned {
 Q_DECLARE_FLAGS(BoxWrites, BoxWrite)
 Q_DECLARE_OPERATORS_FOR_FLAGS(BoxWrites)
 
-// One box of an entry screen bound to one column of the form's return table.
+// When a box's leave rule runs.
+enum class LeaveGuard {
+    Always,
+    PayerShown,   // only while the payer name box holds text
+    NameShown,    // only while the payer name or the recipient's first name box holds text
+};
+
+// One box of an entry screen. A bound box keeps one column of the form's return
+// table; a work box (declared among the screen boxes) has no column and is hidden.
+// The screen makes one control per row, in the table's order, which is also the tab
+// order.
 struct Box {
     QString Name;               // the control's name: "txtRent"
-    QString Column;             // the return table's column: "RENTS"; empty when unbound
+    QString Column;             // the return table's column: "RENTS"; empty for a work box
     BoxKind Kind = BoxKind::Text;
     BoxGroup Group = BoxGroup::Return;
     BoxWrites Writes;           // the statements that store it
     // Typing limit of the box; 0 in a declaration means the column's size in the schema
-    // registry, which BoxTable fills in.
+    // registry, which BoxTable fills in (never above it).
     int MaxLength = 0;
     // The column's size in the schema registry (filled in by BoxTable); 0 when unbound.
     int ColumnSize = 0;
-    bool CountsForFinished = false;  // a value neither empty nor "0" makes the return finished
+    bool CountsForFinished = false;  // the form's finished rule reads it
     bool CountsAsAmount = false;     // the check before saving counts it as an entered amount
-    bool MarksChange = false;        // an edit of it marks the screen as holding unsaved edits
-    bool LeaveNeedsPayer = false;    // its leave rule runs only while a payer name is shown
-    int StateLine = 0;               // 1 or 2 for the boxes of a state line; 0 otherwise
-    QString Caption;                 // the label beside it ("Rents")
+    bool MarksChange = false;        // a typed edit or a click on it is an unsaved edit
+    LeaveGuard Guard = LeaveGuard::Always;
+    bool SelectOnEntry = true;       // entering it selects its whole text
+    QString Number;                  // the paper form's box number shown in its cell ("15a")
+    QString Caption;                 // the caption of its cell ("Rents")
+    QStringList Codes;               // CodeList: the entries of its list, the empty entry first
+    // Date: the messages of leaving it with no valid date (or one before 1915) and with
+    // a year after 2015.
+    QString DateInvalidText;
+    QString DateLateText;
 
     bool clearedBy(ClearDepth depth) const;
+    bool bound() const { return !Column.isEmpty(); }
 };
 
 // The size of a text column in the schema registry; 0 when the table or column is unknown.
@@ -70,8 +89,10 @@ public:
     const QList<Box>& boxes() const { return m_boxes; }
     const QList<Box>& screenBoxes() const { return m_screenBoxes; }
 
-    // The box of that control name (exact); null when none.
+    // The box of that control name (exact), bound or work box; null when none.
     const Box* box(const QString& name) const;
+    // The bound box of that control name; null when none.
+    const Box* boundBox(const QString& name) const;
     // The box bound to that column (compared without regard to case); null when none.
     const Box* boxForColumn(const QString& column) const;
 
@@ -86,6 +107,8 @@ public:
     QStringList amountBoxes() const;
     // Names of the boxes whose edit marks the screen changed.
     QStringList changeBoxes() const;
+    // Every box name, bound boxes first.
+    QStringList names() const;
 
 private:
     QString m_table;

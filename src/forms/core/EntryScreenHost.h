@@ -2,7 +2,7 @@
 
 #include <QString>
 
-class RecipientScreenHost;
+class QWidget;
 
 // What an entry screen uses of the windows around it that it cannot reach itself: the
 // main window's status panel, the tutorial panel and the show-once notices, the print
@@ -35,7 +35,16 @@ public:
     // Opens an instruction sheet of the Instructions folder ("i1099msc.pdf").
     virtual void openInstructionSheet(const QString& fileName) { (void)fileName; }
 
-    // The services the payer and recipient editors are opened with; null leaves the
-    // screen to give them what it knows of the navigator.
-    virtual RecipientScreenHost* peopleHost() { return nullptr; }
+    // The payer editor for the payer on the screen ("Edit Payer/Company"), modal over
+    // `screen`.
+    virtual void openPayerEditor(QWidget* screen) { (void)screen; }
+    // The recipient editor, modal over `screen`: for a new recipient of the payer
+    // `payerKey` ("Add Recipient") while the navigator enters a new return, otherwise
+    // for the recipient on the screen ("Edit Recipient").
+    virtual void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey)
+    {
+        (void)screen;
+        (void)newRecipient;
+        (void)payerKey;
+    }
 };

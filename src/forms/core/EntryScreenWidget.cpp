@@ -2,132 +2,64 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QTimer>
 
 #include "AmountBox.h"
-#include "AmountMessages.h"
 #include "BindingCodes.h"
+#include "BoxBehaviour.h"
 #include "CForm.h"
 #include "DBObj.h"
 #include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
-#include "PartyBlocks.h"
-#include "PayerScreenGlobals.h"
+#include "PartyBlockLoader.h"
 #include "PayerScreenQueries.h"
-#include "QuickReferenceHint.h"
-#include "RecipientScreenHost.h"
-#include "RecordSet.h"
-#include "ReturnForm.h"
+#include "ReturnChecks.h"
+#include "ReturnRecord.h"
+#include "SavedNotice.h"
+#include "StateBoxes.h"
 #include "TextHelpers.h"
-#include "TinFormats.h"
-#include "frmCompany.h"
-#include "frmEmployees.h"
 
-namespace {
-
-const QString kAppliedFor = QStringLiteral("APPLIED FOR");
-constexpr int kNoticeInterval = 300;
-
-// The character a key event types, as a key-press handler sees it: none for keys that
-// type nothing (arrows, Delete, function keys) and for Tab, which moves the focus.
-QChar typedCharacter(const QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return {};
-    if (event->key() == Qt::Key_Backspace)
-        return QChar(kBackspace);
-    const QString text = event->text();
-    if (text.isEmpty() || text.at(0).unicode() == 0x7f)
-        return {};
-    return text.at(0);
-}
-
-// What the payer and recipient editors need of the navigator when the main window gave
-// the screen no services of its own.
-class NavigatorPeopleHost : public RecipientScreenHost {
-public:
-    explicit NavigatorPeopleHost(const EntryScreenWidget& screen) : m_screen(screen) {}
-    QWidget* mainWindow() const override { return m_screen.window(); }
-    QString navigatorPayerKey() const override
-    {
-        const NavigatorLink* navigator = m_screen.navigator();
-        if (!navigator || !navigator->State().payerKey)
-            return {};
-        return QString::number(*navigator->State().payerKey);
-    }
-    QString navigatorFormKey() const override { return m_screen.FormKey(); }
-    QString navigatorRecipientTin() const override
-    {
-        const NavigatorLink* navigator = m_screen.navigator();
-        return navigator ? navigator->State().recipientTin : QString();
-    }
-    QString navigatorDeleteCaption() const override
-    {
-        const NavigatorLink* navigator = m_screen.navigator();
-        if (!navigator)
-            return QStringLiteral("&Delete");
-        switch (navigator->State().mode) {
-        case NavigatorMode::New: return QStringLiteral("&Cancel");
-        case NavigatorMode::Undelete: return QStringLiteral("Undelete");
-        case NavigatorMode::Normal: break;
-        }
-        return QStringLiteral("&Delete");
-    }
-
-private:
-    const EntryScreenWidget& m_screen;
-};
-
-QString textOf(const RecordSet& set, const QString& column)
-{
-    return set.Value(column).toString().trimmed();
-}
-
-// Stored double quotes back into apostrophes in the name and address boxes (the middle
-// initial, suffix, telephone and account number keep theirs).
-void ShowPartyNames(const PartyBlockBoxes& boxes)
-{
-    QLineEdit* const names[] = {boxes.payerName, boxes.payerName2, boxes.payerAddress1, boxes.payerAddress2,
-                                boxes.payerCityLine, boxes.firstName, boxes.lastName, boxes.name2,
-                                boxes.address1, boxes.address2, boxes.cityLine};
-    for (QLineEdit* box : names)
-        if (box)
-            box->setText(UnquoteFromSql(box->text()));
-}
-
-} // namespace
-
-EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const QString& formKey,
-                                     const QString& formTitle, QWidget* parent)
+EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const ReturnForm& form, QWidget* parent)
     : QWidget(parent)
     , m_db(db)
     , m_prompter(prompter)
-    , m_formKey(formKey)
-    , m_formTitle(formTitle)
+    , m_form(form)
 {
-    lblRecordUpdated = new QLabel(this);
-    lblRecordUpdated->setObjectName(QStringLiteral("lblRecordUpdated"));
-    lblRecordUpdated->setAlignment(Qt::AlignCenter);
-    QFont noticeFont = lblRecordUpdated->font();
-    noticeFont.setBold(true);
-    noticeFont.setPointSizeF(9.75);
-    lblRecordUpdated->setFont(noticeFont);
-    lblRecordUpdated->hide();
+    setObjectName(QStringLiteral("frm") + m_form.FormKey);
+    setWindowTitle(m_form.ScreenCaption);
+    m_events = new BoxEventFilter(*this, this);
+    m_notice = new SavedNotice(*this, m_form.addedNotice());
+    lblRecordUpdated = m_notice->label();
+    Timer1 = m_notice->timer();
+    m_controls.build(*this, m_form);
+    for (QWidget* control : m_controls.all())
+        m_events->watch(control);
+    makeFrameControls();
+    m_behaviour = std::make_unique<BoxBehaviour>(*this);
+    m_party = std::make_unique<PartyBlockLoader>(*this);
+    // A typed edit (never a value set by code) of a box that marks changes.
+    for (QWidget* control : m_controls.all()) {
+        const Box* row = m_controls.boxOf(control);
+        if (!row || !row->MarksChange)
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            connect(line, &QLineEdit::textEdited, this, [this] { markEdited(); });
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            connect(list, &QComboBox::activated, this, [this] { markEdited(); });
+    }
+}
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(kNoticeInterval);
-    connect(Timer1, &QTimer::timeout, this, &EntryScreenWidget::Timer1_Timer);
+EntryScreenWidget::~EntryScreenWidget() = default;
 
+void EntryScreenWidget::makeFrameControls()
+{
     auto button = [this](const char* name, const QString& caption) {
         auto* made = new QPushButton(caption, this);
         made->setObjectName(QString::fromLatin1(name));
@@ -141,65 +73,136 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const QStrin
     connect(cmdNew, &QPushButton::clicked, this, &EntryScreenWidget::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &EntryScreenWidget::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &EntryScreenWidget::cmdDelete_Click);
+    connect(cmdCompPrint, &QPushButton::clicked, this, &EntryScreenWidget::cmdCompPrint_Click);
+
+    auto label = [this](const char* name, const QString& text) {
+        auto* made = new QLabel(text, this);
+        made->setObjectName(QString::fromLatin1(name));
+        return made;
+    };
+    chkSSN = new QCheckBox(QStringLiteral("SSN"), this);
+    chkSSN->setObjectName(QStringLiteral("chkSSN"));
+    chkSSN->hide();
+    lblFormYear = label("lblFormYear", QStringLiteral("2015"));
+    QFont yearFont = lblFormYear->font();
+    yearFont.setPointSizeF(21.75);
+    yearFont.setBold(true);
+    lblFormYear->setFont(yearFont);
+    lblFormYear->setAlignment(Qt::AlignCenter);
+    lblSSNMessage = label("lblSSNMessage", QStringLiteral("This SSN (FID) will not be printed."));
+    lblSSNMessage->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; text-decoration: underline;"));
+    lblSSNMessage->hide();
+    lblInstruction = label("lblInstruction", QStringLiteral("Official ") + m_form.Caption
+                                                  + QStringLiteral("  IRS Instructions"));
+    lblInstruction->setStyleSheet(
+        QStringLiteral("color: blue; font-weight: bold; text-decoration: underline; background: rgb(211,211,211);"));
+    lblInstruction->setCursor(Qt::PointingHandCursor);
+    lblInstruction->installEventFilter(this);
+    lblInstruction->setVisible(!m_form.InstructionSheet.isEmpty());
+    lblTaxCount = label("lblTaxCount", QStringLiteral("This recipient has 2 forms."));
+    lblTaxCount->setStyleSheet(QStringLiteral("background: yellow;"));
+    lblTaxCount->hide();
+    lblSelect = label("lblSelect", QStringLiteral("Click the Drop-down to select a transaction:"));
+    lblSelect->hide();
+    cboAmount = new QComboBox(this);
+    cboAmount->setObjectName(QStringLiteral("cboAmount"));
+    cboAmount->hide();
 }
 
-EntryScreenWidget::~EntryScreenWidget() = default;
+// ---- the frame ----
 
-QLineEdit* EntryScreenWidget::makeBox(const char* name, const EntryBoxRole& role, int maxLength)
+void EntryScreenWidget::Form_Load()
 {
-    auto* made = new QLineEdit(this);
-    made->setObjectName(QString::fromLatin1(name));
-    if (maxLength > 0)
-        made->setMaxLength(maxLength);
-    made->installEventFilter(this);
-    m_roles.insert(made, role);
-    if (role.tracked)
-        connect(made, &QLineEdit::textEdited, this, [this] { markEdited(); });
-    return made;
+    lblFormYear->setText(QStringLiteral("2015"));
+    if (m_host)
+        m_host->setMainStatus(m_form.ScreenCaption);
+    FullClear();
+    // Light grey behind the screen, its labels and check boxes; text boxes stay white.
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(grey);
+    setAutoFillBackground(true);
+    Timer1->stop();
+    gBlinkTicks = 0;
+    SetBChange(false);
 }
 
-void EntryScreenWidget::setKeyBoxes(QLineEdit* payer, QLineEdit* recipientTin, QLineEdit* voidBox)
+void EntryScreenWidget::Form_Activate()
 {
-    m_payerBox = payer;
-    m_tinBox = recipientTin;
-    m_voidBox = voidBox;
+    if (m_host)
+        m_host->setMainStatus(m_form.ScreenCaption);
 }
 
-QLineEdit* EntryScreenWidget::box(const QString& name) const
+void EntryScreenWidget::changeEvent(QEvent* event)
 {
-    return findChild<QLineEdit*>(name);
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        Form_Activate();
 }
 
-QString EntryScreenWidget::PayerBoxText() const
+void EntryScreenWidget::closeEvent(QCloseEvent* event)
 {
-    return m_payerBox ? m_payerBox->text() : QString();
+    // Closed by the user from the window's frame: ask about unsaved data first.
+    if (event->spontaneous() && DataEdited()) {
+        event->ignore();
+        return;
+    }
+    releaseBindings();
+    if (m_host)
+        m_host->unloadNavigator();
+    event->accept();
 }
 
-QString EntryScreenWidget::RecipientTinText() const
+void EntryScreenWidget::showEvent(QShowEvent* event)
 {
-    return m_tinBox ? m_tinBox->text() : QString();
+    QWidget::showEvent(event);
+    if (m_host)
+        m_host->setMainStatus(windowTitle());
 }
 
-QString EntryScreenWidget::VoidMark() const
+bool EntryScreenWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    return m_voidBox ? m_voidBox->text() : QString();
+    if (watched == lblInstruction && event->type() == QEvent::MouseButtonRelease) {
+        lblInstruction_Click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
+
+void EntryScreenWidget::lblInstruction_Click()
+{
+    if (m_host && !m_form.InstructionSheet.isEmpty())
+        m_host->openInstructionSheet(m_form.InstructionSheet);
+}
+
+void EntryScreenWidget::cmdCompPrint_Click()
+{
+    if (DataEdited() || !m_host)
+        return;
+    m_host->unloadPrintScreen();
+    m_host->unloadNavigator();
+    m_host->showTutorialIfFlagged();
+    QCoreApplication::processEvents();
+    if (m_host->tutorialOpen())
+        m_host->turnTutorialTo(4);
+    m_host->showPrintScreenFromForm();
+}
+
+// ---- the contract's buttons and boxes ----
 
 void EntryScreenWidget::SetVoidMark(const QString& mark)
 {
-    if (m_voidBox)
-        m_voidBox->setText(mark);
+    setBoxText(m_form.VoidBox, mark);
 }
 
-QString EntryScreenWidget::BoxText(const QString& name) const
+bool EntryScreenWidget::TaxCountShown() const
 {
-    const QLineEdit* found = box(name);
-    return found ? found->text() : QString();
+    return !lblTaxCount->isHidden();
 }
 
 void EntryScreenWidget::FocusBox(const QString& name)
 {
-    if (QLineEdit* found = box(name))
+    if (QWidget* found = control(name))
         found->setFocus(Qt::OtherFocusReason);
 }
 
@@ -259,6 +262,22 @@ void EntryScreenWidget::EnablePrint()
     cmdCompPrint->setEnabled(true);
 }
 
+void EntryScreenWidget::SetRecordNumberText(const QString& text)
+{
+    setBoxText(m_form.RecordBox, text);
+}
+
+void EntryScreenWidget::SetIndexText(const QString& text)
+{
+    setBoxText(QStringLiteral("txtIndex"), text);
+}
+
+void EntryScreenWidget::EnableCorrected()
+{
+    if (QWidget* corrected = control(m_form.CorrectedBox))
+        corrected->setEnabled(true);
+}
+
 void EntryScreenWidget::EnableNoticeTimer()
 {
     Timer1->start();
@@ -285,63 +304,21 @@ QString EntryScreenWidget::navigatorPayerKeyText() const
 
 void EntryScreenWidget::markEdited()
 {
-    if (m_tinBox && !m_tinBox->text().isEmpty())
+    if (!boxText(m_form.TinBox).isEmpty())
         m_bChange = true;
 }
 
-void EntryScreenWidget::clearBoxes(const QList<QLineEdit*>& boxes)
+void EntryScreenWidget::refocus(QWidget* target)
 {
-    for (QLineEdit* each : boxes)
-        each->clear();
+    m_events->refocus(target);
 }
 
-void EntryScreenWidget::refocus(QLineEdit* target)
-{
-    m_refocusing = true;
-    target->setFocus(Qt::OtherFocusReason);
-    target->selectAll();
-    m_refocusing = false;
-}
-
-// ---- the saved notice ----
-
-QString EntryScreenWidget::addedNoticeText() const
-{
-    return QStringLiteral("New ") % m_formTitle % QStringLiteral(" form added.");
-}
-
-void EntryScreenWidget::showSavedNotice(const QString& text)
-{
-    lblRecordUpdated->setText(text);
-    lblRecordUpdated->show();
-    Timer1->start();
-}
+// ---- the record buttons and the saved notice ----
 
 void EntryScreenWidget::Timer1_Timer()
 {
-    if (gBlinkTicks < 32767)
-        ++gBlinkTicks;
-    auto paint = [this](const QColor& colour) {
-        QPalette palette = lblRecordUpdated->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        lblRecordUpdated->setPalette(palette);
-    };
-    const QColor windowText = QApplication::palette().color(QPalette::WindowText);
-    if (gBlinkTicks < 2 || gBlinkTicks >= 32767) {
-        const bool wasSet = gBlinkState;
-        gBlinkState = !gBlinkState;
-        const bool added = lblRecordUpdated->text() == addedNoticeText();
-        paint(wasSet && added ? QColor(255, 0, 0) : windowText);
-    } else {
-        paint(windowText);
-        lblRecordUpdated->hide();
-        Timer1->stop();
-        gBlinkTicks = 0;
-    }
-    update();
+    m_notice->tick();
 }
-
-// ---- the record buttons ----
 
 void EntryScreenWidget::cmdNew_Click()
 {
@@ -361,491 +338,119 @@ void EntryScreenWidget::cmdDelete_Click()
         m_navigator->PressDelete();
 }
 
+void EntryScreenWidget::txtVoid_Click()
+{
+    m_behaviour->voidClicked();
+}
+
+void EntryScreenWidget::txtCorrected_Click()
+{
+    m_behaviour->correctedClicked();
+}
+
 // ---- box events ----
 
-bool EntryScreenWidget::eventFilter(QObject* watched, QEvent* event)
+bool EntryScreenWidget::boxKeyTyped(QWidget* box, QChar typed)
 {
-    auto* line = qobject_cast<QLineEdit*>(watched);
-    if (!line || !m_roles.contains(line))
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress:
-        if (keyTyped(line, static_cast<QKeyEvent*>(event)))
-            return true;
-        break;
-    case QEvent::FocusIn:
-        if (!m_refocusing)
-            boxEntered(line);
-        break;
-    case QEvent::FocusOut: {
-        // Focus lost to another window (a message box, another program) or to a popup
-        // is not leaving the box; nor is the way back into a box that refused.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_refocusing)
-            boxLeft(line);
-        break;
-    }
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            boxClicked(line);
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
+    return m_behaviour->keyTyped(box, typed);
 }
 
-bool EntryScreenWidget::keyTyped(QLineEdit* line, QKeyEvent* event)
+void EntryScreenWidget::boxEntered(QWidget* box)
 {
-    const EntryBoxRole role = m_roles.value(line);
-    const QChar typed = typedCharacter(event);
-    if (role.payerBlock || role.recipientBlock)
-        return !typed.isNull() && partyKey(line, typed);
-    if (typed.isNull())
+    m_behaviour->entered(box);
+}
+
+bool EntryScreenWidget::boxLeft(QWidget* box)
+{
+    if (!m_behaviour->left(box))
         return false;
-    if (role.kind == BoxKind::Amount || role.kind == BoxKind::SignedAmount) {
-        line->setMaxLength(kAmountEditLength);
-        return !AmountKeyAllowed(typed, role.kind == BoxKind::SignedAmount);
-    }
-    const std::optional<QChar> kept = FilterBoxKey(role.kind, typed);
-    if (!kept)
-        return true;
-    if (*kept == typed || typed.unicode() == kBackspace)
-        return false;
-    // The filter changed the character (upper case): type the changed one instead.
-    if (line->maxLength() > line->text().size() - line->selectedText().size()) {
-        line->insert(QString(*kept));
-        if (role.tracked)
-            markEdited();
-    }
+    if (const Box* row = m_controls.boxOf(box))
+        afterBoxLeft(row->Name);
     return true;
 }
 
-void EntryScreenWidget::boxEntered(QLineEdit* line)
+void EntryScreenWidget::boxClicked(QWidget* box)
 {
-    const EntryBoxRole role = m_roles.value(line);
-    if (role.kind == BoxKind::Amount || role.kind == BoxKind::SignedAmount) {
-        // The bare amount while it is edited; earlier unsaved edits are not forgotten.
-        line->setText(AmountEntryText(line->text()));
-        line->setMaxLength(kAmountEditLength);
-    }
-    if (role.selectOnEntry)
-        QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    m_behaviour->clicked(box);
 }
 
-bool EntryScreenWidget::boxLeft(QLineEdit* line)
-{
-    const EntryBoxRole role = m_roles.value(line);
-    if (role.recipientTin) {
-        leaveRecipientTin(line);
-        return true;
-    }
-    if (role.account) {
-        line->setText(AccountLeft(line->text()));
-        return true;
-    }
-    switch (role.kind) {
-    case BoxKind::Amount:
-    case BoxKind::SignedAmount:
-        return leaveAmount(line);
-    case BoxKind::StateCode:
-        return stateCodeLeft(line);
-    case BoxKind::StateNumber:
-        stateNumberLeft(line);
-        return true;
-    case BoxKind::Mark:
-    case BoxKind::ExclusiveMark:
-        line->setText(MarkLeft(line->text()));
-        return true;
-    default:
-        return true;
-    }
-}
-
-void EntryScreenWidget::boxClicked(QLineEdit* line)
-{
-    const EntryBoxRole role = m_roles.value(line);
-    if (role.payerBlock)
-        openPayerEditor();
-    else if (role.recipientBlock)
-        openRecipientEditor();
-}
-
-bool EntryScreenWidget::leaveAmount(QLineEdit* line)
-{
-    if (amountLeaveSkipped(line))
-        return true;
-    line->setMaxLength(kAmountShownLength);
-    const AmountLeave left = LeaveAmountBox(line->text(), m_roles.value(line).kind == BoxKind::SignedAmount);
-    if (left.refused) {
-        refocus(line);
-        MsgMaxAmount(m_prompter);
-        return false;
-    }
-    line->setText(left.text);
-    return true;
-}
-
-void EntryScreenWidget::leaveRecipientTin(QLineEdit* line)
-{
-    const QString tin = line->text();
-    if (tin == kAppliedFor)
-        return;
-    if (tin.size() == 11 && !IsValidSSN(tin)) {
-        ShowInvalidSSN(m_prompter);
-    } else if (tin.size() == 10) {
-        EinPrefixTable prefixes(m_db);
-        if (!IsValidEIN(tin, prefixes))
-            ShowInvalidEIN(m_prompter);
-    }
-}
-
-void EntryScreenWidget::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (m_host)
-        m_host->setMainStatus(windowTitle());
-}
-
-// ---- payer and recipient editors ----
-
-RecipientScreenHost* EntryScreenWidget::peopleHost()
-{
-    if (m_host && m_host->peopleHost())
-        return m_host->peopleHost();
-    if (!m_ownPeopleHost)
-        m_ownPeopleHost = std::make_unique<NavigatorPeopleHost>(*this);
-    return m_ownPeopleHost.get();
-}
-
-bool EntryScreenWidget::partyKey(QLineEdit* line, QChar typed)
-{
-    (void)typed;
-    const bool payerShown = m_payerBox && !m_payerBox->text().trimmed().isEmpty();
-    if (m_roles.value(line).payerBlock) {
-        if (!payerShown)
-            return false;   // the box is read-only; the key changes nothing
-        openPayerEditor();
-        return true;
-    }
-    if (!payerShown) {
-        ShowQuickReferenceHint(m_prompter);
-        return true;
-    }
-    openRecipientEditor();
-    return true;
-}
-
-void EntryScreenWidget::openPayerEditor()
-{
-    if (!m_payerBox || m_payerBox->text().trimmed().isEmpty())
-        return;
-    gPayerEditFromForm = true;
-    gPayerEditFromMaster = false;
-    auto* editor = new frmCompany(m_db, m_prompter, window());
-    editor->setHost(peopleHost());
-    editor->Form_Load();
-    editor->chkChgMade->setChecked(true);
-    editor->chkNewRec->setChecked(false);
-    editor->setWindowTitle(QStringLiteral("Edit Payer/Company"));
-    editor->exec();
-}
-
-void EntryScreenWidget::openRecipientEditor()
-{
-    if (!m_payerBox || m_payerBox->text().trimmed().isEmpty()) {
-        ShowQuickReferenceHint(m_prompter);
-        return;
-    }
-    gPayerEditFromForm = true;
-    gPayerEditFromMaster = false;
-    auto* editor = new frmEmployees(m_db, m_prompter, window());
-    editor->setHost(peopleHost());
-    editor->Form_Load();
-    if (navigatorState().inNewMode()) {
-        editor->chkChgMade->setChecked(false);
-        editor->chkNewRec->setChecked(true);
-        editor->txtCompanyID->setText(navigatorPayerKeyText());
-        editor->cmdBlankScreen_Click();
-        editor->setWindowTitle(QStringLiteral("Add Recipient"));
-    } else {
-        editor->chkChgMade->setChecked(true);
-        editor->chkNewRec->setChecked(false);
-        editor->setWindowTitle(QStringLiteral("Edit Recipient"));
-    }
-    editor->exec();
-}
-
-// ---- payer and recipient blocks ----
-
-QString EntryScreenWidget::payerTinColumn() const
-{
-    RecordSet snap;
-    QString column = QStringLiteral("E_SSN");
-    const QString key = navigatorPayerKeyText();
-    if (m_db.OpenSnap(snap, QStringLiteral("SELECT DISTINCT Comp_ID FROM TempInfo WHERE COMPANYID = ?"),
-                      {key.isEmpty() ? QVariant() : QVariant(key.toLongLong())})) {
-        if (!snap.IsEOF() && !snap.Value(0).toString().isEmpty())
-            column = QStringLiteral("Comp_ID");
-        m_db.CloseSnap(snap);
-    }
-    return column;
-}
-
-namespace {
-
-struct PartyField {
-    QLineEdit* PartyBlockBoxes::*box;
-    const char* column;
-    int type;
-};
-
-// The payer's boxes, in the order the hand-over loads bind them after the TIN.
-const PartyField kPayerFields[] = {
-    {&PartyBlockBoxes::payerName, "Name", FSTR},
-    {&PartyBlockBoxes::payerName2, "E_Name2", FSTR},
-    {&PartyBlockBoxes::payerAddress1, "Address1", FSTR},
-    {&PartyBlockBoxes::payerAddress2, "Address2", FSTR},
-    {&PartyBlockBoxes::payerCity, "City", FSTR},
-    {&PartyBlockBoxes::payerState, "State", FSTR},
-    {&PartyBlockBoxes::payerZip, "Zip", FSTR},
-    {&PartyBlockBoxes::payerPhone, "Phone", FSTR},
-};
-
-const PartyField kRecipientFields[] = {
-    {&PartyBlockBoxes::recipientTin, "SSN", FSTR},
-    {&PartyBlockBoxes::lastName, "LName", FSTR},
-    {&PartyBlockBoxes::firstName, "FName", FSTR},
-    {&PartyBlockBoxes::middleName, "MName", FSTR},
-    {&PartyBlockBoxes::suffix, "Suffix", FSTR},
-    {&PartyBlockBoxes::name2, "EE_Name2", FSTR},
-    {&PartyBlockBoxes::address1, "EE_Address1", FSTR},
-    {&PartyBlockBoxes::address2, "EE_Address2", FSTR},
-    {&PartyBlockBoxes::city, "EE_City", FSTR},
-    {&PartyBlockBoxes::state, "EE_State", FSTR},
-    {&PartyBlockBoxes::zip, "EE_Zip", FSTR},
-    {&PartyBlockBoxes::recipientKey, "PersID", FLONG},
-};
-
-// Binds the fields and returns the select template's column list.
-QString bindFields(CForm& binder, const PartyBlockBoxes& boxes, const PartyField* begin, const PartyField* end)
-{
-    QString pieces;
-    for (const PartyField* field = begin; field != end; ++field) {
-        QLineEdit* target = boxes.*(field->box);
-        if (!target)
-            continue;
-        const QString column = QString::fromLatin1(field->column);
-        binder.AddField(column, field->type, false, DTEXT, target);
-        pieces += column % QStringLiteral(" <<") % column % QStringLiteral(">>, ");
-    }
-    return pieces;
-}
-
-} // namespace
-
-void EntryScreenWidget::loadPayerBlock()
-{
-    // Any failure leaves the boxes as they were at that moment.
-    try {
-        m_payerBinding = std::make_unique<CForm>(m_db, m_prompter);
-        CForm& binder = *m_payerBinding;
-        QString select = QStringLiteral("SELECT ") % payerTinColumn() % QStringLiteral(" <<Comp_ID>>, ");
-        binder.AddField(QStringLiteral("COMP_ID"), FSTR, false, DTEXT, m_party.payerTin);
-        select += bindFields(binder, m_party, std::begin(kPayerFields), std::end(kPayerFields));
-        binder.AddField(QStringLiteral("CompanyID"), FLONG, false, DTEXT, m_party.payerKey);
-        select += QStringLiteral("CompanyID <<CompanyID>> FROM TempInfo ");
-        if (!binder.SetSelect(select))
-            return;
-        const QString key = navigatorPayerKeyText();
-        binder.SetSelectWhere(QStringLiteral("COMPANYID = ?"), {key.isEmpty() ? QVariant() : QVariant(key.toLongLong())});
-        if (binder.ExecuteSelect() && binder.NumRecs() > 0)
-            binder.LoadToForm();
-        ShowPartyNames(m_party);
-        showPayerCityLine(false);
-    } catch (...) {
-    }
-}
-
-void EntryScreenWidget::loadPartyBlocks(const QString& currentTin)
-{
-    m_partyBinding = std::make_unique<CForm>(m_db, m_prompter);
-    CForm& binder = *m_partyBinding;
-    QString select = QStringLiteral("SELECT ") % payerTinColumn() % QStringLiteral(" <<Comp_ID>>, ");
-    binder.AddField(QStringLiteral("COMP_ID"), FSTR, false, DTEXT, m_party.payerTin);
-    select += bindFields(binder, m_party, std::begin(kPayerFields), std::end(kPayerFields));
-    select += bindFields(binder, m_party, std::begin(kRecipientFields), std::end(kRecipientFields));
-    binder.AddField(QStringLiteral("CompanyID"), FLONG, false, DTEXT, m_party.payerKey);
-    binder.AddField(QStringLiteral("CONTROLID"), FSTR, false, DTEXT, m_party.account);
-    select += QStringLiteral("CompanyID <<CompanyID>>, CONTROLID <<CONTROLID>> FROM TempInfo ");
-    if (!binder.SetSelect(select))
-        return;
-    const std::optional<qint64> persId = navigatorState().persId;
-    binder.SetSelectWhere(QStringLiteral("SSN = ? AND PERSID = ?"),
-                          {QuoteForSql(currentTin), persId ? QVariant(*persId) : QVariant()});
-    if (binder.ExecuteSelect() && binder.NumRecs() > 0)
-        binder.LoadToForm();
-    QCoreApplication::processEvents();
-
-    showPayerCityLine(true);
-    showRecipientCityLine(currentTin);
-    if (m_party.address1 && m_party.address2) {
-        m_party.address1->setText(JoinStreetLines(m_party.address1->text(), m_party.address2->text()));
-        m_party.address2->clear();
-    }
-    if (m_party.cityLine)
-        m_party.cityLine->setText(m_party.cityLine->text().trimmed());
-    ShowPartyNames(m_party);
-
-    const QString tin = m_party.recipientTin ? m_party.recipientTin->text() : QString();
-    const bool einForm = tin.size() > 2 && tin.at(2) == QLatin1Char('-');
-    if (m_party.tinIsSsn)
-        m_party.tinIsSsn->setChecked(!einForm);
-    if (einForm && m_party.name2 && m_party.firstName && m_party.lastName && m_party.name2->text().isEmpty()
-        && m_party.firstName->text().isEmpty() && !m_party.lastName->text().isEmpty()) {
-        m_party.name2->setText(m_party.lastName->text());
-        m_party.lastName->clear();
-    }
-
-    if (!m_party.account)
-        return;
-    if (!m_party.account->text().isEmpty()) {
-        m_bChange = false;
-        return;
-    }
-    RecordSet snap;
-    if (m_db.OpenSnap(snap, QStringLiteral("SELECT ControlID FROM PERSON WHERE PersID = ? AND COMPANYID = ? AND COMP_ID = ?"),
-                      {m_party.recipientKey ? m_party.recipientKey->text().toLongLong() : 0,
-                       m_party.payerKey ? m_party.payerKey->text().toLongLong() : 0,
-                       m_party.payerTin ? QuoteForSql(m_party.payerTin->text()) : QString()})) {
-        if (!snap.IsEOF()) {
-            m_party.account->setText(snap.Value(0).toString());
-            m_bChange = false;
-        }
-        m_db.CloseSnap(snap);
-    }
-}
-
-void EntryScreenWidget::showPayerCityLine(bool afterRecipientLoad)
-{
-    if (!m_party.payerCityLine)
-        return;
-    ForeignAddress foreign;
-    RecordSet snap;
-    if (m_party.payerKey
-        && m_db.OpenSnap(snap, QStringLiteral("SELECT Province, PostalCode, CountryName FROM Company WHERE CompanyID = ?"),
-                         {m_party.payerKey->text().toLongLong()})) {
-        if (!snap.IsEOF())
-            foreign = {textOf(snap, QStringLiteral("Province")), textOf(snap, QStringLiteral("PostalCode")),
-                       textOf(snap, QStringLiteral("CountryName"))};
-        m_db.CloseSnap(snap);
-    }
-    const QString city = m_party.payerCity ? m_party.payerCity->text() : QString();
-    const QString state = m_party.payerState ? m_party.payerState->text() : QString();
-    QString zip = m_party.payerZip ? m_party.payerZip->text() : QString();
-    if (zip.endsWith(QLatin1Char('-'))) {
-        zip.chop(1);
-        if (m_party.payerZip)
-            m_party.payerZip->setText(zip);
-    }
-    m_party.payerCityLine->setText(afterRecipientLoad ? PayerCityLineAfterRecipientLoad(city, state, zip, foreign)
-                                                      : PayerCityLine(city, state, zip, foreign));
-}
-
-void EntryScreenWidget::showRecipientCityLine(const QString& currentTin)
-{
-    if (!m_party.cityLine)
-        return;
-    ForeignAddress foreign{QString(), QString(), UnitedStatesName()};
-    RecordSet snap;
-    if (m_db.OpenSnap(snap, QStringLiteral("SELECT Province, PostalCode, CountryName FROM Person WHERE CompanyID = ? AND SSN = ?"),
-                      {m_party.payerKey ? m_party.payerKey->text().toLongLong() : 0, QuoteForSql(currentTin)})) {
-        if (!snap.IsEOF())
-            foreign = {textOf(snap, QStringLiteral("Province")), textOf(snap, QStringLiteral("PostalCode")),
-                       textOf(snap, QStringLiteral("CountryName"))};
-        m_db.CloseSnap(snap);
-    }
-    QString zip = m_party.zip ? m_party.zip->text() : QString();
-    if (zip.endsWith(QLatin1Char('-'))) {
-        zip.chop(1);
-        if (m_party.zip)
-            m_party.zip->setText(zip);
-    }
-    m_party.cityLine->setText(RecipientCityLine(m_party.city ? m_party.city->text() : QString(),
-                                                m_party.state ? m_party.state->text() : QString(), zip, foreign));
-}
-
-bool EntryScreenWidget::loadBoundRow(const QList<BoundBox>& boxes, const QString& table, const QString& where,
-                                     const QVariantList& values)
-{
-    m_returnBinding = std::make_unique<CForm>(m_db, m_prompter);
-    CForm& binder = *m_returnBinding;
-    QString select = QStringLiteral("SELECT ");
-    for (qsizetype i = 0; i < boxes.size(); ++i) {
-        const BoundBox& bound = boxes.at(i);
-        binder.AddField(bound.column, bound.fieldType, false, DTEXT, bound.control);
-        select += bound.column % QStringLiteral(" <<") % bound.column % QStringLiteral(">>")
-                  % (i + 1 < boxes.size() ? QStringLiteral(", ") : QStringLiteral(" "));
-    }
-    select += QStringLiteral("FROM [") % table % QStringLiteral("] ");
-    if (!binder.SetSelect(select))
-        return false;
-    binder.SetSelectWhere(where, values);
-    if (!binder.ExecuteSelect() || binder.NumRecs() < 1)
-        return false;
-    return binder.LoadToForm();
-}
-
-void EntryScreenWidget::showPartyNames()
-{
-    ShowPartyNames(m_party);
-}
-
-void EntryScreenWidget::releaseBindings()
-{
-    m_returnBinding.reset();
-    m_partyBinding.reset();
-}
-
-// ---- the members every return screen shares ----
-
-void EntryScreenWidget::setReturnScreen(const ReturnForm& form, ReturnModule module, QComboBox* transactions,
-                                        QLabel* taxCount)
-{
-    m_form = &form;
-    m_module = std::move(module);
-    m_transactions = transactions;
-    m_taxCount = taxCount;
-}
+// ---- clears ----
 
 void EntryScreenWidget::clearDepth(ClearDepth depth)
 {
-    QList<QLineEdit*> boxes;
-    for (const Box* cleared : m_form->Boxes->clearedBy(depth)) {
-        if (QLineEdit* line = box(cleared->Name))
-            boxes.append(line);
-    }
-    clearBoxes(boxes);
-    lblRecordUpdated->hide();
+    for (const Box* cleared : m_form.Boxes->clearedBy(depth))
+        setBoxText(cleared->Name, QString());
+    m_notice->hide();
+}
+
+void EntryScreenWidget::FullClear()
+{
+    clearDepth(ClearDepth::Full);
+    lblTaxCount->hide();
+    cmdSave->setEnabled(false);
+    if (!m_navigator || navigatorState().payerText == NavigatorState::selectPayerText())
+        cmdNew->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    afterClear(ClearDepth::Full);
+    SetBChange(false);
+}
+
+void EntryScreenWidget::RecipientClear()
+{
+    clearDepth(ClearDepth::Recipient);
+    lblTaxCount->hide();
+    lblSelect->hide();
+    cboAmount->hide();
+    afterClear(ClearDepth::Recipient);
+}
+
+void EntryScreenWidget::ReturnClear()
+{
+    clearDepth(ClearDepth::Return);
+    afterClear(ClearDepth::Return);
+}
+
+// ---- payer and recipient blocks, loading a saved return ----
+
+void EntryScreenWidget::LoadPayer()
+{
+    m_party->loadPayer();
+}
+
+void EntryScreenWidget::LoadRecipient()
+{
+    m_party->loadPayerAndRecipient(m_currentTin);
+}
+
+void EntryScreenWidget::BindRecord()
+{
+    loadReturnRecord();
+    showSsnMessage();
+    afterLoad();
+    SetBChange(false);
+}
+
+void EntryScreenWidget::showSsnMessage()
+{
+    const QString head = boxText(m_form.TinBox).left(3);
+    lblSSNMessage->setVisible(head == QLatin1String("000") || head == QLatin1String("00-"));
 }
 
 QList<BoundBox> EntryScreenWidget::boundBoxes() const
 {
     QList<BoundBox> bound;
-    for (const Box& each : m_form->Boxes->boxes()) {
-        if (each.Column.isEmpty())
-            continue;
-        if (QLineEdit* line = box(each.Name))
-            bound.append({line, each.Column, FSTR});
+    for (const Box& each : m_form.Boxes->boxes()) {
+        if (QWidget* made = control(each.Name))
+            bound.append({made, each.Column, FSTR});
     }
     const std::pair<const QString*, const QString*> keys[] = {
-        {&m_form->RecordBox, &m_form->RecordColumn},
-        {&m_form->PayerKeyBox, &m_form->PayerKeyColumn},
-        {&m_form->RecipientKeyBox, &m_form->RecipientKeyColumn},
+        {&m_form.RecordBox, &m_form.RecordColumn},
+        {&m_form.PayerKeyBox, &m_form.PayerKeyColumn},
+        {&m_form.RecipientKeyBox, &m_form.RecipientKeyColumn},
     };
     for (const auto& [name, column] : keys) {
-        if (QLineEdit* line = box(*name))
-            bound.append({line, *column, name == &m_form->RecordBox ? FSTR : FLONG});
+        if (QWidget* made = control(*name))
+            bound.append({made, *column, name == &m_form.RecordBox ? FSTR : FLONG});
     }
     return bound;
 }
@@ -853,129 +458,131 @@ QList<BoundBox> EntryScreenWidget::boundBoxes() const
 bool EntryScreenWidget::loadReturnRecord()
 {
     const NavigatorState& state = navigatorState();
-    const QVariant persId = state.persId ? QVariant(*state.persId) : QVariant();
     const QString clientId = state.clientId ? QString::number(*state.clientId) : QString();
-    const QVariant payerKey = state.payerKey ? QVariant(*state.payerKey) : QVariant();
-    const QString where = QStringLiteral("(") % m_form->TinColumn % QStringLiteral(" = ?) AND ")
-                          % m_form->RecipientKeyColumn % QStringLiteral(" = ? AND ") % m_form->RecordColumn
-                          % QStringLiteral(" = ? AND (") % m_form->PayerKeyColumn % QStringLiteral(" = ?)");
-    const bool loaded = loadBoundRow(boundBoxes(), m_form->Table, where,
-                                     {QuoteForSql(m_currentTin), persId, QuoteForSql(clientId), payerKey});
-    showPartyNames();
+    const QString where = QStringLiteral("(") + m_form.TinColumn + QStringLiteral(" = ?) AND ")
+                          + m_form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + m_form.RecordColumn
+                          + QStringLiteral(" = ? AND (") + m_form.PayerKeyColumn + QStringLiteral(" = ?)");
+    const QList<BoundBox> boxes = boundBoxes();
+    m_returnBinding = std::make_unique<CForm>(m_db, m_prompter);
+    CForm& binder = *m_returnBinding;
+    QStringList columns;
+    for (const BoundBox& bound : boxes) {
+        binder.AddField(bound.column, bound.fieldType, false, DTEXT, bound.control);
+        columns.append(bound.column + QStringLiteral(" <<") + bound.column + QStringLiteral(">>"));
+    }
+    bool loaded = false;
+    if (binder.SetSelect(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                         + m_form.quotedTable() + u' ')) {
+        binder.SetSelectWhere(where, {QuoteForSql(m_currentTin), state.persId ? QVariant(*state.persId) : QVariant(),
+                                      QuoteForSql(clientId), state.payerKey ? QVariant(*state.payerKey) : QVariant()});
+        loaded = binder.ExecuteSelect() && binder.NumRecs() > 0 && binder.LoadToForm();
+    }
+    m_party->showNames();
     formatAmounts();
     return loaded;
 }
 
-ReturnValues EntryScreenWidget::valuesFromScreen() const
+void EntryScreenWidget::releaseBindings()
 {
-    ReturnValues values;
-    for (const QLineEdit* each : findChildren<QLineEdit*>()) {
-        if (!each->objectName().isEmpty())
-            values.setText(each->objectName(), each->text());
-    }
-    auto textOfBox = [this](const QString& name) {
-        const QLineEdit* line = box(name);
-        return line ? line->text() : QString();
-    };
-    values.CompanyId = textOfBox(m_form->PayerKeyBox);
-    values.PersId = textOfBox(m_form->RecipientKeyBox);
-    values.IdClient = textOfBox(m_form->RecordBox);
-    values.CurrentTin = m_currentTin;
-    values.TinIsSsn = m_party.tinIsSsn && m_party.tinIsSsn->isChecked();
-    return values;
+    m_returnBinding.reset();
+    m_party->release();
 }
 
-QList<QLineEdit*> EntryScreenWidget::amountBoxes() const
+void EntryScreenWidget::setStateIds()
 {
-    QList<QLineEdit*> amounts;
-    for (const Box* amount : m_form->Boxes->ofKind(BoxKind::Amount)) {
-        if (QLineEdit* line = box(amount->Name))
-            amounts.append(line);
+    const QString payerTin = boxText(m_form.PayerTinBox);
+    for (const StateLine& line : m_form.Lines.States) {
+        const QString code = boxText(line.CodeBox);
+        if (code.isEmpty())
+            continue;
+        if (const std::optional<QString> number = PayerStateNumber(m_db, payerTin, code))
+            setBoxText(line.NumberBox, *number);
     }
-    return amounts;
+}
+
+// ---- values and saving ----
+
+ReturnValues EntryScreenWidget::valuesFromScreen() const
+{
+    ReturnValues values(*m_form.Boxes);
+    for (const QString& name : m_form.Boxes->names())
+        values.setText(name, boxText(name));
+    values.CompanyId = boxText(m_form.PayerKeyBox);
+    values.PersId = boxText(m_form.RecipientKeyBox);
+    values.IdClient = boxText(m_form.RecordBox);
+    values.CurrentTin = m_currentTin;
+    values.TinIsSsn = chkSSN->isChecked();
+    return values;
 }
 
 void EntryScreenWidget::formatAmounts()
 {
-    const QList<QLineEdit*> amounts = amountBoxes();
-    for (QLineEdit* amount : amounts) {
+    for (const Box& each : m_form.Boxes->boxes()) {
+        QLineEdit* amount = IsAmountKind(each.Kind) ? box(each.Name) : nullptr;
+        if (!amount)
+            continue;
         if (amount->text().size() > 10)
             amount->setMaxLength(kAmountShownLength);
-    }
-    QCoreApplication::processEvents();
-    for (QLineEdit* amount : amounts) {
         if (amount->text().trimmed() != QLatin1String("0.00"))
             amount->setText(FormatAmount(amount->text()));
     }
     // The TIN kind: an EIN form clears it. "APPLIED FOR" has the SSN's length and is
     // kept as one, so that a return stored with it passes the check when saved again.
-    const QLineEdit* tinBox = box(m_form->TinBox);
-    if (m_party.tinIsSsn && tinBox) {
-        const QString tin = tinBox->text();
-        m_party.tinIsSsn->setChecked(!(tin.size() > 2 && tin.at(2) == QLatin1Char('-')));
-    }
+    const QString tin = boxText(m_form.TinBox);
+    chkSSN->setChecked(!(tin.size() > 2 && tin.at(2) == QLatin1Char('-')));
 }
 
-void EntryScreenWidget::insertFirstReturn()
+bool EntryScreenWidget::insertFirstReturn()
 {
     ReturnValues values = valuesFromScreen();
-    QLineEdit* record = box(m_form->RecordBox);
-    record->setText(QStringLiteral("1"));
     values.IdClient = QStringLiteral("1");
-    if (!m_module.insertFirst(m_db, values))
-        returnSaveFailed();
-    record->setText(values.IdClient);
+    setBoxText(m_form.RecordBox, values.IdClient);
+    if (InsertFirstReturn(m_db, m_form, values))
+        return true;
+    returnSaveFailed();
+    return false;
 }
 
 bool EntryScreenWidget::updateReturn()
 {
     gFormUpdateDone = false;
     const ReturnValues values = valuesFromScreen();
-    bool mainStatementRan = false;
-    const qsizetype lines = m_transactions ? m_transactions->count() : 0;
-    const bool stored = m_module.update(m_db, values, m_module.context(navigatorState().payerKey, lines),
-                                        &mainStatementRan);
-    if (!stored) {
+    const UpdateContext context = ReturnContext(m_form, navigatorState().payerKey, cboAmount->count());
+    if (!UpdateReturn(m_db, m_form, values, context)) {
         returnSaveFailed();
         return false;
     }
     if (!gNewFormSaved)
-        showSavedNotice(m_module.updatedNotice);
+        m_notice->show(m_form.updatedNotice());
     gFormUpdateDone = true;
-    afterReturnSave(values);
+    afterReturnSave();
     return true;
 }
 
-void EntryScreenWidget::saveNewReturn()
+bool EntryScreenWidget::saveNewReturn()
 {
     gFormUpdateDone = false;
     // The recipient is added only outside new mode, for a recipient not on file.
-    const bool addRecipient =
-        navigatorState().mode == NavigatorMode::Normal && (!m_taxCount || m_taxCount->isHidden());
+    const bool addRecipient = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
     ReturnValues values = valuesFromScreen();
     gNewFormSaved = true;
-    bool mainStatementRan = false;
-    const qsizetype lines = m_transactions ? m_transactions->count() : 0;
-    const bool stored = m_module.saveNew(m_db, values, m_module.context(navigatorState().payerKey, lines),
-                                         addRecipient, &mainStatementRan);
-    if (QLineEdit* persKey = box(m_form->RecipientKeyBox))
-        persKey->setText(values.PersId);
-    if (QLineEdit* record = box(m_form->RecordBox))
-        record->setText(values.IdClient);
-    if (const QLineEdit* tinBox = box(m_form->TinBox))
-        m_currentTin = tinBox->text();
+    const UpdateContext context = ReturnContext(m_form, navigatorState().payerKey, cboAmount->count());
+    const bool stored = SaveNewReturn(m_db, m_form, values, context, addRecipient);
     if (!stored) {
         returnSaveFailed();
-        return;
+        return false;
     }
-    showSavedNotice(m_module.addedNotice);
+    setBoxText(m_form.RecipientKeyBox, values.PersId);
+    setBoxText(m_form.RecordBox, values.IdClient);
+    m_currentTin = boxText(m_form.TinBox);
+    m_notice->show(m_form.addedNotice());
     gFormUpdateDone = true;
-    afterReturnSave(values);
+    afterReturnSave();
+    return true;
 }
 
-void EntryScreenWidget::afterReturnSave(const ReturnValues& values)
+void EntryScreenWidget::afterReturnSave()
 {
-    (void)values;
     showTransactionLines();
     formatAmounts();
     SetBChange(false);
@@ -983,25 +590,27 @@ void EntryScreenWidget::afterReturnSave(const ReturnValues& values)
 
 void EntryScreenWidget::returnSaveFailed()
 {
-    m_prompter.msgBox(QStringLiteral("The ") % m_formTitle % QStringLiteral(" form was not saved."),
-                      int(MsgIcon::Critical), m_formTitle);
+    m_prompter.msgBox(QStringLiteral("The ") + m_form.Caption + QStringLiteral(" form was not saved."),
+                      int(MsgIcon::Critical), m_form.Caption);
 }
 
 void EntryScreenWidget::showTransactionLines()
 {
-    if (!m_transactions)
-        return;
-    m_transactions->clear();
-    m_transactions->addItems(m_module.transactionLines(m_db, valuesFromScreen(), navigatorState().payerKey));
+    cboAmount->clear();
+    const std::optional<QStringList> lines = TransactionLines(m_db, m_form, boxText(m_form.TinBox),
+                                                              boxText(m_form.RecipientKeyBox),
+                                                              navigatorState().payerKey);
+    if (lines)
+        cboAmount->addItems(*lines);
 }
 
 bool EntryScreenWidget::verifyReturn()
 {
     EinPrefixTable prefixes(m_db);
-    const std::optional<CheckFailure> failure = m_module.verify(valuesFromScreen(), prefixes);
+    const std::optional<CheckFailure> failure = VerifyReturn(m_form, valuesFromScreen(), prefixes);
     if (!failure)
         return true;
-    if (QLineEdit* offending = box(failure->box))
+    if (QWidget* offending = failure->box.isEmpty() ? nullptr : control(failure->box))
         refocus(offending);
     ShowCheckFailure(m_prompter, *failure);
     return false;
@@ -1009,10 +618,9 @@ bool EntryScreenWidget::verifyReturn()
 
 bool EntryScreenWidget::askAboutUnsavedData()
 {
-    const QLineEdit* tinBox = box(m_form->TinBox);
-    if (!tinBox || tinBox->text().isEmpty())
+    if (boxText(m_form.TinBox).isEmpty())
         SetBChange(false);
     if (!bChange())
         return false;
-    return m_prompter.show(m_module.dataEditedQuestion()) == MsgResult::Yes;
+    return m_prompter.show(m_form.dataEditedQuestion()) == MsgResult::Yes;
 }

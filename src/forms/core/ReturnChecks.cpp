@@ -1,24 +1,9 @@
 #include "ReturnChecks.h"
 
 #include "AmountBox.h"
+#include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "TinFormats.h"
-
-namespace {
-
-// Keeps the message a shared routine shows, so a check can hand it back instead.
-class MessageCapture : public Prompter {
-public:
-    MsgResult show(const Message& message) override
-    {
-        captured = message;
-        return MsgResult::OK;
-    }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-    Message captured;
-};
-
-} // namespace
 
 void ShowCheckFailure(Prompter& prompter, const CheckFailure& failure)
 {
@@ -34,15 +19,10 @@ std::optional<CheckFailure> CheckRecipientTin(const QString& tin, const QString&
 {
     if (tin == u"APPLIED FOR")
         return std::nullopt;
-    MessageCapture capture;
-    if (tin.size() == 11 && !IsValidSSN(tin)) {
-        ShowInvalidSSN(capture);
-        return CheckFailure{capture.captured, box};
-    }
-    if (tin.size() == 10 && !IsValidEIN(tin, prefixes)) {
-        ShowInvalidEIN(capture);
-        return CheckFailure{capture.captured, box};
-    }
+    if (tin.size() == 11 && !IsValidSSN(tin))
+        return CheckFailure{InvalidSSNMessage(), box};
+    if (tin.size() == 10 && !IsValidEIN(tin, prefixes))
+        return CheckFailure{InvalidEINMessage(), box};
     return std::nullopt;
 }
 
@@ -52,53 +32,68 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
         if (AmountEntered(values.text(box)))
             return true;
     }
-    return !values.text(correctedBox).isEmpty();
+    return !correctedBox.isEmpty() && !values.text(correctedBox).isEmpty();
 }
 
-std::optional<QString> IncompleteRecipientBox(const ReturnValues& values, const RecipientBoxes& boxes)
+std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values)
 {
-    const qsizetype tinLength = values.text(boxes.Tin).size();
+    const qsizetype tinLength = values.text(form.TinBox).size();
     if (tinLength != (values.TinIsSsn ? 11 : 10))
-        return boxes.Tin;
-    const bool noName2 = values.text(boxes.Name2).isEmpty();
-    if (noName2 && values.text(boxes.LastName).isEmpty())
-        return boxes.LastName;
-    if (noName2 && values.text(boxes.FirstName).isEmpty())
-        return boxes.FirstName;
-    if (values.text(boxes.CityLine).isEmpty())
-        return boxes.CityLine;
-    if (values.text(boxes.Address).isEmpty())
-        return boxes.Address;
+        return form.TinBox;
+    const bool noName2 = form.Name2Box.isEmpty() || values.text(form.Name2Box).isEmpty();
+    if (noName2 && values.text(form.LastNameBox).isEmpty())
+        return form.LastNameBox;
+    if (noName2 && values.text(form.FirstNameBox).isEmpty())
+        return form.FirstNameBox;
+    if (values.text(form.CityLineBox).isEmpty())
+        return form.CityLineBox;
+    if (values.text(form.AddressBox).isEmpty())
+        return form.AddressBox;
     return std::nullopt;
 }
 
-QString RequiredFieldsText(bool payerNameEmpty, bool amountEntered)
+std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
+                                            const QString& pairText, const QString& title)
 {
-    QStringList lines;
-    if (payerNameEmpty) {
-        lines << QStringLiteral("- Payer name is required.") << QStringLiteral("- Payer address 1 is required.")
-              << QStringLiteral("- Payer city is required.") << QStringLiteral("- Payer State is required.")
-              << QStringLiteral("- Payer ZIP is required.") << QStringLiteral("- Payer phone is required.")
-              << QStringLiteral("- Payer Federal identification number is required.");
+    for (const StateLine& line : lines) {
+        const QString code = values.text(line.CodeBox);
+        const QString number = values.text(line.NumberBox);
+        if (code.isEmpty() != number.isEmpty())
+            return CheckFailure{StopMessage(pairText, title), code.isEmpty() ? line.CodeBox : line.NumberBox};
     }
-    lines << QStringLiteral("- Recipient identification number is required.")
-          << QStringLiteral("- Recipient name is required.") << QStringLiteral("- Recipient address 1 is required.")
-          << QStringLiteral("- Recipient city is required.") << QStringLiteral("- Recipient State is required.")
-          << QStringLiteral("- Recipient ZIP is required.");
-    if (!amountEntered)
-        lines << QStringLiteral("- Please enter at least one Amount.");
-    return lines.join(QStringLiteral("\r\n"));
+    return std::nullopt;
 }
 
-std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values,
-                                            const QList<QPair<QString, QString>>& codeAndNumberBoxes,
-                                            const QString& title)
+std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes)
 {
-    for (const auto& [codeBox, numberBox] : codeAndNumberBoxes) {
-        const QString code = values.text(codeBox);
-        const QString number = values.text(numberBox);
-        if (code.isEmpty() != number.isEmpty())
-            return CheckFailure{StopMessage(QString::fromLatin1(kBox17Text), title), code.isEmpty() ? codeBox : numberBox};
+    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
+        return tin;
+    const QStringList amountBoxes = form.Boxes->amountBoxes();
+    const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
+    if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {
+        const bool payerNameEmpty = values.text(form.PayerNameBox).isEmpty();
+        return CheckFailure{StopMessage(form.RequiredFields.text(payerNameEmpty, amountEntered), form.Caption),
+                            *incomplete};
+    }
+    const bool isVoid = !form.VoidBox.isEmpty() && !values.text(form.VoidBox).isEmpty();
+    if (!isVoid && !amountEntered)
+        return CheckFailure{StopMessage(QString::fromLatin1(kNoAmountText), form.Caption),
+                            amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
+    if (form.CrossChecks) {
+        if (std::optional<CheckFailure> own = form.CrossChecks(values))
+            return own;
+    }
+    if (std::optional<CheckFailure> states =
+            CheckStatePairs(values, form.Lines.States, form.Lines.StatePairText, form.Caption))
+        return states;
+    for (const CodeAmountGroup& group : form.Lines.CodeAmounts) {
+        for (const auto& [codeBox, amountBox] : group.Pairs) {
+            const bool code = !values.text(codeBox).trimmed().isEmpty();
+            const bool amount = !values.text(amountBox).trimmed().isEmpty();
+            if (code != amount)
+                return CheckFailure{StopMessage(group.PairText, form.Caption), code ? amountBox : codeBox};
+        }
     }
     return std::nullopt;
 }

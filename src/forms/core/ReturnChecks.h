@@ -7,14 +7,16 @@
 
 #include <optional>
 
+#include "BoxLines.h"
 #include "Prompter.h"
 
 class EinPrefixLookup;
+struct ReturnForm;
 struct ReturnValues;
 
 // The checks an entry screen runs before it saves. Each answers the first failure:
-// the message to show and the box to put the focus into. Nothing is shown here; the
-// screen shows the message through its Prompter (ShowCheckFailure).
+// the message to show and the box to put the focus into (none: the focus stays where
+// it is). Nothing is shown here; the screen shows the message through its Prompter.
 struct CheckFailure {
     Message message;
     QString box;
@@ -33,28 +35,20 @@ std::optional<CheckFailure> CheckRecipientTin(const QString& tin, const QString&
 // corrected mark is filled.
 bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes, const QString& correctedBox);
 
-// The names of the recipient block a return needs.
-struct RecipientBoxes {
-    QString Tin = QStringLiteral("txt_EE_SSN");
-    QString FirstName = QStringLiteral("txt_EE_FName");
-    QString LastName = QStringLiteral("txt_EE_LName");
-    QString Name2 = QStringLiteral("txtName2");
-    QString Address = QStringLiteral("txt_EE_Address");
-    QString CityLine = QStringLiteral("txt_EE_CSZ");
-};
 // The first box that makes the recipient block incomplete (the TIN when its length
 // does not fit the SSN mark, then the names, the city line, the address); none when
-// it is complete.
-std::optional<QString> IncompleteRecipientBox(const ReturnValues& values, const RecipientBoxes& boxes = {});
+// it is complete. The boxes are the form's roles.
+std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values);
 
-// The fixed required-field list: payer lines when the payer name is empty, recipient
-// lines always, the amount line when no amount was entered; joined by CR LF.
-QString RequiredFieldsText(bool payerNameEmpty, bool amountEntered);
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
-inline constexpr char kBox17Text[] = "Please enter State and Payer's State No. in Box 17.";
 
 // The state lines: the first line whose code and number are not both empty or both
 // filled (texts compared untrimmed); the box to focus is the empty one.
-std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values,
-                                            const QList<QPair<QString, QString>>& codeAndNumberBoxes,
-                                            const QString& title);
+std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
+                                            const QString& pairText, const QString& title);
+
+// The whole check before saving, in this order: the recipient TIN, the recipient block
+// (with the form's required-field lines), at least one amount unless the return is
+// void, the form's own cross-box checks, the state lines, the code and amount pairs.
+std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes);

@@ -2,53 +2,129 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
+#include <functional>
+#include <optional>
+
+#include "BoxLines.h"
 #include "BoxTable.h"
+#include "Prompter.h"
 
 class DBObj;
+struct CheckFailure;
+struct ReturnValues;
 
-// A state line of a return: the columns the save blanks when the line's tax is empty.
-struct StateLineColumns {
-    QString Tax;         // STATETX1
-    QStringList Blanked; // P_STATE1, P_STATEID1, P_STATEID1B, STATEINC1
+// Who receives a form's electronic filing: its e-file log row names the agency; a form
+// that is not e-filed writes no log row.
+enum class EfileAgency { None, IRS, SSA };
+
+// How a saved return is found finished.
+enum class FinishedRule {
+    CountedBoxes,   // the corrected mark, or a counted box neither empty nor exactly "0"
+    LeadingNumber,  // the corrected mark, or a counted box whose text begins with a number above zero
+    YearMark,       // the W-2 family: the year mark
+    Predicate,      // the form's own test (FinishedTest)
 };
 
-// Everything the shared save of a return needs to know of one form type. A form's
-// folder builds one of these next to its box table.
+// When a save clears the recipient's PERSON flag of the form type.
+enum class PersonFlagReset {
+    LoneReturn,        // an unfinished save of a recipient with fewer than two returns of the type
+    EveryUnfinished,   // every unfinished save
+};
+
+// The required-field lines of the check before saving, shown whole whatever is missing.
+struct RequiredFieldLines {
+    QStringList Payer;
+    QStringList Recipient;
+    QString Amount;
+    // The lines for the four cases: payer lines when the payer name is empty, the
+    // amount line when no amount was entered; joined by CR LF.
+    QString text(bool payerNameEmpty, bool amountEntered) const;
+};
+RequiredFieldLines DefaultRequiredFieldLines();
+
+// Everything the shared screen and record module need of one form type. A form's
+// folder states the part that is its own (box table, lines, roles that differ from the
+// usual names, its cross-box checks); CompleteReturnForm adds what the form-type table
+// and the schema registry know, and checks that every named box exists.
 struct ReturnForm {
-    QString FormKey;          // "1099MISC": the form key (ControlID and EFileLog TaxForm)
-    QString Caption;          // "1099-MISC": the title of its messages
-    QString Table;            // "1099MISC": the return table
-    QString PersonFlagColumn; // the PERSON Yes/No column: "1099MISC"
+    // --- stated by the form ---
+    QString FormKey;                 // "1099MISC"
     const BoxTable* Boxes = nullptr;
+    BoxLines Lines;
 
-    // Key and identity columns of the return table.
-    QString PayerKeyColumn = QStringLiteral("COMPFEDID");
-    QString RecipientKeyColumn = QStringLiteral("PERSID");
-    QString RecordColumn = QStringLiteral("ID_CLIENT");
-    QString TinColumn = QStringLiteral("R_SSN");
-    QString PayerTinColumn = QStringLiteral("FEDERALID");
-
-    // Control names of the boxes the save reads by role.
-    QString TinBox = QStringLiteral("txt_EE_SSN");
-    QString PayerTinBox = QStringLiteral("txtFedID");
-    QString PayerNameBox = QStringLiteral("txtPayer");
+    // Control names of the boxes the shared members read by role; an empty name is a
+    // role the form does not have. The defaults are the 1099 family's names.
     QString VoidBox = QStringLiteral("txtVoid");
     QString CorrectedBox = QStringLiteral("txtCorrected");
     QString AccountBox = QStringLiteral("txtAcct");
-    QString CityLineBox = QStringLiteral("txt_EE_CSZ");
+    // The payer block (PayerCityBox, PayerStateBox, PayerZipBox: hidden pieces of the
+    // city line).
+    QString PayerTinBox = QStringLiteral("txtFedID");
+    QString PayerNameBox = QStringLiteral("txtPayer");
+    QString PayerName2Box = QStringLiteral("txtPayer2");
+    QString PayerAddress1Box = QStringLiteral("txtAddress1");
+    QString PayerAddress2Box = QStringLiteral("txtAddress2");
+    QString PayerCityBox = QStringLiteral("txtCity");
+    QString PayerStateBox = QStringLiteral("txtSt");
+    QString PayerZipBox = QStringLiteral("txtZip");
+    QString PayerCityLineBox = QStringLiteral("txt_E_CSZ");
+    QString PayerPhoneBox = QStringLiteral("txt_E_Phone");
+    // The recipient block (Address2Box, CityBox, StateBox, ZipBox: hidden pieces).
+    QString TinBox = QStringLiteral("txt_EE_SSN");
     QString FirstNameBox = QStringLiteral("txt_EE_FName");
     QString LastNameBox = QStringLiteral("txt_EE_LName");
     QString MiddleBox = QStringLiteral("txtMI");
     QString SuffixBox = QStringLiteral("txtSuffix");
     QString Name2Box = QStringLiteral("txtName2");
     QString AddressBox = QStringLiteral("txt_EE_Address");
+    QString Address2Box = QStringLiteral("txt_EE_Address2");
+    QString CityBox = QStringLiteral("txtEE_City");
+    QString StateBox = QStringLiteral("txtEE_State");
+    QString ZipBox = QStringLiteral("txtEE_Zip");
+    QString CityLineBox = QStringLiteral("txt_EE_CSZ");
     // The hidden boxes holding the keys of the return on the screen.
     QString PayerKeyBox = QStringLiteral("txtCompanyID");
     QString RecipientKeyBox = QStringLiteral("txtPersID");
     QString RecordBox = QStringLiteral("lblIDClient");
+    // The payer's TIN column of the return table (the save's row condition).
+    QString PayerTinColumn = QStringLiteral("FEDERALID");
 
-    QList<StateLineColumns> StateLines;
+    FinishedRule Finished = FinishedRule::CountedBoxes;
+    std::function<bool(const ReturnValues&)> FinishedTest;   // FinishedRule::Predicate
+    PersonFlagReset FlagReset = PersonFlagReset::LoneReturn;
+    RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
+    // The form's own checks, run after the amount check and before the line checks.
+    std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
+    // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
+    // saved; empty when the form has none to rebuild.
+    std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> RebuildSummary;
+    QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
+    QString ScreenCaption;           // "Tax Form 1099-MISC"
+
+    // --- from the form-type table and the schema registry (CompleteReturnForm) ---
+    QString Caption;                 // "1099-MISC": the title of its messages
+    QString Table;                   // "1099MISC"
+    QString PersonFlagColumn;        // the PERSON Yes/No column
+    QString PayerKeyColumn;          // COMPFEDID
+    QString RecipientKeyColumn;      // PERSID
+    QString RecordColumn;            // ID_CLIENT: also what the transaction list shows
+    QString TinColumn;               // R_SSN
+    EfileAgency Agency = EfileAgency::None;
+
     // The return table's name in statements, bracketed: "[1099MISC]".
     QString quotedTable() const;
+    // The texts of the save's notices and the unsaved-data question.
+    QString addedNotice() const;      // "New 1099-MISC form added."
+    QString updatedNotice() const;    // "1099-MISC form updated."
+    Message dataEditedQuestion() const;
+    // Every role box name the form has (the non-empty ones).
+    QStringList roleBoxes() const;
 };
+
+// Fills in the facts of the form-type table and the registry and checks the form:
+// every role box, every line box and every cross-check's box exists in the box table,
+// every bound box names a column of the table. Throws std::logic_error naming the
+// first fault, so a form that does not fit its screen stops the program at start.
+ReturnForm CompleteReturnForm(ReturnForm stated);

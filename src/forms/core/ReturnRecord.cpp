@@ -5,6 +5,8 @@
 #include "DbError.h"
 #include "RecordNumbers.h"
 #include "RecordSet.h"
+#include "SqlFunctions.h"
+#include "ReturnPropagation.h"
 #include "ReturnForm.h"
 #include "ReturnStatements.h"
 #include "ReturnValues.h"
@@ -50,7 +52,8 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
                               + returnCondition(form),
                       returnKeys, QStringLiteral("Set FINISHED Switch"));
     }
-    if (context.TransactionLines < 2
+    const bool resetFlag = form.FlagReset == PersonFlagReset::EveryUnfinished || context.TransactionLines < 2;
+    if (resetFlag
         && !run(db, personFlag, {0, tin, persId, companyId},
                 QStringLiteral("ReSet ") + form.FormKey + QStringLiteral(" Switch")))
         return false;
@@ -63,12 +66,12 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
 bool blankStateLines(DBObj& db, const ReturnForm& form, const ReturnValues& values, qint64 companyId,
                      qint64 persId)
 {
-    for (const StateLineColumns& line : form.StateLines) {
+    for (const StateLine& line : form.Lines.States) {
         QStringList assignments;
-        for (const QString& column : line.Blanked)
+        for (const QString& column : line.BlankedColumns)
             assignments.append(column + QStringLiteral(" = ''"));
         const QString sql = QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ")
-                            + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + line.Tax
+                            + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + line.TaxColumn
                             + QStringLiteral(" = '' AND ") + form.PayerKeyColumn + QStringLiteral(" = ? AND ")
                             + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.RecordColumn
                             + QStringLiteral(" = ?");
@@ -80,14 +83,41 @@ bool blankStateLines(DBObj& db, const ReturnForm& form, const ReturnValues& valu
 
 } // namespace
 
+UpdateContext ReturnContext(const ReturnForm& form, std::optional<qint64> navigatorPayerKey,
+                            qsizetype transactionLines)
+{
+    UpdateContext context;
+    context.NavigatorPayerKey = navigatorPayerKey;
+    context.TransactionLines = transactionLines;
+    context.Rebuild1096 = form.RebuildSummary;
+    context.Propagate = [table = form.Table](DBObj& db, const ReturnValues& values) {
+        return PropagateFromReturn(db, table, ReturnPropagationTargets(), PropagationValuesFromScreen(values));
+    };
+    return context;
+}
+
 bool ReturnIsFinished(const ReturnForm& form, const ReturnValues& values)
 {
-    if (values.text(form.CorrectedBox) == u"X")
+    switch (form.Finished) {
+    case FinishedRule::Predicate:
+        return form.FinishedTest && form.FinishedTest(values);
+    case FinishedRule::YearMark: {
+        const Box* year = form.Boxes ? form.Boxes->boxForColumn(QStringLiteral("YEAR")) : nullptr;
+        return year && values.text(year->Name) == u"X";
+    }
+    case FinishedRule::CountedBoxes:
+    case FinishedRule::LeadingNumber:
+        break;
+    }
+    if (!form.CorrectedBox.isEmpty() && values.text(form.CorrectedBox) == u"X")
         return true;
     if (!form.Boxes)
         return false;
     for (const QString& box : form.Boxes->finishedBoxes()) {
-        if (AmountCountsForFinished(values.text(box)))
+        const QString text = values.text(box);
+        const bool counts = form.Finished == FinishedRule::LeadingNumber ? VbVal(RemoveCommas(text)).value_or(0) > 0
+                                                                         : AmountCountsForFinished(text);
+        if (counts)
             return true;
     }
     return false;
@@ -211,9 +241,14 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
             return false;
         if (mainStatementRan)
             *mainStatementRan = true;
+        // No row of that TIN, recipient, number, payer and payer TIN: the return on the
+        // screen is not the stored one, and nothing of it was written.
+        if (db.GetNumberOfRowsAffected() < 1)
+            return false;
         if (context.Propagate && !context.Propagate(db, values))
             return false;
-        if (!RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox)))
+        if (!form.AccountBox.isEmpty()
+            && !RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox)))
             return false;
         if (!setFinishedFlags(db, form, values, context, *companyId, *persId))
             return false;
@@ -221,10 +256,11 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
             return false;
         if (!blankStateLines(db, form, values, *companyId, *persId))
             return false;
-        if (values.text(form.VoidBox) == u"X" && context.Rebuild1096
+        if (!form.VoidBox.isEmpty() && values.text(form.VoidBox) == u"X" && context.Rebuild1096
             && !context.Rebuild1096(db, context.NavigatorPayerKey, form.FormKey))
             return false;
-        if (!RenewEFileLog(db, form.FormKey, *companyId, values.text(form.PayerNameBox), context.FormYear))
+        if (!RenewEFileLog(db, form.FormKey, form.Agency, *companyId, values.text(form.PayerNameBox),
+                           context.FormYear))
             return false;
         tx.commit();
         return true;
@@ -296,19 +332,23 @@ bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64
                QStringLiteral("Record ControlID"));
 }
 
-bool RenewEFileLog(DBObj& db, const QString& formKey, qint64 companyId, const QString& payerName,
-                   const QString& payYear)
+bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,
+                   const QString& payerName, const QString& payYear)
 {
+    if (agency == EfileAgency::None)
+        return true;
+    const QString agencyName = agency == EfileAgency::SSA ? QStringLiteral("SSA") : QStringLiteral("IRS");
     return run(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {companyId, formKey},
                QStringLiteral("Reset EFileLog"))
            && run(db,
                   QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
-                                 "VALUES (?, ?, ?, ?, 'OO', 'IRS')"),
-                  {companyId, QuoteForSql(payerName), formKey, payYear}, QStringLiteral("Create EFileLog Record"));
+                                 "VALUES (?, ?, ?, ?, 'OO', ?)"),
+                  {companyId, QuoteForSql(payerName), formKey, payYear, agencyName},
+                  QStringLiteral("Create EFileLog Record"));
 }
 
-QStringList TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin, const QString& persId,
-                             std::optional<qint64> payerKey)
+std::optional<QStringList> TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin,
+                                            const QString& persId, std::optional<qint64> payerKey)
 {
     QStringList lines;
     const std::optional<qint64> persKey = KeyNumber(persId);
@@ -322,7 +362,7 @@ QStringList TransactionLines(DBObj& db, const ReturnForm& form, const QString& t
                              + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn
                              + QStringLiteral(" = ? ORDER BY ") + form.RecordColumn,
                          {QuoteForSql(tin), *persKey, *payerKey}))
-            return lines;
+            return std::nullopt;
         for (; !snap.IsEOF(); snap.MoveNext()) {
             const QVariant number = snap.Value(0);
             if (!number.isNull())
@@ -330,6 +370,7 @@ QStringList TransactionLines(DBObj& db, const ReturnForm& form, const QString& t
         }
         db.CloseSnap(snap);
     } catch (const DbError&) {
+        return std::nullopt;
     }
     return lines;
 }

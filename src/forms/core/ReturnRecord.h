@@ -7,8 +7,9 @@
 #include <functional>
 #include <optional>
 
+#include "ReturnForm.h"
+
 class DBObj;
-struct ReturnForm;
 struct ReturnValues;
 
 // The record side of saving a return, shared by every form with recipients: the
@@ -30,8 +31,12 @@ struct UpdateContext {
     std::function<bool(DBObj&, const ReturnValues&)> Propagate;
 };
 
-// The finished test: the corrected mark holds "X", or a box counted for it holds a
-// text neither empty nor exactly "0".
+// The context of a save of the form: its summary rebuild and the copies of the payer
+// and recipient into the other return tables.
+UpdateContext ReturnContext(const ReturnForm& form, std::optional<qint64> navigatorPayerKey,
+                            qsizetype transactionLines = 0);
+
+// The finished test of the form (its FinishedRule).
 bool ReturnIsFinished(const ReturnForm& form, const ReturnValues& values);
 
 // Insert: record number "1" into values.IdClient; inserts the row when the table has
@@ -59,7 +64,8 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
 
 // The full write of the return (the update member's record side). True when every
 // statement ran; false (nothing stored) when a key is not a number, no payer is chosen
-// in the navigator, or a statement failed. `mainStatementRan` (optional) is set once
+// in the navigator, a statement failed, or the main statement found no row to write
+// (the return on the screen is not the stored one). `mainStatementRan` (optional) is set once
 // the main statement has run, whatever became of the save afterwards.
 bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
                   bool* mainStatementRan = nullptr);
@@ -79,15 +85,16 @@ bool PurgeVoidReturns(DBObj& db, const ReturnForm& form);
 bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId,
                      const QString& idClient, const QString& account);
 
-// The payer's EFileLog row of the form type, deleted and written afresh ('OO', 'IRS').
-bool RenewEFileLog(DBObj& db, const QString& formKey, qint64 companyId, const QString& payerName,
-                   const QString& payYear);
+// The payer's EFileLog row of the form type, deleted and written afresh ('OO' and the
+// agency's name); a form that is not e-filed keeps no row, and nothing is written.
+bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,
+                   const QString& payerName, const QString& payYear);
 
 // The transaction list: "Transaction:  " + ID_CLIENT for each return of the recipient
 // at the payer, in text order of ID_CLIENT; rows without a number are skipped. Empty
-// without a payer key.
-QStringList TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin, const QString& persId,
-                             std::optional<qint64> payerKey);
+// without a payer key; none when the query failed.
+std::optional<QStringList> TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin,
+                                            const QString& persId, std::optional<qint64> payerKey);
 
 // The recipient's city, state and ZIP in PERSON from the recipient pool row of the TIN
 // (by the pool row's address type: USA, Other, CANADA). Only the recipient's row of

@@ -5,11 +5,6 @@
 #include "ReturnValues.h"
 #include "TextHelpers.h"
 
-QString ReturnForm::quotedTable() const
-{
-    return u'[' + Table + u']';
-}
-
 bool RunStatement(DBObj& db, const BoundStatement& statement)
 {
     return db.Execute(statement.Sql, statement.Params, statement.Description) == 0;

@@ -26,7 +26,9 @@ bool stateKnown(DBObj& db, const QString& code)
     }
 }
 
-std::optional<QString> payerStateNumber(DBObj& db, const QString& payerTin, const QString& code)
+} // namespace
+
+std::optional<QString> PayerStateNumber(DBObj& db, const QString& payerTin, const QString& code)
 {
     try {
         RecordSet snap;
@@ -42,8 +44,6 @@ std::optional<QString> payerStateNumber(DBObj& db, const QString& payerTin, cons
         return std::nullopt;
     }
 }
-
-} // namespace
 
 std::optional<QChar> FilterStateCodeKey(QChar typed)
 {
@@ -61,7 +61,7 @@ QChar FilterStateNumberKey(QChar typed)
 }
 
 StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString& code, const QString& payerTin,
-                             const QString& title)
+                             const QString& title, bool placeholder)
 {
     StateCodeLeave leave;
     if (payerName.isEmpty() || code.isEmpty())
@@ -72,8 +72,8 @@ StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString&
         return leave;
     }
     leave.verdict = StateCodeLeave::Verdict::Accepted;
-    leave.stateNumber = payerStateNumber(db, payerTin, code);
-    if (!IsListedState(code)) {
+    leave.stateNumber = PayerStateNumber(db, payerTin, code);
+    if (placeholder && !IsListedState(code)) {
         leave.stateNumber = QStringLiteral(" ");
         leave.notParticipating = true;
     }
@@ -86,7 +86,7 @@ bool StatePairIncomplete(const QString& code, const QString& number)
 }
 
 StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, const QString& number,
-                                 const QString& title)
+                                 const QString& pairText, const QString& title)
 {
     StateNumberLeave leave;
     if (payerName.isEmpty()) {
@@ -94,7 +94,7 @@ StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, 
         return leave;
     }
     if (StatePairIncomplete(code, number))
-        leave.message = Message::fromStyle(QString::fromLatin1(kBox17Text), int(MsgIcon::Critical), title);
+        leave.message = Message::fromStyle(pairText, int(MsgIcon::Critical), title);
     leave.text = number.trimmed();
     return leave;
 }

@@ -31,18 +31,23 @@ struct StateCodeLeave {
 };
 
 // Looks the code up in States (a failed look-up accepts it), takes the payer's number
-// for the state from StateID, and for a state outside the combined filing program sets
-// the number to a single space and flags the notice. `title` is the form caption.
+// for the state from StateID, and, with `placeholder`, for a state outside the
+// combined filing program sets the number to a single space and flags the notice.
+// `title` is the form caption.
 StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString& code,
-                             const QString& payerTin, const QString& title);
+                             const QString& payerTin, const QString& title, bool placeholder = true);
+
+// The payer's state number for a state from StateID; none when the payer has none or
+// the look-up failed.
+std::optional<QString> PayerStateNumber(DBObj& db, const QString& payerTin, const QString& code);
 
 // What leaving a state number box comes to.
 struct StateNumberLeave {
-    std::optional<Message> message;  // the box 17 message, when exactly one of the pair is filled
+    std::optional<Message> message;  // the pair message, when exactly one of the pair is filled
     QString text;                    // the number, trimmed
 };
 StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, const QString& number,
-                                 const QString& title);
+                                 const QString& pairText, const QString& title);
 
 // Exactly one of the two texts is empty (compared untrimmed).
 bool StatePairIncomplete(const QString& code, const QString& number);

@@ -1,0 +1,345 @@
+#include "BoxBehaviour.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "AmountBox.h"
+#include "AmountMessages.h"
+#include "EntryScreenHost.h"
+#include "EntryScreenWidget.h"
+#include "NavigatorLink.h"
+#include "PayerScreenQueries.h"
+#include "QuickReferenceHint.h"
+#include "ReturnChecks.h"
+#include "StateBoxes.h"
+#include "TinFormats.h"
+#include "frmACAmsg.h"
+
+namespace {
+
+const QString kAppliedFor = QStringLiteral("APPLIED FOR");
+
+} // namespace
+
+BoxBehaviour::BoxBehaviour(EntryScreenWidget& screen)
+    : m_screen(screen)
+{
+}
+
+bool BoxBehaviour::payerShown() const
+{
+    return !m_screen.boxText(m_screen.form().PayerNameBox).trimmed().isEmpty();
+}
+
+bool BoxBehaviour::guardPasses(const Box& row) const
+{
+    const ReturnForm& form = m_screen.form();
+    switch (row.Guard) {
+    case LeaveGuard::Always:
+        return true;
+    case LeaveGuard::PayerShown:
+        return !m_screen.boxText(form.PayerNameBox).isEmpty();
+    case LeaveGuard::NameShown:
+        return !m_screen.boxText(form.PayerNameBox).isEmpty() || !m_screen.boxText(form.FirstNameBox).isEmpty();
+    }
+    return true;
+}
+
+// ---- keys ----
+
+bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
+{
+    const Box* row = m_screen.m_controls.boxOf(box);
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!row)
+        return false;
+    if (row->bound() && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
+        return partyKey(*row);
+    if (row->Kind == BoxKind::CodeList || !line)
+        return row->Kind == BoxKind::CodeList;
+    if (IsAmountKind(row->Kind)) {
+        line->setMaxLength(kAmountEditLength);
+        return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
+    }
+    if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
+        // Any key typed into one box of the group empties the others, a dropped one too.
+        for (const QString& other : group->Boxes) {
+            if (other != row->Name)
+                m_screen.setBoxText(other, QString());
+        }
+    }
+    if (row->Kind == BoxKind::Date) {
+        if (typed.unicode() == kBackspace)
+            return false;
+        if (FilterBoxKey(BoxKind::Date, typed)) {
+            const MaskedTyping masked = DateTyped(line->text(), line->selectionStart() < 0 ? line->cursorPosition()
+                                                                                          : line->selectionStart(),
+                                                  line->selectedText().size(), typed);
+            line->setText(masked.text);
+            line->setCursorPosition(int(masked.caret));
+            if (row->MarksChange)
+                m_screen.markEdited();
+        }
+        return true;
+    }
+    return typeThrough(line, *row, typed);
+}
+
+// The kind's filter: a dropped key is used up; a changed one (upper case) is typed by
+// the rule in its place.
+bool BoxBehaviour::typeThrough(QLineEdit* line, const Box& row, QChar typed)
+{
+    const std::optional<QChar> kept = FilterBoxKey(row.Kind, typed);
+    if (!kept)
+        return true;
+    if (*kept == typed || typed.unicode() == kBackspace)
+        return false;
+    if (line->maxLength() > line->text().size() - line->selectedText().size()) {
+        line->insert(QString(*kept));
+        if (row.MarksChange)
+            m_screen.markEdited();
+    }
+    return true;
+}
+
+bool BoxBehaviour::partyKey(const Box& row)
+{
+    if (row.Group == BoxGroup::Payer) {
+        if (payerShown())
+            openPayerEditor();
+        return true;   // read-only: a key changes nothing
+    }
+    if (!payerShown()) {
+        ShowQuickReferenceHint(m_screen.prompter());
+        return true;
+    }
+    openRecipientEditor();
+    return true;
+}
+
+// ---- entering ----
+
+void BoxBehaviour::entered(QWidget* box)
+{
+    const Box* row = m_screen.m_controls.boxOf(box);
+    if (!row)
+        return;
+    if (auto* list = qobject_cast<QComboBox*>(box)) {
+        QTimer::singleShot(0, list, [list] { list->showPopup(); });
+        return;
+    }
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!line)
+        return;
+    if (IsAmountKind(row->Kind)) {
+        // The bare amount while it is edited; earlier unsaved edits are not forgotten.
+        line->setText(AmountEntryText(line->text()));
+        line->setMaxLength(kAmountEditLength);
+    }
+    const StateLine* stateLine = m_screen.form().Lines.stateLineOf(row->Name);
+    if (stateLine && stateLine->SecondLineNotice && !m_screen.boxText(m_screen.form().TinBox).isEmpty())
+        m_screen.prompter().show(StopMessage(SecondStateNoticeText(), m_screen.form().Caption));
+    if (row->SelectOnEntry)
+        QTimer::singleShot(0, line, [line] { line->selectAll(); });
+}
+
+// ---- leaving ----
+
+bool BoxBehaviour::left(QWidget* box)
+{
+    const Box* row = m_screen.m_controls.boxOf(box);
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!row || !line || !guardPasses(*row))
+        return true;
+    const ReturnForm& form = m_screen.form();
+    if (row->Name == form.TinBox) {
+        leaveRecipientTin(line);
+        return true;
+    }
+    if (row->Name == form.AccountBox) {
+        line->setText(AccountLeft(line->text()));
+        return true;
+    }
+    const StateLine* stateLine = form.Lines.stateLineOf(row->Name);
+    switch (row->Kind) {
+    case BoxKind::Amount:
+    case BoxKind::SignedAmount:
+        return leaveAmount(line, *row);
+    case BoxKind::Date:
+        return leaveDate(line, *row);
+    case BoxKind::StateCode:
+        return !stateLine || leaveStateCode(line, *stateLine);
+    case BoxKind::StateNumber:
+        if (stateLine)
+            leaveStateNumber(line, *stateLine);
+        else
+            line->setText(LeftBoxText(row->Kind, line->text()));
+        return true;
+    case BoxKind::Mark:
+    case BoxKind::ExclusiveMark:
+        line->setText(MarkLeft(line->text()));
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
+{
+    line->setMaxLength(kAmountShownLength);
+    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount);
+    if (leave.refused) {
+        m_screen.refocus(line);
+        MsgMaxAmount(m_screen.prompter());
+        return false;
+    }
+    line->setText(leave.text);
+    return true;
+}
+
+bool BoxBehaviour::leaveDate(QLineEdit* line, const Box& row)
+{
+    const DateLeave leave = LeaveDateBox(line->text());
+    line->setText(leave.text);
+    if (leave.verdict == DateLeave::Verdict::Accepted)
+        return true;
+    m_screen.refocus(line);
+    const QString& title = m_screen.form().Caption;
+    if (leave.verdict == DateLeave::Verdict::TooLate && !row.DateLateText.isEmpty())
+        m_screen.prompter().msgBox(row.DateLateText, int(MsgIcon::Information), title);
+    else
+        m_screen.prompter().msgBox(row.DateInvalidText, int(MsgIcon::Critical), title);
+    return false;
+}
+
+void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
+{
+    const QString tin = line->text();
+    if (tin == kAppliedFor)
+        return;
+    if (tin.size() == 11 && !IsValidSSN(tin)) {
+        ShowInvalidSSN(m_screen.prompter());
+    } else if (tin.size() == 10) {
+        EinPrefixTable prefixes(m_screen.db());
+        if (!IsValidEIN(tin, prefixes))
+            ShowInvalidEIN(m_screen.prompter());
+    }
+}
+
+bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
+{
+    const ReturnForm& form = m_screen.form();
+    const StateCodeLeave leave = StateCodeLeft(m_screen.db(), m_screen.boxText(form.PayerNameBox), line->text(),
+                                               m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder);
+    switch (leave.verdict) {
+    case StateCodeLeave::Verdict::Skipped:
+        return true;
+    case StateCodeLeave::Verdict::Refused:
+        m_screen.refocus(line);
+        m_screen.prompter().show(leave.message);
+        return false;
+    case StateCodeLeave::Verdict::Accepted:
+        break;
+    }
+    const bool fill = stateLine.NumberFill == StateNumberFill::Replace || leave.notParticipating
+                      || m_screen.boxText(stateLine.NumberBox).isEmpty();
+    if (leave.stateNumber && fill)
+        m_screen.setBoxText(stateLine.NumberBox, *leave.stateNumber);
+    if (leave.notParticipating)
+        frmACAmsg::ShowStateNotice(&m_screen, form.Caption);
+    return true;
+}
+
+void BoxBehaviour::leaveStateNumber(QLineEdit* line, const StateLine& stateLine)
+{
+    const ReturnForm& form = m_screen.form();
+    const StateNumberLeave leave = StateNumberLeft(m_screen.boxText(form.PayerNameBox),
+                                                   m_screen.boxText(stateLine.CodeBox), line->text(),
+                                                   form.Lines.StatePairText, form.Caption);
+    if (leave.message)
+        m_screen.prompter().show(*leave.message);
+    line->setText(leave.text);
+}
+
+// ---- clicks ----
+
+void BoxBehaviour::clicked(QWidget* box)
+{
+    const Box* row = m_screen.m_controls.boxOf(box);
+    auto* line = qobject_cast<QLineEdit*>(box);
+    if (!row || !line)
+        return;
+    const ReturnForm& form = m_screen.form();
+    if (row->Name == form.VoidBox) {
+        voidClicked();
+    } else if (row->Name == form.CorrectedBox) {
+        correctedClicked();
+    } else if (row->Kind == BoxKind::Mark || row->Kind == BoxKind::ExclusiveMark) {
+        markClicked(line, *row);
+    } else if (row->bound() && row->Group == BoxGroup::Payer) {
+        if (payerShown())
+            openPayerEditor();
+    } else if (row->bound() && row->Group == BoxGroup::Recipient) {
+        if (payerShown())
+            openRecipientEditor();
+        else
+            ShowQuickReferenceHint(m_screen.prompter());
+    }
+}
+
+void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
+{
+    bool changed = line->text() != QLatin1String("X");
+    if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row.Name)) {
+        for (const QString& other : group->Boxes) {
+            if (other != row.Name && !m_screen.boxText(other).isEmpty()) {
+                m_screen.setBoxText(other, QString());
+                changed = true;
+            }
+        }
+    }
+    line->setText(MarkClicked(line->text()));
+    if (changed && row.MarksChange)
+        m_screen.markEdited();
+}
+
+void BoxBehaviour::voidClicked()
+{
+    const QString& voidBox = m_screen.form().VoidBox;
+    m_screen.setBoxText(voidBox, VoidToggled(m_screen.boxText(voidBox)));
+    if (m_screen.navigator())
+        m_screen.navigator()->PressDelete();
+}
+
+void BoxBehaviour::correctedClicked()
+{
+    const ReturnForm& form = m_screen.form();
+    if (m_screen.boxText(form.PayerNameBox).isEmpty())
+        return;
+    if (m_screen.host())
+        m_screen.host()->showCorrectionNotice(form.FormKey);
+    if (m_screen.boxText(form.CorrectedBox) == QLatin1String("X"))
+        return;
+    m_screen.ReturnClear();
+    m_screen.setBoxText(form.CorrectedBox, QStringLiteral("X"));
+    // The click emptied the return's boxes: that is an edit of the user's.
+    m_screen.markEdited();
+}
+
+void BoxBehaviour::openPayerEditor()
+{
+    if (m_screen.host() && payerShown())
+        m_screen.host()->openPayerEditor(&m_screen);
+}
+
+void BoxBehaviour::openRecipientEditor()
+{
+    if (!payerShown()) {
+        ShowQuickReferenceHint(m_screen.prompter());
+        return;
+    }
+    if (m_screen.host())
+        m_screen.host()->openRecipientEditor(&m_screen, m_screen.navigatorState().inNewMode(),
+                                             m_screen.navigatorPayerKeyText());
+}

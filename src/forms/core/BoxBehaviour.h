@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+class EntryScreenWidget;
+class QLineEdit;
+class QWidget;
+struct Box;
+struct StateLine;
+
+// The rules of an entry screen's boxes while the user works: which keys a box takes,
+// what entering, leaving and clicking it do. The kind of each box, the form's roles
+// (VOID, CORRECTED, the account number, the TINs, the payer and recipient blocks) and
+// its lines (state lines, exclusive marks) decide; a refusal shows its message and
+// puts the focus back.
+class BoxBehaviour {
+public:
+    explicit BoxBehaviour(EntryScreenWidget& screen);
+
+    // True when the key is used up (dropped, or typed by the rule itself).
+    bool keyTyped(QWidget* box, QChar typed);
+    void entered(QWidget* box);
+    // False when the box refused what it holds (the focus is back in it).
+    bool left(QWidget* box);
+    void clicked(QWidget* box);
+
+    // VOID: the mark toggled, then the navigator's Delete pressed.
+    void voidClicked();
+    // CORRECTED: with a payer shown, the correction notice; an unmarked return loses
+    // its own boxes and is marked.
+    void correctedClicked();
+
+private:
+    bool payerShown() const;
+    bool guardPasses(const Box& row) const;
+    bool partyKey(const Box& row);
+    bool typeThrough(QLineEdit* line, const Box& row, QChar typed);
+    bool leaveAmount(QLineEdit* line, const Box& row);
+    bool leaveDate(QLineEdit* line, const Box& row);
+    void leaveRecipientTin(QLineEdit* line);
+    bool leaveStateCode(QLineEdit* line, const StateLine& stateLine);
+    void leaveStateNumber(QLineEdit* line, const StateLine& stateLine);
+    void markClicked(QLineEdit* line, const Box& row);
+    void openPayerEditor();
+    void openRecipientEditor();
+
+    EntryScreenWidget& m_screen;
+};

@@ -1,0 +1,115 @@
+#include "BoxControls.h"
+
+#include <QComboBox>
+#include <QFont>
+#include <QLineEdit>
+#include <QWidget>
+
+#include "AmountBox.h"
+#include "BoxTable.h"
+#include "ReturnForm.h"
+
+namespace {
+
+void makeBold(QWidget* control)
+{
+    QFont font = control->font();
+    font.setBold(true);
+    control->setFont(font);
+}
+
+QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, bool work)
+{
+    auto* made = new QLineEdit(&screen);
+    made->setObjectName(box.Name);
+    if (IsAmountKind(box.Kind))
+        made->setMaxLength(kAmountEditLength);
+    else if (box.MaxLength > 0)
+        made->setMaxLength(box.MaxLength);
+    const bool tin = box.Name == form.TinBox || box.Name == form.PayerTinBox;
+    const bool flag = box.Name == form.VoidBox || box.Name == form.CorrectedBox;
+    if (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark || tin)
+        made->setAlignment(Qt::AlignCenter);
+    if (tin || flag)
+        makeBold(made);
+    // The payer's boxes are shown, not typed into: a key or click opens the payer editor.
+    if (box.Group == BoxGroup::Payer && box.bound())
+        made->setReadOnly(true);
+    if (box.Name == form.VoidBox)
+        made->setFocusPolicy(Qt::ClickFocus);
+    if (work) {
+        made->hide();
+        made->setEnabled(false);
+        made->setReadOnly(true);
+    }
+    return made;
+}
+
+QComboBox* makeList(QWidget& screen, const Box& box)
+{
+    auto* made = new QComboBox(&screen);
+    made->setObjectName(box.Name);
+    made->setEditable(false);
+    made->addItems(box.Codes);
+    made->setCurrentIndex(-1);
+    return made;
+}
+
+} // namespace
+
+void BoxControls::build(QWidget& screen, const ReturnForm& form)
+{
+    auto add = [this](QWidget* control, const Box& box) {
+        m_rows.insert(control, &box);
+        m_all.append(control);
+    };
+    QWidget* previous = nullptr;
+    for (const Box& box : form.Boxes->boxes()) {
+        QWidget* made = nullptr;
+        if (box.Kind == BoxKind::CodeList) {
+            QComboBox* list = makeList(screen, box);
+            m_lists.insert(box.Name, list);
+            made = list;
+        } else {
+            QLineEdit* line = makeLine(screen, box, form, false);
+            m_lines.insert(box.Name, line);
+            made = line;
+        }
+        add(made, box);
+        if (previous)
+            QWidget::setTabOrder(previous, made);
+        previous = made;
+    }
+    for (const Box& box : form.Boxes->screenBoxes()) {
+        QLineEdit* line = makeLine(screen, box, form, true);
+        m_lines.insert(box.Name, line);
+        add(line, box);
+    }
+}
+
+QWidget* BoxControls::control(const QString& name) const
+{
+    if (QLineEdit* found = m_lines.value(name))
+        return found;
+    return m_lists.value(name);
+}
+
+QString BoxControls::text(const QString& name) const
+{
+    if (const QLineEdit* found = m_lines.value(name))
+        return found->text();
+    if (const QComboBox* found = m_lists.value(name))
+        return found->currentText();
+    return QString();
+}
+
+void BoxControls::setText(const QString& name, const QString& text) const
+{
+    if (QLineEdit* found = m_lines.value(name)) {
+        found->setText(text);
+    } else if (QComboBox* found = m_lists.value(name)) {
+        const int index = found->findText(text, Qt::MatchFixedString);
+        if (index >= 0 || text.isEmpty())
+            found->setCurrentIndex(index);
+    }
+}

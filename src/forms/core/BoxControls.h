@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+
+class QComboBox;
+class QObject;
+class QLineEdit;
+class QWidget;
+struct Box;
+struct ReturnForm;
+
+// The controls of an entry screen, made from its form's box table: one text box per
+// row (a drop-down list for a code list), named after the row, in the table's order,
+// which is the tab order; work boxes hidden. The rows decide limit, alignment,
+// read-only state and focus policy; the form's roles mark VOID (reached by a click
+// only), the TIN boxes and the marks.
+class BoxControls {
+public:
+    BoxControls() = default;
+    void build(QWidget& screen, const ReturnForm& form);
+
+    // The text box of that name; null when there is none (or it is a list).
+    QLineEdit* line(const QString& name) const { return m_lines.value(name); }
+    // The drop-down list of that name; null when there is none.
+    QComboBox* list(const QString& name) const { return m_lists.value(name); }
+    // The control of that name, whichever kind; null when none.
+    QWidget* control(const QString& name) const;
+    // The box row a control was made from; null for a control the table did not make.
+    const Box* boxOf(const QObject* control) const { return m_rows.value(control); }
+    // The text of a control (a list's current text); empty when there is none.
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text) const;
+    // Every control made, in table order.
+    const QList<QWidget*>& all() const { return m_all; }
+
+private:
+    QHash<QString, QLineEdit*> m_lines;
+    QHash<QString, QComboBox*> m_lists;
+    QHash<const QObject*, const Box*> m_rows;
+    QList<QWidget*> m_all;
+};

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QChar>
+#include <QObject>
+
+class QWidget;
+
+// What a screen does with the events of its boxes.
+class BoxEventSink {
+public:
+    virtual ~BoxEventSink() = default;
+    // A character typed into a box (Backspace as code 8); true when the key is used up
+    // (dropped, or typed by the screen itself).
+    virtual bool boxKeyTyped(QWidget* box, QChar typed) = 0;
+    virtual void boxEntered(QWidget* box) = 0;
+    // Leaving a box for another box of the window; false when the box refused what it
+    // holds and took the focus back.
+    virtual bool boxLeft(QWidget* box) = 0;
+    virtual void boxClicked(QWidget* box) = 0;
+};
+
+// Watches the boxes of a screen and hands their events to the screen: typed
+// characters (keys that type nothing, and Tab, pass untouched), focus in and out, and
+// left-button clicks. Focus lost to another window or to a popup is not leaving the
+// box, nor is the way back into a box that refused (`refocus`).
+class BoxEventFilter : public QObject {
+    Q_OBJECT
+public:
+    explicit BoxEventFilter(BoxEventSink& sink, QObject* parent = nullptr);
+
+    void watch(QWidget* box);
+    // Puts the focus back into a box (its text selected) without running the leave step
+    // of the box the focus comes from nor the entry step of the box.
+    void refocus(QWidget* box);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    BoxEventSink& m_sink;
+    bool m_refocusing = false;
+};

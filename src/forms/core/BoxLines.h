@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// The groups of boxes a form's screen treats together, declared once per form next to
+// its box table. The leave rules, the check before saving, the save's blanking of empty
+// state lines and print staging's clean-up all read them from here.
+
+// How a state line's number box takes the payer's state number when a state is chosen.
+enum class StateNumberFill {
+    Replace,    // the payer's number for the state, when there is one, replaces the box's text
+    WhenEmpty,  // only an empty box takes it
+};
+
+// One state line: state tax, state code, the payer's state number and state income.
+struct StateLine {
+    QString TaxBox;       // "txtStateTx1"
+    QString CodeBox;      // "txtState1"
+    QString NumberBox;    // "txtStateID1"
+    QString IncomeBox;    // "txtStateInc1"; empty when the line has none
+    // The columns emptied, on the saved return and on its print copy, when the tax
+    // column holds the empty text.
+    QString TaxColumn;
+    QStringList BlankedColumns;
+    StateNumberFill NumberFill = StateNumberFill::Replace;
+    // A state outside the combined federal/state filing program gets a number of one
+    // blank and the notice about the program.
+    bool Placeholder = true;
+    // Entering the line (once a recipient TIN is shown) tells the user that only the
+    // first state line is e-filed.
+    bool SecondLineNotice = false;
+};
+
+// One local line: local tax, locality name and local income.
+struct LocalLine {
+    QString TaxBox;
+    QString NameBox;
+    QString IncomeBox;
+    QString TaxColumn;
+    QStringList BlankedColumns;
+};
+
+// Codes with their amounts (W-2 box 12): each code box beside its amount box.
+struct CodeAmountGroup {
+    QList<QPair<QString, QString>> Pairs;   // code box, amount box
+    QString PairText;                       // the check's message for a code without amount or the reverse
+};
+
+// X boxes of which at most one holds "X" (1099-R box 2b, 1099-B boxes 2 and 6): a click
+// marks the clicked box and empties the others; any key typed into one empties the others.
+struct ExclusiveMarks {
+    QStringList Boxes;
+};
+
+// A correction's previous value beside the correct one (W-2C).
+struct CorrectionPair {
+    QString PreviousBox;
+    QString CorrectBox;
+};
+
+struct BoxLines {
+    QList<StateLine> States;
+    // The message of the check before saving (and of leaving a number box) for a line
+    // with a state and no number or the reverse: "Please enter State and Payer's State
+    // No. in Box 17."
+    QString StatePairText;
+    QList<LocalLine> Locals;
+    QList<CodeAmountGroup> CodeAmounts;
+    QList<ExclusiveMarks> ExclusiveMarkGroups;
+    QList<CorrectionPair> Corrections;
+
+    // The state line that box belongs to (any of its four boxes); null when none.
+    const StateLine* stateLineOf(const QString& box) const;
+    // The exclusive group that box belongs to; null when none.
+    const ExclusiveMarks* exclusiveGroupOf(const QString& box) const;
+    // Every box any line names, in declaration order.
+    QStringList boxes() const;
+};

@@ -1,0 +1,155 @@
+#include "BoxRows.h"
+
+#include "AmountBox.h"
+
+namespace BoxRows {
+
+Box row(const QString& name, const QString& column, BoxKind kind, BoxGroup group, BoxWrites writes, int maxLength)
+{
+    Box b;
+    b.Name = name;
+    b.Column = column;
+    b.Kind = kind;
+    b.Group = group;
+    b.Writes = writes;
+    b.MaxLength = maxLength;
+    return b;
+}
+
+Box payer(const QString& name, const QString& column, int maxLength)
+{
+    return row(name, column, BoxKind::Text, BoxGroup::Payer, kAllWrites, maxLength);
+}
+
+Box recipient(const QString& name, const QString& column, int maxLength)
+{
+    return row(name, column, BoxKind::Text, BoxGroup::Recipient, kAllWrites, maxLength);
+}
+
+Box mark(const QString& name, const QString& column, const QString& number, const QString& caption, bool marksChange)
+{
+    Box b = row(name, column, BoxKind::Mark, BoxGroup::Return, BoxWrite::Update, 1);
+    b.Number = number;
+    b.Caption = caption;
+    b.MarksChange = marksChange;
+    return b;
+}
+
+Box amount(const QString& name, const QString& column, const QString& number, const QString& caption, bool counts)
+{
+    Box b = row(name, column, BoxKind::Amount, BoxGroup::Return, BoxWrite::Update, kAmountEditLength);
+    b.Number = number;
+    b.Caption = caption;
+    b.CountsForFinished = counts;
+    b.CountsAsAmount = counts;
+    b.MarksChange = true;
+    return b;
+}
+
+Box text(const QString& name, const QString& column, const QString& number, const QString& caption, BoxKind kind,
+         int maxLength)
+{
+    Box b = row(name, column, kind, BoxGroup::Return, BoxWrite::Update, maxLength);
+    b.Number = number;
+    b.Caption = caption;
+    b.MarksChange = true;
+    return b;
+}
+
+Box work(const QString& name, BoxGroup group, int maxLength)
+{
+    return row(name, QString(), BoxKind::Text, group, {}, maxLength);
+}
+
+QList<Box> flagsFamily()
+{
+    return {mark(QStringLiteral("txtVoid"), QStringLiteral("VOID"), QString(), QStringLiteral("VOID"), false),
+            mark(QStringLiteral("txtCorrected"), QStringLiteral("CORRECTED"), QString(), QStringLiteral("CORRECTED"),
+                 false)};
+}
+
+QList<Box> payerFamily(const QString& prefix)
+{
+    QList<Box> boxes{payer(QStringLiteral("txtPayer"), prefix + QStringLiteral("NAME")),
+                     payer(QStringLiteral("txtPayer2"), prefix + QStringLiteral("NAME2")),
+                     payer(QStringLiteral("txtAddress1"), prefix + QStringLiteral("ADDRLN1")),
+                     payer(QStringLiteral("txtAddress2"), prefix + QStringLiteral("ADDRLN2")),
+                     payer(QStringLiteral("txt_E_CSZ"), prefix + QStringLiteral("CSZ")),
+                     payer(QStringLiteral("txt_E_Phone"), prefix + QStringLiteral("PHONE"))};
+    Box tin = payer(QStringLiteral("txtFedID"), QStringLiteral("FEDERALID"), 11);
+    tin.Caption = QStringLiteral("PAYER'S federal identification no.");
+    boxes << tin;
+    return boxes;
+}
+
+QList<Box> recipientFamily(const QString& prefix, bool withName2, const QString& streetColumn)
+{
+    Box tin = recipient(QStringLiteral("txt_EE_SSN"), prefix + QStringLiteral("SSN"), 11);
+    tin.Caption = QStringLiteral("RECIPIENT'S identification no.");
+    Box middle = recipient(QStringLiteral("txtMI"), prefix + QStringLiteral("MNAME"), 1);
+    middle.SelectOnEntry = false;
+    QList<Box> boxes{tin, recipient(QStringLiteral("txt_EE_FName"), prefix + QStringLiteral("FNAME"), 40), middle,
+                     recipient(QStringLiteral("txt_EE_LName"), prefix + QStringLiteral("LNAME"), 40),
+                     recipient(QStringLiteral("txtSuffix"), prefix + QStringLiteral("SUFFIX"), 3)};
+    if (withName2)
+        boxes << recipient(QStringLiteral("txtName2"), prefix + QStringLiteral("NAME2"), 40);
+    Box street = recipient(QStringLiteral("txt_EE_Address"), prefix + streetColumn, 40);
+    street.Caption = QStringLiteral("Street address  (including apt.  no.)");
+    Box city = recipient(QStringLiteral("txt_EE_CSZ"), prefix + QStringLiteral("CSZ"), 54);
+    city.Caption = QStringLiteral("City or town, state or province, country, and ZIP or foreign postal code");
+    boxes << street << city;
+    return boxes;
+}
+
+Box account(const QString& column, int maxLength, BoxWrites writes)
+{
+    Box b = row(QStringLiteral("txtAcct"), column, BoxKind::Text, BoxGroup::Account, writes, maxLength);
+    b.Caption = QStringLiteral("Account no. (see instructions)");
+    b.MarksChange = true;
+    return b;
+}
+
+QList<Box> workFamily()
+{
+    // The payer's key and the recipient's second address line go with the full clear
+    // only; the payer's city pieces go with the recipient, as the recipient's do. The
+    // record number is no clear's business.
+    QList<Box> boxes;
+    for (const char* name : {"txtCompanyID", "txt_EE_Address2"})
+        boxes << work(QString::fromLatin1(name), BoxGroup::Payer);
+    for (const char* name : {"txtIndex", "txtPersID", "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State",
+                             "txtEE_Zip"})
+        boxes << work(QString::fromLatin1(name), BoxGroup::Recipient);
+    boxes << work(QStringLiteral("txtTransIndex"), BoxGroup::Return) << work(QStringLiteral("lblIDClient"), BoxGroup::Kept);
+    return boxes;
+}
+
+StateLineRows stateLine(int n, const QString& taxBox, const QString& codeBox, const QString& numberBox,
+                        const QString& incomeBox, const QString& taxColumn, const QString& codeColumn,
+                        const QString& numberColumn, const QString& incomeColumn,
+                        const QStringList& blankedColumns, bool incomeCounts)
+{
+    const BoxWrites codeWrites = n == 1 ? kAllWrites : BoxWrites(BoxWrite::Update);
+    Box code = row(codeBox, codeColumn, BoxKind::StateCode, BoxGroup::Return, codeWrites, 2);
+    code.MarksChange = true;
+    Box number = row(numberBox, numberColumn, BoxKind::StateNumber, BoxGroup::Return, codeWrites, 15);
+    number.MarksChange = true;
+    StateLineRows rows;
+    rows.boxes << amount(taxBox, taxColumn, QString(), QString(), false) << code << number;
+    rows.line.TaxBox = taxBox;
+    rows.line.CodeBox = codeBox;
+    rows.line.NumberBox = numberBox;
+    rows.line.TaxColumn = taxColumn;
+    rows.line.BlankedColumns = blankedColumns;
+    if (!incomeBox.isEmpty()) {
+        // State income is checked only while a payer is shown.
+        Box income = amount(incomeBox, incomeColumn, QString(), QString(), false);
+        income.CountsForFinished = incomeCounts && n == 1;
+        income.Guard = LeaveGuard::PayerShown;
+        rows.boxes << income;
+        rows.line.IncomeBox = incomeBox;
+    }
+    return rows;
+}
+
+} // namespace BoxRows

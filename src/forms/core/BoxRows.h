@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include "BoxLines.h"
+#include "BoxTable.h"
+
+// Builders of box-table rows, so that a form's table reads as a list of its boxes. The
+// "Family" builders give the blocks most information returns share under the same
+// control names: the payer block, the recipient block and the screen's work boxes.
+namespace BoxRows {
+
+inline constexpr BoxWrites kAllWrites = BoxWrite::Insert | BoxWrite::Create | BoxWrite::Update;
+
+// A row of any kind; MaxLength 0 takes the column's size.
+Box row(const QString& name, const QString& column, BoxKind kind, BoxGroup group, BoxWrites writes,
+        int maxLength = 0);
+// A payer box: shown, written by every statement.
+Box payer(const QString& name, const QString& column, int maxLength = 0);
+// A recipient box: written by every statement.
+Box recipient(const QString& name, const QString& column, int maxLength = 0);
+// An X box of the return, written by the update; `marksChange`: a click or key on it is
+// an unsaved edit.
+Box mark(const QString& name, const QString& column, const QString& number, const QString& caption,
+         bool marksChange = true);
+// An amount box of the return, written by the update; `counts`: it counts for the
+// finished test and as an entered amount.
+Box amount(const QString& name, const QString& column, const QString& number, const QString& caption,
+           bool counts);
+// A text box of the return, written by the update.
+Box text(const QString& name, const QString& column, const QString& number, const QString& caption,
+         BoxKind kind = BoxKind::Text, int maxLength = 0);
+// A hidden work box with no column.
+Box work(const QString& name, BoxGroup group, int maxLength = 0);
+
+// VOID and CORRECTED.
+QList<Box> flagsFamily();
+// The payer block: name, second name, two address lines, city line, telephone, TIN.
+QList<Box> payerFamily(const QString& prefix = QStringLiteral("P_"));
+// The recipient block: TIN, first name, middle initial, last name, suffix, second name,
+// street, city line; `withName2` false for a table without a second name.
+QList<Box> recipientFamily(const QString& prefix = QStringLiteral("R_"), bool withName2 = true,
+                           const QString& streetColumn = QStringLiteral("ADDR"));
+// The account number: typed, apostrophes dropped on leaving, kept by the return clear.
+Box account(const QString& column = QStringLiteral("ACCT_NO"), int maxLength = 20,
+            BoxWrites writes = BoxWrite::Insert | BoxWrite::Update);
+// The hidden keys and address pieces every screen of the family holds.
+QList<Box> workFamily();
+
+// One state line of four boxes named <tax><n>, <code><n>, <number><n>, <income><n>,
+// and the line that groups them: the state tax and income are amounts (the income
+// counted for the finished test on line 1 when `incomeCounts`), the code and number
+// written by every statement on line 1 and by the update on line 2.
+struct StateLineRows {
+    QList<Box> boxes;
+    StateLine line;
+};
+StateLineRows stateLine(int n, const QString& taxBox, const QString& codeBox, const QString& numberBox,
+                        const QString& incomeBox, const QString& taxColumn, const QString& codeColumn,
+                        const QString& numberColumn, const QString& incomeColumn,
+                        const QStringList& blankedColumns, bool incomeCounts);
+
+} // namespace BoxRows

@@ -1,0 +1,254 @@
+#include "PartyBlockLoader.h"
+
+#include <QCheckBox>
+
+#include "BindingCodes.h"
+#include "CForm.h"
+#include "DbError.h"
+#include "EntryScreenWidget.h"
+#include "PartyBlocks.h"
+#include "PartyLookups.h"
+#include "TextHelpers.h"
+
+namespace {
+
+struct PartyField {
+    QString ReturnForm::*role;
+    const char* column;
+    int type;
+};
+
+// The payer's boxes, in the order the hand-over loads bind them after the TIN.
+const PartyField kPayerFields[] = {
+    {&ReturnForm::PayerNameBox, "Name", FSTR},
+    {&ReturnForm::PayerName2Box, "E_Name2", FSTR},
+    {&ReturnForm::PayerAddress1Box, "Address1", FSTR},
+    {&ReturnForm::PayerAddress2Box, "Address2", FSTR},
+    {&ReturnForm::PayerCityBox, "City", FSTR},
+    {&ReturnForm::PayerStateBox, "State", FSTR},
+    {&ReturnForm::PayerZipBox, "Zip", FSTR},
+    {&ReturnForm::PayerPhoneBox, "Phone", FSTR},
+};
+
+const PartyField kRecipientFields[] = {
+    {&ReturnForm::TinBox, "SSN", FSTR},
+    {&ReturnForm::LastNameBox, "LName", FSTR},
+    {&ReturnForm::FirstNameBox, "FName", FSTR},
+    {&ReturnForm::MiddleBox, "MName", FSTR},
+    {&ReturnForm::SuffixBox, "Suffix", FSTR},
+    {&ReturnForm::Name2Box, "EE_Name2", FSTR},
+    {&ReturnForm::AddressBox, "EE_Address1", FSTR},
+    {&ReturnForm::Address2Box, "EE_Address2", FSTR},
+    {&ReturnForm::CityBox, "EE_City", FSTR},
+    {&ReturnForm::StateBox, "EE_State", FSTR},
+    {&ReturnForm::ZipBox, "EE_Zip", FSTR},
+    {&ReturnForm::RecipientKeyBox, "PersID", FLONG},
+};
+
+// Binds a field to the control of a role (none when the form lacks it) and returns the
+// select template's piece.
+QString bindField(CForm& binder, const EntryScreenWidget& screen, const QString& roleBox, const QString& column,
+                  int type)
+{
+    QObject* control = roleBox.isEmpty() ? nullptr : screen.control(roleBox);
+    if (!control)
+        return QString();
+    binder.AddField(column, type, false, DTEXT, control);
+    return column + QStringLiteral(" <<") + column + QStringLiteral(">>, ");
+}
+
+QString bindFields(CForm& binder, const EntryScreenWidget& screen, const PartyField* begin, const PartyField* end)
+{
+    QString pieces;
+    for (const PartyField* field = begin; field != end; ++field)
+        pieces += bindField(binder, screen, screen.form().*(field->role), QString::fromLatin1(field->column),
+                            field->type);
+    return pieces;
+}
+
+} // namespace
+
+PartyBlockLoader::PartyBlockLoader(EntryScreenWidget& screen)
+    : m_screen(screen)
+{
+}
+
+PartyBlockLoader::~PartyBlockLoader() = default;
+
+void PartyBlockLoader::release()
+{
+    m_partyBinding.reset();
+}
+
+void PartyBlockLoader::loadFailed()
+{
+    m_screen.prompter().msgBox(QStringLiteral("The payer and recipient details could not be read, so the ")
+                                   + m_screen.form().Caption + QStringLiteral(" screen may not show them all."),
+                               int(MsgIcon::Exclamation), m_screen.form().Caption);
+}
+
+std::optional<QString> PartyBlockLoader::payerTinColumn()
+{
+    return HandOverPayerTinColumn(m_screen.db(), m_screen.navigatorState().payerKey);
+}
+
+void PartyBlockLoader::showNames()
+{
+    const ReturnForm& form = m_screen.form();
+    for (const QString* role : {&form.PayerNameBox, &form.PayerName2Box, &form.PayerAddress1Box, &form.PayerAddress2Box,
+                                &form.PayerCityLineBox, &form.FirstNameBox, &form.LastNameBox, &form.Name2Box,
+                                &form.AddressBox, &form.Address2Box, &form.CityLineBox}) {
+        if (!role->isEmpty() && m_screen.control(*role))
+            m_screen.setBoxText(*role, UnquoteFromSql(m_screen.boxText(*role)));
+    }
+}
+
+void PartyBlockLoader::loadPayer()
+{
+    const ReturnForm& form = m_screen.form();
+    try {
+        const std::optional<QString> tinColumn = payerTinColumn();
+        if (!tinColumn) {
+            loadFailed();
+            return;
+        }
+        m_payerBinding = std::make_unique<CForm>(m_screen.db(), m_screen.prompter());
+        CForm& binder = *m_payerBinding;
+        QString select = QStringLiteral("SELECT ") + *tinColumn + QStringLiteral(" <<Comp_ID>>, ");
+        bindField(binder, m_screen, form.PayerTinBox, QStringLiteral("COMP_ID"), FSTR);
+        select += bindFields(binder, m_screen, std::begin(kPayerFields), std::end(kPayerFields));
+        bindField(binder, m_screen, form.PayerKeyBox, QStringLiteral("CompanyID"), FLONG);
+        select += QStringLiteral("CompanyID <<CompanyID>> FROM TempInfo ");
+        if (!binder.SetSelect(select)) {
+            loadFailed();
+            return;
+        }
+        const std::optional<qint64> key = m_screen.navigatorState().payerKey;
+        binder.SetSelectWhere(QStringLiteral("COMPANYID = ?"), {key ? QVariant(*key) : QVariant()});
+        if (!binder.ExecuteSelect()) {
+            loadFailed();
+            return;
+        }
+        if (binder.NumRecs() > 0)
+            binder.LoadToForm();
+        showNames();
+        showPayerCityLine(false);
+    } catch (const DbError&) {
+        loadFailed();
+    }
+}
+
+void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
+{
+    const ReturnForm& form = m_screen.form();
+    const std::optional<QString> tinColumn = payerTinColumn();
+    if (!tinColumn) {
+        loadFailed();
+        return;
+    }
+    m_partyBinding = std::make_unique<CForm>(m_screen.db(), m_screen.prompter());
+    CForm& binder = *m_partyBinding;
+    QString select = QStringLiteral("SELECT ") + *tinColumn + QStringLiteral(" <<Comp_ID>>, ");
+    bindField(binder, m_screen, form.PayerTinBox, QStringLiteral("COMP_ID"), FSTR);
+    select += bindFields(binder, m_screen, std::begin(kPayerFields), std::end(kPayerFields));
+    select += bindFields(binder, m_screen, std::begin(kRecipientFields), std::end(kRecipientFields));
+    bindField(binder, m_screen, form.PayerKeyBox, QStringLiteral("CompanyID"), FLONG);
+    bindField(binder, m_screen, form.AccountBox, QStringLiteral("CONTROLID"), FSTR);
+    select += QStringLiteral("CompanyID <<CompanyID>>, CONTROLID <<CONTROLID>> FROM TempInfo ");
+    if (!binder.SetSelect(select)) {
+        loadFailed();
+        return;
+    }
+    const std::optional<qint64> persId = m_screen.navigatorState().persId;
+    binder.SetSelectWhere(QStringLiteral("SSN = ? AND PERSID = ?"),
+                          {QuoteForSql(currentTin), persId ? QVariant(*persId) : QVariant()});
+    if (!binder.ExecuteSelect()) {
+        loadFailed();
+        return;
+    }
+    if (binder.NumRecs() > 0)
+        binder.LoadToForm();
+
+    showPayerCityLine(true);
+    showRecipientCityLine(currentTin);
+    if (!form.Address2Box.isEmpty()) {
+        m_screen.setBoxText(form.AddressBox,
+                            JoinStreetLines(m_screen.boxText(form.AddressBox), m_screen.boxText(form.Address2Box)));
+        m_screen.setBoxText(form.Address2Box, QString());
+    }
+    m_screen.setBoxText(form.CityLineBox, m_screen.boxText(form.CityLineBox).trimmed());
+    showNames();
+
+    const QString tin = m_screen.boxText(form.TinBox);
+    const bool einForm = tin.size() > 2 && tin.at(2) == QLatin1Char('-');
+    m_screen.chkSSN->setChecked(!einForm);
+    if (einForm && !form.Name2Box.isEmpty() && m_screen.boxText(form.Name2Box).isEmpty()
+        && m_screen.boxText(form.FirstNameBox).isEmpty() && !m_screen.boxText(form.LastNameBox).isEmpty()) {
+        m_screen.setBoxText(form.Name2Box, m_screen.boxText(form.LastNameBox));
+        m_screen.setBoxText(form.LastNameBox, QString());
+    }
+
+    if (form.AccountBox.isEmpty())
+        return;
+    if (!m_screen.boxText(form.AccountBox).isEmpty()) {
+        m_screen.SetBChange(false);
+        return;
+    }
+    const std::optional<qint64> persKey = KeyNumber(m_screen.boxText(form.RecipientKeyBox));
+    const std::optional<qint64> payerKey = KeyNumber(m_screen.boxText(form.PayerKeyBox));
+    const std::optional<QString> account =
+        RecipientAccountNumber(m_screen.db(), persKey.value_or(0), payerKey.value_or(0),
+                               m_screen.boxText(form.PayerTinBox));
+    if (!account) {
+        loadFailed();
+        return;
+    }
+    m_screen.setBoxText(form.AccountBox, *account);
+    m_screen.SetBChange(false);
+}
+
+void PartyBlockLoader::showPayerCityLine(bool afterRecipientLoad)
+{
+    const ReturnForm& form = m_screen.form();
+    if (form.PayerCityLineBox.isEmpty())
+        return;
+    ForeignAddress foreign;
+    if (const std::optional<qint64> key = KeyNumber(m_screen.boxText(form.PayerKeyBox))) {
+        const std::optional<ForeignAddress> found = PayerForeignAddress(m_screen.db(), *key);
+        if (!found) {
+            loadFailed();
+            return;
+        }
+        foreign = *found;
+    }
+    const QString city = m_screen.boxText(form.PayerCityBox);
+    const QString state = m_screen.boxText(form.PayerStateBox);
+    QString zip = m_screen.boxText(form.PayerZipBox);
+    if (zip.endsWith(QLatin1Char('-'))) {
+        zip.chop(1);
+        m_screen.setBoxText(form.PayerZipBox, zip);
+    }
+    m_screen.setBoxText(form.PayerCityLineBox, afterRecipientLoad
+                                                   ? PayerCityLineAfterRecipientLoad(city, state, zip, foreign)
+                                                   : PayerCityLine(city, state, zip, foreign));
+}
+
+void PartyBlockLoader::showRecipientCityLine(const QString& currentTin)
+{
+    const ReturnForm& form = m_screen.form();
+    if (form.CityLineBox.isEmpty())
+        return;
+    const std::optional<ForeignAddress> foreign = RecipientForeignAddress(
+        m_screen.db(), KeyNumber(m_screen.boxText(form.PayerKeyBox)).value_or(0), currentTin);
+    if (!foreign) {
+        loadFailed();
+        return;
+    }
+    QString zip = m_screen.boxText(form.ZipBox);
+    if (zip.endsWith(QLatin1Char('-'))) {
+        zip.chop(1);
+        m_screen.setBoxText(form.ZipBox, zip);
+    }
+    m_screen.setBoxText(form.CityLineBox, RecipientCityLine(m_screen.boxText(form.CityBox),
+                                                            m_screen.boxText(form.StateBox), zip, *foreign));
+}

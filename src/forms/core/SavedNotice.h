@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QLabel;
+class QTimer;
+class QWidget;
+
+// The notice an entry screen shows after a save ("New 1099-MISC form added.", "1099-MISC
+// form updated."): shown with its text and blinked by its timer, red on the first tick
+// for the added-notice, hidden on the second. The screen owns one.
+class SavedNotice : public QObject {
+    Q_OBJECT
+public:
+    // addedText: the notice that blinks red.
+    SavedNotice(QWidget& screen, QString addedText);
+
+    QLabel* label() const { return m_label; }
+    QTimer* timer() const { return m_timer; }
+    void show(const QString& text);
+    void hide();
+    // The timer's tick (Timer1_Timer).
+    void tick();
+
+private:
+    QWidget& m_screen;
+    QString m_addedText;
+    QLabel* m_label;
+    QTimer* m_timer;
+};
