@@ -4,7 +4,7 @@
 
 #include "EntryScreenHost.h"
 #include "EntryScreenRegistry.h"
-#include "frm1099MISC.h"
+#include "EntryScreens.h"
 #include "frmMain.h"
 
 namespace {
@@ -21,9 +21,9 @@ EntryScreenHost* hostOf(const EntryScreenServices& services)
 
 void RegisterEntryScreens(EntryScreenRegistry& registry)
 {
-    registry.Register(QStringLiteral("1099MISC"), [](const EntryScreenServices& services) -> EntryScreen* {
-        auto* screen = new frm1099MISC(services.db, services.prompter);
-        screen->setHost(hostOf(services));
-        return screen;
-    });
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        registry.Register(row.FormKey, [make = row.Make](const EntryScreenServices& services) {
+            return make(services.db, services.prompter, hostOf(services));
+        });
+    }
 }

@@ -77,15 +77,6 @@ std::optional<qint64> AmountValueCents(const QString& text)
     return roundedCents(*value);
 }
 
-QString FormatCents(qint64 cents)
-{
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    const QString digits = QString::number(magnitude / 100) + QLatin1Char('.')
-        + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
-    return negative ? QLatin1Char('-') + digits : digits;
-}
-
 QString PrintedAmount(const QString& text, const QString& zeroText)
 {
     if (text == QLatin1String("0"))
@@ -100,5 +91,5 @@ QString PrintedAmount(const QString& text, const QString& zeroText)
         if (number)
             cents = roundedCents(value);
     }
-    return cents ? FormatCents(*cents) : text;
+    return cents ? CentsText(*cents) : text;
 }

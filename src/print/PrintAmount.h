@@ -5,15 +5,14 @@
 
 #include <optional>
 
+#include "Cents.h"
+
 // Amount texts as the print tables hold them. Arithmetic is done in whole cents.
 
 // The numeric value of an amount text as the database's Val reads it (the number at
 // its start, 0 for none), in cents rounded half away from zero; no value on overflow.
 std::optional<qint64> AmountValueCents(const QString& text);
 
-// Cents written "###########0.00": at least one digit before the point, two after,
-// a minus sign when negative, no thousands separators.
-QString FormatCents(qint64 cents);
 
 // An amount text in printed form: `zeroText` for exactly "0" ("-0-" on the forms, the
 // empty text on the W-3), "-0-" and the empty text unchanged, a number in the

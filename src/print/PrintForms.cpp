@@ -1,5 +1,8 @@
 #include "PrintForms.h"
 
+#include "ReturnForm.h"
+#include "ReturnForms.h"
+
 namespace {
 
 const QString kFinished = QStringLiteral("FINISHED <> 0");
@@ -174,8 +177,7 @@ QList<PrintForm> buildForms()
                                      "Deferral409A Income409A",
                                      one, "Update Print99");
     marksAccount(misc);
-    misc.stateLines = {stateLine("P_STATE1 P_STATEID1 P_STATEID1B STATEINC1", "STATETX1"),
-                       stateLine("P_STATE2 P_STATEID2 P_STATEID2B STATEINC2", "STATETX2")};
+    misc.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(misc);
 
     forms.append(informationForm("1099MSA", "Print99MSA", "DISTRIBUTION EXCESS_EARN FMV", two, "Update Print99"));
@@ -260,9 +262,23 @@ QList<PrintForms::ResetStep> buildResetSteps()
 
 } // namespace
 
+// A form with an entry screen clears the state lines its screen declares.
+QList<PrintForm> withScreenLines(QList<PrintForm> forms)
+{
+    for (PrintForm& form : forms) {
+        const ReturnForm* screen = ReturnForms::byKey(form.key);
+        if (!screen)
+            continue;
+        form.stateLines.clear();
+        for (const StateLine& line : screen->Lines.States)
+            form.stateLines.append(StateLineRule{line.BlankedColumns, line.TaxColumn});
+    }
+    return forms;
+}
+
 const QList<PrintForm>& PrintForms::all()
 {
-    static const QList<PrintForm> forms = buildForms();
+    static const QList<PrintForm> forms = withScreenLines(buildForms());
     return forms;
 }
 

@@ -33,7 +33,11 @@ struct PrintForm {
     QString finishedCondition;   // over the form table; empty: every return (W-2C)
     QString copyLabel;           // "Create Print99MISC"
     QString maskLabel;           // "Update Print99"
+    // The state lines emptied on the copies whose state tax is empty: the entry
+    // screen's state lines for a form that has its screen, otherwise listed here.
     QList<StateLineRule> stateLines;
+    // The name and address columns whose double quotes the copies print as apostrophes.
+    QStringList quotedColumns;
 
     // Filler rows.
     PseudoKeys pseudoKeys = PseudoKeys::NinetyNine;

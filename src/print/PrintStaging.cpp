@@ -19,20 +19,10 @@ namespace {
 // The record number of a pseudo line's recipient key.
 constexpr qint64 kPseudoRecipient = 99999;
 
-// The payer and recipient name and address columns whose double quotes the staged
-// 1099-MISC copies print as apostrophes.
-const char* const kQuotedColumns[] = {"P_NAME",  "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
-                                      "R_FNAME", "R_LNAME", "R_NAME2",   "R_ADDR",    "R_CSZ"};
-
 const FieldDef* printColumn(const PrintForm& form, const QString& column)
 {
     const SchemaTable* table = SchemaRegistry::instance().table(form.printTable);
     return table ? table->Def.Field(column) : nullptr;
-}
-
-bool isMisc(const PrintForm& form)
-{
-    return form.key == QLatin1String("1099MISC");
 }
 
 // A column's text with every `from` turned into `to`; a Null becomes the empty text.
@@ -42,18 +32,23 @@ PrintCopy::Value replaced(const PrintCopy::Value& text, const QString& from, con
             text.params + QVariantList{from, to}};
 }
 
-bool convertQuotes(DBObj& db, const QString& from, const QString& to, const QString& label)
+// One pass over the print table's quoted columns; nothing to do for a form that lists none.
+bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const QString& to, const QString& label)
 {
+    if (form.quotedColumns.isEmpty())
+        return true;
     QStringList assignments;
     QVariantList params;
-    for (const char* column : kQuotedColumns) {
-        const QString name = QuoteIdentifier(QString::fromLatin1(column));
+    for (const QString& column : form.quotedColumns) {
+        const QString name = QuoteIdentifier(column);
         const PrintCopy::Value value = replaced({name, {}}, from, to);
         assignments.append(name + QStringLiteral(" = ") + value.sql);
         params.append(value.params);
     }
     Transaction tx(db);
-    if (db.Execute(QStringLiteral("UPDATE Print99MISC SET ") + assignments.join(QStringLiteral(", ")), params, label)
+    if (db.Execute(QStringLiteral("UPDATE ") + QuoteIdentifier(form.printTable) + QStringLiteral(" SET ")
+                       + assignments.join(QStringLiteral(", ")),
+                   params, label)
         != 0)
         return false;
     tx.commit();
@@ -61,7 +56,7 @@ bool convertQuotes(DBObj& db, const QString& from, const QString& to, const QStr
 }
 
 // The copies dressed as the staging dresses the rows already in the print table: state
-// lines cleaned, then (1099-MISC) quotes turned, then the TIN masked, and the amounts
+// lines cleaned, then the quoted columns turned, then the TIN masked, and the amounts
 // printed when the totals form will follow. The steps touch different columns, and each
 // takes the expression the one before left. The quote pass binds 20 values; with a key
 // group's 901 a copy stays under the engine's limit of 999.
@@ -80,12 +75,8 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
                               tax.params + kept.params});
         }
     }
-    if (isMisc(form)) {
-        for (const char* name : kQuotedColumns) {
-            const QString column = QString::fromLatin1(name);
-            copy.set(column, replaced(copy.value(column), QStringLiteral("\""), QStringLiteral("'")));
-        }
-    }
+    for (const QString& column : form.quotedColumns)
+        copy.set(column, replaced(copy.value(column), QStringLiteral("\""), QStringLiteral("'")));
     const PrintCopy::Value tin = copy.value(form.tinColumn);
     copy.set(form.maskColumn,
              {TinMaskFunction(form.maskRules) + QLatin1Char('(') + tin.sql + QLatin1Char(')'), tin.params});
@@ -209,7 +200,7 @@ bool PrintStaging::stageCopies(const PrintForm& form, const PrintContext& contex
     Transaction tx(m_db);
     UsePrintSqlFunctions(m_db);
     if (dressing.wholeTable
-        && (!cleanStateLines(form) || (isMisc(form) && !UnquotePrint1099MISC(m_db)) || !maskPrintTable(form)))
+        && (!cleanStateLines(form) || !UnquotePrint(m_db, form) || !maskPrintTable(form)))
         return false;
     const QList<ReturnCondition> conditions = ChosenReturnConditions(form, context.payerKey, context.returns, true);
     if (!conditions.isEmpty()) {
@@ -259,12 +250,23 @@ bool ClearPrintTables(DBObj& db)
     return ok;
 }
 
+bool UnquotePrint(DBObj& db, const PrintForm& form)
+{
+    return convertQuotes(db, form, QStringLiteral("\""), QStringLiteral("'"),
+                         QStringLiteral("Unquote ") + form.printTable);
+}
+
+bool QuotePrint(DBObj& db, const PrintForm& form)
+{
+    return convertQuotes(db, form, QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("Quote ") + form.printTable);
+}
+
 bool UnquotePrint1099MISC(DBObj& db)
 {
-    return convertQuotes(db, QStringLiteral("\""), QStringLiteral("'"), QStringLiteral("Unquote Print99MISC"));
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }
 
 bool QuotePrint1099MISC(DBObj& db)
 {
-    return convertQuotes(db, QStringLiteral("'"), QStringLiteral("\""), QStringLiteral("Quote Print99MISC"));
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }

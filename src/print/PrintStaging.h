@@ -55,8 +55,12 @@ private:
 // still run.
 bool ClearPrintTables(DBObj& db);
 
-// Turns every double quote of the ten payer and recipient name and address columns of
-// the staged 1099-MISC copies into an apostrophe (a Null becomes the empty text);
-// QuotePrint1099MISC turns them back. ACCT_NO and the other columns keep their text.
+// Turns every double quote of the form's quoted columns (its payer and recipient name
+// and address columns) of the staged copies into an apostrophe (a Null becomes the
+// empty text); QuotePrint turns them back. The other columns keep their text; a form
+// that lists no quoted columns is left alone.
+bool UnquotePrint(DBObj& db, const PrintForm& form);
+bool QuotePrint(DBObj& db, const PrintForm& form);
+// The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);

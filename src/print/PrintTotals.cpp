@@ -123,7 +123,7 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
     for (int i = 0; i < amounts.size(); ++i) {
         // No return: the sums are empty, as a sum over no rows is.
         const QVariant sum = sums.count == 0 ? QVariant()
-            : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0") : FormatCents(sums.cents.at(i)));
+            : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0") : CentsText(sums.cents.at(i)));
         add(amounts.at(i), sum);
     }
     if (!form.totalsFederalId.isEmpty())

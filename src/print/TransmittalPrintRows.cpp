@@ -361,11 +361,11 @@ void completeW3(DBObj& db, qint64 payerKey, const QString& state, const QString&
         values << (stateWages > 0 ? QStringLiteral("X") : QString()) << QStringLiteral(" ");
     }
     sets << QStringLiteral("STATEWAGE = ?") << QStringLiteral("STATETAX = ?");
-    values << (stateWages > 0 ? FormatCents(stateWages) : QString())
-           << (stateWages > 0 ? FormatCents(stateTax) : QString());
+    values << (stateWages > 0 ? CentsText(stateWages) : QString())
+           << (stateWages > 0 ? CentsText(stateTax) : QString());
     sets << QStringLiteral("LOCALWAGE = ?") << QStringLiteral("LOCALTAX = ?");
-    values << (localWages > 0 ? FormatCents(localWages) : QString())
-           << (localWages > 0 ? FormatCents(localTax) : QString());
+    values << (localWages > 0 ? CentsText(localWages) : QString())
+           << (localWages > 0 ? CentsText(localTax) : QString());
     run(db, QStringLiteral("UPDATE TempPrintW3 SET ") + sets.join(QStringLiteral(", ")), values,
         QStringLiteral("UPDATE State Income W3"));
 
@@ -390,7 +390,7 @@ QString w3Total(const QVariant& cents)
 {
     if (cents.isNull() || cents.toLongLong() == 0)
         return QString();
-    return FormatCents(cents.toLongLong());
+    return CentsText(cents.toLongLong());
 }
 
 // ---------------------------------------------------------------------- 1094-C
@@ -799,7 +799,7 @@ bool StageTempPrintW3CWith(DBObj& db, Prompter& prompter, std::optional<qint64> 
             const bool blank = reported == 0 && correct == 0;
             sets << QuoteIdentifier(stateColumns.at(4 + 2 * pair)) + QStringLiteral(" = ?")
                  << QuoteIdentifier(stateColumns.at(5 + 2 * pair)) + QStringLiteral(" = ?");
-            values << (blank ? QString() : FormatCents(reported)) << (blank ? QString() : FormatCents(correct));
+            values << (blank ? QString() : CentsText(reported)) << (blank ? QString() : CentsText(correct));
         }
         run(db, QStringLiteral("UPDATE TempPrintW3C SET ") + sets.join(QStringLiteral(", ")), values,
             QStringLiteral("UPDATE State Income W3C"));

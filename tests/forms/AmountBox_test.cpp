@@ -61,9 +61,9 @@ TEST(AmountBox, TypingLetsThroughDigitsPointBackspaceAndTabOnly)
 TEST(AmountBox, CentsHoldAmountsBeyondADoublesPrecision)
 {
     EXPECT_EQ(AmountCents(QStringLiteral("9,999,999,999,999,999.99")), 999999999999999999LL);
-    EXPECT_EQ(FormatCents(999999999999999999LL), QStringLiteral("9,999,999,999,999,999.99"));
+    EXPECT_EQ(GroupedCentsText(999999999999999999LL), QStringLiteral("9,999,999,999,999,999.99"));
     EXPECT_EQ(AmountCents(QStringLiteral("-1.005")), -101);
-    EXPECT_EQ(FormatCents(-101), QStringLiteral("-1.01"));
+    EXPECT_EQ(GroupedCentsText(-101), QStringLiteral("-1.01"));
     EXPECT_FALSE(AmountCents(QStringLiteral("12a")));
     EXPECT_FALSE(AmountCents(QStringLiteral(".")));
 }

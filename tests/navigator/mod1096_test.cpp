@@ -5,6 +5,7 @@
 
 #include "NavigatorDataFile.h"
 #include "SchemaRegistry.h"
+#include "Cents.h"
 #include "mod1096.h"
 
 TEST(Rule1096, EveryRuleNamesColumnsOfItsReturnTable)
@@ -42,10 +43,10 @@ TEST(ValCents, ReadsAmountsAsValDoesInWholeCents)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ValCents(QString::fromLatin1(c.text)), c.cents) << c.text;
-    EXPECT_EQ(FormatCents1096(0), QStringLiteral("0.00"));
-    EXPECT_EQ(FormatCents1096(5), QStringLiteral("0.05"));
-    EXPECT_EQ(FormatCents1096(-123456), QStringLiteral("-1234.56"));
-    EXPECT_EQ(FormatCents1096(9007199254740993), QStringLiteral("90071992547409.93"));
+    EXPECT_EQ(CentsText(0), QStringLiteral("0.00"));
+    EXPECT_EQ(CentsText(5), QStringLiteral("0.05"));
+    EXPECT_EQ(CentsText(-123456), QStringLiteral("-1234.56"));
+    EXPECT_EQ(CentsText(9007199254740993), QStringLiteral("90071992547409.93"));
 }
 
 class Build1096Test : public NavigatorDataFile {

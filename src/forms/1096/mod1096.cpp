@@ -2,6 +2,7 @@
 
 #include "SqlScan.h"
 
+#include "Cents.h"
 #include "DBObj.h"
 #include "DbError.h"
 #include "Latin1Names.h"
@@ -170,14 +171,6 @@ qint64 ValCents(const QString& text)
     return std::llround(*value * 100.0);
 }
 
-QString FormatCents1096(qint64 cents)
-{
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
-           + QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-}
-
 bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing)
 {
     const QString table = Bracketed(rule.formKey);
@@ -241,7 +234,7 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
                            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     for (const Group& group : groups) {
         QVariantList values = group.block;
-        values << group.count << FormatCents1096(group.fedTax) << FormatCents1096(group.total) << QString();
+        values << group.count << CentsText(group.fedTax) << CentsText(group.total) << QString();
         for (const QString& mark : Marks1096())
             values.append(mark == rule.formKey ? QStringLiteral("X") : QString());
         values.append(filing);
@@ -269,7 +262,7 @@ bool Format1096Totals(DBObj& db)
     }
     for (const Totals& row : rows) {
         if (db.Execute(QStringLiteral("UPDATE Temp1096 SET TotalAmt = ?, FEDTAX = ? WHERE rowid = ?"),
-                       {FormatCents1096(ValCents(row.total)), FormatCents1096(ValCents(row.fedTax)), row.rowId},
+                       {CentsText(ValCents(row.total)), CentsText(ValCents(row.fedTax)), row.rowId},
                        QStringLiteral("Format Temp1096"))
             != 0)
             return false;

@@ -32,8 +32,6 @@ const QStringList& Marks1096();
 // An amount text read as VB's Val reads it (blanks skipped, digits up to the first other
 // character, empty as 0), in whole cents, rounded half away from zero.
 qint64 ValCents(const QString& text);
-// Cents as the summary keeps them: two decimals, no grouping, "0.00" for zero.
-QString FormatCents1096(qint64 cents);
 
 // Where the paper 1096 row of a payer and form type stands after BuildTemp1096.
 enum class Build1096Result {

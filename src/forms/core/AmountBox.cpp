@@ -1,5 +1,6 @@
 #include "AmountBox.h"
 
+#include "Cents.h"
 #include "TextHelpers.h"
 
 namespace {
@@ -53,7 +54,7 @@ AmountLeave LeaveAmountBox(const QString& text, bool signedAmount)
         return leave;
     }
     const std::optional<qint64> cents = AmountCents(cut);
-    leave.text = cents ? FormatCents(*cents) : text;
+    leave.text = cents ? GroupedCentsText(*cents) : text;
     return leave;
 }
 
@@ -96,27 +97,12 @@ std::optional<qint64> AmountCents(const QString& text)
     return negative ? -cents : cents;
 }
 
-QString FormatCents(qint64 cents)
-{
-    const bool negative = cents < 0;
-    const quint64 magnitude = negative ? quint64(0) - quint64(cents) : quint64(cents);
-    const QString whole = QString::number(magnitude / 100);
-    QString grouped;
-    for (qsizetype i = 0; i < whole.size(); ++i) {
-        if (i > 0 && (whole.size() - i) % 3 == 0)
-            grouped.append(u',');
-        grouped.append(whole.at(i));
-    }
-    const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
-    return (negative ? QStringLiteral("-") : QString()) + grouped + u'.' + fraction;
-}
-
 QString FormatAmount(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return QString();
     const std::optional<qint64> cents = AmountCents(text);
-    return cents ? FormatCents(*cents) : text;
+    return cents ? GroupedCentsText(*cents) : text;
 }
 
 QString StoredAmount(const QString& shown)

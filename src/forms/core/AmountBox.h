@@ -6,6 +6,8 @@
 
 #include <optional>
 
+#include "Cents.h"
+
 // The rules of an amount box: what may be typed, what it shows while edited, what
 // leaving it makes of its text, and the form stored in the return row.
 
@@ -44,8 +46,6 @@ bool AmountTooLong(const QString& text);
 // The amount in whole cents, rounded half away from zero; none for an empty text or a
 // text that is no number. Commas are ignored.
 std::optional<qint64> AmountCents(const QString& text);
-// Cents shown with the pattern "#,###,###,##0.00" (a minus sign in front when negative).
-QString FormatCents(qint64 cents);
 // A text formatted as an amount: empty stays empty; no number stays as it stands.
 QString FormatAmount(const QString& text);
 

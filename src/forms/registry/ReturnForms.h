@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+struct ReturnForm;
+
+// The registration table of the return forms that have an entry screen: one row per
+// form, giving its ReturnForm (box table, lines and facts). Print staging and the
+// checks at start read the forms from here. Building the table builds and checks every
+// form, so a form that does not fit its screen stops the program at start.
+class ReturnForms {
+public:
+    static const QList<const ReturnForm*>& all();
+    // The form of that key; null when the form type has no entry screen yet.
+    static const ReturnForm* byKey(const QString& formKey);
+};
