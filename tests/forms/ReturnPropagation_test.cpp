@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "PropagationLayout.h"
 #include "ReturnFixture.h"
 #include "ReturnPropagation.h"
 #include "SchemaRegistry.h"
@@ -65,7 +66,7 @@ TEST_F(Propagation1099MISC, CopiesReachThePayersRowsInEachTablesOwnColumns)
 
 TEST_F(Propagation1099MISC, EveryTargetNamesColumnsItsTableHas)
 {
-    EXPECT_EQ(ReturnPropagationTargets().size(), 24);
+    EXPECT_EQ(PropagationLayout::instance().tablesFor(CopyKind::ReturnSave).size(), 24);
     insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 3}});
     ASSERT_TRUE(UpdateAllForms1099MISC(db, SampleReturn()));
     EXPECT_EQ(count(QStringLiteral("SQLErrors")), 0);

@@ -69,8 +69,7 @@ bool RecordControlID1099MISC(DBObj& db, const ReturnValues& values)
 
 bool UpdateAllForms1099MISC(DBObj& db, const ReturnValues& values)
 {
-    return PropagateFromReturn(db, Form1099MISC().Table, ReturnPropagationTargets(),
-                               PropagationValuesFromScreen(values));
+    return PropagateFromReturn(db, Form1099MISC().Table, PropagationValuesFromScreen(values));
 }
 
 QStringList Display1099MISCCount(DBObj& db, const ReturnValues& values, std::optional<qint64> navigatorPayerKey)
