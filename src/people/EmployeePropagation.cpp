@@ -109,8 +109,8 @@ bool updateCopies(DBObj& db, const TableCopyLayout& layout, const RecipientCopyV
     accountCopy.where(table.RecipientKeyColumn, persId);
     accountCopy.where(table.PayerKeyColumn, companyId);
     accountCopy.whereEmpty(layout.AccountColumn);
-    return accountCopy.run(db, layout.AccountColumn == QLatin1String("ACCT_NO") ? QStringLiteral("Update TAX Employee Info")
-                                                                                 : from);
+    const bool taxForm = layout.AccountColumn == QLatin1String("ACCT_NO");
+    return accountCopy.run(db, taxForm ? QStringLiteral("Update TAX Employee Info") : from);
 }
 
 } // namespace

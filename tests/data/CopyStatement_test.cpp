@@ -55,7 +55,8 @@ TEST_F(CopyStatementTest, EmptyAndFailingStatements)
     CopyStatement missing(QStringLiteral("1099X"));
     missing.set(QStringLiteral("NOSUCH"), QStringLiteral("x"));
     EXPECT_FALSE(missing.run(db, QStringLiteral("Update 1099X Info")));
-    EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors WHERE CalledFrom = 'Update 1099X Info'")).toInt(), 0);
+    EXPECT_GT(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors WHERE CalledFrom = 'Update 1099X Info'")).toInt(),
+              0);
     EXPECT_EQ(table().at(0).at(2), QVariant(QStringLiteral("ann")));
 }
 

@@ -97,7 +97,8 @@ TEST_F(Propagation1099MISC, EachTableReceivesExactlyItsCopyColumns)
         targets.append({table, "P_", "R_", "R_ADDR", "R_CSZ", true});
     for (const char* table : {"1098E", "1098T", "1099CAP", "5498ESA", "5498MSA"})
         targets.append({table, "P_", "R_", "R_ADDR", "R_CSZ", false});
-    const QStringList untouched = {"1099MISC", "W2C", "3921", "3922", "1095B", "1095C", "W3", "W3C", "1096", "1094B", "1094C"};
+    const QStringList untouched = {"1099MISC", "W2C", "3921", "3922", "1095B", "1095C",
+                                   "W3",       "W3C", "1096", "1094B", "1094C"};
 
     QStringList tables = untouched;
     for (const Target& target : targets)

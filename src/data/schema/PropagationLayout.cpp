@@ -92,7 +92,8 @@ QList<TableRule> tableRules()
     // control number.
     rules.append({.table = QStringLiteral("W2"),
                   .base = Base::Own,
-                  .columns = QList<ColumnRule>{{R::PayerTin, QStringLiteral("FederalID")}} + payerLines(QStringLiteral("E_"))
+                  .columns = QList<ColumnRule>{{R::PayerTin, QStringLiteral("FederalID")}}
+                             + payerLines(QStringLiteral("E_"))
                              + QList<ColumnRule>{{R::PayerCityLine, QStringLiteral("E_CSZ")},
                                                  {R::RecipientAddress1, QStringLiteral("EE_ADDR1")},
                                                  {R::RecipientAddress2, QStringLiteral("EE_ADDR2")},
@@ -201,7 +202,8 @@ CopyKinds reachOf(const SchemaTable& table, const TableRule* rule)
     if (table.Uses.testFlag(TableUse::RecipientPropagation))
         reached |= CopyKind::RecipientEdit;
     const SaveReach save = rule ? rule->save : SaveReach::Derived;
-    if (save == SaveReach::Reached || (save == SaveReach::Derived && table.Uses.testFlag(TableUse::RecipientPropagation)))
+    const bool derived = save == SaveReach::Derived && table.Uses.testFlag(TableUse::RecipientPropagation);
+    if (save == SaveReach::Reached || derived)
         reached |= CopyKind::ReturnSave;
     return reached;
 }

@@ -99,8 +99,8 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         // The W-2 family's recipient is an employee.
         const QString description = schema.RecipientPrefix == QLatin1String("EE_") ? QStringLiteral("Update Employee")
                                                                                     : QStringLiteral("Update Person");
-        allRan &= runCopy(db, *table, recipient, {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}},
-                          description);
+        allRan &= runCopy(db, *table, recipient,
+                          {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}}, description);
     }
     return allRan;
 }

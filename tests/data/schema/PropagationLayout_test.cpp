@@ -116,8 +116,8 @@ TEST(PropagationLayout, EachKindReachesTheTablesMarkedForIt)
         QSet<CopyRole> roles;
         for (const CopyColumn& column : table.columnsFor(CopyKind::ReturnSave))
             roles.insert(column.Role);
-        for (CopyRole role : {CopyRole::PayerName, CopyRole::PayerName2, CopyRole::PayerAddress1, CopyRole::PayerAddress2,
-                              CopyRole::RecipientTin})
+        for (CopyRole role : {CopyRole::PayerName, CopyRole::PayerName2, CopyRole::PayerAddress1,
+                              CopyRole::PayerAddress2, CopyRole::RecipientTin})
             EXPECT_TRUE(roles.contains(role)) << static_cast<int>(role);
     }
     EXPECT_EQ(layout.table(QStringLiteral("PERSON")), nullptr);
