@@ -11,8 +11,9 @@ struct SchemaTable;
 // Every form table keeps its own copy of the payer's name, TIN, address and contact
 // beside the payer's key. After a stored payer was saved, these copies are rewritten
 // from the payer screen's values in every table the schema registry marks for payer
-// propagation; a payer whose TIN is an SSN loses its rows in the tables marked for the
-// SSN purge (W-2, W-3, W-3C), and when it had W-2 rows its recipients' W-2 flag.
+// propagation, in the columns its propagation layout names for a payer edit; a payer
+// whose TIN is an SSN loses its rows in the tables marked for the SSN purge (W-2, W-3,
+// W-3C), and when it had W-2 rows its recipients' W-2 flag.
 
 // Rewrites the copies of the payer `payer.lblCo` as one unit of work. False when the
 // payer number is empty or not a number (nothing written), or when a statement fails
@@ -21,5 +22,6 @@ struct SchemaTable;
 // only for a payer with an EIN, not "APPLIED FOR".
 bool UpdateCompanyAllForms(DBObj& db, Prompter& prompter, PayerRecord& payer);
 
-// The columns of `table` that UpdateCompanyAllForms writes, in the order it sets them.
+// The columns of `table` that UpdateCompanyAllForms writes, in the order it sets them;
+// empty for a table it does not touch.
 QStringList PayerCopyColumns(const SchemaTable& table);

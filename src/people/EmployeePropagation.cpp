@@ -1,99 +1,19 @@
 #include "EmployeePropagation.h"
 
-#include "SqlScan.h"
-
-#include <QList>
-#include <QVariantList>
-
 #include <optional>
 
+#include "CopyStatement.h"
 #include "DBObj.h"
 #include "DbError.h"
 #include "EmployeeKeys.h"
+#include "PropagationLayout.h"
 #include "Prompter.h"
-#include "SchemaRegistry.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
 
 namespace {
 
 const QString kUnitedStates = QStringLiteral("UNITED STATES");
-
-// What a copied column receives.
-enum class CopyValue {
-    Address1,
-    Address2,
-    JoinedAddress,  // both street lines, one blank between
-    CityLine,       // city, state and ZIP
-    City,
-    State,
-    Zip,
-    LastName,
-    MiddleName,
-    FirstName,
-    Suffix,
-    Name2,
-    Tin,
-};
-
-struct CopyColumn {
-    QString column;
-    CopyValue value;
-};
-
-// How the recipient is copied into one table.
-struct RecipientCopyLayout {
-    QList<CopyColumn> columns;
-    QString accountColumn;   // empty: no account number
-    int accountLength = 0;   // characters of the account number it takes
-};
-
-// The tables whose recipient columns do not follow the 1099 pattern: the W-2, the
-// W-2G, the 1095 forms, and the 1099-R with its street in R_ADDR1.
-RecipientCopyLayout recipientCopyLayout(const SchemaTable& table)
-{
-    const QString name = table.name().toUpper();
-    const QString& p = table.RecipientPrefix;
-    const QString& tin = table.TinColumn;
-    RecipientCopyLayout layout;
-    if (!table.Uses.testFlag(TableUse::RecipientPropagation) || p.isEmpty() || tin.isEmpty())
-        return layout;
-    if (name == QLatin1String("W2")) {
-        layout.columns = {{p + QStringLiteral("ADDR1"), CopyValue::Address1},
-                          {p + QStringLiteral("ADDR2"), CopyValue::Address2},
-                          {QStringLiteral("EMP_CITY"), CopyValue::CityLine},
-                          {p + QStringLiteral("LNAME"), CopyValue::LastName},
-                          {p + QStringLiteral("MNAME"), CopyValue::MiddleName},
-                          {p + QStringLiteral("FNAME"), CopyValue::FirstName},
-                          {p + QStringLiteral("SUFFIX"), CopyValue::Suffix},
-                          {tin, CopyValue::Tin}};
-        layout.accountColumn = QStringLiteral("CONTR_NO");
-        layout.accountLength = 7;
-        return layout;
-    }
-    layout.columns = {{p + QStringLiteral("FNAME"), CopyValue::FirstName},
-                      {p + QStringLiteral("LNAME"), CopyValue::LastName},
-                      {p + QStringLiteral("MNAME"), CopyValue::MiddleName},
-                      {p + QStringLiteral("SUFFIX"), CopyValue::Suffix}};
-    if (name == QLatin1String("W2G")) {
-        layout.columns += {{p + QStringLiteral("ADDR1"), CopyValue::JoinedAddress},
-                           {p + QStringLiteral("CSZ"), CopyValue::CityLine}};
-    } else if (name == QLatin1String("1095B") || name == QLatin1String("1095C")) {
-        layout.columns += {{p + QStringLiteral("ADDR"), CopyValue::JoinedAddress},
-                           {p + QStringLiteral("CITY"), CopyValue::City},
-                           {p + QStringLiteral("STATE"), CopyValue::State},
-                           {p + QStringLiteral("POSTALCODE"), CopyValue::Zip}};
-    } else {
-        const QString street = name == QLatin1String("1099R") ? QStringLiteral("ADDR1") : QStringLiteral("ADDR");
-        layout.columns += {{p + QStringLiteral("NAME2"), CopyValue::Name2},
-                           {p + street, CopyValue::JoinedAddress},
-                           {p + QStringLiteral("CSZ"), CopyValue::CityLine}};
-        layout.accountColumn = QStringLiteral("ACCT_NO");
-        layout.accountLength = 20;
-    }
-    layout.columns.append({tin, CopyValue::Tin});
-    return layout;
-}
 
 // The values the copies receive, read once from the recipient screen's values.
 class RecipientCopyValues {
@@ -118,37 +38,40 @@ public:
         m_line = m_city + QStringLiteral(", ") + m_state + QLatin1Char(' ') + m_zip;
     }
 
-    QString value(CopyValue value) const
+    QString value(CopyRole role) const
     {
         const RecipientRecord& r = m_recipient;
-        switch (value) {
-        case CopyValue::Address1:
+        switch (role) {
+        case CopyRole::RecipientAddress1:
             return m_address1;
-        case CopyValue::Address2:
+        case CopyRole::RecipientAddress2:
             return m_address2;
-        case CopyValue::JoinedAddress:
+        case CopyRole::RecipientStreet:
             return m_joined;
-        case CopyValue::CityLine:
+        case CopyRole::RecipientCityLine:
             return m_line;
-        case CopyValue::City:
+        case CopyRole::RecipientCity:
             return m_city;
-        case CopyValue::State:
+        case CopyRole::RecipientState:
             return m_state;
-        case CopyValue::Zip:
+        case CopyRole::RecipientZip:
             return m_zip;
-        case CopyValue::LastName:
+        case CopyRole::RecipientLastName:
             return r.txtLName.trimmed();
-        case CopyValue::MiddleName:
+        case CopyRole::RecipientMiddleName:
             return r.txtMI;
-        case CopyValue::FirstName:
+        case CopyRole::RecipientFirstName:
             return r.txtFName.trimmed();
-        case CopyValue::Suffix:
+        case CopyRole::RecipientSuffix:
             return r.txtSuffix.trimmed();
-        case CopyValue::Name2:
+        case CopyRole::RecipientName2:
             return r.txtName2.trimmed();
-        case CopyValue::Tin:
+        case CopyRole::RecipientTin:
             return r.txtSSN;
+        default:
+            break;
         }
+        // A role a recipient edit does not bring.
         return QString();
     }
 
@@ -165,55 +88,45 @@ private:
     QString m_line;
 };
 
-bool updateCopies(DBObj& db, const SchemaTable& table, const RecipientCopyLayout& layout,
-                  const RecipientCopyValues& values, qint64 persId, qint64 companyId)
+bool updateCopies(DBObj& db, const TableCopyLayout& layout, const RecipientCopyValues& values, qint64 persId,
+                  qint64 companyId)
 {
-    const QString returnsOfRecipient = QStringLiteral(" WHERE ") + Bracketed(table.RecipientKeyColumn)
-                                       + QStringLiteral(" = ? AND ") + Bracketed(table.PayerKeyColumn)
-                                       + QStringLiteral(" = ?");
-    QStringList assignments;
-    QVariantList params;
-    for (const CopyColumn& column : layout.columns) {
-        assignments.append(Bracketed(column.column) + QStringLiteral(" = ?"));
-        params.append(QuoteForSql(values.value(column.value)));
-    }
-    params += {persId, companyId};
-    if (db.Execute(QStringLiteral("UPDATE ") + Bracketed(table.name()) + QStringLiteral(" SET ")
-                       + assignments.join(QStringLiteral(", ")) + returnsOfRecipient,
-                   params, QStringLiteral("Update ") + table.name() + QStringLiteral(" Employee Info"))
-        != 0)
+    const SchemaTable& table = *layout.Table;
+    const QString from = QStringLiteral("Update ") + table.name() + QStringLiteral(" Employee Info");
+    CopyStatement copies(table.name());
+    for (const CopyColumn& column : layout.columnsFor(CopyKind::RecipientEdit))
+        copies.set(column.Column, QuoteForSql(values.value(column.Role)));
+    copies.where(table.RecipientKeyColumn, persId);
+    copies.where(table.PayerKeyColumn, companyId);
+    if (!copies.run(db, from))
         return false;
 
     const QString account = values.accountNumber();
-    if (layout.accountColumn.isEmpty() || account.isEmpty())
+    if (layout.AccountColumn.isEmpty() || account.isEmpty())
         return true;
-    const QString column = Bracketed(layout.accountColumn);
-    const QString from = layout.accountColumn == QLatin1String("ACCT_NO")
-                             ? QStringLiteral("Update TAX Employee Info")
-                             : QStringLiteral("Update ") + table.name() + QStringLiteral(" Employee Info");
-    return db.Execute(QStringLiteral("UPDATE ") + Bracketed(table.name()) + QStringLiteral(" SET ") + column
-                          + QStringLiteral(" = ?") + returnsOfRecipient + QStringLiteral(" AND ") + column
-                          + QStringLiteral(" = ''"),
-                      {QuoteForSql(account.left(layout.accountLength)), persId, companyId}, from)
-           == 0;
+    CopyStatement accountCopy(table.name());
+    accountCopy.set(layout.AccountColumn, QuoteForSql(account.left(layout.AccountLength)));
+    accountCopy.where(table.RecipientKeyColumn, persId);
+    accountCopy.where(table.PayerKeyColumn, companyId);
+    accountCopy.whereEmpty(layout.AccountColumn);
+    const bool taxForm = layout.AccountColumn == QLatin1String("ACCT_NO");
+    return accountCopy.run(db, taxForm ? QStringLiteral("Update TAX Employee Info") : from);
 }
 
 } // namespace
 
 QStringList RecipientCopyColumns(const SchemaTable& table)
 {
-    QStringList columns;
-    for (const CopyColumn& column : recipientCopyLayout(table).columns)
-        columns.append(column.column);
-    return columns;
+    const TableCopyLayout* layout = PropagationLayout::instance().table(table.name());
+    return layout ? layout->columnNamesFor(CopyKind::RecipientEdit) : QStringList();
 }
 
 QString RecipientAccountColumn(const SchemaTable& table, int* length)
 {
-    const RecipientCopyLayout layout = recipientCopyLayout(table);
+    const TableCopyLayout* layout = PropagationLayout::instance().table(table.name());
     if (length)
-        *length = layout.accountLength;
-    return layout.accountColumn;
+        *length = layout ? layout->AccountLength : 0;
+    return layout ? layout->AccountColumn : QString();
 }
 
 bool UpdateEmployeeAllForms(DBObj& db, Prompter& prompter, const RecipientRecord& recipient)
@@ -227,11 +140,11 @@ bool UpdateEmployeeAllForms(DBObj& db, Prompter& prompter, const RecipientRecord
     try {
         Transaction tx(db);
         written = true;
-        for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::RecipientPropagation)) {
-            const RecipientCopyLayout layout = recipientCopyLayout(*table);
+        for (const TableCopyLayout* layout : PropagationLayout::instance().tablesFor(CopyKind::RecipientEdit)) {
             // A table marked for propagation that has no recipient copy to rewrite
             // would be a registry fault; it is refused rather than skipped.
-            written = !layout.columns.isEmpty() && updateCopies(db, *table, layout, values, *persId, *companyId);
+            written = !layout->columnsFor(CopyKind::RecipientEdit).isEmpty()
+                      && updateCopies(db, *layout, values, *persId, *companyId);
             if (!written)
                 break;
         }

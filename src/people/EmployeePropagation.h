@@ -12,9 +12,10 @@ struct SchemaTable;
 // Every return keeps its own copy of its recipient's names, TIN and address, and most
 // the recipient's account number. After a recipient was saved these copies are
 // rewritten from the recipient screen's values in every table the schema registry
-// marks for recipient propagation, for the returns of that recipient with that payer
-// only, whatever their state (printed, filed, corrected, void). The account number is
-// filled only into returns whose account column holds the empty text.
+// marks for recipient propagation, in the columns its propagation layout names for a
+// recipient edit, for the returns of that recipient with that payer only, whatever
+// their state (printed, filed, corrected, void). The account number is filled only
+// into returns whose account column holds the empty text.
 //
 // The address copied: for the United States (txtCountryName exactly "UNITED STATES")
 // the state combo and the ZIP box; for any other country the province combo and the

@@ -1,12 +1,38 @@
+#include <QHash>
+#include <QSet>
+
 #include <gtest/gtest.h>
 
+#include "PropagationLayout.h"
 #include "ReturnFixture.h"
 #include "ReturnPropagation.h"
+#include "SchemaRegistry.h"
 #include "mod1099MISC.h"
 
 namespace {
 
-class Propagation1099MISC : public ReturnDataFile {};
+class Propagation1099MISC : public ReturnDataFile {
+protected:
+    // Every column of the first row of `table` that meets the condition, by upper-case name.
+    QHash<QString, QVariant> rowOf(const QString& table, const QString& condition)
+    {
+        const SchemaTable* schema = SchemaRegistry::instance().table(table);
+        QHash<QString, QVariant> row;
+        if (!schema)
+            return row;
+        QStringList columns;
+        for (const FieldDef& field : schema->Def.Fields)
+            columns.append(QLatin1Char('[') + field.Name + QLatin1Char(']'));
+        const QList<QVariantList> found = rows(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+                                               + QStringLiteral(" FROM [") + table + QStringLiteral("] WHERE ")
+                                               + condition);
+        if (found.isEmpty())
+            return row;
+        for (qsizetype i = 0; i < schema->Def.Fields.size(); ++i)
+            row.insert(schema->Def.Fields.at(i).Name.toUpper(), found.first().at(i));
+        return row;
+    }
+};
 
 TEST_F(Propagation1099MISC, CopiesReachThePayersRowsInEachTablesOwnColumns)
 {
@@ -40,10 +66,95 @@ TEST_F(Propagation1099MISC, CopiesReachThePayersRowsInEachTablesOwnColumns)
 
 TEST_F(Propagation1099MISC, EveryTargetNamesColumnsItsTableHas)
 {
-    EXPECT_EQ(ReturnPropagationTargets().size(), 24);
+    EXPECT_EQ(PropagationLayout::instance().tablesFor(CopyKind::ReturnSave).size(), 24);
     insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 3}});
     ASSERT_TRUE(UpdateAllForms1099MISC(db, SampleReturn()));
     EXPECT_EQ(count(QStringLiteral("SQLErrors")), 0);
+}
+
+// What a saved 1099-MISC writes into each table: the payer's four lines into every row
+// of the payer, the recipient's eight values into that recipient's rows, each table in
+// its own columns, and nothing else. Tables outside the family are left alone.
+TEST_F(Propagation1099MISC, EachTableReceivesExactlyItsCopyColumns)
+{
+    struct Target {
+        QString table;
+        QString payer;      // prefix of the payer lines
+        QString recipient;  // prefix of the recipient columns
+        QString street;     // empty: none
+        QString cityLine;
+        bool name2;
+    };
+    QList<Target> targets = {
+        {"W2", "E_", "EE_", "", "EMP_CITY", false},
+        {"W2G", "E_", "EE_", "EE_ADDR1", "EE_CSZ", false},
+        {"1099C", "C_", "D_", "D_ADDR", "D_CSZ", true},
+        {"1099LTC", "PA_", "PO_", "PO_ADDR", "PO_CSZ", true},
+        {"1099R", "P_", "R_", "R_ADDR1", "R_CSZ", true},
+    };
+    for (const char* table : {"1098", "1099A", "1099B", "1099DIV", "1099G", "1099H", "1099INT", "1099MSA", "1099OID",
+                              "1099PATR", "1099Q", "1099S", "5498"})
+        targets.append({table, "P_", "R_", "R_ADDR", "R_CSZ", true});
+    for (const char* table : {"1098E", "1098T", "1099CAP", "5498ESA", "5498MSA"})
+        targets.append({table, "P_", "R_", "R_ADDR", "R_CSZ", false});
+    const QStringList untouched = {"1099MISC", "W2C", "3921", "3922", "1095B", "1095C",
+                                   "W3",       "W3C", "1096", "1094B", "1094C"};
+
+    QStringList tables = untouched;
+    for (const Target& target : targets)
+        tables.append(target.table);
+    for (const QString& table : tables) {
+        const SchemaTable* schema = SchemaRegistry::instance().table(table);
+        ASSERT_NE(schema, nullptr) << table.toStdString();
+        QVariantMap keys{{"COMPFEDID", 5}};
+        if (!schema->RecipientKeyColumn.isEmpty())
+            keys.insert(schema->RecipientKeyColumn, table == QLatin1String("1099MISC") ? 9 : 3);
+        insertRow(table, keys);
+    }
+    QHash<QString, QHash<QString, QVariant>> before;
+    for (const QString& table : tables)
+        before.insert(table, rowOf(table, QStringLiteral("COMPFEDID = 5")));
+
+    ReturnValues values = SampleReturn();
+    values.setText("txtPayer2", "West");
+    values.setText("txtName2", "Brien Holdings");
+    ASSERT_TRUE(UpdateAllForms1099MISC(db, values));
+    EXPECT_EQ(count(QStringLiteral("SQLErrors")), 0);
+
+    const auto expectChanges = [&](const QString& table, const QHash<QString, QString>& written) {
+        SCOPED_TRACE(table.toStdString());
+        const QHash<QString, QVariant> after = rowOf(table, QStringLiteral("COMPFEDID = 5"));
+        const QHash<QString, QVariant>& old = before.value(table);
+        ASSERT_FALSE(after.isEmpty());
+        for (auto it = after.constBegin(); it != after.constEnd(); ++it) {
+            if (written.contains(it.key())) {
+                EXPECT_EQ(it.value().toString(), written.value(it.key())) << it.key().toStdString();
+            } else {
+                EXPECT_EQ(it.value(), old.value(it.key())) << it.key().toStdString();
+            }
+        }
+        for (auto it = written.constBegin(); it != written.constEnd(); ++it)
+            EXPECT_TRUE(after.contains(it.key())) << it.key().toStdString();
+    };
+    const auto payerLines = [](const QString& p) {
+        return QHash<QString, QString>{{p + "NAME", "Acme\"s Supply"}, {p + "NAME2", "West"},
+                                       {p + "ADDRLN1", "1 Main St"}, {p + "ADDRLN2", "Suite 2"}};
+    };
+    for (const Target& target : targets) {
+        QHash<QString, QString> written = payerLines(target.payer);
+        const QString& r = target.recipient;
+        written.insert({{r + "SSN", "234-56-7891"}, {r + "FNAME", "Pat"}, {r + "LNAME", "O\"Brien"},
+                        {r + "MNAME", "Q"}, {r + "SUFFIX", "JR"}, {target.cityLine, "Peoria, IL 61602"}});
+        if (!target.street.isEmpty())
+            written.insert(target.street, "9 Elm Rd");
+        if (target.name2)
+            written.insert(r + "NAME2", "Brien Holdings");
+        expectChanges(target.table, written);
+    }
+    // The own table: the payer lines only (its recipient columns are the save's own).
+    expectChanges(QStringLiteral("1099MISC"), payerLines("P_"));
+    for (const QString& table : untouched.mid(1))
+        expectChanges(table, {});
 }
 
 TEST_F(Propagation1099MISC, NoPayerKeyChangesNothing)

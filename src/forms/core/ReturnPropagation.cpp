@@ -1,127 +1,109 @@
 #include "ReturnPropagation.h"
 
+#include <QHash>
+
+#include "CopyStatement.h"
 #include "DBObj.h"
-#include "Latin1Names.h"
+#include "PropagationLayout.h"
+#include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
 
 namespace {
 
-PropagationTarget target(const char* table, const QStringList& payer, const QStringList& recipient,
-                         const char* description = "Update Person")
+// What PropagationValues::Payer and ::Recipient hold, in their order.
+const QList<CopyRole>& payerRoles()
 {
-    return PropagationTarget{QString::fromLatin1(table), payer, recipient, QString::fromLatin1(description)};
+    static const QList<CopyRole> roles = {CopyRole::PayerName, CopyRole::PayerName2, CopyRole::PayerAddress1,
+                                          CopyRole::PayerAddress2};
+    return roles;
+}
+
+const QList<CopyRole>& recipientRoles()
+{
+    static const QList<CopyRole> roles = {CopyRole::RecipientTin,        CopyRole::RecipientFirstName,
+                                          CopyRole::RecipientLastName,   CopyRole::RecipientMiddleName,
+                                          CopyRole::RecipientSuffix,     CopyRole::RecipientName2,
+                                          CopyRole::RecipientStreet,     CopyRole::RecipientCityLine};
+    return roles;
+}
+
+QHash<CopyRole, QString> byRole(const QList<CopyRole>& roles, const QStringList& values)
+{
+    QHash<CopyRole, QString> found;
+    for (qsizetype i = 0; i < roles.size() && i < values.size(); ++i)
+        found.insert(roles.at(i), values.at(i));
+    return found;
+}
+
+// Copies the values whose roles the table has a column for into the rows the keys choose.
+bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QString>& values,
+             const QList<std::pair<QString, qint64>>& keys, const QString& description)
+{
+    CopyStatement statement(table.Table->name());
+    for (const CopyColumn& column : table.columnsFor(CopyKind::ReturnSave)) {
+        const auto value = values.constFind(column.Role);
+        if (value != values.constEnd())
+            statement.set(column.Column, *value);
+    }
+    for (const auto& [column, key] : keys)
+        statement.where(column, key);
+    // Rows that already hold every value exactly are left alone: the stored result is
+    // the same, and a payer's thousand returns are not rewritten on every save.
+    statement.skipUnchanged();
+    return statement.run(db, description);
 }
 
 } // namespace
 
-const QList<PropagationTarget>& ReturnPropagationTargets()
+PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values)
 {
-    static const QList<PropagationTarget> targets = [] {
-        const QStringList p = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2"});
-        const QStringList e = Latin1Names({"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2"});
-        // TIN, first, last, middle, suffix, name 2, address, city line; "" is not written.
-        const QStringList r = Latin1Names({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "R_NAME2", "R_ADDR", "R_CSZ"});
-        const QStringList rNoName2 = Latin1Names({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "", "R_ADDR", "R_CSZ"});
-        QList<PropagationTarget> list;
-        list << target("1099MISC", p, r)
-             << target("W2", e, Latin1Names({"EE_SSN", "EE_FNAME", "EE_LNAME", "EE_MNAME", "EE_SUFFIX", "", "", "EMP_CITY"}),
-                       "Update Employee")
-             << target("W2G", e,
-                       Latin1Names({"EE_SSN", "EE_FNAME", "EE_LNAME", "EE_MNAME", "EE_SUFFIX", "", "EE_ADDR1", "EE_CSZ"}),
-                       "Update Employee")
-             << target("1098", p, r) << target("1098E", p, rNoName2) << target("1098T", p, rNoName2)
-             << target("1099A", p, r) << target("1099B", p, r)
-             << target("1099C", Latin1Names({"C_NAME", "C_NAME2", "C_ADDRLN1", "C_ADDRLN2"}),
-                       Latin1Names({"D_SSN", "D_FNAME", "D_LNAME", "D_MNAME", "D_SUFFIX", "D_NAME2", "D_ADDR", "D_CSZ"}))
-             << target("1099CAP", p, rNoName2) << target("1099DIV", p, r) << target("1099G", p, r)
-             << target("1099H", p, r) << target("1099INT", p, r)
-             << target("1099LTC", Latin1Names({"PA_NAME", "PA_NAME2", "PA_ADDRLN1", "PA_ADDRLN2"}),
-                       Latin1Names({"PO_SSN", "PO_FNAME", "PO_LNAME", "PO_MNAME", "PO_SUFFIX", "PO_NAME2", "PO_ADDR", "PO_CSZ"}))
-             << target("1099MSA", p, r) << target("1099OID", p, r) << target("1099PATR", p, r)
-             << target("1099Q", p, r)
-             << target("1099R", p,
-                       Latin1Names({"R_SSN", "R_FNAME", "R_LNAME", "R_MNAME", "R_SUFFIX", "R_NAME2", "R_ADDR1", "R_CSZ"}))
-             << target("1099S", p, r) << target("5498", p, r) << target("5498ESA", p, rNoName2)
-             << target("5498MSA", p, rNoName2);
-        return list;
-    }();
-    return targets;
-}
-
-PropagationValues PropagationValuesFromScreen(const ReturnValues& values)
-{
+    // A role the form does not have copies the empty text.
+    auto stored = [&values](const QString& box) { return box.isEmpty() ? QString() : QuoteForSql(values.text(box)); };
     PropagationValues result;
-    for (const char* box : {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2"})
-        result.Payer.append(QuoteForSql(values.text(QString::fromLatin1(box))));
-    for (const char* box : {"txt_EE_SSN", "txt_EE_FName", "txt_EE_LName", "txtMI", "txtSuffix", "txtName2",
-                            "txt_EE_Address", "txt_EE_CSZ"})
-        result.Recipient.append(QuoteForSql(values.text(QString::fromLatin1(box))));
+    for (const QString* box : {&form.PayerNameBox, &form.PayerName2Box, &form.PayerAddress1Box, &form.PayerAddress2Box})
+        result.Payer.append(stored(*box));
+    for (const QString* box : {&form.TinBox, &form.FirstNameBox, &form.LastNameBox, &form.MiddleBox, &form.SuffixBox,
+                               &form.Name2Box, &form.AddressBox, &form.CityLineBox})
+        result.Recipient.append(stored(*box));
     result.CompanyId = values.CompanyId;
     result.PersId = values.PersId;
     return result;
 }
 
-namespace {
-
-bool runCopy(DBObj& db, const QString& table, const QStringList& targetColumns, const QStringList& sourceValues,
-             const QString& condition, const QVariantList& keys, const QString& description)
-{
-    QStringList assignments;
-    QVariantList params;
-    for (qsizetype i = 0; i < targetColumns.size() && i < sourceValues.size(); ++i) {
-        if (targetColumns.at(i).isEmpty())
-            continue;
-        assignments.append(targetColumns.at(i) + QStringLiteral(" = ?"));
-        params.append(sourceValues.at(i));
-    }
-    if (assignments.isEmpty())
-        return true;
-    params.append(keys);
-    // Rows that already hold every value exactly are left alone: the stored result is
-    // the same, and a payer's thousand returns are not rewritten on every save.
-    QStringList unchanged;
-    for (qsizetype i = 0; i < targetColumns.size() && i < sourceValues.size(); ++i) {
-        if (targetColumns.at(i).isEmpty())
-            continue;
-        unchanged.append(targetColumns.at(i) + QStringLiteral(" IS ? COLLATE BINARY"));
-        params.append(sourceValues.at(i));
-    }
-    return db.Execute(QStringLiteral("UPDATE [") + table + QStringLiteral("] SET ") + assignments.join(QStringLiteral(", "))
-                          + condition + QStringLiteral(" AND NOT (") + unchanged.join(QStringLiteral(" AND ")) + u')',
-                      params, description)
-           == 0;
-}
-
-} // namespace
-
-bool PropagateFromReturn(DBObj& db, const QString& ownTable, const QList<PropagationTarget>& targets,
-                         const PropagationValues& values)
+bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationValues& values)
 {
     const std::optional<qint64> companyId = KeyNumber(values.CompanyId);
     if (!companyId)
         return true;
     const std::optional<qint64> persId = KeyNumber(values.PersId);
-    const QString payerCondition = QStringLiteral(" WHERE COMPFEDID = ?");
-    const QString recipientCondition = QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?");
+    const QHash<CopyRole, QString> payer = byRole(payerRoles(), values.Payer);
+    const QHash<CopyRole, QString> recipient = byRole(recipientRoles(), values.Recipient);
     const QString payerDescription = QStringLiteral("Update Company");
+    const QList<const TableCopyLayout*> tables = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
+    const auto isOwn = [&](const TableCopyLayout* table) {
+        return table->Table->name().compare(ownTable, Qt::CaseInsensitive) == 0;
+    };
 
     bool allRan = true;
     // The own table first, and only its payer lines: its recipient columns were just
     // written by the save itself.
-    for (const PropagationTarget& target : targets) {
-        if (target.Table.compare(ownTable, Qt::CaseInsensitive) == 0)
-            allRan &= runCopy(db, target.Table, target.PayerColumns, values.Payer, payerCondition, {*companyId},
-                              payerDescription);
+    for (const TableCopyLayout* table : tables) {
+        if (isOwn(table))
+            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription);
     }
-    for (const PropagationTarget& target : targets) {
-        if (target.Table.compare(ownTable, Qt::CaseInsensitive) == 0)
+    for (const TableCopyLayout* table : tables) {
+        if (isOwn(table))
             continue;
-        allRan &= runCopy(db, target.Table, target.PayerColumns, values.Payer, payerCondition, {*companyId},
-                          payerDescription);
-        if (persId)
-            allRan &= runCopy(db, target.Table, target.RecipientColumns, values.Recipient, recipientCondition,
-                              {*persId, *companyId}, target.RecipientDescription);
+        const SchemaTable& schema = *table->Table;
+        allRan &= runCopy(db, *table, payer, {{schema.PayerKeyColumn, *companyId}}, payerDescription);
+        if (!persId)
+            continue;
+        // The W-2 family's recipient is an employee.
+        const QString description = schema.RecipientPrefix == QLatin1String("EE_") ? QStringLiteral("Update Employee")
+                                                                                    : QStringLiteral("Update Person");
+        allRan &= runCopy(db, *table, recipient,
+                          {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}}, description);
     }
     return allRan;
 }

@@ -90,8 +90,8 @@ UpdateContext ReturnContext(const ReturnForm& form, std::optional<qint64> naviga
     context.NavigatorPayerKey = navigatorPayerKey;
     context.TransactionLines = transactionLines;
     context.Rebuild1096 = form.RebuildSummary;
-    context.Propagate = [table = form.Table](DBObj& db, const ReturnValues& values) {
-        return PropagateFromReturn(db, table, ReturnPropagationTargets(), PropagationValuesFromScreen(values));
+    context.Propagate = [&form](DBObj& db, const ReturnValues& values) {
+        return PropagateFromReturn(db, form.Table, PropagationValuesFromScreen(form, values));
     };
     return context;
 }
