@@ -1,6 +1,7 @@
 // Saving a 1099-MISC (Update1099MISC, with its propagation, flags, void purge and
-// 1096-free path) in a data file of 100 payers with 1,000 returns each: median at
-// most 10 ms.
+// 1096-free path) in a data file of 100 payers with 1,000 returns each, beside a bare
+// committed single-row UPDATE of the same table in the same file: the save's median
+// should stay within three times the bare update's.
 
 #include <benchmark/benchmark.h>
 
@@ -57,27 +58,67 @@ bool fill(DBObj& db)
     return true;
 }
 
-void BM_Update1099MISC(benchmark::State& state)
-{
-    QTemporaryDir folder;
-    const QString path = folder.filePath(DataFile::FileName());
-    const QByteArray key = QByteArrayLiteral("bench key");
-    QString why;
-    if (!DataFile::Create(path, key, SchemaRegistry::instance(), &why)) {
-        state.SkipWithError(why.toUtf8().constData());
-        return;
+// The data file both benchmarks run on, made and filled once.
+class BenchFile {
+public:
+    static BenchFile& instance()
+    {
+        static BenchFile file;
+        return file;
     }
-    QuietPrompter prompter;
-    DBObj db(prompter);
-    db.SetKey(key);
-    db.DatabaseName(path);
-    if (!db.OpenDB() || !fill(db)) {
+    DBObj* db() { return m_ready ? &m_db : nullptr; }
+
+private:
+    BenchFile()
+        : m_db(m_prompter)
+    {
+        const QString path = m_folder.filePath(DataFile::FileName());
+        const QByteArray key = QByteArrayLiteral("bench key");
+        QString why;
+        if (!DataFile::Create(path, key, SchemaRegistry::instance(), &why))
+            return;
+        m_db.SetKey(key);
+        m_db.DatabaseName(path);
+        m_ready = m_db.OpenDB() && fill(m_db);
+    }
+    ~BenchFile() { m_db.CloseDB(); }
+
+    QTemporaryDir m_folder;
+    QuietPrompter m_prompter;
+    DBObj m_db;
+    bool m_ready = false;
+};
+
+const int payer = 50;
+const int recipient = 500;
+
+void BM_BareCommittedUpdate(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
     }
+    qint64 amount = 0;
+    for (auto _ : state) {
+        if (db->Execute(QStringLiteral("UPDATE [1099MISC] SET RENTS = ? WHERE COMPFEDID = ? AND PERSID = ? "
+                                       "AND ID_CLIENT = '1'"),
+                        {QString::number(++amount), payer, recipient}, QStringLiteral("bench update"))
+            != 0) {
+            state.SkipWithError("the update failed");
+            break;
+        }
+    }
+}
 
-    const int payer = 50;
-    const int recipient = 500;
+void BM_Update1099MISC(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    DBObj& db = *found;
     ReturnValues values;
     values.CompanyId = QString::number(payer);
     values.PersId = QString::number(recipient);
@@ -102,9 +143,9 @@ void BM_Update1099MISC(benchmark::State& state)
             break;
         }
     }
-    db.CloseDB();
 }
 
 } // namespace
 
+BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099MISC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <exception>
+#include <stdexcept>
 
 #include "AppInfo.h"
 #include "AppPath.h"
@@ -16,6 +17,7 @@
 #include "IniSettings.h"
 #include "MessageBoxPrompter.h"
 #include "NavigatorScreens.h"
+#include "ReturnForms.h"
 #include "StartupSequence.h"
 #include "SystemDriveFacts.h"
 #include "SystemPrinters.h"
@@ -27,6 +29,13 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(AppInfo::title());
+    // Every entry screen's form is built and checked before anything else: a form whose
+    // roles or lines name boxes its table lacks stops the program here.
+    try {
+        ReturnForms::all();
+    } catch (const std::logic_error& fault) {
+        qFatal("%s", fault.what());
+    }
     const bool quitAfterStart = QCoreApplication::arguments().contains(QStringLiteral("--quit-after-start"));
 
     SystemProcesses processes;

@@ -1,8 +1,10 @@
 #include "ReturnFixture.h"
 
+#include "Boxes1099MISC.h"
+
 ReturnValues SampleReturn()
 {
-    ReturnValues values;
+    ReturnValues values(Boxes1099MISC());
     values.CompanyId = QStringLiteral("5");
     values.PersId = QStringLiteral("3");
     values.IdClient = QStringLiteral("1");

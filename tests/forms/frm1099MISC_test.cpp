@@ -501,4 +501,77 @@ TEST_F(Frm1099MiscScreen, AReturnStoredAppliedForCanBeSavedAgain)
     EXPECT_TRUE(screen->Verify1099MISC()) << (prompter.shown.isEmpty() ? "" : prompter.shown.at(0).text.toStdString());
 }
 
+// The save of a loaded return: what stays on the screen when nothing could be stored.
+TEST_F(Frm1099MiscScreen, AFailedSaveStoresNothingSaysSoAndKeepsTheEdits)
+{
+    const struct {
+        const char* name;
+        qint64 persId;
+        const char* spoil;
+    } cases[] = {
+        // The stored row's payer TIN differs from the one on the screen: the update
+        // finds no row to write.
+        {"update matches no row", 3, "UPDATE [1099MISC] SET FEDERALID = '45-6789012' WHERE PERSID = 3"},
+        // A statement in the middle of the save fails.
+        {"a statement fails", 4, "DROP TABLE EfileLog"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tin = QStringLiteral("234-56-789%1").arg(c.persId);
+        addReturn(5, c.persId, QStringLiteral("1"), tin,
+                  {{QStringLiteral("R_LNAME"), QStringLiteral("Doe")}, {QStringLiteral("R_FNAME"), QStringLiteral("Jo")},
+                   {QStringLiteral("R_ADDR"), QStringLiteral("3 Oak St")},
+                   {QStringLiteral("R_CSZ"), QStringLiteral("Peoria, IL 61602")},
+                   {QStringLiteral("RENTS"), QStringLiteral("5")},
+                   {QStringLiteral("P_NAME"), QStringLiteral("Acme Supply")}});
+        navigator.state.persId = c.persId;
+        navigator.state.clientId = 1;
+        screen->SetSSN1099MISC(tin);
+        screen->SetLineObj1099MISC();
+        ASSERT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
+        screen->txtRent->setText(QStringLiteral("700.00"));
+        screen->SetBChange(true);
+        exec(QString::fromLatin1(c.spoil));
+        prompter.shown.clear();
+
+        EXPECT_FALSE(screen->Update1099MISC());
+        EXPECT_FALSE(gFormUpdateDone);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The 1099-MISC form was not saved."));
+        EXPECT_EQ(screen->txtRent->text(), QStringLiteral("700.00"));
+        EXPECT_TRUE(screen->bChange());
+        EXPECT_TRUE(screen->lblRecordUpdated->isHidden());
+        EXPECT_EQ(returnColumn(5, c.persId, "1", "RENTS").toString(), QStringLiteral("5"));
+        EXPECT_EQ(count(QStringLiteral("ControlID")), 0);
+    }
+}
+
+// An object that counts the events delivered to it: an event posted before a save and
+// delivered during it shows that the save let the event loop run.
+class EventCounter : public QObject {
+public:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::User)
+            ++delivered;
+        return QObject::event(event);
+    }
+    int delivered = 0;
+};
+
+TEST_F(Frm1099MiscScreen, NoEventIsProcessedWhileAReturnIsSaved)
+{
+    showPayerAndRecipient();
+    screen->txtRent->setText(QStringLiteral("10.00"));
+    EventCounter counter;
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    ASSERT_TRUE(screen->Verify1099MISC());
+    screen->SaveNewEmp();
+    ASSERT_TRUE(gFormUpdateDone);
+    screen->SetLineObj1099MISC();
+    EXPECT_EQ(counter.delivered, 0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.delivered, 1);
+}
+
 } // namespace

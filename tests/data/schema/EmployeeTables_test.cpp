@@ -139,9 +139,8 @@ TEST(EmployeeTables, TransmittalsMatchTheirWorkTables)
         }
         return absent.join(QLatin1Char(' ')).toStdString();
     };
-    if (!SchemaRegistry::instance().table(QStringLiteral("TempW3"))
-        || !SchemaRegistry::instance().table(QStringLiteral("TempW3C")))
-        GTEST_SKIP() << "the work tables are not in the registry yet";
+    ASSERT_NE(SchemaRegistry::instance().table(QStringLiteral("TempW3")), nullptr);
+    ASSERT_NE(SchemaRegistry::instance().table(QStringLiteral("TempW3C")), nullptr);
     EXPECT_EQ(missing("W3", "TempW3"), "");
     EXPECT_EQ(missing("TempW3C", "W3C"), "");
 }

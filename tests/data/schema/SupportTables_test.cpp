@@ -191,13 +191,10 @@ TEST(SupportTables, WorkTablesCopyToTheirPermanentTablesByName)
         const char* permanent;
         bool sameColumns;
     } pairs[] = {{"TempW3", "W3", true}, {"TempW3C", "W3C", false}, {"Temp1096", "1096", true}};
-    int checked = 0;
     for (const auto& pair : pairs) {
-        const SchemaTable* permanent = SchemaRegistry::instance().table(QString::fromLatin1(pair.permanent));
-        if (!permanent)
-            continue;
-        ++checked;
         SCOPED_TRACE(pair.work);
+        const SchemaTable* permanent = SchemaRegistry::instance().table(QString::fromLatin1(pair.permanent));
+        ASSERT_NE(permanent, nullptr);
         for (const FieldDef& field : supportTable(pair.work).Def.Fields) {
             const FieldDef* target = permanent->Def.Field(field.Name);
             ASSERT_NE(target, nullptr) << field.Name.toStdString();
@@ -207,8 +204,6 @@ TEST(SupportTables, WorkTablesCopyToTheirPermanentTablesByName)
             EXPECT_EQ(permanent->Def.FieldNames(), supportTable(pair.work).Def.FieldNames());
         }
     }
-    if (checked == 0)
-        GTEST_SKIP() << "W3, W3C and [1096] are not in the registry yet";
 }
 
 TEST_F(SupportTablesFile, TakeTheirSeedRowsAndTheWritesTheProgramMakes)

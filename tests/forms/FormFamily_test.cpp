@@ -1,0 +1,168 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSet>
+#include <QWidget>
+
+#include <memory>
+#include <stdexcept>
+
+#include "AmountBox.h"
+#include "Boxes1099MISC.h"
+#include "EntryScreenWidget.h"
+#include "EntryScreens.h"
+#include "FormTypes.h"
+#include "PrintForms.h"
+#include "ReturnFixture.h"
+#include "ReturnForms.h"
+#include "SchemaRegistry.h"
+
+namespace {
+
+// The columns of the boxes a form shows names and addresses in: what its print copies
+// show with apostrophes.
+QStringList nameAndAddressColumns(const ReturnForm& form)
+{
+    QStringList columns;
+    for (const QString* role : {&form.PayerNameBox, &form.PayerName2Box, &form.PayerAddress1Box,
+                                &form.PayerAddress2Box, &form.PayerCityLineBox, &form.FirstNameBox,
+                                &form.LastNameBox, &form.Name2Box, &form.AddressBox, &form.CityLineBox}) {
+        const Box* box = role->isEmpty() ? nullptr : form.Boxes->boundBox(*role);
+        if (box)
+            columns.append(box->Column.toUpper());
+    }
+    return columns;
+}
+
+QStringList upper(QStringList list)
+{
+    for (QString& each : list)
+        each = each.toUpper();
+    return list;
+}
+
+// Every form with an entry screen, checked against the form-type table, the schema
+// registry and print staging. A new form is covered by its row in the registration table.
+TEST(FormFamily, EveryFormAgreesWithItsTableItsTypeAndItsPrintRow)
+{
+    ASSERT_NO_THROW(ReturnForms::all());
+    ASSERT_FALSE(ReturnForms::all().isEmpty());
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        const FormType* type = FormTypes::byKey(form->FormKey);
+        ASSERT_NE(type, nullptr);
+        EXPECT_EQ(form->Caption, type->Caption);
+        EXPECT_EQ(form->Table, type->Table);
+        EXPECT_EQ(form->PersonFlagColumn, type->PersonFlagColumn);
+        EXPECT_EQ(form->TinColumn.toUpper(), type->TinColumn.toUpper());
+        EXPECT_EQ(form->Agency == EfileAgency::None, type->EfileTable.isEmpty());
+
+        const SchemaTable* table = SchemaRegistry::instance().table(form->Table);
+        ASSERT_NE(table, nullptr);
+        for (const Box& box : form->Boxes->boxes()) {
+            SCOPED_TRACE(box.Name.toStdString());
+            const FieldDef* column = table->Def.Field(box.Column);
+            ASSERT_NE(column, nullptr);
+            if (IsAmountKind(box.Kind))
+                EXPECT_GE(column->Size, kAmountEditLength);   // the largest amount, stored bare
+            else if (column->Size > 0)
+                EXPECT_LE(box.MaxLength, column->Size);
+        }
+        for (const StateLine& line : form->Lines.States) {
+            for (const QString& column : QStringList(line.BlankedColumns) << line.TaxColumn)
+                EXPECT_NE(table->Def.Field(column), nullptr) << column.toStdString();
+        }
+
+        const PrintForm* print = PrintForms::byKey(form->FormKey);
+        ASSERT_NE(print, nullptr);
+        QList<StateLineRule> expected;
+        for (const StateLine& line : form->Lines.States)
+            expected.append({line.BlankedColumns, line.TaxColumn});
+        ASSERT_EQ(print->stateLines.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(upper(print->stateLines.at(i).cleared), upper(expected.at(i).cleared));
+            EXPECT_EQ(print->stateLines.at(i).taxColumn.toUpper(), expected.at(i).taxColumn.toUpper());
+        }
+        EXPECT_EQ(upper(print->quotedColumns), nameAndAddressColumns(*form));
+    }
+
+    // The screens' table and the forms' table name the same forms.
+    QSet<QString> screens;
+    for (const EntryScreenRow& row : EntryScreenRows())
+        screens.insert(row.FormKey);
+    QSet<QString> forms;
+    for (const ReturnForm* form : ReturnForms::all())
+        forms.insert(form->FormKey);
+    EXPECT_EQ(screens, forms);
+}
+
+// A form whose facts do not fit its box table is refused with the fault named, and a
+// value asked of a box the form does not have is a fault, not an empty text.
+TEST(FormFamily, AFormThatDoesNotFitItsTableIsRefused)
+{
+    const struct {
+        const char* name;
+        std::function<void(ReturnForm&)> spoil;
+        const char* fault;
+    } cases[] = {
+        {"role without box", [](ReturnForm& f) { f.TinBox = QStringLiteral("txtNoSuchBox"); }, "txtNoSuchBox"},
+        {"line without box", [](ReturnForm& f) { f.Lines.States[1].NumberBox = QStringLiteral("txtStateID9"); },
+         "txtStateID9"},
+        {"line without column", [](ReturnForm& f) { f.Lines.States[0].BlankedColumns << QStringLiteral("P_STATE9"); },
+         "P_STATE9"},
+        {"no such form type", [](ReturnForm& f) { f.FormKey = QStringLiteral("1099XYZ"); }, "1099XYZ"},
+        {"a summary form", [](ReturnForm& f) { f.FormKey = QStringLiteral("1096"); }, "1096"},
+        {"year mark without its box", [](ReturnForm& f) { f.Finished = FinishedRule::YearMark; }, "year mark"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ReturnForm form = Form1099MISC();
+        c.spoil(form);
+        try {
+            CompleteReturnForm(form);
+            ADD_FAILURE() << "accepted";
+        } catch (const std::logic_error& fault) {
+            EXPECT_NE(std::string(fault.what()).find(c.fault), std::string::npos) << fault.what();
+        }
+    }
+
+    ReturnValues values(Boxes1099MISC());
+    EXPECT_EQ(values.text(QStringLiteral("txtRent")), QString());
+    EXPECT_THROW(values.text(QStringLiteral("txtRents")), std::invalid_argument);
+    EXPECT_THROW(values.setText(QStringLiteral("txtRents"), QStringLiteral("1")), std::invalid_argument);
+}
+
+class FormFamilyScreens : public ReturnDataFile {};
+
+// Each registered screen makes one control per row of its box table, named after the
+// row, in the table's order as the tab order; work boxes hidden.
+TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
+{
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
+        ASSERT_NE(screen, nullptr);
+        const BoxTable& table = *screen->form().Boxes;
+        QWidget* previous = nullptr;
+        for (const Box& box : table.boxes()) {
+            QWidget* control = screen->control(box.Name);
+            ASSERT_NE(control, nullptr) << box.Name.toStdString();
+            EXPECT_EQ(control->objectName(), box.Name);
+            EXPECT_EQ(qobject_cast<QComboBox*>(control) != nullptr, box.Kind == BoxKind::CodeList);
+            if (auto* line = qobject_cast<QLineEdit*>(control); line && !IsAmountKind(box.Kind) && box.MaxLength > 0)
+                EXPECT_EQ(line->maxLength(), box.MaxLength) << box.Name.toStdString();
+            if (previous)
+                EXPECT_EQ(previous->nextInFocusChain(), control) << box.Name.toStdString();
+            previous = control;
+        }
+        for (const Box& box : table.screenBoxes()) {
+            QWidget* control = screen->control(box.Name);
+            ASSERT_NE(control, nullptr) << box.Name.toStdString();
+            EXPECT_TRUE(control->isHidden()) << box.Name.toStdString();
+        }
+    }
+}
+
+} // namespace
