@@ -8,21 +8,35 @@ constexpr int StopOK = int(MsgIcon::Critical) + int(MsgButtons::OKOnly);
 
 } // namespace
 
+Message MaxAmountMessage()
+{
+    return Message::fromStyle(QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."), StopOK,
+                              AppInfo::title());
+}
+
+Message MaxAmountW2Message()
+{
+    return Message::fromStyle(QStringLiteral("The maximum amount allowed in this field is 999,999,999.99."), StopOK,
+                              QStringLiteral("W-2 Tax"));
+}
+
+Message MaxAmount1096Message()
+{
+    return Message::fromStyle(QStringLiteral("The maximum amount allowed in this field is 9,999,999,999,999,999.99."),
+                              StopOK, QStringLiteral("1096 Tax"));
+}
+
 void MsgMaxAmount(Prompter& prompter)
 {
-    prompter.msgBox(QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."),
-                    StopOK, AppInfo::title());
+    prompter.show(MaxAmountMessage());
 }
 
 void MsgMaxAmountW2(Prompter& prompter)
 {
-    prompter.msgBox(QStringLiteral("The maximum amount allowed in this field is 999,999,999.99."),
-                    StopOK, QStringLiteral("W-2 Tax"));
+    prompter.show(MaxAmountW2Message());
 }
 
 void MsgMaxAmount1096(Prompter& prompter)
 {
-    prompter.msgBox(
-        QStringLiteral("The maximum amount allowed in this field is 9,999,999,999,999,999.99."),
-        StopOK, QStringLiteral("1096 Tax"));
+    prompter.show(MaxAmount1096Message());
 }

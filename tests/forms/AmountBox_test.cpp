@@ -30,7 +30,8 @@ TEST(AmountBox, LeavingFormatsOrRefusesByLength)
         {"12345678901.", true, "12345678901."},     // eleven digits before the point: above the maximum
         {"1234567890.12", false, "1,234,567,890.12"}, // ten digits before the point and two after
         {"1234567890.", false, "1,234,567,890.00"},
-        {"1.2.3", false, "1.2.3"},                  // no number: left as it stands
+        {"1.2.3", true, "1.2.3"},                   // no amount: refused
+        {"-5", true, "-5"},                         // no sign in a box of amounts that are never negative
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,5 +1,7 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -572,6 +574,84 @@ TEST_F(Frm1099MiscScreen, NoEventIsProcessedWhileAReturnIsSaved)
     EXPECT_EQ(counter.delivered, 0);
     QCoreApplication::processEvents();
     EXPECT_EQ(counter.delivered, 1);
+}
+
+// However text reaches a box, it keeps only what the box's key filter takes; the
+// payer's and recipient's boxes take nothing but what the program puts there.
+TEST_F(Frm1099MiscScreen, PastedDroppedAndLoadedTextPassesTheKeyFilter)
+{
+    showActive();
+    enum class Way { ShiftInsert, MenuPaste, Drop, Load };
+    const struct {
+        const char* box;
+        QString text;
+        Way way;
+        const char* held;
+    } cases[] = {
+        {"txtRent", "12abc", Way::ShiftInsert, "12"},
+        {"txtRent", "1e3", Way::MenuPaste, "13"},
+        {"txtRent", "-9E16", Way::Drop, "916"},
+        {"txtRent", "1,234.50", Way::Load, "1,234.50"},
+        {"txtRent", QString::fromUtf16(u"12\u0000999", 6), Way::Load, "12999"},
+        {"txtState1", "ny", Way::ShiftInsert, "NY"},
+        {"txtState1", "1n", Way::Drop, "N"},
+        {"txtFATCA", "yes", Way::MenuPaste, ""},
+        {"txtFATCA", "x", Way::Drop, "x"},
+        {"txtAcct", "A\tB\x01" "C", Way::ShiftInsert, "ABC"},
+        {"txt_EE_SSN", "999-99-9999", Way::ShiftInsert, ""},
+        {"txt_EE_SSN", "123-45-6789", Way::Drop, ""},
+        {"txtPayer", "Someone Else", Way::Drop, ""},
+        {"txtPayer", "Someone Else", Way::ShiftInsert, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " " + c.text.toStdString());
+        QLineEdit* target = box(QString::fromLatin1(c.box));
+        target->clear();
+        const QString& text = c.text;
+        switch (c.way) {
+        case Way::ShiftInsert:
+            QApplication::clipboard()->setText(text);
+            target->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(target, Qt::Key_Insert, Qt::ShiftModifier);
+            break;
+        case Way::MenuPaste:
+            QApplication::clipboard()->setText(text);
+            target->paste();
+            break;
+        case Way::Drop: {
+            QMimeData mime;
+            mime.setText(text);
+            QDragEnterEvent enter(QPoint(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            QDropEvent drop(QPointF(2, 2), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+            break;
+        }
+        case Way::Load:
+            target->setText(text);
+            break;
+        }
+        EXPECT_EQ(target->text(), QString::fromLatin1(c.held));
+    }
+
+    // Characters a key can type may still make no amount: leaving and the check
+    // before saving refuse it, and nothing is stored.
+    showPayerAndRecipient();
+    prompter.shown.clear();
+    QApplication::clipboard()->setText(QStringLiteral("1.2.3"));
+    screen->txtRent->clear();
+    screen->txtRent->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(screen->txtRent, Qt::Key_Insert, Qt::ShiftModifier);
+    screen->txtRoyal->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtRent);
+    prompter.shown.clear();
+    EXPECT_FALSE(screen->Verify1099MISC());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+    EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
 }
 
 } // namespace

@@ -23,18 +23,18 @@ QString AmountEntryText(const QString& shown)
     return RemoveCommas(shown);
 }
 
-bool AmountTooLong(const QString& text)
+bool AmountTooLong(const QString& text, int digits)
 {
     const qsizetype point = text.indexOf(u'.');
-    if ((point < 0 ? text.size() : point) > 10)
+    if ((point < 0 ? text.size() : point) > digits)
         return true;
-    return text.size() == 13 && (text.at(11) == u'.' || text.at(12) == u'.');
+    return text.size() == digits + 3 && (text.at(digits + 1) == u'.' || text.at(digits + 2) == u'.');
 }
 
-AmountLeave LeaveAmountBox(const QString& text, bool signedAmount)
+AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits)
 {
     AmountLeave leave;
-    if (AmountTooLong(text)) {
+    if (AmountTooLong(text, digits)) {
         leave.refused = true;
         leave.text = text;
         return leave;
@@ -48,14 +48,48 @@ AmountLeave LeaveAmountBox(const QString& text, bool signedAmount)
         leave.text = cut;
         return leave;
     }
-    if (!signedAmount && cut.startsWith(u'-')) {
-        // A pasted minus sign on a box that holds no negative amounts: left as it stands.
+    const std::optional<qint64> cents = IsAmountText(cut, signedAmount) ? AmountCents(cut) : std::nullopt;
+    if (!cents) {
+        // Two points, a sign where none is taken, or anything else that is no amount.
+        leave.refused = true;
         leave.text = text;
         return leave;
     }
-    const std::optional<qint64> cents = AmountCents(cut);
-    leave.text = cents ? GroupedCentsText(*cents) : text;
+    leave.text = GroupedCentsText(*cents);
     return leave;
+}
+
+bool IsAmountText(const QString& text, bool signedAmount)
+{
+    const QString trimmed = text.trimmed();
+    qsizetype at = 0;
+    if (signedAmount && trimmed.startsWith(u'-'))
+        at = 1;
+    bool digit = false;
+    bool point = false;
+    for (; at < trimmed.size(); ++at) {
+        const QChar c = trimmed.at(at);
+        if (c.unicode() >= u'0' && c.unicode() <= u'9') {
+            digit = true;
+        } else if (c == u'.' && !point) {
+            point = true;
+        } else if (c != u',' || point) {
+            return false;
+        }
+    }
+    return digit;
+}
+
+QString AmountTyped(const QString& text, bool signedAmount)
+{
+    QString kept;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const bool digit = c.unicode() >= u'0' && c.unicode() <= u'9';
+        if (digit || c == u'.' || c == u',' || (signedAmount && c == u'-' && kept.isEmpty()))
+            kept.append(c);
+    }
+    return kept;
 }
 
 std::optional<qint64> AmountCents(const QString& text)

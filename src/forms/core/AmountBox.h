@@ -34,14 +34,21 @@ struct AmountLeave {
 
 // Leaving the box. Refused when more than ten characters stand before the first point
 // (in the whole text when it has none), or the text is 13 characters long with a
-// point in position 12 or 13: no amount above 9,999,999,999.99 is taken. Otherwise
+// point in position 12 or 13: no amount above 9,999,999,999.99 is taken; refused too
+// when what is left after the cut at ".." is no amount (IsAmountText). Otherwise
 // the text is cut before its first "..", trimmed and formatted ("1234" -> "1,234.00",
-// ".5" -> "0.50", "5..3" -> "5.00"); an empty text stays empty, and a text that is no
-// number at all is left as it stands.
-AmountLeave LeaveAmountBox(const QString& text, bool signedAmount = false);
+// ".5" -> "0.50", "5..3" -> "5.00"); an empty text stays empty.
+// `digits`: the form's limit of digits before the point (10: 9,999,999,999.99).
+AmountLeave LeaveAmountBox(const QString& text, bool signedAmount = false, int digits = 10);
 
 // True when the text is refused by the length test of LeaveAmountBox.
-bool AmountTooLong(const QString& text);
+bool AmountTooLong(const QString& text, int digits = 10);
+// An amount: digits, thousands separators before the point, at most one point, a
+// leading minus sign only for a signed amount; blanks around it allowed.
+bool IsAmountText(const QString& text, bool signedAmount = false);
+// What a box keeps of a text that reached it other than by typing (pasted, dropped,
+// loaded): digits, points and commas, and a leading minus sign in a signed box.
+QString AmountTyped(const QString& text, bool signedAmount = false);
 
 // The amount in whole cents, rounded half away from zero; none for an empty text or a
 // text that is no number. Commas are ignored.

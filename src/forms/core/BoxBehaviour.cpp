@@ -188,10 +188,11 @@ bool BoxBehaviour::left(QWidget* box)
 bool BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
 {
     line->setMaxLength(kAmountShownLength);
-    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount);
+    const ReturnForm& form = m_screen.form();
+    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits);
     if (leave.refused) {
         m_screen.refocus(line);
-        MsgMaxAmount(m_screen.prompter());
+        m_screen.prompter().show(form.AmountRefusal);
         return false;
     }
     line->setText(leave.text);

@@ -32,8 +32,9 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
         made->setAlignment(Qt::AlignCenter);
     if (tin || flag)
         makeBold(made);
-    // The payer's boxes are shown, not typed into: a key or click opens the payer editor.
-    if (box.Group == BoxGroup::Payer && box.bound())
+    // The payer's and recipient's boxes are shown, not typed, pasted or dropped into: a
+    // key or click opens their editor.
+    if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound())
         made->setReadOnly(true);
     if (box.Name == form.VoidBox)
         made->setFocusPolicy(Qt::ClickFocus);

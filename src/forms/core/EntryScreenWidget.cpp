@@ -44,6 +44,21 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     makeFrameControls();
     m_behaviour = std::make_unique<BoxBehaviour>(*this);
     m_party = std::make_unique<PartyBlockLoader>(*this);
+    // Whatever reaches a box (pasted, dropped, loaded) keeps only what its key filter takes.
+    for (QWidget* control : m_controls.all()) {
+        auto* line = qobject_cast<QLineEdit*>(control);
+        const Box* row = m_controls.boxOf(control);
+        if (!line || !row)
+            continue;
+        connect(line, &QLineEdit::textChanged, this, [line, kind = row->Kind](const QString& text) {
+            const QString kept = FilteredBoxText(kind, text);
+            if (kept != text) {
+                const int caret = line->cursorPosition() - int(text.size() - kept.size());
+                line->setText(kept);
+                line->setCursorPosition(qMax(0, caret));
+            }
+        });
+    }
     // A typed edit (never a value set by code) of a box that marks changes.
     for (QWidget* control : m_controls.all()) {
         const Box* row = m_controls.boxOf(control);

@@ -3,6 +3,7 @@
 #include "AmountBox.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
+#include "TextHelpers.h"
 #include "TinFormats.h"
 
 void ShowCheckFailure(Prompter& prompter, const CheckFailure& failure)
@@ -69,6 +70,16 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
 {
     if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
         return tin;
+    // An amount box holding what is no amount, or more than the form takes, is refused
+    // as leaving the box refuses it.
+    for (const Box& box : form.Boxes->boxes()) {
+        if (!IsAmountKind(box.Kind))
+            continue;
+        const QString text = RemoveCommas(values.text(box.Name)).trimmed();
+        if (!text.isEmpty()
+            && (!IsAmountText(text, box.Kind == BoxKind::SignedAmount) || AmountTooLong(text, form.AmountDigits)))
+            return CheckFailure{form.AmountRefusal, box.Name};
+    }
     const QStringList amountBoxes = form.Boxes->amountBoxes();
     const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {

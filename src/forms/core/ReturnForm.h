@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "BoxLines.h"
+#include "AmountMessages.h"
 #include "BoxTable.h"
 #include "Prompter.h"
 
@@ -100,6 +101,10 @@ struct ReturnForm {
     // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
     // saved; empty when the form has none to rebuild.
     std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> RebuildSummary;
+    // The amount boxes' limit: at most this many digits before the point, and the
+    // message of a refused amount.
+    int AmountDigits = 10;
+    Message AmountRefusal = MaxAmountMessage();
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     QString ScreenCaption;           // "Tax Form 1099-MISC"
 
