@@ -13,9 +13,11 @@ const QStringList kStateLine2Blanked{"P_STATE2", "P_STATEID2", "P_STATEID2B", "S
 StateLineRows stateLineRows(int n)
 {
     const QString i = QString::number(n);
-    return stateLine(n, "txtStateTx" + i, "txtState" + i, "txtStateID" + i, "txtStateInc" + i, "STATETX" + i,
-                     "P_STATE" + i, "P_STATEID" + i, "STATEINC" + i, n == 1 ? kStateLine1Blanked : kStateLine2Blanked,
-                     true);
+    StateLineRows rows = stateLine(n, "txtStateTx" + i, "txtState" + i, "txtStateID" + i, "txtStateInc" + i,
+                                   "STATETX" + i, "P_STATE" + i, "P_STATEID" + i, "STATEINC" + i,
+                                   n == 1 ? kStateLine1Blanked : kStateLine2Blanked, true);
+    rows.line.PairText = QStringLiteral("Please enter State and Payer's State No. in Box 17.");
+    return rows;
 }
 
 } // namespace
@@ -57,7 +59,6 @@ const ReturnForm& Form1099MISC()
         f.FormKey = QStringLiteral("1099MISC");
         f.Boxes = &Boxes1099MISC();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
-        f.Lines.StatePairText = QStringLiteral("Please enter State and Payer's State No. in Box 17.");
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

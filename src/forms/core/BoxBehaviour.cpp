@@ -257,10 +257,11 @@ void BoxBehaviour::leaveStateNumber(QLineEdit* line, const StateLine& stateLine)
     const ReturnForm& form = m_screen.form();
     const StateNumberLeave leave = StateNumberLeft(m_screen.boxText(form.PayerNameBox),
                                                    m_screen.boxText(stateLine.CodeBox), line->text(),
-                                                   form.Lines.StatePairText, form.Caption);
+                                                   stateLine.PairText, form.Caption);
     if (leave.message)
         m_screen.prompter().show(*leave.message);
-    line->setText(leave.text);
+    if (stateLine.TrimNumber)
+        line->setText(leave.text);
 }
 
 // ---- clicks ----

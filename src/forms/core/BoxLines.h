@@ -25,7 +25,15 @@ struct StateLine {
     // column holds the empty text.
     QString TaxColumn;
     QStringList BlankedColumns;
+    // The save empties them on the saved return too (print staging always does).
+    bool BlankOnSave = true;
+    // The message of the check before saving (and of leaving the number box) for a line
+    // with a state and no number or the reverse: "Please enter State and Payer's State
+    // No. in Box 17."
+    QString PairText;
     StateNumberFill NumberFill = StateNumberFill::Replace;
+    // Leaving the number box trims it.
+    bool TrimNumber = true;
     // A state outside the combined federal/state filing program gets a number of one
     // blank and the notice about the program.
     bool Placeholder = true;
@@ -63,10 +71,6 @@ struct CorrectionPair {
 
 struct BoxLines {
     QList<StateLine> States;
-    // The message of the check before saving (and of leaving a number box) for a line
-    // with a state and no number or the reverse: "Please enter State and Payer's State
-    // No. in Box 17."
-    QString StatePairText;
     QList<LocalLine> Locals;
     QList<CodeAmountGroup> CodeAmounts;
     QList<ExclusiveMarks> ExclusiveMarkGroups;

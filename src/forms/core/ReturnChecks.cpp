@@ -54,13 +54,13 @@ std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const Retu
 }
 
 std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
-                                            const QString& pairText, const QString& title)
+                                            const QString& title)
 {
     for (const StateLine& line : lines) {
         const QString code = values.text(line.CodeBox);
         const QString number = values.text(line.NumberBox);
         if (code.isEmpty() != number.isEmpty())
-            return CheckFailure{StopMessage(pairText, title), code.isEmpty() ? line.CodeBox : line.NumberBox};
+            return CheckFailure{StopMessage(line.PairText, title), code.isEmpty() ? line.CodeBox : line.NumberBox};
     }
     return std::nullopt;
 }
@@ -96,7 +96,7 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
             return own;
     }
     if (std::optional<CheckFailure> states =
-            CheckStatePairs(values, form.Lines.States, form.Lines.StatePairText, form.Caption))
+            CheckStatePairs(values, form.Lines.States, form.Caption))
         return states;
     for (const CodeAmountGroup& group : form.Lines.CodeAmounts) {
         for (const auto& [codeBox, amountBox] : group.Pairs) {

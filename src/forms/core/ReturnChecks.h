@@ -43,9 +43,10 @@ std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const Retu
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 
 // The state lines: the first line whose code and number are not both empty or both
-// filled (texts compared untrimmed); the box to focus is the empty one.
+// filled (texts compared untrimmed), with its line's message; the box to focus is the
+// empty one.
 std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
-                                            const QString& pairText, const QString& title);
+                                            const QString& title);
 
 // The whole check before saving, in this order: the recipient TIN, the recipient block
 // (with the form's required-field lines), at least one amount unless the return is

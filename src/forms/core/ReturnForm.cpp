@@ -139,8 +139,14 @@ ReturnForm CompleteReturnForm(ReturnForm form)
                 refuse(form, QStringLiteral("a state line names no column: ") + column);
         }
     }
-    if (!form.Lines.States.isEmpty() && form.Lines.StatePairText.isEmpty())
-        refuse(form, QStringLiteral("state lines without the pair message"));
+    for (const StateLine& line : form.Lines.States) {
+        if (line.PairText.isEmpty())
+            refuse(form, QStringLiteral("a state line without its pair message: ") + line.CodeBox);
+    }
+    if (form.TransactionColumn.isEmpty())
+        form.TransactionColumn = form.RecordColumn;
+    if (!table->Def.Field(form.TransactionColumn))
+        refuse(form, QStringLiteral("no transaction column ") + form.TransactionColumn);
     if (form.Finished == FinishedRule::Predicate && !form.FinishedTest)
         refuse(form, QStringLiteral("a finished predicate is named but not given"));
     if (form.Finished == FinishedRule::YearMark && !form.Boxes->boxForColumn(QStringLiteral("YEAR")))

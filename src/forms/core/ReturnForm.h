@@ -95,6 +95,9 @@ struct ReturnForm {
     FinishedRule Finished = FinishedRule::CountedBoxes;
     std::function<bool(const ReturnValues&)> FinishedTest;   // FinishedRule::Predicate
     PersonFlagReset FlagReset = PersonFlagReset::LoneReturn;
+    // A return whose column is Null is left out of the transaction list; empty: the
+    // record number's column.
+    QString TransactionColumn;
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;

@@ -67,6 +67,8 @@ bool blankStateLines(DBObj& db, const ReturnForm& form, const ReturnValues& valu
                      qint64 persId)
 {
     for (const StateLine& line : form.Lines.States) {
+        if (!line.BlankOnSave)
+            continue;
         QStringList assignments;
         for (const QString& column : line.BlankedColumns)
             assignments.append(column + QStringLiteral(" = ''"));
@@ -357,16 +359,16 @@ std::optional<QStringList> TransactionLines(DBObj& db, const ReturnForm& form, c
     RecordSet snap;
     try {
         if (!db.OpenSnap(snap,
-                         QStringLiteral("SELECT ") + form.RecordColumn + QStringLiteral(" FROM ") + form.quotedTable()
+                         QStringLiteral("SELECT ") + form.RecordColumn + QStringLiteral(", ") + form.TransactionColumn
+                             + QStringLiteral(" FROM ") + form.quotedTable()
                              + QStringLiteral(" WHERE ") + form.TinColumn + QStringLiteral(" = ? AND ")
                              + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn
                              + QStringLiteral(" = ? ORDER BY ") + form.RecordColumn,
                          {QuoteForSql(tin), *persKey, *payerKey}))
             return std::nullopt;
         for (; !snap.IsEOF(); snap.MoveNext()) {
-            const QVariant number = snap.Value(0);
-            if (!number.isNull())
-                lines.append(QStringLiteral("Transaction:  ") + number.toString());
+            if (!snap.Value(1).isNull())
+                lines.append(QStringLiteral("Transaction:  ") + snap.Value(0).toString());
         }
         db.CloseSnap(snap);
     } catch (const DbError&) {

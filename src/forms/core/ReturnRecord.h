@@ -91,7 +91,8 @@ bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64
                    const QString& payerName, const QString& payYear);
 
 // The transaction list: "Transaction:  " + ID_CLIENT for each return of the recipient
-// at the payer, in text order of ID_CLIENT; rows without a number are skipped. Empty
+// at the payer, in text order of ID_CLIENT; rows whose transaction column is Null
+// are skipped. Empty
 // without a payer key; none when the query failed.
 std::optional<QStringList> TransactionLines(DBObj& db, const ReturnForm& form, const QString& tin,
                                             const QString& persId, std::optional<qint64> payerKey);
