@@ -11,9 +11,9 @@
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
 #include "frmDataList.h"
+#include "ReturnEntryScreen.h"
+#include "SummaryProcedures.h"
 #include "frmMain.h"
-#include "mod1094.h"
-#include "mod1096.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,9 +39,10 @@ const FormType* typeOfScreen(const QString& screen)
 
 } // namespace
 
-NavigatorScreens::NavigatorScreens(DBObj& db, Prompter& prompter)
+NavigatorScreens::NavigatorScreens(DBObj& db, Prompter& prompter, SummaryProcedures& summaries)
     : m_db(db)
     , m_prompter(prompter)
+    , m_summaries(summaries)
     , m_registry(EntryScreenServices{db, prompter, nullptr})
 {
     m_registry.SetPlacer([this](QWidget& window) { placeInWorkspace(window); });
@@ -86,7 +87,7 @@ frmDataList* NavigatorScreens::loadDataList()
         return m_dataList;
     frmMain* main = mainWindow();
     m_registry.SetMainWindow(main);
-    auto* panel = new frmDataList(m_db, m_prompter, *this, this);
+    auto* panel = new frmDataList(m_db, m_prompter, *this, m_summaries, this);
     m_dataList = panel;
     placeInWorkspace(*panel);
     if (QMdiSubWindow* subWindow = subWindowOf(panel))
@@ -317,8 +318,9 @@ void NavigatorScreens::RunScreenMember(const QString& screen, const QString& mem
     if (!entryScreen)
         return;
     // The 1095 forms' clear member empties the holder or employee, the recipient clear.
-    if (type->Key == QLatin1String("1095B") || type->Key == QLatin1String("1095C"))
-        entryScreen->RecipientClear();
+    auto* returnScreen = Offered<ReturnEntryScreen>(entryScreen);
+    if (returnScreen && (type->Key == QLatin1String("1095B") || type->Key == QLatin1String("1095C")))
+        returnScreen->RecipientClear();
     else
         entryScreen->FullClear();
 }
@@ -329,11 +331,11 @@ void NavigatorScreens::RunProcedure(const QString& procedure)
         return;
     const NavigatorState& state = m_dataList->navigator().State();
     if (procedure == QLatin1String("BuildTemp1096"))
-        BuildTemp1096(m_db, state.payerKey, state.summarisedFormKey);
+        m_summaries.BuildTemp1096(m_db, state.payerKey, state.summarisedFormKey);
     else if (procedure == QLatin1String("Build1094B"))
-        Build1094B(m_db, state.payerKey);
+        m_summaries.Build1094B(m_db, state.payerKey);
     else if (procedure == QLatin1String("Build1094C"))
-        Build1094C(m_db, state.payerKey);
+        m_summaries.Build1094C(m_db, state.payerKey);
     // The transmittal screens' own procedures come with those screens.
 }
 

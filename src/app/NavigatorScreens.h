@@ -11,6 +11,7 @@
 
 class DBObj;
 class Prompter;
+class SummaryProcedures;
 class QMdiArea;
 class QMdiSubWindow;
 class frmMain;
@@ -18,14 +19,15 @@ class frmMain;
 // The screens of the main window's workspace: the navigator panel (frmDataList) and the
 // entry screens, which the panel reaches through the entry-screen registry. A form type
 // whose screen is not registered has none: showing it does nothing. The main window is
-// found among the program's windows when first needed.
+// found among the program's windows when first needed. The transmittal procedures come
+// from the SummaryProcedures it is given.
 class NavigatorScreens : public QObject,
                          public WorkspaceScreens,
                          public EntryScreenSource,
                          public DataListHost {
     Q_OBJECT
 public:
-    NavigatorScreens(DBObj& db, Prompter& prompter);
+    NavigatorScreens(DBObj& db, Prompter& prompter, SummaryProcedures& summaries);
     ~NavigatorScreens() override;
 
     EntryScreenRegistry& Registry() { return m_registry; }
@@ -83,6 +85,7 @@ private:
 
     DBObj& m_db;
     Prompter& m_prompter;
+    SummaryProcedures& m_summaries;
     EntryScreenRegistry m_registry;
     QPointer<frmDataList> m_dataList;
     QPointer<QMdiSubWindow> m_activeSubWindow;

@@ -17,6 +17,7 @@
 #include "MessageBoxPrompter.h"
 #include "NavigatorScreens.h"
 #include "StartupSequence.h"
+#include "SummaryProcedureTable.h"
 #include "SystemDriveFacts.h"
 #include "SystemPrinters.h"
 #include "SystemProcesses.h"
@@ -41,7 +42,8 @@ int main(int argc, char* argv[])
     SystemDriveFacts drives;
     SystemPrinters printers;
     SystemShell shell;
-    NavigatorScreens screens(gDBObj(), prompter);
+    SummaryProcedureTable summaries;
+    NavigatorScreens screens(gDBObj(), prompter, summaries);
     DBObj& db = gDBObj();
     db.SetPrompter(prompter);
 

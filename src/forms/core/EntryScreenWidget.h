@@ -13,10 +13,10 @@
 
 #include "BoxKind.h"
 #include "BoxTable.h"
-#include "EntryScreen.h"
 #include "NavigatorState.h"
 #include "Prompter.h"
 #include "ReturnChecks.h"
+#include "ReturnEntryScreen.h"
 #include "ReturnRecord.h"
 #include "ReturnValues.h"
 
@@ -114,7 +114,7 @@ struct ReturnModule {
 // lists for the three clears, loads the payer and recipient blocks from the hand-over
 // table and a saved return through a binder, blinks the saved notice, and hands its
 // New, Save and Delete buttons and its void box to the navigator beside it.
-class EntryScreenWidget : public QWidget, public EntryScreen {
+class EntryScreenWidget : public QWidget, public ReturnEntryScreen {
     Q_OBJECT
 public:
     // formTitle is the title of the screen's messages ("1099-MISC").
