@@ -39,6 +39,9 @@ public:
     virtual bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) = 0;   // TempW3
     virtual bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) = 0;     // Temp1094B
     virtual bool Load1094C(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) = 0;     // Temp1094C
+    // Create1096Totals: the payer's totals of one form type into Temp1096.
+    virtual bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
+                                  const QString& formKey) = 0;
 
     // List1096Payees: the payer's recipients without a return of the form type and its
     // finished returns of it, in the sort the sort box names. No value when the lists are

@@ -42,6 +42,13 @@ bool RecordingSummaries::Load1094C(DBObj& db, Prompter& prompter, std::optional<
     return m_modules.Load1094C(db, prompter, payerKey);
 }
 
+bool RecordingSummaries::Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
+                                          const QString& formKey)
+{
+    calls << QStringLiteral("Create1096Totals:") + formKey;
+    return m_modules.Create1096Totals(db, prompter, payerKey, formKey);
+}
+
 std::optional<SummaryLists> RecordingSummaries::List1096Payees(DBObj& db, std::optional<qint64> payerKey,
                                                                const QString& formKey, const QString& sortText)
 {

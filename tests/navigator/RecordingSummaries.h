@@ -17,6 +17,8 @@ public:
     bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094C(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
+    bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
+                          const QString& formKey) override;
     std::optional<SummaryLists> List1096Payees(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                                                const QString& sortText) override;
 

@@ -75,7 +75,8 @@ const std::vector<SummaryFormProcedures>& SummaryProcedureTable::Rows()
         {.summaryKey = QStringLiteral("1094B"), .rebuild = rebuild1094B, .load = load1094B},
         {.summaryKey = QStringLiteral("1094C"), .rebuild = rebuild1094C, .rebuildCorrected = rebuild1094CCorrected,
          .load = load1094C},
-        {.summaryKey = QStringLiteral("1096"), .rebuild = rebuild1096, .lists = lists1096},
+        {.summaryKey = QStringLiteral("1096"), .rebuild = rebuild1096, .load = ::Create1096Totals,
+         .lists = lists1096},
         {.summaryKey = QStringLiteral("W3"), .load = loadW3},
     };
     return rows;
@@ -141,6 +142,11 @@ bool SummaryProcedureTable::Load1094C(DBObj& db, Prompter& prompter, std::option
                   QStringLiteral("1095C"));
 }
 
+bool SummaryProcedureTable::Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
+                                             const QString& formKey)
+{
+    return runRow(QStringLiteral("1096"), &SummaryFormProcedures::load, db, prompter, payerKey, formKey);
+}
 
 std::optional<SummaryLists> SummaryProcedureTable::List1096Payees(DBObj& db, std::optional<qint64> payerKey,
                                                                   const QString& formKey, const QString& sortText)

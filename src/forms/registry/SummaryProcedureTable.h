@@ -20,8 +20,8 @@ struct SummaryFormProcedures {
     bool (*rebuild)(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) = nullptr;
     // The row of its corrected returns (Build1094CCorrected).
     bool (*rebuildCorrected)(DBObj& db, std::optional<qint64> payerKey) = nullptr;
-    // The work row its screen binds for a payer (CreateW3All, Load1094B, Load1094C).
-    // False when there is none.
+    // The work row its screen binds for a payer (CreateW3All, Load1094B, Load1094C, and
+    // Create1096Totals for one form type). False when there is none.
     bool (*load)(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey) = nullptr;
     // The navigator's lists while its screen shows (List1096Payees).
     std::optional<SummaryLists> (*lists)(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
@@ -45,6 +45,8 @@ public:
     bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094C(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
+    bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
+                          const QString& formKey) override;
     std::optional<SummaryLists> List1096Payees(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                                                const QString& sortText) override;
 };
