@@ -11,9 +11,10 @@
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
 #include "frmDataList.h"
+#include "SummaryEntryScreen.h"
+#include "SummaryProcedures.h"
+#include "W3StateSummary.h"
 #include "frmMain.h"
-#include "mod1094.h"
-#include "mod1096.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,9 +40,10 @@ const FormType* typeOfScreen(const QString& screen)
 
 } // namespace
 
-NavigatorScreens::NavigatorScreens(DBObj& db, Prompter& prompter)
+NavigatorScreens::NavigatorScreens(DBObj& db, Prompter& prompter, SummaryProcedures& summaries)
     : m_db(db)
     , m_prompter(prompter)
+    , m_summaries(summaries)
     , m_registry(EntryScreenServices{db, prompter, nullptr})
 {
     m_registry.SetPlacer([this](QWidget& window) { placeInWorkspace(window); });
@@ -86,7 +88,7 @@ frmDataList* NavigatorScreens::loadDataList()
         return m_dataList;
     frmMain* main = mainWindow();
     m_registry.SetMainWindow(main);
-    auto* panel = new frmDataList(m_db, m_prompter, *this, this);
+    auto* panel = new frmDataList(m_db, m_prompter, *this, m_summaries, this);
     m_dataList = panel;
     placeInWorkspace(*panel);
     if (QMdiSubWindow* subWindow = subWindowOf(panel))
@@ -308,33 +310,148 @@ void NavigatorScreens::ShowScreen(const QString& screen, bool navigatorHeight)
     shown->raise();
 }
 
-void NavigatorScreens::RunScreenMember(const QString& screen, const QString& member)
+ScreenCallResult NavigatorScreens::RunScreenMember(const QString& screen, const ScreenMember& member)
 {
     const FormType* type = typeOfScreen(screen);
-    if (!type || member != type->ClearMember)
-        return;
+    if (!type)
+        return ScreenCallResult::Refused;
     EntryScreen* entryScreen = Screen(type->Key);
     if (!entryScreen)
-        return;
-    // The 1095 forms' clear member empties the holder or employee, the recipient clear.
-    if (type->Key == QLatin1String("1095B") || type->Key == QLatin1String("1095C"))
-        entryScreen->RecipientClear();
-    else
+        return ScreenCallResult::NoScreen;
+    switch (member.role) {
+    case ScreenMemberRole::FullClear:
         entryScreen->FullClear();
+        return ScreenCallResult::Done;
+    }
+    return ScreenCallResult::Refused;
 }
 
-void NavigatorScreens::RunProcedure(const QString& procedure)
+ScreenCallResult NavigatorScreens::RunProcedure(CarryOverCall call)
 {
+    const CallHandler handler = handlerOf(call);
+    if (!handler)
+        return ScreenCallResult::Refused;
     if (!m_dataList)
-        return;
+        return ScreenCallResult::NoScreen;
+    return (this->*handler)();
+}
+
+NavigatorScreens::CallHandler NavigatorScreens::handlerOf(CarryOverCall call)
+{
+    switch (call) {
+    case CarryOverCall::BuildTemp1096: return &NavigatorScreens::buildTemp1096;
+    case CarryOverCall::Create1096Totals: return &NavigatorScreens::create1096Totals;
+    case CarryOverCall::List1096Payees: return &NavigatorScreens::list1096Payees;
+    case CarryOverCall::Load1094B: return &NavigatorScreens::load1094B;
+    case CarryOverCall::SearchEmployee1094B: return &NavigatorScreens::searchEmployee1094B;
+    case CarryOverCall::Load1094C: return &NavigatorScreens::load1094C;
+    case CarryOverCall::SearchEmployee1094C: return &NavigatorScreens::searchEmployee1094C;
+    case CarryOverCall::CreateW3All: return &NavigatorScreens::createW3All;
+    case CarryOverCall::SearchEmployeeW3: return &NavigatorScreens::searchEmployeeW3;
+    case CarryOverCall::StateListW3: return &NavigatorScreens::stateListW3;
+    case CarryOverCall::StateDupeRemove: return &NavigatorScreens::stateDupeRemove;
+    case CarryOverCall::DisplayStateInfoAll: return &NavigatorScreens::displayStateInfoAll;
+    }
+    return nullptr;
+}
+
+// ---- the carried-over calls: the navigator is loaded ------------------------------------
+
+ScreenCallResult NavigatorScreens::buildTemp1096()
+{
     const NavigatorState& state = m_dataList->navigator().State();
-    if (procedure == QLatin1String("BuildTemp1096"))
-        BuildTemp1096(m_db, state.payerKey, state.summarisedFormKey);
-    else if (procedure == QLatin1String("Build1094B"))
-        Build1094B(m_db, state.payerKey);
-    else if (procedure == QLatin1String("Build1094C"))
-        Build1094C(m_db, state.payerKey);
-    // The transmittal screens' own procedures come with those screens.
+    m_summaries.BuildTemp1096(m_db, state.payerKey, state.summarisedFormKey);
+    return ScreenCallResult::Done;
+}
+
+ScreenCallResult NavigatorScreens::create1096Totals()
+{
+    // Create1096Totals does nothing yet; the 1096 screen that binds its row comes with it.
+    const NavigatorState& state = m_dataList->navigator().State();
+    m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey, state.summarisedFormKey);
+    return ScreenCallResult::Pending;
+}
+
+ScreenCallResult NavigatorScreens::list1096Payees()
+{
+    Navigator& navigator = m_dataList->navigator();
+    navigator.ShowPayees1096();
+    navigator.NotifyChanged();
+    return ScreenCallResult::Done;
+}
+
+ScreenCallResult NavigatorScreens::load1094B()
+{
+    m_summaries.Load1094B(m_db, m_prompter, m_dataList->navigator().State().payerKey);
+    return ScreenCallResult::Done;
+}
+
+ScreenCallResult NavigatorScreens::searchEmployee1094B()
+{
+    return summaryList(QStringLiteral("1094B"));
+}
+
+ScreenCallResult NavigatorScreens::load1094C()
+{
+    m_summaries.Load1094C(m_db, m_prompter, m_dataList->navigator().State().payerKey);
+    return ScreenCallResult::Done;
+}
+
+ScreenCallResult NavigatorScreens::searchEmployee1094C()
+{
+    return summaryList(QStringLiteral("1094C"));
+}
+
+ScreenCallResult NavigatorScreens::createW3All()
+{
+    m_summaries.CreateW3All(m_db, m_prompter, m_dataList->navigator().State().payerKey);
+    return ScreenCallResult::Done;
+}
+
+ScreenCallResult NavigatorScreens::searchEmployeeW3()
+{
+    return summaryList(QStringLiteral("W3"));
+}
+
+ScreenCallResult NavigatorScreens::stateListW3()
+{
+    return w3States(&W3StateSummary::FillStateList);
+}
+
+ScreenCallResult NavigatorScreens::stateDupeRemove()
+{
+    return w3States(&W3StateSummary::RemoveDuplicateStates);
+}
+
+ScreenCallResult NavigatorScreens::displayStateInfoAll()
+{
+    return w3States(&W3StateSummary::DisplayStateInfoAll);
+}
+
+ScreenCallResult NavigatorScreens::summaryList(const QString& formKey)
+{
+    EntryScreen* entryScreen = Screen(formKey);
+    if (!entryScreen)
+        return ScreenCallResult::NoScreen;
+    auto* summary = Offered<SummaryEntryScreen>(entryScreen);
+    if (!summary)
+        return ScreenCallResult::Refused;
+    Navigator& navigator = m_dataList->navigator();
+    navigator.ShowSummaryList(*summary);
+    navigator.NotifyChanged();
+    return ScreenCallResult::Done;
+}
+
+ScreenCallResult NavigatorScreens::w3States(void (W3StateSummary::*member)())
+{
+    EntryScreen* entryScreen = Screen(QStringLiteral("W3"));
+    if (!entryScreen)
+        return ScreenCallResult::NoScreen;
+    auto* states = Offered<W3StateSummary>(entryScreen);
+    if (!states)
+        return ScreenCallResult::Refused;
+    (states->*member)();
+    return ScreenCallResult::Done;
 }
 
 QString NavigatorScreens::ScreenBoxText(const QString& screen, const QString& box) const

@@ -11,6 +11,8 @@
 
 class DBObj;
 class Prompter;
+class SummaryProcedures;
+class W3StateSummary;
 class QMdiArea;
 class QMdiSubWindow;
 class frmMain;
@@ -18,14 +20,16 @@ class frmMain;
 // The screens of the main window's workspace: the navigator panel (frmDataList) and the
 // entry screens, which the panel reaches through the entry-screen registry. A form type
 // whose screen is not registered has none: showing it does nothing. The main window is
-// found among the program's windows when first needed.
+// found among the program's windows when first needed. The transmittal procedures come
+// from the SummaryProcedures it is given; the Tax Forms items' members and carried-over
+// calls each have one handler here.
 class NavigatorScreens : public QObject,
                          public WorkspaceScreens,
                          public EntryScreenSource,
                          public DataListHost {
     Q_OBJECT
 public:
-    NavigatorScreens(DBObj& db, Prompter& prompter);
+    NavigatorScreens(DBObj& db, Prompter& prompter, SummaryProcedures& summaries);
     ~NavigatorScreens() override;
 
     EntryScreenRegistry& Registry() { return m_registry; }
@@ -52,8 +56,8 @@ public:
     void ListNavigatorFinished(const QString& formKey) override;
     void SearchNavigator(const QString& tin) override;
     void ShowScreen(const QString& screen, bool navigatorHeight) override;
-    void RunScreenMember(const QString& screen, const QString& member) override;
-    void RunProcedure(const QString& procedure) override;
+    ScreenCallResult RunScreenMember(const QString& screen, const ScreenMember& member) override;
+    ScreenCallResult RunProcedure(CarryOverCall call) override;
     QString ScreenBoxText(const QString& screen, const QString& box) const override;
     void HideScreen(const QString& screen) override;
     void UnloadScreen(const QString& screen) override;
@@ -81,8 +85,30 @@ private:
     void workspaceActivated(QMdiSubWindow* subWindow);
     void rememberPayer();
 
+    // The dispatch table of the carried-over calls: one handler per call. A call left
+    // out is a compiler warning here and Refused when run.
+    using CallHandler = ScreenCallResult (NavigatorScreens::*)();
+    static CallHandler handlerOf(CarryOverCall call);
+    ScreenCallResult buildTemp1096();
+    ScreenCallResult create1096Totals();
+    ScreenCallResult list1096Payees();
+    ScreenCallResult load1094B();
+    ScreenCallResult searchEmployee1094B();
+    ScreenCallResult load1094C();
+    ScreenCallResult searchEmployee1094C();
+    ScreenCallResult createW3All();
+    ScreenCallResult searchEmployeeW3();
+    ScreenCallResult stateListW3();
+    ScreenCallResult stateDupeRemove();
+    ScreenCallResult displayStateInfoAll();
+    // A transmittal screen's list filler into the navigator's lists.
+    ScreenCallResult summaryList(const QString& formKey);
+    // A member of the W-3 screen's state part.
+    ScreenCallResult w3States(void (W3StateSummary::*member)());
+
     DBObj& m_db;
     Prompter& m_prompter;
+    SummaryProcedures& m_summaries;
     EntryScreenRegistry m_registry;
     QPointer<frmDataList> m_dataList;
     QPointer<QMdiSubWindow> m_activeSubWindow;

@@ -17,7 +17,7 @@ TaxFormItem fromFormType(const QString& key, TaxFormProcedure procedure)
     item.Screen = type->EntryScreen;
     item.Procedure = procedure;
     if (procedure == TaxFormProcedure::Entry)
-        item.ClearMember = QStringLiteral("Clear") + key;
+        item.ClearMember = {ScreenMemberRole::FullClear, QStringLiteral("Clear") + key};
     return item;
 }
 
@@ -35,7 +35,7 @@ TaxFormItem employeeEntry(const char* key, EntryVariant variant)
 }
 
 TaxFormItem transmittal(const char* key, TransmittalVariant variant, const char* payerBox, const char* carryFrom,
-                        QStringList calls)
+                        QList<CarryOverCall> calls)
 {
     TaxFormItem item = fromFormType(QString::fromLatin1(key), TaxFormProcedure::Transmittal);
     item.Transmittal = variant;
@@ -66,21 +66,20 @@ QList<TaxFormItem> buildItems()
     for (const char* key : {"1095B", "1095C"}) {
         TaxFormItem item = entry(key);
         // The whole form is cleared, not only its recipient's part.
-        item.ClearMember = QStringLiteral("Clear") + item.FormKey + QStringLiteral("form");
+        item.ClearMember = {ScreenMemberRole::FullClear, QStringLiteral("Clear") + item.FormKey + QStringLiteral("form")};
         item.UnloadsTutorial = true;
         items.append(item);
     }
     items.append(transmittal("1094B", TransmittalVariant::Health1094, "txtFilerName", "1095B",
-                             {QStringLiteral("Load1094B"), QStringLiteral("frm1094B.SearchEmployee1094B")}));
+                             {CarryOverCall::Load1094B, CarryOverCall::SearchEmployee1094B}));
     items.append(transmittal("1094C", TransmittalVariant::Health1094, "txt_ALE_Name", "1095C",
-                             {QStringLiteral("Load1094C"), QStringLiteral("frm1094C.SearchEmployee1094C")}));
+                             {CarryOverCall::Load1094C, CarryOverCall::SearchEmployee1094C}));
     items.append(transmittal("1096", TransmittalVariant::Form1096, "txtPayer", "",
-                             {QStringLiteral("BuildTemp1096"), QStringLiteral("Create1096Totals"),
-                              QStringLiteral("List1096Payees")}));
+                             {CarryOverCall::BuildTemp1096, CarryOverCall::Create1096Totals,
+                              CarryOverCall::List1096Payees}));
     items.append(transmittal("W3", TransmittalVariant::W3, "txtE", "W2",
-                             {QStringLiteral("CreateW3All"), QStringLiteral("frmW3.SearchEmployeeW3"),
-                              QStringLiteral("frmW3.StateListW3"), QStringLiteral("frmW3.StateDupeRemove"),
-                              QStringLiteral("frmW3.DisplayStateInfoAll")}));
+                             {CarryOverCall::CreateW3All, CarryOverCall::SearchEmployeeW3, CarryOverCall::StateListW3,
+                              CarryOverCall::StateDupeRemove, CarryOverCall::DisplayStateInfoAll}));
     items.append(transmittal("W3C", TransmittalVariant::W3C, "", "W2C", {}));
     return items;
 }

@@ -2,7 +2,8 @@
 
 #include <QList>
 #include <QString>
-#include <QStringList>
+
+#include "WorkspaceScreens.h"
 
 // The items of the main window's Tax Forms menu that open a form type's screen beside
 // the return navigator, with everything in which one item differs from another. The
@@ -39,7 +40,7 @@ struct TaxFormItem {
 
     // Entry items.
     EntryVariant Entry = EntryVariant::Standard;
-    QString ClearMember;           // "Clear1099MISC"
+    ScreenMember ClearMember;      // the full clear: "Clear1099MISC", "Clear1095Bform"
     bool NavigatorHeight = true;   // the screen is given the navigator's height
     int WaitAfterClearMs = 0;      // 300 for 1099-MISC
     bool UnloadsTutorial = false;  // 1095-B and 1095-C
@@ -49,7 +50,7 @@ struct TaxFormItem {
     QString PayerBox;              // the screen's box that shows a payer: "txtFilerName"
     QString CarryFromKey;          // previous form key that carries the payer: "1095B"
                                    // (1096: every form type the 1096 summarises)
-    QStringList CarryOverCalls;    // procedures run for a carried payer, in order
+    QList<CarryOverCall> CarryOverCalls;  // what runs for a carried payer, in order
 };
 
 // All items, in the order of the Tax Forms menu.

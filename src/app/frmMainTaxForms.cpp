@@ -32,6 +32,20 @@ void Show1096Instructions(Prompter& prompter)
                     int(MsgIcon::Information), QStringLiteral("1096"));
 }
 
+// A call that nothing handles is reported, never passed over.
+void reportRefused(Prompter& prompter, ScreenCallResult result, const QString& call, const QString& title)
+{
+    if (result == ScreenCallResult::Refused)
+        prompter.msgBox(QStringLiteral("The command could not be completed: nothing handles ") + call
+                            + QLatin1Char('.'),
+                        int(MsgIcon::Critical), title);
+}
+
+void runCall(WorkspaceScreens& screens, Prompter& prompter, const TaxFormItem& item, CarryOverCall call)
+{
+    reportRefused(prompter, screens.RunProcedure(call), CarryOverCallName(call), item.Caption);
+}
+
 } // namespace
 
 void frmMain::OpenTaxFormItem(const QString& control)
@@ -82,7 +96,8 @@ void frmMain::openEntryForm(const TaxFormItem& item)
     screens.SetNavigatorFormKey(item.FormKey);
     ShowDataList();
     screens.ShowScreen(item.Screen, item.NavigatorHeight);
-    screens.RunScreenMember(item.Screen, item.ClearMember);
+    reportRefused(m_services.prompter, screens.RunScreenMember(item.Screen, item.ClearMember),
+                  item.Screen + QLatin1Char('.') + item.ClearMember.name, item.Caption);
 
     const bool payerShown = showsPayer(screens.NavigatorPayerText());
     if (item.Entry == EntryVariant::W2C || item.Entry == EntryVariant::W2G) {
@@ -204,12 +219,15 @@ void frmMain::carryPayerInto(const TaxFormItem& item, const QString& previousKey
     case TransmittalVariant::Form1096:
         if (SummarisedBy1096(previousKey) && payerShown) {
             selectPayer();
-            screens.RunProcedure(QStringLiteral("BuildTemp1096"));
-            processEvents();
-            g1096FilingMethod = QStringLiteral("A");
-            screens.RunProcedure(QStringLiteral("Create1096Totals"));
-            processEvents();
-            screens.RunProcedure(QStringLiteral("List1096Payees"));
+            // BuildTemp1096, then the totals over every filing method, then the lists.
+            for (qsizetype i = 0; i < item.CarryOverCalls.size(); ++i) {
+                const CarryOverCall call = item.CarryOverCalls.at(i);
+                if (i > 0)
+                    processEvents();
+                if (call == CarryOverCall::Create1096Totals)
+                    g1096FilingMethod = QStringLiteral("A");
+                runCall(screens, m_services.prompter, item, call);
+            }
         }
         // Coming from any other screen, the payer stays in the navigator without totals.
         return;
@@ -217,9 +235,9 @@ void frmMain::carryPayerInto(const TaxFormItem& item, const QString& previousKey
         if (payerShown && previousKey == item.CarryFromKey) {
             selectPayer();
             gW3FilingMethod = QStringLiteral("A");
-            const QStringList& calls = item.CarryOverCalls;
+            const QList<CarryOverCall>& calls = item.CarryOverCalls;
             for (qsizetype i = 0; i < calls.size(); ++i) {
-                screens.RunProcedure(calls.at(i));
+                runCall(screens, m_services.prompter, item, calls.at(i));
                 if (i == 1)
                     processEvents();
             }
@@ -231,8 +249,8 @@ void frmMain::carryPayerInto(const TaxFormItem& item, const QString& previousKey
     case TransmittalVariant::W3C:
         if (payerShown && previousKey == item.CarryFromKey) {
             selectPayer();
-            for (const QString& call : item.CarryOverCalls)
-                screens.RunProcedure(call);
+            for (const CarryOverCall call : item.CarryOverCalls)
+                runCall(screens, m_services.prompter, item, call);
         } else {
             screens.SetNavigatorPayerText(SelectPayerText());
         }

@@ -19,6 +19,7 @@
 #include "NavigatorScreens.h"
 #include "ReturnForms.h"
 #include "StartupSequence.h"
+#include "SummaryProcedureTable.h"
 #include "SystemDriveFacts.h"
 #include "SystemPrinters.h"
 #include "SystemProcesses.h"
@@ -50,7 +51,8 @@ int main(int argc, char* argv[])
     SystemDriveFacts drives;
     SystemPrinters printers;
     SystemShell shell;
-    NavigatorScreens screens(gDBObj(), prompter);
+    SummaryProcedureTable summaries;
+    NavigatorScreens screens(gDBObj(), prompter, summaries);
     DBObj& db = gDBObj();
     db.SetPrompter(prompter);
 

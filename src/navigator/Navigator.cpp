@@ -10,9 +10,9 @@
 
 #include <utility>
 
-Navigator::Navigator(DBObj& db, Prompter& prompter, EntryScreenSource& screens, NavigatorView& view,
-                     QObject* parent)
-    : QObject(parent), m_db(db), m_prompter(prompter), m_screens(screens), m_view(view)
+Navigator::Navigator(DBObj& db, Prompter& prompter, EntryScreenSource& screens, SummaryProcedures& summaries,
+                     NavigatorView& view, QObject* parent)
+    : QObject(parent), m_db(db), m_prompter(prompter), m_screens(screens), m_summaries(summaries), m_view(view)
 {
     m_state.payerText = NavigatorState::selectPayerText();
     m_state.payerLabel = NavigatorState::selectPayerText();
@@ -150,6 +150,16 @@ struct Navigator::BusyScope {
 EntryScreen* Navigator::screen() const
 {
     return m_screens.Screen(m_state.formKey);
+}
+
+ReturnEntryScreen* Navigator::returnScreen() const
+{
+    return Offered<ReturnEntryScreen>(screen());
+}
+
+SummaryEntryScreen* Navigator::summaryScreen() const
+{
+    return Offered<SummaryEntryScreen>(screen());
 }
 
 bool Navigator::summaryKey() const

@@ -5,6 +5,9 @@
 #include "NavigatorData.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
+#include "ReturnEntryScreen.h"
+#include "SummaryEntryScreen.h"
+#include "SummaryProcedures.h"
 
 #include <QObject>
 #include <QString>
@@ -18,6 +21,8 @@ class DBObj;
 class Prompter;
 class NavigatorView;
 enum class PrintedReset;
+enum class SaveKind;
+enum class VoidKind;
 
 // Enabled and visible states of the panel's controls that the commands set. The
 // record buttons' states live in NavigatorState (newEnabled, saveEnabled, deleteEnabled).
@@ -34,14 +39,16 @@ struct NavigatorControls {
 
 // The return navigator (frmDataList) without its widgets: the payer choice, the sort
 // order and counters and the New, Save and Delete commands, written once against the
-// entry-screen contract. The panel widget draws from its state and forwards the user's
-// actions; the recipient choice, finished-return loading and search work on the same
-// object through its list accessors and click handlers.
+// entry-screen contracts (ReturnEntryScreen, SummaryEntryScreen and the capabilities a
+// screen offers). The transmittal procedures come from the SummaryProcedures it is
+// given. The panel widget draws from its state and forwards the user's actions; the
+// recipient choice, finished-return loading and search work on the same object through
+// its list accessors and click handlers.
 class Navigator : public QObject, public NavigatorLink {
     Q_OBJECT
 public:
-    Navigator(DBObj& db, Prompter& prompter, EntryScreenSource& screens, NavigatorView& view,
-              QObject* parent = nullptr);
+    Navigator(DBObj& db, Prompter& prompter, EntryScreenSource& screens, SummaryProcedures& summaries,
+              NavigatorView& view, QObject* parent = nullptr);
     ~Navigator() override;
 
     // NavigatorLink: what the entry screens read and press.
@@ -118,6 +125,12 @@ public:
     // Writes the counters from the lists' lengths.
     void ShowFormCount();
 
+    // The lists of a summary screen: its list filler's lines below, the upper list
+    // emptied; nothing changes when the filler has none (SearchEmployeeW3, ...).
+    void ShowSummaryList(SummaryEntryScreen& summaryScreen);
+    // Both lists from List1096Payees for the form type the 1096 summarises.
+    void ShowPayees1096();
+
     // The record commands. A press while another command runs is refused (nothing
     // happens), except Delete while a void refreshes the panel, which runs Undelete.
     void cmdNew_Click();
@@ -144,41 +157,42 @@ private:
 
     bool runGuarded(const std::function<void()>& command);
     EntryScreen* screen() const;
+    // The screen of the form key as a return screen or a summary screen; null when it is
+    // not one.
+    ReturnEntryScreen* returnScreen() const;
+    SummaryEntryScreen* summaryScreen() const;
     bool summaryKey() const;
     void yieldOnce();
     void waitMs(int milliseconds);
     void emptyListsAndCounters();
     void enableSearch(bool enabled);
     void enablePanelAfterCommand();
-    // Both lists from List1096Payees for the form type the 1096 summarises.
-    void showPayees1096();
-    // A summary screen's list filler: the upper list emptied, its lines shown below.
-    void fillSummaryList(EntryScreen* summaryScreen);
 
     // payer choice; the text is taken as a copy, since the choice resets the state's own
     // payer text that a caller may be passing
     void payerChoice(QString comboText, std::optional<qsizetype> chosenIndex);
-    bool refuseSsnPayer(EntryScreen* entryScreen);
-    void returnFormBranch(EntryScreen* entryScreen);
-    bool summaryFormBranch(EntryScreen* entryScreen);
+    void returnFormBranch(ReturnEntryScreen* entryScreen);
+    bool summaryFormBranch(SummaryEntryScreen* entryScreen);
     void payerChoiceClosing();
 
     // New
     void newCommand();
     // Delete
     void deleteCommand();
-    void cancelBranch(EntryScreen* entryScreen);
-    void undeleteBranch(EntryScreen* entryScreen);
+    void cancelBranch(ReturnEntryScreen* entryScreen);
+    void undeleteBranch(ReturnEntryScreen* entryScreen);
     void voidBranch(EntryScreen* entryScreen, const QString& title, const QString& question);
-    void refreshAfterVoid(EntryScreen* entryScreen);
+    void voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind);
+    void refreshAfterVoid(ReturnEntryScreen* entryScreen);
     void resetTaxSwitch();
     // Save
     void saveCommand();
     bool saveOutsideNewMode(EntryScreen* entryScreen);
-    bool saveInNewMode(EntryScreen* entryScreen);
-    bool storeW2CNew(EntryScreen* entryScreen);
+    bool saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, PrintedReset reset);
+    bool saveInNewMode(ReturnEntryScreen* entryScreen);
+    bool storeW2CNew(ReturnEntryScreen& entryScreen);
     bool checkRecipientOnFile(const QString& tin, bool& onFile);
-    void resetPrinted(EntryScreen& entryScreen, PrintedReset reset);
+    void resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset);
     void rebuildSummaries(EntryScreen* entryScreen, bool testCorrected);
     void leaveNewModeAfterSave();
     void commonTail();
@@ -186,6 +200,7 @@ private:
     DBObj& m_db;
     Prompter& m_prompter;
     EntryScreenSource& m_screens;
+    SummaryProcedures& m_summaries;
     NavigatorView& m_view;
 
     NavigatorState m_state;

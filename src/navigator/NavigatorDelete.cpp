@@ -5,9 +5,9 @@
 #include "NavigatorFormOptions.h"
 #include "NavigatorGlobals.h"
 #include "Prompter.h"
+#include "OwnReturnDelete.h"
 #include "Transaction.h"
-#include "mod1094.h"
-#include "mod1096.h"
+#include "W2ScreenTasks.h"
 
 #include <QStringBuilder>
 
@@ -16,7 +16,7 @@ namespace {
 const int kExclamation = 48;
 const int kYesNoExclamation = 52;
 
-QString voidKeyBoxText(const EntryScreen& entryScreen, VoidKeyBox box)
+QString voidKeyBoxText(const ReturnEntryScreen& entryScreen, VoidKeyBox box)
 {
     switch (box) {
     case VoidKeyBox::RecipientTin: return entryScreen.RecipientTinText();
@@ -72,15 +72,15 @@ void Navigator::deleteCommand()
         voidBranch(entryScreen, title, question);
         break;
     case NavigatorMode::Undelete:
-        undeleteBranch(entryScreen);
+        undeleteBranch(Offered<ReturnEntryScreen>(entryScreen));
         break;
     case NavigatorMode::New:
-        cancelBranch(entryScreen);
+        cancelBranch(Offered<ReturnEntryScreen>(entryScreen));
         break;
     }
 }
 
-void Navigator::cancelBranch(EntryScreen* entryScreen)
+void Navigator::cancelBranch(ReturnEntryScreen* entryScreen)
 {
     m_state.mode = NavigatorMode::Normal;
     m_state.deleteEnabled = false;
@@ -106,7 +106,7 @@ void Navigator::cancelBranch(EntryScreen* entryScreen)
     entryScreen->LeaveNewMode();
 }
 
-void Navigator::undeleteBranch(EntryScreen* entryScreen)
+void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (!entryScreen || !options || options->summary)
@@ -132,7 +132,7 @@ void Navigator::undeleteBranch(EntryScreen* entryScreen)
     refreshAfterVoid(entryScreen);
 }
 
-void Navigator::refreshAfterVoid(EntryScreen* entryScreen)
+void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (options && options->voidKind == VoidKind::W2) {
@@ -160,16 +160,18 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
 
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     const VoidKind kind = options ? options->voidKind : VoidKind::None;
+    ReturnEntryScreen* returnForm = Offered<ReturnEntryScreen>(entryScreen);
     if (m_finishedSelection) {
         if (m_prompter.msgBox(question, kYesNoExclamation, title) == MsgResult::No) {
-            if (entryScreen && hasVoidBox(kind))
-                entryScreen->SetVoidMark(QString());
+            if (returnForm && hasVoidBox(kind))
+                returnForm->SetVoidMark(QString());
             return;
         }
     }
 
     if (entryScreen && kind != VoidKind::None) {
-        if (options->voidKeyBox != VoidKeyBox::None && voidKeyBoxText(*entryScreen, options->voidKeyBox).isEmpty())
+        if (options->voidKeyBox != VoidKeyBox::None
+            && (!returnForm || voidKeyBoxText(*returnForm, options->voidKeyBox).isEmpty()))
             return;
 
         switch (kind) {
@@ -177,51 +179,20 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
         case VoidKind::W2:
         case VoidKind::Form1095B:
         case VoidKind::Form1095C:
-        case VoidKind::W2G: {
-            // The void is one unit of work: the marked row, its removal and the rebuilt
-            // transmittal; the refresh below runs after it is committed.
-            Transaction tx(m_db);
-            if (kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::W2G)
-                entryScreen->ReturnClear();
-            if (kind != VoidKind::W2G)
-                entryScreen->SetVoidMark(QStringLiteral("X"));
-            entryScreen->Update();
-            if (kind == VoidKind::W2)
-                entryScreen->W3Task();
-            if (kind == VoidKind::Form1095B)
-                entryScreen->ReturnClear();
-            if (kind == VoidKind::Form1095C)
-                entryScreen->RecipientClear();
-            if (options->resetTaxSwitchAfterVoid)
-                resetTaxSwitch();
-            const FormType* type = FormTypes::byKey(m_state.formKey);
-            if (type && type->SummaryKey == QLatin1String("1096"))
-                BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
-            tx.commit();
-
-            if (kind == VoidKind::Mark || kind == VoidKind::W2) {
-                m_state.mode = NavigatorMode::Undelete;
-                m_undeleteOpen = true;
-            }
-            refreshAfterVoid(entryScreen);
-            m_undeleteOpen = false;
-            if (kind == VoidKind::Form1095B)
-                Build1094B(m_db, m_state.payerKey);
-            if (kind == VoidKind::Form1095C) {
-                Build1094C(m_db, m_state.payerKey);
-                yieldOnce();
-                Build1094CCorrected(m_db, m_state.payerKey);
-            }
-            entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
+        case VoidKind::W2G:
+            if (returnForm)
+                voidReturn(*returnForm, kind);
             break;
-        }
         case VoidKind::W2C:
-            entryScreen->DeleteReturn();
-            refreshAfterVoid(entryScreen);
-            entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
+            if (OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen))
+                own->DeleteReturn();
+            refreshAfterVoid(returnForm);
+            if (returnForm)
+                returnForm->SetDeleteCaption(QStringLiteral("&Delete"));
             break;
         case VoidKind::W3C:
-            entryScreen->DeleteReturn();
+            if (OwnReturnDelete* own = Offered<OwnReturnDelete>(entryScreen))
+                own->DeleteReturn();
             break;
         case VoidKind::None:
             break;
@@ -236,12 +207,56 @@ void Navigator::voidBranch(EntryScreen* entryScreen, const QString& title, const
     yieldOnce();
     // The screen's record buttons are usable again (the W-2G screen's too); the W-3C
     // screen keeps its own.
-    if (entryScreen && kind != VoidKind::None && kind != VoidKind::W3C) {
-        entryScreen->EnableSave();
-        entryScreen->EnableNew();
-        entryScreen->EnableDelete();
+    if (returnForm && kind != VoidKind::None && kind != VoidKind::W3C) {
+        returnForm->EnableSave();
+        returnForm->EnableNew();
+        returnForm->EnableDelete();
     }
     yieldOnce();
+}
+
+void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
+{
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
+    {
+        // The void is one unit of work: the marked row, its removal and the rebuilt
+        // transmittal; the refresh below runs after it is committed.
+        Transaction tx(m_db);
+        if (kind == VoidKind::Mark || kind == VoidKind::W2 || kind == VoidKind::W2G)
+            entryScreen.ReturnClear();
+        if (kind != VoidKind::W2G)
+            entryScreen.SetVoidMark(QStringLiteral("X"));
+        entryScreen.Update();
+        if (kind == VoidKind::W2) {
+            if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen))
+                tasks->W3Task();
+        }
+        if (kind == VoidKind::Form1095B)
+            entryScreen.ReturnClear();
+        if (kind == VoidKind::Form1095C)
+            entryScreen.RecipientClear();
+        if (options && options->resetTaxSwitchAfterVoid)
+            resetTaxSwitch();
+        const FormType* type = FormTypes::byKey(m_state.formKey);
+        if (type && type->SummaryKey == QLatin1String("1096"))
+            m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+        tx.commit();
+    }
+
+    if (kind == VoidKind::Mark || kind == VoidKind::W2) {
+        m_state.mode = NavigatorMode::Undelete;
+        m_undeleteOpen = true;
+    }
+    refreshAfterVoid(&entryScreen);
+    m_undeleteOpen = false;
+    if (kind == VoidKind::Form1095B)
+        m_summaries.Build1094B(m_db, m_state.payerKey);
+    if (kind == VoidKind::Form1095C) {
+        m_summaries.Build1094C(m_db, m_state.payerKey);
+        yieldOnce();
+        m_summaries.Build1094CCorrected(m_db, m_state.payerKey);
+    }
+    entryScreen.SetDeleteCaption(QStringLiteral("&Delete"));
 }
 
 void Navigator::resetTaxSwitch()

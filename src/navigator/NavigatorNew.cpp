@@ -1,5 +1,6 @@
 #include "Navigator.h"
 
+#include "CoverageParts1095B.h"
 #include "DBObj.h"
 #include "NavigatorFormOptions.h"
 #include "PayerHandOver.h"
@@ -33,7 +34,7 @@ void Navigator::newCommand()
         return;
     }
 
-    EntryScreen* entryScreen = options ? screen() : nullptr;
+    ReturnEntryScreen* entryScreen = options ? returnScreen() : nullptr;
     if (entryScreen) {
         if (entryScreen->bChange()) {
             const MsgResult answer = m_prompter.msgBox(
@@ -49,14 +50,17 @@ void Navigator::newCommand()
             auto blankPart28 = [&] { return entryScreen->BoxText(QStringLiteral("txt28")).isEmpty(); };
             auto employer = [&] { return entryScreen->BoxText(QStringLiteral("txtCompName")); };
             auto issuer = [&] { return entryScreen->BoxText(QStringLiteral("txtIssuerName")); };
+            CoverageParts1095B* parts = Offered<CoverageParts1095B>(entryScreen);
             if (blankPart28() && employer().isEmpty() && filled(issuer())) {
                 entryScreen->RecipientClear();
-                entryScreen->ClearEmployerPart();
+                if (parts)
+                    parts->ClearEmployerPart();
                 entryScreen->FocusBox(options->focusBox);
             }
             if (blankPart28() && filled(employer()) && issuer().isEmpty()) {
                 entryScreen->RecipientClear();
-                entryScreen->ClearIssuerPart();
+                if (parts)
+                    parts->ClearIssuerPart();
                 entryScreen->FocusBox(options->focusBox);
             }
             if (blankPart28() && filled(employer()) && filled(issuer())) {

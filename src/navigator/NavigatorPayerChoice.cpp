@@ -1,15 +1,17 @@
 #include "Navigator.h"
 
+#include "CorrectedYearChoice.h"
+#include "CoverageParts1095B.h"
 #include "DBObj.h"
+#include "FirstTabReset.h"
 #include "NavigatorData.h"
 #include "NavigatorFormOptions.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLists.h"
 #include "NavigatorView.h"
 #include "Prompter.h"
-#include "mod1094.h"
-#include "mod1096.h"
-#include "modW3.h"
+#include "W2ScreenTasks.h"
+#include "W3StateSummary.h"
 
 namespace {
 
@@ -116,19 +118,21 @@ void Navigator::payerChoice(QString comboText, std::optional<qsizetype> chosenIn
     yieldOnce();
 
     if (options && !summary) {
-        returnFormBranch(entryScreen);
+        returnFormBranch(Offered<ReturnEntryScreen>(entryScreen));
     } else if (options) {
-        if (!summaryFormBranch(entryScreen))
+        if (!summaryFormBranch(Offered<SummaryEntryScreen>(entryScreen)))
             return;
     }
     payerChoiceClosing();
 }
 
-void Navigator::returnFormBranch(EntryScreen* entryScreen)
+void Navigator::returnFormBranch(ReturnEntryScreen* entryScreen)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
-    if (options->w3TaskOnChoice && entryScreen)
-        entryScreen->W3Task();
+    if (options->w3TaskOnChoice) {
+        if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
+            tasks->W3Task();
+    }
     if (options->deleteReset)
         m_state.mode = NavigatorMode::Normal;
     if (options->screenDeleteReset && entryScreen)
@@ -138,7 +142,8 @@ void Navigator::returnFormBranch(EntryScreen* entryScreen)
         entryScreen->EnableNoticeTimer();
     }
     if (options->fullClearOnChoice && entryScreen) {
-        entryScreen->ShowFirstTab();
+        if (FirstTabReset* tabs = Offered<FirstTabReset>(entryScreen))
+            tabs->ShowFirstTab();
         entryScreen->FullClear();
     }
     if (options->family1096)
@@ -152,11 +157,13 @@ void Navigator::returnFormBranch(EntryScreen* entryScreen)
     if (entryScreen)
         entryScreen->EnableNew();
     yieldOnce();
-    if (options->populatePayerPartIII && entryScreen)
-        entryScreen->PopulatePayerInPartIII();
+    if (options->populatePayerPartIII) {
+        if (CoverageParts1095B* parts = Offered<CoverageParts1095B>(entryScreen))
+            parts->PopulatePayerInPartIII();
+    }
 }
 
-bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
+bool Navigator::summaryFormBranch(SummaryEntryScreen* entryScreen)
 {
     const QString& key = m_state.formKey;
     auto dropPayer = [this] {
@@ -170,11 +177,11 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
         gW3FilingMethod = QStringLiteral("A");
         if (entryScreen) {
             entryScreen->SetFilingMethod(QStringLiteral("All"));
-            fillSummaryList(entryScreen);
+            ShowSummaryList(*entryScreen);
             entryScreen->FullClear();
             entryScreen->SetSummaryName(gSummaryPayerName);
         }
-        const bool haveTotals = CreateW3All(m_db, m_prompter, m_state.payerKey);
+        const bool haveTotals = m_summaries.CreateW3All(m_db, m_prompter, m_state.payerKey);
         if (!haveTotals) {
             if (entryScreen)
                 entryScreen->FullClear();
@@ -182,13 +189,17 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
         }
         yieldOnce();
         if (haveTotals && entryScreen) {
-            entryScreen->DisplayStateInfoAll();
+            W3StateSummary* states = Offered<W3StateSummary>(entryScreen);
+            if (states)
+                states->DisplayStateInfoAll();
             yieldOnce();
             entryScreen->BindRecord();
             yieldOnce();
-            entryScreen->FillStateList();
+            if (states)
+                states->FillStateList();
             yieldOnce();
-            entryScreen->RemoveDuplicateStates();
+            if (states)
+                states->RemoveDuplicateStates();
         }
         m_state.b1096Family = false;
         return true;
@@ -196,7 +207,8 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
     if (key == QLatin1String("W3C")) {
         gSummaryPayerName = m_state.payerText;
         if (entryScreen) {
-            entryScreen->ClearYearChoice();
+            if (CorrectedYearChoice* years = Offered<CorrectedYearChoice>(entryScreen))
+                years->ClearYearChoice();
             entryScreen->FullClear();
         }
         m_state.b1096Family = false;
@@ -207,15 +219,15 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
         gSummaryPayerName = m_state.payerText;
         emptyListsAndCounters();
         if (entryScreen) {
-            fillSummaryList(entryScreen);
+            ShowSummaryList(*entryScreen);
             entryScreen->FullClear();
         }
         m_state.payerLabel = m_state.payerText;
         if (entryScreen)
             entryScreen->SetSummaryName(gSummaryPayerName);
         yieldOnce();
-        const bool loaded = formB ? Load1094B(m_db, m_prompter, m_state.payerKey)
-                                  : Load1094C(m_db, m_prompter, m_state.payerKey);
+        const bool loaded = formB ? m_summaries.Load1094B(m_db, m_prompter, m_state.payerKey)
+                                  : m_summaries.Load1094C(m_db, m_prompter, m_state.payerKey);
         if (loaded) {
             if (entryScreen)
                 entryScreen->BindRecord();
@@ -243,7 +255,7 @@ bool Navigator::summaryFormBranch(EntryScreen* entryScreen)
         m_state.payerLabel = m_state.payerText;
         if (entryScreen)
             entryScreen->FullClear();
-        showPayees1096();
+        ShowPayees1096();
         if (entryScreen) {
             entryScreen->SetSummaryName(gSummaryPayerName);
             entryScreen->SetFilingMethod(QString());
@@ -268,7 +280,7 @@ void Navigator::payerChoiceClosing()
     if (!m_payerComboText.isEmpty())
         gPayerChosen = true;
     if (m_state.b1096Family)
-        BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+        m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
     m_state.payerLabel = m_state.payerText;
     if (!summaryKey())
         enableSearch(true);

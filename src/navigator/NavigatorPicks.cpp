@@ -1,7 +1,7 @@
 #include "NavigatorPicks.h"
 
 #include "DBObj.h"
-#include "EntryScreen.h"
+#include "FirstTabReset.h"
 #include "FormTypes.h"
 #include "Navigator.h"
 #include "NavigatorData.h"
@@ -9,6 +9,8 @@
 #include "NavigatorLists.h"
 #include "Prompter.h"
 #include "RecordSet.h"
+#include "ReturnEntryScreen.h"
+#include "W2ScreenTasks.h"
 
 #include <QObject>
 
@@ -184,9 +186,9 @@ void NavigatorPicks::SetYield(std::function<void()> yield)
     m_yield = std::move(yield);
 }
 
-EntryScreen* NavigatorPicks::screen() const
+ReturnEntryScreen* NavigatorPicks::screen() const
 {
-    return m_screens.Screen(m_navigator.State().formKey);
+    return Offered<ReturnEntryScreen>(m_screens.Screen(m_navigator.State().formKey));
 }
 
 void NavigatorPicks::runGuarded(void (NavigatorPicks::*run)())
@@ -222,7 +224,7 @@ std::optional<bool> NavigatorPicks::rowExists(const QString& sql, const QVariant
     return exists;
 }
 
-void NavigatorPicks::recipientButtons(EntryScreen* entryScreen)
+void NavigatorPicks::recipientButtons(ReturnEntryScreen* entryScreen)
 {
     if (!entryScreen)
         return;
@@ -231,7 +233,7 @@ void NavigatorPicks::recipientButtons(EntryScreen* entryScreen)
     entryScreen->SetSaveCaption(kSave);
 }
 
-void NavigatorPicks::finishedButtons(EntryScreen* entryScreen, bool enableNew)
+void NavigatorPicks::finishedButtons(ReturnEntryScreen* entryScreen, bool enableNew)
 {
     if (!entryScreen)
         return;
@@ -285,7 +287,7 @@ void NavigatorPicks::recipientChoice()
 
     // Unsaved edits keep the user on the screen and the earlier line chosen.
     if (state.workingIndex && facts) {
-        if (EntryScreen* entryScreen = screen(); entryScreen && entryScreen->DataEdited()) {
+        if (ReturnEntryScreen* entryScreen = screen(); entryScreen && entryScreen->DataEdited()) {
             m_proceed = false;
             m_navigator.SetRecipientSelection(*state.workingIndex, false);
             return;
@@ -318,7 +320,7 @@ void NavigatorPicks::recipientChoice()
     pause();
 
     if (m_proceed && key) {
-        EntryScreen* entryScreen = screen();
+        ReturnEntryScreen* entryScreen = screen();
         if (formKey == kW2C)
             recipientMemberW2C(entryScreen, *key);
         else if (facts && payerKey)
@@ -327,7 +329,7 @@ void NavigatorPicks::recipientChoice()
     recipientClosing();
 }
 
-void NavigatorPicks::recipientMember(EntryScreen* entryScreen, const ListLine& chosen, qint64 key)
+void NavigatorPicks::recipientMember(ReturnEntryScreen* entryScreen, const ListLine& chosen, qint64 key)
 {
     NavigatorState& state = m_navigator.MutableState();
     const PickFacts& facts = *pickFacts(state.formKey);
@@ -385,11 +387,13 @@ void NavigatorPicks::recipientMember(EntryScreen* entryScreen, const ListLine& c
             entryScreen->EnableCorrected();
     }
     recipientButtons(entryScreen);
-    if (entryScreen && facts.w2StateMessage)
-        entryScreen->StateInfoMessage();
+    if (facts.w2StateMessage) {
+        if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(entryScreen))
+            tasks->StateInfoMessage();
+    }
 }
 
-void NavigatorPicks::recipientMemberW2C(EntryScreen* entryScreen, qint64 key)
+void NavigatorPicks::recipientMemberW2C(ReturnEntryScreen* entryScreen, qint64 key)
 {
     NavigatorState& state = m_navigator.MutableState();
     m_currentTin = state.recipientTin;
@@ -433,8 +437,8 @@ void NavigatorPicks::recipientMemberW2C(EntryScreen* entryScreen, qint64 key)
             if (entryScreen)
                 entryScreen->FocusBox(QStringLiteral("txtAYear"));
         }
-        if (entryScreen)
-            entryScreen->ShowFirstTab();
+        if (FirstTabReset* tabs = Offered<FirstTabReset>(entryScreen))
+            tabs->ShowFirstTab();
     }
     recipientButtons(entryScreen);
 }
@@ -494,7 +498,7 @@ void NavigatorPicks::finishedLoading()
         if (*previous == *row && !state.recipientTin.isEmpty())
             return;   // the return on that line is the one shown
         if (returnKey) {
-            EntryScreen* entryScreen = screen();
+            ReturnEntryScreen* entryScreen = screen();
             if (entryScreen && facts && facts->enablesDeleteBeforeQuestion)
                 entryScreen->EnableDelete();
             if (entryScreen && entryScreen->DataEdited()) {
@@ -518,7 +522,7 @@ void NavigatorPicks::finishedLoading()
         m_currentPersId = chosen.persId;
     }
 
-    EntryScreen* entryScreen = screen();
+    ReturnEntryScreen* entryScreen = screen();
     if (formKey == kW2C)
         finishedMemberW2C(entryScreen);
     else if (facts)
@@ -526,7 +530,7 @@ void NavigatorPicks::finishedLoading()
     finishedClosing();
 }
 
-void NavigatorPicks::finishedMember(EntryScreen* entryScreen)
+void NavigatorPicks::finishedMember(ReturnEntryScreen* entryScreen)
 {
     NavigatorState& state = m_navigator.MutableState();
     const PickFacts& facts = *pickFacts(state.formKey);
@@ -565,7 +569,7 @@ void NavigatorPicks::finishedMember(EntryScreen* entryScreen)
     finishedButtons(entryScreen, facts.finishedEnablesNew);
 }
 
-void NavigatorPicks::finishedMemberW2C(EntryScreen* entryScreen)
+void NavigatorPicks::finishedMemberW2C(ReturnEntryScreen* entryScreen)
 {
     NavigatorState& state = m_navigator.MutableState();
     std::optional<bool> exists;
@@ -582,8 +586,8 @@ void NavigatorPicks::finishedMemberW2C(EntryScreen* entryScreen)
             if (entryScreen)
                 entryScreen->FocusBox(QStringLiteral("txtAYear"));
         }
-        if (entryScreen)
-            entryScreen->ShowFirstTab();
+        if (FirstTabReset* tabs = Offered<FirstTabReset>(entryScreen))
+            tabs->ShowFirstTab();
     }
     finishedButtons(entryScreen, false);
 }
@@ -632,7 +636,7 @@ void NavigatorPicks::search()
     const QString formKey = state.formKey;
     const FormType* type = FormTypes::byKey(formKey);
     const bool returnKey = type && !type->Summary;
-    EntryScreen* entryScreen = returnKey ? screen() : nullptr;
+    ReturnEntryScreen* entryScreen = returnKey ? screen() : nullptr;
     if (returnKey && formKey != kW2C && entryScreen && entryScreen->bChange()) {
         const MsgResult answer = m_prompter.msgBox(
             QStringLiteral("you have unsaved data.  Click Update on the form screen to save your data and continue."),

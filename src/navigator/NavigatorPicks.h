@@ -12,8 +12,8 @@
 #include <vector>
 
 class DBObj;
-class EntryScreen;
 class EntryScreenSource;
+class ReturnEntryScreen;
 class Navigator;
 class Prompter;
 
@@ -24,7 +24,8 @@ enum class SearchSide { Top, Bottom };
 // (lstEmployee_Click), the finished-return loading (lstFinishedW2_Click) and the
 // recipient search (cmdSearch_Click and the search box's keys). They work on the
 // navigator's state and lists and drive the entry screen of its form key through the
-// entry-screen contract. Keys come from the chosen ListLine, never from its text.
+// return contract (summary screens take no picks). Keys come from the chosen ListLine,
+// never from its text.
 //
 // A pick never runs inside another: lines chosen from code here do not raise the
 // list's handler again, and a pick that arrives while one runs is refused.
@@ -73,7 +74,8 @@ public:
 private:
     struct RunScope;
 
-    EntryScreen* screen() const;
+    // The return screen of the navigator's form key; null for a summary form.
+    ReturnEntryScreen* screen() const;
     // Runs a pick or the search unless one is running; a failure ends it quietly.
     void runGuarded(void (NavigatorPicks::*run)());
     // The list the user works in: bTopList, bBottomList and the search side.
@@ -81,21 +83,21 @@ private:
     // Whether the query finds a row; nothing when it could not be run.
     std::optional<bool> rowExists(const QString& sql, const QVariantList& values);
     // The screen's record buttons after a recipient pick and after a finished-return load.
-    void recipientButtons(EntryScreen* entryScreen);
-    void finishedButtons(EntryScreen* entryScreen, bool enableNew);
+    void recipientButtons(ReturnEntryScreen* entryScreen);
+    void finishedButtons(ReturnEntryScreen* entryScreen, bool enableNew);
     void pause();
     bool summaryKey() const;
     void clearTempInfo();
 
     // recipient choice
     void recipientChoice();
-    void recipientMember(EntryScreen* entryScreen, const ListLine& chosen, qint64 key);
-    void recipientMemberW2C(EntryScreen* entryScreen, qint64 key);
+    void recipientMember(ReturnEntryScreen* entryScreen, const ListLine& chosen, qint64 key);
+    void recipientMemberW2C(ReturnEntryScreen* entryScreen, qint64 key);
     void recipientClosing();
     // finished-return loading
     void finishedLoading();
-    void finishedMember(EntryScreen* entryScreen);
-    void finishedMemberW2C(EntryScreen* entryScreen);
+    void finishedMember(ReturnEntryScreen* entryScreen);
+    void finishedMemberW2C(ReturnEntryScreen* entryScreen);
     void finishedClosing();
     // search
     void search();

@@ -7,8 +7,7 @@
 #include "PayerHandOver.h"
 #include "Prompter.h"
 #include "Transaction.h"
-#include "mod1094.h"
-#include "mod1096.h"
+#include "W2ScreenTasks.h"
 
 #include <QStringBuilder>
 #include <QVariantList>
@@ -36,7 +35,7 @@ void Navigator::saveCommand()
 
     switch (m_state.mode) {
     case NavigatorMode::New:
-        if (!saveInNewMode(entryScreen))
+        if (!saveInNewMode(Offered<ReturnEntryScreen>(entryScreen)))
             return;
         break;
     case NavigatorMode::Normal:
@@ -69,37 +68,12 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen)
     if (options && entryScreen) {
         switch (options->saveKind) {
         case SaveKind::Regular:
-        case SaveKind::W2: {
-            bool onFile = false;
-            if (!checkRecipientOnFile(entryScreen->RecipientTinText(), onFile))
-                return false;
-            if (!entryScreen->Verify()) {
-                // Rejected: each Delete button whose New button is off reads "&Cancel".
-                if (!m_state.newEnabled)
-                    m_state.mode = NavigatorMode::New;
-                if (!entryScreen->NewEnabled())
-                    entryScreen->SetDeleteCaption(QStringLiteral("&Cancel"));
-                return false;
+        case SaveKind::W2:
+            if (ReturnEntryScreen* returnForm = Offered<ReturnEntryScreen>(entryScreen)) {
+                if (!saveReturn(*returnForm, options->saveKind, options->printedReset))
+                    return false;
             }
-            Transaction tx(m_db);
-            if (onFile) {
-                if (m_state.topList)
-                    entryScreen->Insert();
-                entryScreen->Update();
-            } else {
-                entryScreen->SaveNew();
-            }
-            if (!gFormUpdateDone)
-                return false;  // nothing written: the transaction rolls back
-            resetPrinted(*entryScreen, options->printedReset);
-            if (options->saveKind == SaveKind::W2) {
-                entryScreen->TaxCount();
-                if (!entryScreen->BoxText(QStringLiteral("txtLName")).isEmpty())
-                    entryScreen->W3Task();
-            }
-            tx.commit();
             break;
-        }
         case SaveKind::UpdateOnly: {
             Transaction tx(m_db);
             entryScreen->Update();
@@ -126,7 +100,42 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen)
     return true;
 }
 
-void Navigator::resetPrinted(EntryScreen& entryScreen, PrintedReset reset)
+bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, PrintedReset reset)
+{
+    bool onFile = false;
+    if (!checkRecipientOnFile(entryScreen.RecipientTinText(), onFile))
+        return false;
+    if (!entryScreen.Verify()) {
+        // Rejected: each Delete button whose New button is off reads "&Cancel".
+        if (!m_state.newEnabled)
+            m_state.mode = NavigatorMode::New;
+        if (!entryScreen.NewEnabled())
+            entryScreen.SetDeleteCaption(QStringLiteral("&Cancel"));
+        return false;
+    }
+    Transaction tx(m_db);
+    if (onFile) {
+        if (m_state.topList)
+            entryScreen.Insert();
+        entryScreen.Update();
+    } else {
+        entryScreen.SaveNew();
+    }
+    if (!gFormUpdateDone)
+        return false;  // nothing written: the transaction rolls back
+    resetPrinted(entryScreen, reset);
+    if (kind == SaveKind::W2) {
+        entryScreen.TaxCount();
+        if (!entryScreen.BoxText(QStringLiteral("txtLName")).isEmpty()) {
+            if (W2ScreenTasks* tasks = Offered<W2ScreenTasks>(&entryScreen))
+                tasks->W3Task();
+        }
+    }
+    tx.commit();
+    return true;
+}
+
+void Navigator::resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset)
 {
     if (reset == PrintedReset::None || entryScreen.BoxText(QStringLiteral("txtCorrected")) != QLatin1String("X"))
         return;
@@ -144,46 +153,46 @@ void Navigator::resetPrinted(EntryScreen& entryScreen, PrintedReset reset)
     m_db.Execute(sql, params, QStringLiteral("Reset Printed"));
 }
 
-bool Navigator::storeW2CNew(EntryScreen* entryScreen)
+bool Navigator::storeW2CNew(ReturnEntryScreen& entryScreen)
 {
     const QString title = QStringLiteral("W-2C");
-    const QString ssn = entryScreen->RecipientTinText();
+    const QString ssn = entryScreen.RecipientTinText();
     if (ssn.isEmpty() || ssn.size() != 11) {
         m_prompter.msgBox(QStringLiteral("Please enter Social Security number."), kInformation, title);
         return false;
     }
-    if (!entryScreen->TaxCountShown()) {
+    if (!entryScreen.TaxCountShown()) {
         bool onFile = false;
         if (!checkRecipientOnFile(ssn, onFile))
             return false;
         if (onFile) {
             m_prompter.msgBox(QStringLiteral("Social Security number currently in use. Please try another."),
                               kExclamation, title);
-            entryScreen->FocusBox(QStringLiteral("txtCorrectSSN"));
+            entryScreen.FocusBox(QStringLiteral("txtCorrectSSN"));
             return false;
         }
     }
-    if (entryScreen->BoxText(QStringLiteral("txtFirst")).isEmpty()) {
+    if (entryScreen.BoxText(QStringLiteral("txtFirst")).isEmpty()) {
         m_prompter.msgBox(QStringLiteral("Please enter employee's first name."), kInformation, title);
-        entryScreen->FocusBox(QStringLiteral("txtFirst"));
+        entryScreen.FocusBox(QStringLiteral("txtFirst"));
         return false;
     }
-    if (entryScreen->BoxText(QStringLiteral("txtLast")).isEmpty()) {
+    if (entryScreen.BoxText(QStringLiteral("txtLast")).isEmpty()) {
         m_prompter.msgBox(QStringLiteral("Please enter employee's last name."), kInformation, title);
-        entryScreen->FocusBox(QStringLiteral("txtLast"));
+        entryScreen.FocusBox(QStringLiteral("txtLast"));
         return false;
     }
     return true;
 }
 
-bool Navigator::saveInNewMode(EntryScreen* entryScreen)
+bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (options && !options->summary && entryScreen) {
         // The W-2C checks end the command at once; the other screens' check only decides
         // whether the return is stored.
         const bool w2c = m_state.formKey == QLatin1String("W2C");
-        const bool passed = w2c ? storeW2CNew(entryScreen) : entryScreen->Verify();
+        const bool passed = w2c ? storeW2CNew(*entryScreen) : entryScreen->Verify();
         if (w2c && !passed)
             return false;
         if (passed) {
@@ -209,18 +218,18 @@ void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     waitMs(200);
-    BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+    m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
     if (options && options->rebuilds1094B)
-        Build1094B(m_db, m_state.payerKey);
+        m_summaries.Build1094B(m_db, m_state.payerKey);
     if (options && options->rebuilds1094C) {
-        Build1094C(m_db, m_state.payerKey);
+        m_summaries.Build1094C(m_db, m_state.payerKey);
         // Right after a new return only a corrected one touches the corrected row.
         if (testCorrected) {
             if (entryScreen && entryScreen->BoxText(QStringLiteral("txtCorrected")) == QLatin1String("X"))
-                Build1094CCorrected(m_db, m_state.payerKey);
+                m_summaries.Build1094CCorrected(m_db, m_state.payerKey);
         } else {
             yieldOnce();
-            Build1094CCorrected(m_db, m_state.payerKey);
+            m_summaries.Build1094CCorrected(m_db, m_state.payerKey);
         }
     }
     waitMs(200);

@@ -1,44 +1,23 @@
 #include "Navigator.h"
 
+#include "CorrectedYearChoice.h"
 #include "DBObj.h"
 #include "NavigatorFormOptions.h"
 #include "NavigatorLists.h"
-#include "mod1096.h"
 
 #include <QStringBuilder>
 
-namespace {
-
-std::vector<ListLine> toListLines(const std::vector<Payee1096Entry>& entries)
+void Navigator::ShowPayees1096()
 {
-    std::vector<ListLine> lines;
-    lines.reserve(entries.size());
-    for (const Payee1096Entry& entry : entries) {
-        ListLine line;
-        line.text = entry.text;
-        line.tin = entry.tin;
-        line.persId = entry.persId;
-        line.clientId = entry.clientId;
-        lines.push_back(std::move(line));
-    }
-    return lines;
-}
-
-} // namespace
-
-void Navigator::showPayees1096()
-{
-    if (auto lists = List1096Payees(m_db, m_state.payerKey, m_state.summarisedFormKey, m_sortText)) {
-        SetRecipientLines(toListLines(lists->recipients));
-        SetFinishedLines(toListLines(lists->finished));
+    if (auto lists = m_summaries.List1096Payees(m_db, m_state.payerKey, m_state.summarisedFormKey, m_sortText)) {
+        SetRecipientLines(std::move(lists->recipients));
+        SetFinishedLines(std::move(lists->finished));
     }
 }
 
-void Navigator::fillSummaryList(EntryScreen* summaryScreen)
+void Navigator::ShowSummaryList(SummaryEntryScreen& summaryScreen)
 {
-    if (!summaryScreen)
-        return;
-    if (auto lines = summaryScreen->FillSummaryList()) {
+    if (auto lines = summaryScreen.FillSummaryList()) {
         SetRecipientLines({});
         SetFinishedLines(std::move(*lines));
     }
@@ -56,15 +35,16 @@ void Navigator::cboSort_Click()
     }
 
     if (key == QLatin1String("W3")) {
-        fillSummaryList(screen());
+        if (SummaryEntryScreen* summary = summaryScreen())
+            ShowSummaryList(*summary);
     } else if (key == QLatin1String("1096")) {
-        showPayees1096();
+        ShowPayees1096();
     } else if (key != QLatin1String("1094B") && key != QLatin1String("1094C")) {
         // The W-3C panel lists the W-2Cs of the year its screen shows.
         QString year;
         if (key == QLatin1String("W3C")) {
-            if (EntryScreen* summary = screen())
-                year = summary->CorrectedYear();
+            if (CorrectedYearChoice* years = Offered<CorrectedYearChoice>(screen()))
+                year = years->CorrectedYear();
         }
         if (auto lines = ListFinished(m_db, key, m_state.payerKey, sort, year)) {
             SetFinishedLines(std::move(*lines));

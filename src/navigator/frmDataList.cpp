@@ -2,13 +2,12 @@
 
 #include "DBObj.h"
 #include "DataListHost.h"
-#include "EntryScreen.h"
 #include "FormTypes.h"
 #include "NavigatorData.h"
 #include "NavigatorGlobals.h"
+#include "ReturnEntryScreen.h"
+#include "SummaryProcedures.h"
 #include "WaitMs.h"
-#include "mod1094.h"
-#include "mod1096.h"
 
 #include <QCloseEvent>
 #include <QComboBox>
@@ -75,16 +74,17 @@ QPushButton* newButton(const char* name, const QString& caption)
 
 } // namespace
 
-frmDataList::frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& screens, DataListHost* host,
-                         QWidget* parent)
+frmDataList::frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& screens, SummaryProcedures& summaries,
+                         DataListHost* host, QWidget* parent)
     : QWidget(parent)
     , m_db(db)
     , m_screens(screens)
+    , m_summaries(summaries)
     , m_host(host)
 {
     setObjectName(QStringLiteral("frmDataList"));
     setWindowTitle(QStringLiteral("Payer and Recipient Selection"));
-    m_navigator = std::make_unique<Navigator>(db, prompter, screens, *this);
+    m_navigator = std::make_unique<Navigator>(db, prompter, screens, summaries, *this);
     m_picks = std::make_unique<NavigatorPicks>(*m_navigator, db, prompter, screens);
     m_picks->SetYield([this] { Yield(); });
     buildLayout();
@@ -442,19 +442,19 @@ void frmDataList::Form_Unload()
 
     // The transmittal summary follows when the entry screen holds a recipient.
     if (const FormType* type = FormTypes::byKey(state.formKey); type && !type->Summary) {
-        if (EntryScreen* entryScreen = m_screens.LoadedScreen(state.formKey)) {
+        if (auto* entryScreen = Offered<ReturnEntryScreen>(m_screens.LoadedScreen(state.formKey))) {
             if (state.formKey == QLatin1String("W2G")) {
                 if (!entryScreen->PayerBoxText().isEmpty())
-                    BuildTemp1096(m_db, state.payerKey, state.formKey);
+                    m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey);
             } else if (state.formKey == QLatin1String("1095B")) {
                 if (!entryScreen->BoxText(QStringLiteral("txt_LName")).isEmpty())
-                    Build1094B(m_db, state.payerKey);
+                    m_summaries.Build1094B(m_db, state.payerKey);
             } else if (state.formKey == QLatin1String("1095C")) {
                 if (!entryScreen->RecipientTinText().isEmpty())
-                    Build1094C(m_db, state.payerKey);
+                    m_summaries.Build1094C(m_db, state.payerKey);
             } else if (type->SummaryKey == QLatin1String("1096")) {
                 if (!entryScreen->RecipientTinText().isEmpty())
-                    BuildTemp1096(m_db, state.payerKey, state.formKey);
+                    m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey);
             }
         }
     }

@@ -13,6 +13,7 @@ class DBObj;
 class DataListHost;
 class EntryScreenSource;
 class Prompter;
+class SummaryProcedures;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,11 +25,12 @@ class QRadioButton;
 // screen of the current form type. It owns the Navigator (payer choice, sort, counters,
 // New, Save, Delete) and the NavigatorPicks (recipient choice, finished-return loading,
 // search), draws its controls from their state and forwards the user's actions to them.
+// The transmittal procedures come from the SummaryProcedures it is given.
 class frmDataList : public QWidget, public NavigatorView {
     Q_OBJECT
 public:
-    frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& screens, DataListHost* host = nullptr,
-                QWidget* parent = nullptr);
+    frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& screens, SummaryProcedures& summaries,
+                DataListHost* host = nullptr, QWidget* parent = nullptr);
     ~frmDataList() override;
 
     Navigator& navigator() { return *m_navigator; }
@@ -100,6 +102,7 @@ private:
 
     DBObj& m_db;
     EntryScreenSource& m_screens;
+    SummaryProcedures& m_summaries;
     DataListHost* m_host;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<NavigatorPicks> m_picks;

@@ -24,6 +24,7 @@
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
 #include "RecordSet.h"
+#include "SummaryProcedureTable.h"
 #include "frm1099MISC.h"
 #include "frmACAmsg.h"
 #include "frmDataList.h"
@@ -244,7 +245,8 @@ protected:
         settle();
     }
 
-    NavigatorScreens workspace{db, prompter};
+    SummaryProcedureTable summaries;
+    NavigatorScreens workspace{db, prompter, summaries};
 };
 
 TEST_F(Entry1099MiscEndToEnd, ANewReturnIsSavedListedReloadedCorrectedAndVoided)

@@ -7,7 +7,7 @@
 
 // Workspace screens for tests: every request is recorded as one line ("ShowScreen
 // frm1099MISC"), and the navigator keeps the form key, payer text and payer key it
-// was given.
+// was given. Runs of members and procedures are handled unless the test says otherwise.
 class RecordingScreens : public WorkspaceScreens {
 public:
     QString NavigatorFormKey() const override { return formKey; }
@@ -46,11 +46,11 @@ public:
     {
         record(QStringLiteral("ShowScreen ") + screen + (navigatorHeight ? QStringLiteral(" at navigator height") : QString()));
     }
-    void RunScreenMember(const QString& screen, const QString& member) override
+    ScreenCallResult RunScreenMember(const QString& screen, const ScreenMember& member) override
     {
-        record(QStringLiteral("Run ") + screen + QLatin1Char('.') + member);
+        return run(screen + QLatin1Char('.') + member.name);
     }
-    void RunProcedure(const QString& procedure) override { record(QStringLiteral("Run ") + procedure); }
+    ScreenCallResult RunProcedure(CarryOverCall call) override { return run(CarryOverCallName(call)); }
     QString ScreenBoxText(const QString& screen, const QString& box) const override
     {
         return boxTexts.value(screen + QLatin1Char('.') + box);
@@ -79,7 +79,13 @@ public:
     qint64 payerKey = 0;
     std::optional<NavigatorPayer> currentPayer;
     QMap<QString, QString> boxTexts;   // "frm1096.txtPayer" -> text
+    QStringList refused;               // runs answered as nothing handling them ("Load1094B")
 
 private:
     void record(const QString& line) { calls.append(line); }
+    ScreenCallResult run(const QString& call)
+    {
+        record(QStringLiteral("Run ") + call);
+        return refused.contains(call) ? ScreenCallResult::Refused : ScreenCallResult::Done;
+    }
 };

@@ -310,6 +310,28 @@ TEST_F(frmMainTaxFormsTest, TheW3AndThe1094sCarryThePayerOnlyFromTheirOwnReturns
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+TEST_F(frmMainTaxFormsTest, AMemberOrCallNothingHandlesIsReportedUnderTheItemsTitle)
+{
+    frmMain& main = loadedWindow();
+    addPayer();
+    screens.currentPayer = NavigatorPayer{QStringLiteral("ACME INC"), 1};
+    screens.refused = QStringList{QStringLiteral("frm1099MISC.Clear1099MISC"), QStringLiteral("Load1094B")};
+
+    main.mnu1099MISC_Click();
+    screens.formKey = QStringLiteral("1095B");
+    main.mnu1094B_Click();
+
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("1099-MISC"));
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("The command could not be completed: nothing handles frm1099MISC.Clear1099MISC."));
+    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Critical);
+    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("1094-B"));
+    EXPECT_EQ(prompter.shown[1].text, QStringLiteral("The command could not be completed: nothing handles Load1094B."));
+    // The calls after the refused one still run.
+    EXPECT_TRUE(screens.calls.contains(QStringLiteral("Run frm1094B.SearchEmployee1094B")));
+}
+
 TEST_F(frmMainTaxFormsTest, TheSearchOpensOnlyWithAPayerChosenOrFromThePrintScreen)
 {
     frmMain& main = loadedWindow();

@@ -258,7 +258,7 @@ TEST_F(Frm1099MiscScreen, TheFullClearDisablesTheRecordButtons)
 
 TEST_F(Frm1099MiscScreen, TheNavigatorSetsTheRecordButtonsThroughTheContract)
 {
-    EntryScreen& contract = *screen;
+    ReturnEntryScreen& contract = *screen;
     contract.FullClear();
     navigator.state.payerText = NavigatorState::selectPayerText();
     contract.FullClear();
@@ -297,7 +297,7 @@ TEST_F(Frm1099MiscScreen, TheNavigatorSetsTheRecordButtonsThroughTheContract)
 
 TEST_F(Frm1099MiscScreen, ListPicksSetTheRecordNumberIndexAndCorrectedBoxWithoutAnEdit)
 {
-    EntryScreen& contract = *screen;
+    ReturnEntryScreen& contract = *screen;
     box(QStringLiteral("txt_EE_SSN"))->setText(QStringLiteral("111-22-3333"));
     screen->txtCorrected->setEnabled(false);
     contract.SetRecordNumberText(QStringLiteral("1"));

@@ -6,6 +6,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorView.h"
 #include "RecordingEntryScreen.h"
+#include "RecordingSummaries.h"
 #include "mod1096.h"
 
 #include <functional>
@@ -69,7 +70,7 @@ protected:
         state.payerKey = 7;
         state.payerText = QStringLiteral("0001   Acme Supply");
         RecordingEntryScreen& screen = screens[formKey];
-        screen.AttachNavigator(&navigator);
+        screen.contract().AttachNavigator(&navigator);
         return screen;
     }
 
@@ -103,8 +104,9 @@ protected:
     }
 
     RecordingScreens screens;
+    RecordingSummaries summaries;
     RecordingView view;
-    Navigator navigator{db, prompter, screens, view};
+    Navigator navigator{db, prompter, screens, summaries, view};
 };
 
 // ---- counters ----
@@ -843,6 +845,62 @@ TEST_F(NavigatorCommands, VoidEndsWithTheScreensButtonsExceptOnW3C)
         navigator.cmdDelete_Click();
         EXPECT_EQ(screen.calls, c.tail);
         EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
+    }
+}
+
+// ---- the transmittal procedures ----
+
+TEST_F(NavigatorCommands, SummaryRebuildsAndLoadsGoThroughTheProceduresTheNavigatorWasGiven)
+{
+    struct Case {
+        const char* name;
+        const char* key;
+        std::function<void(RecordingEntryScreen&)> command;
+        QStringList calls;
+    };
+    const auto saveNew = [this](RecordingEntryScreen& screen) {
+        navigator.MutableState().mode = NavigatorMode::New;
+        navigator.MutableState().newEnabled = false;
+        screen.boxes = {{QStringLiteral("txtCorrected"), QStringLiteral("X")}};
+        navigator.cmdSave_Click();
+    };
+    const auto voidShown = [this](RecordingEntryScreen& screen) {
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.boxes = {{QStringLiteral("txt_FName"), QStringLiteral("Ann")}};
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.cmdDelete_Click();
+    };
+    const auto choosePayer = [this](RecordingEntryScreen&) {
+        navigator.MutableState().b1096Family = true;
+        navigator.MutableState().summarisedFormKey = QStringLiteral("1099INT");
+        navigator.cboCompany_Click(QStringLiteral("0001   Acme Supply"), 0);
+    };
+    const Case cases[] = {
+        // A new return: its summary after the save, again as the payer is chosen anew
+        // (1096 family only) and once more at the command's end.
+        {"1099-MISC saved", "1099MISC", saveNew,
+         {"BuildTemp1096:1099MISC", "BuildTemp1096:1099MISC", "BuildTemp1096:1099MISC"}},
+        {"1095-C saved corrected", "1095C", saveNew,
+         {"BuildTemp1096:1095C", "Build1094C", "Build1094CCorrected", "BuildTemp1096:1095C", "Build1094C",
+          "Build1094CCorrected"}},
+        {"1095-B saved", "1095B", saveNew,
+         {"BuildTemp1096:1095B", "Build1094B", "BuildTemp1096:1095B", "Build1094B"}},
+        // A void rebuilds the summary its form type feeds.
+        {"1099-MISC voided", "1099MISC", voidShown, {"BuildTemp1096:1099MISC"}},
+        {"1095-B voided", "1095B", voidShown, {"Build1094B"}},
+        {"1095-C voided", "1095C", voidShown, {"Build1094C", "Build1094CCorrected"}},
+        // The summary screens' work rows and lists.
+        {"W-3 payer", "W3", choosePayer, {"CreateW3All"}},
+        {"1094-B payer", "1094B", choosePayer, {"Load1094B"}},
+        {"1094-C payer", "1094C", choosePayer, {"Load1094C"}},
+        {"1096 payer", "1096", choosePayer, {"List1096Payees:1099INT", "BuildTemp1096:1096"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(c.key));
+        summaries.calls.clear();
+        c.command(screen);
+        EXPECT_EQ(summaries.calls, c.calls);
     }
 }
 

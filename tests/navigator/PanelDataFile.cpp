@@ -21,7 +21,7 @@ void PanelDataFile::SetUp()
     }
     screen = std::make_unique<PanelFakeScreen>();
     source.screen = screen.get();
-    navigator = std::make_unique<Navigator>(db, prompter, source, view);
+    navigator = std::make_unique<Navigator>(db, prompter, source, summaries, view);
     picks = std::make_unique<NavigatorPicks>(*navigator, db, prompter, source);
     NavigatorState& state = navigator->MutableState();
     state.formKey = QStringLiteral("1099MISC");

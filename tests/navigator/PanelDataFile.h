@@ -10,6 +10,7 @@
 #include "NavigatorView.h"
 #include "PanelFakeScreen.h"
 #include "PayerDataFile.h"
+#include "RecordingSummaries.h"
 
 // The one screen of a form key for tests of the navigator without the registry.
 class FakeScreenSource : public EntryScreenSource {
@@ -53,6 +54,7 @@ protected:
     class QuietView : public NavigatorView {};
     QuietView view;
     FakeScreenSource source;
+    RecordingSummaries summaries;
     std::unique_ptr<PanelFakeScreen> screen;
     std::unique_ptr<Navigator> navigator;
     std::unique_ptr<NavigatorPicks> picks;

@@ -3,12 +3,14 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "EntryScreen.h"
+#include "FirstTabReset.h"
+#include "ReturnEntryScreen.h"
+#include "W2ScreenTasks.h"
 
 // An entry screen for the panel's tests: a plain window that records every call the
 // navigator and its picks make, one line each ("SetTin 111-11-1111", "BindRecord"), and
 // answers the edit check and the check from scripted values.
-class PanelFakeScreen : public QWidget, public EntryScreen {
+class PanelFakeScreen : public QWidget, public ReturnEntryScreen, public W2ScreenTasks, public FirstTabReset {
     Q_OBJECT
 public:
     explicit PanelFakeScreen(QString formKey = QStringLiteral("1099MISC"), QWidget* parent = nullptr);
@@ -37,11 +39,19 @@ public:
     void SaveNew() override { calls << QStringLiteral("SaveNew"); }
     bool DataEdited() override;
     void DisplayDate() override { calls << QStringLiteral("DisplayDate"); }
+    void HideAmount() override {}
+    void TaxCount() override {}
+    QString PayerBoxText() const override { return {}; }
     QString RecipientTinText() const override { return recipientTin; }
+    QString VoidMark() const override { return {}; }
+    void SetVoidMark(const QString&) override {}
+    bool TaxCountShown() const override { return false; }
+    QString BoxText(const QString&) const override { return {}; }
     void FocusBox(const QString& box) override { calls << QStringLiteral("FocusBox ") + box; }
     void EnterNewMode() override { calls << QStringLiteral("EnterNewMode"); }
     void LeaveNewMode() override { calls << QStringLiteral("LeaveNewMode"); }
     void StateInfoMessage() override { calls << QStringLiteral("StateInfoMessage"); }
+    void W3Task() override {}
 
     void SetRecordNumberText(const QString& text) override { calls << QStringLiteral("lblIDClient ") + text; }
     void SetIndexText(const QString& text) override { calls << QStringLiteral("txtIndex ") + text; }
@@ -49,8 +59,14 @@ public:
     void SetSaveCaption(const QString& caption) override { calls << QStringLiteral("cmdSave ") + caption; }
     void EnableSave() override { calls << QStringLiteral("EnableSave"); }
     void EnableNew() override { calls << QStringLiteral("EnableNew"); }
+    bool NewEnabled() const override { return true; }
+    void SetDeleteCaption(const QString&) override {}
     void EnableDelete() override { calls << QStringLiteral("EnableDelete"); }
+    void EnablePrint() override {}
     void ShowFirstTab() override { calls << QStringLiteral("ShowFirstTab"); }
+    void SetScreenCaption(const QString&) override {}
+    void EnableNoticeTimer() override {}
+    void ShowBesideNavigator() override {}
 
 private:
     QString m_formKey;

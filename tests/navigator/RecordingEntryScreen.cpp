@@ -1,5 +1,6 @@
 #include "RecordingEntryScreen.h"
 
+#include "FormTypes.h"
 #include "NavigatorGlobals.h"
 
 QStringList RecordingEntryScreen::callsSince(const QString& from) const
@@ -8,13 +9,13 @@ QStringList RecordingEntryScreen::callsSince(const QString& from) const
     return at < 0 ? QStringList() : calls.mid(at);
 }
 
-void RecordingEntryScreen::SetBChange(bool value)
+void RecordingEntryScreen::recordSetBChange(bool value)
 {
     calls << QStringLiteral("SetBChange:%1").arg(value ? QStringLiteral("true") : QStringLiteral("false"));
     changed = value;
 }
 
-void RecordingEntryScreen::FullClear()
+void RecordingEntryScreen::recordFullClear()
 {
     calls << QStringLiteral("FullClear");
     payerBox.clear();
@@ -23,42 +24,7 @@ void RecordingEntryScreen::FullClear()
     changed = false;
 }
 
-void RecordingEntryScreen::RecipientClear()
-{
-    calls << QStringLiteral("RecipientClear");
-    recipientTin.clear();
-    voidMark.clear();
-}
-
-void RecordingEntryScreen::ReturnClear()
-{
-    calls << QStringLiteral("ReturnClear");
-    voidMark.clear();
-}
-
-void RecordingEntryScreen::TaxClear()
-{
-    calls << QStringLiteral("TaxClear");
-    voidMark.clear();
-}
-
-void RecordingEntryScreen::SetTin(const QString& tin)
-{
-    calls << QStringLiteral("SetTin:") + tin;
-}
-
-void RecordingEntryScreen::BindRecord() { calls << QStringLiteral("BindRecord"); }
-
-void RecordingEntryScreen::LoadPayer()
-{
-    calls << QStringLiteral("LoadPayer");
-    payerBox = QStringLiteral("Payer shown");
-}
-
-void RecordingEntryScreen::LoadRecipient() { calls << QStringLiteral("LoadRecipient"); }
-void RecordingEntryScreen::Insert() { calls << QStringLiteral("Insert"); }
-
-bool RecordingEntryScreen::Update()
+bool RecordingEntryScreen::recordUpdate()
 {
     calls << QStringLiteral("Update");
     const bool written = onUpdate ? onUpdate() : updateAnswer;
@@ -67,13 +33,48 @@ bool RecordingEntryScreen::Update()
     return written;
 }
 
-bool RecordingEntryScreen::Verify()
+bool RecordingEntryScreen::recordVerify()
 {
     calls << QStringLiteral("Verify");
     return verifyAnswer;
 }
 
-void RecordingEntryScreen::SaveNew()
+// ---- return screens ----
+
+void RecordingReturnScreen::RecipientClear()
+{
+    calls << QStringLiteral("RecipientClear");
+    recipientTin.clear();
+    voidMark.clear();
+}
+
+void RecordingReturnScreen::ReturnClear()
+{
+    calls << QStringLiteral("ReturnClear");
+    voidMark.clear();
+}
+
+void RecordingReturnScreen::TaxClear()
+{
+    calls << QStringLiteral("TaxClear");
+    voidMark.clear();
+}
+
+void RecordingReturnScreen::SetTin(const QString& tin)
+{
+    calls << QStringLiteral("SetTin:") + tin;
+}
+
+void RecordingReturnScreen::LoadPayer()
+{
+    calls << QStringLiteral("LoadPayer");
+    payerBox = QStringLiteral("Payer shown");
+}
+
+void RecordingReturnScreen::LoadRecipient() { calls << QStringLiteral("LoadRecipient"); }
+void RecordingReturnScreen::Insert() { calls << QStringLiteral("Insert"); }
+
+void RecordingReturnScreen::SaveNew()
 {
     calls << QStringLiteral("SaveNew");
     gNewFormSaved = true;
@@ -83,65 +84,78 @@ void RecordingEntryScreen::SaveNew()
         Update();
 }
 
-bool RecordingEntryScreen::DataEdited()
+bool RecordingReturnScreen::DataEdited()
 {
     calls << QStringLiteral("DataEdited");
     return dataEditedAnswer;
 }
 
-void RecordingEntryScreen::HideAmount() { calls << QStringLiteral("HideAmount"); }
-void RecordingEntryScreen::TaxCount() { calls << QStringLiteral("TaxCount"); }
+void RecordingReturnScreen::HideAmount() { calls << QStringLiteral("HideAmount"); }
+void RecordingReturnScreen::TaxCount() { calls << QStringLiteral("TaxCount"); }
 
-void RecordingEntryScreen::SetVoidMark(const QString& mark)
+void RecordingReturnScreen::SetVoidMark(const QString& mark)
 {
     calls << QStringLiteral("SetVoidMark:") + mark;
     voidMark = mark;
 }
 
-void RecordingEntryScreen::FocusBox(const QString& box) { calls << QStringLiteral("FocusBox:") + box; }
-void RecordingEntryScreen::EnterNewMode() { calls << QStringLiteral("EnterNewMode"); }
-void RecordingEntryScreen::LeaveNewMode() { calls << QStringLiteral("LeaveNewMode"); }
-void RecordingEntryScreen::SetScreenCaption(const QString& caption) { calls << QStringLiteral("SetScreenCaption:") + caption; }
-void RecordingEntryScreen::EnableNoticeTimer() { calls << QStringLiteral("EnableNoticeTimer"); }
-void RecordingEntryScreen::W3Task() { calls << QStringLiteral("W3Task"); }
-void RecordingEntryScreen::DeleteReturn() { calls << QStringLiteral("DeleteReturn"); }
-void RecordingEntryScreen::PopulatePayerInPartIII() { calls << QStringLiteral("PopulatePayerInPartIII"); }
-void RecordingEntryScreen::SetSummaryName(const QString& payerEntry) { calls << QStringLiteral("SetSummaryName:") + payerEntry; }
-std::optional<std::vector<ListLine>> RecordingEntryScreen::FillSummaryList()
+void RecordingReturnScreen::FocusBox(const QString& box) { calls << QStringLiteral("FocusBox:") + box; }
+void RecordingReturnScreen::EnterNewMode() { calls << QStringLiteral("EnterNewMode"); }
+void RecordingReturnScreen::LeaveNewMode() { calls << QStringLiteral("LeaveNewMode"); }
+void RecordingReturnScreen::SetScreenCaption(const QString& caption) { calls << QStringLiteral("SetScreenCaption:") + caption; }
+void RecordingReturnScreen::EnableNoticeTimer() { calls << QStringLiteral("EnableNoticeTimer"); }
+void RecordingReturnScreen::SetSaveCaption(const QString& caption) { calls << QStringLiteral("SetSaveCaption:") + caption; }
+void RecordingReturnScreen::EnableSave() { calls << QStringLiteral("EnableSave"); }
+void RecordingReturnScreen::EnableNew() { calls << QStringLiteral("EnableNew"); }
+void RecordingReturnScreen::SetDeleteCaption(const QString& caption) { calls << QStringLiteral("SetDeleteCaption:") + caption; }
+void RecordingReturnScreen::EnableDelete() { calls << QStringLiteral("EnableDelete"); }
+void RecordingReturnScreen::EnablePrint() { calls << QStringLiteral("EnablePrint"); }
+void RecordingReturnScreen::W3Task() { calls << QStringLiteral("W3Task"); }
+void RecordingReturnScreen::ShowFirstTab() { calls << QStringLiteral("ShowFirstTab"); }
+void RecordingReturnScreen::DeleteReturn() { calls << QStringLiteral("DeleteReturn"); }
+void RecordingReturnScreen::PopulatePayerInPartIII() { calls << QStringLiteral("PopulatePayerInPartIII"); }
+void RecordingReturnScreen::ClearEmployerPart() { calls << QStringLiteral("ClearEmployerPart"); }
+void RecordingReturnScreen::ClearIssuerPart() { calls << QStringLiteral("ClearIssuerPart"); }
+
+// ---- summary screens ----
+
+void RecordingSummaryScreen::SetSummaryName(const QString& payerEntry) { calls << QStringLiteral("SetSummaryName:") + payerEntry; }
+
+std::optional<std::vector<ListLine>> RecordingSummaryScreen::FillSummaryList()
 {
     calls << QStringLiteral("FillSummaryList");
     return summaryLines;
 }
-void RecordingEntryScreen::DisplayStateInfoAll() { calls << QStringLiteral("DisplayStateInfoAll"); }
-void RecordingEntryScreen::FillStateList() { calls << QStringLiteral("FillStateList"); }
-void RecordingEntryScreen::RemoveDuplicateStates() { calls << QStringLiteral("RemoveDuplicateStates"); }
-void RecordingEntryScreen::ClearYearChoice() { calls << QStringLiteral("ClearYearChoice"); }
-void RecordingEntryScreen::ClearEmployerPart() { calls << QStringLiteral("ClearEmployerPart"); }
-void RecordingEntryScreen::ClearIssuerPart() { calls << QStringLiteral("ClearIssuerPart"); }
-void RecordingEntryScreen::ShowFirstTab() { calls << QStringLiteral("ShowFirstTab"); }
-void RecordingEntryScreen::SetSaveCaption(const QString& caption) { calls << QStringLiteral("SetSaveCaption:") + caption; }
-void RecordingEntryScreen::EnableSave() { calls << QStringLiteral("EnableSave"); }
-void RecordingEntryScreen::EnableNew() { calls << QStringLiteral("EnableNew"); }
-void RecordingEntryScreen::SetDeleteCaption(const QString& caption) { calls << QStringLiteral("SetDeleteCaption:") + caption; }
-void RecordingEntryScreen::EnableDelete() { calls << QStringLiteral("EnableDelete"); }
-void RecordingEntryScreen::EnablePrint() { calls << QStringLiteral("EnablePrint"); }
-void RecordingEntryScreen::SetFilingMethod(const QString& method) { calls << QStringLiteral("SetFilingMethod:") + method; }
+
+void RecordingSummaryScreen::SetFilingMethod(const QString& method) { calls << QStringLiteral("SetFilingMethod:") + method; }
+void RecordingSummaryScreen::DisplayStateInfoAll() { calls << QStringLiteral("DisplayStateInfoAll"); }
+void RecordingSummaryScreen::FillStateList() { calls << QStringLiteral("FillStateList"); }
+void RecordingSummaryScreen::RemoveDuplicateStates() { calls << QStringLiteral("RemoveDuplicateStates"); }
+void RecordingSummaryScreen::ClearYearChoice() { calls << QStringLiteral("ClearYearChoice"); }
+void RecordingSummaryScreen::DeleteReturn() { calls << QStringLiteral("DeleteReturn"); }
+
+// ---- the screens of the form keys ----
 
 EntryScreen* RecordingScreens::Screen(const QString& formKey)
 {
-    return &(*this)[formKey];
+    return &(*this)[formKey].contract();
 }
 
 EntryScreen* RecordingScreens::LoadedScreen(const QString& formKey) const
 {
-    return m_screens.value(formKey, nullptr);
+    RecordingEntryScreen* screen = m_screens.value(formKey, nullptr);
+    return screen ? &screen->contract() : nullptr;
 }
 
 RecordingEntryScreen& RecordingScreens::operator[](const QString& formKey)
 {
     auto it = m_screens.find(formKey);
     if (it == m_screens.end()) {
-        m_owned.push_back(std::make_unique<RecordingEntryScreen>(formKey));
+        const FormType* type = FormTypes::byKey(formKey);
+        if (type && type->Summary)
+            m_owned.push_back(std::make_unique<RecordingSummaryScreen>(formKey));
+        else
+            m_owned.push_back(std::make_unique<RecordingReturnScreen>(formKey));
         it = m_screens.insert(formKey, m_owned.back().get());
     }
     return **it;

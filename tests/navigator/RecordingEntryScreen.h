@@ -1,7 +1,15 @@
 #pragma once
 
+#include "CorrectedYearChoice.h"
+#include "CoverageParts1095B.h"
 #include "EntryScreen.h"
+#include "FirstTabReset.h"
 #include "ListLine.h"
+#include "OwnReturnDelete.h"
+#include "ReturnEntryScreen.h"
+#include "SummaryEntryScreen.h"
+#include "W2ScreenTasks.h"
+#include "W3StateSummary.h"
 
 #include <QHash>
 #include <QString>
@@ -12,12 +20,16 @@
 #include <optional>
 #include <vector>
 
-// An entry screen that records every contract call in order ("FullClear",
-// "FocusBox:txt_EE_SSN", "SetVoidMark:X", ...), answers Verify and DataEdited from its
-// script, and lets a test decide what Update and SaveNew write.
-class RecordingEntryScreen : public EntryScreen {
+// What a recording entry screen was told and what it answers: every contract call in
+// order ("FullClear", "FocusBox:txt_EE_SSN", "SetVoidMark:X", ...), Verify and
+// DataEdited from its script, and what Update and SaveNew write as a test decides. A
+// return form type gets a RecordingReturnScreen, a summary form type a
+// RecordingSummaryScreen; each offers every capability of its kind.
+class RecordingEntryScreen {
 public:
-    explicit RecordingEntryScreen(QString formKey) : m_formKey(std::move(formKey)) {}
+    virtual ~RecordingEntryScreen() = default;
+    // The screen as the navigator sees it.
+    virtual EntryScreen& contract() = 0;
 
     QStringList calls;
     QHash<QString, QString> boxes;   // BoxText by box name
@@ -44,21 +56,53 @@ public:
     // The calls from the first one named `from` on (all of them when empty).
     QStringList callsSince(const QString& from) const;
 
+protected:
+    explicit RecordingEntryScreen(QString formKey) : m_formKey(std::move(formKey)) {}
+
+    void recordSetBChange(bool value);
+    void recordFullClear();
+    bool recordUpdate();
+    bool recordVerify();
+
+    QString m_formKey;
+};
+
+// The members every screen has, recorded, over the contract of its kind.
+template <typename Contract>
+class RecordingScreenOf : public Contract, public RecordingEntryScreen {
+public:
+    EntryScreen& contract() override { return *this; }
+
     QString FormKey() const override { return m_formKey; }
     void AttachNavigator(NavigatorLink* link) override { navigator = link; }
     bool bChange() const override { return changed; }
-    void SetBChange(bool value) override;
-    void FullClear() override;
+    void SetBChange(bool value) override { recordSetBChange(value); }
+    void FullClear() override { recordFullClear(); }
+    void BindRecord() override { calls << QStringLiteral("BindRecord"); }
+    bool Update() override { return recordUpdate(); }
+    bool Verify() override { return recordVerify(); }
+    QString BoxText(const QString& box) const override { return boxes.value(box); }
+    void ShowBesideNavigator() override {}
+
+protected:
+    using RecordingEntryScreen::RecordingEntryScreen;
+};
+
+class RecordingReturnScreen : public RecordingScreenOf<ReturnEntryScreen>,
+                              public W2ScreenTasks,
+                              public FirstTabReset,
+                              public OwnReturnDelete,
+                              public CoverageParts1095B {
+public:
+    explicit RecordingReturnScreen(QString formKey) : RecordingScreenOf(std::move(formKey)) {}
+
     void RecipientClear() override;
     void ReturnClear() override;
     void TaxClear() override;
     void SetTin(const QString& tin) override;
-    void BindRecord() override;
     void LoadPayer() override;
     void LoadRecipient() override;
     void Insert() override;
-    bool Update() override;
-    bool Verify() override;
     void SaveNew() override;
     bool DataEdited() override;
     void HideAmount() override;
@@ -68,7 +112,6 @@ public:
     QString VoidMark() const override { return voidMark; }
     void SetVoidMark(const QString& mark) override;
     bool TaxCountShown() const override { return taxCountShown; }
-    QString BoxText(const QString& box) const override { return boxes.value(box); }
     void FocusBox(const QString& box) override;
     void EnterNewMode() override;
     void LeaveNewMode() override;
@@ -79,25 +122,38 @@ public:
     void SetDeleteCaption(const QString& caption) override;
     void EnableDelete() override;
     void EnablePrint() override;
+    void SetRecordNumberText(const QString&) override {}
+    void SetIndexText(const QString&) override {}
+    void EnableCorrected() override {}
     void SetScreenCaption(const QString& caption) override;
     void EnableNoticeTimer() override;
+    // W2ScreenTasks, FirstTabReset, OwnReturnDelete, CoverageParts1095B.
     void W3Task() override;
+    void StateInfoMessage() override {}
+    void ShowFirstTab() override;
     void DeleteReturn() override;
     void PopulatePayerInPartIII() override;
     void ClearEmployerPart() override;
     void ClearIssuerPart() override;
-    void ShowFirstTab() override;
+};
+
+class RecordingSummaryScreen : public RecordingScreenOf<SummaryEntryScreen>,
+                               public W3StateSummary,
+                               public CorrectedYearChoice,
+                               public OwnReturnDelete {
+public:
+    explicit RecordingSummaryScreen(QString formKey) : RecordingScreenOf(std::move(formKey)) {}
+
     void SetSummaryName(const QString& payerEntry) override;
     std::optional<std::vector<ListLine>> FillSummaryList() override;
+    void SetFilingMethod(const QString& method) override;
+    // W3StateSummary, CorrectedYearChoice, OwnReturnDelete.
     void DisplayStateInfoAll() override;
     void FillStateList() override;
     void RemoveDuplicateStates() override;
     QString CorrectedYear() const override { return correctedYear; }
     void ClearYearChoice() override;
-    void SetFilingMethod(const QString& method) override;
-
-private:
-    QString m_formKey;
+    void DeleteReturn() override;
 };
 
 // One recording screen per form key, made on first use.

@@ -12,6 +12,7 @@
 #include "NavigatorGlobals.h"
 #include "PanelFakeScreen.h"
 #include "PayerDataFile.h"
+#include "RecordingSummaries.h"
 #include "frmDataList.h"
 
 namespace {
@@ -39,7 +40,7 @@ protected:
             screen = fake;
             return fake;
         });
-        panel = std::make_unique<frmDataList>(db, prompter, *registry);
+        panel = std::make_unique<frmDataList>(db, prompter, *registry, summaries);
         panel->Form_Load();
         panel->navigator().MutableState().formKey = QStringLiteral("1099MISC");
         panel->Form_Activate();
@@ -53,6 +54,7 @@ protected:
     }
 
     std::unique_ptr<EntryScreenRegistry> registry;
+    RecordingSummaries summaries;
     std::unique_ptr<frmDataList> panel;
     QPointer<PanelFakeScreen> screen;
     int made = 0;

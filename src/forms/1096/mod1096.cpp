@@ -363,6 +363,13 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
     return result;
 }
 
+bool Create1096Totals(DBObj&, Prompter&, std::optional<qint64>, const QString&)
+{
+    // The totals of all the payer's finished returns of a form type for the 1096 screen
+    // come with that screen; until then nothing is filled.
+    return false;
+}
+
 std::optional<Payee1096Lists> List1096Payees(DBObj&, std::optional<qint64>, const QString&, const QString&)
 {
     // The navigator's two lists for the 1096 view come with the 1096 screen's lists.

@@ -9,6 +9,7 @@
 #include <vector>
 
 class DBObj;
+class Prompter;
 
 // The 1096 summary: one kept [1096] row per payer, form type and filing method, and
 // the totals rule that says, per form type, which return table feeds it, where the
@@ -50,6 +51,13 @@ enum class Build1096Result {
 // it receives the empty text. Temp1096 is empty before and after.
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                               const std::function<void(const QString&)>& status = {});
+
+// Create1096Totals: will fill Temp1096 with the payer's totals of finished, not void
+// returns of the form type (paper and e-filed alike) for the 1096 screen, and show "No
+// information of ..." when there are none. True when Temp1096 holds the payer's row (the
+// screen binds it). It does nothing yet and answers False: it comes with the 1096
+// screen.
+bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey);
 
 // The steps of BuildTemp1096, for the other builders that share the rule.
 // Fill1096Temp: the payer's totals row of the form type into Temp1096 (FILING `filing`,

@@ -9,7 +9,7 @@
 
 #include "BoxControls.h"
 #include "BoxEventFilter.h"
-#include "EntryScreen.h"
+#include "ReturnEntryScreen.h"
 #include "NavigatorState.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
@@ -43,7 +43,7 @@ struct BoundBox {
 // saves through the shared record module, blinks the saved notice and hands its New,
 // Save and Delete buttons and its void box to the navigator beside it. A form's screen
 // adds its layout (where each box sits) and its named members.
-class EntryScreenWidget : public QWidget, public EntryScreen, private BoxEventSink {
+class EntryScreenWidget : public QWidget, public ReturnEntryScreen, private BoxEventSink {
     Q_OBJECT
 public:
     EntryScreenWidget(DBObj& db, Prompter& prompter, const ReturnForm& form, QWidget* parent = nullptr);
@@ -73,6 +73,8 @@ public:
     bool Verify() override { return verifyReturn(); }
     void SaveNew() override { saveNewReturn(); }
     bool DataEdited() override { return askAboutUnsavedData(); }
+    void HideAmount() override {}
+    void TaxCount() override {}
     QString PayerBoxText() const override { return boxText(m_form.PayerNameBox); }
     QString RecipientTinText() const override { return boxText(m_form.TinBox); }
     QString VoidMark() const override { return boxText(m_form.VoidBox); }
