@@ -187,12 +187,13 @@ private:
     void resetTaxSwitch();
     // Save
     void saveCommand();
-    bool saveOutsideNewMode(EntryScreen* entryScreen);
+    bool saveOutsideNewMode(EntryScreen* entryScreen, bool& stored);
     bool saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, PrintedReset reset);
     bool saveInNewMode(ReturnEntryScreen* entryScreen);
     bool storeW2CNew(ReturnEntryScreen& entryScreen);
     bool checkRecipientOnFile(const QString& tin, bool& onFile);
-    void resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset);
+    // False when the statement failed.
+    bool resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset);
     void rebuildSummaries(EntryScreen* entryScreen, bool testCorrected);
     void leaveNewModeAfterSave();
     void commonTail();

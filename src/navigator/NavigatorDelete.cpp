@@ -121,7 +121,7 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
     bool written = false;
     {
         Transaction tx(m_db);
-        written = entryScreen->Update() && gFormUpdateDone;
+        written = entryScreen->Update();
         if (written)
             tx.commit();
     }

@@ -33,20 +33,24 @@ void Navigator::saveCommand()
     gFormUpdateDone = false;
     EntryScreen* entryScreen = NavigatorFormOptions::byKey(m_state.formKey) ? screen() : nullptr;
 
+    // What the screen stored, as its members answer it.
+    bool stored = false;
     switch (m_state.mode) {
     case NavigatorMode::New:
-        if (!saveInNewMode(Offered<ReturnEntryScreen>(entryScreen)))
+        stored = saveInNewMode(Offered<ReturnEntryScreen>(entryScreen));
+        if (!stored)
             return;
         break;
     case NavigatorMode::Normal:
-        if (!saveOutsideNewMode(entryScreen))
+        if (!saveOutsideNewMode(entryScreen, stored))
             return;
         break;
     case NavigatorMode::Undelete:
         yieldOnce();
         break;
     }
-    commonTail();
+    if (stored)
+        commonTail();
 }
 
 bool Navigator::checkRecipientOnFile(const QString& tin, bool& onFile)
@@ -62,7 +66,7 @@ bool Navigator::checkRecipientOnFile(const QString& tin, bool& onFile)
     return true;
 }
 
-bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen)
+bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen, bool& stored)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (options && entryScreen) {
@@ -72,19 +76,22 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen)
             if (ReturnEntryScreen* returnForm = Offered<ReturnEntryScreen>(entryScreen)) {
                 if (!saveReturn(*returnForm, options->saveKind, options->printedReset))
                     return false;
+                stored = true;
             }
             break;
         case SaveKind::UpdateOnly: {
             Transaction tx(m_db);
-            entryScreen->Update();
-            tx.commit();
+            stored = entryScreen->Update();
+            if (stored)
+                tx.commit();
             break;
         }
         case SaveKind::VerifiedUpdate:
             if (entryScreen->Verify()) {
                 Transaction tx(m_db);
-                entryScreen->Update();
-                tx.commit();
+                stored = entryScreen->Update();
+                if (stored)
+                    tx.commit();
             }
             break;
         }
@@ -114,16 +121,17 @@ bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, Printe
         return false;
     }
     Transaction tx(m_db);
-    if (onFile) {
-        if (m_state.topList)
-            entryScreen.Insert();
-        entryScreen.Update();
-    } else {
-        entryScreen.SaveNew();
-    }
-    if (!gFormUpdateDone)
+    const bool written = onFile ? (!m_state.topList || entryScreen.Insert()) && entryScreen.Update()
+                                : entryScreen.SaveNew();
+    if (!written)
         return false;  // nothing written: the transaction rolls back
-    resetPrinted(entryScreen, reset);
+    if (!resetPrinted(entryScreen, reset)) {
+        // The return's printed marks could not be reset: nothing of the save is kept.
+        entryScreen.SetBChange(true);
+        m_prompter.msgBox(QStringLiteral("The ") % FormTitle(m_state.formKey) % QStringLiteral(" form was not saved."),
+                          int(MsgIcon::Critical), FormTitle(m_state.formKey));
+        return false;
+    }
     if (kind == SaveKind::W2) {
         entryScreen.TaxCount();
         if (!entryScreen.BoxText(QStringLiteral("txtLName")).isEmpty()) {
@@ -135,13 +143,13 @@ bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, Printe
     return true;
 }
 
-void Navigator::resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset)
+bool Navigator::resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset)
 {
     if (reset == PrintedReset::None || entryScreen.BoxText(QStringLiteral("txtCorrected")) != QLatin1String("X"))
-        return;
+        return true;
     const FormType* type = FormTypes::byKey(m_state.formKey);
     if (!type)
-        return;
+        return true;
     QString sql = QStringLiteral("UPDATE [") % type->Table
                   % QStringLiteral("] SET PRINTED = 0 WHERE COMPFEDID = ? AND PERSID = ?");
     QVariantList params{keyValue(entryScreen.BoxText(QStringLiteral("txtCompanyID"))),
@@ -150,7 +158,7 @@ void Navigator::resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset)
         sql += QStringLiteral(" AND ID_Client = ?");
         params.append(entryScreen.BoxText(QStringLiteral("lblIDClient")));
     }
-    m_db.Execute(sql, params, QStringLiteral("Reset Printed"));
+    return m_db.Execute(sql, params, QStringLiteral("Reset Printed")) == 0;
 }
 
 bool Navigator::storeW2CNew(ReturnEntryScreen& entryScreen)
@@ -187,6 +195,7 @@ bool Navigator::storeW2CNew(ReturnEntryScreen& entryScreen)
 
 bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
 {
+    bool stored = false;
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     if (options && !options->summary && entryScreen) {
         // The W-2C checks end the command at once; the other screens' check only decides
@@ -197,8 +206,8 @@ bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
             return false;
         if (passed) {
             Transaction tx(m_db);
-            entryScreen->SaveNew();
-            if (gFormUpdateDone)
+            stored = entryScreen->SaveNew();
+            if (stored)
                 tx.commit();   // otherwise nothing was written: the transaction rolls back
         }
         yieldOnce();
@@ -206,7 +215,7 @@ bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
         entryScreen->SetDeleteCaption(QStringLiteral("&Delete"));
     }
     yieldOnce();
-    if (!gFormUpdateDone)
+    if (!stored)
         return false;
 
     rebuildSummaries(entryScreen, true);
@@ -248,8 +257,6 @@ void Navigator::leaveNewModeAfterSave()
 
 void Navigator::commonTail()
 {
-    if (!gFormUpdateDone)
-        return;
     rebuildSummaries(screen(), false);
 
     // Recipients without a TIN are no recipients, whichever payer they were left under.

@@ -23,10 +23,12 @@ public:
     virtual void LoadPayer() = 0;
     // recipient loader: the payer's and the recipient's boxes from TempInfo.
     virtual void LoadRecipient() = 0;
-    // insert: the return row of a recipient on file, record number 1, when missing.
-    virtual void Insert() = 0;
+    // insert: the return row of a recipient on file, record number 1, when missing. True
+    // when it is there; false when nothing could be stored (the screen said so).
+    virtual bool Insert() = 0;
     // save new: adds the recipient when needed, creates the return row and updates it.
-    virtual void SaveNew() = 0;
+    // True once it was stored.
+    virtual bool SaveNew() = 0;
     // edit check: asks the unsaved-data question when bChange is set; True for Yes.
     virtual bool DataEdited() = 0;
     // date display: the date box shown from the loaded return. Only screens with a date

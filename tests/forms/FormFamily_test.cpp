@@ -70,7 +70,8 @@ TEST(FormFamily, EveryFormAgreesWithItsTableItsTypeAndItsPrintRow)
                 EXPECT_LE(box.MaxLength, column->Size);
         }
         for (const StateLine& line : form->Lines.States) {
-            for (const QString& column : QStringList(line.BlankedColumns) << line.TaxColumn)
+            const QStringList columns = QStringList(line.BlankedColumns) << line.TaxColumn;
+            for (const QString& column : columns)
                 EXPECT_NE(table->Def.Field(column), nullptr) << column.toStdString();
         }
 

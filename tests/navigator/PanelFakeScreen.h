@@ -33,10 +33,18 @@ public:
     void BindRecord() override;
     void LoadPayer() override { calls << QStringLiteral("LoadPayer"); }
     void LoadRecipient() override { calls << QStringLiteral("LoadRecipient"); }
-    void Insert() override { calls << QStringLiteral("Insert"); }
+    bool Insert() override
+    {
+        calls << QStringLiteral("Insert");
+        return true;
+    }
     bool Update() override;
     bool Verify() override;
-    void SaveNew() override { calls << QStringLiteral("SaveNew"); }
+    bool SaveNew() override
+    {
+        calls << QStringLiteral("SaveNew");
+        return true;
+    }
     bool DataEdited() override;
     void DisplayDate() override { calls << QStringLiteral("DisplayDate"); }
     void HideAmount() override {}

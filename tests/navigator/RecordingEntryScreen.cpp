@@ -72,9 +72,13 @@ void RecordingReturnScreen::LoadPayer()
 }
 
 void RecordingReturnScreen::LoadRecipient() { calls << QStringLiteral("LoadRecipient"); }
-void RecordingReturnScreen::Insert() { calls << QStringLiteral("Insert"); }
+bool RecordingReturnScreen::Insert()
+{
+    calls << QStringLiteral("Insert");
+    return true;
+}
 
-void RecordingReturnScreen::SaveNew()
+bool RecordingReturnScreen::SaveNew()
 {
     calls << QStringLiteral("SaveNew");
     gNewFormSaved = true;
@@ -82,6 +86,7 @@ void RecordingReturnScreen::SaveNew()
         onSaveNew();
     if (saveNewRunsUpdate)
         Update();
+    return gFormUpdateDone;
 }
 
 bool RecordingReturnScreen::DataEdited()

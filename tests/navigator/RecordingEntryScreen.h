@@ -102,8 +102,8 @@ public:
     void SetTin(const QString& tin) override;
     void LoadPayer() override;
     void LoadRecipient() override;
-    void Insert() override;
-    void SaveNew() override;
+    bool Insert() override;
+    bool SaveNew() override;
     bool DataEdited() override;
     void HideAmount() override;
     void TaxCount() override;

@@ -68,10 +68,10 @@ public:
     void BindRecord() override;
     void LoadPayer() override;
     void LoadRecipient() override;
-    void Insert() override { insertFirstReturn(); }
+    bool Insert() override { return insertFirstReturn(); }
     bool Update() override { return updateReturn(); }
     bool Verify() override { return verifyReturn(); }
-    void SaveNew() override { saveNewReturn(); }
+    bool SaveNew() override { return saveNewReturn(); }
     bool DataEdited() override { return askAboutUnsavedData(); }
     void HideAmount() override {}
     void TaxCount() override {}
