@@ -263,10 +263,10 @@ void NavigatorScreens::ListNavigatorFinished(const QString& formKey)
     if (!m_dataList)
         return;
     Navigator& navigator = m_dataList->navigator();
+    if (formKey != navigator.State().formKey)
+        return;
     try {
-        if (auto lines = ListFinished(m_db, formKey, navigator.State().payerKey,
-                                      ListSortFromText(navigator.SortText())))
-            navigator.SetFinishedLines(std::move(*lines));
+        navigator.ListFinishedReturns();
     } catch (const std::exception&) {
         // The returns could not be read; the list keeps what it shows.
     }

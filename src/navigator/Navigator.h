@@ -130,6 +130,10 @@ public:
     void ShowSummaryList(SummaryEntryScreen& summaryScreen);
     // Both lists from List1096Payees for the form type the 1096 summarises.
     void ShowPayees1096();
+    // The finished-return list of the form type refilled in the sort box's order (the
+    // W-2C's of `year` on the W-3C panel), then the form type's entry screen cleared as
+    // its clear member does it, so no return of an earlier list stays on the screen.
+    void ListFinishedReturns(const QString& year = {});
 
     // The record commands. A press while another command runs is refused (nothing
     // happens), except Delete while a void refreshes the panel, which runs Undelete.

@@ -149,11 +149,7 @@ void Navigator::returnFormBranch(ReturnEntryScreen* entryScreen)
     if (options->family1096)
         m_state.b1096Family = *options->family1096;
 
-    const ListSort sort = ListSortFromText(m_sortText);
-    if (auto lines = ListFinished(m_db, m_state.formKey, m_state.payerKey, sort)) {
-        SetFinishedLines(std::move(*lines));
-        m_sortText = ListSortText(sort);
-    }
+    ListFinishedReturns();
     if (entryScreen)
         entryScreen->EnableNew();
     yieldOnce();

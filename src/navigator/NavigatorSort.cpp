@@ -2,6 +2,8 @@
 
 #include "CorrectedYearChoice.h"
 #include "DBObj.h"
+#include "FormTypes.h"
+#include "ReturnEntryScreen.h"
 #include "NavigatorFormOptions.h"
 #include "NavigatorLists.h"
 
@@ -46,13 +48,27 @@ void Navigator::cboSort_Click()
             if (CorrectedYearChoice* years = Offered<CorrectedYearChoice>(screen()))
                 year = years->CorrectedYear();
         }
-        if (auto lines = ListFinished(m_db, key, m_state.payerKey, sort, year)) {
-            SetFinishedLines(std::move(*lines));
-            m_sortText = ListSortText(sort);
-        }
+        ListFinishedReturns(year);
     }
     m_state.finishedIndex.reset();
     Q_EMIT changed();
+}
+
+void Navigator::ListFinishedReturns(const QString& year)
+{
+    const ListSort sort = ListSortFromText(m_sortText);
+    if (auto lines = ListFinished(m_db, m_state.formKey, m_state.payerKey, sort, year)) {
+        SetFinishedLines(std::move(*lines));
+        m_sortText = ListSortText(sort);
+    }
+    const FormType* type = FormTypes::byKey(m_state.formKey);
+    ReturnEntryScreen* entryScreen = Offered<ReturnEntryScreen>(screen());
+    if (!type || type->Summary || !entryScreen)
+        return;
+    if (type->ClearKeepsPayer)
+        entryScreen->RecipientClear();
+    else
+        entryScreen->FullClear();
 }
 
 void Navigator::ShowFormCount()

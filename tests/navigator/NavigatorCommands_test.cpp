@@ -173,8 +173,9 @@ TEST_F(NavigatorCommands, PayerKeyComesFromTheChosenEntry)
     EXPECT_TRUE(gPayerChosen);
     EXPECT_EQ(gCurrentPayer, QStringLiteral("0001   Acme Supply"));
     EXPECT_EQ(view.rememberedIndex, 0);
-    // Only the screen's own New button is touched: it comes on with the payer.
-    EXPECT_EQ(screen.calls, QStringList{QStringLiteral("EnableNew")});
+    // The refilled list of finished returns empties the screen; its own New button comes
+    // on with the payer.
+    EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("FullClear"), QStringLiteral("EnableNew")}));
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
@@ -626,8 +627,8 @@ TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNoth
     // Undelete, then the void's own end: the screen's Delete caption and its buttons.
     EXPECT_EQ(screen.callsSince(QStringLiteral("SetVoidMark:")),
               (QStringList{QStringLiteral("SetVoidMark:"), QStringLiteral("Update"),
-                           QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("EnableSave"),
-                           QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
+                           QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("FullClear"),
+                           QStringLiteral("EnableSave"), QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
     EXPECT_FALSE(screen.calls.contains(QStringLiteral("Verify")));
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("VOID = 'X'")), 0);
     EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
@@ -652,8 +653,9 @@ TEST_F(NavigatorCommands, VoidOfAW2GEmptiesAndSavesWithoutVoidBox)
 
     // The W-2G screen's buttons come back on like every other screen's.
     EXPECT_EQ(screen.calls, (QStringList{QStringLiteral("ReturnClear"), QStringLiteral("Update"),
-                                         QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("EnableSave"),
-                                         QStringLiteral("EnableNew"), QStringLiteral("EnableDelete")}));
+                                         QStringLiteral("SetDeleteCaption:&Delete"), QStringLiteral("FullClear"),
+                                         QStringLiteral("EnableSave"), QStringLiteral("EnableNew"),
+                                         QStringLiteral("EnableDelete")}));
     EXPECT_EQ(modeDuringReload, NavigatorMode::Normal);
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
@@ -680,13 +682,17 @@ TEST_F(NavigatorCommands, PayerChoicePreparesTheScreenPerFormType)
     const QString w2cCaption =
         QStringLiteral("SetScreenCaption:Tax Form W-2C --- This software does not support E-File for this form type.");
     const Case cases[] = {
-        // The 1098 screen's own Delete button is reset; the panel's keeps "&Cancel".
-        {"1098", NavigatorMode::New, {"SetDeleteCaption:&Delete", "EnableNew"}, QStringLiteral("&Cancel")},
-        {"1099MISC", NavigatorMode::New, {"EnableNew"}, QStringLiteral("&Delete")},
+        // The 1098 screen's own Delete button is reset; the panel's keeps "&Cancel". Every
+        // refill of the finished returns ends by clearing the screen (the 1095 screens
+        // keep their payer).
+        {"1098", NavigatorMode::New, {"SetDeleteCaption:&Delete", "FullClear", "EnableNew"}, QStringLiteral("&Cancel")},
+        {"1099MISC", NavigatorMode::New, {"FullClear", "EnableNew"}, QStringLiteral("&Delete")},
         // W-2C: caption and notice, its tabs back to the first, the whole screen emptied.
         {"W2C", NavigatorMode::Normal,
-         {w2cCaption, "EnableNoticeTimer", "ShowFirstTab", "FullClear", "EnableNew"}, QStringLiteral("&Delete")},
-        {"1095B", NavigatorMode::Normal, {"EnableNew", "PopulatePayerInPartIII"}, QStringLiteral("&Delete")},
+         {w2cCaption, "EnableNoticeTimer", "ShowFirstTab", "FullClear", "FullClear", "EnableNew"},
+         QStringLiteral("&Delete")},
+        {"1095B", NavigatorMode::Normal, {"RecipientClear", "EnableNew", "PopulatePayerInPartIII"},
+         QStringLiteral("&Delete")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -830,10 +836,10 @@ TEST_F(NavigatorCommands, VoidEndsWithTheScreensButtonsExceptOnW3C)
         QStringList tail;   // the screen's calls after the void's own members
     };
     const Case cases[] = {
-        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "EnableSave", "EnableNew", "EnableDelete"}},
+        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "FullClear", "EnableSave", "EnableNew", "EnableDelete"}},
         {"W3C", {"DeleteReturn"}},
-        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "EnableSave",
-                   "EnableNew", "EnableDelete"}},
+        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "RecipientClear",
+                   "EnableSave", "EnableNew", "EnableDelete"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);

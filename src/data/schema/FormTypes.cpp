@@ -76,6 +76,7 @@ QList<FormType> buildFormTypes()
     b.ContinuationTable = QStringLiteral("1095B2");
     b.ContinuationPrintTable = QStringLiteral("Print1095B2");
     b.ClearMember = QStringLiteral("Clear1095Bholder");
+    b.ClearKeepsPayer = true;
     types.append(b);
     FormType c = returnForm(QStringLiteral("1095C"), QStringLiteral("1095-C"), QStringLiteral("Print1095C"),
                             QStringLiteral("P_"), QStringLiteral("R_"), FinishedTest::FinishedFlag,
@@ -83,6 +84,7 @@ QList<FormType> buildFormTypes()
     c.ContinuationTable = QStringLiteral("1095C2");
     c.ContinuationPrintTable = QStringLiteral("Print1095C2");
     c.ClearMember = QStringLiteral("Clear1095Cemployee");
+    c.ClearKeepsPayer = true;
     types.append(c);
 
     FormType f1098 = informationReturn(QStringLiteral("1098"), QStringLiteral("1098"), QStringLiteral("Print98"));

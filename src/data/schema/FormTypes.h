@@ -31,6 +31,9 @@ struct FormType {
     bool Summary = false;            // a transmittal: one row per payer
     QString SummaryKey;              // the summary the returns are totalled on: "1096", "W3", ...
     QString ClearMember;             // the entry screen's member that clears it for the next recipient
+    // The clear member empties the holder or employee (the 1095 screens: the recipient
+    // clear) rather than the whole screen.
+    bool ClearKeepsPayer = false;
 
     // The condition that selects finished returns ("FINISHED <> 0", "YEAR = 'X'");
     // empty for summary forms.
