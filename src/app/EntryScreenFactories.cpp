@@ -5,14 +5,14 @@
 #include "EntryScreenHost.h"
 #include "EntryScreenRegistry.h"
 #include "frm1099MISC.h"
-#include "frmMain.h"
+#include "WorkspaceWindow.h"
 
 namespace {
 
 // The main window's services for an entry screen; none without the main window.
 EntryScreenHost* hostOf(const EntryScreenServices& services)
 {
-    if (auto* main = qobject_cast<frmMain*>(services.mainWindow))
+    if (auto* main = dynamic_cast<WorkspaceWindow*>(services.mainWindow))
         return &main->entryScreenHost();
     return dynamic_cast<EntryScreenHost*>(services.mainWindow);
 }

@@ -7,17 +7,15 @@
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
+#include "WorkspaceWindow.h"
 #include "ShowOnceFlags.h"
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
 #include "frmDataList.h"
-#include "frmMain.h"
 #include "mod1094.h"
 #include "mod1096.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -50,20 +48,25 @@ NavigatorScreens::NavigatorScreens(DBObj& db, Prompter& prompter)
 
 NavigatorScreens::~NavigatorScreens() = default;
 
-frmMain* NavigatorScreens::mainWindow() const
+QWidget* NavigatorScreens::mainWindow() const
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget* window : windows) {
-        if (auto* main = qobject_cast<frmMain*>(window))
-            return main;
+        if (dynamic_cast<WorkspaceWindow*>(window))
+            return window;
     }
     return nullptr;
 }
 
+WorkspaceWindow* NavigatorScreens::hostWindow() const
+{
+    return dynamic_cast<WorkspaceWindow*>(mainWindow());
+}
+
 QMdiArea* NavigatorScreens::workspace() const
 {
-    frmMain* main = mainWindow();
-    return main ? main->MDIClient : nullptr;
+    WorkspaceWindow* main = hostWindow();
+    return main ? main->workspaceArea() : nullptr;
 }
 
 QMdiSubWindow* NavigatorScreens::subWindowOf(QWidget* window) const
@@ -84,8 +87,7 @@ frmDataList* NavigatorScreens::loadDataList()
 {
     if (m_dataList)
         return m_dataList;
-    frmMain* main = mainWindow();
-    m_registry.SetMainWindow(main);
+    m_registry.SetMainWindow(mainWindow());
     auto* panel = new frmDataList(m_db, m_prompter, *this, this);
     m_dataList = panel;
     placeInWorkspace(*panel);
@@ -390,7 +392,7 @@ EntryScreen* NavigatorScreens::LoadedScreen(const QString& formKey) const
 
 void NavigatorScreens::ShowTutorialOnLoad()
 {
-    frmMain* main = mainWindow();
+    WorkspaceWindow* main = hostWindow();
     if (!main)
         return;
     ShowTutorialIfFlagged(main->guidance());
@@ -400,14 +402,14 @@ void NavigatorScreens::ShowTutorialOnLoad()
 
 void NavigatorScreens::SetPayerPanel(const QString& text)
 {
-    if (frmMain* main = mainWindow())
-        main->pnlPayer->setText(text);
+    if (WorkspaceWindow* main = hostWindow())
+        main->setPayerPanel(text);
 }
 
 void NavigatorScreens::SetStatusPanel(const QString& text)
 {
-    if (frmMain* main = mainWindow())
-        main->pnlStatus->setText(text);
+    if (WorkspaceWindow* main = hostWindow())
+        main->setStatusPanel(text);
 }
 
 void NavigatorScreens::SetFormCaptions(const QString& formCaption, const QString& formLink)
@@ -432,8 +434,8 @@ void NavigatorScreens::UnloadOtherWindows()
 
 void NavigatorScreens::RememberPayerIndex(qsizetype index)
 {
-    if (frmMain* main = mainWindow())
-        main->txtCompIndex->setText(QString::number(index));
+    if (WorkspaceWindow* main = hostWindow())
+        main->setCompanyIndex(QString::number(index));
 }
 
 void NavigatorScreens::SetPayerEditFlags(bool fromForm, bool fromMaster)

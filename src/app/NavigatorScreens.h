@@ -13,7 +13,7 @@ class DBObj;
 class Prompter;
 class QMdiArea;
 class QMdiSubWindow;
-class frmMain;
+class WorkspaceWindow;
 
 // The screens of the main window's workspace: the navigator panel (frmDataList) and the
 // entry screens, which the panel reaches through the entry-screen registry. A form type
@@ -72,7 +72,10 @@ public:
     void RememberPayerIndex(qsizetype index) override;
 
 private:
-    frmMain* mainWindow() const;
+    // The main window among the program's windows (null when there is none), and what
+    // the workspace asks of it.
+    QWidget* mainWindow() const;
+    WorkspaceWindow* hostWindow() const;
     QMdiArea* workspace() const;
     // The panel, loaded (not shown) when it is not.
     frmDataList* loadDataList();

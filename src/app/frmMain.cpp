@@ -124,6 +124,21 @@ EntryScreenHost& frmMain::entryScreenHost() const
     return *m_entryScreenHost;
 }
 
+void frmMain::setPayerPanel(const QString& text)
+{
+    pnlPayer->setText(text);
+}
+
+void frmMain::setStatusPanel(const QString& text)
+{
+    pnlStatus->setText(text);
+}
+
+void frmMain::setCompanyIndex(const QString& text)
+{
+    txtCompIndex->setText(text);
+}
+
 frmMain::~frmMain()
 {
     if (gHookedWindow == this)
