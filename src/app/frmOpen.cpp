@@ -13,7 +13,7 @@
 #include <QSignalBlocker>
 #include <QStorageInfo>
 
-#include "MainWindowGlobals.h"
+#include "DataFileGlobals.h"
 #include "Prompter.h"
 
 namespace {
