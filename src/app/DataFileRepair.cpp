@@ -7,6 +7,8 @@
 
 #include <sqlite3.h>
 
+#include "AppInfo.h"
+
 namespace {
 
 // One connection to a data file, closed when it goes.
@@ -224,4 +226,13 @@ RepairResult RepairDataFile(const QString& path, const QByteArray& key)
     result.outcome = RepairOutcome::Rebuilt;
     result.damagedCopy = kept;
     return result;
+}
+
+Message RepairedMessage()
+{
+    Message message;
+    message.text = AppInfo::title() + QStringLiteral(" database is repaired.") + QStringLiteral("\r\n")
+        + QStringLiteral("Please re-open the ") + AppInfo::title() + QStringLiteral(" program.");
+    message.icon = MsgIcon::Exclamation;
+    return message;
 }

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include "Prompter.h"
+
 // Repair of a data file that the database object could not open. The user's file is
 // never emptied, deleted or silently replaced: a sound file is left as it is; a
 // damaged one is copied, as far as it can be read, into a new file that is checked
@@ -22,3 +24,6 @@ struct RepairResult {
 };
 
 RepairResult RepairDataFile(const QString& path, const QByteArray& key);
+
+// The message after a repair: the file was sound or has been rebuilt.
+Message RepairedMessage();

@@ -4,9 +4,9 @@
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileRepair.h"
+#include "NetworkDriveRefusal.h"
 #include "Prompter.h"
 #include "Settings.h"
-#include "StartupSequence.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ OpenDialogOkResult OpenDialogOk(int mode, const QString& folder, const QString& 
     result.closeDialog = true;
     const QString withSlash = FolderWithSlash(folder);
     result.path = withSlash + fileName;
-    if (Startup::IsOnNetworkDrive(context.drives, withSlash)) {
-        context.prompter.show(Startup::LocalDriveMessage(context.supportPhone));
+    if (IsOnNetworkDrive(context.drives, withSlash)) {
+        context.prompter.show(LocalDriveMessage(context.supportPhone));
         return result;
     }
     if (mode == OpenDialogOpen)
@@ -114,5 +114,5 @@ void RepairSelectedDatabase(const QString& path, const OpenDialogContext& contex
         return;
     const RepairResult result = RepairDataFile(path, context.key);
     if (result.outcome == RepairOutcome::Sound || result.outcome == RepairOutcome::Rebuilt)
-        context.prompter.show(Startup::RepairedMessage());
+        context.prompter.show(RepairedMessage());
 }

@@ -35,6 +35,7 @@
 #include "MainEntryScreenHost.h"
 #include "MainScreenHost.h"
 #include "MainWindowGlobals.h"
+#include "NetworkDriveRefusal.h"
 #include "PayerScreenGlobals.h"
 #include "MenuToolTips.h"
 #include "PendingCommands.h"
@@ -166,9 +167,9 @@ frmMain::LoadOutcome frmMain::Form_Load()
         RepairAndQuit(path);
         return LoadOutcome::DataFileNotOpened;
     }
-    if (Startup::IsOnNetworkDrive(m_services.drives, m_programFolder)) {
+    if (IsOnNetworkDrive(m_services.drives, m_programFolder)) {
         m_services.prompter.show(
-            Startup::LocalDriveMessage(SupportContacts::FromSettings(m_services.settings).supportPhone));
+            LocalDriveMessage(SupportContacts::FromSettings(m_services.settings).supportPhone));
         return LoadOutcome::NetworkDrive;
     }
 
@@ -225,7 +226,7 @@ void frmMain::RepairAndQuit(const QString& path)
 {
     const RepairResult result = RepairDataFile(path, DataFile::Key(m_services.settings));
     if (result.outcome == RepairOutcome::Sound || result.outcome == RepairOutcome::Rebuilt)
-        m_services.prompter.show(Startup::RepairedMessage());
+        m_services.prompter.show(RepairedMessage());
 }
 
 // ---- Open and closed state ------------------------------------------------------------
