@@ -1,51 +1,11 @@
 #include "frmArchive.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QtMath>
 
-#include "BackupRestore.h"
-#include "HTMLHelp.h"
-#include "MainWindowGlobals.h"
-#include "AppPath.h"
 #include "Prompter.h"
 #include "TwipsGeometry.h"
-#include "frmMain.h"
-
-namespace {
-
-DataFileSteps stepsOf(frmMain& mainWindow)
-{
-    DataFileSteps steps;
-    steps.close = [&mainWindow] { mainWindow.mnuClose_Click(); };
-    steps.compact = [&mainWindow] { mainWindow.mnuCompact_Click(); };
-    steps.processEvents = [] { QCoreApplication::processEvents(); };
-    return steps;
-}
-
-} // namespace
-
-void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services)
-{
-    gBackupRestoreDone = false;
-    const ArchiveOutcome outcome = BackupDatabase(services.db, services.prompter, services.chooser,
-                                                  stepsOf(mainWindow), AppPathSlash(), services.clock());
-    if (outcome != ArchiveOutcome::Done)
-        return;
-    gBackupRestoreDone = true;
-    mainWindow.mnuExit_Click();
-}
-
-void RestoreDatabase(frmMain& mainWindow, const ArchiveServices& services)
-{
-    const ArchiveOutcome outcome = RestoreDatabase(services.db, services.prompter, services.chooser,
-                                                   stepsOf(mainWindow), AppPathSlash(), services.key);
-    if (outcome != ArchiveOutcome::Done)
-        return;
-    gBackupRestoreDone = true;
-    mainWindow.mnuExit_Click();
-}
 
 frmArchive::frmArchive(QWidget* mainWindow, Prompter& prompter, Commands commands)
     : QDialog(mainWindow)
@@ -116,17 +76,4 @@ void frmArchive::cmdRestore_Click()
 void frmArchive::cmdClose_Click()
 {
     close();
-}
-
-frmArchive* ShowArchive(frmMain& mainWindow, const ArchiveServices& services, HelpViewer& viewer)
-{
-    frmArchive::Commands commands;
-    commands.backup = [&mainWindow, services] { BackupDatabase(mainWindow, services); };
-    commands.restore = [&mainWindow, services] { RestoreDatabase(mainWindow, services); };
-    commands.help = [&prompter = services.prompter, &viewer] {
-        ShowHelpTopic(HelpTopics::BackupRestore, prompter, viewer);
-    };
-    auto* dialog = new frmArchive(&mainWindow, services.prompter, std::move(commands));
-    dialog->show();
-    return dialog;
 }

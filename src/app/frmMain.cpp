@@ -22,7 +22,7 @@
 #include "AppPath.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
-#include "frmArchive.h"
+#include "ArchiveCommands.h"
 #include "DialogFileChooser.h"
 #include "DataFileRepair.h"
 #include "DataFileStates.h"

@@ -17,6 +17,7 @@
 
 #include "AppInfo.h"
 #include "SupportContacts.h"
+#include "ArchiveCommands.h"
 #include "frmArchive.h"
 #include "frmOpen.h"
 #include "HTMLHelp.h"
