@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "CompanyNotes.h"
-#include "PanelPlacement.h"
 #include "Prompter.h"
+#include "TwipsGeometry.h"
 
 frmCompNotes::frmCompNotes(DBObj& db, Prompter& prompter, std::function<QString()> payerName,
                            QWidget* mainWindow, QWidget* parent)

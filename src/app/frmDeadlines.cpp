@@ -10,9 +10,9 @@
 #include <QVBoxLayout>
 
 #include "FilingDeadlinesView.h"
-#include "PanelPlacement.h"
 #include "Prompter.h"
 #include "RichTextBox.h"
+#include "TwipsGeometry.h"
 
 frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)

@@ -12,10 +12,10 @@
 #include "ClickableLabel.h"
 #include "FormSweep.h"
 #include "InstructionSheets.h"
-#include "PanelPlacement.h"
 #include "Prompter.h"
 #include "Shell.h"
 #include "SupportContacts.h"
+#include "TwipsGeometry.h"
 
 namespace {
 

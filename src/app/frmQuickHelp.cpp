@@ -7,8 +7,8 @@
 
 #include "ClickableLabel.h"
 #include "InstructionSheets.h"
-#include "PanelPlacement.h"
 #include "Shell.h"
+#include "TwipsGeometry.h"
 
 frmQuickHelp::frmQuickHelp(QWidget* parent, Shell& shell)
     : QWidget(parent)

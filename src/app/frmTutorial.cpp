@@ -19,7 +19,6 @@
 #include "DbError.h"
 #include "GuidanceStyle.h"
 #include "GuidanceTexts.h"
-#include "PanelPlacement.h"
 #include "RichTextBox.h"
 #include "Shell.h"
 #include "ShowOnceFlags.h"

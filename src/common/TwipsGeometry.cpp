@@ -17,6 +17,13 @@ QPoint positionInParent(const QWidget& widget)
     return position;
 }
 
+// The widget's inner size in twips, unrounded.
+QSizeF innerTwips(const QWidget& widget)
+{
+    return {widget.width() * TwipsPerInch / widget.logicalDpiX(),
+            widget.height() * TwipsPerInch / widget.logicalDpiY()};
+}
+
 } // namespace
 
 int TwipsToPixelsX(const QWidget& widget, qint64 twips)
@@ -72,4 +79,19 @@ qint64 LeftTwips(const QWidget& widget)
 void SetWidthTwips(QWidget& widget, qint64 width)
 {
     widget.resize(TwipsToPixelsX(widget, width), widget.height());
+}
+
+void PlaceFormRight(QWidget& panel, const QWidget& background)
+{
+    MoveToTwips(panel, PlaceFormRightTwips(innerTwips(background), innerTwips(panel)));
+}
+
+void PlaceFormBottom(QWidget& panel, const QWidget& background)
+{
+    MoveToTwips(panel, PlaceFormBottomTwips(innerTwips(background), innerTwips(panel)));
+}
+
+void CenterFormInMain(QWidget& panel, const QWidget& mainWindow)
+{
+    MoveToTwips(panel, CenterFormInMainTwips(innerTwips(mainWindow), innerTwips(panel)));
 }

@@ -22,3 +22,11 @@ qint64 TopTwips(const QWidget& widget);
 qint64 LeftTwips(const QWidget& widget);
 // Sets the width, keeping the height.
 void SetWidthTwips(QWidget& widget, qint64 width);
+
+// The panel placement rules applied to widgets. The reference window's inner size is
+// its width() and height(); the panel's inner size is its width() and height(), and its
+// outer (frame) position and height are set, inside its parent widget. Pixels and twips
+// are converted with each widget's logical DPI.
+void PlaceFormRight(QWidget& panel, const QWidget& background);
+void PlaceFormBottom(QWidget& panel, const QWidget& background);
+void CenterFormInMain(QWidget& panel, const QWidget& mainWindow);
