@@ -10,65 +10,9 @@
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
+#include "KeyedConnection.h"
 
 namespace {
-
-// One keyed connection to a data file, closed when it goes.
-class KeyedConnection {
-public:
-    KeyedConnection() = default;
-    KeyedConnection(const KeyedConnection&) = delete;
-    KeyedConnection& operator=(const KeyedConnection&) = delete;
-    ~KeyedConnection() { sqlite3_close_v2(m_db); }
-
-    // Opens an existing file (never makes one) and proves the key by reading the schema.
-    bool open(const QString& path, const QByteArray& key, int flags)
-    {
-        if (key.isEmpty() || !QFileInfo(path).isFile())
-            return false;
-        if (sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db, flags, nullptr) != SQLITE_OK)
-            return false;
-        if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
-            return false;
-        return exec("SELECT count(*) FROM sqlite_master");
-    }
-
-    bool exec(const char* sql, const QList<QByteArray>& blobs = {})
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-            return false;
-        for (int i = 0; i < blobs.size(); ++i)
-            sqlite3_bind_blob(stmt, i + 1, blobs.at(i).constData(), int(blobs.at(i).size()), SQLITE_TRANSIENT);
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_DONE;
-    }
-
-    // The first column of every row; false when the statement fails.
-    bool column(const QByteArray& sql, QList<QByteArray>& values)
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &stmt, nullptr) != SQLITE_OK)
-            return false;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            values.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_DONE;
-    }
-
-    bool integrityOk()
-    {
-        QList<QByteArray> rows;
-        return column("PRAGMA integrity_check", rows) && rows == QList<QByteArray>{QByteArrayLiteral("ok")};
-    }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 QByteArray quotedName(const QByteArray& name)
 {
@@ -131,7 +75,7 @@ bool DBObjHoldsFile(const DBObj& db, const QString& path)
 bool IsSoundDataFile(const QString& path, const QByteArray& key)
 {
     KeyedConnection connection;
-    return connection.open(path, key, SQLITE_OPEN_READONLY) && connection.integrityOk();
+    return connection.openExisting(path, key, SQLITE_OPEN_READONLY) && connection.integrityOk();
 }
 
 bool ReplaceFile(const QString& from, const QString& to)
@@ -156,10 +100,12 @@ CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& k
     };
     {
         // The source connection is closed again before the rename.
-        // Create-if-missing only lets the attached copy be made: open() refuses a missing file.
+        // Create-if-missing only lets the attached copy be made: openExisting() refuses a
+        // missing file.
         KeyedConnection source;
         QList<QByteArray> before;
-        if (!source.open(dataPath, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) || !fingerprint(source, before))
+        if (!source.openExisting(dataPath, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
+            || !fingerprint(source, before))
             return CompactOutcome::NoDataFile;
 
         if (fails(CompactStep::RemoveTemporary) || (QFile::exists(temporaryPath) && !QFile::remove(temporaryPath)))
@@ -170,8 +116,8 @@ CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& k
 
         KeyedConnection copy;
         QList<QByteArray> after;
-        if (fails(CompactStep::Check) || !copy.open(temporaryPath, key, SQLITE_OPEN_READONLY) || !copy.integrityOk()
-            || !fingerprint(copy, after) || after != before)
+        if (fails(CompactStep::Check) || !copy.openExisting(temporaryPath, key, SQLITE_OPEN_READONLY)
+            || !copy.integrityOk() || !fingerprint(copy, after) || after != before)
             return giveUp();
     }
 

@@ -8,63 +8,9 @@
 #include <sqlite3.h>
 
 #include "AppInfo.h"
+#include "KeyedConnection.h"
 
 namespace {
-
-// One connection to a data file, closed when it goes.
-class Connection {
-public:
-    Connection() = default;
-    Connection(const Connection&) = delete;
-    Connection& operator=(const Connection&) = delete;
-    ~Connection() { sqlite3_close_v2(m_db); }
-
-    // Opens an existing file (flags decide whether a missing one may be made) and proves
-    // the key by reading the schema.
-    bool open(const QString& path, const QByteArray& key, int flags)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        if (sqlite3_open_v2(name.constData(), &m_db, flags, nullptr) != SQLITE_OK)
-            return false;
-        if (sqlite3_key(m_db, key.constData(), int(key.size())) != SQLITE_OK)
-            return false;
-        return exec("SELECT count(*) FROM sqlite_master");
-    }
-
-    // Runs one statement to its end; bound values are blobs.
-    bool exec(const char* sql, const QList<QByteArray>& blobs = {})
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, sql, -1, &stmt, nullptr) != SQLITE_OK)
-            return false;
-        for (int i = 0; i < blobs.size(); ++i)
-            sqlite3_bind_blob(stmt, i + 1, blobs.at(i).constData(), int(blobs.at(i).size()), SQLITE_TRANSIENT);
-        int rc = SQLITE_ROW;
-        while (rc == SQLITE_ROW)
-            rc = sqlite3_step(stmt);
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_DONE;
-    }
-
-    // True when the integrity check reads exactly "ok".
-    bool integrityOk()
-    {
-        sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v2(m_db, "PRAGMA integrity_check", -1, &stmt, nullptr) != SQLITE_OK)
-            return false;
-        QList<QByteArray> rows;
-        int rc = SQLITE_ROW;
-        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
-            rows.append(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
-        sqlite3_finalize(stmt);
-        return rc == SQLITE_DONE && rows == QList<QByteArray>{QByteArrayLiteral("ok")};
-    }
-
-    sqlite3* handle() const { return m_db; }
-
-private:
-    sqlite3* m_db = nullptr;
-};
 
 struct SchemaObject {
     QByteArray type;
@@ -73,7 +19,7 @@ struct SchemaObject {
 };
 
 // The tables, indexes, views and triggers the damaged file still describes.
-QList<SchemaObject> readableSchema(Connection& source)
+QList<SchemaObject> readableSchema(KeyedConnection& source)
 {
     QList<SchemaObject> objects;
     sqlite3_stmt* stmt = nullptr;
@@ -97,7 +43,7 @@ QByteArray quotedName(const QByteArray& name)
 }
 
 // Copies one table's rows in order until the first row that cannot be read.
-void copyReadableRows(Connection& source, Connection& target, const QByteArray& table)
+void copyReadableRows(KeyedConnection& source, KeyedConnection& target, const QByteArray& table)
 {
     sqlite3_stmt* read = nullptr;
     const QByteArray select = "SELECT * FROM " + quotedName(table);
@@ -125,12 +71,12 @@ void copyReadableRows(Connection& source, Connection& target, const QByteArray& 
 // The copy object by object, for a file whose damage stops the whole export: the
 // schema as far as it is described, then every table's readable rows, then the
 // indexes, views and triggers.
-bool copyObjectByObject(Connection& source, const QString& targetPath, const QByteArray& key)
+bool copyObjectByObject(KeyedConnection& source, const QString& targetPath, const QByteArray& key)
 {
     const QList<SchemaObject> objects = readableSchema(source);
     if (objects.isEmpty())
         return false;
-    Connection target;
+    KeyedConnection target;
     if (!target.open(targetPath, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
         return false;
     if (!target.exec("BEGIN"))
@@ -151,7 +97,7 @@ bool copyObjectByObject(Connection& source, const QString& targetPath, const QBy
     return target.exec("COMMIT");
 }
 
-bool exportWhole(Connection& source, const QString& targetPath, const QByteArray& key)
+bool exportWhole(KeyedConnection& source, const QString& targetPath, const QByteArray& key)
 {
     if (!source.exec("ATTACH DATABASE ? AS rebuilt KEY ?", {QFile::encodeName(targetPath), key}))
         return false;
@@ -175,7 +121,7 @@ QString keptName(const QString& path)
 
 bool isSoundCopy(const QString& path, const QByteArray& key)
 {
-    Connection check;
+    KeyedConnection check;
     return check.open(path, key, SQLITE_OPEN_READWRITE) && check.integrityOk();
 }
 
@@ -191,7 +137,7 @@ RepairResult RepairDataFile(const QString& path, const QByteArray& key)
 
     const QString rebuiltPath = path + QStringLiteral(".rebuild");
     {
-        Connection source;
+        KeyedConnection source;
         // Created-if-missing only for the attached copy: the file itself exists.
         if (!source.open(path, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
             return result;
