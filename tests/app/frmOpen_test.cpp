@@ -14,10 +14,10 @@
 
 #include "DBObj.h"
 #include "DataFileFixture.h"
+#include "DataFileGlobals.h"
 #include "FakeDriveFacts.h"
 #include "FakePrompter.h"
 #include "FakeSettings.h"
-#include "MainWindowGlobals.h"
 
 namespace {
 
