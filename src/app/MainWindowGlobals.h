@@ -3,13 +3,12 @@
 #include <QString>
 #include <QtGlobal>
 
+#include "DataFileGlobals.h"
 #include "NavigatorGlobals.h"
 
 // Shared state of the main window and the screens it opens. Screens and the main window
 // read and set these; rules functions never do (they take what they need as parameters).
 
-// Full path of the open data file: the program folder + "w2015.mdb".
-extern QString gDatabasePath;
 // Name of the printer tax forms print on: the setting "Tax Form Printer" when that
 // printer is installed, the default printer when the setting is empty; empty when the
 // saved printer is no longer installed.
@@ -25,9 +24,6 @@ extern bool gNavigatorSearchEnabled;
 extern bool gBackupRestoreDone;
 // The e-file promotion is closed; set by the main window's first activation.
 extern bool gEfilePromoteClosed;
-// The 1096 screen's caption and link; emptied by the 1096 item.
-extern QString gFormCaption;
-extern QString gFormLink;
 // Filing filter of the 1096 totals: "P" paper, "E" e-file, "A" all. The W-3's
 // (gW3FilingMethod) is the navigator's.
 extern QString g1096FilingMethod;

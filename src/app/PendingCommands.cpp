@@ -8,12 +8,4 @@ void ShowCurrentYearImport(QWidget*) {}
 
 void ShowTaxPrinterChoice(QWidget*) {}
 
-void ShowEfileGuide(QWidget*, int) {}
-
-void ShowEfileAccount(QWidget*) {}
-
-void ShowEfileLogIn(QWidget*) {}
-
-void CheckEfilePasswordRule(DBObj&) {}
-
 void ShowPrintCriteria(QWidget*) {}

@@ -1,10 +1,10 @@
 #pragma once
 
-class DBObj;
 class QWidget;
 
 // Commands of the main window whose screens and modules are still to be built. Each
-// does nothing yet; the main window already calls it where its command belongs.
+// does nothing yet; the main window already calls it where its command belongs. The
+// e-file ones are the e-file folder's (EfileScreens.h, EfilePasswordRule.h).
 
 // The rebuild of the payers' and recipients' address lines with its progress window,
 // shown modally at the first activation while LogFile asks for it.
@@ -16,12 +16,5 @@ void ShowPriorYearImport(QWidget* mainWindow);
 void ShowCurrentYearImport(QWidget* mainWindow);
 // The tax-form printer choice (frmTaxPrinter), shown modally.
 void ShowTaxPrinterChoice(QWidget* mainWindow);
-// The e-file screens: the guide (frmEfileGuide, modeless, its tabPayers at `payerTab`
-// unless that is negative), the account screen (frmEfileAccount, modal), the log-in
-// screen (frmEfileLogIn, modal) and the password rule it checks first.
-void ShowEfileGuide(QWidget* mainWindow, int payerTab);
-void ShowEfileAccount(QWidget* mainWindow);
-void ShowEfileLogIn(QWidget* mainWindow);
-void CheckEfilePasswordRule(DBObj& db);
 // The report criteria screen (frmPrintCriteria), shown modeless.
 void ShowPrintCriteria(QWidget* mainWindow);

@@ -2,16 +2,13 @@
 
 #include <QStringList>
 
-#include "AppInfo.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
-#include "DriveFacts.h"
 #include "MainWindowGlobals.h"
 #include "Printers.h"
 #include "Processes.h"
 #include "Settings.h"
 #include "WaitMs.h"
-#include "bsDrive.h"
 
 namespace Startup {
 
@@ -65,38 +62,6 @@ bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolde
     }
     prompter.show(DataFileMissingMessage());
     return false;
-}
-
-Message RepairedMessage()
-{
-    Message message;
-    message.text = AppInfo::title() + QStringLiteral(" database is repaired.") + QStringLiteral("\r\n")
-        + QStringLiteral("Please re-open the ") + AppInfo::title() + QStringLiteral(" program.");
-    message.icon = MsgIcon::Exclamation;
-    return message;
-}
-
-bool IsOnNetworkDrive(DriveFacts& drives, const QString& folderPath)
-{
-    if (folderPath.startsWith(QLatin1String("\\\\")) || folderPath.startsWith(QLatin1String("//")))
-        return true;
-    if (folderPath.isEmpty())
-        return false;
-    bsDrive drive(drives);
-    drive.GetInfo(folderPath);
-    return drive.DriveType() == DriveFacts::NetworkDrive;
-}
-
-Message LocalDriveMessage(const QString& supportPhone)
-{
-    const QString lineBreak = QStringLiteral("\r\n");
-    Message message;
-    message.text = AppInfo::title() + QStringLiteral(" can only be installed on a local machine.") + lineBreak
-        + QStringLiteral("Please Click OK and re-install your software on a local drive.") + lineBreak + lineBreak
-        + QStringLiteral("If you need further assistance please contact customer service at ") + supportPhone
-        + QLatin1Char('.');
-    message.icon = MsgIcon::Critical;
-    return message;
 }
 
 QString ChooseTaxPrinter(const Settings& settings, const Printers& printers)

@@ -7,14 +7,15 @@
 #include "Prompter.h"
 
 class DBObj;
-class DriveFacts;
 class Printers;
 class Processes;
 class Settings;
 
 // The rules of the way from the program's start to its main window: the update client
 // it waits for, the data file of the year, the refusal of network drives, the
-// tax-form printer and the settings written at every start.
+// tax-form printer and the settings written at every start. The refusal of network
+// drives and the repair's message are the data file's (NetworkDriveRefusal.h,
+// DataFileRepair.h).
 namespace Startup {
 
 // "TF2015UpdateClient.exe": the update client in the program folder.
@@ -38,14 +39,6 @@ QString DataFilePath(const QString& programFolder);
 bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder);
 // "Please save the Tallyform database (w2015.mdb) in the same directory with the program."
 Message DataFileMissingMessage();
-// The message after a repair: the file was sound or has been rebuilt.
-Message RepairedMessage();
-
-// True when the folder lies on a network file system (drive type 4) or is named by a
-// network share path (beginning with two backslashes or two slashes).
-bool IsOnNetworkDrive(DriveFacts& drives, const QString& folderPath);
-// The local-drive message, naming the customer-service telephone number.
-Message LocalDriveMessage(const QString& supportPhone);
 
 // The printer tax forms print on: with the setting "Tax Form Printer" empty the
 // default printer; otherwise the first installed printer of exactly that name, or

@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include "WorkspaceScreens.h"
+#include "WorkspaceCalls.h"
 
 // The items of the main window's Tax Forms menu that open a form type's screen beside
 // the return navigator, with everything in which one item differs from another. The

@@ -22,7 +22,7 @@
 #include "AppPath.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
-#include "frmArchive.h"
+#include "ArchiveCommands.h"
 #include "DialogFileChooser.h"
 #include "DataFileRepair.h"
 #include "DataFileStates.h"
@@ -35,6 +35,7 @@
 #include "MainEntryScreenHost.h"
 #include "MainScreenHost.h"
 #include "MainWindowGlobals.h"
+#include "NetworkDriveRefusal.h"
 #include "PayerScreenGlobals.h"
 #include "MenuToolTips.h"
 #include "PendingCommands.h"
@@ -124,6 +125,21 @@ EntryScreenHost& frmMain::entryScreenHost() const
     return *m_entryScreenHost;
 }
 
+void frmMain::setPayerPanel(const QString& text)
+{
+    pnlPayer->setText(text);
+}
+
+void frmMain::setStatusPanel(const QString& text)
+{
+    pnlStatus->setText(text);
+}
+
+void frmMain::setCompanyIndex(const QString& text)
+{
+    txtCompIndex->setText(text);
+}
+
 frmMain::~frmMain()
 {
     if (gHookedWindow == this)
@@ -151,9 +167,9 @@ frmMain::LoadOutcome frmMain::Form_Load()
         RepairAndQuit(path);
         return LoadOutcome::DataFileNotOpened;
     }
-    if (Startup::IsOnNetworkDrive(m_services.drives, m_programFolder)) {
+    if (IsOnNetworkDrive(m_services.drives, m_programFolder)) {
         m_services.prompter.show(
-            Startup::LocalDriveMessage(SupportContacts::FromSettings(m_services.settings).supportPhone));
+            LocalDriveMessage(SupportContacts::FromSettings(m_services.settings).supportPhone));
         return LoadOutcome::NetworkDrive;
     }
 
@@ -210,7 +226,7 @@ void frmMain::RepairAndQuit(const QString& path)
 {
     const RepairResult result = RepairDataFile(path, DataFile::Key(m_services.settings));
     if (result.outcome == RepairOutcome::Sound || result.outcome == RepairOutcome::Rebuilt)
-        m_services.prompter.show(Startup::RepairedMessage());
+        m_services.prompter.show(RepairedMessage());
 }
 
 // ---- Open and closed state ------------------------------------------------------------

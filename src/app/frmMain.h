@@ -9,6 +9,7 @@
 
 #include "MainWindowServices.h"
 #include "SingleInstanceLock.h"
+#include "WorkspaceWindow.h"
 
 class FileChooser;
 class GuidanceWindows;
@@ -35,7 +36,7 @@ struct TaxFormItem;
 // sub-window over the background window. It opens the data file when it loads, runs
 // the schema upgrades whenever it becomes active again, and offers a backup when it
 // closes. Menu items and buttons that do the same call the same slot.
-class frmMain : public QMainWindow {
+class frmMain : public QMainWindow, public WorkspaceWindow {
     Q_OBJECT
     friend class MainScreenHost;
 public:
@@ -83,11 +84,16 @@ public:
     // action); null when none.
     QAction* menuItem(const QString& control) const;
     QMenu* menu(const QString& control) const;
-    GuidanceWindows& guidance() const { return *m_guidance; }
     // What the payer and recipient screens opened from here use of the main window.
     MainScreenHost& screenHost() const { return *m_screenHost; }
-    // What the entry screens opened here use of the main window.
-    EntryScreenHost& entryScreenHost() const;
+
+    // WorkspaceWindow.
+    QMdiArea* workspaceArea() const override { return MDIClient; }
+    void setPayerPanel(const QString& text) override;
+    void setStatusPanel(const QString& text) override;
+    void setCompanyIndex(const QString& text) override;
+    GuidanceWindows& guidance() const override { return *m_guidance; }
+    EntryScreenHost& entryScreenHost() const override;
 
     QMdiArea* MDIClient;
     frmBackground* background;

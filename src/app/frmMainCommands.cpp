@@ -17,6 +17,7 @@
 
 #include "AppInfo.h"
 #include "SupportContacts.h"
+#include "ArchiveCommands.h"
 #include "frmArchive.h"
 #include "frmOpen.h"
 #include "HTMLHelp.h"
@@ -31,7 +32,6 @@
 #include "frmTutorial.h"
 #include "frmRollOverMsg.h"
 #include "MainWindowGlobals.h"
-#include "PanelPlacement.h"
 #include "PayerScreenGlobals.h"
 #include "PendingCommands.h"
 #include "Processes.h"
@@ -41,6 +41,7 @@
 #include "frmBackground.h"
 #include "frmQuickHelp.h"
 #include "modCompany.h"
+#include "TwipsGeometry.h"
 
 void frmMain::setProcesses(Processes& processes)
 {

@@ -13,6 +13,8 @@
 #include "DBObj.h"
 #include "EfileLoginFlags.h"
 #include "EfileMenuStates.h"
+#include "EfilePasswordRule.h"
+#include "EfileScreens.h"
 #include "FormSweep.h"
 #include "GuidanceWindows.h"
 #include "WorkspaceScreens.h"

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class QWidget;
-
 // Where a panel goes inside the main window, in twips (1,440 to the inch), each measure
 // rounded to a whole twip with halves to the even neighbour. height is set only by the
 // placements that change the panel's height.
@@ -16,7 +14,8 @@ struct PanelPlacement {
     std::optional<qint64> height;
 };
 
-// The placement rules over inner (client-area) sizes in twips.
+// The placement rules over inner (client-area) sizes in twips; TwipsGeometry.h applies
+// them to widgets.
 // Along the right edge over the full height: top 10, left = background width - panel
 // width - 100, height = background height - 10.
 PanelPlacement PlaceFormRightTwips(QSizeF backgroundInner, QSizeF panelInner);
@@ -26,11 +25,3 @@ PanelPlacement PlaceFormBottomTwips(QSizeF backgroundInner, QSizeF panelInner);
 // Centred in the part of the main window left of a 6,400-twip strip and above a
 // 4,000-twip strip; 0 for a side that does not fit.
 PanelPlacement CenterFormInMainTwips(QSizeF mainInner, QSizeF panelInner);
-
-// The same rules applied to widgets. The reference window's inner size is its
-// width() and height(); the panel's inner size is its width() and height(), and its
-// outer (frame) position and height are set, inside its parent widget. Pixels and twips
-// are converted with each widget's logical DPI.
-void PlaceFormRight(QWidget& panel, const QWidget& background);
-void PlaceFormBottom(QWidget& panel, const QWidget& background);
-void CenterFormInMain(QWidget& panel, const QWidget& mainWindow);

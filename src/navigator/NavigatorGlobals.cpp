@@ -7,3 +7,5 @@ bool gBlinkState = false;
 bool gPayerChosen = false;
 bool gNavigatorPayerChosen = false;
 QString gW3FilingMethod;
+QString gFormCaption;
+QString gFormLink;

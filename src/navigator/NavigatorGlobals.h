@@ -21,6 +21,10 @@ extern bool gBlinkState;
 extern bool gPayerChosen;
 // The navigator has a payer chosen (read by the main window's find command).
 extern bool gNavigatorPayerChosen;
+// The 1096 screen's caption and link: set by the navigator panel, emptied by the main
+// window's 1096 item.
+extern QString gFormCaption;
+extern QString gFormLink;
 // The W-3 totals' filing filter: "P" paper, "E" e-file, "A" all; the W-3 payer choice
 // sets "A".
 extern QString gW3FilingMethod;

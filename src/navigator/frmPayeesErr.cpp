@@ -18,8 +18,8 @@
 
 #include "DBObj.h"
 #include "ImportErrorReport.h"
-#include "PanelPlacement.h"
 #include "Prompter.h"
+#include "TwipsGeometry.h"
 
 namespace {
 

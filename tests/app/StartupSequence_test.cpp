@@ -9,6 +9,7 @@
 
 #include "FakeDriveFacts.h"
 #include "FakeProcesses.h"
+#include "NetworkDriveRefusal.h"
 #include "SystemProcesses.h"
 
 namespace {
@@ -96,9 +97,9 @@ TEST(StartupRules, NetworkFileSystemsAndSharePathsAreRefusedLocalDrivesPass)
     mount(QStringLiteral("/mnt/office"), DriveFacts::NetworkDrive);
     mount(QStringLiteral("/media/stick"), DriveFacts::RemovableDrive);
 
-    EXPECT_FALSE(Startup::IsOnNetworkDrive(drives, QStringLiteral("/home/ann/Tallyform2015/")));
-    EXPECT_FALSE(Startup::IsOnNetworkDrive(drives, QStringLiteral("/media/stick/Tallyform2015/")));
-    EXPECT_TRUE(Startup::IsOnNetworkDrive(drives, QStringLiteral("/mnt/office/Tallyform2015/")));
-    EXPECT_TRUE(Startup::IsOnNetworkDrive(drives, QStringLiteral("\\\\server\\share\\Tallyform2015\\")));
-    EXPECT_TRUE(Startup::IsOnNetworkDrive(drives, QStringLiteral("//server/share/Tallyform2015/")));
+    EXPECT_FALSE(IsOnNetworkDrive(drives, QStringLiteral("/home/ann/Tallyform2015/")));
+    EXPECT_FALSE(IsOnNetworkDrive(drives, QStringLiteral("/media/stick/Tallyform2015/")));
+    EXPECT_TRUE(IsOnNetworkDrive(drives, QStringLiteral("/mnt/office/Tallyform2015/")));
+    EXPECT_TRUE(IsOnNetworkDrive(drives, QStringLiteral("\\\\server\\share\\Tallyform2015\\")));
+    EXPECT_TRUE(IsOnNetworkDrive(drives, QStringLiteral("//server/share/Tallyform2015/")));
 }

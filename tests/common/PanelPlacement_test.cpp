@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "TwipsGeometry.h"
+
 TEST(PanelPlacement, PlacesPanelsInTwipsRoundingHalvesToEven)
 {
     using Rule = PanelPlacement (*)(QSizeF, QSizeF);

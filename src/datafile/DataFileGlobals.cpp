@@ -1,0 +1,3 @@
+#include "DataFileGlobals.h"
+
+QString gDatabasePath;

@@ -1,0 +1,3 @@
+#include "EfilePasswordRule.h"
+
+void CheckEfilePasswordRule(DBObj&) {}

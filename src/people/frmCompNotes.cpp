@@ -1,0 +1,89 @@
+#include "frmCompNotes.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "CompanyNotes.h"
+#include "Prompter.h"
+#include "TwipsGeometry.h"
+
+frmCompNotes::frmCompNotes(DBObj& db, Prompter& prompter, std::function<QString()> payerName,
+                           QWidget* mainWindow, QWidget* parent)
+    : QWidget(parent)
+    , txtNotes(new QPlainTextEdit(this))
+    , txtCompanyID(new QLineEdit(this))
+    , cmdSave(new QPushButton(QStringLiteral("Save"), this))
+    , cmdClose(new QPushButton(QStringLiteral("Close"), this))
+    , m_db(db)
+    , m_prompter(prompter)
+    , m_payerName(std::move(payerName))
+{
+    setObjectName(QStringLiteral("frmCompNotes"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    txtNotes->setObjectName(QStringLiteral("txtNotes"));
+    txtCompanyID->setObjectName(QStringLiteral("txtCompanyID"));
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    txtCompanyID->hide();
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(txtNotes, 0, 0, 1, 2);
+    grid->addWidget(cmdSave, 1, 0);
+    grid->addWidget(cmdClose, 1, 1);
+    connect(cmdSave, &QPushButton::clicked, this, &frmCompNotes::cmdSave_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmCompNotes::cmdClose_Click);
+
+    adjustSize();
+    if (mainWindow)
+        CenterFormInMain(*this, *mainWindow);
+}
+
+bool frmCompNotes::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        QTimer::singleShot(0, this, &frmCompNotes::Form_Activate);
+    return handled;
+}
+
+bool frmCompNotes::payerChosen()
+{
+    if (m_payerName && !m_payerName().trimmed().isEmpty())
+        return true;
+    Message message;
+    message.text = QStringLiteral("Please select a company first.");
+    m_prompter.show(message);
+    close();
+    return false;
+}
+
+void frmCompNotes::Form_Activate()
+{
+    if (!payerChosen())
+        return;
+    QCoreApplication::processEvents();
+    if (!payerChosen())
+        return;
+    const std::optional<qint64> key = CompanyNoteKey(txtCompanyID->text());
+    if (!key)
+        return;
+    if (const std::optional<QString> note = LoadCompanyNote(m_db, *key))
+        txtNotes->setPlainText(*note);
+}
+
+void frmCompNotes::cmdSave_Click()
+{
+    // A key box without a number stores nothing, as a failed statement would.
+    if (const std::optional<qint64> key = CompanyNoteKey(txtCompanyID->text()))
+        SaveCompanyNote(m_db, *key, txtNotes->toPlainText());
+}
+
+void frmCompNotes::cmdClose_Click()
+{
+    close();
+}

@@ -1,0 +1,1 @@
+// A fake only tests may link.
