@@ -1,7 +1,8 @@
 // Saving a 1099-MISC (Update1099MISC, with its propagation, flags, void purge and
 // 1096-free path) in a data file of 100 payers with 1,000 returns each, beside a bare
 // committed single-row UPDATE of the same table in the same file: the save's median
-// should stay within three times the bare update's.
+// should stay within three times the bare update's. And the save of a payer with 10
+// returns beside one of a payer with 10,000: within 1.3 times of each other.
 
 #include <benchmark/benchmark.h>
 
@@ -30,14 +31,28 @@ QString tinOf(int recipient)
     return QStringLiteral("2%1-%2-%3")
         .arg(recipient % 100, 2, 10, QLatin1Char('0'))
         .arg((recipient / 100) % 100, 2, 10, QLatin1Char('0'))
-        .arg(recipient % 10000 + 1000, 4, 10, QLatin1Char('0'));
+        .arg(recipient % 9000 + 1000, 4, 10, QLatin1Char('0'));
+}
+
+// Beside the 100 payers of 1,000 returns, a payer of 10 returns and one of 10,000: a save
+// should cost the same for both.
+constexpr int kSmallPayer = kPayers + 1;
+constexpr int kLargePayer = kPayers + 2;
+
+int returnsOf(int payer)
+{
+    if (payer == kSmallPayer)
+        return 10;
+    if (payer == kLargePayer)
+        return 10000;
+    return kReturnsPerPayer;
 }
 
 bool fill(DBObj& db)
 {
     Transaction tx(db);
-    for (int payer = 1; payer <= kPayers; ++payer) {
-        for (int recipient = 1; recipient <= kReturnsPerPayer; ++recipient) {
+    for (int payer = 1; payer <= kLargePayer; ++payer) {
+        for (int recipient = 1; recipient <= returnsOf(payer); ++recipient) {
             if (db.Execute(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, "
                                           "P_NAME, R_LNAME, RENTS, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"),
                            {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
@@ -111,7 +126,8 @@ void BM_BareCommittedUpdate(benchmark::State& state)
     }
 }
 
-void BM_Update1099MISC(benchmark::State& state)
+// Saves one 1099-MISC of a payer's recipient again and again.
+void runUpdates(benchmark::State& state, int payerKey, int recipientKey)
 {
     DBObj* found = BenchFile::instance().db();
     if (!found) {
@@ -120,20 +136,20 @@ void BM_Update1099MISC(benchmark::State& state)
     }
     DBObj& db = *found;
     ReturnValues values;
-    values.CompanyId = QString::number(payer);
-    values.PersId = QString::number(recipient);
+    values.CompanyId = QString::number(payerKey);
+    values.PersId = QString::number(recipientKey);
     values.IdClient = QStringLiteral("1");
-    values.CurrentTin = tinOf(recipient);
+    values.CurrentTin = tinOf(recipientKey);
     values.TinIsSsn = true;
-    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
-    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
-    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
-    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer %1").arg(payerKey));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-34%1").arg(payerKey, 5, 10, QLatin1Char('0')));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipientKey));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient %1").arg(recipientKey));
     values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
     values.setText(QStringLiteral("txtState1"), QStringLiteral("CA"));
     values.setText(QStringLiteral("txtStateID1"), QStringLiteral("1"));
     values.setText(QStringLiteral("txtStateTx1"), QStringLiteral("5.00"));
-    const UpdateContext context = Context1099MISC(payer, 1);
+    const UpdateContext context = Context1099MISC(payerKey, 1);
 
     qint64 amount = 0;
     for (auto _ : state) {
@@ -145,7 +161,24 @@ void BM_Update1099MISC(benchmark::State& state)
     }
 }
 
+void BM_Update1099MISC(benchmark::State& state)
+{
+    runUpdates(state, payer, recipient);
+}
+
+// The argument is the payer's number of returns: 10 or 10,000.
+void BM_Update1099MISCByPayerSize(benchmark::State& state)
+{
+    runUpdates(state, state.range(0) == 10 ? kSmallPayer : kLargePayer, 5);
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099MISC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099MISCByPayerSize)
+    ->Arg(10)
+    ->Arg(10000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);

@@ -10,4 +10,7 @@ struct IndexDef {
     QStringList Fields;
     bool Primary = false;
     bool Unique = false;
+    // Text fields the index orders exactly, case included (COLLATE BINARY), rather than
+    // as their column compares them.
+    QStringList BinaryFields;
 };

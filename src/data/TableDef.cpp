@@ -116,6 +116,18 @@ QStringList TableDef::FieldNames() const
     return names;
 }
 
+QStringList TableDef::MissingIndexStatements() const
+{
+    QStringList statements;
+    for (const QString& statement : CreateStatements()) {
+        if (statement.startsWith(QLatin1String("CREATE INDEX ")))
+            statements.append(QStringLiteral("CREATE INDEX IF NOT EXISTS ") + statement.mid(13));
+        else if (statement.startsWith(QLatin1String("CREATE UNIQUE INDEX ")))
+            statements.append(QStringLiteral("CREATE UNIQUE INDEX IF NOT EXISTS ") + statement.mid(20));
+    }
+    return statements;
+}
+
 QStringList TableDef::CreateStatements() const
 {
     const IndexDef* primary = nullptr;
@@ -155,10 +167,15 @@ QStringList TableDef::CreateStatements() const
     for (const IndexDef& index : Indexes) {
         if (index.Primary)
             continue;
+        QStringList fields;
+        for (const QString& field : index.Fields) {
+            const bool binary = index.BinaryFields.contains(field, Qt::CaseInsensitive);
+            fields.append(QuoteIdentifier(field) + (binary ? QStringLiteral(" COLLATE BINARY") : QString()));
+        }
         statements.append(QStringLiteral("CREATE ") + (index.Unique ? QStringLiteral("UNIQUE ") : QString())
                           + QStringLiteral("INDEX ") + QuoteIdentifier(Name + QLatin1Char('_') + index.Name)
                           + QStringLiteral(" ON ") + QuoteIdentifier(Name) + QStringLiteral(" (")
-                          + quotedList(index.Fields) + QLatin1Char(')'));
+                          + fields.join(QStringLiteral(", ")) + QLatin1Char(')'));
     }
     return statements;
 }

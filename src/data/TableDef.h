@@ -45,4 +45,7 @@ public:
     // a second primary key or an index without columns, 3265 for an index over a
     // column the table does not have.
     QStringList CreateStatements() const;
+    // The CREATE INDEX statements of its indexes other than the primary key, each made
+    // only when the file has no index of its name.
+    QStringList MissingIndexStatements() const;
 };

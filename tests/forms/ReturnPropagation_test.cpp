@@ -166,4 +166,28 @@ TEST_F(Propagation1099MISC, NoPayerKeyChangesNothing)
     EXPECT_EQ(scalar(QStringLiteral("SELECT E_NAME FROM W2")).toString(), QStringLiteral("old"));
 }
 
+// A save asks whether any row of the payer holds other lines than the screen's before it
+// rewrites them; a row that differs only in case, or holds Null, is still found and
+// rewritten, and a payer whose rows all agree has none rewritten.
+TEST_F(Propagation1099MISC, PayerLinesReachEveryRowThatDiffersHoweverSlightly)
+{
+    const QVariantMap agreeing{{"P_NAME", "Acme\"s Supply"}, {"P_NAME2", ""}, {"P_ADDRLN1", "1 Main St"},
+                               {"P_ADDRLN2", "Suite 2"}};
+    for (const char* name : {"acme\"s supply", "Acme\"s Supply"}) {
+        SCOPED_TRACE(name);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        for (qint64 persId : {3, 4, 5})
+            addReturn(5, persId, QStringLiteral("1"), QStringLiteral("234-56-789%1").arg(persId), agreeing);
+        exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME = ? WHERE PERSID = 4"), {QString::fromLatin1(name)});
+        exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME2 = NULL WHERE PERSID = 5"));
+        ASSERT_TRUE(UpdateAllForms1099MISC(db, SampleReturn()));
+        EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("COMPFEDID = 5 AND P_NAME = 'Acme\"s Supply' "
+                                                                 "COLLATE BINARY AND P_NAME2 IS NOT NULL")),
+                  3);
+    }
+    // Every row agrees: nothing is rewritten.
+    exec(QStringLiteral("CREATE TEMP TRIGGER noRewrite BEFORE UPDATE ON [1099MISC] BEGIN SELECT RAISE(FAIL, 'rewritten'); END"));
+    EXPECT_TRUE(UpdateAllForms1099MISC(db, SampleReturn()));
+}
+
 } // namespace

@@ -354,6 +354,18 @@ void CreateMissingActivationTables(DBObj& db, const SchemaRegistry& registry, co
     }
 }
 
+void CreateMissingIndexes(DBObj& db, const SchemaRegistry& registry)
+{
+    for (const SchemaTable& table : registry.tables()) {
+        if (!db.TableExists(table.name()))
+            continue;
+        for (const QString& statement : table.Def.MissingIndexStatements()) {
+            // A file whose rows break a unique index keeps working without the index.
+            db.Execute(statement, QStringLiteral("Create ") + table.name() + QStringLiteral(" index"));
+        }
+    }
+}
+
 void RunActivationUpgrades(DBObj& db, bool firstActivation, const SchemaRegistry& registry,
                            const BetweenSteps& betweenSteps)
 {
@@ -363,6 +375,8 @@ void RunActivationUpgrades(DBObj& db, bool firstActivation, const SchemaRegistry
     UpgradeLogFile(db);
     between(betweenSteps);
     CreateMissingActivationTables(db, registry, betweenSteps);
+    CreateMissingIndexes(db, registry);
+    between(betweenSteps);
     FillFilingDeadlines(db);
     between(betweenSteps);
 }

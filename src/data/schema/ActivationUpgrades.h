@@ -53,6 +53,10 @@ void CreateMissingActivationTables(DBObj& db, const SchemaRegistry& registry = S
 // and FillFilingDeadlines. The main window, which shows its quick-help panel after
 // UpgradeLogFile and does more of its own between the steps, calls the pieces itself
 // in the same order.
+// The indexes of the registry's tables a data file made by an earlier build lacks (the
+// keys, the payer's copied lines), so every save costs the same on it.
+void CreateMissingIndexes(DBObj& db, const SchemaRegistry& registry);
+
 void RunActivationUpgrades(DBObj& db, bool firstActivation,
                            const SchemaRegistry& registry = SchemaRegistry::instance(),
                            const BetweenSteps& betweenSteps = {});

@@ -62,3 +62,7 @@ SchemaTable ReturnTable(const QString& name, const QString& formKey, TableKind k
 // Adds a non-unique index on each key column, the TIN column the table names and VOID
 // when it has one, so a save or a look-up by key costs the same with 100 returns or 100,000.
 void AddKeyIndexes(SchemaTable& table);
+// The payer's name and address lines under the table's payer prefix (NAME, NAME2,
+// ADDRLN1, ADDRLN2), which AddKeyIndexes indexes exactly after the payer key; empty
+// when the table lacks one of them.
+QStringList PayerCopyIndexColumns(const SchemaTable& table);

@@ -5,6 +5,9 @@
 #include "CopyStatement.h"
 #include "DBObj.h"
 #include "PropagationLayout.h"
+#include "RecordSet.h"
+#include "SchemaTable.h"
+#include "SqlScan.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
@@ -54,6 +57,59 @@ bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QStr
     return statement.run(db, description);
 }
 
+// Whether some row of the payer in the table holds other payer lines than `values`.
+// With the payer-copy index the rows of the payer are ordered by their lines exactly,
+// so the first and the last answer for all of them, however many there are; a table
+// without it answers yes, and the copy itself leaves the unchanged rows alone.
+bool payerRowsDiffer(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QString>& values,
+                     qint64 companyId)
+{
+    const SchemaTable& schema = *table.Table;
+    const QStringList indexed = PayerCopyIndexColumns(schema);
+    QStringList columns;
+    QStringList expected;
+    for (const CopyRole role : payerRoles()) {
+        for (const CopyColumn& column : table.columnsFor(CopyKind::ReturnSave)) {
+            if (column.Role == role) {
+                columns.append(column.Column);
+                expected.append(values.value(role));
+            }
+        }
+    }
+    if (indexed.isEmpty() || columns.size() != indexed.size())
+        return true;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (columns.at(i).compare(indexed.at(i), Qt::CaseInsensitive) != 0)
+            return true;
+    }
+    for (const char* direction : {"", " DESC"}) {
+        QStringList order;
+        for (const QString& column : columns)
+            order.append(Bracketed(column) + QStringLiteral(" COLLATE BINARY") + QLatin1String(direction));
+        RecordSet snap;
+        QStringList selected;
+        for (const QString& column : columns)
+            selected.append(Bracketed(column));
+        const QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
+                            + QStringLiteral(" FROM ") + Bracketed(schema.name()) + QStringLiteral(" WHERE ")
+                            + Bracketed(schema.PayerKeyColumn) + QStringLiteral(" = ? ORDER BY ")
+                            + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1");
+        if (!db.OpenSnap(snap, sql, {companyId}))
+            return true;
+        bool differs = false;
+        if (!snap.IsEOF()) {
+            for (qsizetype i = 0; i < expected.size(); ++i) {
+                const QVariant stored = snap.Value(int(i));
+                differs = differs || stored.isNull() || stored.toString() != expected.at(i);
+            }
+        }
+        db.CloseSnap(snap);
+        if (differs)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values)
@@ -88,15 +144,19 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
     bool allRan = true;
     // The own table first, and only its payer lines: its recipient columns were just
     // written by the save itself.
+    const auto copyPayer = [&](const TableCopyLayout* table) {
+        if (payerRowsDiffer(db, *table, payer, *companyId))
+            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription);
+    };
     for (const TableCopyLayout* table : tables) {
         if (isOwn(table))
-            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription);
+            copyPayer(table);
     }
     for (const TableCopyLayout* table : tables) {
         if (isOwn(table))
             continue;
         const SchemaTable& schema = *table->Table;
-        allRan &= runCopy(db, *table, payer, {{schema.PayerKeyColumn, *companyId}}, payerDescription);
+        copyPayer(table);
         if (!persId)
             continue;
         // The W-2 family's recipient is an employee.

@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "PersonAndLogFile.h"
+#include "SchemaRegistry.h"
+
+#include <algorithm>
 #include "UpgradeFixture.h"
 
 namespace {
@@ -97,7 +100,7 @@ TEST_F(ActivationUpgradesTest, TheFirstActivationBringsAnOldFileUpToDate)
         EXPECT_FALSE(db.InTransaction());
         ++steps;
     });
-    EXPECT_EQ(steps, 12);
+    EXPECT_EQ(steps, 13);
 
     // PERSON: the two flags at the end, False on every row.
     EXPECT_EQ(columns("PERSON"),
@@ -318,4 +321,33 @@ TEST_F(ActivationUpgradesTest, ANewDataFileActivatedTwiceKeepsTheRegistrysTables
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM FilingDeadlines").toInt(), 31);
     EXPECT_TRUE(LogFileFlagIsSet(db, LogFileFlag::Tutorials));
     EXPECT_TRUE(loggedFailures().isEmpty()) << loggedFailures().join('\n').toStdString();
+}
+
+// A file made by an earlier build lacks indexes the registry has since gained: the first
+// activation adds them, and leaves the ones it has alone.
+TEST_F(ActivationUpgradesTest, TheFirstActivationAddsTheIndexesAnOldFileLacks)
+{
+    const SchemaTable* returns = SchemaRegistry::instance().table(QStringLiteral("1099MISC"));
+    ASSERT_NE(returns, nullptr);
+    SchemaTable oldShape = *returns;
+    oldShape.Def.Indexes.erase(std::remove_if(oldShape.Def.Indexes.begin(), oldShape.Def.Indexes.end(),
+                                              [](const IndexDef& index) { return index.Fields.size() > 1; }),
+                               oldShape.Def.Indexes.end());
+    makeFile({oldShape});
+    const QString indexes = QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'index' AND tbl_name = '1099MISC' "
+                                           "ORDER BY name");
+    const qsizetype before = rows(indexes).size();
+
+    const SchemaRegistry registry{{*returns}};
+    RunActivationUpgrades(db, true, registry);
+    const QList<QVariantList> after = rows(indexes);
+    EXPECT_EQ(after.size(), before + 2);
+    EXPECT_TRUE(after.contains(QVariantList{QStringLiteral("1099MISC_ixPayerCopy")}));
+    EXPECT_TRUE(after.contains(QVariantList{QStringLiteral("1099MISC_ixPayerRecipient")}));
+    // The payer's lines are ordered exactly, case included.
+    EXPECT_TRUE(scalar("SELECT sql FROM sqlite_master WHERE name = '1099MISC_ixPayerCopy'")
+                    .toString()
+                    .contains(QStringLiteral("\"P_NAME\" COLLATE BINARY")));
+    RunActivationUpgrades(db, true, registry);
+    EXPECT_EQ(rows(indexes), after);
 }

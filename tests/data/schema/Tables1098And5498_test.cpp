@@ -138,6 +138,8 @@ TEST(Tables1098And5498, ReturnTablesCarryTheirKeysFactsAndIndexes)
                          QStringLiteral("R_SSN")};
         if (table.Def.Field(QStringLiteral("VOID")))
             keys.append(QStringLiteral("VOID"));
+        // Then the payer's recipients, and the payer's copied name and address lines.
+        keys << QStringLiteral("COMPFEDID") << QStringLiteral("COMPFEDID");
         EXPECT_EQ(indexedColumns(table), keys);
     }
 }
