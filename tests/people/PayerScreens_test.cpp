@@ -18,6 +18,7 @@
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
 #include "frmCompany.h"
+#include "frmEmployees.h"
 #include "frmMasterPayers.h"
 #include "frmStateID.h"
 
@@ -432,6 +433,48 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     EXPECT_EQ(shown().last(), "Payer Data|Please select a proper state.");
     EXPECT_TRUE(screen->cboState->hasFocus());
     dispose(screen);
+}
+
+// Typed letters reach a state combo through its key rule alone, on the payer and the
+// recipient screen: capitals whatever the case typed, a third letter starts a new
+// code, anything else is dropped, and nothing is completed from the list.
+TEST_F(PayerScreens, TypedStateCodesFollowTheKeyRuleOnBothScreens)
+{
+    addPayer(3, "Acme", "12-3456789");
+    QPointer<frmCompany> payer = openedFromOverview();
+    payer->cmdBlankScreen->click();
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = false;
+    QPointer<frmEmployees> recipient = new frmEmployees(db, prompter, nullptr);
+    recipient->Form_Load();
+    recipient->chkNewRec->setChecked(true);
+    recipient->txtCompanyID->setText("3");
+    recipient->cmdBlankScreen->click();
+
+    const struct {
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {"il", "IL"}, {"IL", "IL"}, {"Il", "IL"}, {"NY", "NY"}, {"CA", "CA"}, {"ZZ", "ZZ"},
+        {"ILX", "X"}, {"ilxw", "XW"}, {"N1-y", "NY"}, {"a", "A"},
+    };
+    for (QDialog* screen : std::initializer_list<QDialog*>{payer, recipient}) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        ASSERT_TRUE(activate(screen));
+        auto* state = screen->findChild<QComboBox*>("cboState");
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->completer(), nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            state->setFocus(Qt::TabFocusReason);
+            state->setEditText(QString());
+            QTest::keyClicks(state, c.typed);
+            EXPECT_EQ(state->currentText(), c.held);
+        }
+        screen->hide();
+    }
+    dispose(payer);
+    dispose(recipient);
 }
 
 TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
