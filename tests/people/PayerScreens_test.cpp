@@ -435,6 +435,55 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     dispose(screen);
 }
 
+// A stored payer's save is one action: when the copy into one form table fails,
+// neither the payer row nor any return table changes, and the screen says so
+// instead of announcing a save.
+TEST_F(PayerScreens, APayerSaveWhoseCopyIntoTheFormsFailsKeepsNothing)
+{
+    addPayer(7, "Acme", "12-3456789");
+    for (const char* table : {"1099MISC", "W2G", "1098"})
+        insertRow(table, {{"COMPFEDID", 7}, {"FEDERALID", "12-3456789"}});
+    exec("CREATE TRIGGER refuseMisc BEFORE UPDATE ON [1099MISC] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QList<QVariantList> company = rows("SELECT * FROM COMPANY");
+    const QList<QVariantList> misc = rows("SELECT * FROM [1099MISC]");
+    const QList<QVariantList> w2g = rows("SELECT * FROM W2G");
+    const QList<QVariantList> r1098 = rows("SELECT * FROM [1098]");
+
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->lblPayerID->setText("7");
+    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+    screen->setOverview(overview);
+    screen->Form_Load();
+    ASSERT_TRUE(activate(screen));
+    screen->txtAddress2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtAddress2, "Suite 10");
+    ASSERT_TRUE(screen->hasUnsavedEdits());
+
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{"Payer Data|The payer could not be updated; nothing was saved."});
+    EXPECT_EQ(rows("SELECT * FROM COMPANY"), company);
+    EXPECT_EQ(rows("SELECT * FROM [1099MISC]"), misc);
+    EXPECT_EQ(rows("SELECT * FROM W2G"), w2g);
+    EXPECT_EQ(rows("SELECT * FROM [1098]"), r1098);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_NE(screen->pnlStatus->text(), "Payer/Company updated.");
+
+    // Once the copy can be written, both are saved together.
+    exec("DROP TRIGGER refuseMisc");
+    prompter.shown.clear();
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 7").toString(), "Suite 10");
+    EXPECT_EQ(scalar("SELECT P_ADDRLN2 FROM [1099MISC] WHERE COMPFEDID = 7").toString(), "Suite 10");
+    EXPECT_EQ(scalar("SELECT P_ADDRLN2 FROM [1098] WHERE COMPFEDID = 7").toString(), "Suite 10");
+    dispose(screen);
+    dispose(overview);
+}
+
 // Typed letters reach a state combo through its key rule alone, on the payer and the
 // recipient screen: capitals whatever the case typed, a third letter starts a new
 // code, anything else is dropped, and nothing is completed from the list.
