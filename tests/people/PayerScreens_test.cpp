@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -433,6 +434,80 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     EXPECT_EQ(shown().last(), "Payer Data|Please select a proper state.");
     EXPECT_TRUE(screen->cboState->hasFocus());
     dispose(screen);
+}
+
+// Two payers of the same name and second name (their TINs differ): each line of the
+// payer list shows its own payer, and the window shows the picked one again after a
+// child screen closed and after the payer screen's hand-over.
+TEST_F(PayerScreens, PickingOneOfTwoSameNamedPayersShowsThatPayer)
+{
+    addPayer(5, "Acme", "12-3456789", {}, "0001", "West");
+    addPayer(6, "Acme", "98-7654321", {}, "0001", "West");
+    exec("UPDATE COMPANY SET ADDRESS1 = '9 Dock Rd' WHERE COMPANYID = 6");
+    insertRow("PERSON", {{"PersID", 1}, {"COMPANYID", 5}, {"SSN", "111-11-1111"}, {"NameList", "111-11-1111 Ann"}});
+    insertRow("PERSON", {{"PersID", 1}, {"COMPANYID", 6}, {"SSN", "222-22-2222"}, {"NameList", "222-22-2222 Bo"}});
+    insertRow("PERSON", {{"PersID", 2}, {"COMPANYID", 6}, {"SSN", "333-33-3333"}, {"NameList", "333-33-3333 Cy"}});
+
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    ASSERT_TRUE(activate(overview));
+    ASSERT_EQ(overview->cboCompany->count(), 2);
+    ASSERT_EQ(overview->cboCompany->itemText(0), overview->cboCompany->itemText(1));
+
+    // Picks a line from the drop-down list as the user does.
+    auto pick = [&](int line) {
+        overview->cboCompany->showPopup();
+        QAbstractItemView* list = overview->cboCompany->view();
+        const QRect place = list->visualRect(list->model()->index(line, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::qWait(0);
+    };
+    auto recipients = [&] {
+        QStringList lines;
+        for (int i = 0; i < overview->lstEmployee->count(); ++i)
+            lines.append(overview->lstEmployee->item(i)->text());
+        return lines;
+    };
+    const struct {
+        int line;
+        const char* key;
+        const char* tin;
+        const char* street;
+        QStringList recipients;
+    } cases[] = {
+        {1, "6", "98-7654321", "9 Dock Rd", {"222-22-2222 Bo", "333-33-3333 Cy"}},
+        {0, "5", "12-3456789", "1 Main St", {"111-11-1111 Ann"}},
+        {1, "6", "98-7654321", "9 Dock Rd", {"222-22-2222 Bo", "333-33-3333 Cy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        pick(c.line);
+        EXPECT_EQ(overview->cboCompany->currentIndex(), c.line);
+        EXPECT_EQ(overview->lblPayerID->text(), c.key);
+        EXPECT_EQ(overview->lblPayerTIN->text(), c.tin);
+        EXPECT_EQ(overview->lblAddress1->text(), c.street);
+        EXPECT_EQ(recipients(), c.recipients);
+    }
+
+    // A child screen closes: the window is active again and keeps payer 6.
+    overview->Form_Deactivate();
+    overview->Form_Activate();
+    EXPECT_EQ(overview->lblPayerID->text(), "6");
+    EXPECT_EQ(overview->lblAddress1->text(), "9 Dock Rd");
+    EXPECT_EQ(recipients(), cases[0].recipients);
+
+    // The payer screen hands back the edited payer by name; its key decides.
+    overview->lblNewCompany->setText("Acme West");
+    overview->cmdPayerList->click();
+    EXPECT_EQ(overview->lblPayerID->text(), "6");
+    EXPECT_EQ(overview->lblPayerTIN->text(), "98-7654321");
+
+    // Typed text still takes the first line that begins with it.
+    overview->cboCompany->setEditText("acme");
+    overview->cboCompany_Click();
+    EXPECT_EQ(overview->lblPayerID->text(), "5");
+    dispose(overview);
 }
 
 // A stored payer's save is one action: when the copy into one form table fails,
