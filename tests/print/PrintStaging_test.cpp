@@ -124,6 +124,32 @@ TEST_F(PrintStagingTest, CopiesOnlyFinishedReturnsWithTheChosenKeysAndMasksTheir
               (QList<QVariantList>{{1, QStringLiteral("000-11-2222"), QStringLiteral(" ")}}));
 }
 
+// One print row per line of the print list, in the list's order: a return listed
+// twice prints twice, and the order holds across the groups a long list is run in.
+TEST_F(PrintStagingTest, ReturnsAreStagedInTheOrderOfThePrintList)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    for (qint64 persId = 1; persId <= 3; ++persId)
+        addMisc(7, persId, QStringLiteral("123-45-678%1").arg(persId));
+    ASSERT_TRUE(staging.stageJob(miscJob(7, {3, 1, 2, 2})));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, R_SSN FROM Print99MISC ORDER BY rowid")),
+              (QList<QVariantList>{{3, QStringLiteral("123-45-6783")},
+                                   {1, QStringLiteral("123-45-6781")},
+                                   {2, QStringLiteral("123-45-6782")},
+                                   {2, QStringLiteral("123-45-6782")}}));
+
+    for (qint64 persId = 4; persId <= 700; ++persId)
+        addMisc(7, persId, QStringLiteral("123-45-6789"));
+    QList<qint64> list;
+    for (qint64 persId = 700; persId >= 1; --persId)
+        list.append(persId);
+    ASSERT_TRUE(staging.stageJob(miscJob(7, list)));
+    QList<qint64> staged;
+    for (const QVariantList& row : rows(QStringLiteral("SELECT PERSID FROM Print99MISC ORDER BY rowid")))
+        staged.append(row.at(0).toLongLong());
+    EXPECT_EQ(staged, list);
+}
+
 // The filler rows a job adds, by form and print-screen options: VOID, first name,
 // record number, TIN, in the print order of the record number.
 TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
