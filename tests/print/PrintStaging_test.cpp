@@ -161,6 +161,12 @@ TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
                                         {QStringLiteral("R_SSN"), QStringLiteral("123-45-6789")},
                                         {QStringLiteral("R_FNAME"), QStringLiteral("Ann")},
                                         {QStringLiteral("FINISHED"), -1}});
+    // The 5498's record number defaults to "1"; its blank first slot has none.
+    insertRow(QStringLiteral("5498"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                       {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                       {QStringLiteral("R_SSN"), QStringLiteral("123-45-6789")},
+                                       {QStringLiteral("R_FNAME"), QStringLiteral("Ann")},
+                                       {QStringLiteral("FINISHED"), -1}});
     using C = CheckValue;
     const struct {
         const char* form;
@@ -176,6 +182,8 @@ TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
         {"1099A", C::Ticked, C::Ticked, C::Unticked, {QStringLiteral("X/ZZZ/98"), QStringLiteral("X/ZZZ/99")}},
         {"1099A", C::Greyed, C::Ticked, C::Unticked, {}},
         {"1099A", C::Unticked, C::Unticked, C::Ticked, {}},
+        {"5498", C::Unticked, C::Unticked, C::Ticked, {QStringLiteral(" / /<null>")}},
+        {"5498", C::Ticked, C::Unticked, C::Unticked, {QStringLiteral(" /ZZZ/99")}},
     };
     for (const auto& c : cases) {
         PrintContext context = miscJob(7, {1});
