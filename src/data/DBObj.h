@@ -68,6 +68,9 @@ public:
     int Execute(const QString& strSQL, const QString& strFrom);
     int Execute(const QString& strSQL, const QVariantList& params, const QString& strFrom);
 
+    // The record-set openers (OpenDyn, OpenSnap, OpenRecordSet) open a set over a
+    // statement that returns rows. One that returns none (an INSERT, UPDATE, DELETE, a
+    // table change) is refused before it runs: error 3219 through HandleDbError, false.
     bool OpenDyn(RecordSet& Dyn, const QString& strSQL, const QVariantList& params = {});
     // Throws DbError 91 when Dyn holds no set (after counting the close).
     bool CloseDyn(RecordSet& Dyn);
