@@ -35,6 +35,9 @@ public:
 
     // Where messages go (message boxes with an OK button and the program title).
     void SetPrompter(Prompter& prompter);
+    // The same, for rules that hold only the database object and report a failure of
+    // their own (a total too large to hold).
+    Prompter& GetPrompter() const { return *m_prompter; }
     // The key OpenDB opens the file with; kept for later opens.
     void SetKey(const QByteArray& key);
 

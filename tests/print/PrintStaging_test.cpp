@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "AmountMessages.h"
 #include "PayerDataFile.h"
 #include "PrintContext.h"
 #include "PrintForms.h"
@@ -252,6 +253,60 @@ TEST_F(PrintStagingTest, MiscTotalsRowSumsTheChosenReturnsAndPrintsEveryAmount)
                                    {99, QStringLiteral("250.50"), QStringLiteral("0.00"), QStringLiteral("***-**-7890"),
                                     QVariant()},
                                    {99, QString(), QString(), QStringLiteral("345-67-8901"), QVariant()}}));
+}
+
+// Totals of amounts at a return's maximum, just above it and far above it (as an older
+// file or an import may hold them): the right total, or a failure with its message and
+// the print table as it was; never a total wrapped round or one that skips an amount.
+TEST_F(PrintStagingTest, TotalsTooLargeToHoldFailWithAMessage)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    // Sixteen digits of dollars: 999,999,999,999,999,999 cents; ten of them do not fit
+    // 64 bits.
+    const QString huge = QStringLiteral("9999999999999999.99");
+    QStringList acrossGroups(451, QStringLiteral("0"));   // the keys are summed in groups of 450
+    for (int i = 0; i < 9; ++i)
+        acrossGroups[i] = huge;
+    acrossGroups.last() = huge;
+    const struct {
+        const char* what;
+        QStringList rents;
+        const char* total;   // null: the job fails
+    } cases[] = {
+        {"at the maximum", {"9999999999.99", "9999999999.99", "9999999999.99"}, "29999999999.97"},
+        {"just above it", {"10000000000.00", "10000000000.00", "10000000000.00"}, "30000000000.00"},
+        {"far above it, held", {"9E15", huge}, "18999999999999999.99"},
+        {"far above it, summed past 64 bits", QStringList(10, huge), nullptr},
+        {"too large to read", {"9E16", "1"}, nullptr},
+        {"summed past 64 bits across key groups", acrossGroups, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        QList<qint64> persIds;
+        for (qsizetype i = 0; i < c.rents.size(); ++i) {
+            addMisc(7, i + 1, QStringLiteral("123-45-6789"),
+                    {{QStringLiteral("RENTS"), c.rents.at(i)}, {QStringLiteral("ROYALTY"), QString()}});
+            persIds.append(i + 1);
+        }
+        PrintContext context = miscJob(7, persIds);
+        context.voidForms = CheckValue::Ticked;
+        context.totalForm = CheckValue::Ticked;
+        const QList<QVariantList> before = rows(QStringLiteral("SELECT * FROM Print99MISC ORDER BY rowid"));
+        prompter.shown.clear();
+        if (c.total) {
+            ASSERT_TRUE(staging.stageJob(context));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT RENTS FROM Print99MISC WHERE ID_CLIENT = '99'")).toString(),
+                      QString::fromLatin1(c.total));
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        } else {
+            EXPECT_FALSE(staging.stageJob(context));
+            EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Print99MISC ORDER BY rowid")), before);
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.first().text, TotalTooLargeMessage().text);
+            EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Critical);
+        }
+    }
 }
 
 TEST_F(PrintStagingTest, TotalsOfNoFinishedReturnStillWriteTheRow)
