@@ -9,7 +9,9 @@
 class DBObj;
 class Prompter;
 
-// The 1094-B and 1094-C transmittals' work rows and kept rows.
+// The 1094-B and 1094-C transmittals' work rows and kept rows. Any total of amounts
+// they come to hold adds up through AddCents (Cents.h) and fails with
+// MsgTotalTooLarge rather than wrapping round.
 
 // Load1094B: will rebuild Temp1094B from the payer and the count of its finished
 // 1095-B returns, showing "No 1094-B information for this filer." when none. True when

@@ -96,6 +96,10 @@ public:
     // Writes grid row nRow: UPDATE in state 1; INSERT in state 2, then state 1 and the
     // select runs again.
     bool SaveCurrentRow(qint64 nRow);
+    // Writes grid row nRow with the update template: every grid cell (an emptied text
+    // cell as '', an emptied number or date cell as Null); a form field without a value
+    // is left out, and stops the update when it is a key. False when no statement ran
+    // or it failed.
     bool ExecuteUpdate(qint64 nRow);
     bool ExecuteInsert(qint64 nRow);
 
@@ -122,6 +126,8 @@ private:
     bool fail(const QString& message);
     SqlValue pieceValue(const CSQL& piece, bool& found, bool& key);
     bool run(const QString& sql, const QVariantList& values, const QString& from);
+    // Whether the named column is a check cell (it has no statement value).
+    bool isCheckCell(const QString& column) const;
 
     DBObj& m_db;
     Prompter& m_prompter;

@@ -35,7 +35,8 @@ SqlValue CGridFld::GetSqlValue(const GridControl& pGrid) const
     case FSTR:
         return SqlTextValue(text);
     case FDATE:
-        return SqlDateValue(text);
+        // An emptied date cell holds no date: Null.
+        return text.isEmpty() ? SqlValue{QStringLiteral("NULL"), QVariant(), true} : SqlDateValue(text);
     case FAMOUNT:
         return SqlAmountValue(text.trimmed().isEmpty() ? QStringLiteral("0.00") : text);
     default:

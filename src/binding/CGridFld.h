@@ -20,7 +20,7 @@ public:
                   std::optional<int> vSetting = std::nullopt, std::optional<qint64> vLockAlso = std::nullopt);
 
     // The cell's statement value as an SQL literal: a text between apostrophes (each
-    // apostrophe doubled), a date between # signs ("##" when empty), an amount
+    // apostrophe doubled), a date between # signs (NULL when empty), an amount
     // "########0.00" ("0.00" when blank), anything else as it stands ("NULL" when
     // empty). A check cell's value is always empty; a row-number column's is the row.
     // A value that is no valid literal of its kind gives an empty text.

@@ -1,6 +1,7 @@
 // The grid binder's record set, the rows it loads and the statements it runs.
 #include "CGrid.h"
 
+#include "BindingCodes.h"
 #include "CForm.h"
 #include "ColumnText.h"
 #include "DBObj.h"
@@ -19,6 +20,12 @@ QString noFieldInformation(const QString& operation, const QString& name)
         + kLineBreak + QStringLiteral("Field name is ") + name;
 }
 
+}
+
+bool CGrid::isCheckCell(const QString& column) const
+{
+    const CGridFld* field = m_fields.find(column);
+    return field && field->DisplayType() == DCHECK;
 }
 
 bool CGrid::run(const QString& sql, const QVariantList& values, const QString& from)
@@ -176,8 +183,11 @@ bool CGrid::ExecuteUpdate(qint64 nRow)
         const SqlValue value = pieceValue(piece, found, key);
         if (!found)
             return fail(noFieldInformation(QStringLiteral("ExecuteUpdate"), piece.fName()));
-        if (ValueLength(value.literal) == 0) {
-            if (key)
+        // A form field with no value is left out (and stops the update when it is a key),
+        // and so is a check cell, which has no statement value; every other grid cell is
+        // written, an emptied one as '' or Null by its kind.
+        if (piece.GridName().isEmpty() ? ValueLength(value.literal) == 0 : isCheckCell(piece.fName())) {
+            if (key && piece.GridName().isEmpty())
                 return false;
             continue;   // the column keeps its stored value
         }
@@ -186,12 +196,13 @@ bool CGrid::ExecuteUpdate(qint64 nRow)
         setList += QStringLiteral(", ") + piece.SQL() + QStringLiteral("?");
         values.append(value.bound);
     }
-    if (setList.isEmpty())
-        return true;
     bool comma = false;
-    return run(m_updateHead + QStringLiteral(" ") + SkipBlanksAndComma(setList, comma) + QStringLiteral(" WHERE ")
-                   + m_updateWhere,
-               values, QStringLiteral("CGrid.ExecuteUpdate"));
+    const QString set = SkipBlanksAndComma(setList, comma);
+    // Every piece left out: no statement runs, and nothing is saved.
+    if (set.trimmed().isEmpty())
+        return false;
+    return run(m_updateHead + QStringLiteral(" ") + set + QStringLiteral(" WHERE ") + m_updateWhere, values,
+               QStringLiteral("CGrid.ExecuteUpdate"));
 }
 
 bool CGrid::ExecuteInsert(qint64 nRow)

@@ -40,3 +40,15 @@ void MsgMaxAmount1096(Prompter& prompter)
 {
     prompter.show(MaxAmount1096Message());
 }
+
+Message TotalTooLargeMessage()
+{
+    return Message::fromStyle(QStringLiteral("The amounts are too large to be added up, so no total was written. "
+                                             "Please check the amounts of these returns."),
+                              StopOK, AppInfo::title());
+}
+
+void MsgTotalTooLarge(Prompter& prompter)
+{
+    prompter.show(TotalTooLargeMessage());
+}

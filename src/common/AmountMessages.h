@@ -14,3 +14,7 @@ void MsgMaxAmountW2(Prompter& prompter);
 // The 1096 boxes: at most 9,999,999,999,999,999.99.
 Message MaxAmount1096Message();
 void MsgMaxAmount1096(Prompter& prompter);
+
+// A total of amounts too large to hold (AddCents): the total is not written.
+Message TotalTooLargeMessage();
+void MsgTotalTooLarge(Prompter& prompter);

@@ -37,3 +37,11 @@ QString GroupedCentsText(qint64 cents)
     }
     return withSign(cents, grouped + QLatin1Char('.') + fraction(magnitude));
 }
+
+std::optional<qint64> AddCents(qint64 sum, qint64 cents)
+{
+    qint64 result = 0;
+    if (qAddOverflow(sum, cents, &result))
+        return std::nullopt;
+    return result;
+}

@@ -35,6 +35,9 @@ public:
 
     // Where messages go (message boxes with an OK button and the program title).
     void SetPrompter(Prompter& prompter);
+    // The same, for rules that hold only the database object and report a failure of
+    // their own (a total too large to hold).
+    Prompter& GetPrompter() const { return *m_prompter; }
     // The key OpenDB opens the file with; kept for later opens.
     void SetKey(const QByteArray& key);
 
@@ -68,6 +71,9 @@ public:
     int Execute(const QString& strSQL, const QString& strFrom);
     int Execute(const QString& strSQL, const QVariantList& params, const QString& strFrom);
 
+    // The record-set openers (OpenDyn, OpenSnap, OpenRecordSet) open a set over a
+    // statement that returns rows. One that returns none (an INSERT, UPDATE, DELETE, a
+    // table change) is refused before it runs: error 3219 through HandleDbError, false.
     bool OpenDyn(RecordSet& Dyn, const QString& strSQL, const QVariantList& params = {});
     // Throws DbError 91 when Dyn holds no set (after counting the close).
     bool CloseDyn(RecordSet& Dyn);

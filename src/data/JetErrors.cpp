@@ -26,6 +26,9 @@ int constraintNumber(int extendedCode, const QString& message)
 
 int errorNumber(const QString& message)
 {
+    // Val of a number too large, a sum past 64 bits.
+    if (message == QLatin1String("Overflow") || message == QLatin1String("integer overflow"))
+        return JetError::Overflow;
     if (message.startsWith(QLatin1String("no such table"))
         || message.startsWith(QLatin1String("no such column"))
         || message.startsWith(QLatin1String("no such view"))

@@ -44,6 +44,7 @@ constexpr int IndexExists = 3375;
 constexpr int ObjectInvalid = 3420;        // a record set whose database was closed
 constexpr int TypeMismatch = 3464;
 constexpr int OutOfMemory = 7;
+constexpr int Overflow = 6;                // a number or a total too large to hold
 }
 
 // Names of the check constraints the table toolkit declares; the mapping tells a text

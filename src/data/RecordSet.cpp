@@ -107,6 +107,20 @@ QString sourceStatement(const QString& sql)
     return sql;
 }
 
+// A record set opens only over a statement that returns rows: one that changes the
+// file (an INSERT, UPDATE, DELETE, a table change) or only steers the connection (a
+// transaction command) is refused before it runs, as the engine refused an action
+// query. A read-only PRAGMA about a missing table returns no columns and still opens,
+// empty.
+void requireRowSource(const SqlStatement& statement, const QString& sql)
+{
+    sqlite3_stmt* stmt = statement.handle();
+    const bool reads = sqlite3_stmt_readonly(stmt) != 0;
+    const bool pragma = sql.trimmed().startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive);
+    if (!reads || (sqlite3_column_count(stmt) == 0 && !pragma))
+        throw DbError(JetError::InvalidOperation, QStringLiteral("Invalid operation."));
+}
+
 // Prepares the select with the row id as its first column, when its rows can be
 // written back one by one; a null statement otherwise.
 SqlStatement keyedStatement(sqlite3* db, const QString& sql)
@@ -131,7 +145,9 @@ SqlStatement keyedStatement(sqlite3* db, const QString& sql)
 
 RecordSet RecordSet::OpenSnapshot(sqlite3* db, const QString& sql, const QVariantList& params)
 {
-    SqlStatement statement = SqlStatement::Prepare(db, sourceStatement(sql));
+    const QString source = sourceStatement(sql);
+    SqlStatement statement = SqlStatement::Prepare(db, source);
+    requireRowSource(statement, source);
     statement.Bind(params);
     auto set = std::make_shared<RecordSetData>();
     set->type = RecordSetType::Snapshot;
@@ -150,6 +166,7 @@ RecordSet RecordSet::OpenDynaset(sqlite3* db, const QString& sql, const QVariant
     const QString source = sourceStatement(sql);
     // Prepare the caller's statement first so that its own failure is the one reported.
     SqlStatement plain = SqlStatement::Prepare(db, source);
+    requireRowSource(plain, source);
     SqlStatement keyedSelect = keyedStatement(db, source);
     if (keyedSelect.IsNull()) {
         RecordSet result = OpenSnapshot(db, source, params);

@@ -193,32 +193,42 @@ QStringList PayerCopyColumns(const SchemaTable& table)
     return layout ? layout->columnNamesFor(CopyKind::PayerEdit) : QStringList();
 }
 
-bool UpdateCompanyAllForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
+bool CopyCompanyIntoForms(DBObj& db, const PayerRecord& payer, bool& tinBoxFreed)
 {
+    tinBoxFreed = false;
     const std::optional<qint64> number = payerNumber(payer.lblCo);
     if (!number)
         return false;
     const PayerCopyValues values(payer);
     const bool einPayer = payer.optEIN && payer.txtTIN != kAppliedFor;
-    bool enableTin = false;
+    Transaction tx(db);
+    for (const TableCopyLayout* layout : PropagationLayout::instance().tablesFor(CopyKind::PayerEdit)) {
+        const SchemaTable& table = *layout->Table;
+        bool written = false;
+        if (!einPayer && payer.optSSN && table.Uses.testFlag(TableUse::SsnPayerPurge)) {
+            written = purgeRows(db, table, *number, tinBoxFreed);
+        } else {
+            if (layout->EinPayerOnly && !einPayer)
+                continue;
+            written = updateCopies(db, *layout, values, *number);
+        }
+        if (!written) {
+            tinBoxFreed = false;
+            return false;
+        }
+    }
+    tx.commit();
+    return true;
+}
+
+bool UpdateCompanyAllForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
+{
+    if (!payerNumber(payer.lblCo))
+        return false;
+    bool tinBoxFreed = false;
     bool written = false;
     try {
-        Transaction tx(db);
-        written = true;
-        for (const TableCopyLayout* layout : PropagationLayout::instance().tablesFor(CopyKind::PayerEdit)) {
-            const SchemaTable& table = *layout->Table;
-            if (!einPayer && payer.optSSN && table.Uses.testFlag(TableUse::SsnPayerPurge)) {
-                written = purgeRows(db, table, *number, enableTin);
-            } else {
-                if (layout->EinPayerOnly && !einPayer)
-                    continue;
-                written = updateCopies(db, *layout, values, *number);
-            }
-            if (!written)
-                break;
-        }
-        if (written)
-            tx.commit();
+        written = CopyCompanyIntoForms(db, payer, tinBoxFreed);
     } catch (const DbError&) {
         written = false;
     }
@@ -228,7 +238,7 @@ bool UpdateCompanyAllForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
                         64, QStringLiteral("Payer Data"));
         return false;
     }
-    if (enableTin)
+    if (tinBoxFreed)
         payer.txtTINEnabled = true;
     return true;
 }

@@ -21,6 +21,11 @@ struct SchemaTable;
 // rows of an SSN payer were deleted. The W-2 family (W-2, W-2C, W-3, W-3C) is updated
 // only for a payer with an EIN, not "APPLIED FOR".
 bool UpdateCompanyAllForms(DBObj& db, Prompter& prompter, PayerRecord& payer);
+// The same statements without the message, for an action that writes more in the same
+// unit of work: false when the payer number is not a number or a statement failed
+// (nothing of them is kept). `tinBoxFreed` says whether the TIN box is to be enabled
+// again. Throws DbError when no data file is open.
+bool CopyCompanyIntoForms(DBObj& db, const PayerRecord& payer, bool& tinBoxFreed);
 
 // The columns of `table` that UpdateCompanyAllForms writes, in the order it sets them;
 // empty for a table it does not touch.

@@ -35,6 +35,13 @@ QComboBox* comboBox(QWidget* parent, const char* name)
     return combo;
 }
 
+QComboBox* stateCombo(QWidget* parent, const char* name)
+{
+    QComboBox* combo = comboBox(parent, name);
+    combo->setCompleter(nullptr);
+    return combo;
+}
+
 QLabel* hiddenLabel(QWidget* parent, const char* name)
 {
     auto* label = new QLabel(parent);

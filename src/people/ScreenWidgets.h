@@ -25,6 +25,9 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0);
 QLineEdit* hiddenBox(QWidget* parent, const char* name);
 // An editable combo that never adds what is typed to its list.
 QComboBox* comboBox(QWidget* parent, const char* name);
+// An editable state combo: typed letters are shaped by the screen's key rule alone, so
+// it completes nothing as it is typed into.
+QComboBox* stateCombo(QWidget* parent, const char* name);
 QLabel* hiddenLabel(QWidget* parent, const char* name);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString());

@@ -80,7 +80,7 @@ void frmCompany::buildControls()
     bold.setBold(true);
     Label8->setFont(bold);
     txtCity = lineEdit(this, "txtCity", 29);
-    cboState = comboBox(this, "cboState");
+    cboState = stateCombo(this, "cboState");
     txtZip = lineEdit(this, "txtZip", 10);
     txtPostal = lineEdit(this, "txtPostal", 15);
     txtPostal->setPlaceholderText(QStringLiteral("Postal code"));

@@ -105,14 +105,12 @@ void frmCompany::newInEditMode()
         if (!editModeTinRules(tinMissing))
             return;
         PayerRecord payer = payerFromScreen();
-        if (!SaveCompData(m_db, m_prompter, payer))
+        if (!SaveCompDataAndForms(m_db, m_prompter, payer))
             return;
-        pnlStatus->setText(QStringLiteral("Payer/Company updated."));
+        payer.pnlStatus = QStringLiteral("Payer/Company updated.");
+        showPayer(payer);
         showForeignPayerNotice();
         startBlink();
-        payer = payerFromScreen();
-        UpdateCompanyAllForms(m_db, m_prompter, payer);
-        showPayer(payer);
     }
     chkChgMade->setChecked(false);
     chkNewRec->setChecked(true);
@@ -181,13 +179,11 @@ void frmCompany::saveInEditMode()
         return;
     }
     PayerRecord payer = payerFromScreen();
-    if (!SaveCompData(m_db, m_prompter, payer))
+    if (!SaveCompDataAndForms(m_db, m_prompter, payer))
         return;
-    pnlStatus->setText(QStringLiteral("Payer/Company updated."));
-    startBlink();
-    payer = payerFromScreen();
-    UpdateCompanyAllForms(m_db, m_prompter, payer);
+    payer.pnlStatus = QStringLiteral("Payer/Company updated.");
     showPayer(payer);
+    startBlink();
     handOverAndClose();
 }
 

@@ -84,11 +84,13 @@ bool frmCompany::keyPressed(QObject* box, QKeyEvent* event)
         return false;
     }
     if (box == cboState) {
-        if (key != kBackspace && cboState->currentText().size() == 2)
-            cboState->setEditText(QString());
-        if (key == kBackspace || (key >= QLatin1Char('A') && key <= QLatin1Char('Z')))
+        if (key == kBackspace)
             return false;
-        if (key >= QLatin1Char('a') && key <= QLatin1Char('z')) {
+        if (cboState->currentText().size() == 2)
+            cboState->setEditText(QString());
+        // A letter in either case goes in as a capital; the combo itself adds nothing.
+        const bool capital = key >= QLatin1Char('A') && key <= QLatin1Char('Z');
+        if (capital || (key >= QLatin1Char('a') && key <= QLatin1Char('z'))) {
             cboState->lineEdit()->insert(QString(key.toUpper()));
             markEdited();
         }

@@ -69,7 +69,7 @@ void frmEmployees::buildControls()
     txtAddress1 = lineEdit(this, "txtAddress1", 40);
     txtAddress2 = lineEdit(this, "txtAddress2", 40);
     txtCity = lineEdit(this, "txtCity", 29);
-    cboState = comboBox(this, "cboState");
+    cboState = stateCombo(this, "cboState");
     txtZip = lineEdit(this, "txtZip", 10);
     lblZip = caption(this, QStringLiteral("State, Zip code: "));
     lblZip->setObjectName(QStringLiteral("lblZip"));

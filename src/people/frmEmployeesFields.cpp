@@ -134,9 +134,9 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
             return false;
         if (cboState->currentText().size() == 2)
             cboState->setEditText(QString());
-        if (key >= QLatin1Char('A') && key <= QLatin1Char('Z'))
-            return false;
-        if (key >= QLatin1Char('a') && key <= QLatin1Char('z')) {
+        // A letter in either case goes in as a capital; the combo itself adds nothing.
+        const bool capital = key >= QLatin1Char('A') && key <= QLatin1Char('Z');
+        if (capital || (key >= QLatin1Char('a') && key <= QLatin1Char('z'))) {
             cboState->lineEdit()->insert(QString(key.toUpper()));
             markEdited();
         }

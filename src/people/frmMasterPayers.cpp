@@ -221,7 +221,7 @@ void frmMasterPayers::buildControls()
     txtSearch->installEventFilter(this);
     Label4->installEventFilter(this);
 
-    connect(cboCompany, &QComboBox::activated, this, &frmMasterPayers::cboCompany_Click);
+    connect(cboCompany, &QComboBox::activated, this, &frmMasterPayers::payerLinePicked);
     connect(cboSort, &QComboBox::activated, this, &frmMasterPayers::cboSort_Click);
     connect(lstEmployee, &QListWidget::itemClicked, this, &frmMasterPayers::lstEmployee_Click);
     connect(lstEmployee, &QListWidget::itemDoubleClicked, this, &frmMasterPayers::lstEmployee_DblClick);
@@ -279,8 +279,14 @@ void frmMasterPayers::Form_Activate()
     }
     PayerList();
     if (!lblPayerID->text().isEmpty()) {
-        cboCompany->setEditText(mLastPayerText);
-        cboCompany_Click();
+        // The payer chosen before, by its key: another payer may bear the same name.
+        const int line = mLastPayerKey ? cboCompany->findData(*mLastPayerKey) : -1;
+        if (line >= 0) {
+            choosePayerLine(line);
+        } else {
+            cboCompany->setEditText(mLastPayerText);
+            cboCompany_Click();
+        }
     }
     if (lblNewCompany->text().isEmpty() && lblPayerID->text().isEmpty()) {
         ClearPayerPanel();
@@ -328,22 +334,38 @@ void frmMasterPayers::cboCompany_Click()
         txtPayerList->hide();
         return;
     }
-    const qsizetype match = FirstEntryStartingWith(ComboEntries(*cboCompany), text);
-    if (match >= 0)
-        cboCompany->setCurrentIndex(int(match));
+    choosePayerLine(int(FirstEntryStartingWith(ComboEntries(*cboCompany), text)));
+}
+
+void frmMasterPayers::payerLinePicked(int line)
+{
+    // Enter on typed text that is no whole line is typed text, not a pick.
+    if (line < 0 || line >= cboCompany->count() || cboCompany->itemText(line) != cboCompany->currentText()) {
+        cboCompany_Click();
+        return;
+    }
+    choosePayerLine(line);
+}
+
+void frmMasterPayers::choosePayerLine(int line)
+{
+    if (line >= 0)
+        cboCompany->setCurrentIndex(line);
     txtPayerList->show();
     txtPayerList->setText(cboCompany->currentText());
     txtPayerList->setCursorPosition(0);
-    if (match < 0) {
+    if (line < 0) {
         ClearPayerPanel();
         cboCompany->setEditText(kSelectPayer);
         txtPayerList->clear();
         txtPayerList->hide();
         return;
     }
-    lblPayerID->setText(QString::number(cboCompany->itemData(int(match)).toLongLong()));
+    const qint64 key = cboCompany->itemData(line).toLongLong();
+    lblPayerID->setText(QString::number(key));
     // The payer now chosen is the one to show again when the window is active again.
     mLastPayerText = cboCompany->currentText();
+    mLastPayerKey = key;
     if (cboCompany->count() > 0) {
         for (QWidget* on : std::initializer_list<QWidget*>{cmdPayerEdit, cmdRecipientEdit, cboSort, txtSearch, cmdImport,
                                                            cmdNewRecipient, cmdTaxForm})
@@ -658,8 +680,16 @@ void frmMasterPayers::cmdPayerList_Click()
         return;
     }
     if (!lblNewCompany->text().isEmpty() && !lblPayerID->text().isEmpty()) {
-        cboCompany->setEditText(lblNewCompany->text());
-        cboCompany_Click();
+        // The payer just edited keeps its key; its name may be another payer's too.
+        bool ok = false;
+        const qint64 edited = lblPayerID->text().toLongLong(&ok);
+        const int line = ok ? cboCompany->findData(edited) : -1;
+        if (line >= 0) {
+            choosePayerLine(line);
+        } else {
+            cboCompany->setEditText(lblNewCompany->text());
+            cboCompany_Click();
+        }
     }
     if (lblNewCompany->text().isEmpty() && lblPayerID->text().isEmpty()) {
         ClearPayerPanel();
@@ -710,6 +740,7 @@ void frmMasterPayers::closeEvent(QCloseEvent* event)
         m_host->setMainPayerCaption(cboCompany->currentText());
     ClearPayerPanel();
     mLastPayerText.clear();
+    mLastPayerKey.reset();
     gPayerEditFromForm = true;
     gPayerEditFromMaster = true;
     event->accept();

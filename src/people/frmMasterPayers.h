@@ -4,6 +4,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <optional>
+
 #include "frmCompany.h"
 
 class DBObj;
@@ -91,6 +93,8 @@ public Q_SLOTS:
     // Refills the payer combo.
     void PayerList();
 
+    // The payer choice for the combo's text as typed (or written by code): the first
+    // line that begins with it.
     void cboCompany_Click();
     void cboSort_Click();
     void lstEmployee_Click();
@@ -122,6 +126,12 @@ private:
     void txtSearch_GotFocus();
     void txtSearch_KeyPress();
     bool payerChosen() const;
+    // The user picked a line of the payer combo: that line's payer, whatever other line
+    // has the same text.
+    void payerLinePicked(int line);
+    // Shows the payer of a combo line (the payer choice after its line was found); with
+    // no line, clears the panel.
+    void choosePayerLine(int line);
     frmCompany* makePayerScreen();
     void watchChildScreen(QDialog* screen);
     void unloadScreen();
@@ -130,6 +140,8 @@ private:
     Prompter& m_prompter;
     PayerScreenHost* m_host = nullptr;
     QString mLastPayerText;
+    // The key of the payer last chosen, shown again when the window is active again.
+    std::optional<qint64> mLastPayerKey;
     QPointer<frmCompany> m_payerScreen;
     bool m_activated = false;
 };

@@ -5,12 +5,14 @@
 #include <cmath>
 #include <optional>
 
+#include "CompanyPropagation.h"
 #include "DBObj.h"
 #include "DbError.h"
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "SqlFunctions.h"
 #include "TextHelpers.h"
+#include "Transaction.h"
 
 QString gQuote = QStringLiteral("'");
 QString gEmptyText;
@@ -293,7 +295,10 @@ bool CheckDupLocationCode(DBObj& db, const PayerRecord& payer)
     return findsNothing(db, sql, params);
 }
 
-bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer)
+namespace {
+
+// SaveCompData's duplicate tests, each refusal with its message.
+bool compDataChecksPass(DBObj& db, Prompter& prompter, const PayerRecord& payer)
 {
     if (!CheckDupCompanyName(db, payer)) {
         inform(prompter, kDupNameMessage);
@@ -303,12 +308,17 @@ bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer)
         inform(prompter, kDupLocationMessage);
         return false;
     }
-    const std::optional<qint64> number = wholeNumber(payer.lblCo);
-    if (!number) {
-        inform(prompter, kUpdateFailedMessage);
-        return false;
-    }
+    return true;
+}
 
+// SaveCompData's update of the payer's row, without a message: false when the payer
+// number is no whole number, the statement failed or it found no row (a payer deleted
+// meanwhile). Throws DbError only when no data file is open.
+bool writeCompData(DBObj& db, const PayerRecord& payer)
+{
+    const std::optional<qint64> number = wholeNumber(payer.lblCo);
+    if (!number)
+        return false;
     QStringList assignments;
     QVariantList params;
     const auto set = [&](const QString& column, const QString& value) {
@@ -358,10 +368,19 @@ bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer)
 
     const QString sql = QStringLiteral("UPDATE Company SET ") + assignments.join(QStringLiteral(", "))
                         + QStringLiteral(" WHERE CompanyID = ?");
+    // A payer deleted meanwhile has no row to update: that is no save either.
+    return db.Execute(sql, params, QStringLiteral("SaveCompData")) == 0 && db.GetNumberOfRowsAffected() > 0;
+}
+
+} // namespace
+
+bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer)
+{
+    if (!compDataChecksPass(db, prompter, payer))
+        return false;
     bool written = false;
     try {
-        // A payer deleted meanwhile has no row to update: that is no save either.
-        written = db.Execute(sql, params, QStringLiteral("SaveCompData")) == 0 && db.GetNumberOfRowsAffected() > 0;
+        written = writeCompData(db, payer);
     } catch (const DbError&) {
         written = false;
     }
@@ -369,6 +388,30 @@ bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer)
         inform(prompter, kUpdateFailedMessage);
         return false;
     }
+    return true;
+}
+
+bool SaveCompDataAndForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
+{
+    if (!compDataChecksPass(db, prompter, payer))
+        return false;
+    bool written = false;
+    bool tinBoxFreed = false;
+    try {
+        Transaction tx(db);
+        written = writeCompData(db, payer) && CopyCompanyIntoForms(db, payer, tinBoxFreed);
+        if (written)
+            tx.commit();
+    } catch (const DbError&) {
+        written = false;
+    }
+    // Said only now: no message waits on the user while the transaction is open.
+    if (!written) {
+        inform(prompter, kUpdateFailedMessage);
+        return false;
+    }
+    if (tinBoxFreed)
+        payer.txtTINEnabled = true;
     return true;
 }
 

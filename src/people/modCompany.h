@@ -92,6 +92,12 @@ bool CheckDupLocationCode(DBObj& db, const PayerRecord& payer);
 // duplicate tests. False, with a message, when a test fails or the row could not be
 // written; nothing is written then.
 bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer);
+// Save of a stored payer as one action: SaveCompData's duplicate tests, then its row
+// and the copies UpdateCompanyAllForms writes into every form table, in one
+// transaction: both kept or neither. False, with a message, when a test refuses or a
+// statement fails; nothing is written then. Sets payer.txtTINEnabled as
+// UpdateCompanyAllForms does.
+bool SaveCompDataAndForms(DBObj& db, Prompter& prompter, PayerRecord& payer);
 // Checks `rec` and inserts it as a new COMPANY row. False, with a message, when a
 // check fails (the address, telephone, TIN and contact checks also set payer.Timer1)
 // or the row could not be written; nothing is written then. Empties the fields of

@@ -2,6 +2,7 @@
 
 #include "DBObj.h"
 #include "RecordSet.h"
+#include "ReturnSelection.h"
 #include "SqlScan.h"
 
 namespace {
@@ -79,26 +80,46 @@ void PrintCopy::set(const QString& column, const Value& value)
         m_values.insert(key(column), value);
 }
 
-int PrintCopy::copy(const QString& condition, const QVariantList& params, const QString& label)
+bool PrintCopy::insertHead(QString& sql, QVariantList& params) const
 {
     QStringList columns;
     QStringList values;
-    QVariantList allParams;
     for (const QString& column : m_columns) {
         const auto written = m_values.constFind(key(column));
         if (written == m_values.cend())
             continue;
         columns.append(QuoteIdentifier(column));
         values.append(written->sql);
-        allParams.append(written->params);
+        params.append(written->params);
     }
     if (columns.isEmpty())
+        return false;
+    sql += QStringLiteral("INSERT INTO ") + QuoteIdentifier(m_toTable) + QStringLiteral(" (")
+        + columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "));
+    return true;
+}
+
+int PrintCopy::copy(const QString& condition, const QVariantList& params, const QString& label)
+{
+    QString sql;
+    QVariantList allParams;
+    if (!insertHead(sql, allParams))
         return -1;
-    QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(m_toTable) + QStringLiteral(" (")
-        + columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + values.join(QStringLiteral(", "))
-        + QStringLiteral(" FROM ") + QuoteIdentifier(m_fromTable);
+    sql += QStringLiteral(" FROM ") + QuoteIdentifier(m_fromTable);
     if (!condition.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     allParams.append(params);
+    return m_db.Execute(sql, allParams, label);
+}
+
+int PrintCopy::copyLines(const ReturnLines& lines, const QString& label)
+{
+    QString sql = lines.with + QLatin1Char(' ');
+    QVariantList allParams = lines.withParams;
+    if (!insertHead(sql, allParams))
+        return -1;
+    sql += QStringLiteral(" FROM ") + lines.lines + QStringLiteral(" CROSS JOIN ") + QuoteIdentifier(m_fromTable)
+        + QStringLiteral(" ON ") + lines.condition + QStringLiteral(" ORDER BY ") + lines.order;
+    allParams.append(lines.conditionParams);
     return m_db.Execute(sql, allParams, label);
 }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 
 class DBObj;
+struct ReturnLines;
 
 // A copy of rows from a form table into its print table that writes each row once,
 // already dressed: every print column takes an SQL expression over the form table's
@@ -37,8 +38,16 @@ public:
     // When one table is missing the statement names it, so the failure is logged as a
     // missing table; two tables without a shared column give -1.
     int copy(const QString& condition, const QVariantList& params, const QString& label);
+    // Copies, line by line in the lines' order, the form table's rows each print line
+    // names (ReturnSelection's ChosenReturnLines): a row named by two lines is copied
+    // twice. 0 on success, -1 on failure (logged).
+    int copyLines(const ReturnLines& lines, const QString& label);
 
 private:
+    // Appends "INSERT INTO print (columns) SELECT values" to sql and the values' bound
+    // values to params; false when no column is written.
+    bool insertHead(QString& sql, QVariantList& params) const;
+
     DBObj& m_db;
     QString m_fromTable;
     QString m_toTable;

@@ -1,6 +1,7 @@
 #include "PrintFillerRows.h"
 
 #include <QStringList>
+#include <QVariant>
 #include <QVariantList>
 
 #include "DBObj.h"
@@ -17,7 +18,7 @@ const QString kBlank = QStringLiteral(" ");
 struct RowValues {
     QStringList columns;
     QVariantList values;
-    void add(const QString& column, const QString& value)
+    void add(const QString& column, const QVariant& value)
     {
         columns.append(column);
         values.append(value);
@@ -65,8 +66,9 @@ bool InsertVoidPrint(DBObj& db, const PrintForm& form, CheckValue secondForm)
     row.add(form.lastNameColumn(), kBlank);
     if (form.hasSecondNameLine)
         row.add(form.secondNameColumn(), kBlank);
-    if (form.blankRowHasRecordNumber)
-        row.add(QStringLiteral("ID_CLIENT"), QStringLiteral("99"));
+    // Written even where the row has none: a print table copied from a form table
+    // whose record number defaults to "1" would give the blank row that number.
+    row.add(QStringLiteral("ID_CLIENT"), form.blankRowHasRecordNumber ? QVariant(QStringLiteral("99")) : QVariant());
     return insertRow(db, form, row);
 }
 

@@ -13,7 +13,7 @@ struct PrintForm;
 // The two-way row of the W-2, W-2G, 1099-B, -DIV, -INT, -MISC, -OID, -R and 5498:
 // with `secondForm` unticked the void filler row (VOID ' ', account 'ZZZZZZZ', TIN 'QDX',
 // names 'ZZZ', ID_CLIENT '99'); ticked or greyed, the blank first-slot row (VOID and
-// names ' '; the W-2's also ID_CLIENT '99').
+// names ' '; ID_CLIENT '99' on the W-2's, empty (Null) on the others).
 bool InsertVoidPrint(DBObj& db, const PrintForm& form, CheckValue secondForm);
 
 // The void filler rows of the other forms: VOID 'X', ACCT_NO 'ZZZZZZZ', TIN 'QDX', the

@@ -41,9 +41,16 @@ void printedAmountFunction(sqlite3_context* context, int count, sqlite3_value** 
     resultText(context, count > 1 ? PrintedAmount(text, argumentText(args[1])) : PrintedAmount(text));
 }
 
+// An amount too large to hold in cents fails the statement (Overflow) rather than
+// counting as nothing in a sum.
 void amountCentsFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
-    sqlite3_result_int64(context, AmountValueCents(argumentText(args[0])).value_or(0));
+    const std::optional<qint64> cents = AmountValueCents(argumentText(args[0]));
+    if (!cents) {
+        sqlite3_result_error(context, "Overflow", -1);
+        return;
+    }
+    sqlite3_result_int64(context, *cents);
 }
 
 struct FunctionDef {

@@ -58,7 +58,7 @@ bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const 
 // The copies dressed as the staging dresses the rows already in the print table: state
 // lines cleaned, then the quoted columns turned, then the TIN masked, and the amounts
 // printed when the totals form will follow. The steps touch different columns, and each
-// takes the expression the one before left. The quote pass binds 20 values; with a key
+// takes the expression the one before left. The quote pass binds 20 values; with a line
 // group's 901 a copy stays under the engine's limit of 999.
 void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
 {
@@ -202,12 +202,14 @@ bool PrintStaging::stageCopies(const PrintForm& form, const PrintContext& contex
     if (dressing.wholeTable
         && (!cleanStateLines(form) || !UnquotePrint(m_db, form) || !maskPrintTable(form)))
         return false;
-    const QList<ReturnCondition> conditions = ChosenReturnConditions(form, context.payerKey, context.returns, true);
-    if (!conditions.isEmpty()) {
+    // One row per line of the print list, in its order: the forms come off the printer
+    // in the order the list gives them.
+    const QList<ReturnLines> groups = ChosenReturnLines(form, context.payerKey, context.returns, true);
+    if (!groups.isEmpty()) {
         PrintCopy copy(m_db, form.formTable, form.printTable);
         dressCopy(copy, form, dressing.printAmounts);
-        for (const ReturnCondition& condition : conditions) {
-            if (copy.copy(condition.sql, condition.params, form.copyLabel) != 0)
+        for (const ReturnLines& lines : groups) {
+            if (copy.copyLines(lines, form.copyLabel) != 0)
                 return false;
         }
     }

@@ -23,7 +23,8 @@ public:
     // then the pseudo lines "98" and "99" when void forms or the totals form are wanted.
     bool stageJob(const PrintContext& context);
     // Copies the chosen finished returns of the payer (W-2: YEAR 'X'; W-2C: all), one row
-    // each, with their state lines cleaned and TINs masked; the rows already in the print
+    // per line of context.returns in that order (a return listed twice is copied twice),
+    // with their state lines cleaned and TINs masked; the rows already in the print
     // table are cleaned and masked as well.
     bool stageReturns(const PrintContext& context);
     // The pseudo line "98" or "99": the void rows or the totals row that the options ask

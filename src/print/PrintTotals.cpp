@@ -3,7 +3,9 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "AmountMessages.h"
 #include "DBObj.h"
+#include "JetErrors.h"
 #include "PrintAmount.h"
 #include "PrintForms.h"
 #include "PrintSqlFunctions.h"
@@ -77,10 +79,15 @@ struct Sums {
 };
 
 // Counts the chosen returns and sums each amount in whole cents inside the engine, one
-// statement per group of keys.
+// statement per group of keys. A sum that does not fit 64 bits of cents, or an amount
+// too large to read, fails with the message that says so; nothing is summed wrongly.
 bool sumChosenReturns(DBObj& db, const PrintForm& form, const PrintContext& context, const QStringList& amounts,
                       Sums& sums)
 {
+    const auto tooLarge = [&db] {
+        MsgTotalTooLarge(db.GetPrompter());
+        return false;
+    };
     sums.cents = QList<qint64>(amounts.size(), 0);
     UsePrintSqlFunctions(db);
     QString select = QStringLiteral("SELECT count(*)");
@@ -89,19 +96,25 @@ bool sumChosenReturns(DBObj& db, const PrintForm& form, const PrintContext& cont
     select += QStringLiteral(" FROM ") + QuoteIdentifier(form.formTable) + QStringLiteral(" WHERE ");
     for (const ReturnCondition& condition : ChosenReturnConditions(form, context.payerKey, context.returns, true)) {
         RecordSet group;
+        // The engine refuses a sum past 64 bits inside a group, and AmountCents an
+        // amount too large to read.
         if (!db.OpenSnap(group, select + condition.sql, condition.params))
-            return false;
+            return db.LastErrorNumber() == JetError::Overflow ? tooLarge() : false;
         bool overflow = false;
         if (!group.IsEOF()) {
             sums.count += group.Value(0).toLongLong();
-            for (int i = 0; i < amounts.size(); ++i)
-                overflow = qAddOverflow(sums.cents.at(i), group.Value(i + 1).toLongLong(), &sums.cents[i]) || overflow;
+            for (int i = 0; i < amounts.size(); ++i) {
+                const std::optional<qint64> sum = AddCents(sums.cents.at(i), group.Value(i + 1).toLongLong());
+                if (sum)
+                    sums.cents[i] = *sum;
+                else
+                    overflow = true;
+            }
         }
         db.CloseSnap(group);
-        // A sum past 64 bits of cents has no printed form (the engine refuses one inside
-        // a group the same way).
+        // A sum past 64 bits of cents has no printed form.
         if (overflow)
-            return false;
+            return tooLarge();
     }
     return true;
 }

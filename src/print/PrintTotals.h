@@ -11,7 +11,9 @@ struct PrintForm;
 // print table and a payer of any key keeps its staged rows. After the totals row is
 // added, every amount of the print table is put in printed form ("-0-" for "0", two
 // decimals otherwise) and the form's filler markers are set. All or nothing; false
-// when a statement failed (logged under its label).
+// when a statement failed (logged under its label), or when a sum would not fit 64 bits
+// of cents or an amount is too large to read (MsgTotalTooLarge through the database
+// object's Prompter): a total is never written wrapped round or short.
 bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context);
 
 // The same, one per form type.

@@ -8,6 +8,13 @@ namespace {
 // Bound values per statement: each key's recipient and key text plus the payer key,
 // under the engine's default limit of 999.
 constexpr qsizetype kKeysPerStatement = 450;
+// Print lines per statement: each line's place, recipient and key text plus the payer
+// key, with room left for the values a copy's dressing binds.
+constexpr qsizetype kLinesPerStatement = 300;
+
+// The table of print lines and its columns, named so that no form table's column
+// bears one of the names.
+const QString kLinesTable = QStringLiteral("PrintListLines");
 
 } // namespace
 
@@ -40,4 +47,35 @@ QList<ReturnCondition> ChosenReturnConditions(const PrintForm& form, qint64 paye
         conditions.append(condition);
     }
     return conditions;
+}
+
+QList<ReturnLines> ChosenReturnLines(const PrintForm& form, qint64 payerKey, const QList<PrintReturnKey>& keys,
+                                     bool finishedOnly)
+{
+    QList<ReturnLines> groups;
+    // The lines lead the copy (CROSS JOIN keeps them the outer loop, in their order);
+    // each finds its returns through the PERSID index. The unary + keeps the engine
+    // from scanning all of the payer's returns by COMPFEDID instead.
+    QString condition = QStringLiteral("PERSID = PrintLinePersID AND ID_CLIENT = PrintLineKey AND +COMPFEDID = ?");
+    if (finishedOnly && !form.finishedCondition.isEmpty())
+        condition += QStringLiteral(" AND ") + form.finishedCondition;
+    for (qsizetype start = 0; start < keys.size(); start += kLinesPerStatement) {
+        const qsizetype end = qMin(keys.size(), start + kLinesPerStatement);
+        ReturnLines group;
+        QStringList rows;
+        for (qsizetype i = start; i < end; ++i) {
+            const PrintReturnKey& key = keys.at(i);
+            rows.append(QStringLiteral("(?, ?, ?)"));
+            group.withParams << qint64(i) << key.persId << QuoteForSql(key.idClient);
+        }
+        group.with = QStringLiteral("WITH ") + kLinesTable
+            + QStringLiteral(" (PrintLineNo, PrintLinePersID, PrintLineKey) AS (VALUES ")
+            + rows.join(QStringLiteral(", ")) + QLatin1Char(')');
+        group.lines = kLinesTable;
+        group.condition = condition;
+        group.conditionParams = {payerKey};
+        group.order = QStringLiteral("PrintLineNo");
+        groups.append(group);
+    }
+    return groups;
 }

@@ -22,3 +22,21 @@ struct ReturnCondition {
 // as double quotes).
 QList<ReturnCondition> ChosenReturnConditions(const PrintForm& form, qint64 payerKey,
                                               const QList<PrintReturnKey>& keys, bool finishedOnly);
+
+// The chosen returns as the lines of a print list, for copies that keep the list's
+// order: one line per key, in the order given, so a key listed twice is two lines.
+// `with` names the lines (a WITH clause of the table `lines`, each row its place and
+// keys); `condition` joins a form table's row to its line, `order` keeps the list's
+// order. The values of the ? placeholders: `withParams` for `with`, `conditionParams`
+// for `condition`. Split into groups under the engine's limit of bound values; no keys
+// give no group.
+struct ReturnLines {
+    QString with;
+    QVariantList withParams;
+    QString lines;
+    QString condition;
+    QVariantList conditionParams;
+    QString order;
+};
+QList<ReturnLines> ChosenReturnLines(const PrintForm& form, qint64 payerKey, const QList<PrintReturnKey>& keys,
+                                     bool finishedOnly);

@@ -8,9 +8,11 @@
 
 #include <utility>
 
+#include "AmountMessages.h"
 #include "CopyByName.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "JetErrors.h"
 #include "PrintAmount.h"
 #include "Prompter.h"
 #include "RecordSet.h"
@@ -58,7 +60,11 @@ bool unitOfWork(DBObj& db, Work&& work)
         std::forward<Work>(work)();
         tx.commit();
         return true;
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
+        // Taken back whole; a total too large to hold (or an amount too large to read)
+        // says so.
+        if (error.number() == JetError::Overflow)
+            MsgTotalTooLarge(db.GetPrompter());
         return false;
     }
 }
@@ -74,16 +80,16 @@ qint64 centsOf(const QVariant& value)
         return 0;
     const std::optional<qint64> cents = AmountValueCents(value.toString());
     if (!cents)
-        throw DbError(6, QStringLiteral("Overflow"));
+        throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
     return *cents;
 }
 
 qint64 addCents(qint64 a, qint64 b)
 {
-    qint64 sum = 0;
-    if (__builtin_add_overflow(a, b, &sum))
-        throw DbError(6, QStringLiteral("Overflow"));
-    return sum;
+    const std::optional<qint64> sum = AddCents(a, b);
+    if (!sum)
+        throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+    return *sum;
 }
 
 // Equal texts as the data file compares them (without regard to case), equal nulls.

@@ -18,7 +18,9 @@ class Prompter;
 // payer is chosen (payerKey 0), a statement fails or an amount cannot be read. Stored
 // returns, transmittals and payers are only read.
 //
-// Amounts are stored as text; they are added up as whole cents in 64-bit integers.
+// Amounts are stored as text; they are added up as whole cents in 64-bit integers
+// (AddCents). A total that would not fit, or an amount too large to read, is never
+// written: the builder answers false and MsgTotalTooLarge says why.
 
 // Filing methods of the W-3 and the 1096 (PrintContext::filingMethod).
 inline const QString kFilingPaper = QStringLiteral("P");

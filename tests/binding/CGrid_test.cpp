@@ -231,6 +231,53 @@ TEST_F(GridBinder, UpdateTakesFormFieldsLeavingOutEmptyOnesAndStoppingAtAnEmptyK
                           + kCR + QStringLiteral("Field name is NOTE")});
 }
 
+// The update writes every cell of the grid row, an emptied one too: a text cell as ''
+// and a number, date or key cell as Null. Only a form field without a value is left
+// out; an update left with nothing to write runs no statement and answers False.
+TEST_F(GridBinder, UpdateWritesEveryCellOfTheRowEmptiedOnesToo)
+{
+    exec(QStringLiteral("ALTER TABLE T ADD COLUMN D DATETIME"));
+    QLineEdit note;
+    CForm form(db, prompter);
+    form.AddField(QStringLiteral("NOTE"), FSTR, false, DTEXT, &note);
+    const struct {
+        const char* what;
+        const char* column;
+        int type;
+        bool key;
+        const char* update;
+        bool written;
+        QVariant stored;   // the column of the row afterwards
+    } cases[] = {
+        {"an emptied text cell", "A", FSTR, false, "UPDATE T SET A = <<G.A>> WHERE K = 1", true, QString()},
+        {"an emptied number cell", "X", FLONG, false, "UPDATE T SET X = <<G.X>> WHERE K = 1", true, QVariant()},
+        {"an emptied date cell", "D", FDATE, false, "UPDATE T SET D = <<G.D>> WHERE K = 1", true, QVariant()},
+        {"an emptied key cell", "K", FLONG, true, "UPDATE T SET K = <<G.K>>, B = <<NOTE>> WHERE K = 1", true,
+         QVariant()},
+        {"every piece left out", "A", FSTR, false, "UPDATE T SET B = <<NOTE>>, <<G.A>> WHERE K = 1", false,
+         QStringLiteral("a1")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("UPDATE T SET K = 1, A = 'a1', X = 1, D = '2015-03-01' WHERE rowid = 1"));
+        CGrid row(db, prompter);
+        row.SetGrid(&grid, QStringLiteral("G"));
+        row.SetFormObj(&form);
+        row.AddField(QString::fromLatin1(c.column), c.type, c.key, 1, DTEXT);
+        ASSERT_TRUE(row.SetUpdate(QString::fromLatin1(c.update)));
+        grid.setText(1, 1, QString());
+        EXPECT_EQ(row.ExecuteUpdate(1), c.written);
+        EXPECT_EQ(row.LastStatement().isEmpty(), !c.written);
+        const QVariant stored =
+            scalar(QStringLiteral("SELECT ") + QString::fromLatin1(c.column) + QStringLiteral(" FROM T WHERE rowid = 1"));
+        EXPECT_EQ(stored.isNull(), c.stored.isNull());
+        if (!c.stored.isNull())
+            EXPECT_EQ(stored.toString(), c.stored.toString());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT B FROM T WHERE rowid = 1")), QVariant(QStringLiteral("b1")));
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
 TEST_F(GridBinder, EnteringARowDecidesBetweenUpdateAndInsert)
 {
     binder.AddField(QStringLiteral("K"), FLONG, true, 1, DTEXT);

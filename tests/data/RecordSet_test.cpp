@@ -1,3 +1,7 @@
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "DataFileFixture.h"
 #include "DbError.h"
 
@@ -179,6 +183,58 @@ TEST_F(RecordSetTest, OpenersAndClosersKeepTheirVariableRules)
     EXPECT_EQ(thrown([&] { db.CloseDyn(dyn); }), 91);
     EXPECT_EQ(db.DynCount(), -1);
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// Only a statement that returns rows opens a record set. Every opener refuses one that
+// changes the file before it runs: nothing changes, the variable keeps its set, and
+// error 3219 is reported with its message.
+TEST_F(RecordSetTest, OpenersRefuseStatementsThatReturnNoRows)
+{
+    using Opener = std::function<bool(RecordSet&, const QString&)>;
+    const std::pair<const char*, Opener> openers[] = {
+        {"OpenSnap", [&](RecordSet& set, const QString& sql) { return db.OpenSnap(set, sql); }},
+        {"OpenDyn", [&](RecordSet& set, const QString& sql) { return db.OpenDyn(set, sql); }},
+        {"OpenRecordSet", [&](RecordSet& set, const QString& sql) { return db.OpenRecordSet(set, sql); }},
+        {"OpenRecordSet, snapshot", [&](RecordSet& set, const QString& sql) { return db.OpenRecordSet(set, sql, 4); }},
+    };
+    const struct {
+        const char* sql;
+        bool opens;
+    } statements[] = {
+        {"SELECT R_NAME FROM [1099MISC] ORDER BY PERSID", true},
+        {"DELETE FROM [1099MISC]", false},
+        {"INSERT INTO [1099MISC] (PERSID, R_NAME) VALUES (4, 'Di')", false},
+        {"UPDATE [1099MISC] SET R_NAME = 'x'", false},
+        {"CREATE TABLE Other (A LONG)", false},
+    };
+    const QList<QVariantList> before = rows(QStringLiteral("SELECT * FROM [1099MISC] ORDER BY PERSID"));
+    const QString refusal =
+        QStringLiteral("The Database ") + path + QStringLiteral(" reports an invalid operation.  Please investigate");
+    for (const auto& [name, open] : openers) {
+        for (const auto& statement : statements) {
+            SCOPED_TRACE(std::string(name) + ": " + statement.sql);
+            prompter.shown.clear();
+            RecordSet set;
+            ASSERT_TRUE(db.OpenSnap(set, QStringLiteral("SELECT PERSID FROM [1099MISC] WHERE PERSID = 1")));
+            EXPECT_EQ(open(set, QString::fromLatin1(statement.sql)), statement.opens);
+            if (statement.opens) {
+                EXPECT_EQ(db.LastErrorNumber(), 0);
+                EXPECT_EQ(set.RecordCount(), 3);
+                EXPECT_TRUE(prompter.shown.isEmpty());
+            } else {
+                EXPECT_EQ(db.LastErrorNumber(), 3219);
+                EXPECT_EQ(set.RecordCount(), 1);   // the set it held before
+                ASSERT_EQ(prompter.shown.size(), 1);
+                EXPECT_EQ(prompter.shown.first().text, refusal);
+            }
+            EXPECT_EQ(rows(QStringLiteral("SELECT * FROM [1099MISC] ORDER BY PERSID")), before);
+            EXPECT_FALSE(db.TableExists(QStringLiteral("Other")));
+        }
+    }
+    // A read of a missing table's columns is no action: it opens, empty.
+    RecordSet info;
+    ASSERT_TRUE(db.OpenSnap(info, QStringLiteral("PRAGMA table_info(Missing)")));
+    EXPECT_TRUE(info.IsEOF());
 }
 
 TEST_F(RecordSetTest, ClosingTheDatabaseClosesItsSets)

@@ -5,6 +5,7 @@
 
 #include "NavigatorDataFile.h"
 #include "SchemaRegistry.h"
+#include "AmountMessages.h"
 #include "Cents.h"
 #include "mod1096.h"
 
@@ -174,6 +175,44 @@ TEST_F(Build1096Test, LargeTotalsStayExact)
     exec(QStringLiteral("UPDATE [1099MISC] SET ROYALTY = ''"));
     EXPECT_EQ(build(), Build1096Result::Created);
     EXPECT_EQ(scalar(QStringLiteral("SELECT TotalAmt FROM [1096]")).toString(), QStringLiteral("90071992547409.94"));
+}
+
+// The 1096 totals of amounts at a return's maximum, just above it and far above it (as
+// an older file or an import may hold them): the right total, or Failed with its
+// message and the kept row as it was; never a total wrapped round.
+TEST_F(Build1096Test, TotalsTooLargeToHoldFailWithAMessage)
+{
+    const struct {
+        const char* what;
+        QStringList rents;
+        const char* total;   // null: the build fails
+    } cases[] = {
+        {"at the maximum", {"9999999999.99", "9999999999.99", "9999999999.99"}, "29999999999.97"},
+        {"just above it", {"10000000000.00", "10000000000.00", "10000000000.00"}, "30000000000.00"},
+        {"far above it, held", {"9E16"}, "90000000000000000.00"},
+        {"far above it, summed past 64 bits", {"9E16", "9E16", "9E16"}, nullptr},
+        {"too large to read", {"1E20", "1"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        for (qsizetype i = 0; i < c.rents.size(); ++i)
+            addMisc(i + 1, c.rents.at(i), QString());
+        exec(QStringLiteral("UPDATE [1099MISC] SET ROYALTY = ''"));
+        const QStringList before = kept();
+        prompter.shown.clear();
+        if (c.total) {
+            EXPECT_NE(build(), Build1096Result::Failed);
+            EXPECT_EQ(scalar(QStringLiteral("SELECT TotalAmt FROM [1096]")).toString(), QString::fromLatin1(c.total));
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        } else {
+            EXPECT_EQ(build(), Build1096Result::Failed);
+            EXPECT_EQ(kept(), before);
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.first().text, TotalTooLargeMessage().text);
+        }
+        EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    }
 }
 
 TEST_F(Build1096Test, NoPayerOrNoRuleChangesNoSummary)

@@ -1,3 +1,4 @@
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
 #include "frmCompany.h"
+#include "frmEmployees.h"
 #include "frmMasterPayers.h"
 #include "frmStateID.h"
 
@@ -432,6 +434,171 @@ TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
     EXPECT_EQ(shown().last(), "Payer Data|Please select a proper state.");
     EXPECT_TRUE(screen->cboState->hasFocus());
     dispose(screen);
+}
+
+// Two payers of the same name and second name (their TINs differ): each line of the
+// payer list shows its own payer, and the window shows the picked one again after a
+// child screen closed and after the payer screen's hand-over.
+TEST_F(PayerScreens, PickingOneOfTwoSameNamedPayersShowsThatPayer)
+{
+    addPayer(5, "Acme", "12-3456789", {}, "0001", "West");
+    addPayer(6, "Acme", "98-7654321", {}, "0001", "West");
+    exec("UPDATE COMPANY SET ADDRESS1 = '9 Dock Rd' WHERE COMPANYID = 6");
+    insertRow("PERSON", {{"PersID", 1}, {"COMPANYID", 5}, {"SSN", "111-11-1111"}, {"NameList", "111-11-1111 Ann"}});
+    insertRow("PERSON", {{"PersID", 1}, {"COMPANYID", 6}, {"SSN", "222-22-2222"}, {"NameList", "222-22-2222 Bo"}});
+    insertRow("PERSON", {{"PersID", 2}, {"COMPANYID", 6}, {"SSN", "333-33-3333"}, {"NameList", "333-33-3333 Cy"}});
+
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    ASSERT_TRUE(activate(overview));
+    ASSERT_EQ(overview->cboCompany->count(), 2);
+    ASSERT_EQ(overview->cboCompany->itemText(0), overview->cboCompany->itemText(1));
+
+    // Picks a line from the drop-down list as the user does.
+    auto pick = [&](int line) {
+        overview->cboCompany->showPopup();
+        QAbstractItemView* list = overview->cboCompany->view();
+        const QRect place = list->visualRect(list->model()->index(line, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, place.center());
+        QTest::qWait(0);
+    };
+    auto recipients = [&] {
+        QStringList lines;
+        for (int i = 0; i < overview->lstEmployee->count(); ++i)
+            lines.append(overview->lstEmployee->item(i)->text());
+        return lines;
+    };
+    const struct {
+        int line;
+        const char* key;
+        const char* tin;
+        const char* street;
+        QStringList recipients;
+    } cases[] = {
+        {1, "6", "98-7654321", "9 Dock Rd", {"222-22-2222 Bo", "333-33-3333 Cy"}},
+        {0, "5", "12-3456789", "1 Main St", {"111-11-1111 Ann"}},
+        {1, "6", "98-7654321", "9 Dock Rd", {"222-22-2222 Bo", "333-33-3333 Cy"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        pick(c.line);
+        EXPECT_EQ(overview->cboCompany->currentIndex(), c.line);
+        EXPECT_EQ(overview->lblPayerID->text(), c.key);
+        EXPECT_EQ(overview->lblPayerTIN->text(), c.tin);
+        EXPECT_EQ(overview->lblAddress1->text(), c.street);
+        EXPECT_EQ(recipients(), c.recipients);
+    }
+
+    // A child screen closes: the window is active again and keeps payer 6.
+    overview->Form_Deactivate();
+    overview->Form_Activate();
+    EXPECT_EQ(overview->lblPayerID->text(), "6");
+    EXPECT_EQ(overview->lblAddress1->text(), "9 Dock Rd");
+    EXPECT_EQ(recipients(), cases[0].recipients);
+
+    // The payer screen hands back the edited payer by name; its key decides.
+    overview->lblNewCompany->setText("Acme West");
+    overview->cmdPayerList->click();
+    EXPECT_EQ(overview->lblPayerID->text(), "6");
+    EXPECT_EQ(overview->lblPayerTIN->text(), "98-7654321");
+
+    // Typed text still takes the first line that begins with it.
+    overview->cboCompany->setEditText("acme");
+    overview->cboCompany_Click();
+    EXPECT_EQ(overview->lblPayerID->text(), "5");
+    dispose(overview);
+}
+
+// A stored payer's save is one action: when the copy into one form table fails,
+// neither the payer row nor any return table changes, and the screen says so
+// instead of announcing a save.
+TEST_F(PayerScreens, APayerSaveWhoseCopyIntoTheFormsFailsKeepsNothing)
+{
+    addPayer(7, "Acme", "12-3456789");
+    for (const char* table : {"1099MISC", "W2G", "1098"})
+        insertRow(table, {{"COMPFEDID", 7}, {"FEDERALID", "12-3456789"}});
+    exec("CREATE TRIGGER refuseMisc BEFORE UPDATE ON [1099MISC] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const QList<QVariantList> company = rows("SELECT * FROM COMPANY");
+    const QList<QVariantList> misc = rows("SELECT * FROM [1099MISC]");
+    const QList<QVariantList> w2g = rows("SELECT * FROM W2G");
+    const QList<QVariantList> r1098 = rows("SELECT * FROM [1098]");
+
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->lblPayerID->setText("7");
+    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+    screen->setOverview(overview);
+    screen->Form_Load();
+    ASSERT_TRUE(activate(screen));
+    screen->txtAddress2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtAddress2, "Suite 10");
+    ASSERT_TRUE(screen->hasUnsavedEdits());
+
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{"Payer Data|The payer could not be updated; nothing was saved."});
+    EXPECT_EQ(rows("SELECT * FROM COMPANY"), company);
+    EXPECT_EQ(rows("SELECT * FROM [1099MISC]"), misc);
+    EXPECT_EQ(rows("SELECT * FROM W2G"), w2g);
+    EXPECT_EQ(rows("SELECT * FROM [1098]"), r1098);
+    ASSERT_TRUE(screen);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_NE(screen->pnlStatus->text(), "Payer/Company updated.");
+
+    // Once the copy can be written, both are saved together.
+    exec("DROP TRIGGER refuseMisc");
+    prompter.shown.clear();
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 7").toString(), "Suite 10");
+    EXPECT_EQ(scalar("SELECT P_ADDRLN2 FROM [1099MISC] WHERE COMPFEDID = 7").toString(), "Suite 10");
+    EXPECT_EQ(scalar("SELECT P_ADDRLN2 FROM [1098] WHERE COMPFEDID = 7").toString(), "Suite 10");
+    dispose(screen);
+    dispose(overview);
+}
+
+// Typed letters reach a state combo through its key rule alone, on the payer and the
+// recipient screen: capitals whatever the case typed, a third letter starts a new
+// code, anything else is dropped, and nothing is completed from the list.
+TEST_F(PayerScreens, TypedStateCodesFollowTheKeyRuleOnBothScreens)
+{
+    addPayer(3, "Acme", "12-3456789");
+    QPointer<frmCompany> payer = openedFromOverview();
+    payer->cmdBlankScreen->click();
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = false;
+    QPointer<frmEmployees> recipient = new frmEmployees(db, prompter, nullptr);
+    recipient->Form_Load();
+    recipient->chkNewRec->setChecked(true);
+    recipient->txtCompanyID->setText("3");
+    recipient->cmdBlankScreen->click();
+
+    const struct {
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {"il", "IL"}, {"IL", "IL"}, {"Il", "IL"}, {"NY", "NY"}, {"CA", "CA"}, {"ZZ", "ZZ"},
+        {"ILX", "X"}, {"ilxw", "XW"}, {"N1-y", "NY"}, {"a", "A"},
+    };
+    for (QDialog* screen : std::initializer_list<QDialog*>{payer, recipient}) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        ASSERT_TRUE(activate(screen));
+        auto* state = screen->findChild<QComboBox*>("cboState");
+        ASSERT_TRUE(state);
+        EXPECT_EQ(state->completer(), nullptr);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.typed);
+            state->setFocus(Qt::TabFocusReason);
+            state->setEditText(QString());
+            QTest::keyClicks(state, c.typed);
+            EXPECT_EQ(state->currentText(), c.held);
+        }
+        screen->hide();
+    }
+    dispose(payer);
+    dispose(recipient);
 }
 
 TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)

@@ -8,8 +8,8 @@
 
 namespace {
 
-// One value of a query on a bare in-memory connection, written "<null>", "text:..."
-// or "integer:...", so that the empty text and Null stay apart.
+// One value of a query on a bare in-memory connection, written "<null>", "text:...",
+// "integer:..." or "error: ..." so that the empty text and Null stay apart.
 QString evaluate(sqlite3* db, const char* expression)
 {
     const QByteArray sql = QByteArray("SELECT ") + expression;
@@ -17,7 +17,10 @@ QString evaluate(sqlite3* db, const char* expression)
     if (sqlite3_prepare_v2(db, sql.constData(), -1, &statement, nullptr) != SQLITE_OK)
         return QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
     QString value = QStringLiteral("no row");
-    if (sqlite3_step(statement) == SQLITE_ROW) {
+    const int stepped = sqlite3_step(statement);
+    if (stepped != SQLITE_ROW && stepped != SQLITE_DONE)
+        value = QStringLiteral("error: ") + QString::fromUtf8(sqlite3_errmsg(db));
+    if (stepped == SQLITE_ROW) {
         switch (sqlite3_column_type(statement, 0)) {
         case SQLITE_NULL:
             value = QStringLiteral("<null>");
@@ -57,7 +60,9 @@ TEST(PrintSqlFunctionsTest, ConvertAsTheRowByRowRulesDoWithNullAsTheEmptyText)
         {"AmountCents('250.5')", "integer:25050"},
         {"AmountCents('12abc')", "integer:1200"},
         {"AmountCents(NULL)", "integer:0"},
-        {"AmountCents('1e999')", "integer:0"},   // no value (overflow) counts as nothing
+        // An amount too large to hold fails the statement rather than counting as nothing.
+        {"AmountCents('1e999')", "error: Overflow"},
+        {"AmountCents('9E16')", "error: Overflow"},
         {"sum(AmountCents(x)) FROM (SELECT '0.10' AS x UNION ALL SELECT '0.20' UNION ALL SELECT NULL)",
          "integer:30"},
     };

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "AmountMessages.h"
 #include "PayerDataFile.h"
 #include "PrintContext.h"
 #include "PrintForms.h"
@@ -124,6 +125,32 @@ TEST_F(PrintStagingTest, CopiesOnlyFinishedReturnsWithTheChosenKeysAndMasksTheir
               (QList<QVariantList>{{1, QStringLiteral("000-11-2222"), QStringLiteral(" ")}}));
 }
 
+// One print row per line of the print list, in the list's order: a return listed
+// twice prints twice, and the order holds across the groups a long list is run in.
+TEST_F(PrintStagingTest, ReturnsAreStagedInTheOrderOfThePrintList)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    for (qint64 persId = 1; persId <= 3; ++persId)
+        addMisc(7, persId, QStringLiteral("123-45-678%1").arg(persId));
+    ASSERT_TRUE(staging.stageJob(miscJob(7, {3, 1, 2, 2})));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, R_SSN FROM Print99MISC ORDER BY rowid")),
+              (QList<QVariantList>{{3, QStringLiteral("123-45-6783")},
+                                   {1, QStringLiteral("123-45-6781")},
+                                   {2, QStringLiteral("123-45-6782")},
+                                   {2, QStringLiteral("123-45-6782")}}));
+
+    for (qint64 persId = 4; persId <= 700; ++persId)
+        addMisc(7, persId, QStringLiteral("123-45-6789"));
+    QList<qint64> list;
+    for (qint64 persId = 700; persId >= 1; --persId)
+        list.append(persId);
+    ASSERT_TRUE(staging.stageJob(miscJob(7, list)));
+    QList<qint64> staged;
+    for (const QVariantList& row : rows(QStringLiteral("SELECT PERSID FROM Print99MISC ORDER BY rowid")))
+        staged.append(row.at(0).toLongLong());
+    EXPECT_EQ(staged, list);
+}
+
 // The filler rows a job adds, by form and print-screen options: VOID, first name,
 // record number, TIN, in the print order of the record number.
 TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
@@ -135,6 +162,12 @@ TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
                                         {QStringLiteral("R_SSN"), QStringLiteral("123-45-6789")},
                                         {QStringLiteral("R_FNAME"), QStringLiteral("Ann")},
                                         {QStringLiteral("FINISHED"), -1}});
+    // The 5498's record number defaults to "1"; its blank first slot has none.
+    insertRow(QStringLiteral("5498"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), 1},
+                                       {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                       {QStringLiteral("R_SSN"), QStringLiteral("123-45-6789")},
+                                       {QStringLiteral("R_FNAME"), QStringLiteral("Ann")},
+                                       {QStringLiteral("FINISHED"), -1}});
     using C = CheckValue;
     const struct {
         const char* form;
@@ -150,6 +183,8 @@ TEST_F(PrintStagingTest, FillerRowsFollowTheOptions)
         {"1099A", C::Ticked, C::Ticked, C::Unticked, {QStringLiteral("X/ZZZ/98"), QStringLiteral("X/ZZZ/99")}},
         {"1099A", C::Greyed, C::Ticked, C::Unticked, {}},
         {"1099A", C::Unticked, C::Unticked, C::Ticked, {}},
+        {"5498", C::Unticked, C::Unticked, C::Ticked, {QStringLiteral(" / /<null>")}},
+        {"5498", C::Ticked, C::Unticked, C::Unticked, {QStringLiteral(" /ZZZ/99")}},
     };
     for (const auto& c : cases) {
         PrintContext context = miscJob(7, {1});
@@ -218,6 +253,60 @@ TEST_F(PrintStagingTest, MiscTotalsRowSumsTheChosenReturnsAndPrintsEveryAmount)
                                    {99, QStringLiteral("250.50"), QStringLiteral("0.00"), QStringLiteral("***-**-7890"),
                                     QVariant()},
                                    {99, QString(), QString(), QStringLiteral("345-67-8901"), QVariant()}}));
+}
+
+// Totals of amounts at a return's maximum, just above it and far above it (as an older
+// file or an import may hold them): the right total, or a failure with its message and
+// the print table as it was; never a total wrapped round or one that skips an amount.
+TEST_F(PrintStagingTest, TotalsTooLargeToHoldFailWithAMessage)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    // Sixteen digits of dollars: 999,999,999,999,999,999 cents; ten of them do not fit
+    // 64 bits.
+    const QString huge = QStringLiteral("9999999999999999.99");
+    QStringList acrossGroups(451, QStringLiteral("0"));   // the keys are summed in groups of 450
+    for (int i = 0; i < 9; ++i)
+        acrossGroups[i] = huge;
+    acrossGroups.last() = huge;
+    const struct {
+        const char* what;
+        QStringList rents;
+        const char* total;   // null: the job fails
+    } cases[] = {
+        {"at the maximum", {"9999999999.99", "9999999999.99", "9999999999.99"}, "29999999999.97"},
+        {"just above it", {"10000000000.00", "10000000000.00", "10000000000.00"}, "30000000000.00"},
+        {"far above it, held", {"9E15", huge}, "18999999999999999.99"},
+        {"far above it, summed past 64 bits", QStringList(10, huge), nullptr},
+        {"too large to read", {"9E16", "1"}, nullptr},
+        {"summed past 64 bits across key groups", acrossGroups, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM [1099MISC]"));
+        QList<qint64> persIds;
+        for (qsizetype i = 0; i < c.rents.size(); ++i) {
+            addMisc(7, i + 1, QStringLiteral("123-45-6789"),
+                    {{QStringLiteral("RENTS"), c.rents.at(i)}, {QStringLiteral("ROYALTY"), QString()}});
+            persIds.append(i + 1);
+        }
+        PrintContext context = miscJob(7, persIds);
+        context.voidForms = CheckValue::Ticked;
+        context.totalForm = CheckValue::Ticked;
+        const QList<QVariantList> before = rows(QStringLiteral("SELECT * FROM Print99MISC ORDER BY rowid"));
+        prompter.shown.clear();
+        if (c.total) {
+            ASSERT_TRUE(staging.stageJob(context));
+            EXPECT_EQ(scalar(QStringLiteral("SELECT RENTS FROM Print99MISC WHERE ID_CLIENT = '99'")).toString(),
+                      QString::fromLatin1(c.total));
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        } else {
+            EXPECT_FALSE(staging.stageJob(context));
+            EXPECT_EQ(rows(QStringLiteral("SELECT * FROM Print99MISC ORDER BY rowid")), before);
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.first().text, TotalTooLargeMessage().text);
+            EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Critical);
+        }
+    }
 }
 
 TEST_F(PrintStagingTest, TotalsOfNoFinishedReturnStillWriteTheRow)

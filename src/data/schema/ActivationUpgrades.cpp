@@ -245,7 +245,11 @@ void RebuildTempPayeeErrNotes(DBObj& db)
             if (db.Exec(index) != 0)
                 return;
         }
-        if (db.Execute(QStringLiteral("UPDATE [TempPayeeErr] SET Notes = Notes2"), QStringLiteral("Alter Notes")) != 0)
+        // A longer note goes into the new column cut to its 75 characters; Notes2 keeps
+        // it whole.
+        if (db.Execute(QStringLiteral("UPDATE [TempPayeeErr] SET Notes = substr(Notes2, 1, 75)"),
+                       QStringLiteral("Alter Notes"))
+            != 0)
             return;
         tx.commit();
     } catch (const DbError&) {

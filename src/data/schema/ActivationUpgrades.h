@@ -15,8 +15,9 @@ class DBObj;
 // Adds the Yes/No columns 1095B and 1095C to PERSON when missing (each on its own).
 void AddPerson1095Fields(DBObj& db);
 
-// Makes TempPayeeErr.Notes a 75-character text column holding the old notes, keeping
-// the old column, with its definition and values, under the name Notes2. A column
+// Makes TempPayeeErr.Notes a 75-character text column holding the old notes (a longer
+// one cut to its first 75 characters), keeping the old column, with its definition and
+// values, under the name Notes2. A column
 // Notes2 (any case) marks the table as done, and so does a Notes that already is
 // Text(75). The table is rebuilt (new shape, rows copied by name, old table dropped,
 // new one renamed) with every row, column and index. The copy of the notes is logged

@@ -2,9 +2,11 @@
 
 #include "SqlScan.h"
 
+#include "AmountMessages.h"
 #include "Cents.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "JetErrors.h"
 #include "Latin1Names.h"
 #include "SqlFunctions.h"
 #include "SqlStatement.h"
@@ -159,7 +161,7 @@ const QStringList& temp1096Columns()
 
 } // namespace
 
-qint64 ValCents(const QString& text)
+std::optional<qint64> ValCents(const QString& text)
 {
     QString compact = text;
     compact.remove(QLatin1Char(' ')).remove(QLatin1Char('\t')).remove(QLatin1Char('\n'));
@@ -167,9 +169,29 @@ qint64 ValCents(const QString& text)
         return *cents;
     const std::optional<double> value = VbVal(compact);
     if (!value || !std::isfinite(*value) || std::fabs(*value) > 9.0e16)
-        return 0;
+        return std::nullopt;
     return std::llround(*value * 100.0);
 }
+
+namespace {
+
+[[noreturn]] void throwOverflow()
+{
+    throw DbError(JetError::Overflow, QStringLiteral("Overflow"));
+}
+
+// total + the amount text, in cents; throws DbError 6 (Overflow) when the text is too
+// large to read or the total would not fit.
+qint64 addAmount(qint64 total, const QString& text)
+{
+    const std::optional<qint64> cents = ValCents(text);
+    const std::optional<qint64> sum = cents ? AddCents(total, *cents) : std::nullopt;
+    if (!sum)
+        throwOverflow();
+    return *sum;
+}
+
+} // namespace
 
 bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing)
 {
@@ -197,6 +219,7 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
     QList<Group> groups;
     QHash<QString, qsizetype> byBlock;
     const int blockSize = int(sources.size());
+    bool tooLarge = false;
     try {
         SqlStatement statement = SqlStatement::Prepare(db.GetDBHandle(), sql);
         statement.Bind({payerKey, efile});
@@ -218,13 +241,17 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
             ++group.count;
             int column = blockSize;
             for (qsizetype i = 0; i < rule.fedTaxColumns.size(); ++i)
-                group.fedTax += ValCents(statement.Column(column++).toString());
+                group.fedTax = addAmount(group.fedTax, statement.Column(column++).toString());
             for (qsizetype i = 0; i < rule.totalColumns.size(); ++i)
-                group.total += ValCents(statement.Column(column++).toString());
+                group.total = addAmount(group.total, statement.Column(column++).toString());
         }
-    } catch (const DbError&) {
-        return false;
+    } catch (const DbError& error) {
+        if (error.number() != JetError::Overflow)
+            return false;
+        tooLarge = true;
     }
+    if (tooLarge)
+        throwOverflow();
 
     const QStringList& names = temp1096Columns();
     QStringList marks;
@@ -262,7 +289,7 @@ bool Format1096Totals(DBObj& db)
     }
     for (const Totals& row : rows) {
         if (db.Execute(QStringLiteral("UPDATE Temp1096 SET TotalAmt = ?, FEDTAX = ? WHERE rowid = ?"),
-                       {CentsText(ValCents(row.total)), CentsText(ValCents(row.fedTax)), row.rowId},
+                       {CentsText(addAmount(0, row.total)), CentsText(addAmount(0, row.fedTax)), row.rowId},
                        QStringLiteral("Format Temp1096"))
             != 0)
             return false;
@@ -356,8 +383,11 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
         if (!done || db.Execute(QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096")) != 0)
             return Build1096Result::Failed;
         tx.commit();
-    } catch (const DbError&) {
+    } catch (const DbError& error) {
         show(QString());
+        // The transaction has taken everything back; a total too large to hold says so.
+        if (error.number() == JetError::Overflow)
+            MsgTotalTooLarge(db.GetPrompter());
         return Build1096Result::Failed;
     }
     return result;

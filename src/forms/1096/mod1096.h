@@ -31,8 +31,9 @@ const Rule1096* Find1096Rule(const QString& formKey);
 const QStringList& Marks1096();
 
 // An amount text read as VB's Val reads it (blanks skipped, digits up to the first other
-// character, empty as 0), in whole cents, rounded half away from zero.
-qint64 ValCents(const QString& text);
+// character, empty as 0), in whole cents, rounded half away from zero; none when it is
+// too large to hold in cents (beyond 90 million billion dollars, or Val's Overflow).
+std::optional<qint64> ValCents(const QString& text);
 
 // Where the paper 1096 row of a payer and form type stands after BuildTemp1096.
 enum class Build1096Result {
@@ -42,13 +43,16 @@ enum class Build1096Result {
     Updated,     // "Update 1096 info": the paper row's payer block and totals replaced
     Deleted,     // no paper return left: the paper row was removed
     Unchanged,   // no paper return and no paper row
-    Failed,      // a statement failed; the work was rolled back
+    Failed,      // a statement failed, or a total was too large to hold (the message
+                 // says so); the work was rolled back
 };
 
 // BuildTemp1096: recomputes the paper [1096] row (FILING 'P') of the payer and form
 // type from the payer's finished, paper, not void returns, in one transaction. While it
 // writes a row, `status` receives "Create 1096 info" or "Update 1096 info"; at the end
-// it receives the empty text. Temp1096 is empty before and after.
+// it receives the empty text. Temp1096 is empty before and after. A total too large to
+// hold writes nothing: Failed, and the message (MsgTotalTooLarge, through the database
+// object's Prompter).
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                               const std::function<void(const QString&)>& status = {});
 
@@ -62,9 +66,12 @@ bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payer
 // The steps of BuildTemp1096, for the other builders that share the rule.
 // Fill1096Temp: the payer's totals row of the form type into Temp1096 (FILING `filing`,
 // returns whose EFILE is 'N' for "P", 'Y' for "E"), amounts already formatted. True when
-// the statement ran (Temp1096 may stay empty).
+// the statement ran (Temp1096 may stay empty). Amounts add up through AddCents: a total
+// too large to hold (or an amount too large to read) throws DbError 6 (Overflow) with
+// nothing written.
 bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QString& filing = QStringLiteral("P"));
-// Format1096Totals: every Temp1096 row's TotalAmt and FEDTAX as two-decimal text.
+// Format1096Totals: every Temp1096 row's TotalAmt and FEDTAX as two-decimal text (an
+// amount too large to read throws DbError 6, Overflow).
 bool Format1096Totals(DBObj& db);
 bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey);
 bool Create1096Record(DBObj& db);

@@ -220,16 +220,32 @@ TEST_F(ActivationUpgradesTest, TheNotesRebuildLeavesTablesThatNeedNoneAlone)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST_F(ActivationUpgradesTest, ANoteTooLongForTheNewColumnLeavesTheTableAsItWasAndIsLogged)
+// A stored note longer than the new column: the new Notes takes its first 75
+// characters and Notes2 keeps it whole, so the rebuild is done at the first activation
+// and the next one finds nothing to do.
+TEST_F(ActivationUpgradesTest, ANoteTooLongForTheNewColumnIsCutThereAndKeptWholeInTheOld)
 {
-    makeFile({oldTempPayeeErr("TEXT(100)")});
-    exec("INSERT INTO TempPayeeErr (SSN, Notes) VALUES ('111-22-3333', ?)", {QString(90, 'n')});
-    const QStringList before = columns("TempPayeeErr");
-    RebuildTempPayeeErrNotes(db);
-    EXPECT_EQ(columns("TempPayeeErr"), before);
-    EXPECT_EQ(scalar("SELECT Notes FROM TempPayeeErr").toString(), QString(90, 'n'));
+    QList<SchemaTable> tables = oldShapeTables();
+    for (SchemaTable& table : tables) {
+        if (table.name() == "TempPayeeErr")
+            table = oldTempPayeeErr("TEXT(255)");
+    }
+    makeFile(tables);
+    const QString note = QString(70, 'a') + QString(50, 'b');
+    exec("INSERT INTO TempPayeeErr (CompanyID, SSN, Notes) VALUES (1, '111-22-3333', ?), (2, '', 'short')", {note});
+
+    RunEveryActivationUpgrades(db);
+    EXPECT_EQ(columns("TempPayeeErr"), (QStringList{"CompanyID", "SSN", "Notes2", "ErrorField", "Kind", "Notes"}));
+    EXPECT_EQ(declaredType("TempPayeeErr", "Notes2"), "TEXT(255)");
+    EXPECT_EQ(rows("SELECT Notes2, Notes FROM TempPayeeErr ORDER BY CompanyID"),
+              (QList<QVariantList>{row({note, note.left(75)}), row({"short", "short"})}));
     EXPECT_FALSE(db.TableExists("TempPayeeErr_Rebuild"));
-    EXPECT_EQ(loggedFailures(), (QStringList{"Alter Notes: UPDATE [TempPayeeErr] SET Notes = Notes2"}));
+    EXPECT_TRUE(loggedFailures().isEmpty()) << loggedFailures().join('\n').toStdString();
+
+    const QString upgraded = dump();
+    RunEveryActivationUpgrades(db);
+    EXPECT_EQ(dump(), upgraded);
+    EXPECT_TRUE(loggedFailures().isEmpty());
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
