@@ -2,7 +2,9 @@
 // 1096-free path) in a data file of 100 payers with 1,000 returns each, beside a bare
 // committed single-row UPDATE of the same table in the same file: the save's median
 // should stay within three times the bare update's. And the save of a payer with 10
-// returns beside one of a payer with 10,000: within 1.3 times of each other.
+// returns beside one of a payer with 10,000: within 1.3 times of each other. The same
+// file holds as many 1099-B returns, and the 1099-B save (Update1099B) is held to the
+// same bound as the 1099-MISC's.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,7 @@
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
+#include "mod1099B.h"
 #include "mod1099MISC.h"
 
 namespace {
@@ -55,6 +58,14 @@ bool fill(DBObj& db)
         for (int recipient = 1; recipient <= returnsOf(payer); ++recipient) {
             if (db.Execute(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, "
                                           "P_NAME, R_LNAME, RENTS, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"),
+                           {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
+                            tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
+                            QStringLiteral("Recipient %1").arg(recipient)},
+                           QStringLiteral("bench fill"))
+                != 0)
+                return false;
+            if (db.Execute(QStringLiteral("INSERT INTO [1099B] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, "
+                                          "P_NAME, R_LNAME, BOX1D, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"),
                            {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
                             tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
                             QStringLiteral("Recipient %1").arg(recipient)},
@@ -172,6 +183,43 @@ void BM_Update1099MISCByPayerSize(benchmark::State& state)
     runUpdates(state, state.range(0) == 10 ? kSmallPayer : kLargePayer, 5);
 }
 
+void BM_Update1099B(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    DBObj& db = *found;
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
+    values.setText(QStringLiteral("cbo8949"), QStringLiteral("A"));
+    values.setText(QStringLiteral("txtBox1B"), QStringLiteral("01/05/2015"));
+    values.setText(QStringLiteral("txtBox1C"), QStringLiteral("12/31/2015"));
+    values.setText(QStringLiteral("txtBox14_1"), QStringLiteral("CA"));
+    values.setText(QStringLiteral("txtBox15_1"), QStringLiteral("1"));
+    values.setText(QStringLiteral("txtBox16_1"), QStringLiteral("5.00"));
+    const UpdateContext context = Context1099B(payer, 1);
+
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtBox1D"), QString::number(++amount));
+        if (!Update1099B(db, values, context)) {
+            state.SkipWithError("Update1099B failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -182,3 +230,4 @@ BENCHMARK(BM_Update1099MISCByPayerSize)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099B)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

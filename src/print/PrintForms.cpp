@@ -134,7 +134,7 @@ QList<PrintForm> buildForms()
     b.yearMarkColumn = QStringLiteral("R_SSN");
     b.tinFromMaskOnVoid = false;
     marksAccount(b);
-    b.stateLines = {stateLine("BOX13 BOX14B BOX14", "BOX15")};
+    b.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(b);
 
     PrintForm c = informationForm("1099C", "Print99C", "DEBTAMT INTEREST FAIRMARKET", two);

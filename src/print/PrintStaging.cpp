@@ -272,3 +272,13 @@ bool QuotePrint1099MISC(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }
+
+bool UnquotePrint1099B(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099B")));
+}
+
+bool QuotePrint1099B(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099B")));
+}

@@ -65,3 +65,6 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
+// The 1099-B's passes: the same ten columns of its staged copies.
+bool UnquotePrint1099B(DBObj& db);
+bool QuotePrint1099B(DBObj& db);

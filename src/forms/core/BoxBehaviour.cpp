@@ -59,7 +59,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
     if (IsAmountKind(row->Kind)) {
-        line->setMaxLength(kAmountEditLength);
+        setEditLength(line);
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
@@ -84,6 +84,22 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         return true;
     }
     return typeThrough(line, *row, typed);
+}
+
+// The amount box's limit while it is edited. Changing a line's limit sets its text
+// afresh, which would drop the selection a typed key is to replace: it is kept.
+void BoxBehaviour::setEditLength(QLineEdit* line)
+{
+    if (line->maxLength() == kAmountEditLength)
+        return;
+    const int start = line->selectionStart();
+    const int length = int(line->selectedText().size());
+    const int caret = line->cursorPosition();
+    line->setMaxLength(kAmountEditLength);
+    if (start >= 0)
+        line->setSelection(start, length);
+    else
+        line->setCursorPosition(caret);
 }
 
 // The kind's filter: a dropped key is used up; a changed one (upper case) is typed by
@@ -319,7 +335,7 @@ void BoxBehaviour::correctedClicked()
     const ReturnForm& form = m_screen.form();
     if (m_screen.boxText(form.PayerNameBox).isEmpty())
         return;
-    if (m_screen.host())
+    if (m_screen.host() && form.CorrectionNotice)
         m_screen.host()->showCorrectionNotice(form.FormKey);
     if (m_screen.boxText(form.CorrectedBox) == QLatin1String("X"))
         return;

@@ -27,8 +27,8 @@ public:
 
     // VOID: the mark toggled, then the navigator's Delete pressed.
     void voidClicked();
-    // CORRECTED: with a payer shown, the correction notice; an unmarked return loses
-    // its own boxes and is marked.
+    // CORRECTED: with a payer shown, the correction notice (for a form that shows one);
+    // an unmarked return loses its own boxes and is marked.
     void correctedClicked();
 
 private:
@@ -36,6 +36,7 @@ private:
     bool guardPasses(const Box& row) const;
     bool partyKey(const Box& row);
     bool typeThrough(QLineEdit* line, const Box& row, QChar typed);
+    static void setEditLength(QLineEdit* line);
     bool leaveAmount(QLineEdit* line, const Box& row);
     bool leaveDate(QLineEdit* line, const Box& row);
     void leaveRecipientTin(QLineEdit* line);

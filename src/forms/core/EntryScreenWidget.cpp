@@ -59,6 +59,13 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
             }
         });
     }
+    // A code picked from a list, by the user only.
+    for (QWidget* control : m_controls.all()) {
+        auto* list = qobject_cast<QComboBox*>(control);
+        const Box* row = m_controls.boxOf(control);
+        if (list && row)
+            connect(list, &QComboBox::activated, this, [this, name = row->Name] { afterCodePicked(name); });
+    }
     // A typed edit (never a value set by code) of a box that marks changes.
     for (QWidget* control : m_controls.all()) {
         const Box* row = m_controls.boxOf(control);

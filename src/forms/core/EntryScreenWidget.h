@@ -188,6 +188,8 @@ protected:
     virtual void afterBoxLeft(const QString& box) { (void)box; }
     // After a saved return was loaded.
     virtual void afterLoad() {}
+    // After the user picked an entry of a code list (the same entry again included).
+    virtual void afterCodePicked(const QString& box) { (void)box; }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

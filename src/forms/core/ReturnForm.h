@@ -109,6 +109,9 @@ struct ReturnForm {
     int AmountDigits = 10;
     Message AmountRefusal = MaxAmountMessage();
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
+    // A click on the CORRECTED box shows the correction notice first; false for a form
+    // whose click shows none.
+    bool CorrectionNotice = true;
     QString ScreenCaption;           // "Tax Form 1099-MISC"
 
     // --- from the form-type table and the schema registry (CompleteReturnForm) ---
