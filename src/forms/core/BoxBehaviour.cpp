@@ -59,9 +59,15 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
     if (IsAmountKind(row->Kind)) {
-        line->setMaxLength(kAmountEditLength);
+        // Setting the limit drops the selection: only when it changes, so that a key
+        // typed over the selected amount replaces it.
+        if (line->maxLength() != kAmountEditLength)
+            line->setMaxLength(kAmountEditLength);
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
+    if (row->TypedLimit > 0 && typed.unicode() >= 0x20
+        && line->text().size() - line->selectedText().size() >= row->TypedLimit)
+        return true;
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
         // Any key typed into one box of the group empties the others, a dropped one too.
         for (const QString& other : group->Boxes) {
@@ -90,7 +96,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
 // the rule in its place.
 bool BoxBehaviour::typeThrough(QLineEdit* line, const Box& row, QChar typed)
 {
-    const std::optional<QChar> kept = FilterBoxKey(row.Kind, typed);
+    const std::optional<QChar> kept = row.KeyFilter ? row.KeyFilter(typed) : FilterBoxKey(row.Kind, typed);
     if (!kept)
         return true;
     if (*kept == typed || typed.unicode() == kBackspace)
@@ -189,7 +195,8 @@ bool BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
 {
     line->setMaxLength(kAmountShownLength);
     const ReturnForm& form = m_screen.form();
-    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits);
+    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits,
+                                             row.CutsDoublePoint);
     if (leave.refused) {
         m_screen.refocus(line);
         m_screen.prompter().show(form.AmountRefusal);
@@ -319,7 +326,7 @@ void BoxBehaviour::correctedClicked()
     const ReturnForm& form = m_screen.form();
     if (m_screen.boxText(form.PayerNameBox).isEmpty())
         return;
-    if (m_screen.host())
+    if (m_screen.host() && form.CorrectionNotice)
         m_screen.host()->showCorrectionNotice(form.FormKey);
     if (m_screen.boxText(form.CorrectedBox) == QLatin1String("X"))
         return;

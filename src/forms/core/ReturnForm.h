@@ -13,6 +13,7 @@
 #include "Prompter.h"
 
 class DBObj;
+class EinPrefixLookup;
 struct CheckFailure;
 struct ReturnValues;
 
@@ -101,6 +102,12 @@ struct ReturnForm {
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
+    // The form's whole check before saving, in place of the shared one (VerifyReturn
+    // then answers what this answers); empty: the shared check.
+    std::function<std::optional<CheckFailure>(const ReturnValues&, EinPrefixLookup&)> OwnVerify;
+    // Run by the update inside its transaction, before anything of the return is
+    // written; false fails the save. Empty: nothing.
+    std::function<bool(DBObj&, const ReturnValues&)> BeforeUpdate;
     // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
     // saved; empty when the form has none to rebuild.
     std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> RebuildSummary;
@@ -109,6 +116,8 @@ struct ReturnForm {
     int AmountDigits = 10;
     Message AmountRefusal = MaxAmountMessage();
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
+    // A click that marks the return CORRECTED shows the correction notice.
+    bool CorrectionNotice = true;
     QString ScreenCaption;           // "Tax Form 1099-MISC"
 
     // --- from the form-type table and the schema registry (CompleteReturnForm) ---
