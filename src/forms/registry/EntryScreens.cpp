@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "frm1099MISC.h"
+#include "frm1099R.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
 {
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
+        row<frm1099R>("1099R"),
     };
     return rows;
 }
