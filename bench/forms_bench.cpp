@@ -3,8 +3,8 @@
 // committed single-row UPDATE of the same table in the same file: the save's median
 // should stay within three times the bare update's. And the save of a payer with 10
 // returns beside one of a payer with 10,000: within 1.3 times of each other. The same
-// file holds as many 1099-B returns, and the 1099-B save (Update1099B) is held to the
-// same bound as the 1099-MISC's.
+// file holds as many returns of each form with a screen, and each form's save is held
+// to the same bound as the 1099-MISC's.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +17,7 @@
 #include "Transaction.h"
 #include "mod1099B.h"
 #include "mod1099MISC.h"
+#include "mod1099R.h"
 
 namespace {
 
@@ -51,27 +52,30 @@ int returnsOf(int payer)
     return kReturnsPerPayer;
 }
 
+// The returns of each form one payer's recipient holds, with the six values every row
+// takes: payer, recipient, payer TIN, recipient TIN, payer name, recipient name.
+const char* const kReturnRows[] = {
+    "INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, RENTS, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099B] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, BOX1D, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099R] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, TXTGROSSDIST, TXT10_1, "
+    "TXTSTATE_1, TXTSTATELN_1, TXT12_1, TXT10_2, TXTSTATE_2, TXTSTATELN_2, TXT12_2, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '5', 'CA', 'CA-1', '100', '3', 'OH', 'OH-1', '60', -1)",
+};
+
 bool fill(DBObj& db)
 {
     Transaction tx(db);
     for (int payer = 1; payer <= kLargePayer; ++payer) {
         for (int recipient = 1; recipient <= returnsOf(payer); ++recipient) {
-            if (db.Execute(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, "
-                                          "P_NAME, R_LNAME, RENTS, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"),
-                           {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
-                            tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
-                            QStringLiteral("Recipient %1").arg(recipient)},
-                           QStringLiteral("bench fill"))
-                != 0)
-                return false;
-            if (db.Execute(QStringLiteral("INSERT INTO [1099B] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, "
-                                          "P_NAME, R_LNAME, BOX1D, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"),
-                           {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
-                            tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
-                            QStringLiteral("Recipient %1").arg(recipient)},
-                           QStringLiteral("bench fill"))
-                != 0)
-                return false;
+            const QVariantList values{payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
+                                      tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
+                                      QStringLiteral("Recipient %1").arg(recipient)};
+            for (const char* row : kReturnRows) {
+                if (db.Execute(QString::fromLatin1(row), values, QStringLiteral("bench fill")) != 0)
+                    return false;
+            }
             if (recipient <= 10
                 && db.Execute(QStringLiteral("INSERT INTO Person (COMPANYID, PersID, SSN, LName) VALUES (?, ?, ?, ?)"),
                               {payer, recipient, tinOf(recipient), QStringLiteral("Recipient")},
@@ -220,6 +224,41 @@ void BM_Update1099B(benchmark::State& state)
     }
 }
 
+void BM_Update1099R(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    DBObj& db = *found;
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    const QList<QPair<const char*, QString>> boxes{
+        {"txtPayer", "Payer 50"},      {"txtFedID", "12-3400050"}, {"txt_EE_SSN", tinOf(recipient)},
+        {"txt_EE_LName", "Recipient 500"}, {"txtAcct", "AC-1"},   {"txt7", "7"},
+        {"txt10_1", "5.00"},           {"txtState_1", "CA"},       {"txtStateLn_1", "CA-1"},
+        {"txt12_1", "100.00"},         {"txt10_2", "3.00"},        {"txtState_2", "OH"},
+        {"txtStateLn_2", "OH-1"},      {"txt12_2", "60.00"},
+    };
+    for (const auto& [box, text] : boxes)
+        values.setText(QString::fromLatin1(box), text);
+    const UpdateContext context = Context1099R(payer, 1);
+
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtGrossDist"), QString::number(++amount));
+        if (!Update1099R(db, values, context)) {
+            state.SkipWithError("Update1099R failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -231,3 +270,4 @@ BENCHMARK(BM_Update1099MISCByPayerSize)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099B)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099R)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -203,6 +203,8 @@ QList<PrintForm> buildForms()
     marksAccount(r);
     r.stateLines = {stateLine("TXTSTATE_1 TXTSTATELN_1 TXTSTATELN_1B TXT12_1", "TXT10_1"),
                     stateLine("TXTSTATE_2 TXTSTATELN_2 TXTSTATELN_2B TXT12_2", "TXT10_2")};
+    r.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR1 R_CSZ");
+    r.otherQuotedColumns = words("BLANK1 BLANK2");
     forms.append(r);
 
     forms.append(informationForm("1099S", "Print99S", "GROSS_PROC REAL_TAX", two, "Update Print99"));

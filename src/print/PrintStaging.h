@@ -57,8 +57,8 @@ private:
 bool ClearPrintTables(DBObj& db);
 
 // Turns every double quote of the form's quoted columns (its payer and recipient name
-// and address columns) of the staged copies into an apostrophe (a Null becomes the
-// empty text); QuotePrint turns them back. The other columns keep their text; a form
+// and address columns, and its other quoted columns) of the staged copies into an
+// apostrophe (a Null becomes the empty text); QuotePrint turns them back. The other columns keep their text; a form
 // that lists no quoted columns is left alone.
 bool UnquotePrint(DBObj& db, const PrintForm& form);
 bool QuotePrint(DBObj& db, const PrintForm& form);
@@ -68,3 +68,6 @@ bool QuotePrint1099MISC(DBObj& db);
 // The 1099-B's passes: the same ten columns of its staged copies.
 bool UnquotePrint1099B(DBObj& db);
 bool QuotePrint1099B(DBObj& db);
+// The 1099-R's passes: its ten name and address columns and its two spare boxes.
+bool UnquotePrint1099R(DBObj& db);
+bool QuotePrint1099R(DBObj& db);

@@ -4,6 +4,7 @@
 
 #include "frm1099B.h"
 #include "frm1099MISC.h"
+#include "frm1099R.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
         row<frm1099B>("1099B"),
+        row<frm1099R>("1099R"),
     };
     return rows;
 }

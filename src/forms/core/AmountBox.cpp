@@ -31,7 +31,7 @@ bool AmountTooLong(const QString& text, int digits)
     return text.size() == digits + 3 && (text.at(digits + 1) == u'.' || text.at(digits + 2) == u'.');
 }
 
-AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits)
+AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits, bool cutDoublePoint)
 {
     AmountLeave leave;
     if (AmountTooLong(text, digits)) {
@@ -40,7 +40,7 @@ AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits)
         return leave;
     }
     QString cut = text;
-    const qsizetype doublePoint = cut.indexOf(QStringLiteral(".."));
+    const qsizetype doublePoint = cutDoublePoint ? cut.indexOf(QStringLiteral("..")) : -1;
     if (doublePoint >= 0)
         cut.truncate(doublePoint);
     cut = cut.trimmed();

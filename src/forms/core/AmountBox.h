@@ -39,7 +39,9 @@ struct AmountLeave {
 // the text is cut before its first "..", trimmed and formatted ("1234" -> "1,234.00",
 // ".5" -> "0.50", "5..3" -> "5.00"); an empty text stays empty.
 // `digits`: the form's limit of digits before the point (10: 9,999,999,999.99).
-AmountLeave LeaveAmountBox(const QString& text, bool signedAmount = false, int digits = 10);
+// Without `cutDoublePoint` the text is not cut at "..", so such a text is refused.
+AmountLeave LeaveAmountBox(const QString& text, bool signedAmount = false, int digits = 10,
+                           bool cutDoublePoint = true);
 
 // True when the text is refused by the length test of LeaveAmountBox.
 bool AmountTooLong(const QString& text, int digits = 10);

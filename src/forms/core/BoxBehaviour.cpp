@@ -62,6 +62,9 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         setEditLength(line);
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
+    if (row->TypedLimit > 0 && typed.unicode() >= 0x20
+        && line->text().size() - line->selectedText().size() >= row->TypedLimit)
+        return true;
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
         // Any key typed into one box of the group empties the others, a dropped one too.
         for (const QString& other : group->Boxes) {
@@ -106,7 +109,7 @@ void BoxBehaviour::setEditLength(QLineEdit* line)
 // the rule in its place.
 bool BoxBehaviour::typeThrough(QLineEdit* line, const Box& row, QChar typed)
 {
-    const std::optional<QChar> kept = FilterBoxKey(row.Kind, typed);
+    const std::optional<QChar> kept = row.KeyFilter ? row.KeyFilter(typed) : FilterBoxKey(row.Kind, typed);
     if (!kept)
         return true;
     if (*kept == typed || typed.unicode() == kBackspace)
@@ -205,7 +208,8 @@ bool BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
 {
     line->setMaxLength(kAmountShownLength);
     const ReturnForm& form = m_screen.form();
-    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits);
+    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits,
+                                             row.CutsDoublePoint);
     if (leave.refused) {
         m_screen.refocus(line);
         m_screen.prompter().show(form.AmountRefusal);

@@ -17,6 +17,20 @@ bool Box::clearedBy(ClearDepth depth) const
     return false;
 }
 
+QString Box::filtered(const QString& text) const
+{
+    if (!KeyFilter)
+        return FilteredBoxText(Kind, text);
+    QString kept;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
+            continue;
+        if (const std::optional<QChar> filtered = KeyFilter(c); filtered && filtered->unicode() >= 0x20)
+            kept.append(*filtered);
+    }
+    return kept;
+}
+
 int ColumnSize(const QString& table, const QString& column)
 {
     const SchemaTable* found = SchemaRegistry::instance().table(table);

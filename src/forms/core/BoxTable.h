@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QChar>
 #include <QFlags>
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 
 #include "BoxKind.h"
 
@@ -55,6 +59,9 @@ struct Box {
     int MaxLength = 0;
     // The column's size in the schema registry (filled in by BoxTable); 0 when unbound.
     int ColumnSize = 0;
+    // When above 0: typing stops at this many characters, while the box itself holds
+    // MaxLength, so that a text the program puts in (a loaded value) is not cut.
+    int TypedLimit = 0;
     bool CountsForFinished = false;  // the form's finished rule reads it
     bool CountsAsAmount = false;     // the check before saving counts it as an entered amount
     bool MarksChange = false;        // a typed edit or a click on it is an unsaved edit
@@ -67,8 +74,17 @@ struct Box {
     // a year after 2015.
     QString DateInvalidText;
     QString DateLateText;
+    // The box's own key filter in place of its kind's: the character to put into the
+    // box, or none to drop it (Backspace comes as code 8). Empty: the kind's filter.
+    std::function<std::optional<QChar>(QChar)> KeyFilter;
+    // Leaving an amount box cuts its text before a ".." ("5..3" shows 5.00); a box that
+    // does not cut keeps such a text, which is then no amount and is refused.
+    bool CutsDoublePoint = true;
 
     bool clearedBy(ClearDepth depth) const;
+    // What the box keeps of a text that reached it other than by a typed key (pasted,
+    // dropped, loaded): its own key filter's characters, or its kind's.
+    QString filtered(const QString& text) const;
     bool bound() const { return !Column.isEmpty(); }
 };
 

@@ -50,8 +50,8 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
         const Box* row = m_controls.boxOf(control);
         if (!line || !row)
             continue;
-        connect(line, &QLineEdit::textChanged, this, [line, kind = row->Kind](const QString& text) {
-            const QString kept = FilteredBoxText(kind, text);
+        connect(line, &QLineEdit::textChanged, this, [line, row](const QString& text) {
+            const QString kept = row->filtered(text);
             if (kept != text) {
                 const int caret = line->cursorPosition() - int(text.size() - kept.size());
                 line->setText(kept);

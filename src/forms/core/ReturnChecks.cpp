@@ -65,13 +65,8 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
     return std::nullopt;
 }
 
-std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
-                                         EinPrefixLookup& prefixes)
+std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values)
 {
-    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
-        return tin;
-    // An amount box holding what is no amount, or more than the form takes, is refused
-    // as leaving the box refuses it.
     for (const Box& box : form.Boxes->boxes()) {
         if (!IsAmountKind(box.Kind))
             continue;
@@ -80,6 +75,20 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
             && (!IsAmountText(text, box.Kind == BoxKind::SignedAmount) || AmountTooLong(text, form.AmountDigits)))
             return CheckFailure{form.AmountRefusal, box.Name};
     }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes)
+{
+    if (form.OwnVerify)
+        return form.OwnVerify(values, prefixes);
+    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
+        return tin;
+    // An amount box holding what is no amount, or more than the form takes, is refused
+    // as leaving the box refuses it.
+    if (std::optional<CheckFailure> amount = CheckAmountBoxes(form, values))
+        return amount;
     const QStringList amountBoxes = form.Boxes->amountBoxes();
     const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {

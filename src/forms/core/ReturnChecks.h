@@ -48,8 +48,13 @@ inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
                                             const QString& title);
 
-// The whole check before saving, in this order: the recipient TIN, the recipient block
-// (with the form's required-field lines), at least one amount unless the return is
-// void, the form's own cross-box checks, the state lines, the code and amount pairs.
+// The first amount box holding what is no amount, or more digits than the form takes,
+// with the form's refusal; the check before saving refuses it as leaving the box does.
+std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values);
+
+// The whole check before saving, in this order: the recipient TIN, the amounts, the
+// recipient block (with the form's required-field lines), at least one amount unless
+// the return is void, the form's own cross-box checks, the state lines, the code and
+// amount pairs. A form with its OwnVerify gets that check instead.
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes);

@@ -13,6 +13,7 @@
 #include "Prompter.h"
 
 class DBObj;
+class EinPrefixLookup;
 struct CheckFailure;
 struct ReturnValues;
 
@@ -101,6 +102,12 @@ struct ReturnForm {
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
+    // The form's whole check before saving, in place of the shared one (VerifyReturn
+    // then answers what this answers); empty: the shared check.
+    std::function<std::optional<CheckFailure>(const ReturnValues&, EinPrefixLookup&)> OwnVerify;
+    // Run by the update inside its transaction, before anything of the return is
+    // written; false fails the save. Empty: nothing.
+    std::function<bool(DBObj&, const ReturnValues&)> BeforeUpdate;
     // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
     // saved; empty when the form has none to rebuild.
     std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> RebuildSummary;

@@ -237,6 +237,8 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
         return false;
     try {
         Transaction tx(db);
+        if (form.BeforeUpdate && !form.BeforeUpdate(db, values))
+            return false;
         if (!runBound(db, TinChangeStatement(form, values)))
             return false;
         if (!runBound(db, ReturnUpdateStatement(form, values, *context.NavigatorPayerKey)))

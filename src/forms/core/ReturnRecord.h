@@ -62,9 +62,10 @@ QString RecipientNameList(const QString& tin, const QString& lastName, const QSt
 // The new recipient's PERSON row from the screen's recipient boxes (InsertEmp).
 bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& values);
 
-// The full write of the return (the update member's record side). True when every
-// statement ran; false (nothing stored) when a key is not a number, no payer is chosen
-// in the navigator, a statement failed, or the main statement found no row to write
+// The full write of the return (the update member's record side), after the form's
+// BeforeUpdate inside the same transaction. True when every statement ran; false
+// (nothing stored) when a key is not a number, no payer is chosen in the navigator, a
+// statement failed, or the main statement found no row to write
 // (the return on the screen is not the stored one). `mainStatementRan` (optional) is set once
 // the main statement has run, whatever became of the save afterwards.
 bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,

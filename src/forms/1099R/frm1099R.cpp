@@ -1,0 +1,263 @@
+#include "frm1099R.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1099R.h"
+#include "FormCells.h"
+#include "TextHelpers.h"
+#include "mod1099R.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099R::frm1099R(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099R(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtGrossDist, &txt2a, &txt2b_1, &txt2b_2, &txt3, &txtFedTax, &txt5, &txt6, &txt7,
+        &txtIRA, &txt8, &txt8Percent, &txt9aPercent, &txt9b, &txtBlank2, &txtBlank1, &txtDate, &txt10_1,
+        &txtState_1, &txtStateLn_1, &txt12_1, &txt10_2, &txtState_2, &txtStateLn_2, &txt12_2, &txt13_1, &txt14_1,
+        &txt15_1, &txt13_2, &txt14_2, &txt15_2, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip,
+        &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtGrossDist", "txt2a", "txt2b_1", "txt2b_2", "txt3", "txtFedTax", "txt5", "txt6",
+        "txt7", "txtIRA", "txt8", "txt8Percent", "txt9aPercent", "txt9b", "txtBlank2", "txtBlank1", "txtDate",
+        "txt10_1", "txtState_1", "txtStateLn_1", "txt12_1", "txt10_2", "txtState_2", "txtStateLn_2", "txt12_2",
+        "txt13_1", "txt14_1", "txt15_1", "txt13_2", "txt14_2", "txt15_2", "txtCompanyID", "txtPersID",
+        "lblIDClient", "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2",
+        "txtIndex", "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    buildLayout();
+    connect(chkSSN, &QCheckBox::toggled, this, &frm1099R::chkSSN_Click);
+    Form_Load();
+}
+
+frm1099R::~frm1099R() = default;
+
+void frm1099R::SetStateID()
+{
+    const QString state = StateToLookUp1099R(txtEE_State->text(), txtSt->text());
+    if (const std::optional<PayerStateRow> row = PayerStateRow1099R(db(), txtFedID->text(), state)) {
+        txtState_1->setText(row->State);
+        txtStateLn_1->setText(row->Number);
+    }
+}
+
+void frm1099R::chkSSN_Click()
+{
+    chkSSN->setText(chkSSN->isChecked() ? QStringLiteral("SSN") : QStringLiteral("FID"));
+    txt_EE_SSN->setText(TinInKind1099R(txt_EE_SSN->text(), chkSSN->isChecked()));
+}
+
+void frm1099R::afterBoxLeft(const QString& name)
+{
+    QLineEdit* left = nullptr;
+    BoxLeave1099R leave;
+    if (name == u"txt9aPercent") {
+        left = txt9aPercent;
+        leave = Percent9aLeft(txt9aPercent->text(), txtGrossDist->text(), txt2a->text());
+    } else if (name == u"txtDate") {
+        left = txtDate;
+        leave = RothYearLeft(txtDate->text());
+    } else {
+        return;
+    }
+    left->setText(leave.text);
+    if (leave.refusal) {
+        refocus(left);
+        prompter().show(*leave.refusal);
+    }
+}
+
+void frm1099R::afterLoad()
+{
+    // The locality names are shown with their apostrophes, as the names are.
+    for (QLineEdit* locality : {txt14_1, txt14_2})
+        locality->setText(UnquoteFromSql(locality->text()));
+}
+
+void frm1099R::buildLayout()
+{
+    for (QLineEdit* small : {txtVoid, txtCorrected, txt2b_1, txt2b_2, txtIRA, txt8Percent, txt9aPercent})
+        small->setMaximumWidth(32);
+    txtBlank1->hide();
+    for (QLineEdit* centred : {txt7, txt8Percent, txt9aPercent, txtDate, txtMI, txtSuffix, txtState_1, txtState_2})
+        centred->setAlignment(Qt::AlignCenter);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    chkSSN->setText(QStringLiteral("SSN"));
+    chkSSN->setChecked(true);
+    QFont bold = chkSSN->font();
+    bold.setBold(true);
+    chkSSN->setFont(bold);
+    chkSSN->show();
+
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+
+    // Top row: VOID, CORRECTED and the OMB number.
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0119")));
+    grid->addLayout(top, 0, 0, 1, 4);
+
+    // Payer block, boxes 1 and 2a beside it, the title on the right.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "PAYER'S name, street address, city or town, state or province, country, and ZIP or foreign postal code"),
+        payerBox), 1, 0, 3, 1);
+    grid->addWidget(cell(*this, "txtGrossDist"), 1, 1);
+    grid->addWidget(cell(*this, "txt2a"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-R"), true, 14.25));
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral(
+        "Distributions From Pensions, Annuities, Retirement or Profit--Sharing Plans, IRAs, Insurance Contracts, "
+        "etc. "), true, 9.75));
+    grid->addLayout(title, 1, 2, 2, 2);
+    auto* box2b = new QHBoxLayout;
+    box2b->addWidget(cell(*this, "txt2b_1"));
+    box2b->addWidget(cell(*this, "txt2b_2"));
+    grid->addLayout(box2b, 3, 1, 1, 2);
+
+    // The TINs, then the recipient beside boxes 3 to 9b.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(chkSSN);
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    grid->addLayout(tins, 4, 0);
+    grid->addWidget(cell(*this, "txt3"), 4, 1);
+    grid->addWidget(cell(*this, "txtFedTax"), 4, 2);
+    grid->addWidget(ink(this, QStringLiteral(
+        "Report this income on your Federal tax return. If this form shows Federal income tax withheld in box 4, "
+        "attach this copy to your return."), true), 4, 3, 2, 1);
+
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 5, 0);
+    grid->addWidget(cell(*this, "txt5"), 5, 1);
+    grid->addWidget(cell(*this, "txt6"), 5, 2);
+
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+    auto* box7 = new QHBoxLayout;
+    box7->addWidget(cell(*this, "txt7"));
+    box7->addWidget(cell(*this, "txtIRA"));
+    grid->addLayout(box7, 6, 1);
+    auto* box8 = new QHBoxLayout;
+    box8->addWidget(cell(*this, "txt8"), 3);
+    box8->addWidget(txt8Percent);
+    box8->addWidget(ink(this, QStringLiteral("%")));
+    grid->addLayout(box8, 6, 2);
+    grid->addWidget(ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service.")),
+                    6, 3, 2, 1);
+
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    auto* box9a = new QHBoxLayout;
+    box9a->addWidget(cell(*this, "txt9aPercent"));
+    box9a->addWidget(ink(this, QStringLiteral("%")));
+    grid->addLayout(box9a, 7, 1);
+    grid->addWidget(cell(*this, "txt9b"), 7, 2);
+
+    // Boxes 10 and 11 and the account number on the left, the state and local lines on
+    // the right: tax, state code and number, distribution; tax, locality, distribution.
+    auto* boxes10and11 = new QHBoxLayout;
+    boxes10and11->addWidget(cell(*this, "txtBlank2"));
+    boxes10and11->addWidget(cell(*this, "txtDate"));
+    grid->addLayout(boxes10and11, 8, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 9, 0);
+    grid->addWidget(lblSSNMessage, 10, 0);
+
+    auto* lines = new QGridLayout;
+    const QStringList stateCaptions{"12  State tax withheld", "13  State / Payer's  state  no.", "",
+                                    "14  State distribution"};
+    const QStringList localCaptions{"15  Local tax withheld", "16  Name of locality", "", "17  Local distribution"};
+    const QList<QList<QLineEdit*>> rows = {{txt10_1, txtState_1, txtStateLn_1, txt12_1},
+                                           {txt10_2, txtState_2, txtStateLn_2, txt12_2}};
+    const QList<QList<QLineEdit*>> localRows = {{txt13_1, txt14_1, txt15_1}, {txt13_2, txt14_2, txt15_2}};
+    for (int column = 0; column < 4; ++column) {
+        if (!stateCaptions.at(column).isEmpty())
+            lines->addWidget(ink(this, stateCaptions.at(column), true), 0, column);
+        if (!localCaptions.at(column).isEmpty())
+            lines->addWidget(ink(this, localCaptions.at(column), true), 3, column);
+    }
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 4; ++column)
+            lines->addWidget(rows.at(row).at(column), row + 1, column);
+        lines->addWidget(localRows.at(row).at(0), row + 4, 0);
+        lines->addWidget(localRows.at(row).at(1), row + 4, 1, 1, 2);
+        lines->addWidget(localRows.at(row).at(2), row + 4, 3);
+        rows.at(row).at(1)->setMaximumWidth(40);
+        QFont narrow = rows.at(row).at(2)->font();
+        narrow.setPointSizeF(8.25);
+        rows.at(row).at(2)->setFont(narrow);
+    }
+    grid->addLayout(lines, 8, 1, 3, 3);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form"), false, 9.75));
+    footer->addWidget(ink(this, QStringLiteral("1099-R"), true, 11.25));
+    footer->addStretch();
+    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
+    grid->addLayout(footer, 11, 0, 1, 4);
+
+    lblEfileMsg = new QLabel(
+        QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar "), this);
+    lblEfileMsg->setObjectName(QStringLiteral("lblEfileMsg"));
+    lblEfileMsg->setAlignment(Qt::AlignCenter);
+    lblEfileMsg->setWordWrap(true);
+    QFont efileFont = lblEfileMsg->font();
+    efileFont.setBold(true);
+    efileFont.setPointSizeF(12.75);
+    lblEfileMsg->setFont(efileFont);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdCompPrint);
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addWidget(lblEfileMsg);
+    layout->addLayout(buttons);
+}
