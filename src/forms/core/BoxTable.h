@@ -67,6 +67,12 @@ struct Box {
     // a year after 2015.
     QString DateInvalidText;
     QString DateLateText;
+    // Mark: a click toggles it ("X" and empty) instead of only setting it.
+    bool ClickToggles = false;
+    // Mark: any key typed into it empties it first, so the key lands in an empty box.
+    bool KeyEmpties = false;
+    // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
+    bool DisplayOnly = false;
 
     bool clearedBy(ClearDepth depth) const;
     bool bound() const { return !Column.isEmpty(); }

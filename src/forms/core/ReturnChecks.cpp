@@ -65,8 +65,29 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
     return std::nullopt;
 }
 
+namespace {
+
+// Every check before saving in its order; `fromCrossChecks` tells whether the failure is
+// one of the form's own.
+std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes, bool& fromCrossChecks);
+
+} // namespace
+
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes)
+{
+    bool fromCrossChecks = false;
+    std::optional<CheckFailure> failure = checksInOrder(form, values, prefixes, fromCrossChecks);
+    if (failure && !fromCrossChecks && !form.ChecksMoveFocus)
+        failure->box.clear();
+    return failure;
+}
+
+namespace {
+
+std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes, bool& fromCrossChecks)
 {
     if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
         return tin;
@@ -88,12 +109,15 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
                             *incomplete};
     }
     const bool isVoid = !form.VoidBox.isEmpty() && !values.text(form.VoidBox).isEmpty();
-    if (!isVoid && !amountEntered)
-        return CheckFailure{StopMessage(QString::fromLatin1(kNoAmountText), form.Caption),
-                            amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
+    if (!isVoid && !amountEntered) {
+        const QString text = form.NoAmountText.isEmpty() ? QString::fromLatin1(kNoAmountText) : form.NoAmountText;
+        return CheckFailure{StopMessage(text, form.Caption), amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
+    }
     if (form.CrossChecks) {
-        if (std::optional<CheckFailure> own = form.CrossChecks(values))
+        if (std::optional<CheckFailure> own = form.CrossChecks(values)) {
+            fromCrossChecks = true;
             return own;
+        }
     }
     if (std::optional<CheckFailure> states =
             CheckStatePairs(values, form.Lines.States, form.Caption))
@@ -108,3 +132,5 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
     }
     return std::nullopt;
 }
+
+} // namespace
