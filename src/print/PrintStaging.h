@@ -56,11 +56,17 @@ private:
 bool ClearPrintTables(DBObj& db);
 
 // Turns every double quote of the form's quoted columns (its payer and recipient name
-// and address columns) of the staged copies into an apostrophe (a Null becomes the
-// empty text); QuotePrint turns them back. The other columns keep their text; a form
-// that lists no quoted columns is left alone.
+// and address columns, and its further quoted text columns) of the staged copies into an
+// apostrophe (a Null becomes the empty text); QuotePrint turns them back. The other
+// columns keep their text; a form that lists no quoted columns is left alone.
 bool UnquotePrint(DBObj& db, const PrintForm& form);
 bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
+// The 1099-OID's passes: its ten name and address columns and the two description lines.
+bool UnquotePrint1099OID(DBObj& db);
+bool QuotePrint1099OID(DBObj& db);
+// The 1099-Q's passes: its ten name and address columns.
+bool UnquotePrint1099Q(DBObj& db);
+bool QuotePrint1099Q(DBObj& db);
