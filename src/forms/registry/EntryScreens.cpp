@@ -4,6 +4,7 @@
 
 #include "frm1099MISC.h"
 #include "frm1099OID.h"
+#include "frm1099Q.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
         row<frm1099OID>("1099OID"),
+        row<frm1099Q>("1099Q"),
     };
     return rows;
 }

@@ -2,6 +2,7 @@
 
 #include "Boxes1099MISC.h"
 #include "Boxes1099OID.h"
+#include "Boxes1099Q.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -11,6 +12,7 @@ using FormOf = const ReturnForm& (*)();
 const FormOf kForms[] = {
     &Form1099MISC,
     &Form1099OID,
+    &Form1099Q,
 };
 
 } // namespace
