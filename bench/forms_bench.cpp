@@ -1,7 +1,9 @@
 // Saving a 1099-MISC (Update1099MISC, with its propagation, flags, void purge and
 // 1096-free path) in a data file of 100 payers with 1,000 returns each, beside a bare
 // committed single-row UPDATE of the same table in the same file: the save's median
-// should stay within three times the bare update's.
+// should stay within three times the bare update's. The 1099-OID and 1099-Q saves run
+// on the same file, whose tables of those forms hold as many returns, against the same
+// bare update.
 
 #include <benchmark/benchmark.h>
 
@@ -13,6 +15,8 @@
 #include "SchemaRegistry.h"
 #include "Transaction.h"
 #include "mod1099MISC.h"
+#include "mod1099OID.h"
+#include "mod1099Q.h"
 
 namespace {
 
@@ -46,6 +50,18 @@ bool fill(DBObj& db)
                            QStringLiteral("bench fill"))
                 != 0)
                 return false;
+            for (const char* table : {"INSERT INTO [1099OID] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, "
+                                      "R_LNAME, ORIGINAL_ISSUE, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+                                      "INSERT INTO [1099Q] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, "
+                                      "R_LNAME, DISTRIBUTION, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"}) {
+                if (db.Execute(QString::fromLatin1(table),
+                               {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
+                                tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
+                                QStringLiteral("Recipient %1").arg(recipient)},
+                               QStringLiteral("bench fill"))
+                    != 0)
+                    return false;
+            }
             if (recipient <= 10
                 && db.Execute(QStringLiteral("INSERT INTO Person (COMPANYID, PersID, SSN, LName) VALUES (?, ?, ?, ?)"),
                               {payer, recipient, tinOf(recipient), QStringLiteral("Recipient")},
@@ -145,7 +161,69 @@ void BM_Update1099MISC(benchmark::State& state)
     }
 }
 
+// The screen's values of the benchmark's return on a form of the 1099 family.
+ReturnValues familyReturn()
+{
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
+    return values;
+}
+
+void BM_Update1099OID(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txtState"), QStringLiteral("CA"));
+    values.setText(QStringLiteral("txtStateID"), QStringLiteral("1"));
+    values.setText(QStringLiteral("txtStateTax"), QStringLiteral("5.00"));
+    const UpdateContext context = Context1099OID(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtDiscount2000"), QString::number(++amount));
+        if (!Update1099OID(*found, values, context)) {
+            state.SkipWithError("Update1099OID failed");
+            break;
+        }
+    }
+}
+
+void BM_Update1099Q(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txtFMV"), QStringLiteral("10.00"));
+    values.setText(QStringLiteral("cboCode"), QStringLiteral("1"));
+    const UpdateContext context = Context1099Q(payer);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtGross"), QString::number(++amount));
+        if (!Update1099Q(*found, values, context)) {
+            state.SkipWithError("Update1099Q failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099MISC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099OID)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099Q)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
