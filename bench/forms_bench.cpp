@@ -18,6 +18,8 @@
 #include "mod1099B.h"
 #include "mod1099MISC.h"
 #include "mod1099R.h"
+#include "mod1099OID.h"
+#include "mod1099Q.h"
 
 namespace {
 
@@ -62,6 +64,10 @@ const char* const kReturnRows[] = {
     "INSERT INTO [1099R] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, TXTGROSSDIST, TXT10_1, "
     "TXTSTATE_1, TXTSTATELN_1, TXT12_1, TXT10_2, TXTSTATE_2, TXTSTATELN_2, TXT12_2, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '5', 'CA', 'CA-1', '100', '3', 'OH', 'OH-1', '60', -1)",
+    "INSERT INTO [1099OID] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, ORIGINAL_ISSUE, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099Q] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DISTRIBUTION, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
 };
 
 bool fill(DBObj& db)
@@ -259,6 +265,66 @@ void BM_Update1099R(benchmark::State& state)
     }
 }
 
+// The screen's values of the benchmark's return on a form of the 1099 family.
+ReturnValues familyReturn()
+{
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
+    return values;
+}
+
+void BM_Update1099OID(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txtState"), QStringLiteral("CA"));
+    values.setText(QStringLiteral("txtStateID"), QStringLiteral("1"));
+    values.setText(QStringLiteral("txtStateTax"), QStringLiteral("5.00"));
+    const UpdateContext context = Context1099OID(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtDiscount2000"), QString::number(++amount));
+        if (!Update1099OID(*found, values, context)) {
+            state.SkipWithError("Update1099OID failed");
+            break;
+        }
+    }
+}
+
+void BM_Update1099Q(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txtFMV"), QStringLiteral("10.00"));
+    values.setText(QStringLiteral("cboCode"), QStringLiteral("1"));
+    const UpdateContext context = Context1099Q(payer);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtGross"), QString::number(++amount));
+        if (!Update1099Q(*found, values, context)) {
+            state.SkipWithError("Update1099Q failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -271,3 +337,5 @@ BENCHMARK(BM_Update1099MISCByPayerSize)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099B)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099R)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099OID)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099Q)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

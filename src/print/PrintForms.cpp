@@ -187,13 +187,17 @@ QList<PrintForm> buildForms()
                                     "ACQUISITION STATETAX STATETAX2",
                                     one, "Update Print99");
     marksAccount(oid);
+    oid.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    oid.quotedTextColumns = words("DESC1 DESC2");
     forms.append(oid);
 
     forms.append(informationForm("1099PATR", "Print99PATR",
                                  "DIVIDENDS DISTRIBUTIONS ALLOC FEDTAX REDEMPTION BLANKBOX INVESTMENT WORKCRED "
                                  "AMTADJUST BLANKLINE",
                                  two, "Update Print99"));
-    forms.append(informationForm("1099Q", "Print99Q", "DISTRIBUTION EARNINGS BASIS FMV", two, "Update Print99"));
+    PrintForm q = informationForm("1099Q", "Print99Q", "DISTRIBUTION EARNINGS BASIS FMV", two, "Update Print99");
+    q.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    forms.append(q);
 
     PrintForm r = informationForm("1099R", "Print99R",
                                   "TXTGROSSDIST TXT2a TXT3 TXTFEDTAX TXT5 TXT6 TXT8 TXT9b TXT10_1 TXT10_2 TXT12_1 "
@@ -204,7 +208,7 @@ QList<PrintForm> buildForms()
     r.stateLines = {stateLine("TXTSTATE_1 TXTSTATELN_1 TXTSTATELN_1B TXT12_1", "TXT10_1"),
                     stateLine("TXTSTATE_2 TXTSTATELN_2 TXTSTATELN_2B TXT12_2", "TXT10_2")};
     r.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR1 R_CSZ");
-    r.otherQuotedColumns = words("BLANK1 BLANK2");
+    r.quotedTextColumns = words("BLANK1 BLANK2");
     forms.append(r);
 
     forms.append(informationForm("1099S", "Print99S", "GROSS_PROC REAL_TAX", two, "Update Print99"));

@@ -38,8 +38,8 @@ struct PrintForm {
     QList<StateLineRule> stateLines;
     // The name and address columns whose double quotes the copies print as apostrophes.
     QStringList quotedColumns;
-    // Further text columns printed the same way (spare boxes a form keeps text in).
-    QStringList otherQuotedColumns;
+    // Further text columns of the return printed the same way (the 1099-OID's description).
+    QStringList quotedTextColumns;
 
     // Filler rows.
     PseudoKeys pseudoKeys = PseudoKeys::NinetyNine;
@@ -69,8 +69,8 @@ struct PrintForm {
     QString lastNameColumn() const { return recipientPrefix + QStringLiteral("LNAME"); }
     QString secondNameColumn() const { return recipientPrefix + QStringLiteral("NAME2"); }
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
-    // Every column whose double quotes print as apostrophes.
-    QStringList allQuotedColumns() const { return quotedColumns + otherQuotedColumns; }
+    // Every column the quote passes turn: the name and address columns, then the others.
+    QStringList allQuotedColumns() const { return quotedColumns + quotedTextColumns; }
 };
 
 // The 26 form types that stage returns for printing, in the print screen's order.

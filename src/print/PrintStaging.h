@@ -57,9 +57,9 @@ private:
 bool ClearPrintTables(DBObj& db);
 
 // Turns every double quote of the form's quoted columns (its payer and recipient name
-// and address columns, and its other quoted columns) of the staged copies into an
-// apostrophe (a Null becomes the empty text); QuotePrint turns them back. The other columns keep their text; a form
-// that lists no quoted columns is left alone.
+// and address columns, and its further quoted text columns) of the staged copies into an
+// apostrophe (a Null becomes the empty text); QuotePrint turns them back. The other
+// columns keep their text; a form that lists no quoted columns is left alone.
 bool UnquotePrint(DBObj& db, const PrintForm& form);
 bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
@@ -71,3 +71,9 @@ bool QuotePrint1099B(DBObj& db);
 // The 1099-R's passes: its ten name and address columns and its two spare boxes.
 bool UnquotePrint1099R(DBObj& db);
 bool QuotePrint1099R(DBObj& db);
+// The 1099-OID's passes: its ten name and address columns and the two description lines.
+bool UnquotePrint1099OID(DBObj& db);
+bool QuotePrint1099OID(DBObj& db);
+// The 1099-Q's passes: its ten name and address columns.
+bool UnquotePrint1099Q(DBObj& db);
+bool QuotePrint1099Q(DBObj& db);

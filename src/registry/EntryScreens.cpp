@@ -5,6 +5,8 @@
 #include "frm1099B.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
+#include "frm1099OID.h"
+#include "frm1099Q.h"
 
 namespace {
 
@@ -27,6 +29,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099MISC>("1099MISC"),
         row<frm1099B>("1099B"),
         row<frm1099R>("1099R"),
+        row<frm1099OID>("1099OID"),
+        row<frm1099Q>("1099Q"),
     };
     return rows;
 }

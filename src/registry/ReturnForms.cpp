@@ -3,6 +3,8 @@
 #include "Boxes1099B.h"
 #include "Boxes1099MISC.h"
 #include "Boxes1099R.h"
+#include "Boxes1099OID.h"
+#include "Boxes1099Q.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -13,6 +15,8 @@ const FormOf kForms[] = {
     &Form1099MISC,
     &Form1099B,
     &Form1099R,
+    &Form1099OID,
+    &Form1099Q,
 };
 
 } // namespace

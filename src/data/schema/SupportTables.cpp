@@ -274,6 +274,29 @@ SchemaTable tableProvince()
     return table;
 }
 
+// The names of the distribution codes a form's entry screen offers, one row per form and
+// code; the 1099-Q's six codes as the IRS instructions name them.
+SchemaTable tableDistributionCode()
+{
+    SchemaTable table = supportTable(QStringLiteral("DistributionCode"), TableKind::Reference);
+    table.Def.AppendTextField(QStringLiteral("TaxForm"), 10, false, true);
+    table.Def.AppendTextField(QStringLiteral("DistrCode"), 10, false, true);
+    table.Def.AppendTextField(QStringLiteral("DistrName"), 100, false, true);
+    table.SeedColumns = table.Def.FieldNames();
+    const char* const names1099Q[] = {
+        "Distributions",
+        "Excess contributions plus earnings taxable in 2015",
+        "Excess contributions plus earnings taxable in 2014",
+        "Disability",
+        "Death",
+        "Prohibited transaction",
+    };
+    int code = 0;
+    for (const char* name : names1099Q)
+        table.SeedRows.append({QStringLiteral("1099Q"), QString::number(++code), QString::fromLatin1(name)});
+    return table;
+}
+
 SchemaTable tablePriorVersionLocation()
 {
     SchemaTable table = supportTable(QStringLiteral("PriorVersionLocation"));
@@ -303,6 +326,7 @@ void AddSupportTables(QList<SchemaTable>& tables)
     tables.append(tableControlID());
     tables.append(tableStates());
     tables.append(tableProvince());
+    tables.append(tableDistributionCode());
     tables.append(tablePriorVersionLocation());
     AddSupportWorkTables(tables);
 }

@@ -320,7 +320,8 @@ SchemaTable table1099Q()
     text(table, "R_NAME2", kName);
     text(table, "R_ADDR", kLine);
     text(table, "R_CSZ", kLine);
-    text(table, "ID_CLIENT", kRecordNumber);
+    // A row added without its record number is the recipient's first return.
+    table.Def.AppendTextFieldDefault(QStringLiteral("ID_CLIENT"), kRecordNumber, QStringLiteral("1"), false, true);
     text(table, "ACCT_NO", kAccount);
     text(table, "Distr_Code", 20);
     text(table, "Distr_Name", 100);

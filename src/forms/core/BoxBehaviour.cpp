@@ -65,6 +65,12 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->TypedLimit > 0 && typed.unicode() >= 0x20
         && line->text().size() - line->selectedText().size() >= row->TypedLimit)
         return true;
+    if (row->KeyEmpties && !line->text().isEmpty()) {
+        // The key replaces the mark: the box is emptied before the key's filter runs.
+        line->clear();
+        if (row->MarksChange)
+            m_screen.markEdited();
+    }
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
         // Any key typed into one box of the group empties the others, a dropped one too.
         for (const QString& other : group->Boxes) {
@@ -252,7 +258,8 @@ bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
 {
     const ReturnForm& form = m_screen.form();
     const StateCodeLeave leave = StateCodeLeft(m_screen.db(), m_screen.boxText(form.PayerNameBox), line->text(),
-                                               m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder);
+                                               m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder,
+                                               stateLine.UnknownStateText);
     switch (leave.verdict) {
     case StateCodeLeave::Verdict::Skipped:
         return true;
@@ -278,7 +285,7 @@ void BoxBehaviour::leaveStateNumber(QLineEdit* line, const StateLine& stateLine)
     const StateNumberLeave leave = StateNumberLeft(m_screen.boxText(form.PayerNameBox),
                                                    m_screen.boxText(stateLine.CodeBox), line->text(),
                                                    stateLine.PairText, form.Caption);
-    if (leave.message)
+    if (leave.message && stateLine.PairCheckOnLeave)
         m_screen.prompter().show(*leave.message);
     if (stateLine.TrimNumber)
         line->setText(leave.text);
@@ -312,6 +319,15 @@ void BoxBehaviour::clicked(QWidget* box)
 
 void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
 {
+    if (row.ClickToggles) {
+        // Toggled as the VOID box is: empty and "X" swap, anything else stays.
+        const QString toggled = VoidToggled(line->text());
+        const bool toggledChanged = toggled != line->text();
+        line->setText(toggled);
+        if (toggledChanged && row.MarksChange)
+            m_screen.markEdited();
+        return;
+    }
     bool changed = line->text() != QLatin1String("X");
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row.Name)) {
         for (const QString& other : group->Boxes) {

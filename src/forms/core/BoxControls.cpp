@@ -38,6 +38,10 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
         made->setReadOnly(true);
     if (box.Name == form.VoidBox)
         made->setFocusPolicy(Qt::ClickFocus);
+    if (box.DisplayOnly) {
+        made->setReadOnly(true);
+        made->setFocusPolicy(Qt::NoFocus);
+    }
     if (work) {
         made->hide();
         made->setEnabled(false);

@@ -40,6 +40,11 @@ struct StateLine {
     // Entering the line (once a recipient TIN is shown) tells the user that only the
     // first state line is e-filed.
     bool SecondLineNotice = false;
+    // Leaving the number box shows PairText when exactly one of code and number is filled.
+    bool PairCheckOnLeave = true;
+    // The message of leaving the code box with a code States does not hold; empty:
+    // "Please enter a proper state."
+    QString UnknownStateText;
 };
 
 // One local line: local tax, locality name and local income.

@@ -80,6 +80,12 @@ struct Box {
     // Leaving an amount box cuts its text before a ".." ("5..3" shows 5.00); a box that
     // does not cut keeps such a text, which is then no amount and is refused.
     bool CutsDoublePoint = true;
+    // Mark: a click toggles it ("X" and empty) instead of only setting it.
+    bool ClickToggles = false;
+    // Mark: any key typed into it empties it first, so the key lands in an empty box.
+    bool KeyEmpties = false;
+    // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
+    bool DisplayOnly = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

@@ -78,11 +78,13 @@ std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const Retur
     return std::nullopt;
 }
 
-std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
-                                         EinPrefixLookup& prefixes)
+namespace {
+
+// Every check before saving in its order; `fromCrossChecks` tells whether the failure is
+// one of the form's own.
+std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes, bool& fromCrossChecks)
 {
-    if (form.OwnVerify)
-        return form.OwnVerify(values, prefixes);
     if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
         return tin;
     // An amount box holding what is no amount, or more than the form takes, is refused
@@ -97,15 +99,17 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
                             *incomplete};
     }
     const bool isVoid = !form.VoidBox.isEmpty() && !values.text(form.VoidBox).isEmpty();
-    if (!isVoid && !amountEntered)
-        return CheckFailure{StopMessage(QString::fromLatin1(kNoAmountText), form.Caption),
-                            amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
-    if (form.CrossChecks) {
-        if (std::optional<CheckFailure> own = form.CrossChecks(values))
-            return own;
+    if (!isVoid && !amountEntered) {
+        const QString text = form.NoAmountText.isEmpty() ? QString::fromLatin1(kNoAmountText) : form.NoAmountText;
+        return CheckFailure{StopMessage(text, form.Caption), amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
     }
-    if (std::optional<CheckFailure> states =
-            CheckStatePairs(values, form.Lines.States, form.Caption))
+    if (form.CrossChecks) {
+        if (std::optional<CheckFailure> own = form.CrossChecks(values)) {
+            fromCrossChecks = true;
+            return own;
+        }
+    }
+    if (std::optional<CheckFailure> states = CheckStatePairs(values, form.Lines.States, form.Caption))
         return states;
     for (const CodeAmountGroup& group : form.Lines.CodeAmounts) {
         for (const auto& [codeBox, amountBox] : group.Pairs) {
@@ -116,4 +120,18 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
         }
     }
     return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes)
+{
+    if (form.OwnVerify)
+        return form.OwnVerify(values, prefixes);
+    bool fromCrossChecks = false;
+    std::optional<CheckFailure> failure = checksInOrder(form, values, prefixes, fromCrossChecks);
+    if (failure && !fromCrossChecks && !form.ChecksMoveFocus)
+        failure->box.clear();
+    return failure;
 }

@@ -100,6 +100,11 @@ struct ReturnForm {
     // record number's column.
     QString TransactionColumn;
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
+    // The message of a return with no amount; empty: "Please enter at least one amount."
+    QString NoAmountText;
+    // The shared checks before saving put the focus into the failing box; false: they
+    // leave it where it is, and only the form's CrossChecks move it.
+    bool ChecksMoveFocus = true;
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
     // The form's whole check before saving, in place of the shared one (VerifyReturn

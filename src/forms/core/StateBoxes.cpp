@@ -61,14 +61,15 @@ QChar FilterStateNumberKey(QChar typed)
 }
 
 StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString& code, const QString& payerTin,
-                             const QString& title, bool placeholder)
+                             const QString& title, bool placeholder, const QString& unknownText)
 {
     StateCodeLeave leave;
     if (payerName.isEmpty() || code.isEmpty())
         return leave;
     if (!stateKnown(db, code)) {
         leave.verdict = StateCodeLeave::Verdict::Refused;
-        leave.message = Message::fromStyle(QString::fromLatin1(kProperStateText), int(MsgIcon::Information), title);
+        const QString text = unknownText.isEmpty() ? QString::fromLatin1(kProperStateText) : unknownText;
+        leave.message = Message::fromStyle(text, int(MsgIcon::Information), title);
         return leave;
     }
     leave.verdict = StateCodeLeave::Verdict::Accepted;

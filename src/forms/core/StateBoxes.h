@@ -33,9 +33,11 @@ struct StateCodeLeave {
 // Looks the code up in States (a failed look-up accepts it), takes the payer's number
 // for the state from StateID, and, with `placeholder`, for a state outside the
 // combined filing program sets the number to a single space and flags the notice.
-// `title` is the form caption.
+// `title` is the form caption; `unknownText` the refusal's text (empty: "Please enter a
+// proper state.").
 StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString& code,
-                             const QString& payerTin, const QString& title, bool placeholder = true);
+                             const QString& payerTin, const QString& title, bool placeholder = true,
+                             const QString& unknownText = QString());
 
 // The payer's state number for a state from StateID; none when the payer has none or
 // the look-up failed.

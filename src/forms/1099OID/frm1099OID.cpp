@@ -1,0 +1,184 @@
+#include "frm1099OID.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1099OID.h"
+#include "FormCells.h"
+#include "TextHelpers.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099OID::frm1099OID(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099OID(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtFATCA, &txtTIN2, &txtDiscount2000, &txtInterest, &txtPenalty, &txtFedTax,
+        &txtMarket, &txtAcquisition, &txtDesc1, &txtDesc2, &txtTreasury, &txtExpenses, &txtState, &txtStateID,
+        &txtStateTax, &txtState2, &txtStateID2, &txtStateTax2, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity,
+        &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtFATCA", "txtTIN2", "txtDiscount2000", "txtInterest", "txtPenalty", "txtFedTax",
+        "txtMarket", "txtAcquisition", "txtDesc1", "txtDesc2", "txtTreasury", "txtExpenses", "txtState", "txtStateID",
+        "txtStateTax", "txtState2", "txtStateID2", "txtStateTax2", "txtCompanyID", "txtPersID", "lblIDClient",
+        "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex",
+        "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    buildLayout();
+    Form_Load();
+}
+
+frm1099OID::~frm1099OID() = default;
+
+void frm1099OID::afterLoad()
+{
+    for (QLineEdit* line : {txtDesc1, txtDesc2})
+        line->setText(UnquoteFromSql(line->text()));
+}
+
+void frm1099OID::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN2})
+        small->setMaximumWidth(28);
+
+    // Top row: VOID and CORRECTED.
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Payer block on the left, Boxes 1 and 2 in the middle, the title on the right.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral("PAYER") + QChar(0x2019)
+                                          + QStringLiteral("S name, street address, city or town, state or province, "
+                                                           "country, ZIP or foreign postal code, and telephone no."),
+                                      payerBox),
+                    1, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtDiscount2000"), 1, 1);
+    grid->addWidget(cell(*this, "txtInterest"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0117")));
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-OID"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Original Issue Discount "), true));
+    grid->addLayout(title, 1, 2, 2, 1);
+
+    // The TINs beside Boxes 3 and 4.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
+    grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
+
+    // Recipient name beside Boxes 5 and 6.
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S  name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    grid->addWidget(cell(*this, "txtMarket"), 4, 1);
+    grid->addWidget(cell(*this, "txtAcquisition"), 4, 2);
+
+    // Street address beside Box 7's two description lines.
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    auto* descriptionBox = new QWidget(this);
+    auto* descriptionLines = new QVBoxLayout(descriptionBox);
+    descriptionLines->setContentsMargins(0, 0, 0, 0);
+    descriptionLines->setSpacing(0);
+    for (QLineEdit* line : {txtDesc1, txtDesc2}) {
+        QFont font = line->font();
+        font.setPointSizeF(6.75);
+        line->setFont(font);
+        descriptionLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral("7  Description"), descriptionBox), 5, 1, 1, 2);
+
+    // City line beside Box 8, the account number and its marks beside Box 9.
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtTreasury"), 6, 1, 1, 2);
+    auto* account = new QHBoxLayout;
+    account->addWidget(cell(*this, "txtAcct"), 3);
+    account->addWidget(cell(*this, "txtFATCA"), 1);
+    account->addWidget(cell(*this, "txtTIN2"), 1);
+    grid->addLayout(account, 7, 0);
+    grid->addWidget(cell(*this, "txtExpenses"), 7, 1);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    // Boxes 10 to 12, two state lines.
+    auto* stateLines = new QGridLayout;
+    stateLines->addWidget(ink(this, QStringLiteral("10  State"), true), 0, 0);
+    stateLines->addWidget(ink(this, QStringLiteral("11  State identification no. "), true), 0, 1);
+    stateLines->addWidget(ink(this, QStringLiteral("12  State tax withheld"), true), 0, 2);
+    const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax},
+                                            {txtState2, txtStateID2, txtStateTax2}};
+    for (int row = 0; row < 2; ++row) {
+        for (int column = 0; column < 3; ++column)
+            stateLines->addWidget(lines.at(row).at(column), row + 1, column);
+        lines.at(row).at(0)->setMaximumWidth(40);
+        lines.at(row).at(0)->setAlignment(Qt::AlignCenter);
+        QFont font = lines.at(row).at(1)->font();
+        font.setPointSizeF(8.25);
+        lines.at(row).at(1)->setFont(font);
+    }
+    grid->addLayout(stateLines, 8, 1, 2, 2);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1099-OID"), true));
+    footer->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
+    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS ")));
+    grid->addLayout(footer, 10, 0, 1, 3);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdCompPrint);
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}

@@ -1,0 +1,114 @@
+#include "Boxes1099Q.h"
+
+#include "BoxRows.h"
+#include "mod1096.h"
+#include "mod1099Q.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// Box 1 alone counts for the finished test; Boxes 1 to 3 and the fair market value
+// count as an entered amount.
+Box amountBox(const char* name, const char* column, const char* number, const char* caption, bool finished)
+{
+    Box b = amount(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
+                   QString::fromLatin1(caption), true);
+    b.CountsForFinished = finished;
+    return b;
+}
+
+Box checkBox(const char* name, const char* column, const char* number, const char* caption,
+             BoxKind kind = BoxKind::Mark)
+{
+    Box b = mark(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
+                 QString::fromLatin1(caption));
+    b.Kind = kind;
+    return b;
+}
+
+QList<Box> returnBoxes()
+{
+    Box trustee = checkBox("txtTrustee", "TRUSTEE", "4", "Trustee-to-trustee transfer");
+    trustee.ClickToggles = true;
+    Box esa = checkBox("txtESA", "ESA_CHK", "", "* Coverdell ESA");
+    esa.KeyEmpties = true;
+    Box beneficiary =
+        checkBox("txtBeneficiary", "CHKBOX_6", "6", "Check if the recipient is not the designated beneficiary");
+    beneficiary.ClickToggles = true;
+    Box code = row(QStringLiteral("cboCode"), QStringLiteral("Distr_Code"), BoxKind::CodeList, BoxGroup::Return,
+                   BoxWrite::Update);
+    code.Caption = QStringLiteral("Distribution code  (optional)");
+    code.Codes = {QString(), "1", "2", "3", "4", "5", "6"};
+    Box name = row(QStringLiteral("lblDistribution"), QStringLiteral("Distr_Name"), BoxKind::Text, BoxGroup::Return,
+                   BoxWrite::Update);
+    name.DisplayOnly = true;
+    name.SelectOnEntry = false;
+    return {amountBox("txtGross", "DISTRIBUTION", "1", "Gross distribution", true),
+            amountBox("txtEarnings", "EARNINGS", "2", "Earnings", false),
+            amountBox("txtBasis", "BASIS", "3", "Basis", false),
+            trustee,
+            checkBox("txtPrivate", "PRIVATE_CHK", "5", "Private", BoxKind::ExclusiveMark),
+            checkBox("txtState", "STATE_CHK", "", "State", BoxKind::ExclusiveMark),
+            esa,
+            beneficiary,
+            amountBox("txtFMV", "FMV", "", "Fair Market Value amount", false),
+            code,
+            name};
+}
+
+QList<Box> workBoxes()
+{
+    // No record index boxes; the payer's hidden city, state and ZIP go with the payer;
+    // the code holder with the return.
+    QList<Box> boxes;
+    for (Box box : workFamily()) {
+        if (box.Name == u"txtIndex" || box.Name == u"txtTransIndex")
+            continue;
+        if (box.Name == u"txtCity" || box.Name == u"txtSt" || box.Name == u"txtZip")
+            box.Group = BoxGroup::Payer;
+        boxes << box;
+    }
+    return boxes << work(QStringLiteral("txtCode"), BoxGroup::Return, 1);
+}
+
+} // namespace
+
+const BoxTable& Boxes1099Q()
+{
+    static const BoxTable table(QStringLiteral("1099Q"), [] {
+        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily();
+        for (Box& box : boxes) {
+            if (box.Name == u"txtFedID")
+                box.Caption = QStringLiteral("PAYER'S/TRUSTEE'S Federal I.D.");
+            else if (box.Name == u"txt_EE_SSN")
+                box.Caption = QStringLiteral("RECIPIENT'S social security number");
+        }
+        boxes << account() << returnBoxes();
+        return boxes;
+    }(), workBoxes());
+    return table;
+}
+
+const ReturnForm& Form1099Q()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("1099Q");
+        f.Boxes = &Boxes1099Q();
+        f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtPrivate"), QStringLiteral("txtState")}}};
+        f.Finished = FinishedRule::LeadingNumber;
+        f.FlagReset = PersonFlagReset::EveryUnfinished;
+        f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");
+        f.RequiredFields.Amount = QStringLiteral("- Please enter an amount in Box 1.");
+        f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
+        f.ChecksMoveFocus = false;
+        f.CrossChecks = &CheckFairMarketValue1099Q;
+        f.InstructionSheet = QStringLiteral("i1099q.pdf");
+        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+        };
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}

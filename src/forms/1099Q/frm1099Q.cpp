@@ -1,0 +1,178 @@
+#include "frm1099Q.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1099Q.h"
+#include "FormCells.h"
+#include "mod1099Q.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099Q::frm1099Q(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099Q(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtGross, &txtEarnings, &txtBasis, &txtTrustee, &txtPrivate, &txtState, &txtESA,
+        &txtBeneficiary, &txtFMV, &lblDistribution, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt,
+        &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtCode};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtGross", "txtEarnings", "txtBasis", "txtTrustee", "txtPrivate", "txtState", "txtESA",
+        "txtBeneficiary", "txtFMV", "lblDistribution", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt",
+        "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtCode"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    cboCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboCode")));
+    connect(cboCode, &QComboBox::activated, this, &frm1099Q::cboCode_Click);
+    buildLayout();
+    Form_Load();
+}
+
+frm1099Q::~frm1099Q() = default;
+
+void frm1099Q::cboCode_Click()
+{
+    const QString code = cboCode->currentText();
+    lblDistribution->clear();
+    if (txtFedID->text().isEmpty() || code.isEmpty())
+        return;
+    if (txtFMV->text().isEmpty()) {
+        prompter().show(FairMarketValueMessage1099Q());
+        setBoxText(QStringLiteral("cboCode"), QString());
+        lblDistribution->clear();
+        refocus(txtFMV);
+        return;
+    }
+    txtCode->setText(code);
+    markEdited();
+    lblDistribution->setText(DistributionName1099Q(db(), code));
+}
+
+void frm1099Q::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtTrustee, txtPrivate, txtState, txtESA, txtBeneficiary})
+        small->setMaximumWidth(28);
+
+    // Top row: the form's name, VOID and CORRECTED.
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form")));
+    top->addWidget(ink(this, QStringLiteral("1099-Q"), true));
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Payer block, Boxes 1 and 2, the title.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "PAYER'S/TRUSTEE'S name, street address, city or town, state or province, country, ZIP or foreign postal "
+        "code, and telephone no."), payerBox), 1, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtGross"), 1, 1);
+    grid->addWidget(cell(*this, "txtEarnings"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1760")));
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-Q"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Payments From Qualified Education Programs (Under Sections 529 and 530) "),
+                         true));
+    grid->addLayout(title, 1, 2, 2, 1);
+
+    // The TINs beside Boxes 3 and 4.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(cell(*this, "txtBasis"), 3, 1);
+    grid->addWidget(cell(*this, "txtTrustee"), 3, 2);
+
+    // Recipient name beside Box 5 (check one) and Box 6.
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    auto* box5 = new QWidget(this);
+    auto* box5Lines = new QGridLayout(box5);
+    box5Lines->setContentsMargins(0, 0, 0, 0);
+    box5Lines->addWidget(ink(this, QStringLiteral("Check one:"), true), 0, 0, 1, 4);
+    box5Lines->addWidget(ink(this, QStringLiteral("* Qualified tuition program --")), 1, 0, 1, 4);
+    box5Lines->addWidget(ink(this, QStringLiteral("Private")), 2, 0);
+    box5Lines->addWidget(txtPrivate, 2, 1);
+    box5Lines->addWidget(ink(this, QStringLiteral("or   State")), 2, 2);
+    box5Lines->addWidget(txtState, 2, 3);
+    box5Lines->addWidget(ink(this, QStringLiteral("* Coverdell ESA")), 3, 0, 1, 3);
+    box5Lines->addWidget(txtESA, 3, 3);
+    grid->addWidget(FormCells::framed(this, QStringLiteral("5"), box5), 4, 1, 2, 1);
+    grid->addWidget(cell(*this, "txtBeneficiary"), 4, 2, 2, 1);
+
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    // The fair market value and the distribution code with its name.
+    grid->addWidget(cell(*this, "txtFMV"), 6, 1);
+    auto* code = new QHBoxLayout;
+    code->addWidget(cell(*this, "cboCode"), 1);
+    QPalette shown = lblDistribution->palette();
+    shown.setColor(QPalette::Base, QColor(224, 224, 224));
+    shown.setColor(QPalette::Text, QColor(0, 0, 255));
+    lblDistribution->setPalette(shown);
+    code->addWidget(lblDistribution, 2);
+    grid->addLayout(code, 7, 1, 1, 2);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
+        "required to file a return, a negligence penalty or other sanction may be imposed on you if this income "
+        "is taxable and the IRS determines that it has not been reported.")), 1);
+    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+    grid->addLayout(footer, 9, 0, 1, 3);
+
+    auto* notes = new QHBoxLayout;
+    notes->addWidget(lblInstruction);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdCompPrint);
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}
