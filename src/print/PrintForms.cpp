@@ -262,7 +262,8 @@ QList<PrintForms::ResetStep> buildResetSteps()
 
 } // namespace
 
-// A form with an entry screen clears the state lines its screen declares.
+// A form with an entry screen clears the state lines its screen declares, and prints
+// with apostrophes the other text boxes its screen shows so.
 QList<PrintForm> withScreenLines(QList<PrintForm> forms)
 {
     for (PrintForm& form : forms) {
@@ -272,6 +273,9 @@ QList<PrintForm> withScreenLines(QList<PrintForm> forms)
         form.stateLines.clear();
         for (const StateLine& line : screen->Lines.States)
             form.stateLines.append(StateLineRule{line.BlankedColumns, line.TaxColumn});
+        form.quotedTextColumns.clear();
+        for (const QString& box : screen->UnquotedBoxes)
+            form.quotedTextColumns.append(screen->Boxes->boundBox(box)->Column);
     }
     return forms;
 }

@@ -38,6 +38,9 @@ struct PrintForm {
     QList<StateLineRule> stateLines;
     // The name and address columns whose double quotes the copies print as apostrophes.
     QStringList quotedColumns;
+    // Other text columns printed with apostrophes: those the entry screen shows so (box
+    // 7 of the 1099-DIV), taken from the screen.
+    QStringList quotedTextColumns;
 
     // Filler rows.
     PseudoKeys pseudoKeys = PseudoKeys::NinetyNine;
@@ -67,6 +70,8 @@ struct PrintForm {
     QString lastNameColumn() const { return recipientPrefix + QStringLiteral("LNAME"); }
     QString secondNameColumn() const { return recipientPrefix + QStringLiteral("NAME2"); }
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
+    // Every column whose double quotes the copies print as apostrophes.
+    QStringList turnedQuoteColumns() const { return quotedColumns + quotedTextColumns; }
 };
 
 // The 26 form types that stage returns for printing, in the print screen's order.

@@ -35,11 +35,12 @@ PrintCopy::Value replaced(const PrintCopy::Value& text, const QString& from, con
 // One pass over the print table's quoted columns; nothing to do for a form that lists none.
 bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const QString& to, const QString& label)
 {
-    if (form.quotedColumns.isEmpty())
+    const QStringList columns = form.turnedQuoteColumns();
+    if (columns.isEmpty())
         return true;
     QStringList assignments;
     QVariantList params;
-    for (const QString& column : form.quotedColumns) {
+    for (const QString& column : columns) {
         const QString name = QuoteIdentifier(column);
         const PrintCopy::Value value = replaced({name, {}}, from, to);
         assignments.append(name + QStringLiteral(" = ") + value.sql);
@@ -75,7 +76,7 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
                               tax.params + kept.params});
         }
     }
-    for (const QString& column : form.quotedColumns)
+    for (const QString& column : form.turnedQuoteColumns())
         copy.set(column, replaced(copy.value(column), QStringLiteral("\""), QStringLiteral("'")));
     const PrintCopy::Value tin = copy.value(form.tinColumn);
     copy.set(form.maskColumn,

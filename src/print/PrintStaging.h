@@ -56,7 +56,7 @@ private:
 bool ClearPrintTables(DBObj& db);
 
 // Turns every double quote of the form's quoted columns (its payer and recipient name
-// and address columns) of the staged copies into an apostrophe (a Null becomes the
+// and address columns, and the text boxes its screen unquotes) of the staged copies into an apostrophe (a Null becomes the
 // empty text); QuotePrint turns them back. The other columns keep their text; a form
 // that lists no quoted columns is left alone.
 bool UnquotePrint(DBObj& db, const PrintForm& form);

@@ -59,7 +59,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
     if (IsAmountKind(row->Kind)) {
-        line->setMaxLength(kAmountEditLength);
+        keepEditLength(line);
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
@@ -84,6 +84,22 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         return true;
     }
     return typeThrough(line, *row, typed);
+}
+
+// A new length limit makes the line edit set its text again, which drops the selection
+// and moves the caret to the end; a key typed over a selected amount must replace it.
+void BoxBehaviour::keepEditLength(QLineEdit* line)
+{
+    if (line->maxLength() == kAmountEditLength)
+        return;
+    const int start = line->selectionStart();
+    const int length = int(line->selectedText().size());
+    const int caret = line->cursorPosition();
+    line->setMaxLength(kAmountEditLength);
+    if (start >= 0)
+        line->setSelection(start, length);
+    else
+        line->setCursorPosition(caret);
 }
 
 // The kind's filter: a dropped key is used up; a changed one (upper case) is typed by
@@ -169,10 +185,10 @@ bool BoxBehaviour::left(QWidget* box)
     case BoxKind::Date:
         return leaveDate(line, *row);
     case BoxKind::StateCode:
-        return !stateLine || leaveStateCode(line, *stateLine);
+        return !stateLine || leaveStateCode(line, *row, *stateLine);
     case BoxKind::StateNumber:
         if (stateLine)
-            leaveStateNumber(line, *stateLine);
+            leaveStateNumber(line, *row, *stateLine);
         else
             line->setText(LeftBoxText(row->Kind, line->text()));
         return true;
@@ -228,10 +244,19 @@ void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
     }
 }
 
-bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
+QString BoxBehaviour::shownName(const Box& row) const
 {
     const ReturnForm& form = m_screen.form();
-    const StateCodeLeave leave = StateCodeLeft(m_screen.db(), m_screen.boxText(form.PayerNameBox), line->text(),
+    const QString payerName = m_screen.boxText(form.PayerNameBox);
+    if (row.Guard == LeaveGuard::NameShown && payerName.isEmpty())
+        return m_screen.boxText(form.FirstNameBox);
+    return payerName;
+}
+
+bool BoxBehaviour::leaveStateCode(QLineEdit* line, const Box& row, const StateLine& stateLine)
+{
+    const ReturnForm& form = m_screen.form();
+    const StateCodeLeave leave = StateCodeLeft(m_screen.db(), shownName(row), line->text(),
                                                m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder);
     switch (leave.verdict) {
     case StateCodeLeave::Verdict::Skipped:
@@ -252,12 +277,12 @@ bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
     return true;
 }
 
-void BoxBehaviour::leaveStateNumber(QLineEdit* line, const StateLine& stateLine)
+void BoxBehaviour::leaveStateNumber(QLineEdit* line, const Box& row, const StateLine& stateLine)
 {
     const ReturnForm& form = m_screen.form();
-    const StateNumberLeave leave = StateNumberLeft(m_screen.boxText(form.PayerNameBox),
-                                                   m_screen.boxText(stateLine.CodeBox), line->text(),
-                                                   stateLine.PairText, form.Caption);
+    const QString& pairText = stateLine.LeavePairText.isEmpty() ? stateLine.PairText : stateLine.LeavePairText;
+    const StateNumberLeave leave = StateNumberLeft(shownName(row), m_screen.boxText(stateLine.CodeBox), line->text(),
+                                                   pairText, form.Caption);
     if (leave.message)
         m_screen.prompter().show(*leave.message);
     if (stateLine.TrimNumber)

@@ -1,8 +1,12 @@
 #include "ReturnChecks.h"
 
+#include <cmath>
+#include <limits>
+
 #include "AmountBox.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
+#include "SqlFunctions.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 
@@ -34,6 +38,18 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
             return true;
     }
     return !correctedBox.isEmpty() && !values.text(correctedBox).isEmpty();
+}
+
+qint64 LeadingAmountCents(const QString& text)
+{
+    const QString bare = RemoveCommas(text);
+    if (const std::optional<qint64> cents = AmountCents(bare))
+        return *cents;
+    // Not an amount as a whole ("1.2.3", pasted text): the number it begins with.
+    const double value = VbVal(bare).value_or(0) * 100;
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18)
+        return value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return std::llround(value);
 }
 
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values)
@@ -68,8 +84,11 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes)
 {
-    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
+    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes)) {
+        if (form.VerifyKeepsFocus)
+            tin->box.clear();
         return tin;
+    }
     // An amount box holding what is no amount, or more than the form takes, is refused
     // as leaving the box refuses it.
     for (const Box& box : form.Boxes->boxes()) {
@@ -80,30 +99,37 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
             && (!IsAmountText(text, box.Kind == BoxKind::SignedAmount) || AmountTooLong(text, form.AmountDigits)))
             return CheckFailure{form.AmountRefusal, box.Name};
     }
+    // A shared step's failure: with the box to focus, unless the form keeps the focus.
+    const auto shared = [&form](CheckFailure failure) {
+        if (form.VerifyKeepsFocus)
+            failure.box.clear();
+        return std::optional<CheckFailure>(std::move(failure));
+    };
     const QStringList amountBoxes = form.Boxes->amountBoxes();
-    const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
+    const bool amountEntered =
+        AnyAmountEntered(values, amountBoxes, form.CorrectedCountsAsAmount ? form.CorrectedBox : QString());
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {
         const bool payerNameEmpty = values.text(form.PayerNameBox).isEmpty();
-        return CheckFailure{StopMessage(form.RequiredFields.text(payerNameEmpty, amountEntered), form.Caption),
-                            *incomplete};
+        return shared({StopMessage(form.RequiredFields.text(payerNameEmpty, amountEntered), form.Caption),
+                       *incomplete});
     }
     const bool isVoid = !form.VoidBox.isEmpty() && !values.text(form.VoidBox).isEmpty();
     if (!isVoid && !amountEntered)
-        return CheckFailure{StopMessage(QString::fromLatin1(kNoAmountText), form.Caption),
-                            amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
+        return shared({StopMessage(form.NoAmountText, form.Caption),
+                       amountBoxes.isEmpty() ? QString() : amountBoxes.first()});
     if (form.CrossChecks) {
         if (std::optional<CheckFailure> own = form.CrossChecks(values))
             return own;
     }
     if (std::optional<CheckFailure> states =
             CheckStatePairs(values, form.Lines.States, form.Caption))
-        return states;
+        return shared(*states);
     for (const CodeAmountGroup& group : form.Lines.CodeAmounts) {
         for (const auto& [codeBox, amountBox] : group.Pairs) {
             const bool code = !values.text(codeBox).trimmed().isEmpty();
             const bool amount = !values.text(amountBox).trimmed().isEmpty();
             if (code != amount)
-                return CheckFailure{StopMessage(group.PairText, form.Caption), code ? amountBox : codeBox};
+                return shared({StopMessage(group.PairText, form.Caption), code ? amountBox : codeBox});
         }
     }
     return std::nullopt;

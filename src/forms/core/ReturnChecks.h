@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -40,6 +41,10 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
 // it is complete. The boxes are the form's roles.
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values);
 
+// A box's amount as the rules between boxes read it: the number its text begins with,
+// commas ignored, in whole cents (half a cent away from zero); 0 when it begins with none.
+qint64 LeadingAmountCents(const QString& text);
+
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 
 // The state lines: the first line whose code and number are not both empty or both
@@ -51,5 +56,6 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
 // The whole check before saving, in this order: the recipient TIN, the recipient block
 // (with the form's required-field lines), at least one amount unless the return is
 // void, the form's own cross-box checks, the state lines, the code and amount pairs.
+// A form whose check keeps the focus gets no box from the shared steps.
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes);

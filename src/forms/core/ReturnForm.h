@@ -99,6 +99,19 @@ struct ReturnForm {
     // record number's column.
     QString TransactionColumn;
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
+    // The message of a return without an entered amount.
+    QString NoAmountText = QStringLiteral("Please enter at least one amount.");
+    // The corrected mark counts as an entered amount in the check before saving.
+    bool CorrectedCountsAsAmount = true;
+    // The check before saving leaves the focus where it is, but for the form's own
+    // cross-box checks, which name their box.
+    bool VerifyKeepsFocus = false;
+    // The screen shows the TIN kind box (chkSSN, "SSN" or "FID", set by code only) beside
+    // the recipient TIN; a change of it lays the TIN's digits out again.
+    bool ShowsTinKind = false;
+    // Boxes beyond the name and address roles whose stored double quotes are shown as
+    // apostrophes: on the screen once a return is loaded, and on its print copies.
+    QStringList UnquotedBoxes;
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
     // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
