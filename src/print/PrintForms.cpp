@@ -150,6 +150,7 @@ QList<PrintForm> buildForms()
     div.voidLabel = QStringLiteral("Insert Print99DIV");
     marksAccount(div);
     div.stateLines = stateIdLines;
+    div.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(div);
 
     PrintForm g = informationForm("1099G", "Print99G",

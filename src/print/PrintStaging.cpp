@@ -271,3 +271,13 @@ bool QuotePrint1099MISC(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }
+
+bool UnquotePrint1099DIV(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV")));
+}
+
+bool QuotePrint1099DIV(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV")));
+}

@@ -64,3 +64,6 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
+// The 1099-DIV's passes: its name and address columns and box 7 (FORUS_POS).
+bool UnquotePrint1099DIV(DBObj& db);
+bool QuotePrint1099DIV(DBObj& db);
