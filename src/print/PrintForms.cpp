@@ -166,6 +166,7 @@ QList<PrintForm> buildForms()
     intr.voidLabel = QStringLiteral("Insert Print99INT");
     marksAccount(intr);
     intr.stateLines = stateIdLines;
+    intr.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(intr);
 
     PrintForm ltc = informationForm("1099LTC", "Print99LTC", "GROSS_LTC DEATHPAID", two, "Update Print99");

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "frm1099DIV.h"
+#include "frm1099INT.h"
 #include "frm1099MISC.h"
 
 namespace {
@@ -25,6 +26,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
         row<frm1099DIV>("1099DIV"),
+        row<frm1099INT>("1099INT"),
     };
     return rows;
 }
