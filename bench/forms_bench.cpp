@@ -16,6 +16,8 @@
 #include "SchemaRegistry.h"
 #include "Transaction.h"
 #include "mod1099B.h"
+#include "mod1099DIV.h"
+#include "mod1099INT.h"
 #include "mod1099MISC.h"
 #include "mod1099R.h"
 #include "mod1099OID.h"
@@ -67,6 +69,10 @@ const char* const kReturnRows[] = {
     "INSERT INTO [1099OID] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, ORIGINAL_ISSUE, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [1099Q] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DISTRIBUTION, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099DIV] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, ORD_DIV, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099INT] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, INTEREST, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
 };
 
@@ -325,6 +331,57 @@ void BM_Update1099Q(benchmark::State& state)
     }
 }
 
+// The screen's values of the benched return of a form, box 1 (1a) changed on each save.
+ReturnValues benchedReturn()
+{
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
+    values.setText(QStringLiteral("txtState"), QStringLiteral("CA"));
+    values.setText(QStringLiteral("txtStateID"), QStringLiteral("1"));
+    values.setText(QStringLiteral("txtStateTax"), QStringLiteral("5.00"));
+    return values;
+}
+
+using Update = bool (*)(DBObj&, const ReturnValues&, const UpdateContext&, bool*);
+
+// A save of the form's return, with its e-file log row, over and over.
+void benchUpdate(benchmark::State& state, Update update, const UpdateContext& context, const QString& amountBox)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = benchedReturn();
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(amountBox, QString::number(++amount));
+        if (!update(*db, values, context, nullptr)) {
+            state.SkipWithError("the update failed");
+            break;
+        }
+    }
+}
+
+void BM_Update1099DIV(benchmark::State& state)
+{
+    benchUpdate(state, &Update1099DIV, Context1099DIV(payer, 1), QStringLiteral("txtDividends"));
+}
+
+void BM_Update1099INT(benchmark::State& state)
+{
+    benchUpdate(state, &Update1099INT, Context1099INT(payer, 1), QStringLiteral("txtInterest"));
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -339,3 +396,5 @@ BENCHMARK(BM_Update1099B)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 BENCHMARK(BM_Update1099R)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099OID)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099Q)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099DIV)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099INT)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

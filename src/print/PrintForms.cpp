@@ -150,6 +150,7 @@ QList<PrintForm> buildForms()
     div.voidLabel = QStringLiteral("Insert Print99DIV");
     marksAccount(div);
     div.stateLines = stateIdLines;
+    div.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(div);
 
     PrintForm g = informationForm("1099G", "Print99G",
@@ -165,6 +166,7 @@ QList<PrintForm> buildForms()
     intr.voidLabel = QStringLiteral("Insert Print99INT");
     marksAccount(intr);
     intr.stateLines = stateIdLines;
+    intr.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(intr);
 
     PrintForm ltc = informationForm("1099LTC", "Print99LTC", "GROSS_LTC DEATHPAID", two, "Update Print99");
@@ -268,7 +270,8 @@ QList<PrintForms::ResetStep> buildResetSteps()
 
 } // namespace
 
-// A form with an entry screen clears the state lines its screen declares.
+// A form with an entry screen clears the state lines its screen declares, and prints
+// with apostrophes the other text boxes its screen shows so.
 QList<PrintForm> withScreenLines(QList<PrintForm> forms)
 {
     for (PrintForm& form : forms) {
@@ -278,6 +281,11 @@ QList<PrintForm> withScreenLines(QList<PrintForm> forms)
         form.stateLines.clear();
         for (const StateLine& line : screen->Lines.States)
             form.stateLines.append(StateLineRule{line.BlankedColumns, line.TaxColumn});
+        for (const QString& box : screen->UnquotedBoxes) {
+            const QString column = screen->Boxes->boundBox(box)->Column;
+            if (!form.quotedTextColumns.contains(column, Qt::CaseInsensitive))
+                form.quotedTextColumns.append(column);
+        }
     }
     return forms;
 }

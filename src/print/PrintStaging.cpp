@@ -313,3 +313,23 @@ bool QuotePrint1099Q(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099Q")));
 }
+
+bool UnquotePrint1099DIV(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV")));
+}
+
+bool QuotePrint1099DIV(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV")));
+}
+
+bool UnquotePrint1099INT(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099INT")));
+}
+
+bool QuotePrint1099INT(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099INT")));
+}

@@ -77,3 +77,9 @@ bool QuotePrint1099OID(DBObj& db);
 // The 1099-Q's passes: its ten name and address columns.
 bool UnquotePrint1099Q(DBObj& db);
 bool QuotePrint1099Q(DBObj& db);
+// The 1099-DIV's passes: its name and address columns and box 7 (FORUS_POS).
+bool UnquotePrint1099DIV(DBObj& db);
+bool QuotePrint1099DIV(DBObj& db);
+// The 1099-INT's passes: its ten name and address columns; box 7 keeps its text.
+bool UnquotePrint1099INT(DBObj& db);
+bool QuotePrint1099INT(DBObj& db);

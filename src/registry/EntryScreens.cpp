@@ -3,6 +3,8 @@
 #include <QList>
 
 #include "frm1099B.h"
+#include "frm1099DIV.h"
+#include "frm1099INT.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
 #include "frm1099OID.h"
@@ -31,6 +33,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099R>("1099R"),
         row<frm1099OID>("1099OID"),
         row<frm1099Q>("1099Q"),
+        row<frm1099DIV>("1099DIV"),
+        row<frm1099INT>("1099INT"),
     };
     return rows;
 }

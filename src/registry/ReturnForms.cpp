@@ -1,6 +1,8 @@
 #include "ReturnForms.h"
 
 #include "Boxes1099B.h"
+#include "Boxes1099DIV.h"
+#include "Boxes1099INT.h"
 #include "Boxes1099MISC.h"
 #include "Boxes1099R.h"
 #include "Boxes1099OID.h"
@@ -17,6 +19,8 @@ const FormOf kForms[] = {
     &Form1099R,
     &Form1099OID,
     &Form1099Q,
+    &Form1099DIV,
+    &Form1099INT,
 };
 
 } // namespace

@@ -194,10 +194,10 @@ bool BoxBehaviour::left(QWidget* box)
     case BoxKind::Date:
         return leaveDate(line, *row);
     case BoxKind::StateCode:
-        return !stateLine || leaveStateCode(line, *stateLine);
+        return !stateLine || leaveStateCode(line, *row, *stateLine);
     case BoxKind::StateNumber:
         if (stateLine)
-            leaveStateNumber(line, *stateLine);
+            leaveStateNumber(line, *row, *stateLine);
         else
             line->setText(LeftBoxText(row->Kind, line->text()));
         return true;
@@ -254,10 +254,19 @@ void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
     }
 }
 
-bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
+QString BoxBehaviour::shownName(const Box& row) const
 {
     const ReturnForm& form = m_screen.form();
-    const StateCodeLeave leave = StateCodeLeft(m_screen.db(), m_screen.boxText(form.PayerNameBox), line->text(),
+    const QString payerName = m_screen.boxText(form.PayerNameBox);
+    if (row.Guard == LeaveGuard::NameShown && payerName.isEmpty())
+        return m_screen.boxText(form.FirstNameBox);
+    return payerName;
+}
+
+bool BoxBehaviour::leaveStateCode(QLineEdit* line, const Box& row, const StateLine& stateLine)
+{
+    const ReturnForm& form = m_screen.form();
+    const StateCodeLeave leave = StateCodeLeft(m_screen.db(), shownName(row), line->text(),
                                                m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder,
                                                stateLine.UnknownStateText);
     switch (leave.verdict) {
@@ -279,12 +288,12 @@ bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
     return true;
 }
 
-void BoxBehaviour::leaveStateNumber(QLineEdit* line, const StateLine& stateLine)
+void BoxBehaviour::leaveStateNumber(QLineEdit* line, const Box& row, const StateLine& stateLine)
 {
     const ReturnForm& form = m_screen.form();
-    const StateNumberLeave leave = StateNumberLeft(m_screen.boxText(form.PayerNameBox),
-                                                   m_screen.boxText(stateLine.CodeBox), line->text(),
-                                                   stateLine.PairText, form.Caption);
+    const QString& pairText = stateLine.LeavePairText.isEmpty() ? stateLine.PairText : stateLine.LeavePairText;
+    const StateNumberLeave leave = StateNumberLeft(shownName(row), m_screen.boxText(stateLine.CodeBox), line->text(),
+                                                   pairText, form.Caption);
     if (leave.message && stateLine.PairCheckOnLeave)
         m_screen.prompter().show(*leave.message);
     if (stateLine.TrimNumber)

@@ -40,8 +40,11 @@ private:
     bool leaveAmount(QLineEdit* line, const Box& row);
     bool leaveDate(QLineEdit* line, const Box& row);
     void leaveRecipientTin(QLineEdit* line);
-    bool leaveStateCode(QLineEdit* line, const StateLine& stateLine);
-    void leaveStateNumber(QLineEdit* line, const StateLine& stateLine);
+    // The name the state rules take for "someone is on the screen": the payer's name,
+    // or for a box guarded by either name, the recipient's first name when it is empty.
+    QString shownName(const Box& row) const;
+    bool leaveStateCode(QLineEdit* line, const Box& row, const StateLine& stateLine);
+    void leaveStateNumber(QLineEdit* line, const Box& row, const StateLine& stateLine);
     void markClicked(QLineEdit* line, const Box& row);
     void openPayerEditor();
     void openRecipientEditor();

@@ -49,6 +49,7 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
             return typed;
         return std::nullopt;
     case BoxKind::Year:
+    case BoxKind::Digits:
         if (isControl(typed) || isAsciiDigit(typed))
             return typed;
         return std::nullopt;

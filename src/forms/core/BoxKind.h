@@ -16,6 +16,7 @@ enum class BoxKind {
     ExclusiveMark,  // an "X" box of a group of which at most one holds "X"
     Date,           // a date "mm/dd/yyyy": digits typed through the date mask, stored as shown
     Year,           // a four-digit year
+    Digits,         // an identifying number typed as digits only (a routing or CUSIP number)
     CodeList,       // a code picked from a fixed list (a drop-down list; nothing is typed)
     UpperText,      // free text typed in capitals
     StateCode,      // a two-letter state code, upper case

@@ -31,6 +31,9 @@ struct StateLine {
     // with a state and no number or the reverse: "Please enter State and Payer's State
     // No. in Box 17."
     QString PairText;
+    // The message of leaving the number box, where the form words it otherwise than the
+    // check before saving; empty: PairText.
+    QString LeavePairText;
     StateNumberFill NumberFill = StateNumberFill::Replace;
     // Leaving the number box trims it.
     bool TrimNumber = true;

@@ -10,6 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "AmountBox.h"
 #include "BindingCodes.h"
 #include "BoxBehaviour.h"
@@ -25,6 +27,7 @@
 #include "SavedNotice.h"
 #include "StateBoxes.h"
 #include "TextHelpers.h"
+#include "TinFormats.h"
 
 EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const ReturnForm& form, QWidget* parent)
     : QWidget(parent)
@@ -42,6 +45,12 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     for (QWidget* control : m_controls.all())
         m_events->watch(control);
     makeFrameControls();
+    if (m_form.ShowsTinKind) {
+        chkSSN->setChecked(true);
+        chkSSN->setEnabled(false);
+        chkSSN->show();
+        connect(chkSSN, &QCheckBox::toggled, this, &EntryScreenWidget::chkSSN_Click);
+    }
     m_behaviour = std::make_unique<BoxBehaviour>(*this);
     m_party = std::make_unique<PartyBlockLoader>(*this);
     // Whatever reaches a box (pasted, dropped, loaded) keeps only what its key filter takes.
@@ -335,6 +344,12 @@ void EntryScreenWidget::refocus(QWidget* target)
     m_events->refocus(target);
 }
 
+void EntryScreenWidget::refocusEntering(QWidget* target)
+{
+    m_events->refocus(target);
+    m_behaviour->entered(target);
+}
+
 // ---- the record buttons and the saved notice ----
 
 void EntryScreenWidget::Timer1_Timer()
@@ -368,6 +383,15 @@ void EntryScreenWidget::txtVoid_Click()
 void EntryScreenWidget::txtCorrected_Click()
 {
     m_behaviour->correctedClicked();
+}
+
+void EntryScreenWidget::chkSSN_Click()
+{
+    chkSSN->setText(chkSSN->isChecked() ? QStringLiteral("SSN") : QStringLiteral("FID"));
+    const QString digits = StripDashes(boxText(m_form.TinBox));
+    if (!std::any_of(digits.cbegin(), digits.cend(), [](QChar c) { return c.isDigit(); }))
+        return;
+    setBoxText(m_form.TinBox, chkSSN->isChecked() ? FormatSSN(digits) : FormatEIN(digits));
 }
 
 // ---- box events ----

@@ -145,6 +145,9 @@ public:
     // Puts the focus back into a box without running the leave step of the box the
     // focus comes from.
     void refocus(QWidget* box);
+    // Puts the focus into a box as entering it does (its entry step runs: a bare amount,
+    // its text selected), without running the leave step of the box the focus comes from.
+    void refocusEntering(QWidget* box);
     // The navigator's state; an empty state when no navigator is attached.
     const NavigatorState& navigatorState() const;
     // The navigator's payer key as text (txtCompID); empty when none is chosen.
@@ -179,6 +182,9 @@ public Q_SLOTS:
     void lblInstruction_Click();
     void txtVoid_Click();
     void txtCorrected_Click();
+    // The TIN kind changed (by code): its caption, and the TIN's digits laid out as an
+    // SSN or an EIN; a TIN without digits ("APPLIED FOR") is left as it is.
+    void chkSSN_Click();
 
 protected:
     // What a form adds to the shared steps; each does nothing unless overridden.

@@ -1,8 +1,12 @@
 #include "ReturnChecks.h"
 
+#include <cmath>
+#include <limits>
+
 #include "AmountBox.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
+#include "SqlFunctions.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 
@@ -34,6 +38,18 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
             return true;
     }
     return !correctedBox.isEmpty() && !values.text(correctedBox).isEmpty();
+}
+
+qint64 LeadingAmountCents(const QString& text)
+{
+    const QString bare = RemoveCommas(text);
+    if (const std::optional<qint64> cents = AmountCents(bare))
+        return *cents;
+    // Not an amount as a whole ("1.2.3", pasted text): the number it begins with.
+    const double value = VbVal(bare).value_or(0) * 100;
+    if (!std::isfinite(value) || std::fabs(value) >= 9.0e18)
+        return value < 0 ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+    return std::llround(value);
 }
 
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values)
@@ -92,7 +108,8 @@ std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnVa
     if (std::optional<CheckFailure> amount = CheckAmountBoxes(form, values))
         return amount;
     const QStringList amountBoxes = form.Boxes->amountBoxes();
-    const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
+    const bool amountEntered =
+        AnyAmountEntered(values, amountBoxes, form.CorrectedCountsAsAmount ? form.CorrectedBox : QString());
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {
         const bool payerNameEmpty = values.text(form.PayerNameBox).isEmpty();
         return CheckFailure{StopMessage(form.RequiredFields.text(payerNameEmpty, amountEntered), form.Caption),

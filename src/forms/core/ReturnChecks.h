@@ -4,6 +4,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QtGlobal>
 
 #include <optional>
 
@@ -39,6 +40,10 @@ bool AnyAmountEntered(const ReturnValues& values, const QStringList& amountBoxes
 // does not fit the SSN mark, then the names, the city line, the address); none when
 // it is complete. The boxes are the form's roles.
 std::optional<QString> IncompleteRecipientBox(const ReturnForm& form, const ReturnValues& values);
+
+// A box's amount as the rules between boxes read it: the number its text begins with,
+// commas ignored, in whole cents (half a cent away from zero); 0 when it begins with none.
+qint64 LeadingAmountCents(const QString& text);
 
 inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 

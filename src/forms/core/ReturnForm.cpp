@@ -132,6 +132,10 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!names.contains(box))
             refuse(form, QStringLiteral("a line names no box: ") + box);
     }
+    for (const QString& box : form.UnquotedBoxes) {
+        if (!form.Boxes->boundBox(box))
+            refuse(form, QStringLiteral("an unquoted box is no bound box: ") + box);
+    }
     for (const StateLine& line : form.Lines.States) {
         const QStringList columns = QStringList(line.BlankedColumns) << line.TaxColumn;
         for (const QString& column : columns) {

@@ -105,6 +105,14 @@ struct ReturnForm {
     // The shared checks before saving put the focus into the failing box; false: they
     // leave it where it is, and only the form's CrossChecks move it.
     bool ChecksMoveFocus = true;
+    // The corrected mark counts as an entered amount in the check before saving.
+    bool CorrectedCountsAsAmount = true;
+    // The screen shows the TIN kind box (chkSSN, "SSN" or "FID", set by code only) beside
+    // the recipient TIN; a change of it lays the TIN's digits out again.
+    bool ShowsTinKind = false;
+    // Boxes beyond the name and address roles whose stored double quotes are shown as
+    // apostrophes: on the screen once a return is loaded, and on its print copies.
+    QStringList UnquotedBoxes;
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
     // The form's whole check before saving, in place of the shared one (VerifyReturn

@@ -1,0 +1,210 @@
+#include "frm1099INT.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1099INT.h"
+#include "FormCells.h"
+#include "ReturnChecks.h"
+#include "StateBoxes.h"
+#include "mod1099INT.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099INT::frm1099INT(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099INT(), parent)
+{
+    const struct {
+        QLineEdit** member;
+        const char* name;
+    } members[] = {
+        {&txtVoid, "txtVoid"}, {&txtCorrected, "txtCorrected"}, {&txtPayer, "txtPayer"},
+        {&txtPayer2, "txtPayer2"}, {&txtAddress1, "txtAddress1"}, {&txtAddress2, "txtAddress2"},
+        {&txt_E_CSZ, "txt_E_CSZ"}, {&txt_E_Phone, "txt_E_Phone"}, {&txtFedID, "txtFedID"},
+        {&txt_EE_SSN, "txt_EE_SSN"}, {&txt_EE_FName, "txt_EE_FName"}, {&txtMI, "txtMI"},
+        {&txt_EE_LName, "txt_EE_LName"}, {&txtSuffix, "txtSuffix"}, {&txtName2, "txtName2"},
+        {&txt_EE_Address, "txt_EE_Address"}, {&txt_EE_CSZ, "txt_EE_CSZ"}, {&txtAcct, "txtAcct"},
+        {&txtFATCA, "txtFATCA"}, {&txtTIN, "txtTIN"}, {&txtRTN, "txtRTN"}, {&txtInterest, "txtInterest"},
+        {&txtPenalty, "txtPenalty"}, {&txtIntBond, "txtIntBond"}, {&txtFedTax, "txtFedTax"},
+        {&txtExpenses, "txtExpenses"}, {&txtForeign, "txtForeign"}, {&txtPossession, "txtPossession"},
+        {&txtExempt, "txtExempt"}, {&txtPrivateBond, "txtPrivateBond"}, {&txtMarket, "txtMarket"},
+        {&txtBond, "txtBond"}, {&txtBondExempt, "txtBondExempt"}, {&txtCUSIP, "txtCUSIP"},
+        {&txtState, "txtState"}, {&txtStateID, "txtStateID"}, {&txtStateTax, "txtStateTax"},
+        {&txtState2, "txtState2"}, {&txtStateID2, "txtStateID2"}, {&txtStateTax2, "txtStateTax2"},
+        {&txtCompanyID, "txtCompanyID"}, {&txtPersID, "txtPersID"}, {&lblIDClient, "lblIDClient"},
+        {&txtCity, "txtCity"}, {&txtSt, "txtSt"}, {&txtZip, "txtZip"}, {&txtEE_City, "txtEE_City"},
+        {&txtEE_State, "txtEE_State"}, {&txtEE_Zip, "txtEE_Zip"}, {&txt_EE_Address2, "txt_EE_Address2"},
+        {&txtIndex, "txtIndex"}, {&txtTransIndex, "txtTransIndex"},
+    };
+    for (const auto& each : members)
+        *each.member = box(QString::fromLatin1(each.name));
+    buildLayout();
+    Form_Load();
+}
+
+frm1099INT::~frm1099INT() = default;
+
+void frm1099INT::StateInfoMessage1099()
+{
+    prompter().show(StopMessage(SecondStateNoticeText(), form().Caption));
+}
+
+void frm1099INT::afterBoxLeft(const QString& name)
+{
+    std::optional<CheckFailure> told;
+    if (name == u"txtFedTax")
+        told = FedTaxLeft1099INT(valuesFromScreen());
+    else if (name == u"txtStateTax" || name == u"txtStateTax2")
+        told = StateTaxLeft1099INT(valuesFromScreen(), name);
+    if (!told)
+        return;
+    if (!told->box.isEmpty())
+        refocusEntering(control(told->box));
+    ShowCheckFailure(prompter(), *told);
+}
+
+void frm1099INT::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN})
+        small->setMaximumWidth(28);
+
+    // Top row: VOID, CORRECTED and the OMB number.
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0112")));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Payer block; the RTN and boxes 1 to 3 beside it; the title on the right.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
+        "and telephone no."), payerBox), 1, 0, 3, 1);
+    grid->addWidget(cell(*this, "txtRTN"), 1, 1);
+    grid->addWidget(cell(*this, "txtInterest"), 2, 1);
+    grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-INT"), true, 14.25));
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form 1099-INT")));
+    title->addWidget(ink(this, QStringLiteral("Interest Income"), true));
+    grid->addLayout(title, 1, 2, 3, 1);
+
+    // The TINs beside box 3, the recipient beside boxes 4 to 11.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    tins->addWidget(chkSSN);
+    grid->addLayout(tins, 4, 0);
+    grid->addWidget(cell(*this, "txtIntBond"), 4, 1, 1, 2);
+
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 5, 0);
+    grid->addWidget(cell(*this, "txtFedTax"), 5, 1);
+    grid->addWidget(cell(*this, "txtExpenses"), 5, 2);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+    grid->addWidget(cell(*this, "txtForeign"), 6, 1);
+    grid->addWidget(cell(*this, "txtPossession"), 6, 2);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    grid->addWidget(cell(*this, "txtExempt"), 7, 1);
+    grid->addWidget(cell(*this, "txtPrivateBond"), 7, 2);
+
+    auto* marks = new QHBoxLayout;
+    marks->addWidget(cell(*this, "txtFATCA"));
+    marks->addWidget(cell(*this, "txtTIN"));
+    marks->addStretch();
+    grid->addLayout(marks, 8, 0);
+    grid->addWidget(cell(*this, "txtMarket"), 8, 1);
+    grid->addWidget(cell(*this, "txtBond"), 8, 2);
+    // Box 12 has no box on this screen: only its number stands in its place.
+    grid->addWidget(ink(this, QStringLiteral("12"), true, 8.25), 9, 1);
+    grid->addWidget(cell(*this, "txtBondExempt"), 9, 2);
+    grid->addWidget(cell(*this, "txtAcct"), 10, 0);
+    grid->addWidget(cell(*this, "txtCUSIP"), 10, 1);
+    grid->addWidget(lblSSNMessage, 11, 0);
+
+    // The two state lines: state, the payer's state number, state tax.
+    auto* stateLines = new QGridLayout;
+    stateLines->addWidget(ink(this, QStringLiteral("15  State"), true), 0, 0);
+    stateLines->addWidget(ink(this, QStringLiteral("16  State identification no."), true), 0, 1);
+    stateLines->addWidget(ink(this, QStringLiteral("17  State tax withheld"), true), 0, 3);
+    const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax}, {txtState2, txtStateID2, txtStateTax2}};
+    for (int row = 0; row < 2; ++row) {
+        QLineEdit* code = lines.at(row).at(0);
+        code->setMaximumWidth(40);
+        code->setAlignment(Qt::AlignCenter);
+        stateLines->addWidget(code, row + 1, 0);
+        stateLines->addWidget(lines.at(row).at(1), row + 1, 1);
+        stateLines->addWidget(ink(this, QStringLiteral("$")), row + 1, 2);
+        stateLines->addWidget(lines.at(row).at(2), row + 1, 3);
+    }
+    grid->addLayout(stateLines, 10, 2, 2, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1099-INT"), true));
+    footer->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
+    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+    grid->addLayout(footer, 12, 0, 1, 3);
+
+    lblEfileMsg = new QLabel(
+        QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar "), this);
+    lblEfileMsg->setObjectName(QStringLiteral("lblEfileMsg"));
+    lblEfileMsg->setAlignment(Qt::AlignCenter);
+    lblEfileMsg->setWordWrap(true);
+    QFont efileFont = lblEfileMsg->font();
+    efileFont.setBold(true);
+    efileFont.setPointSizeF(12.75);
+    lblEfileMsg->setFont(efileFont);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdCompPrint);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblEfileMsg);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}
