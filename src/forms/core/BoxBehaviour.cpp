@@ -59,7 +59,10 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
     if (IsAmountKind(row->Kind)) {
-        line->setMaxLength(kAmountEditLength);
+        // Setting a limit sets the text again, which drops the selection a key replaces:
+        // only a box that does not hold the limit yet takes it.
+        if (line->maxLength() != kAmountEditLength)
+            line->setMaxLength(kAmountEditLength);
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
