@@ -38,6 +38,8 @@ struct PrintForm {
     QList<StateLineRule> stateLines;
     // The name and address columns whose double quotes the copies print as apostrophes.
     QStringList quotedColumns;
+    // The return's own text columns printed the same way (descriptions).
+    QStringList quotedTextColumns;
 
     // Filler rows.
     PseudoKeys pseudoKeys = PseudoKeys::NinetyNine;
@@ -67,6 +69,9 @@ struct PrintForm {
     QString lastNameColumn() const { return recipientPrefix + QStringLiteral("LNAME"); }
     QString secondNameColumn() const { return recipientPrefix + QStringLiteral("NAME2"); }
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
+    // Every column whose double quotes print as apostrophes: names and addresses, then
+    // the return's own texts.
+    QStringList allQuotedColumns() const { return quotedColumns + quotedTextColumns; }
 };
 
 // The 26 form types that stage returns for printing, in the print screen's order.

@@ -35,11 +35,12 @@ PrintCopy::Value replaced(const PrintCopy::Value& text, const QString& from, con
 // One pass over the print table's quoted columns; nothing to do for a form that lists none.
 bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const QString& to, const QString& label)
 {
-    if (form.quotedColumns.isEmpty())
+    const QStringList quoted = form.allQuotedColumns();
+    if (quoted.isEmpty())
         return true;
     QStringList assignments;
     QVariantList params;
-    for (const QString& column : form.quotedColumns) {
+    for (const QString& column : quoted) {
         const QString name = QuoteIdentifier(column);
         const PrintCopy::Value value = replaced({name, {}}, from, to);
         assignments.append(name + QStringLiteral(" = ") + value.sql);
@@ -58,8 +59,8 @@ bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const 
 // The copies dressed as the staging dresses the rows already in the print table: state
 // lines cleaned, then the quoted columns turned, then the TIN masked, and the amounts
 // printed when the totals form will follow. The steps touch different columns, and each
-// takes the expression the one before left. The quote pass binds 20 values; with a key
-// group's 901 a copy stays under the engine's limit of 999.
+// takes the expression the one before left. The quote pass binds two values a quoted
+// column, 26 at most; with a key group's 901 a copy stays under the engine's limit of 999.
 void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
 {
     for (const StateLineRule& line : form.stateLines) {
@@ -75,7 +76,7 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
                               tax.params + kept.params});
         }
     }
-    for (const QString& column : form.quotedColumns)
+    for (const QString& column : form.allQuotedColumns())
         copy.set(column, replaced(copy.value(column), QStringLiteral("\""), QStringLiteral("'")));
     const PrintCopy::Value tin = copy.value(form.tinColumn);
     copy.set(form.maskColumn,

@@ -38,6 +38,7 @@ enum class LeaveGuard {
     Always,
     PayerShown,   // only while the payer name box holds text
     NameShown,    // only while the payer name or the recipient's first name box holds text
+    NavigatorPayer, // only while a payer is chosen on the navigator
 };
 
 // One box of an entry screen. A bound box keeps one column of the form's return
@@ -67,6 +68,19 @@ struct Box {
     // a year after 2015.
     QString DateInvalidText;
     QString DateLateText;
+    // Date: a year before 1915 is refused with the information icon (the critical one
+    // otherwise).
+    bool DateEarlyInformation = false;
+    // The statements write its column only while the box holds a valid date; otherwise
+    // the stored value stays.
+    bool WrittenAsDate = false;
+    // CodeList: the entries come from this column of this table (an empty entry first,
+    // then each stored code once, in code order) in place of Codes.
+    QString CodesTable;
+    QString CodesColumn;
+    // Leaving it with a value (an amount above zero, any other text not empty) puts the
+    // navigator's working position into the screen's txtIndex.
+    bool CopiesWorkingIndex = false;
 
     bool clearedBy(ClearDepth depth) const;
     bool bound() const { return !Column.isEmpty(); }

@@ -101,6 +101,8 @@ void PartyBlockLoader::showNames()
         if (!role->isEmpty() && m_screen.control(*role))
             m_screen.setBoxText(*role, UnquoteFromSql(m_screen.boxText(*role)));
     }
+    for (const QString& box : form.QuotedTextBoxes)
+        m_screen.setBoxText(box, UnquoteFromSql(m_screen.boxText(box)));
 }
 
 void PartyBlockLoader::loadPayer()

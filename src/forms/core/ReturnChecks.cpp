@@ -68,7 +68,9 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes)
 {
-    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
+    // Where the TIN, recipient-block and no-amount checks put the focus.
+    const auto focus = [&form](const QString& box) { return form.ChecksKeepFocus ? QString() : box; };
+    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), focus(form.TinBox), prefixes))
         return tin;
     // An amount box holding what is no amount, or more than the form takes, is refused
     // as leaving the box refuses it.
@@ -81,16 +83,19 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
             return CheckFailure{form.AmountRefusal, box.Name};
     }
     const QStringList amountBoxes = form.Boxes->amountBoxes();
-    const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
+    const bool amountEntered = form.AmountEnteredTest ? form.AmountEnteredTest(values)
+                                                      : AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {
         const bool payerNameEmpty = values.text(form.PayerNameBox).isEmpty();
         return CheckFailure{StopMessage(form.RequiredFields.text(payerNameEmpty, amountEntered), form.Caption),
-                            *incomplete};
+                            focus(*incomplete)};
     }
     const bool isVoid = !form.VoidBox.isEmpty() && !values.text(form.VoidBox).isEmpty();
     if (!isVoid && !amountEntered)
-        return CheckFailure{StopMessage(QString::fromLatin1(kNoAmountText), form.Caption),
-                            amountBoxes.isEmpty() ? QString() : amountBoxes.first()};
+        return CheckFailure{StopMessage(form.NoAmountText.isEmpty() ? QString::fromLatin1(kNoAmountText)
+                                                                    : form.NoAmountText,
+                                        form.Caption),
+                            focus(amountBoxes.isEmpty() ? QString() : amountBoxes.first())};
     if (form.CrossChecks) {
         if (std::optional<CheckFailure> own = form.CrossChecks(values))
             return own;

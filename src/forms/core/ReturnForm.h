@@ -99,6 +99,14 @@ struct ReturnForm {
     // record number's column.
     QString TransactionColumn;
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
+    // What counts as an entered amount for the required-field list and the no-amount
+    // check; empty: a box that counts as an amount, or the corrected mark, holds text.
+    std::function<bool(const ReturnValues&)> AmountEnteredTest;
+    // The no-amount check's message; empty: "Please enter at least one amount."
+    QString NoAmountText;
+    // The TIN, recipient-block and no-amount checks leave the focus where it is (false:
+    // they put it into their box).
+    bool ChecksKeepFocus = false;
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
     // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
@@ -108,6 +116,17 @@ struct ReturnForm {
     // message of a refused amount.
     int AmountDigits = 10;
     Message AmountRefusal = MaxAmountMessage();
+    // Boxes that must hold text for the update to write anything: with one of them
+    // empty the save fails and stores nothing.
+    QStringList UpdateRequires;
+    // A save that leaves this box empty removes the saved return again, after its
+    // finished flags ("Delete <form> Record"); empty: none.
+    QString RemovedWhenEmptyBox;
+    // The return's own text boxes whose stored double quotes are shown as apostrophes,
+    // as the name and address boxes' are (descriptions).
+    QStringList QuotedTextBoxes;
+    // The saved notice stays until the screen is next cleared instead of blinking away.
+    bool NoticeStays = false;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     QString ScreenCaption;           // "Tax Form 1099-MISC"
 
