@@ -127,7 +127,10 @@ QList<PrintForm> buildForms()
     const QList<StateLineRule> stateIdLines = {stateLine("STATE STATEID", "STATETAX"),
                                                stateLine("STATE2 STATEID2", "STATETAX2")};
 
-    forms.append(informationForm("1099A", "Print99A", "BALANCE MARKET", two));
+    PrintForm a = informationForm("1099A", "Print99A", "BALANCE MARKET", two);
+    a.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    a.quotedTextColumns = words("DESC1 DESC2 DESC3");
+    forms.append(a);
 
     PrintForm b = informationForm("1099B", "Print99B",
                                   "BOX1D BOX1E BOX1G BOX4 BOX8 BOX9 BOX10 BOX11 BOX13 BOX16_1 BOX16_2", one);

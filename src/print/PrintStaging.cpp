@@ -271,3 +271,13 @@ bool QuotePrint1099MISC(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }
+
+bool UnquotePrint1099A(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
+}
+
+bool QuotePrint1099A(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
+}

@@ -64,3 +64,7 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
+// The 1099-A's passes: its ten name and address columns and its three description
+// lines; TINs, phone, middle initial, suffix and account keep their text.
+bool UnquotePrint1099A(DBObj& db);
+bool QuotePrint1099A(DBObj& db);

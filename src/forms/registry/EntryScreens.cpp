@@ -2,6 +2,7 @@
 
 #include <QList>
 
+#include "frm1099A.h"
 #include "frm1099MISC.h"
 
 namespace {
@@ -23,6 +24,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
 {
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
+        row<frm1099A>("1099A"),
     };
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "ReturnForms.h"
 
+#include "Boxes1099A.h"
 #include "Boxes1099MISC.h"
 #include "ReturnForm.h"
 
@@ -9,6 +10,7 @@ namespace {
 using FormOf = const ReturnForm& (*)();
 const FormOf kForms[] = {
     &Form1099MISC,
+    &Form1099A,
 };
 
 } // namespace
