@@ -142,6 +142,8 @@ QList<PrintForm> buildForms()
 
     PrintForm c = informationForm("1099C", "Print99C", "DEBTAMT INTEREST FAIRMARKET", two);
     usePrefixes(c, QStringLiteral("D_"), QStringLiteral("C_"));
+    c.quotedColumns = words("C_NAME C_NAME2 C_ADDRLN1 C_ADDRLN2 C_CSZ D_FNAME D_LNAME D_NAME2 D_ADDR D_CSZ");
+    c.quotedTextColumns = words("DESC1 DESC2");
     forms.append(c);
 
     forms.append(informationForm("1099CAP", "Print99CAP", "BOX2 BOX3", two));

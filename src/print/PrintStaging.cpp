@@ -281,3 +281,13 @@ bool QuotePrint1099A(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
 }
+
+bool UnquotePrint1099C(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099C")));
+}
+
+bool QuotePrint1099C(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099C")));
+}

@@ -64,7 +64,10 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
-// The 1099-A's passes: its ten name and address columns and its three description
-// lines; TINs, phone, middle initial, suffix and account keep their text.
+// The 1099-A's and 1099-C's passes: their ten name and address columns and their
+// property or debt descriptions; TINs, phone, middle initial, suffix and account keep
+// their text.
 bool UnquotePrint1099A(DBObj& db);
 bool QuotePrint1099A(DBObj& db);
+bool UnquotePrint1099C(DBObj& db);
+bool QuotePrint1099C(DBObj& db);

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "frm1099A.h"
+#include "frm1099C.h"
 #include "frm1099MISC.h"
 
 namespace {
@@ -25,6 +26,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
         row<frm1099A>("1099A"),
+        row<frm1099C>("1099C"),
     };
     return rows;
 }

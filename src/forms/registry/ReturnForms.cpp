@@ -1,6 +1,7 @@
 #include "ReturnForms.h"
 
 #include "Boxes1099A.h"
+#include "Boxes1099C.h"
 #include "Boxes1099MISC.h"
 #include "ReturnForm.h"
 
@@ -11,6 +12,7 @@ using FormOf = const ReturnForm& (*)();
 const FormOf kForms[] = {
     &Form1099MISC,
     &Form1099A,
+    &Form1099C,
 };
 
 } // namespace
