@@ -1,7 +1,9 @@
 // Saving a 1099-MISC (Update1099MISC, with its propagation, flags, void purge and
-// 1096-free path) in a data file of 100 payers with 1,000 returns each, beside a bare
-// committed single-row UPDATE of the same table in the same file: the save's median
-// should stay within three times the bare update's.
+// 1096-free path) and a 1099-C (Update1099C, with the same steps, the removal check of a
+// dateless return and its e-file log row) in a data file of 100 payers with 1,000
+// returns of each form each, beside a bare committed single-row UPDATE of the 1099-MISC
+// table in the same file: each save's median should stay within three times the bare
+// update's.
 
 #include <benchmark/benchmark.h>
 
@@ -12,6 +14,7 @@
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
+#include "mod1099C.h"
 #include "mod1099MISC.h"
 
 namespace {
@@ -40,6 +43,15 @@ bool fill(DBObj& db)
         for (int recipient = 1; recipient <= kReturnsPerPayer; ++recipient) {
             if (db.Execute(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, "
                                           "P_NAME, R_LNAME, RENTS, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)"),
+                           {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
+                            tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
+                            QStringLiteral("Recipient %1").arg(recipient)},
+                           QStringLiteral("bench fill"))
+                != 0)
+                return false;
+            if (db.Execute(QStringLiteral("INSERT INTO [1099C] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, D_SSN, "
+                                          "C_NAME, D_LNAME, DEBTAMT, TXTDATE, FINISHED) "
+                                          "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)"),
                            {payer, recipient, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
                             tinOf(recipient), QStringLiteral("Payer %1").arg(payer),
                             QStringLiteral("Recipient %1").arg(recipient)},
@@ -145,7 +157,41 @@ void BM_Update1099MISC(benchmark::State& state)
     }
 }
 
+void BM_Update1099C(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    DBObj& db = *found;
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
+    values.setText(QStringLiteral("txtDate"), QStringLiteral("06/30/2015"));
+    values.setText(QStringLiteral("cboCode"), QStringLiteral("F"));
+    const UpdateContext context = Context1099C(payer, 1);
+
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtDebt"), QString::number(++amount));
+        if (!Update1099C(db, values, context)) {
+            state.SkipWithError("Update1099C failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099MISC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
