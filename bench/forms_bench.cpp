@@ -16,6 +16,7 @@
 #include "SchemaRegistry.h"
 #include "Transaction.h"
 #include "mod1099B.h"
+#include "mod1099C.h"
 #include "mod1099DIV.h"
 #include "mod1099INT.h"
 #include "mod1099MISC.h"
@@ -74,6 +75,8 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [1099INT] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, INTEREST, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099C] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, D_SSN, C_NAME, D_LNAME, DEBTAMT, TXTDATE, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
 };
 
 bool fill(DBObj& db)
@@ -382,6 +385,39 @@ void BM_Update1099INT(benchmark::State& state)
     benchUpdate(state, &Update1099INT, Context1099INT(payer, 1), QStringLiteral("txtInterest"));
 }
 
+void BM_Update1099C(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    DBObj& db = *found;
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    values.setText(QStringLiteral("txtPayer"), QStringLiteral("Payer 50"));
+    values.setText(QStringLiteral("txtFedID"), QStringLiteral("12-3400050"));
+    values.setText(QStringLiteral("txt_EE_SSN"), tinOf(recipient));
+    values.setText(QStringLiteral("txt_EE_LName"), QStringLiteral("Recipient 500"));
+    values.setText(QStringLiteral("txtAcct"), QStringLiteral("AC-1"));
+    values.setText(QStringLiteral("txtDate"), QStringLiteral("06/30/2015"));
+    values.setText(QStringLiteral("cboCode"), QStringLiteral("F"));
+    const UpdateContext context = Context1099C(payer, 1);
+
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtDebt"), QString::number(++amount));
+        if (!Update1099C(db, values, context)) {
+            state.SkipWithError("Update1099C failed");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -398,3 +434,4 @@ BENCHMARK(BM_Update1099OID)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099Q)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099DIV)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099INT)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -127,7 +127,10 @@ QList<PrintForm> buildForms()
     const QList<StateLineRule> stateIdLines = {stateLine("STATE STATEID", "STATETAX"),
                                                stateLine("STATE2 STATEID2", "STATETAX2")};
 
-    forms.append(informationForm("1099A", "Print99A", "BALANCE MARKET", two));
+    PrintForm a = informationForm("1099A", "Print99A", "BALANCE MARKET", two);
+    a.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    a.quotedTextColumns = words("DESC1 DESC2 DESC3");
+    forms.append(a);
 
     PrintForm b = informationForm("1099B", "Print99B",
                                   "BOX1D BOX1E BOX1G BOX4 BOX8 BOX9 BOX10 BOX11 BOX13 BOX16_1 BOX16_2", one);
@@ -139,6 +142,8 @@ QList<PrintForm> buildForms()
 
     PrintForm c = informationForm("1099C", "Print99C", "DEBTAMT INTEREST FAIRMARKET", two);
     usePrefixes(c, QStringLiteral("D_"), QStringLiteral("C_"));
+    c.quotedColumns = words("C_NAME C_NAME2 C_ADDRLN1 C_ADDRLN2 C_CSZ D_FNAME D_LNAME D_NAME2 D_ADDR D_CSZ");
+    c.quotedTextColumns = words("DESC1 DESC2");
     forms.append(c);
 
     forms.append(informationForm("1099CAP", "Print99CAP", "BOX2 BOX3", two));

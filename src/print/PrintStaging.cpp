@@ -59,8 +59,8 @@ bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const 
 // The copies dressed as the staging dresses the rows already in the print table: state
 // lines cleaned, then the quoted columns turned, then the TIN masked, and the amounts
 // printed when the totals form will follow. The steps touch different columns, and each
-// takes the expression the one before left. The quote pass binds two values a column (24
-// at most); with a key group's 901 a copy stays under the engine's limit of 999.
+// takes the expression the one before left. The quote pass binds two values a quoted
+// column, 26 at most; with a key group's 901 a copy stays under the engine's limit of 999.
 void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
 {
     for (const StateLineRule& line : form.stateLines) {
@@ -332,4 +332,24 @@ bool UnquotePrint1099INT(DBObj& db)
 bool QuotePrint1099INT(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099INT")));
+}
+
+bool UnquotePrint1099A(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
+}
+
+bool QuotePrint1099A(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
+}
+
+bool UnquotePrint1099C(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099C")));
+}
+
+bool QuotePrint1099C(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099C")));
 }

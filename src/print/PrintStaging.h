@@ -83,3 +83,10 @@ bool QuotePrint1099DIV(DBObj& db);
 // The 1099-INT's passes: its ten name and address columns; box 7 keeps its text.
 bool UnquotePrint1099INT(DBObj& db);
 bool QuotePrint1099INT(DBObj& db);
+// The 1099-A's and 1099-C's passes: their ten name and address columns and their
+// property or debt descriptions; TINs, phone, middle initial, suffix and account keep
+// their text.
+bool UnquotePrint1099A(DBObj& db);
+bool QuotePrint1099A(DBObj& db);
+bool UnquotePrint1099C(DBObj& db);
+bool QuotePrint1099C(DBObj& db);

@@ -5,6 +5,8 @@
 #include "frm1099B.h"
 #include "frm1099DIV.h"
 #include "frm1099INT.h"
+#include "frm1099A.h"
+#include "frm1099C.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
 #include "frm1099OID.h"
@@ -35,6 +37,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099Q>("1099Q"),
         row<frm1099DIV>("1099DIV"),
         row<frm1099INT>("1099INT"),
+        row<frm1099A>("1099A"),
+        row<frm1099C>("1099C"),
     };
     return rows;
 }

@@ -3,6 +3,8 @@
 #include "Boxes1099B.h"
 #include "Boxes1099DIV.h"
 #include "Boxes1099INT.h"
+#include "Boxes1099A.h"
+#include "Boxes1099C.h"
 #include "Boxes1099MISC.h"
 #include "Boxes1099R.h"
 #include "Boxes1099OID.h"
@@ -21,6 +23,8 @@ const FormOf kForms[] = {
     &Form1099Q,
     &Form1099DIV,
     &Form1099INT,
+    &Form1099A,
+    &Form1099C,
 };
 
 } // namespace

@@ -167,6 +167,15 @@ TEST_F(Frm1099MiscScreen, TypedAmountsAreFormattedOnLeavingAndBareWhenEntered)
     EXPECT_EQ(screen->txtRent->selectedText(), QStringLiteral("1234.00"));
 }
 
+// Entering an amount selects it, so what is typed replaces it.
+TEST_F(Frm1099MiscScreen, TypingIntoAnEnteredAmountReplacesIt)
+{
+    showActive();
+    screen->txtRent->setText(QStringLiteral("1,234.00"));
+    typeInto(screen->txtRent, QStringLiteral("5"), screen->txtRoyal);
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
+}
+
 TEST_F(Frm1099MiscScreen, AmountOverTheMaximumIsRefusedAndTheFocusGoesBack)
 {
     showActive();

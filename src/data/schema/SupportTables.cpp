@@ -297,6 +297,29 @@ SchemaTable tableDistributionCode()
     return table;
 }
 
+// The identifiable event codes of Form 1099-C box 6 for 2015, with their names.
+SchemaTable tableIdentCode1099C()
+{
+    SchemaTable table = supportTable(QStringLiteral("IdentCode1099C"), TableKind::Reference);
+    table.Def.AppendTextField(QStringLiteral("Code"), 5, false, true);
+    table.Def.AppendTextField(QStringLiteral("Name"), 80, false, true);
+    table.SeedColumns = table.Def.FieldNames();
+    const char* const codes[][2] = {
+        {"A", "Bankruptcy"},
+        {"B", "Other judicial debt relief"},
+        {"C", "Statute of limitations or expiration of deficiency period"},
+        {"D", "Foreclosure election"},
+        {"E", "Debt relief from probate or similar proceeding"},
+        {"F", "By agreement"},
+        {"G", "Decision or policy to discontinue collection"},
+        {"H", "Expiration of nonpayment testing period"},
+        {"I", "Other actual discharge before identifiable event"},
+    };
+    for (const auto& [code, name] : codes)
+        table.SeedRows.append({QString::fromLatin1(code), QString::fromLatin1(name)});
+    return table;
+}
+
 SchemaTable tablePriorVersionLocation()
 {
     SchemaTable table = supportTable(QStringLiteral("PriorVersionLocation"));
@@ -327,6 +350,7 @@ void AddSupportTables(QList<SchemaTable>& tables)
     tables.append(tableStates());
     tables.append(tableProvince());
     tables.append(tableDistributionCode());
+    tables.append(tableIdentCode1099C());
     tables.append(tablePriorVersionLocation());
     AddSupportWorkTables(tables);
 }

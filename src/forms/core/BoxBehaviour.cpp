@@ -6,6 +6,7 @@
 
 #include "AmountBox.h"
 #include "AmountMessages.h"
+#include "DateText.h"
 #include "EntryScreenHost.h"
 #include "EntryScreenWidget.h"
 #include "NavigatorLink.h"
@@ -42,6 +43,8 @@ bool BoxBehaviour::guardPasses(const Box& row) const
         return !m_screen.boxText(form.PayerNameBox).isEmpty();
     case LeaveGuard::NameShown:
         return !m_screen.boxText(form.PayerNameBox).isEmpty() || !m_screen.boxText(form.FirstNameBox).isEmpty();
+    case LeaveGuard::NavigatorPayer:
+        return m_screen.navigatorState().payerChosen();
     }
     return true;
 }
@@ -233,10 +236,15 @@ bool BoxBehaviour::leaveDate(QLineEdit* line, const Box& row)
         return true;
     m_screen.refocus(line);
     const QString& title = m_screen.form().Caption;
-    if (leave.verdict == DateLeave::Verdict::TooLate && !row.DateLateText.isEmpty())
+    if (leave.verdict == DateLeave::Verdict::TooLate && !row.DateLateText.isEmpty()) {
         m_screen.prompter().msgBox(row.DateLateText, int(MsgIcon::Information), title);
-    else
-        m_screen.prompter().msgBox(row.DateInvalidText, int(MsgIcon::Critical), title);
+        return false;
+    }
+    const std::optional<QDate> date = ReadDate(leave.text);
+    const bool early = date && date->year() < kEarliestYear;
+    m_screen.prompter().msgBox(row.DateInvalidText,
+                               int(early && row.DateEarlyInformation ? MsgIcon::Information : MsgIcon::Critical),
+                               title);
     return false;
 }
 

@@ -7,6 +7,7 @@
 
 #include "AmountBox.h"
 #include "BoxTable.h"
+#include "CodeListBox.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -52,7 +53,7 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
 
 QComboBox* makeList(QWidget& screen, const Box& box)
 {
-    auto* made = new QComboBox(&screen);
+    auto* made = new CodeListBox(&screen);
     made->setObjectName(box.Name);
     made->setEditable(false);
     made->addItems(box.Codes);
@@ -112,9 +113,7 @@ void BoxControls::setText(const QString& name, const QString& text) const
 {
     if (QLineEdit* found = m_lines.value(name)) {
         found->setText(text);
-    } else if (QComboBox* found = m_lists.value(name)) {
-        const int index = found->findText(text, Qt::MatchFixedString);
-        if (index >= 0 || text.isEmpty())
-            found->setCurrentIndex(index);
+    } else if (auto* found = qobject_cast<CodeListBox*>(m_lists.value(name))) {
+        found->showCode(text);
     }
 }

@@ -109,17 +109,21 @@ Box account(const QString& column, int maxLength, BoxWrites writes)
     return b;
 }
 
-QList<Box> workFamily()
+QList<Box> workFamily(BoxGroup payerCityGroup)
 {
     // The payer's key and the recipient's second address line go with the full clear
-    // only; the payer's city pieces go with the recipient, as the recipient's do. The
-    // record number is no clear's business.
+    // only; the payer's city pieces go where the form says (with the recipient unless
+    // it says otherwise), the recipient's with the recipient. The record number is no
+    // clear's business.
     QList<Box> boxes;
     for (const char* name : {"txtCompanyID", "txt_EE_Address2"})
         boxes << work(QString::fromLatin1(name), BoxGroup::Payer);
+    const QStringList payerCity{QStringLiteral("txtCity"), QStringLiteral("txtSt"), QStringLiteral("txtZip")};
     for (const char* name : {"txtIndex", "txtPersID", "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State",
-                             "txtEE_Zip"})
-        boxes << work(QString::fromLatin1(name), BoxGroup::Recipient);
+                             "txtEE_Zip"}) {
+        const QString box = QString::fromLatin1(name);
+        boxes << work(box, payerCity.contains(box) ? payerCityGroup : BoxGroup::Recipient);
+    }
     boxes << work(QStringLiteral("txtTransIndex"), BoxGroup::Return) << work(QStringLiteral("lblIDClient"), BoxGroup::Kept);
     return boxes;
 }

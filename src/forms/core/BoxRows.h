@@ -45,8 +45,10 @@ QList<Box> recipientFamily(const QString& prefix = QStringLiteral("R_"), bool wi
 // The account number: typed, apostrophes dropped on leaving, kept by the return clear.
 Box account(const QString& column = QStringLiteral("ACCT_NO"), int maxLength = 20,
             BoxWrites writes = BoxWrite::Insert | BoxWrite::Update);
-// The hidden keys and address pieces every screen of the family holds.
-QList<Box> workFamily();
+// The hidden keys and address pieces every screen of the family holds; the payer's city
+// pieces are emptied with `payerCityGroup` (with the recipient, or with the payer by the
+// full clear only).
+QList<Box> workFamily(BoxGroup payerCityGroup = BoxGroup::Recipient);
 
 // One state line of four boxes named <tax><n>, <code><n>, <number><n>, <income><n>,
 // and the line that groups them: the state tax and income are amounts (the income

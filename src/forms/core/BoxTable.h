@@ -42,6 +42,7 @@ enum class LeaveGuard {
     Always,
     PayerShown,   // only while the payer name box holds text
     NameShown,    // only while the payer name or the recipient's first name box holds text
+    NavigatorPayer, // only while a payer is chosen on the navigator
 };
 
 // One box of an entry screen. A bound box keeps one column of the form's return
@@ -86,6 +87,19 @@ struct Box {
     bool KeyEmpties = false;
     // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
     bool DisplayOnly = false;
+    // Date: a year before 1915 is refused with the information icon (the critical one
+    // otherwise).
+    bool DateEarlyInformation = false;
+    // The statements write its column only while the box holds a valid date; otherwise
+    // the stored value stays.
+    bool WrittenAsDate = false;
+    // CodeList: the entries come from this column of this table (an empty entry first,
+    // then each stored code once, in code order) in place of Codes.
+    QString CodesTable;
+    QString CodesColumn;
+    // Leaving it with a value (an amount above zero, any other text not empty) puts the
+    // navigator's working position into the screen's txtIndex.
+    bool CopiesWorkingIndex = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

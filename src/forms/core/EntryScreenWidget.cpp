@@ -16,6 +16,7 @@
 #include "BindingCodes.h"
 #include "BoxBehaviour.h"
 #include "CForm.h"
+#include "CodeLists.h"
 #include "DBObj.h"
 #include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
@@ -147,6 +148,7 @@ void EntryScreenWidget::Form_Load()
     lblFormYear->setText(QStringLiteral("2015"));
     if (m_host)
         m_host->setMainStatus(m_form.ScreenCaption);
+    fillCodeLists();
     FullClear();
     // Light grey behind the screen, its labels and check boxes; text boxes stay white.
     QPalette grey = palette();
@@ -156,6 +158,20 @@ void EntryScreenWidget::Form_Load()
     Timer1->stop();
     gBlinkTicks = 0;
     SetBChange(false);
+}
+
+void EntryScreenWidget::fillCodeLists()
+{
+    for (const Box& each : m_form.Boxes->boxes()) {
+        QComboBox* list = m_controls.list(each.Name);
+        if (!list || each.CodesTable.isEmpty())
+            continue;
+        // A table that cannot be read leaves the list with its empty entry only.
+        const std::optional<QStringList> entries = FillListFromColumn(m_db, each.CodesTable, each.CodesColumn);
+        list->clear();
+        list->addItems(entries.value_or(QStringList{QString()}));
+        list->setCurrentIndex(-1);
+    }
 }
 
 void EntryScreenWidget::Form_Activate()
@@ -410,9 +426,22 @@ bool EntryScreenWidget::boxLeft(QWidget* box)
 {
     if (!m_behaviour->left(box))
         return false;
-    if (const Box* row = m_controls.boxOf(box))
+    if (const Box* row = m_controls.boxOf(box)) {
+        if (row->CopiesWorkingIndex)
+            copyWorkingIndex(*row);
         afterBoxLeft(row->Name);
+    }
     return true;
+}
+
+void EntryScreenWidget::copyWorkingIndex(const Box& row)
+{
+    const QString text = boxText(row.Name);
+    const bool holdsValue = IsAmountKind(row.Kind) ? AmountCents(text).value_or(0) > 0 : !text.isEmpty();
+    if (!holdsValue)
+        return;
+    const std::optional<qsizetype> index = navigatorState().workingIndex;
+    SetIndexText(index ? QString::number(*index) : QString());
 }
 
 void EntryScreenWidget::boxClicked(QWidget* box)
@@ -599,7 +628,7 @@ bool EntryScreenWidget::updateReturn()
         return false;
     }
     if (!gNewFormSaved)
-        m_notice->show(m_form.updatedNotice());
+        m_notice->show(m_form.updatedNotice(), !m_form.NoticeStays);
     gFormUpdateDone = true;
     afterReturnSave();
     return true;
@@ -621,7 +650,7 @@ bool EntryScreenWidget::saveNewReturn()
     setBoxText(m_form.RecipientKeyBox, values.PersId);
     setBoxText(m_form.RecordBox, values.IdClient);
     m_currentTin = boxText(m_form.TinBox);
-    m_notice->show(m_form.addedNotice());
+    m_notice->show(m_form.addedNotice(), !m_form.NoticeStays);
     gFormUpdateDone = true;
     afterReturnSave();
     return true;

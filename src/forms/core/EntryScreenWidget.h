@@ -212,6 +212,10 @@ private:
     void boxClicked(QWidget* box) override;
 
     void makeFrameControls();
+    // Each code list whose entries come from a table column takes them afresh.
+    void fillCodeLists();
+    // A box left with a value hands the navigator's working position to txtIndex.
+    void copyWorkingIndex(const Box& row);
     // After a stored save: the transaction list refilled, the amounts formatted, no
     // unsaved edits.
     void afterReturnSave();

@@ -109,7 +109,9 @@ std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnVa
         return amount;
     const QStringList amountBoxes = form.Boxes->amountBoxes();
     const bool amountEntered =
-        AnyAmountEntered(values, amountBoxes, form.CorrectedCountsAsAmount ? form.CorrectedBox : QString());
+        form.AmountEnteredTest
+            ? form.AmountEnteredTest(values)
+            : AnyAmountEntered(values, amountBoxes, form.CorrectedCountsAsAmount ? form.CorrectedBox : QString());
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {
         const bool payerNameEmpty = values.text(form.PayerNameBox).isEmpty();
         return CheckFailure{StopMessage(form.RequiredFields.text(payerNameEmpty, amountEntered), form.Caption),

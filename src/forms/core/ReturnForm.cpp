@@ -136,6 +136,21 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!form.Boxes->boundBox(box))
             refuse(form, QStringLiteral("an unquoted box is no bound box: ") + box);
     }
+    QStringList named = form.UpdateRequires;
+    if (!form.RemovedWhenEmptyBox.isEmpty())
+        named << form.RemovedWhenEmptyBox;
+    for (const QString& box : named) {
+        if (!names.contains(box))
+            refuse(form, QStringLiteral("a rule names no box: ") + box);
+    }
+    for (const Box& box : form.Boxes->boxes()) {
+        if (box.CodesTable.isEmpty() && box.CodesColumn.isEmpty())
+            continue;
+        const SchemaTable* codes = SchemaRegistry::instance().table(box.CodesTable);
+        if (!codes || !codes->Def.Field(box.CodesColumn))
+            refuse(form, QStringLiteral("code list ") + box.Name + QStringLiteral(" names no column: ")
+                             + box.CodesTable + u'.' + box.CodesColumn);
+    }
     for (const StateLine& line : form.Lines.States) {
         const QStringList columns = QStringList(line.BlankedColumns) << line.TaxColumn;
         for (const QString& column : columns) {

@@ -113,6 +113,9 @@ struct ReturnForm {
     // Boxes beyond the name and address roles whose stored double quotes are shown as
     // apostrophes: on the screen once a return is loaded, and on its print copies.
     QStringList UnquotedBoxes;
+    // What counts as an entered amount for the required-field list and the no-amount
+    // check; empty: a box that counts as an amount, or the corrected mark, holds text.
+    std::function<bool(const ReturnValues&)> AmountEnteredTest;
     // The form's own checks, run after the amount check and before the line checks.
     std::function<std::optional<CheckFailure>(const ReturnValues&)> CrossChecks;
     // The form's whole check before saving, in place of the shared one (VerifyReturn
@@ -128,6 +131,17 @@ struct ReturnForm {
     // message of a refused amount.
     int AmountDigits = 10;
     Message AmountRefusal = MaxAmountMessage();
+    // Boxes that must hold text for the update to write anything: with one of them
+    // empty the save fails and stores nothing.
+    QStringList UpdateRequires;
+    // A save that leaves this box empty removes the saved return again, after its
+    // finished flags ("Delete <form> Record"); empty: none.
+    QString RemovedWhenEmptyBox;
+    // The return's own text boxes whose stored double quotes are shown as apostrophes,
+    // as the name and address boxes' are (descriptions).
+    QStringList QuotedTextBoxes;
+    // The saved notice stays until the screen is next cleared instead of blinking away.
+    bool NoticeStays = false;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     // A click on the CORRECTED box shows the correction notice first; false for a form
     // whose click shows none.

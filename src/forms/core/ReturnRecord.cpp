@@ -235,6 +235,10 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
     const std::optional<qint64> companyId = values.companyKey();
     if (!persId || !companyId || !context.NavigatorPayerKey)
         return false;
+    for (const QString& required : form.UpdateRequires) {
+        if (values.text(required).isEmpty())
+            return false;
+    }
     try {
         Transaction tx(db);
         if (form.BeforeUpdate && !form.BeforeUpdate(db, values))
@@ -255,6 +259,11 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
             && !RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox)))
             return false;
         if (!setFinishedFlags(db, form, values, context, *companyId, *persId))
+            return false;
+        if (!form.RemovedWhenEmptyBox.isEmpty() && values.text(form.RemovedWhenEmptyBox).isEmpty()
+            && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + returnCondition(form),
+                    {QuoteForSql(values.text(form.TinBox)), *persId, QuoteForSql(values.IdClient), *companyId},
+                    QStringLiteral("Delete ") + form.FormKey + QStringLiteral(" Record")))
             return false;
         if (!PurgeVoidReturns(db, form))
             return false;

@@ -65,8 +65,10 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
 // The full write of the return (the update member's record side), after the form's
 // BeforeUpdate inside the same transaction. True when every statement ran; false
 // (nothing stored) when a key is not a number, no payer is chosen in the navigator, a
-// statement failed, or the main statement found no row to write
-// (the return on the screen is not the stored one). `mainStatementRan` (optional) is set once
+// box the form's update requires is empty, a statement failed, or the main statement
+// found no row to write (the return on the screen is not the stored one). A form with a
+// RemovedWhenEmptyBox loses the saved row again, after its finished flags, when that
+// box is empty. `mainStatementRan` (optional) is set once
 // the main statement has run, whatever became of the save afterwards.
 bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
                   bool* mainStatementRan = nullptr);

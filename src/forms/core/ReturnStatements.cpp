@@ -1,6 +1,7 @@
 #include "ReturnStatements.h"
 
 #include "DBObj.h"
+#include "DateText.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
@@ -15,6 +16,11 @@ QString StoredValue(const Box& box, const ReturnValues& values)
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 
+bool WritesColumn(const Box& box, const ReturnValues& values)
+{
+    return !box.WrittenAsDate || ReadDate(values.text(box.Name)).has_value();
+}
+
 std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, const ReturnValues& values,
                                                     BoxWrite statement, const QString& description)
 {
@@ -26,6 +32,8 @@ std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, cons
     QStringList columns{form.RecipientKeyColumn, form.PayerKeyColumn, form.RecordColumn};
     QVariantList params{*persId, *companyId, QuoteForSql(values.IdClient)};
     for (const Box* box : form.Boxes->written(statement)) {
+        if (!WritesColumn(*box, values))
+            continue;
         columns.append(box->Column);
         params.append(StoredValue(*box, values));
     }
@@ -67,6 +75,8 @@ std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, cons
     QStringList assignments;
     QVariantList params;
     for (const Box* box : form.Boxes->written(BoxWrite::Update)) {
+        if (!WritesColumn(*box, values))
+            continue;
         assignments.append(box->Column + QStringLiteral(" = ?"));
         params.append(StoredValue(*box, values));
     }

@@ -25,6 +25,9 @@ bool RunStatement(DBObj& db, const BoundStatement& statement);
 
 // The stored value of one box: amounts without separators, text through QuoteForSql.
 QString StoredValue(const Box& box, const ReturnValues& values);
+// Whether a statement that writes the box writes it now: a box written as a date only
+// while it holds a valid date.
+bool WritesColumn(const Box& box, const ReturnValues& values);
 
 // INSERT of a return row: the payer, recipient and record-number keys, then every box
 // the statement writes (BoxWrite::Insert or BoxWrite::Create) in their stored form.

@@ -34,11 +34,12 @@ SavedNotice::SavedNotice(QWidget& screen, QString addedText)
     connect(m_timer, &QTimer::timeout, this, &SavedNotice::tick);
 }
 
-void SavedNotice::show(const QString& text)
+void SavedNotice::show(const QString& text, bool blink)
 {
     m_label->setText(text);
     m_label->show();
-    m_timer->start();
+    if (blink)
+        m_timer->start();
 }
 
 void SavedNotice::hide()

@@ -18,7 +18,9 @@ public:
 
     QLabel* label() const { return m_label; }
     QTimer* timer() const { return m_timer; }
-    void show(const QString& text);
+    // Shows the notice; `blink`: the timer blinks it and hides it on its second tick,
+    // otherwise it stays until hidden.
+    void show(const QString& text, bool blink = true);
     void hide();
     // The timer's tick (Timer1_Timer).
     void tick();

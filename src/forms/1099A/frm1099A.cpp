@@ -1,0 +1,142 @@
+#include "frm1099A.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1099A.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099A::frm1099A(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099A(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtDate, &txtBalance, &txtMarket, &txtYesChk, &txtNoChk, &txtDesc1, &txtDesc2, &txtDesc3,
+        &txtAcct, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip, &txtEE_City, &txtEE_State,
+        &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtDate", "txtBalance", "txtMarket", "txtYesChk", "txtNoChk", "txtDesc1", "txtDesc2",
+        "txtDesc3", "txtAcct", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt", "txtZip",
+        "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 1099-A --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm1099A::~frm1099A() = default;
+
+void frm1099A::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtYesChk})
+        small->setMaximumWidth(28);
+    txtDate->setAlignment(Qt::AlignCenter);
+    txtNoChk->hide();   // Box 5's partner is kept, never shown
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-0877")));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Lender block, boxes 1 and 2, the title.
+    auto* lenderBox = new QWidget(this);
+    auto* lenderLines = new QVBoxLayout(lenderBox);
+    lenderLines->setContentsMargins(0, 0, 0, 0);
+    lenderLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        lenderLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "LENDER\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
+        "and telephone no."), lenderBox), 1, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtDate"), 1, 1);
+    grid->addWidget(cell(*this, "txtBalance"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-A"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Acquisition or Abandonment of Secured Property"), true));
+    grid->addLayout(title, 1, 2, 2, 1);
+
+    // TINs, the numeral of box 3 (the screen has no box for it), box 4.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(ink(this, QStringLiteral("3"), true, 8.25), 3, 1);
+    grid->addWidget(cell(*this, "txtMarket"), 3, 2);
+
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("BORROWER'S name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    grid->addWidget(cell(*this, "txtYesChk"), 4, 1, 1, 2);
+
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    auto* descBox = new QWidget(this);
+    auto* descLines = new QVBoxLayout(descBox);
+    descLines->setContentsMargins(0, 0, 0, 0);
+    descLines->setSpacing(0);
+    descLines->addWidget(txtDesc2);
+    descLines->addWidget(txtDesc3);
+    auto* description = new QVBoxLayout;
+    description->addWidget(cell(*this, "txtDesc1"));
+    description->addWidget(descBox);
+    grid->addLayout(description, 5, 1, 2, 2);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1099-A"), true));
+    footer->addStretch();
+    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
+    grid->addLayout(footer, 9, 0, 1, 3);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdCompPrint);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}

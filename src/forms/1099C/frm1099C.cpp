@@ -1,0 +1,182 @@
+#include "frm1099C.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1099C.h"
+#include "FormCells.h"
+#include "mod1099C.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099C::frm1099C(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099C(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtDate, &txtDebt, &txtInterest, &txtDesc1, &txtDesc2, &txtYesChk, &txtNoChk, &txtMarket,
+        &txtAcct, &txtCodeName, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip, &txtEE_City,
+        &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtDate", "txtDebt", "txtInterest", "txtDesc1", "txtDesc2", "txtYesChk", "txtNoChk",
+        "txtMarket", "txtAcct", "txtCodeName", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt",
+        "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    cboCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboCode")));
+    // A code chosen from the list shows its name.
+    connect(cboCode, &QComboBox::activated, this, &frm1099C::ShowCodeName);
+    buildLayout();
+    Form_Load();
+}
+
+frm1099C::~frm1099C() = default;
+
+void frm1099C::ShowCodeName()
+{
+    txtCodeName->hide();
+    const QString code = cboCode->currentText();
+    if (code.isEmpty()) {
+        txtCodeName->clear();
+        return;
+    }
+    if (const std::optional<QString> name = CodeName1099C(db(), code)) {
+        txtCodeName->setText(*name);
+        txtCodeName->show();
+    }
+}
+
+void frm1099C::afterBoxLeft(const QString& box)
+{
+    if (box == u"cboCode") {
+        ShowCodeName();
+    } else if (box == u"txtInterest") {
+        // A warning only: the focus moves on and both amounts stay.
+        if (const std::optional<Message> warning = InterestAboveDebt1099C(txtDebt->text(), txtInterest->text()))
+            prompter().show(*warning);
+    }
+}
+
+void frm1099C::afterClear(ClearDepth)
+{
+    txtCodeName->hide();
+}
+
+void frm1099C::afterLoad()
+{
+    ShowCodeName();
+}
+
+void frm1099C::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtYesChk})
+        small->setMaximumWidth(28);
+    txtDate->setAlignment(Qt::AlignCenter);
+    txtNoChk->hide();   // Box 5's partner is kept, never shown
+    // The code's name is shown, never typed into.
+    txtCodeName->setEnabled(true);
+    txtCodeName->setFrame(false);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-1424")));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Creditor block, boxes 1 and 2, the title.
+    auto* creditorBox = new QWidget(this);
+    auto* creditorLines = new QVBoxLayout(creditorBox);
+    creditorLines->setContentsMargins(0, 0, 0, 0);
+    creditorLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        creditorLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "CREDITOR'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
+        "and telephone no."), creditorBox), 1, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtDate"), 1, 1);
+    grid->addWidget(cell(*this, "txtDebt"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-C"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Cancellation of Debt"), true));
+    grid->addLayout(title, 1, 2, 2, 1);
+
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(cell(*this, "txtInterest"), 3, 1);
+
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("DEBTOR'S  name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+
+    // Box 4: two lines of debt description, with the e-file limit under them.
+    auto* description = new QVBoxLayout;
+    description->addWidget(cell(*this, "txtDesc1"));
+    description->addWidget(txtDesc2);
+    description->addWidget(ink(this, QStringLiteral("Maximum characters allow for E-file in this field = 39")));
+    grid->addLayout(description, 4, 1, 2, 2);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtYesChk"), 6, 1, 1, 2);
+
+    auto* code = new QVBoxLayout;
+    code->addWidget(cell(*this, "cboCode"));
+    code->addWidget(txtCodeName);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    grid->addLayout(code, 7, 1);
+    grid->addWidget(cell(*this, "txtMarket"), 7, 2);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1099-C"), true));
+    footer->addStretch();
+    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
+    grid->addLayout(footer, 9, 0, 1, 3);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdCompPrint);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}

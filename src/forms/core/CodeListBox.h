@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QComboBox>
+#include <QString>
+
+// The drop-down list of a code-list box. A code put into it that is not among its
+// entries (a stored code the list does not offer) is shown as one extra entry, so that
+// a loaded return shows its code and a save writes it back as it stands; the next code
+// put into the list takes the extra entry away again.
+class CodeListBox : public QComboBox {
+    Q_OBJECT
+    // The binders write a loaded value through this property.
+    Q_PROPERTY(QString currentText READ currentText WRITE showCode USER true)
+public:
+    using QComboBox::QComboBox;
+
+    // Chooses the entry of that code (compared without regard to case); the empty text
+    // chooses the empty entry, or none when the list has none.
+    void showCode(const QString& code);
+
+private:
+    QString m_extra;   // the extra entry shown, if any
+};
