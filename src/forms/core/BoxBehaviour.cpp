@@ -13,6 +13,7 @@
 #include "QuickReferenceHint.h"
 #include "ReturnChecks.h"
 #include "StateBoxes.h"
+#include "TextHelpers.h"
 #include "TinFormats.h"
 #include "frmACAmsg.h"
 
@@ -59,9 +60,11 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
     if (IsAmountKind(row->Kind)) {
-        line->setMaxLength(kAmountEditLength);
+        line->setMaxLength(m_screen.form().amountEditLength());
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
+    if (row->Kind == BoxKind::Mark && row->BackspaceClears && typed.unicode() == kBackspace)
+        return false;
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
         // Any key typed into one box of the group empties the others, a dropped one too.
         for (const QString& other : group->Boxes) {
@@ -135,8 +138,10 @@ void BoxBehaviour::entered(QWidget* box)
     if (IsAmountKind(row->Kind)) {
         // The bare amount while it is edited; earlier unsaved edits are not forgotten.
         line->setText(AmountEntryText(line->text()));
-        line->setMaxLength(kAmountEditLength);
+        line->setMaxLength(m_screen.form().amountEditLength());
     }
+    if (!row->Prompt.isEmpty() && line->text().isEmpty())
+        line->setText(row->Prompt);
     const StateLine* stateLine = m_screen.form().Lines.stateLineOf(row->Name);
     if (stateLine && stateLine->SecondLineNotice && !m_screen.boxText(m_screen.form().TinBox).isEmpty())
         m_screen.prompter().show(StopMessage(SecondStateNoticeText(), m_screen.form().Caption));
@@ -146,57 +151,73 @@ void BoxBehaviour::entered(QWidget* box)
 
 // ---- leaving ----
 
-bool BoxBehaviour::left(QWidget* box)
+BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
 {
     const Box* row = m_screen.m_controls.boxOf(box);
     auto* line = qobject_cast<QLineEdit*>(box);
-    if (!row || !line || !guardPasses(*row))
-        return true;
+    if (!row || !line)
+        return Leave::Accepted;
+    // A prompt is never data.
+    if (!row->Prompt.isEmpty() && line->text() == row->Prompt)
+        line->clear();
+    if (!guardPasses(*row))
+        return Leave::Accepted;
     const ReturnForm& form = m_screen.form();
     if (row->Name == form.TinBox) {
         leaveRecipientTin(line);
-        return true;
+        return Leave::Accepted;
     }
     if (row->Name == form.AccountBox) {
         line->setText(AccountLeft(line->text()));
-        return true;
+        return Leave::Accepted;
     }
     const StateLine* stateLine = form.Lines.stateLineOf(row->Name);
+    const auto accepted = [](bool taken) { return taken ? Leave::Accepted : Leave::Refused; };
     switch (row->Kind) {
     case BoxKind::Amount:
     case BoxKind::SignedAmount:
         return leaveAmount(line, *row);
     case BoxKind::Date:
-        return leaveDate(line, *row);
+        return accepted(leaveDate(line, *row));
     case BoxKind::StateCode:
-        return !stateLine || leaveStateCode(line, *stateLine);
+        return accepted(!stateLine || leaveStateCode(line, *stateLine));
     case BoxKind::StateNumber:
         if (stateLine)
             leaveStateNumber(line, *stateLine);
         else
             line->setText(LeftBoxText(row->Kind, line->text()));
-        return true;
+        return Leave::Accepted;
     case BoxKind::Mark:
     case BoxKind::ExclusiveMark:
         line->setText(MarkLeft(line->text()));
-        return true;
+        return Leave::Accepted;
     default:
-        return true;
+        return Leave::Accepted;
     }
 }
 
-bool BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
+BoxBehaviour::Leave BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
 {
-    line->setMaxLength(kAmountShownLength);
     const ReturnForm& form = m_screen.form();
-    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits);
-    if (leave.refused) {
+    line->setMaxLength(form.amountShownLength());
+    if (row.DropsCommas)
+        line->setText(RemoveCommas(line->text()));
+    const bool signedAmount = row.Kind == BoxKind::SignedAmount;
+    const auto refuse = [&] {
         m_screen.refocus(line);
         m_screen.prompter().show(form.AmountRefusal);
-        return false;
-    }
+        return Leave::Refused;
+    };
+    if (AmountTooLong(line->text(), form.AmountDigits))
+        return refuse();
+    // The form's own steps before the amount is formatted may change it or end the leave.
+    if (!m_screen.amountLeaving(row.Name))
+        return Leave::Ended;
+    const AmountLeave leave = LeaveAmountBox(line->text(), signedAmount, form.AmountDigits);
+    if (leave.refused)
+        return refuse();
     line->setText(leave.text);
-    return true;
+    return Leave::Accepted;
 }
 
 bool BoxBehaviour::leaveDate(QLineEdit* line, const Box& row)
@@ -219,9 +240,10 @@ void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
     const QString tin = line->text();
     if (tin == kAppliedFor)
         return;
-    if (tin.size() == 11 && !IsValidSSN(tin)) {
-        ShowInvalidSSN(m_screen.prompter());
-    } else if (tin.size() == 10) {
+    const bool employee = m_screen.form().EmployeeTin;
+    if (tin.size() == 11 && !IsValidSSN(tin, employee)) {
+        ShowInvalidSSN(m_screen.prompter(), employee);
+    } else if (tin.size() == 10 && !employee) {
         EinPrefixTable prefixes(m_screen.db());
         if (!IsValidEIN(tin, prefixes))
             ShowInvalidEIN(m_screen.prompter());
@@ -232,7 +254,8 @@ bool BoxBehaviour::leaveStateCode(QLineEdit* line, const StateLine& stateLine)
 {
     const ReturnForm& form = m_screen.form();
     const StateCodeLeave leave = StateCodeLeft(m_screen.db(), m_screen.boxText(form.PayerNameBox), line->text(),
-                                               m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder);
+                                               m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder,
+                                               stateLine.UnknownStateText);
     switch (leave.verdict) {
     case StateCodeLeave::Verdict::Skipped:
         return true;
@@ -257,7 +280,7 @@ void BoxBehaviour::leaveStateNumber(QLineEdit* line, const StateLine& stateLine)
     const ReturnForm& form = m_screen.form();
     const StateNumberLeave leave = StateNumberLeft(m_screen.boxText(form.PayerNameBox),
                                                    m_screen.boxText(stateLine.CodeBox), line->text(),
-                                                   stateLine.PairText, form.Caption);
+                                                   stateLine.PairText, form.Caption, stateLine.PairTrimmed);
     if (leave.message)
         m_screen.prompter().show(*leave.message);
     if (stateLine.TrimNumber)

@@ -31,6 +31,11 @@ struct StateLine {
     // with a state and no number or the reverse: "Please enter State and Payer's State
     // No. in Box 17."
     QString PairText;
+    // Leaving the number box compares code and number trimmed of blanks (the check before
+    // saving compares them as they stand).
+    bool PairTrimmed = false;
+    // The message of a state code that is not in States; empty: "Please enter a proper state."
+    QString UnknownStateText;
     StateNumberFill NumberFill = StateNumberFill::Replace;
     // Leaving the number box trims it.
     bool TrimNumber = true;

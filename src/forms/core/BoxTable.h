@@ -67,6 +67,13 @@ struct Box {
     // a year after 2015.
     QString DateInvalidText;
     QString DateLateText;
+    // A prompt shown in the empty box while it has the focus ("Yr"): removed when the box
+    // is left still holding it, never stored.
+    QString Prompt;
+    // Mark: Backspace empties the box (other X boxes drop it).
+    bool BackspaceClears = false;
+    // Amount: leaving the box drops its commas before the length test.
+    bool DropsCommas = false;
 
     bool clearedBy(ClearDepth depth) const;
     bool bound() const { return !Column.isEmpty(); }

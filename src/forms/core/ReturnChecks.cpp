@@ -65,11 +65,8 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
     return std::nullopt;
 }
 
-std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
-                                         EinPrefixLookup& prefixes)
+std::optional<CheckFailure> CheckAmountTexts(const ReturnForm& form, const ReturnValues& values)
 {
-    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
-        return tin;
     // An amount box holding what is no amount, or more than the form takes, is refused
     // as leaving the box refuses it.
     for (const Box& box : form.Boxes->boxes()) {
@@ -80,6 +77,21 @@ std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnVal
             && (!IsAmountText(text, box.Kind == BoxKind::SignedAmount) || AmountTooLong(text, form.AmountDigits)))
             return CheckFailure{form.AmountRefusal, box.Name};
     }
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
+                                         EinPrefixLookup& prefixes)
+{
+    if (form.Checks) {
+        if (std::optional<CheckFailure> amounts = CheckAmountTexts(form, values))
+            return amounts;
+        return form.Checks(values);
+    }
+    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
+        return tin;
+    if (std::optional<CheckFailure> amounts = CheckAmountTexts(form, values))
+        return amounts;
     const QStringList amountBoxes = form.Boxes->amountBoxes();
     const bool amountEntered = AnyAmountEntered(values, amountBoxes, form.CorrectedBox);
     if (const std::optional<QString> incomplete = IncompleteRecipientBox(form, values)) {

@@ -48,7 +48,12 @@ inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
                                             const QString& title);
 
-// The whole check before saving, in this order: the recipient TIN, the recipient block
+// An amount box holding what is no amount, or more digits than the form takes: the
+// form's refusal message with that box.
+std::optional<CheckFailure> CheckAmountTexts(const ReturnForm& form, const ReturnValues& values);
+
+// The whole check before saving: the form's own Checks when it has them (after
+// CheckAmountTexts); otherwise, in this order: the recipient TIN, the recipient block
 // (with the form's required-field lines), at least one amount unless the return is
 // void, the form's own cross-box checks, the state lines, the code and amount pairs.
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
