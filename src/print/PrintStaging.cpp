@@ -270,3 +270,13 @@ bool QuotePrint1099MISC(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }
+
+bool UnquotePrintW2(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("W2")));
+}
+
+bool QuotePrintW2(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("W2")));
+}

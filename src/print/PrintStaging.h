@@ -64,3 +64,7 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
+// The W-2's passes: its employer's five name and address columns and its employee's
+// names, two street lines and city line; initials, suffix and TINs keep their text.
+bool UnquotePrintW2(DBObj& db);
+bool QuotePrintW2(DBObj& db);

@@ -3,6 +3,7 @@
 #include <QList>
 
 #include "frm1099MISC.h"
+#include "frmW2.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
 {
     static const QList<EntryScreenRow> rows = {
         row<frm1099MISC>("1099MISC"),
+        row<frmW2>("W2"),
     };
     return rows;
 }

@@ -1,6 +1,7 @@
 #include "ReturnForms.h"
 
 #include "Boxes1099MISC.h"
+#include "BoxesW2.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -9,6 +10,7 @@ namespace {
 using FormOf = const ReturnForm& (*)();
 const FormOf kForms[] = {
     &Form1099MISC,
+    &FormW2,
 };
 
 } // namespace
