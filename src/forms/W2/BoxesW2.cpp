@@ -254,7 +254,10 @@ const ReturnForm& FormW2()
         f.BeforeUpdate = [](DBObj& db, const ReturnValues& values) {
             return EnsureStateIDW2(db, values, 1) && EnsureStateIDW2(db, values, 2);
         };
-        f.AfterCopies = [](DBObj& db, const ReturnValues&) { return UpdateCompIDW2(db); };
+        f.AfterCopies = [](DBObj& db, const ReturnValues& values) {
+            const std::optional<qint64> payerKey = values.companyKey();
+            return payerKey && UpdateCompIDW2(db, *payerKey);
+        };
         f.SaveCopies.LastNameWithSuffix = true;
         f.SaveCopies.OwnTableCopies = true;
         f.SaveCopies.NeedPayerTin = true;

@@ -316,14 +316,15 @@ bool KeepStateIdW2(DBObj& db, const QString& payerTin, const QString& payerName,
     }
 }
 
-bool UpdateCompIDW2(DBObj& db)
+bool UpdateCompIDW2(DBObj& db, qint64 payerKey)
 {
-    // The payer's TIN of every recipient whose payer is on file, compared exactly.
+    // The payer's recipients only (a W-2 save changes no other payer's rows), compared exactly.
     return db.Execute(QStringLiteral("UPDATE PERSON SET COMP_ID = (SELECT c.COMP_ID FROM COMPANY c "
                                      "WHERE c.COMPANYID = PERSON.COMPANYID) "
-                                     "WHERE EXISTS (SELECT 1 FROM COMPANY c WHERE c.COMPANYID = PERSON.COMPANYID "
+                                     "WHERE COMPANYID = ? AND EXISTS (SELECT 1 FROM COMPANY c "
+                                     "WHERE c.COMPANYID = PERSON.COMPANYID "
                                      "AND c.COMP_ID IS NOT PERSON.COMP_ID COLLATE BINARY)"),
-                      {}, QStringLiteral("Update Comp_ID"))
+                      {payerKey}, QStringLiteral("Update Comp_ID"))
            == 0;
 }
 

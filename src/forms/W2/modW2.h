@@ -78,9 +78,10 @@ bool EnsureStateIDW2(DBObj& db, const ReturnValues& values, int line);
 // True when nothing needed writing or the statements ran.
 bool KeepStateIdW2(DBObj& db, const QString& payerTin, const QString& payerName, const QString& code,
                    const QString& stateId);
-// Every recipient's copy of its payer's TIN (PERSON.COMP_ID) brought in line with the
-// payer's ("Update Comp_ID"); rows already equal are left alone.
-bool UpdateCompIDW2(DBObj& db);
+// The payer's recipients' copy of its TIN (PERSON.COMP_ID) brought in line with the
+// payer's record ("Update Comp_ID"); rows already equal are left alone, and no other
+// payer's recipients are touched.
+bool UpdateCompIDW2(DBObj& db, qint64 payerKey);
 // The payer's kind of employer (COMPANY.TYPE); none when the query failed.
 std::optional<QString> PayerTypeW2(DBObj& db, qint64 payerKey);
 
