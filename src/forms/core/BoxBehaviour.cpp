@@ -60,7 +60,10 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
     if (IsAmountKind(row->Kind)) {
-        line->setMaxLength(m_screen.form().amountEditLength());
+        // Setting the limit sets the text again, which would drop the selection the key
+        // is to replace: only a box still at its shown limit takes the typing limit.
+        if (line->maxLength() != m_screen.form().amountEditLength())
+            line->setMaxLength(m_screen.form().amountEditLength());
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
     if (row->Kind == BoxKind::Mark && row->BackspaceClears && typed.unicode() == kBackspace)
