@@ -332,6 +332,13 @@ TEST_F(FrmW2Screen, TheStateNoticeBlinksInStateBoxesAndGivesWayElsewhere)
     EXPECT_TRUE(screen->lblEfileMsg->isHidden());
     QTest::qWait(800);
     EXPECT_EQ(screen->lblW2Msg->text(), StateNoticeTextW2());
+    // The employer's and employee's boxes leave it alone.
+    for (QLineEdit* party : {screen->txtState_Zip, screen->txtFName}) {
+        party->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(150);
+        EXPECT_EQ(screen->lblW2Msg->text(), StateNoticeTextW2()) << party->objectName().toStdString();
+        EXPECT_TRUE(screen->lblEfileMsg->isHidden());
+    }
 
     screen->txt1->setFocus(Qt::TabFocusReason);
     QTest::qWait(300);

@@ -38,12 +38,12 @@ bool clearsNotice(const QString& box)
     return boxes.contains(box);
 }
 
-// The state and local boxes: entering one blinks the notice.
+// The state and local boxes (boxes 15 to 20): entering one blinks the notice.
 bool stateOrLocal(const QString& box)
 {
-    return box.startsWith(QLatin1String("txtState")) || box.startsWith(QLatin1String("txt16_"))
-           || box.startsWith(QLatin1String("txt17_")) || box.startsWith(QLatin1String("txt18_"))
-           || box.startsWith(QLatin1String("txt19_")) || box.startsWith(QLatin1String("txt20_"));
+    static const QStringList boxes = {"txtState1", "txtStateID1", "txt16_1", "txt17_1", "txt18_1", "txt19_1", "txt20_1",
+                                      "txtState2", "txtStateID2", "txt16_2", "txt17_2", "txt18_2", "txt19_2", "txt20_2"};
+    return boxes.contains(box);
 }
 
 Message stopMessage(const QString& text)
