@@ -229,6 +229,11 @@ const ReturnForm& FormW2()
         f.FormKey = QStringLiteral("W2");
         f.Boxes = &BoxesW2();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
+        for (const char* n : {"1", "2"}) {
+            const QString i = QString::fromLatin1(n);
+            f.Lines.Locals.append({QStringLiteral("txt19_") + i, QStringLiteral("txt20_") + i,
+                                   QStringLiteral("txt18_") + i, QStringLiteral("LOCTX_LN") + i, {}});
+        }
         f.CorrectedBox.clear();
         f.AccountBox = QStringLiteral("txtControl");
         f.PayerTinBox = QStringLiteral("txtComp_ID");
