@@ -5,6 +5,10 @@
 // returns beside one of a payer with 10,000: within 1.3 times of each other. The same
 // file holds as many returns of each form with a screen, and each form's save is held
 // to the same bound as the 1099-MISC's.
+//
+// Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
+// UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
+// the navigator's Save runs them (median at most 20 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,9 @@
 #include "mod1099R.h"
 #include "mod1099OID.h"
 #include "mod1099Q.h"
+#include "BoxesW2.h"
+#include "modW2.h"
+#include "modW3.h"
 
 namespace {
 
@@ -418,6 +425,144 @@ void BM_Update1099C(benchmark::State& state)
     }
 }
 
+// ---- W-2 ----
+
+constexpr int kEmployeesPerPayer = 1000;
+
+QString einOf(int payer)
+{
+    return QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0'));
+}
+
+bool fillW2(DBObj& db)
+{
+    Transaction tx(db);
+    for (int payer = 1; payer <= kPayers; ++payer) {
+        if (db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, COMP_ID, NAME, TYPE, KIND) "
+                                      "VALUES (?, ?, ?, '941 (Regular)', 'None Apply')"),
+                       {payer, einOf(payer), QStringLiteral("Payer %1").arg(payer)}, QStringLiteral("bench fill"))
+            != 0)
+            return false;
+        for (int employee = 1; employee <= kEmployeesPerPayer; ++employee) {
+            if (db.Execute(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, EE_SSN, E_NAME, "
+                                          "EE_FNAME, EE_LNAME, WAGES, SS_WAGES, SSTX_WH, MED_WAGES, MEDTX_WH, "
+                                          "BX13_COD1, BX13_AMT1, YEAR, EFILE) "
+                                          "VALUES (?, ?, '1', ?, ?, ?, 'Pat', ?, '1000', '1000', '62.00', '1000', "
+                                          "'14.50', 'D', '50', 'X', 'N')"),
+                           {payer, employee, einOf(payer), tinOf(employee), QStringLiteral("Payer %1").arg(payer),
+                            QStringLiteral("Employee %1").arg(employee)},
+                           QStringLiteral("bench fill"))
+                != 0)
+                return false;
+            if (db.Execute(QStringLiteral("INSERT INTO Person (COMPANYID, PersID, COMP_ID, SSN, FName, LName, W2) "
+                                          "VALUES (?, ?, ?, ?, 'Pat', ?, -1)"),
+                           {payer, employee, einOf(payer), tinOf(employee), QStringLiteral("Employee %1").arg(employee)},
+                           QStringLiteral("bench fill"))
+                != 0)
+                return false;
+        }
+        if (db.Execute(QStringLiteral("INSERT INTO W3 (COMPFEDID, FILING) VALUES (?, 'P')"), {payer},
+                       QStringLiteral("bench fill"))
+            != 0)
+            return false;
+    }
+    tx.commit();
+    return true;
+}
+
+// The W-2 data file, made and filled once.
+class W2BenchFile {
+public:
+    static W2BenchFile& instance()
+    {
+        static W2BenchFile file;
+        return file;
+    }
+    DBObj* db() { return m_ready ? &m_db : nullptr; }
+
+private:
+    W2BenchFile()
+        : m_db(m_prompter)
+    {
+        const QString path = m_folder.filePath(DataFile::FileName());
+        const QByteArray key = QByteArrayLiteral("bench key");
+        if (!DataFile::Create(path, key, SchemaRegistry::instance(), nullptr))
+            return;
+        m_db.SetKey(key);
+        m_db.DatabaseName(path);
+        m_ready = m_db.OpenDB() && fillW2(m_db);
+    }
+    ~W2BenchFile() { m_db.CloseDB(); }
+
+    QTemporaryDir m_folder;
+    QuietPrompter m_prompter;
+    DBObj m_db;
+    bool m_ready = false;
+};
+
+// The W-2 of employee 500 of payer 50 as its screen shows it.
+ReturnValues w2OnScreen()
+{
+    ReturnValues values(BoxesW2());
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    const QList<std::pair<const char*, QString>> boxes = {
+        {"txtComp_ID", einOf(payer)},          {"txtAddress1", QStringLiteral("Payer 50")},
+        {"txtSSN", tinOf(recipient)},          {"txtFName", QStringLiteral("Pat")},
+        {"txtLName", QStringLiteral("Employee 500")}, {"txtControl", QStringLiteral("C-1")},
+        {"txt3", QStringLiteral("1,000.00")},  {"txt4", QStringLiteral("62.00")},
+        {"txt5", QStringLiteral("1,000.00")},  {"txt6", QStringLiteral("14.50")},
+        {"cbo13_1", QStringLiteral("D")},      {"txt13Line1", QStringLiteral("50.00")},
+        {"txtState1", QStringLiteral("NY")},   {"txtStateID1", QStringLiteral("NY-1")},
+    };
+    for (const auto& [box, text] : boxes)
+        values.setText(QString::fromLatin1(box), text);
+    return values;
+}
+
+void BM_UpdateW2(benchmark::State& state)
+{
+    DBObj* db = W2BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = w2OnScreen();
+    const UpdateContext context = ContextW2(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txt1"), QString::number(1000 + (++amount % 1000)));
+        if (!UpdateW2(*db, values, context)) {
+            state.SkipWithError("UpdateW2 failed");
+            break;
+        }
+    }
+}
+
+void BM_UpdateW2ThenW3Task(benchmark::State& state)
+{
+    DBObj* db = W2BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = w2OnScreen();
+    const UpdateContext context = ContextW2(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txt1"), QString::number(1000 + (++amount % 1000)));
+        Transaction tx(*db);
+        if (!UpdateW2(*db, values, context) || !W3Task(*db, payer, QStringLiteral("Payer 50"))) {
+            state.SkipWithError("the save failed");
+            break;
+        }
+        tx.commit();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -435,3 +580,5 @@ BENCHMARK(BM_Update1099Q)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 BENCHMARK(BM_Update1099DIV)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099INT)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -102,6 +102,7 @@ QList<PrintForm> buildForms()
     w2.countText = kEmployees;
     w2.yearMarkColumn = QStringLiteral("EE_SSN");
     w2.markControlNumber = true;
+    w2.quotedColumns = words("E_NAME E_NAME2 E_ADDRLN1 E_ADDRLN2 E_CSZ EE_FNAME EE_LNAME EE_ADDR1 EE_ADDR2 EMP_CITY");
     forms.append(w2);
 
     PrintForm w2c = employeeForm("W2C", "PrintW2C");

@@ -65,28 +65,3 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
-// The 1099-B's passes: the same ten columns of its staged copies.
-bool UnquotePrint1099B(DBObj& db);
-bool QuotePrint1099B(DBObj& db);
-// The 1099-R's passes: its ten name and address columns and its two spare boxes.
-bool UnquotePrint1099R(DBObj& db);
-bool QuotePrint1099R(DBObj& db);
-// The 1099-OID's passes: its ten name and address columns and the two description lines.
-bool UnquotePrint1099OID(DBObj& db);
-bool QuotePrint1099OID(DBObj& db);
-// The 1099-Q's passes: its ten name and address columns.
-bool UnquotePrint1099Q(DBObj& db);
-bool QuotePrint1099Q(DBObj& db);
-// The 1099-DIV's passes: its name and address columns and box 7 (FORUS_POS).
-bool UnquotePrint1099DIV(DBObj& db);
-bool QuotePrint1099DIV(DBObj& db);
-// The 1099-INT's passes: its ten name and address columns; box 7 keeps its text.
-bool UnquotePrint1099INT(DBObj& db);
-bool QuotePrint1099INT(DBObj& db);
-// The 1099-A's and 1099-C's passes: their ten name and address columns and their
-// property or debt descriptions; TINs, phone, middle initial, suffix and account keep
-// their text.
-bool UnquotePrint1099A(DBObj& db);
-bool QuotePrint1099A(DBObj& db);
-bool UnquotePrint1099C(DBObj& db);
-bool QuotePrint1099C(DBObj& db);

@@ -11,6 +11,7 @@
 #include "frm1099R.h"
 #include "frm1099OID.h"
 #include "frm1099Q.h"
+#include "frmW2.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099INT>("1099INT"),
         row<frm1099A>("1099A"),
         row<frm1099C>("1099C"),
+        row<frmW2>("W2"),
     };
     return rows;
 }

@@ -9,6 +9,7 @@
 #include "Boxes1099R.h"
 #include "Boxes1099OID.h"
 #include "Boxes1099Q.h"
+#include "BoxesW2.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -25,6 +26,7 @@ const FormOf kForms[] = {
     &Form1099INT,
     &Form1099A,
     &Form1099C,
+    &FormW2,
 };
 
 } // namespace

@@ -27,7 +27,8 @@ QStringList nameAndAddressColumns(const ReturnForm& form)
     QStringList columns;
     for (const QString* role : {&form.PayerNameBox, &form.PayerName2Box, &form.PayerAddress1Box,
                                 &form.PayerAddress2Box, &form.PayerCityLineBox, &form.FirstNameBox,
-                                &form.LastNameBox, &form.Name2Box, &form.AddressBox, &form.CityLineBox}) {
+                                &form.LastNameBox, &form.Name2Box, &form.AddressBox, &form.Address2Box,
+                                &form.CityLineBox}) {
         const Box* box = role->isEmpty() ? nullptr : form.Boxes->boundBox(*role);
         if (box)
             columns.append(box->Column.toUpper());

@@ -5,6 +5,7 @@
 #include "Boxes1099OID.h"
 #include "FakePrompter.h"
 #include "PrintContext.h"
+#include "PrintForms.h"
 #include "PrintStaging.h"
 #include "ReturnFixture.h"
 #include "TinFormats.h"
@@ -289,10 +290,10 @@ TEST_F(Record1099OID, PrintCopiesShowApostrophesAndTheTotalsFormMarksItsFillerRo
                                   "WHERE R_NAME2 = 'ZZZ'")),
               (QList<QVariantList>{{"Acme's", "2", "300.50", "ZZZZZZZ", "99", "YEAR-15"}}));
 
-    ASSERT_TRUE(QuotePrint1099OID(db));
+    ASSERT_TRUE(QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099OID"))));
     EXPECT_EQ(scalar(QStringLiteral("SELECT DESC1 FROM Print99OID WHERE PERSID = 3")).toString(),
               QStringLiteral("Bond\"s coupon"));
-    ASSERT_TRUE(UnquotePrint1099OID(db));
+    ASSERT_TRUE(UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099OID"))));
     EXPECT_EQ(scalar(QStringLiteral("SELECT DESC1 FROM Print99OID WHERE PERSID = 3")).toString(),
               QStringLiteral("Bond's coupon"));
 }

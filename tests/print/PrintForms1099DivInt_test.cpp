@@ -11,6 +11,7 @@
 
 #include "PayerDataFile.h"
 #include "PrintContext.h"
+#include "PrintForms.h"
 #include "PrintStaging.h"
 
 inline void PrintTo(const QVariant& value, std::ostream* out)
@@ -82,12 +83,12 @@ TEST_F(PrintDivInt, CopiesShowApostrophesAndTheStoredReturnsKeepTheirQuotes)
     EXPECT_EQ(scalar(QStringLiteral("SELECT R_LNAME FROM [1099INT]")), QVariant(QStringLiteral("D\"Arcy")));
 
     // The closing passes turn the copies back.
-    ASSERT_TRUE(QuotePrint1099DIV(db));
-    ASSERT_TRUE(QuotePrint1099INT(db));
+    ASSERT_TRUE(QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV"))));
+    ASSERT_TRUE(QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099INT"))));
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, FORUS_POS FROM Print99DIV")),
               (QList<QVariantList>{{"O\"Neil Trust", "COTE D\"IVOIRE"}}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT R_LNAME FROM Print99INT")), QVariant(QStringLiteral("D\"Arcy")));
-    ASSERT_TRUE(UnquotePrint1099DIV(db));
+    ASSERT_TRUE(UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV"))));
     EXPECT_EQ(scalar(QStringLiteral("SELECT FORUS_POS FROM Print99DIV")), QVariant(QStringLiteral("COTE D'IVOIRE")));
 }
 

@@ -89,16 +89,20 @@ QList<TableRule> tableRules()
 {
     QList<TableRule> rules;
     // The W-2: no payer telephone, both street lines apart, the account number in the
-    // control number.
+    // control number. A saved W-2 also brings the EIN to the employer's other W-2s, and
+    // its last name without the suffix, which the W-2 keeps apart.
     rules.append({.table = QStringLiteral("W2"),
                   .base = Base::Own,
-                  .columns = QList<ColumnRule>{{R::PayerTin, QStringLiteral("FederalID")}}
+                  .columns = QList<ColumnRule>{{R::PayerTin, QStringLiteral("FederalID")},
+                                               {R::SavedPayerTin, QStringLiteral("FederalID")}}
                              + payerLines(QStringLiteral("E_"))
                              + QList<ColumnRule>{{R::PayerCityLine, QStringLiteral("E_CSZ")},
                                                  {R::RecipientAddress1, QStringLiteral("EE_ADDR1")},
                                                  {R::RecipientAddress2, QStringLiteral("EE_ADDR2")},
                                                  {R::RecipientCityLine, QStringLiteral("EMP_CITY")},
-                                                 {R::RecipientLastName, QStringLiteral("EE_LNAME")},
+                                                 {R::RecipientLastName, QStringLiteral("EE_LNAME"),
+                                                  CopyKind::ReturnSave},
+                                                 {R::RecipientLastNameAlone, QStringLiteral("EE_LNAME")},
                                                  {R::RecipientMiddleName, QStringLiteral("EE_MNAME")},
                                                  {R::RecipientFirstName, QStringLiteral("EE_FNAME")},
                                                  {R::RecipientSuffix, QStringLiteral("EE_SUFFIX")},
@@ -316,8 +320,12 @@ CopyKinds CopyRoleKinds(CopyRole role)
     case R::RecipientStreet:
     case R::RecipientCityLine:
         return CopyKind::RecipientEdit | CopyKind::ReturnSave;
+    case R::SavedPayerTin:
+    case R::RecipientLastNameAlone:
+        return CopyKind::ReturnSave;
     case R::RecipientAddress1:
     case R::RecipientAddress2:
+        return CopyKind::RecipientEdit | CopyKind::ReturnSave;
     case R::RecipientCity:
     case R::RecipientState:
     case R::RecipientZip:

@@ -62,6 +62,9 @@ enum class CopyRole {
     EmployerStateNon501c,
     EmployerState501c,
     EmployerFederalGovt,
+    // The payer's TIN as a saved return shows it, for the payer's other returns of the
+    // same form (the W-2 keeps its employer's EIN in each row).
+    SavedPayerTin,
     // The recipient.
     RecipientTin,
     RecipientFirstName,
@@ -76,11 +79,15 @@ enum class CopyRole {
     RecipientCity,
     RecipientState,
     RecipientZip,
+    // The last name without the suffix, for a column that keeps the suffix apart where
+    // the saved return copies the last name with its suffix elsewhere (the W-2's own).
+    RecipientLastNameAlone,
 };
 
 // The kinds of edit whose values include the role: every payer role for a payer edit,
 // every recipient role for a recipient edit; a saved return brings its payer's name and
-// address lines and its recipient's TIN, names, street and city line.
+// address lines and its recipient's TIN, names, street and city line, and where its form
+// keeps them (the W-2) its payer's TIN, its two street lines and the bare last name.
 CopyKinds CopyRoleKinds(CopyRole role);
 
 // One copy column of a table.

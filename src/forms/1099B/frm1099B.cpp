@@ -100,7 +100,7 @@ QString frm1099B::NewRecipientPersID() const
     return next.value_or(QStringLiteral("1"));
 }
 
-void frm1099B::afterCodePicked(const QString& name)
+void frm1099B::afterBoxClicked(const QString& name)
 {
     if (name == cbo8949->objectName()) {
         Show8949Wording();

@@ -79,7 +79,7 @@ protected:
     void afterClear(ClearDepth depth) override;
     void afterBoxLeft(const QString& box) override;
     void afterLoad() override;
-    void afterCodePicked(const QString& box) override;
+    void afterBoxClicked(const QString& box) override;
 
 private:
     void buildLayout();

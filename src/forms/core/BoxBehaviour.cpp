@@ -14,6 +14,7 @@
 #include "QuickReferenceHint.h"
 #include "ReturnChecks.h"
 #include "StateBoxes.h"
+#include "TextHelpers.h"
 #include "TinFormats.h"
 #include "frmACAmsg.h"
 
@@ -65,6 +66,8 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         setEditLength(line);
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
     }
+    if (row->Kind == BoxKind::Mark && row->BackspaceClears && typed.unicode() == kBackspace)
+        return false;
     if (row->TypedLimit > 0 && typed.unicode() >= 0x20
         && line->text().size() - line->selectedText().size() >= row->TypedLimit)
         return true;
@@ -102,12 +105,13 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
 // afresh, which would drop the selection a typed key is to replace: it is kept.
 void BoxBehaviour::setEditLength(QLineEdit* line)
 {
-    if (line->maxLength() == kAmountEditLength)
+    const int limit = m_screen.form().amountEditLength();
+    if (line->maxLength() == limit)
         return;
     const int start = line->selectionStart();
     const int length = int(line->selectedText().size());
     const int caret = line->cursorPosition();
-    line->setMaxLength(kAmountEditLength);
+    line->setMaxLength(limit);
     if (start >= 0)
         line->setSelection(start, length);
     else
@@ -163,8 +167,10 @@ void BoxBehaviour::entered(QWidget* box)
     if (IsAmountKind(row->Kind)) {
         // The bare amount while it is edited; earlier unsaved edits are not forgotten.
         line->setText(AmountEntryText(line->text()));
-        line->setMaxLength(kAmountEditLength);
+        line->setMaxLength(m_screen.form().amountEditLength());
     }
+    if (!row->Prompt.isEmpty() && line->text().isEmpty())
+        line->setText(row->Prompt);
     const StateLine* stateLine = m_screen.form().Lines.stateLineOf(row->Name);
     if (stateLine && stateLine->SecondLineNotice && !m_screen.boxText(m_screen.form().TinBox).isEmpty())
         m_screen.prompter().show(StopMessage(SecondStateNoticeText(), m_screen.form().Caption));
@@ -174,58 +180,73 @@ void BoxBehaviour::entered(QWidget* box)
 
 // ---- leaving ----
 
-bool BoxBehaviour::left(QWidget* box)
+BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
 {
     const Box* row = m_screen.m_controls.boxOf(box);
     auto* line = qobject_cast<QLineEdit*>(box);
-    if (!row || !line || !guardPasses(*row))
-        return true;
+    if (!row || !line)
+        return Leave::Accepted;
+    // A prompt is never data.
+    if (!row->Prompt.isEmpty() && line->text() == row->Prompt)
+        line->clear();
+    if (!guardPasses(*row))
+        return Leave::Accepted;
     const ReturnForm& form = m_screen.form();
     if (row->Name == form.TinBox) {
         leaveRecipientTin(line);
-        return true;
+        return Leave::Accepted;
     }
     if (row->Name == form.AccountBox) {
         line->setText(AccountLeft(line->text()));
-        return true;
+        return Leave::Accepted;
     }
     const StateLine* stateLine = form.Lines.stateLineOf(row->Name);
+    const auto accepted = [](bool taken) { return taken ? Leave::Accepted : Leave::Refused; };
     switch (row->Kind) {
     case BoxKind::Amount:
     case BoxKind::SignedAmount:
         return leaveAmount(line, *row);
     case BoxKind::Date:
-        return leaveDate(line, *row);
+        return accepted(leaveDate(line, *row));
     case BoxKind::StateCode:
-        return !stateLine || leaveStateCode(line, *row, *stateLine);
+        return accepted(!stateLine || leaveStateCode(line, *row, *stateLine));
     case BoxKind::StateNumber:
         if (stateLine)
             leaveStateNumber(line, *row, *stateLine);
         else
             line->setText(LeftBoxText(row->Kind, line->text()));
-        return true;
+        return Leave::Accepted;
     case BoxKind::Mark:
     case BoxKind::ExclusiveMark:
         line->setText(MarkLeft(line->text()));
-        return true;
+        return Leave::Accepted;
     default:
-        return true;
+        return Leave::Accepted;
     }
 }
 
-bool BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
+BoxBehaviour::Leave BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
 {
-    line->setMaxLength(kAmountShownLength);
     const ReturnForm& form = m_screen.form();
-    const AmountLeave leave = LeaveAmountBox(line->text(), row.Kind == BoxKind::SignedAmount, form.AmountDigits,
-                                             row.CutsDoublePoint);
-    if (leave.refused) {
+    line->setMaxLength(form.amountShownLength());
+    if (row.DropsCommas)
+        line->setText(RemoveCommas(line->text()));
+    const bool signedAmount = row.Kind == BoxKind::SignedAmount;
+    const auto refuse = [&] {
         m_screen.refocus(line);
         m_screen.prompter().show(form.AmountRefusal);
-        return false;
-    }
+        return Leave::Refused;
+    };
+    if (AmountTooLong(line->text(), form.AmountDigits))
+        return refuse();
+    // The form's own steps before the amount is formatted may change it or end the leave.
+    if (!m_screen.amountLeaving(row.Name))
+        return Leave::Ended;
+    const AmountLeave leave = LeaveAmountBox(line->text(), signedAmount, form.AmountDigits, row.CutsDoublePoint);
+    if (leave.refused)
+        return refuse();
     line->setText(leave.text);
-    return true;
+    return Leave::Accepted;
 }
 
 bool BoxBehaviour::leaveDate(QLineEdit* line, const Box& row)
@@ -253,9 +274,10 @@ void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
     const QString tin = line->text();
     if (tin == kAppliedFor)
         return;
-    if (tin.size() == 11 && !IsValidSSN(tin)) {
-        ShowInvalidSSN(m_screen.prompter());
-    } else if (tin.size() == 10) {
+    const bool employee = m_screen.form().EmployeeTin;
+    if (tin.size() == 11 && !IsValidSSN(tin, employee)) {
+        ShowInvalidSSN(m_screen.prompter(), employee);
+    } else if (tin.size() == 10 && !employee) {
         EinPrefixTable prefixes(m_screen.db());
         if (!IsValidEIN(tin, prefixes))
             ShowInvalidEIN(m_screen.prompter());
@@ -301,7 +323,7 @@ void BoxBehaviour::leaveStateNumber(QLineEdit* line, const Box& row, const State
     const ReturnForm& form = m_screen.form();
     const QString& pairText = stateLine.LeavePairText.isEmpty() ? stateLine.PairText : stateLine.LeavePairText;
     const StateNumberLeave leave = StateNumberLeft(shownName(row), m_screen.boxText(stateLine.CodeBox), line->text(),
-                                                   pairText, form.Caption);
+                                                   pairText, form.Caption, stateLine.PairTrimmed);
     if (leave.message && stateLine.PairCheckOnLeave)
         m_screen.prompter().show(*leave.message);
     if (stateLine.TrimNumber)

@@ -18,11 +18,17 @@ class BoxBehaviour {
 public:
     explicit BoxBehaviour(EntryScreenWidget& screen);
 
+    // What leaving a box came to.
+    enum class Leave {
+        Accepted,   // its rule took what it holds
+        Refused,    // it refused what it holds: the focus is back in it
+        Ended,      // the form's own amount rule ended the leave: the box keeps its text
+    };
+
     // True when the key is used up (dropped, or typed by the rule itself).
     bool keyTyped(QWidget* box, QChar typed);
     void entered(QWidget* box);
-    // False when the box refused what it holds (the focus is back in it).
-    bool left(QWidget* box);
+    Leave left(QWidget* box);
     void clicked(QWidget* box);
 
     // VOID: the mark toggled, then the navigator's Delete pressed.
@@ -36,8 +42,8 @@ private:
     bool guardPasses(const Box& row) const;
     bool partyKey(const Box& row);
     bool typeThrough(QLineEdit* line, const Box& row, QChar typed);
-    static void setEditLength(QLineEdit* line);
-    bool leaveAmount(QLineEdit* line, const Box& row);
+    void setEditLength(QLineEdit* line);
+    Leave leaveAmount(QLineEdit* line, const Box& row);
     bool leaveDate(QLineEdit* line, const Box& row);
     void leaveRecipientTin(QLineEdit* line);
     // The name the state rules take for "someone is on the screen": the payer's name,

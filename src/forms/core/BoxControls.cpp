@@ -24,7 +24,7 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
     auto* made = new QLineEdit(&screen);
     made->setObjectName(box.Name);
     if (IsAmountKind(box.Kind))
-        made->setMaxLength(kAmountEditLength);
+        made->setMaxLength(form.amountEditLength());
     else if (box.MaxLength > 0)
         made->setMaxLength(box.MaxLength);
     const bool tin = box.Name == form.TinBox || box.Name == form.PayerTinBox;

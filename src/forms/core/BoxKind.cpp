@@ -101,6 +101,8 @@ QString StoredBoxText(BoxKind kind, const QString& shown)
 {
     if (IsAmountKind(kind))
         return StoredAmount(shown);
+    if (kind == BoxKind::Year)
+        return QuoteForSql(shown.trimmed());
     return QuoteForSql(shown);
 }
 

@@ -42,8 +42,9 @@ QString FilteredBoxText(BoxKind kind, const QString& text);
 // The text a box shows for a stored value (the load of a saved return): amounts
 // formatted, other text with its double quotes turned back into apostrophes.
 QString ShownBoxText(BoxKind kind, const QString& stored);
-// The text stored for a shown value: amounts without thousands separators, text with
-// apostrophes turned into double quotes (QuoteForSql), marks as they stand.
+// The text stored for a shown value: amounts without thousands separators, years
+// trimmed, text with apostrophes turned into double quotes (QuoteForSql), marks as they
+// stand.
 QString StoredBoxText(BoxKind kind, const QString& shown);
 // The text a box shows while it has the focus: amounts without thousands separators,
 // everything else unchanged.

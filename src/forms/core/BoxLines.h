@@ -34,6 +34,9 @@ struct StateLine {
     // The message of leaving the number box, where the form words it otherwise than the
     // check before saving; empty: PairText.
     QString LeavePairText;
+    // Leaving the number box compares code and number trimmed of blanks (the check before
+    // saving compares them as they stand).
+    bool PairTrimmed = false;
     StateNumberFill NumberFill = StateNumberFill::Replace;
     // Leaving the number box trims it.
     bool TrimNumber = true;

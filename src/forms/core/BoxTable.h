@@ -100,6 +100,13 @@ struct Box {
     // Leaving it with a value (an amount above zero, any other text not empty) puts the
     // navigator's working position into the screen's txtIndex.
     bool CopiesWorkingIndex = false;
+    // A prompt shown in the empty box while it has the focus ("Yr"): removed when the box
+    // is left still holding it, never stored.
+    QString Prompt;
+    // Mark: Backspace empties the box (other X boxes drop it).
+    bool BackspaceClears = false;
+    // Amount: leaving the box drops its commas before the length test.
+    bool DropsCommas = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

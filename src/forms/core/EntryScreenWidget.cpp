@@ -61,6 +61,8 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
         if (!line || !row)
             continue;
         connect(line, &QLineEdit::textChanged, this, [line, row](const QString& text) {
+            if (!row->Prompt.isEmpty() && text == row->Prompt)
+                return;
             const QString kept = row->filtered(text);
             if (kept != text) {
                 const int caret = line->cursorPosition() - int(text.size() - kept.size());
@@ -68,13 +70,6 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
                 line->setCursorPosition(qMax(0, caret));
             }
         });
-    }
-    // A code picked from a list, by the user only.
-    for (QWidget* control : m_controls.all()) {
-        auto* list = qobject_cast<QComboBox*>(control);
-        const Box* row = m_controls.boxOf(control);
-        if (list && row)
-            connect(list, &QComboBox::activated, this, [this, name = row->Name] { afterCodePicked(name); });
     }
     // A typed edit (never a value set by code) of a box that marks changes.
     for (QWidget* control : m_controls.all()) {
@@ -85,6 +80,13 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
             connect(line, &QLineEdit::textEdited, this, [this] { markEdited(); });
         else if (auto* list = qobject_cast<QComboBox*>(control))
             connect(list, &QComboBox::activated, this, [this] { markEdited(); });
+    }
+    // A pick in a code list (by the user only, the same entry again included) is its click.
+    for (QWidget* control : m_controls.all()) {
+        auto* list = qobject_cast<QComboBox*>(control);
+        const Box* row = m_controls.boxOf(control);
+        if (list && row)
+            connect(list, &QComboBox::activated, this, [this, name = row->Name] { afterBoxClicked(name); });
     }
 }
 
@@ -420,12 +422,20 @@ bool EntryScreenWidget::boxKeyTyped(QWidget* box, QChar typed)
 void EntryScreenWidget::boxEntered(QWidget* box)
 {
     m_behaviour->entered(box);
+    if (const Box* row = m_controls.boxOf(box))
+        afterBoxEntered(row->Name);
 }
 
 bool EntryScreenWidget::boxLeft(QWidget* box)
 {
-    if (!m_behaviour->left(box))
+    switch (m_behaviour->left(box)) {
+    case BoxBehaviour::Leave::Refused:
         return false;
+    case BoxBehaviour::Leave::Ended:
+        return true;
+    case BoxBehaviour::Leave::Accepted:
+        break;
+    }
     if (const Box* row = m_controls.boxOf(box)) {
         if (row->CopiesWorkingIndex)
             copyWorkingIndex(*row);
@@ -447,6 +457,8 @@ void EntryScreenWidget::copyWorkingIndex(const Box& row)
 void EntryScreenWidget::boxClicked(QWidget* box)
 {
     m_behaviour->clicked(box);
+    if (const Box* row = m_controls.boxOf(box))
+        afterBoxClicked(row->Name);
 }
 
 // ---- clears ----
@@ -580,8 +592,12 @@ void EntryScreenWidget::setStateIds()
 ReturnValues EntryScreenWidget::valuesFromScreen() const
 {
     ReturnValues values(*m_form.Boxes);
-    for (const QString& name : m_form.Boxes->names())
-        values.setText(name, boxText(name));
+    for (const QString& name : m_form.Boxes->names()) {
+        // A box showing its prompt holds nothing.
+        const Box* row = m_form.Boxes->box(name);
+        const QString text = boxText(name);
+        values.setText(name, row && !row->Prompt.isEmpty() && text == row->Prompt ? QString() : text);
+    }
     values.CompanyId = boxText(m_form.PayerKeyBox);
     values.PersId = boxText(m_form.RecipientKeyBox);
     values.IdClient = boxText(m_form.RecordBox);
@@ -596,8 +612,8 @@ void EntryScreenWidget::formatAmounts()
         QLineEdit* amount = IsAmountKind(each.Kind) ? box(each.Name) : nullptr;
         if (!amount)
             continue;
-        if (amount->text().size() > 10)
-            amount->setMaxLength(kAmountShownLength);
+        if (amount->text().size() > m_form.AmountDigits)
+            amount->setMaxLength(m_form.amountShownLength());
         if (amount->text().trimmed() != QLatin1String("0.00"))
             amount->setText(FormatAmount(amount->text()));
     }

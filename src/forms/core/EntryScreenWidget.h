@@ -194,8 +194,19 @@ protected:
     virtual void afterBoxLeft(const QString& box) { (void)box; }
     // After a saved return was loaded.
     virtual void afterLoad() {}
-    // After the user picked an entry of a code list (the same entry again included).
-    virtual void afterCodePicked(const QString& box) { (void)box; }
+    // After the shared steps of entering a box (the focus came into it).
+    virtual void afterBoxEntered(const QString& box) { (void)box; }
+    // After the shared steps of a click on a box, or the user's pick in a code list (the
+    // same entry again included).
+    virtual void afterBoxClicked(const QString& box) { (void)box; }
+    // Leaving an amount box whose length the form takes, before its text is formatted:
+    // the form's own steps may change the text; false ends the leave there, the text
+    // unformatted and afterBoxLeft not run.
+    virtual bool amountLeaving(const QString& box)
+    {
+        (void)box;
+        return true;
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;

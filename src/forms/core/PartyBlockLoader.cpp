@@ -173,7 +173,11 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
 
     showPayerCityLine(true);
     showRecipientCityLine(currentTin);
-    if (!form.Address2Box.isEmpty()) {
+    if (!form.Address2Box.isEmpty() && form.Boxes->boundBox(form.Address2Box)) {
+        // The second street line has a box of its own: each line is kept, trimmed.
+        m_screen.setBoxText(form.AddressBox, m_screen.boxText(form.AddressBox).trimmed());
+        m_screen.setBoxText(form.Address2Box, m_screen.boxText(form.Address2Box).trimmed());
+    } else if (!form.Address2Box.isEmpty()) {
         m_screen.setBoxText(form.AddressBox,
                             JoinStreetLines(m_screen.boxText(form.AddressBox), m_screen.boxText(form.Address2Box)));
         m_screen.setBoxText(form.Address2Box, QString());

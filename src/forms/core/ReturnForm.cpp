@@ -74,6 +74,16 @@ Message ReturnForm::dataEditedQuestion() const
         int(MsgButtons::YesNo) + int(MsgIcon::Question), Caption);
 }
 
+int ReturnForm::amountEditLength() const
+{
+    return AmountDigits + 3;
+}
+
+int ReturnForm::amountShownLength() const
+{
+    return AmountDigits + (AmountDigits - 1) / 3 + 3;
+}
+
 QStringList ReturnForm::roleBoxes() const
 {
     QStringList names;
@@ -109,6 +119,15 @@ ReturnForm CompleteReturnForm(ReturnForm form)
     form.RecipientKeyColumn = table->RecipientKeyColumn;
     form.RecordColumn = table->ReturnKeyColumn;
     form.Agency = agencyOf(*type);
+    if (type->Finished == FinishedTest::YearMark) {
+        form.FinishedColumn = QStringLiteral("YEAR");
+        form.FinishedValue = QStringLiteral("X");
+        form.UnfinishedValue = QString(QLatin1String(""));
+    } else {
+        form.FinishedColumn = QStringLiteral("FINISHED");
+        form.FinishedValue = -1;
+        form.UnfinishedValue = 0;
+    }
     if (form.ScreenCaption.isEmpty())
         form.ScreenCaption = QStringLiteral("Tax Form ") + form.Caption;
     if (form.PayerKeyColumn.isEmpty() || form.RecipientKeyColumn.isEmpty() || form.RecordColumn.isEmpty())

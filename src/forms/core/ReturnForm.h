@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <optional>
@@ -33,6 +34,27 @@ enum class FinishedRule {
 enum class PersonFlagReset {
     LoneReturn,        // an unfinished save of a recipient with fewer than two returns of the type
     EveryUnfinished,   // every unfinished save
+};
+
+// How a saved return's recipient gets its address in PERSON when the save adds the
+// recipient.
+enum class NewRecipientAddress {
+    PoolThenCityLine,   // city, state and ZIP from the recipient pool, then from the screen's city line
+    LinesThenPool,      // both street lines and the city line from the screen, then the pool over them
+};
+
+// How a saved return copies its payer and recipient into the other return tables (and
+// into its own table's other rows). The defaults are the 1099 family's.
+struct SaveCopyRules {
+    // The recipient's last name is copied with its suffix after a blank ("Smith Jr"),
+    // except into a column that keeps the suffix apart and takes the last name alone.
+    bool LastNameWithSuffix = false;
+    // The form's own table: its rows of the payer take the payer's TIN besides the
+    // payer's lines, and its rows of the recipient (the recipient's other returns) take
+    // the recipient's copies too.
+    bool OwnTableCopies = false;
+    // While the payer TIN box is empty the save copies nothing and keeps no account-number row.
+    bool NeedPayerTin = false;
 };
 
 // The required-field lines of the check before saving, shown whole whatever is missing.
@@ -137,11 +159,16 @@ struct ReturnForm {
     // A save that leaves this box empty removes the saved return again, after its
     // finished flags ("Delete <form> Record"); empty: none.
     QString RemovedWhenEmptyBox;
-    // The return's own text boxes whose stored double quotes are shown as apostrophes,
-    // as the name and address boxes' are (descriptions).
-    QStringList QuotedTextBoxes;
     // The saved notice stays until the screen is next cleared instead of blinking away.
     bool NoticeStays = false;
+    // The recipient TIN is an employee's SSN: leaving its box checks an SSN of 11
+    // characters only, by the employee rule (no SSN beginning with 9).
+    bool EmployeeTin = false;
+    // Run by the update inside its transaction after the copies and the account-number
+    // row; false fails the save (nothing stored). Empty: nothing.
+    std::function<bool(DBObj&, const ReturnValues&)> AfterCopies;
+    SaveCopyRules SaveCopies;
+    NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     // A click on the CORRECTED box shows the correction notice first; false for a form
     // whose click shows none.
@@ -157,6 +184,11 @@ struct ReturnForm {
     QString RecordColumn;            // ID_CLIENT: also what the transaction list shows
     QString TinColumn;               // R_SSN
     EfileAgency Agency = EfileAgency::None;
+    // The column that marks a return finished and its two values: FINISHED -1 / 0, or
+    // for the W-2 family YEAR "X" / "".
+    QString FinishedColumn;
+    QVariant FinishedValue;
+    QVariant UnfinishedValue;
 
     // The return table's name in statements, bracketed: "[1099MISC]".
     QString quotedTable() const;
@@ -166,6 +198,10 @@ struct ReturnForm {
     Message dataEditedQuestion() const;
     // Every role box name the form has (the non-empty ones).
     QStringList roleBoxes() const;
+    // The amount boxes' typing limit while edited and once they show a formatted amount,
+    // from AmountDigits: 13 and 16 for ten digits (9,999,999,999.99), 12 and 14 for nine.
+    int amountEditLength() const;
+    int amountShownLength() const;
 };
 
 // Fills in the facts of the form-type table and the registry and checks the form:

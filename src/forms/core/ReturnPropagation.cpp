@@ -14,31 +14,6 @@
 
 namespace {
 
-// What PropagationValues::Payer and ::Recipient hold, in their order.
-const QList<CopyRole>& payerRoles()
-{
-    static const QList<CopyRole> roles = {CopyRole::PayerName, CopyRole::PayerName2, CopyRole::PayerAddress1,
-                                          CopyRole::PayerAddress2};
-    return roles;
-}
-
-const QList<CopyRole>& recipientRoles()
-{
-    static const QList<CopyRole> roles = {CopyRole::RecipientTin,        CopyRole::RecipientFirstName,
-                                          CopyRole::RecipientLastName,   CopyRole::RecipientMiddleName,
-                                          CopyRole::RecipientSuffix,     CopyRole::RecipientName2,
-                                          CopyRole::RecipientStreet,     CopyRole::RecipientCityLine};
-    return roles;
-}
-
-QHash<CopyRole, QString> byRole(const QList<CopyRole>& roles, const QStringList& values)
-{
-    QHash<CopyRole, QString> found;
-    for (qsizetype i = 0; i < roles.size() && i < values.size(); ++i)
-        found.insert(roles.at(i), values.at(i));
-    return found;
-}
-
 // Copies the values whose roles the table has a column for into the rows the keys choose.
 bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QString>& values,
              const QList<std::pair<QString, qint64>>& keys, const QString& description)
@@ -55,6 +30,14 @@ bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QStr
     // the same, and a payer's thousand returns are not rewritten on every save.
     statement.skipUnchanged();
     return statement.run(db, description);
+}
+
+// The payer's name and address lines, in the order of the payer-copy index.
+const QList<CopyRole>& payerRoles()
+{
+    static const QList<CopyRole> roles = {CopyRole::PayerName, CopyRole::PayerName2, CopyRole::PayerAddress1,
+                                          CopyRole::PayerAddress2};
+    return roles;
 }
 
 // Whether some row of the payer in the table holds other payer lines than `values`.
@@ -114,14 +97,43 @@ bool payerRowsDiffer(DBObj& db, const TableCopyLayout& table, const QHash<CopyRo
 
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values)
 {
-    // A role the form does not have copies the empty text.
-    auto stored = [&values](const QString& box) { return box.isEmpty() ? QString() : QuoteForSql(values.text(box)); };
     PropagationValues result;
-    for (const QString* box : {&form.PayerNameBox, &form.PayerName2Box, &form.PayerAddress1Box, &form.PayerAddress2Box})
-        result.Payer.append(stored(*box));
-    for (const QString* box : {&form.TinBox, &form.FirstNameBox, &form.LastNameBox, &form.MiddleBox, &form.SuffixBox,
-                               &form.Name2Box, &form.AddressBox, &form.CityLineBox})
-        result.Recipient.append(stored(*box));
+    const auto put = [&values](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
+        if (!box.isEmpty())
+            into.insert(role, QuoteForSql(values.text(box)));
+    };
+    put(result.Payer, CopyRole::PayerName, form.PayerNameBox);
+    put(result.Payer, CopyRole::PayerName2, form.PayerName2Box);
+    put(result.Payer, CopyRole::PayerAddress1, form.PayerAddress1Box);
+    put(result.Payer, CopyRole::PayerAddress2, form.PayerAddress2Box);
+
+    put(result.Recipient, CopyRole::RecipientTin, form.TinBox);
+    put(result.Recipient, CopyRole::RecipientFirstName, form.FirstNameBox);
+    put(result.Recipient, CopyRole::RecipientMiddleName, form.MiddleBox);
+    put(result.Recipient, CopyRole::RecipientSuffix, form.SuffixBox);
+    put(result.Recipient, CopyRole::RecipientName2, form.Name2Box);
+    put(result.Recipient, CopyRole::RecipientCityLine, form.CityLineBox);
+    put(result.Recipient, CopyRole::RecipientLastName, form.LastNameBox);
+    put(result.Recipient, CopyRole::RecipientLastNameAlone, form.LastNameBox);
+    if (form.SaveCopies.LastNameWithSuffix && !form.LastNameBox.isEmpty())
+        result.Recipient.insert(CopyRole::RecipientLastName,
+                                QuoteForSql(QString(values.text(form.LastNameBox) + u' '
+                                                    + values.roleText(form.SuffixBox))
+                                                .trimmed()));
+    put(result.Recipient, CopyRole::RecipientStreet, form.AddressBox);
+    const bool linesApart = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
+    if (linesApart && !form.AddressBox.isEmpty()) {
+        put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);
+        put(result.Recipient, CopyRole::RecipientAddress2, form.Address2Box);
+        result.Recipient.insert(CopyRole::RecipientStreet,
+                                QuoteForSql(QString(values.text(form.AddressBox) + u' '
+                                                    + values.text(form.Address2Box))
+                                                .trimmed()));
+    }
+    if (form.SaveCopies.OwnTableCopies) {
+        put(result.OwnPayer, CopyRole::SavedPayerTin, form.PayerTinBox);
+        result.OwnRecipientRows = true;
+    }
     result.CompanyId = values.CompanyId;
     result.PersId = values.PersId;
     return result;
@@ -133,37 +145,51 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
     if (!companyId)
         return true;
     const std::optional<qint64> persId = KeyNumber(values.PersId);
-    const QHash<CopyRole, QString> payer = byRole(payerRoles(), values.Payer);
-    const QHash<CopyRole, QString> recipient = byRole(recipientRoles(), values.Recipient);
     const QString payerDescription = QStringLiteral("Update Company");
     const QList<const TableCopyLayout*> tables = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
     const auto isOwn = [&](const TableCopyLayout* table) {
         return table->Table->name().compare(ownTable, Qt::CaseInsensitive) == 0;
     };
+    // The W-2 family's recipient is an employee.
+    const auto recipientDescription = [](const SchemaTable& schema) {
+        return schema.RecipientPrefix == QLatin1String("EE_") ? QStringLiteral("Update Employee")
+                                                              : QStringLiteral("Update Person");
+    };
+    const auto copyRecipient = [&](const TableCopyLayout& table) {
+        const SchemaTable& schema = *table.Table;
+        return runCopy(db, table, values.Recipient,
+                       {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}},
+                       recipientDescription(schema));
+    };
 
     bool allRan = true;
-    // The own table first, and only its payer lines: its recipient columns were just
-    // written by the save itself.
-    const auto copyPayer = [&](const TableCopyLayout* table) {
-        if (payerRowsDiffer(db, *table, payer, *companyId))
-            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription);
+    // The payer's lines go only to a table where some row of the payer holds others.
+    const auto copyPayer = [&](const TableCopyLayout& table) {
+        if (payerRowsDiffer(db, table, values.Payer, *companyId))
+            allRan &= runCopy(db, table, values.Payer, {{table.Table->PayerKeyColumn, *companyId}}, payerDescription);
     };
+    // The own table first: its payer lines (and what else the form keeps in its own
+    // rows); its recipient columns only where the form copies them into the
+    // recipient's other returns, as the save itself wrote them into this one.
     for (const TableCopyLayout* table : tables) {
-        if (isOwn(table))
-            copyPayer(table);
+        if (!isOwn(table))
+            continue;
+        if (values.OwnPayer.isEmpty()) {
+            copyPayer(*table);
+        } else {
+            QHash<CopyRole, QString> payer = values.Payer;
+            payer.insert(values.OwnPayer);
+            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription);
+        }
+        if (values.OwnRecipientRows && persId)
+            allRan &= copyRecipient(*table);
     }
     for (const TableCopyLayout* table : tables) {
         if (isOwn(table))
             continue;
-        const SchemaTable& schema = *table->Table;
-        copyPayer(table);
-        if (!persId)
-            continue;
-        // The W-2 family's recipient is an employee.
-        const QString description = schema.RecipientPrefix == QLatin1String("EE_") ? QStringLiteral("Update Employee")
-                                                                                    : QStringLiteral("Update Person");
-        allRan &= runCopy(db, *table, recipient,
-                          {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}}, description);
+        copyPayer(*table);
+        if (persId)
+            allRan &= copyRecipient(*table);
     }
     return allRan;
 }

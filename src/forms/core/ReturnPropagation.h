@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
-#include <QStringList>
+
+#include "PropagationLayout.h"
 
 class DBObj;
 struct ReturnForm;
@@ -13,19 +15,28 @@ struct ReturnValues;
 // return reaches, each in that table's own columns: the payer's copy into every row of
 // the payer, the recipient's into every row of that recipient under that payer.
 
-// The screen's values the copies are made of, in their stored form (QuoteForSql).
+// The screen's values the copies are made of, in their stored form (QuoteForSql), by
+// the role the layout names them with. A role without a value is not copied.
 struct PropagationValues {
-    QStringList Payer;             // name 1, name 2, address 1, address 2
-    QStringList Recipient;         // TIN, first, last, middle, suffix, name 2, address, city line
+    QHash<CopyRole, QString> Payer;       // name 1, name 2, address 1, address 2
+    QHash<CopyRole, QString> Recipient;   // TIN, names, second name, street, city line, ...
+    // What the form's own table receives besides the payer's lines (the payer's TIN),
+    // and whether its rows of the recipient (the recipient's other returns) take the
+    // recipient's copies too.
+    QHash<CopyRole, QString> OwnPayer;
+    bool OwnRecipientRows = false;
     QString CompanyId;             // payer key (numbers compared as numbers)
     QString PersId;                // recipient key
 };
 
-// The values of a return screen, read from the form's role boxes.
+// The values of a return screen, read from the form's role boxes under its SaveCopies
+// rules. A role the form does not have is not copied. A form that shows the second
+// street line in a box of its own copies both lines joined as the street, and each line
+// apart where a table keeps them apart.
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values);
 
-// Writes the copies: the own table receives the payer's copy only, every other table a
-// saved return reaches both. Rows that already hold the values are left alone. An empty
-// or non-numeric payer key changes nothing; an empty recipient key only skips the
-// recipient statements. True when every statement ran.
+// Writes the copies: the own table receives the payer's copy (and the recipient's when
+// OwnRecipientRows), every other table a saved return reaches both. Rows that already
+// hold the values are left alone. An empty or non-numeric payer key changes nothing; an
+// empty recipient key only skips the recipient statements. True when every statement ran.
 bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationValues& values);

@@ -45,21 +45,22 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
     const QVariantList returnKeys{tin, persId, QuoteForSql(values.IdClient), companyId};
     const QString personFlag = QStringLiteral("UPDATE Person SET ") + quoted(form.PersonFlagColumn)
                                + QStringLiteral(" = ? WHERE SSN = ? AND PERSID = ? AND COMPANYID = ?");
+    const QString markSwitch = QStringLiteral("Set ") + form.FinishedColumn + QStringLiteral(" Switch");
     if (ReturnIsFinished(form, values)) {
         return run(db, personFlag, {-1, tin, persId, companyId},
                    QStringLiteral("Set ") + form.FormKey + QStringLiteral(" Switch"))
-               && run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET FINISHED = -1")
-                              + returnCondition(form),
-                      returnKeys, QStringLiteral("Set FINISHED Switch"));
+               && run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ")
+                              + form.FinishedColumn + QStringLiteral(" = ?") + returnCondition(form),
+                      QVariantList{form.FinishedValue} + returnKeys, markSwitch);
     }
     const bool resetFlag = form.FlagReset == PersonFlagReset::EveryUnfinished || context.TransactionLines < 2;
     if (resetFlag
         && !run(db, personFlag, {0, tin, persId, companyId},
                 QStringLiteral("ReSet ") + form.FormKey + QStringLiteral(" Switch")))
         return false;
-    return run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET FINISHED = 0, PRINTED = 0")
-                       + returnCondition(form),
-               returnKeys, QStringLiteral("Set FINISHED Switch"));
+    return run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ") + form.FinishedColumn
+                       + QStringLiteral(" = ?, PRINTED = 0") + returnCondition(form),
+               QVariantList{form.UnfinishedValue} + returnKeys, markSwitch);
 }
 
 // A state line without tax loses its code, numbers and income: on the saved return only.
@@ -210,19 +211,24 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     const std::optional<qint64> companyId = values.companyKey();
     if (!persId || !companyId)
         return false;
-    const QString lastName = QuoteForSql(values.text(form.LastNameBox));
-    const QString firstName = QuoteForSql(values.text(form.FirstNameBox));
-    const QString middle = QuoteForSql(values.text(form.MiddleBox));
-    const QString name2 = QuoteForSql(values.text(form.Name2Box));
+    const QString lastName = QuoteForSql(values.roleText(form.LastNameBox));
+    const QString firstName = QuoteForSql(values.roleText(form.FirstNameBox));
+    const QString middle = QuoteForSql(values.roleText(form.MiddleBox));
+    const QString name2 = QuoteForSql(values.roleText(form.Name2Box));
     const QString tin = QuoteForSql(values.text(form.TinBox));
+    // A form that shows the second street line in a box of its own stores it; for the
+    // others it is the empty text.
+    const bool secondLine = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
+    const QString address2 = secondLine ? QuoteForSql(values.text(form.Address2Box)) : QString(QLatin1String(""));
     return run(db,
                QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, CONTROLID, "
                               "LName, FName, MName, Suffix, Name2, Province, PostalCode, CountryCode, CountryName, "
-                              "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', '', ?)"),
-               {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.text(form.PayerTinBox)), *persId, tin,
-                RecipientNameList(tin, lastName, firstName, middle, name2), QuoteForSql(values.text(form.AccountBox)),
-                lastName, firstName, middle, QuoteForSql(values.text(form.SuffixBox)), name2,
-                QuoteForSql(values.text(form.AddressBox))},
+                              "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?)"),
+               {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
+                RecipientNameList(tin, lastName, firstName, middle, name2),
+                QuoteForSql(values.roleText(form.AccountBox)), lastName, firstName, middle,
+                QuoteForSql(values.roleText(form.SuffixBox)), name2, address2,
+                QuoteForSql(values.roleText(form.AddressBox))},
                QStringLiteral("Person.InsertEmp") + form.FormKey);
 }
 
@@ -253,10 +259,15 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
         // screen is not the stored one, and nothing of it was written.
         if (db.GetNumberOfRowsAffected() < 1)
             return false;
-        if (context.Propagate && !context.Propagate(db, values))
+        // A form that needs its payer's TIN for them keeps no copies and no account row
+        // without one (blanks count as a TIN).
+        const bool copies = !form.SaveCopies.NeedPayerTin || !values.roleText(form.PayerTinBox).isEmpty();
+        if (copies && context.Propagate && !context.Propagate(db, values))
             return false;
-        if (!form.AccountBox.isEmpty()
+        if (copies && !form.AccountBox.isEmpty()
             && !RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox)))
+            return false;
+        if (form.AfterCopies && !form.AfterCopies(db, values))
             return false;
         if (!setFinishedFlags(db, form, values, context, *companyId, *persId))
             return false;
@@ -304,6 +315,11 @@ bool SaveNewReturn(DBObj& db, const ReturnForm& form, ReturnValues& values, cons
         if (!persId)
             return false;
         const QString tin = values.text(form.TinBox);
+        const bool linesFirst = form.NewAddress == NewRecipientAddress::LinesThenPool;
+        if (linesFirst
+            && !UpdatePersonAddress(db, *companyId, *persId, tin, values.roleText(form.AddressBox),
+                                    values.roleText(form.Address2Box), values.text(form.CityLineBox)))
+            return false;
         if (!CopyRecipientCSZ(db, *companyId, *persId, tin))
             return false;
         if (!CreateReturn(db, form, values))
@@ -311,7 +327,7 @@ bool SaveNewReturn(DBObj& db, const ReturnForm& form, ReturnValues& values, cons
         values.CurrentTin = tin;
         if (!UpdateReturn(db, form, values, context, mainStatementRan))
             return false;
-        if (!UpdatePersonCSZ(db, *companyId, *persId, tin, values.text(form.CityLineBox)))
+        if (!linesFirst && !UpdatePersonCSZ(db, *companyId, *persId, tin, values.text(form.CityLineBox)))
             return false;
         if (!run(db, QStringLiteral("DELETE FROM RECIPIENT WHERE SSN = ?"), {QuoteForSql(tin)},
                  QStringLiteral("Delete RECIPIENT record")))
@@ -446,5 +462,19 @@ bool UpdatePersonCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& 
                QStringLiteral("UPDATE Person SET City = ?, State = ?, Zip = ? WHERE PersID = ? AND SSN = ? AND COMPANYID = ?"),
                {QuoteForSql(parts.City), QuoteForSql(parts.State), QuoteForSql(parts.Zip), persId, QuoteForSql(tin),
                 companyId},
+               QStringLiteral("Person.InsertEmpCSZ"));
+}
+
+bool UpdatePersonAddress(DBObj& db, qint64 companyId, qint64 persId, const QString& tin, const QString& address1,
+                         const QString& address2, const QString& cityLine)
+{
+    if (cityLine.isEmpty())
+        return true;
+    const CityStateZip parts = SplitCityLine(cityLine);
+    return run(db,
+               QStringLiteral("UPDATE Person SET Address1 = ?, Address2 = ?, City = ?, State = ?, Zip = ? "
+                              "WHERE PersID = ? AND SSN = ? AND COMPANYID = ?"),
+               {QuoteForSql(address1), QuoteForSql(address2), QuoteForSql(parts.City), QuoteForSql(parts.State),
+                QuoteForSql(parts.Zip), persId, QuoteForSql(tin), companyId},
                QStringLiteral("Person.InsertEmpCSZ"));
 }

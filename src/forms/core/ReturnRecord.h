@@ -76,7 +76,8 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
 // The save of a new return: when `addRecipient`, a new PERSID into values.PersId and the
 // PERSON row; then the city line copied from the recipient pool, the return created,
 // the remembered TIN set, the update, the city line parsed into PERSON and the pool row
-// deleted. One transaction; values hold the new keys afterwards, also when it failed.
+// deleted (with NewRecipientAddress::LinesThenPool the street lines and the city line
+// go into PERSON before the pool's copy instead). One transaction; values hold the new keys afterwards, also when it failed.
 bool SaveNewReturn(DBObj& db, const ReturnForm& form, ReturnValues& values, const UpdateContext& context,
                    bool addRecipient, bool* mainStatementRan = nullptr);
 
@@ -107,6 +108,11 @@ bool CopyRecipientCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString&
 // The recipient's city line split into PERSON's City, State and Zip; nothing for an
 // empty line. Only the recipient's row of that payer is written.
 bool UpdatePersonCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& tin, const QString& cityLine);
+
+// The recipient's two street lines and its city line split into PERSON's City, State and
+// Zip; nothing for an empty city line. Only the recipient's row of that payer is written.
+bool UpdatePersonAddress(DBObj& db, qint64 companyId, qint64 persId, const QString& tin, const QString& address1,
+                         const QString& address2, const QString& cityLine);
 
 // The parts UpdatePersonCSZ stores: city before the first ", ", state up to the next
 // blank, ZIP after it (the state emptied when there is no ZIP).

@@ -28,6 +28,9 @@ struct ReturnValues {
 
     // The box's text.
     QString text(const QString& box) const;
+    // The text of a role's box; the empty text for a role the form does not have (an
+    // empty name).
+    QString roleText(const QString& role) const { return role.isEmpty() ? QString() : text(role); }
     // Sets a box's text; a box the table does not have is refused as text() refuses it.
     void setText(const QString& box, const QString& value);
     bool has(const QString& box) const { return Boxes.contains(box); }

@@ -11,8 +11,9 @@ namespace {
 
 inline constexpr char kProperStateText[] = "Please enter a proper state.";
 
-// True when the code is in States; also true when the look-up cannot be made.
-bool stateKnown(DBObj& db, const QString& code)
+} // namespace
+
+bool StateKnown(DBObj& db, const QString& code)
 {
     try {
         RecordSet snap;
@@ -25,8 +26,6 @@ bool stateKnown(DBObj& db, const QString& code)
         return true;
     }
 }
-
-} // namespace
 
 std::optional<QString> PayerStateNumber(DBObj& db, const QString& payerTin, const QString& code)
 {
@@ -66,7 +65,7 @@ StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString&
     StateCodeLeave leave;
     if (payerName.isEmpty() || code.isEmpty())
         return leave;
-    if (!stateKnown(db, code)) {
+    if (!StateKnown(db, code)) {
         leave.verdict = StateCodeLeave::Verdict::Refused;
         const QString text = unknownText.isEmpty() ? QString::fromLatin1(kProperStateText) : unknownText;
         leave.message = Message::fromStyle(text, int(MsgIcon::Information), title);
@@ -81,20 +80,22 @@ StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString&
     return leave;
 }
 
-bool StatePairIncomplete(const QString& code, const QString& number)
+bool StatePairIncomplete(const QString& code, const QString& number, bool trimmed)
 {
+    if (trimmed)
+        return code.trimmed().isEmpty() != number.trimmed().isEmpty();
     return code.isEmpty() != number.isEmpty();
 }
 
 StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, const QString& number,
-                                 const QString& pairText, const QString& title)
+                                 const QString& pairText, const QString& title, bool trimmedPair)
 {
     StateNumberLeave leave;
     if (payerName.isEmpty()) {
         leave.text = number;
         return leave;
     }
-    if (StatePairIncomplete(code, number))
+    if (StatePairIncomplete(code, number, trimmedPair))
         leave.message = Message::fromStyle(pairText, int(MsgIcon::Critical), title);
     leave.text = number.trimmed();
     return leave;

@@ -39,6 +39,9 @@ StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString&
                              const QString& payerTin, const QString& title, bool placeholder = true,
                              const QString& unknownText = QString());
 
+// True when the code is in States; also true when the look-up cannot be made.
+bool StateKnown(DBObj& db, const QString& code);
+
 // The payer's state number for a state from StateID; none when the payer has none or
 // the look-up failed.
 std::optional<QString> PayerStateNumber(DBObj& db, const QString& payerTin, const QString& code);
@@ -49,10 +52,10 @@ struct StateNumberLeave {
     QString text;                    // the number, trimmed
 };
 StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, const QString& number,
-                                 const QString& pairText, const QString& title);
+                                 const QString& pairText, const QString& title, bool trimmedPair = false);
 
-// Exactly one of the two texts is empty (compared untrimmed).
-bool StatePairIncomplete(const QString& code, const QString& number);
+// Exactly one of the two texts is empty (compared untrimmed, or trimmed when `trimmed`).
+bool StatePairIncomplete(const QString& code, const QString& number, bool trimmed = false);
 
 // The notice about a second state line (the screen may show it when the second line
 // is entered on a return with a recipient TIN).

@@ -1,0 +1,275 @@
+// A W-2 from the main window to the data file and back: the real main window,
+// navigator panel and entry screen, answered through the fake Prompter.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+#include <utility>
+
+#include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorScreens.h"
+#include "PayerRecord.h"
+#include "RecordSet.h"
+#include "SummaryProcedureTable.h"
+#include "frmW2.h"
+#include "frmDataList.h"
+#include "frmEmployees.h"
+#include "modCompany.h"
+
+#define ADD_FAILURE_IF_UNFOCUSED(box) \
+    EXPECT_EQ(QApplication::focusWidget(), (box)) << (box)->objectName().toStdString()
+
+// Readable values in failure messages.
+static void PrintTo(const QVariant& value, std::ostream* out)
+{
+    *out << value.typeName() << '(' << value.toString().toStdString() << ')';
+}
+
+namespace {
+
+const QString kRecipientTin = QStringLiteral("212-34-5678");
+
+// Answers the modal dialog of type Dialog once it is up. It polls from the event loop,
+// the dialog's own loop included, for as long as it lives; a dialog that appears later
+// than the step that should open it is therefore still answered, and none is answered
+// after the step's scope has ended.
+template <typename Dialog>
+class ModalAnswer {
+public:
+    explicit ModalAnswer(std::function<void(Dialog*)> answer)
+        : m_answer(std::move(answer))
+    {
+        m_poll.setInterval(10);
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            m_poll.stop();
+            m_answered = true;
+            m_answer(dialog);
+            if (dialog->isVisible())
+                dialog->reject();   // an answer that left it open would leave the test waiting
+        });
+        m_poll.start();
+    }
+    ModalAnswer(const ModalAnswer&) = delete;
+    ModalAnswer& operator=(const ModalAnswer&) = delete;
+
+    bool answered() const { return m_answered; }
+
+private:
+    std::function<void(Dialog*)> m_answer;
+    QTimer m_poll;
+    bool m_answered = false;
+};
+
+class EntryW2EndToEnd : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installDataFile();
+        openDataFile();
+        PayerRecord payer;
+        payer.lblCo = QStringLiteral("1");
+        payer.txtCoName = QStringLiteral("Acme Supply");
+        payer.optEIN = true;
+        payer.txtTIN = QStringLiteral("36-1234567");
+        payer.txtAddress1 = QStringLiteral("1 Main St");
+        payer.txtCity = QStringLiteral("Springfield");
+        payer.cboState = QStringLiteral("IL");
+        payer.txtZip = QStringLiteral("62704");
+        payer.lblCountryCode = QStringLiteral("US");
+        payer.lblCountryName = QStringLiteral("UNITED STATES");
+        payer.txtPhone = QStringLiteral("(217) 555-0100");
+        payer.txtContactName = QStringLiteral("Dana");
+        ASSERT_TRUE(AddNewPayer(db, prompter, payer)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        // The payer's state ID for New York, which the W-2's first state line takes.
+        exec(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) "
+                            "VALUES ('36-1234567', 'Acme Supply', 'NY', '123-456')"));
+        prompter.shown.clear();
+        gNewFormSaved = false;
+        gFormUpdateDone = false;
+    }
+
+    frmMain& loadWithNavigator()
+    {
+        window.reset();
+        settle();
+        db.CloseDB();
+        window = std::make_unique<frmMain>(
+            MainWindowServices{db, prompter, settings, drives, printers, shell, workspace}, programFolder());
+        window->setProcesses(processes);
+        window->setFileChooser(files);
+        QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
+        EXPECT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
+        if (!window->firstActivationDone()) {
+            EXPECT_TRUE(activated.wait(10000));
+        }
+        settle();
+        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+        return *window;
+    }
+
+    frmDataList* panel() const { return workspace.DataList(); }
+    frmW2* screen() const { return window ? window->findChild<frmW2*>() : nullptr; }
+
+    void activate(QWidget* target)
+    {
+        if (QApplication::activeWindow() != window.get()) {
+            QApplication::setActiveWindow(window.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        }
+        for (QWidget* up = target; up; up = up->parentWidget()) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
+                window->MDIClient->setActiveSubWindow(frame);
+                break;
+            }
+        }
+    }
+
+    // Types into a box the way a user does: focus in, keys, then Tab on to the next box.
+    void typeInto(QLineEdit* target, const QString& keys, QLineEdit* next)
+    {
+        activate(target);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ADD_FAILURE_IF_UNFOCUSED(target);
+        QTest::qWait(0);
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+        next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : prompter.shown)
+            texts << message.text;
+        return texts;
+    }
+
+    QStringList finishedLines() const
+    {
+        QStringList lines;
+        for (int i = 0; i < panel()->lstFinishedW2->count(); ++i)
+            lines << panel()->lstFinishedW2->item(i)->text();
+        return lines;
+    }
+
+    SummaryProcedureTable summaries;
+    NavigatorScreens workspace{db, prompter, summaries};
+};
+
+TEST_F(EntryW2EndToEnd, ANewW2IsSavedListedTotalledOnThePaperW3AndReloaded)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuW2"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    frmW2* entry = screen();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(window->pnlStatus->text(), QStringLiteral("Tax Form W-2"));
+    ASSERT_EQ(panel()->cboCompany->count(), 1);
+    Q_EMIT panel()->cboCompany->activated(0);
+    settle();
+    prompter.shown.clear();
+
+    // New: the employer block from the hand-over table, the focus in the SSN box.
+    QTest::mouseClick(entry->cmdNew, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(panel()->navigator().DeleteCaption(), QStringLiteral("&Cancel"));
+    EXPECT_EQ(entry->txtAddress1->text(), QStringLiteral("Acme Supply"));
+    EXPECT_EQ(entry->txtComp_ID->text(), QStringLiteral("36-1234567"));
+    EXPECT_EQ(entry->txtState_Zip->text(), QStringLiteral("Springfield, IL 62704"));
+
+    // A key in the SSN box opens "Add Recipient"; the employee saved there comes back.
+    QString title;
+    bool closedBySave = false;
+    const ModalAnswer<frmEmployees> editorAnswer([&](frmEmployees* editor) {
+        title = editor->windowTitle();
+        QApplication::setActiveWindow(editor);
+        (void)QTest::qWaitForWindowActive(editor);
+        editor->txtSSN->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(editor->txtSSN, QStringLiteral("212345678"));
+        editor->txtFName->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(editor->txtFName, QStringLiteral("Pat"));
+        QTest::keyClicks(editor->txtLName, QStringLiteral("O'Neil"));
+        editor->txtAddress1->setText(QStringLiteral("2 Elm St"));
+        editor->cboState->setEditText(QStringLiteral("IL"));
+        editor->txtZip->setText(QStringLiteral("61602"));
+        editor->txtCity->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(editor->txtCity, QStringLiteral("Peoria"));
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        closedBySave = !editor->isVisible();
+    });
+    activate(entry->txtSSN);
+    entry->txtSSN->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(entry->txtSSN, QStringLiteral("2"));
+    settle();
+    EXPECT_TRUE(editorAnswer.answered());
+    EXPECT_EQ(title, QStringLiteral("Add Recipient"));
+    EXPECT_TRUE(closedBySave) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(entry->txtSSN->text(), kRecipientTin) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(entry->txtLName->text(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(entry->txtEmp_City->text(), QStringLiteral("Peoria, IL 61602"));
+    prompter.shown.clear();
+
+    // Boxes 3 and 5 fill boxes 4 and 6; New York fills the payer's state ID and box 1's wages.
+    typeInto(entry->txt1, QStringLiteral("50000"), entry->txt2);
+    typeInto(entry->txt3, QStringLiteral("50000"), entry->txt4);
+    typeInto(entry->txt5, QStringLiteral("50000"), entry->txt6);
+    EXPECT_EQ(entry->txt4->text(), QStringLiteral("3,100.00"));
+    EXPECT_EQ(entry->txt6->text(), QStringLiteral("725.00"));
+    typeInto(entry->txtState1, QStringLiteral("ny"), entry->txtStateID1);
+    EXPECT_EQ(entry->txtStateID1->text(), QStringLiteral("123-456"));
+    EXPECT_EQ(entry->txt16_1->text(), QStringLiteral("50,000.00"));
+    typeInto(entry->txtStateID1, QString(), entry->txt16_1);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+
+    QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(entry->lblRecordUpdated->text(), QStringLiteral("New W-2 form added."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT YEAR || '|' || WAGES || '|' || SSTX_WH || '|' || MEDTX_WH || '|' || "
+                                    "STATE_LN1 || '|' || E_ID_LN1 || '|' || STWGS_LN1 || '|' || EE_LNAME FROM W2")),
+              QVariant(QStringLiteral("X|50000.00|3100.00|725.00|NY|123-456|50000.00|O\"Neil")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TOT_FORMS || '|' || WAGES || '|' || SSTX_WH FROM W3 "
+                                    "WHERE COMPFEDID = 1 AND FILING = 'P'")),
+              QVariant(QStringLiteral("1|50000.00|3100.00")));
+    ASSERT_EQ(finishedLines().size(), 1);
+    EXPECT_TRUE(finishedLines().first().contains(QStringLiteral("Neil"))) << finishedLines().first().toStdString();
+
+    // The saved W-2, picked from the list onto an emptied screen, shows what was typed.
+    entry->ClearW2();
+    QListWidget* list = panel()->lstFinishedW2;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    settle();
+    EXPECT_EQ(entry->txtSSN->text(), kRecipientTin);
+    EXPECT_EQ(entry->txtLName->text(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(entry->txt1->text(), QStringLiteral("50,000.00"));
+    EXPECT_EQ(entry->txt4->text(), QStringLiteral("3,100.00"));
+    EXPECT_EQ(entry->txt6->text(), QStringLiteral("725.00"));
+    EXPECT_EQ(entry->txtState1->text(), QStringLiteral("NY"));
+    EXPECT_EQ(entry->txtStateID1->text(), QStringLiteral("123-456"));
+    EXPECT_FALSE(entry->bChange());
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "ReturnFixture.h"
+#include "modW3.h"
+
+namespace {
+
+// The paper W-3 of payer 5 kept by the W-2 screen.
+class PaperW3 : public ReturnDataFile {
+protected:
+    void SetUp() override
+    {
+        ReturnDataFile::SetUp();
+        exec(QStringLiteral("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'State/local 501c', EMAIL = NULL "
+                            "WHERE COMPANYID = 5"));
+        exec(QStringLiteral("UPDATE COMPANY SET TYPE = 'Military', KIND = 'None Apply' WHERE COMPANYID = 6"));
+    }
+
+    // A W-2 of payer 5 (or another) with the employer's lines of its payer.
+    void addW2(qint64 persId, const QVariantMap& columns, qint64 payer = 5)
+    {
+        QVariantMap row{{"COMPFEDID", payer}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme Supply"},
+                        {"E_CSZ", "Springfield, IL 62701"}, {"YEAR", "X"}, {"EFILE", "N"}};
+        for (auto it = columns.constBegin(); it != columns.constEnd(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow(QStringLiteral("W2"), row);
+    }
+
+    QList<QVariantList> paperRow(const QString& columns)
+    {
+        return rows(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM W3 WHERE COMPFEDID = 5 AND FILING = 'P'"));
+    }
+};
+
+TEST_F(PaperW3, TheTotalsOfTheFinishedPaperW2s)
+{
+    addW2(1, {{"WAGES", "1000"}, {"FEDTX_WH", "100"}, {"BX13_COD1", "E"}, {"BX13_AMT1", "100"},
+              {"BX13_COD2", "C"}, {"BOX13_LN2", "40"}});
+    addW2(2, {{"WAGES", "2500.5"}, {"BX13_COD2", "ee"}, {"BOX13_LN2", "200"}, {"SICKPAY", "X"}, {"FEDTX_WH", "7.25"}});
+    // Left out: an e-filed W-2, an unfinished one (whose deferred compensation does not
+    // count either), another payer's.
+    addW2(3, {{"WAGES", "9000"}, {"EFILE", "Y"}});
+    addW2(4, {{"FEDTX_WH", "60"}, {"YEAR", ""}, {"BX13_COD1", "D"}, {"BX13_AMT1", "500"}});
+    addW2(1, {{"WAGES", "7"}}, 6);
+
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("TOT_FORMS, E_NAME, E_FEDID, WAGES, FEDTX_WH, SS_WAGES, DEF_COMP, SICKPAYTX, HIRE_WAGE, "
+                       "ADV_EIC, EMAIL, CONTACT_NAME, PHONE, ESTAB_NUM"),
+              (QList<QVariantList>{{2, "Acme Supply", "12-3456789", "3500.50", "107.25", "", "300.00", "7.25", "", "",
+                                    "", "Pat Doe", "(555) 123-4567", "0001"}}));
+    // The kind marks come from the payer's records.
+    EXPECT_EQ(paperRow("[941_CHKBX], MIL_CHKBX, State501c, NONEAPPLY"), (QList<QVariantList>{{"X", "", "X", ""}}));
+    EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 6")), 0);
+    // TempW3 keeps the payer's totals.
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, FILING, NONEAPPLY, WAGES FROM TempW3")),
+              (QList<QVariantList>{{5, "P", "X", "3500.50"}}));
+
+    // A later run updates the row; another payer's W-3 rows keep their marks.
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 6}, {"FILING", "P"}, {"MIL_CHKBX", ""}, {"NONEAPPLY", ""}});
+    exec(QStringLiteral("UPDATE W2 SET WAGES = '500' WHERE COMPFEDID = 5 AND PERSID = 1"));
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("TOT_FORMS, WAGES"), (QList<QVariantList>{{2, "3000.50"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT MIL_CHKBX, NONEAPPLY, HIRE_WAGE FROM W3 WHERE COMPFEDID = 6")),
+              (QList<QVariantList>{{"", "", ""}}));
+}
+
+TEST_F(PaperW3, ThePaperRowGoesWithTheLastFinishedPaperW2AndNothingWithoutAnEmployer)
+{
+    addW2(1, {{"WAGES", "1000"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 5}, {"FILING", "E"}});
+
+    // No employer on the screen: TempW3 emptied, the W-3 rows left as they are.
+    exec(QStringLiteral("DELETE FROM W2"));
+    ASSERT_TRUE(W3Task(db, 5, QString()));
+    EXPECT_EQ(count(QStringLiteral("TempW3")), 0);
+    EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 5")), 2);
+
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("COMPFEDID").size(), 0);
+    EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 5 AND FILING = 'E'")), 1);
+}
+
+TEST(W3Rules, DeferredCompensationCodesAndFilingLetters)
+{
+    for (const char* code : {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE", "ee"})
+        EXPECT_TRUE(IsDeferredCompensationCode(QString::fromLatin1(code))) << code;
+    for (const char* code : {"", "A", "C", "DD", "W", "Z"})
+        EXPECT_FALSE(IsDeferredCompensationCode(QString::fromLatin1(code))) << code;
+    EXPECT_EQ(W3FilingLetter(W3Filing::Paper), QStringLiteral("P"));
+    EXPECT_EQ(W3FilingLetter(W3Filing::Efile), QStringLiteral("E"));
+    EXPECT_EQ(W3FilingLetter(W3Filing::All), QStringLiteral("A"));
+}
+
+} // namespace
