@@ -15,7 +15,7 @@ TEST_F(DBObjTest, OpensWithTheRightKeyOnceAndHidesTheKey)
     EXPECT_TRUE(db.OpenDB());
     EXPECT_EQ(db.GetDBHandle(), handle);
     EXPECT_EQ(db.GetDBName(), path);
-    EXPECT_FALSE(db.GetConnect().contains(QString::fromUtf8(key)));
+    EXPECT_FALSE(db.GetConnect().contains(QString::fromUtf8(key())));
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
@@ -31,7 +31,7 @@ TEST_F(DBObjTest, RefusesAWrongKeyAndAMissingFileSilently)
     EXPECT_EQ(other.LastErrorNumber(), 3031);
 
     const QString missing = inProgramFolder(QStringLiteral("missing.mdb"));
-    other.SetKey(key);
+    other.SetKey(key());
     other.DatabaseName(missing);
     EXPECT_FALSE(other.OpenDB());
     EXPECT_FALSE(QFileInfo::exists(missing));

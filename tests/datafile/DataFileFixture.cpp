@@ -1,23 +1,10 @@
 #include "DataFileFixture.h"
 
 #include <QFile>
-#include <QTemporaryDir>
-
-#include <memory>
 
 #include <sqlite3.h>
 
-#include "DataFileMaker.h"
-#include "SchemaRegistry.h"
-
 namespace {
-
-std::unique_ptr<QTemporaryDir> g_templateFolder;
-
-QString templatePath()
-{
-    return g_templateFolder->filePath(QStringLiteral("template.mdb"));
-}
 
 sqlite3* openKeyed(const QString& path, const QByteArray& fileKey)
 {
@@ -32,20 +19,6 @@ sqlite3* openKeyed(const QString& path, const QByteArray& fileKey)
 
 } // namespace
 
-void DataFileTest::SetUpTestSuite()
-{
-    if (g_templateFolder)
-        return;
-    g_templateFolder = std::make_unique<QTemporaryDir>();
-    QString why;
-    ASSERT_TRUE(DataFile::Create(templatePath(), key(), SchemaRegistry::instance(), &why)) << why.toStdString();
-}
-
-void DataFileTest::TearDownTestSuite()
-{
-    // The file made from the schema is kept for the next suite; it goes when the program ends.
-}
-
 QString DataFileTest::dataPath() const
 {
     return inProgramFolder(QStringLiteral("w2015.mdb"));
@@ -55,7 +28,7 @@ void DataFileTest::installDataFile(const QString& path) const
 {
     const QString target = path.isEmpty() ? dataPath() : path;
     QFile::remove(target);
-    ASSERT_TRUE(QFile::copy(templatePath(), target));
+    ASSERT_TRUE(QFile::copy(OpenDataFile::templateFile(), target));
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
 }
 

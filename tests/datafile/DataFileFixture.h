@@ -4,16 +4,13 @@
 #include <QString>
 #include <QVariant>
 
-#include "FreshProgramFolder.h"
+#include "OpenDataFile.h"
 
 // A fresh program folder holding a real data file (every table of the schema, copied
 // from one made once per test program) and plain SQLCipher access to any file.
 class DataFileTest : public FreshProgramFolder {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
-
-    static QByteArray key() { return QByteArrayLiteral("archive test key"); }
+    static QByteArray key() { return OpenDataFile::key(); }
     // Program folder + "w2015.mdb".
     QString dataPath() const;
     // Copies the data file made from the schema to `path` (the data file by default).
