@@ -77,6 +77,12 @@ QString MainScreenHost::navigatorFormKey() const
     return m_main.m_services.screens.NavigatorFormKey();
 }
 
+void MainScreenHost::refreshEntryScreenPayer(const QString& formKey, EntryScreenRefresh refresh)
+{
+    if (refresh != EntryScreenRefresh::None)
+        m_main.m_services.screens.RefreshEntryScreenPayer(formKey, refresh == EntryScreenRefresh::PopulatePayerInPartIII);
+}
+
 void MainScreenHost::showHelpTopic(const QString& topic)
 {
     ShowHelpTopic(topic, m_prompter, *m_main.m_helpBrowser);

@@ -25,6 +25,7 @@ public:
     void popUpTaxFormMenu() override;
     QString navigatorPayerKey() const override;
     QString navigatorFormKey() const override;
+    void refreshEntryScreenPayer(const QString& formKey, EntryScreenRefresh refresh) override;
     void showHelpTopic(const QString& topic) override;
     void selectTutorialTab(int tab) override;
     void unloadOtherScreens() override;

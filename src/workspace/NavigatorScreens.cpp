@@ -1,12 +1,15 @@
 #include "NavigatorScreens.h"
 
+#include "CoverageParts1095B.h"
 #include "EntryScreenFactories.h"
 #include "FormSweep.h"
 #include "FormTypes.h"
 #include "NavigatorGlobals.h"
+#include "NavigatorData.h"
 #include "NavigatorLists.h"
 #include "GuidanceWindows.h"
 #include "PayerScreenGlobals.h"
+#include "ReturnEntryScreen.h"
 #include "WorkspaceWindow.h"
 #include "ShowOnceFlags.h"
 #include "frmRollOverMsg.h"
@@ -283,6 +286,24 @@ void NavigatorScreens::SearchNavigator(const QString& tin)
     NavigatorPicks& picks = m_dataList->picks();
     picks.SetSearchText(tin);
     picks.cmdSearch_Click();
+}
+
+void NavigatorScreens::RefreshEntryScreenPayer(const QString& formKey, bool issuerPart)
+{
+    if (!m_dataList)
+        return;
+    const NavigatorState& state = m_dataList->navigator().State();
+    const CollectSource source = state.topList      ? CollectSource::RecipientList
+                                 : state.bottomList ? CollectSource::FinishedList
+                                                    : CollectSource::None;
+    CollectInfo(m_db, state.payerKey, state.recipientTin, source);
+    EntryScreen* screen = LoadedScreen(formKey);
+    if (issuerPart) {
+        if (auto* coverage = Offered<CoverageParts1095B>(screen))
+            coverage->PopulatePayerInPartIII();
+    } else if (auto* entry = Offered<ReturnEntryScreen>(screen)) {
+        entry->LoadPayer();
+    }
 }
 
 // ---- WorkspaceScreens: the screens ------------------------------------------------------

@@ -55,6 +55,7 @@ public:
     void ListNavigatorRecipients() override;
     void ListNavigatorFinished(const QString& formKey) override;
     void SearchNavigator(const QString& tin) override;
+    void RefreshEntryScreenPayer(const QString& formKey, bool issuerPart) override;
     void ShowScreen(const QString& screen, bool navigatorHeight) override;
     ScreenCallResult RunScreenMember(const QString& screen, const ScreenMember& member) override;
     ScreenCallResult RunProcedure(CarryOverCall call) override;

@@ -61,6 +61,14 @@ public:
     virtual void ListNavigatorFinished(const QString& formKey) { (void)formKey; }
     // Searches its chosen list for a TIN and brings the match into the entry screen.
     virtual void SearchNavigator(const QString& tin) { (void)tin; }
+    // After the payer was edited from an entry screen: the hand-over table is rebuilt from
+    // the navigator's payer and recipient, then the loaded entry screen of the form key
+    // shows the payer block again (the 1095-B its Part III issuer boxes instead).
+    virtual void RefreshEntryScreenPayer(const QString& formKey, bool issuerPart)
+    {
+        (void)formKey;
+        (void)issuerPart;
+    }
 
     // The screens.
     // Shows a screen modeless, loading it first; with navigatorHeight its height

@@ -27,6 +27,7 @@
 #include "SummaryProcedureTable.h"
 #include "frm1099MISC.h"
 #include "frmACAmsg.h"
+#include "frmCompany.h"
 #include "frmDataList.h"
 #include "frmEmployees.h"
 #include "frmPayeesErr.h"
@@ -345,6 +346,56 @@ TEST_F(Entry1099MiscEndToEnd, ANewReturnIsSavedListedReloadedCorrectedAndVoided)
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Are you sure you want to delete this 1099-MISC transaction?"));
     EXPECT_EQ(count(QStringLiteral("1099MISC")), 0) << shownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(finishedLines().isEmpty()) << finishedLines().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(Entry1099MiscEndToEnd, APayerEditedFromTheScreenIsShownAndKeptByTheNextSave)
+{
+    exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, Comp_ID, SSN, FNAME, LNAME, ADDRESS1, CITY, STATE, "
+                        "ZIP, [1099MISC]) VALUES (1, 1, '36-1234567', '212-34-5678', 'Pat', 'Neil', '2 Elm St', "
+                        "'Peoria', 'IL', '61602', -1)"));
+    exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, R_FNAME, R_LNAME, "
+                        "R_ADDR, R_CSZ, P_NAME, RENTS, FINISHED) VALUES (1, 1, 1, '36-1234567', '212-34-5678', "
+                        "'Pat', 'Neil', '2 Elm St', 'Peoria, IL 61602', 'Acme Supply', '100.00', -1)"));
+    loadWithNavigator();
+    open1099MiscForPayer();
+    frm1099MISC* entry = screen();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_EQ(finishedLines().size(), 1);
+    clickFinishedLine(0);
+    ASSERT_EQ(entry->txtPayer->text(), QStringLiteral("Acme Supply"));
+    ASSERT_EQ(entry->txtRent->text(), QStringLiteral("100.00"));
+    prompter.shown.clear();
+
+    // A click on the payer box opens the payer screen; the payer is renamed and saved.
+    bool closedBySave = false;
+    const ModalAnswer<frmCompany> editorAnswer([&](frmCompany* editor) {
+        QApplication::setActiveWindow(editor);
+        (void)QTest::qWaitForWindowActive(editor);
+        editor->txtCoName->setFocus(Qt::TabFocusReason);
+        editor->txtCoName->selectAll();
+        QTest::keyClicks(editor->txtCoName, QStringLiteral("Acme Holdings"));
+        QTest::mouseClick(editor->cmdSave, Qt::LeftButton);
+        closedBySave = !editor->isVisible();
+    });
+    QTest::mouseClick(entry->txtPayer, Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(editorAnswer.answered());
+    EXPECT_TRUE(closedBySave) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(shownTexts().contains(QStringLiteral(
+        "Your changes have been saved and all payer information will now be updated in the tax form.")))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString();
+
+    // The screen shows the new name at once, and the return keeps it through its save.
+    EXPECT_EQ(entry->txtPayer->text(), QStringLiteral("Acme Holdings"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM [1099MISC]")), QVariant("Acme Holdings"));
+    typeInto(entry->txtRent, QStringLiteral("200"), entry->txtRoyal);
+    prompter.shown.clear();
+    QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT RENTS FROM [1099MISC]")), QVariant("200.00"))
+        << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM [1099MISC]")), QVariant("Acme Holdings"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM COMPANY WHERE COMPANYID = 1")), QVariant("Acme Holdings"));
 }
 
 TEST_F(Entry1099MiscEndToEnd, ABadTinAndAnAmountOverTheMaximumAreRefusedWithTheFocusBack)

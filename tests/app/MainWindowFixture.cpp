@@ -4,37 +4,11 @@
 #include <QEvent>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 
-#include "DataFileMaker.h"
+#include "DataFileQueries.h"
 #include "MainWindowGlobals.h"
-#include "RecordSet.h"
-#include "SchemaRegistry.h"
+#include "OpenDataFile.h"
 #include "ShowOnceFlags.h"
-
-namespace {
-
-std::unique_ptr<QTemporaryDir> g_templateFolder;
-
-QString templatePath()
-{
-    return g_templateFolder->filePath(QStringLiteral("template.mdb"));
-}
-
-} // namespace
-
-void MainWindowTest::SetUpTestSuite()
-{
-    g_templateFolder = std::make_unique<QTemporaryDir>();
-    QString why;
-    ASSERT_TRUE(DataFile::Create(templatePath(), dataFileKey(), SchemaRegistry::instance(), &why))
-        << why.toStdString();
-}
-
-void MainWindowTest::TearDownTestSuite()
-{
-    g_templateFolder.reset();
-}
 
 void MainWindowTest::SetUp()
 {
@@ -60,7 +34,7 @@ void MainWindowTest::TearDown()
 
 void MainWindowTest::installDataFile()
 {
-    ASSERT_TRUE(QFile::copy(templatePath(), dataFilePath()));
+    ASSERT_TRUE(QFile::copy(OpenDataFile::templateFile(), dataFilePath()));
     QFile::setPermissions(dataFilePath(), QFile::ReadOwner | QFile::WriteOwner);
 }
 
@@ -108,17 +82,12 @@ void MainWindowTest::openDataFile()
 
 void MainWindowTest::exec(const QString& sql, const QVariantList& params)
 {
-    ASSERT_EQ(db.Exec(sql, params), 0) << sql.toStdString() << ": " << db.LastErrorDescription().toStdString();
+    DataFileQueries::Exec(db, sql, params);
 }
 
 QVariant MainWindowTest::scalar(const QString& sql, const QVariantList& params)
 {
-    RecordSet snap;
-    if (!db.OpenSnap(snap, sql, params))
-        return QStringLiteral("<failed>");
-    const QVariant value = snap.IsEOF() ? QVariant() : snap.Value(0);
-    db.CloseSnap(snap);
-    return value;
+    return DataFileQueries::Scalar(db, sql, params);
 }
 
 qint64 MainWindowTest::count(const QString& table)

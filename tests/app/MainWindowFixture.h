@@ -6,7 +6,6 @@
 #include <QVariantList>
 
 #include <memory>
-#include <ostream>
 
 #include "DBObj.h"
 #include "FakeDriveFacts.h"
@@ -17,25 +16,19 @@
 #include "FakeShell.h"
 #include "FixedPrinters.h"
 #include "FreshProgramFolder.h"
+#include "OpenDataFile.h"
 #include "RecordingScreens.h"
 #include "frmMain.h"
-
-[[maybe_unused]] static void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
 
 // A fresh program folder on a fixed drive, the fakes the main window works with, and
 // a data file made from the whole schema (copied from one made once per test program)
 // whose key the settings hold.
 class MainWindowTest : public FreshProgramFolder {
 protected:
-    static void SetUpTestSuite();
-    static void TearDownTestSuite();
     void SetUp() override;
     void TearDown() override;
 
-    static QByteArray dataFileKey() { return QByteArrayLiteral("main window test key"); }
+    static QByteArray dataFileKey() { return OpenDataFile::key(); }
     // Puts the data file into the program folder.
     void installDataFile();
     QString dataFilePath() const;
