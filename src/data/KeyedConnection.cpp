@@ -144,7 +144,11 @@ bool KeyedConnection::snapshotTo(const QString& target, const QByteArray& key)
         return false;
 
     // The read that follows BEGIN takes the shared lock; it is held until COMMIT, and no
-    // writer can change the file while it is held.
+    // writer can change the file while it is held. A file kept with a write-ahead log
+    // holds commits outside itself and lets writers go on: its bytes are no snapshot.
+    QList<QByteArray> journalMode;
+    if (!column("PRAGMA journal_mode", journalMode) || journalMode.value(0).toLower() == "wal")
+        return false;
     bool copied = exec("BEGIN");
     if (copied) {
         copied = exec("SELECT count(*) FROM sqlite_master") && CopyFileBytes(m_path, temporary);

@@ -63,7 +63,8 @@ public:
     // beside `target` under a temporary name, flushed to the disk, checked (it opens
     // with `key`, holds the program's tables and passes the integrity check) and only
     // then put in place with PutDataFileInPlace. False on any failure, with no temporary
-    // file left and `target` as it was.
+    // file left and `target` as it was; false too for a file kept with a write-ahead log
+    // (the program never makes one), whose bytes alone hold no consistent state.
     bool snapshotTo(const QString& target, const QByteArray& key);
 
     sqlite3* handle() const { return m_db; }

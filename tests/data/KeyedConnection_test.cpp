@@ -156,7 +156,7 @@ TEST_F(DataFileChecks, EachKindOfFileIsToldApartAndNoneIsChanged)
     EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("missing.mdb"))));
 }
 
-TEST_F(DataFileChecks, AnOpenWaitsForAnotherProcesssWriteLock)
+TEST_F(DataFileChecks, AnOpenWaitsForAWriteLockHeldByAnotherProcess)
 {
     const QString path = inProgramFolder(QStringLiteral("w2015.mdb"));
     makeDataFile(path);
@@ -245,7 +245,7 @@ TEST_F(DataFileChecks, ANewFileTakesTheOldOnesPlaceWithoutItsJournal)
     EXPECT_EQ(bytesOf(data), QByteArray("newer"));
 }
 
-TEST_F(DataFileChecks, ALinkedDataFileIsReplacedWhereItLies)
+TEST_F(DataFileChecks, ACopyFollowsALinkAndIsNeverTakenOfALoggedFile)
 {
     QDir(programFolder()).mkdir(QStringLiteral("real"));
     const QString real = inProgramFolder(QStringLiteral("real/w2015.mdb"));
@@ -260,6 +260,16 @@ TEST_F(DataFileChecks, ALinkedDataFileIsReplacedWhereItLies)
     EXPECT_TRUE(QFileInfo(linked).isSymLink());
     EXPECT_EQ(bytesOf(real), bytesOf(backup));
     EXPECT_FALSE(SnapshotDataFile(inProgramFolder(QStringLiteral("missing.mdb")), backup, kKey));
+
+    // A file kept with a write-ahead log has commits outside its bytes: no copy is made.
+    {
+        KeyedConnection logged;
+        ASSERT_TRUE(logged.open(real, kKey, SQLITE_OPEN_READWRITE));
+        ASSERT_TRUE(logged.exec("PRAGMA journal_mode = WAL"));
+    }
+    const QByteArray before = bytesOf(backup);
+    EXPECT_FALSE(SnapshotDataFile(linked, backup, kKey));
+    EXPECT_EQ(bytesOf(backup), before);
     EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
 }
 
