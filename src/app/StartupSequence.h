@@ -36,9 +36,9 @@ QString DataFilePath(const QString& programFolder);
 
 // Opens the data file of the year through `db` (sets gDatabasePath first), holding
 // `lock` on it while it is open (OpenDataFileForUse). When it does not open (an empty,
-// table-less or damaged file does not), tells the user to keep the data file beside the program
-// and answers false; when another copy of the program has it open, says so instead. The
-// file itself is never created or changed.
+// table-less or damaged file does not), tells the user to keep the data file beside
+// the program and answers false; when another copy of the program has it open, says
+// so instead. The file itself is never created or changed.
 bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder, DataFileLock& lock);
 // "Please save the Tallyform database (w2015.mdb) in the same directory with the program."
 Message DataFileMissingMessage();
