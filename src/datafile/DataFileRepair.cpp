@@ -78,19 +78,23 @@ public:
 
     // The rows read in rowid order; on a read that fails, on from the first rowid past
     // the damage. Then, when rows were skipped, every rowid an intact index names is
-    // looked up on its own. Answers the rows lost: 0, a count, or -1 when unknown.
-    qint64 run()
+    // looked up on its own. Answers the rows lost (0, a count, or -1 when how many
+    // cannot be told), or none when the new file would not take a row: then no copy
+    // of the file can be trusted to hold what was read.
+    std::optional<qint64> run()
     {
         if (!m_insert.ok())
-            return -1;
+            return std::nullopt;
         qint64 from = kFirstRowid;
         bool damaged = false;
         for (;;) {
-            const std::optional<qint64> stop = copyFrom(from);
-            if (!stop)
+            const Pass pass = copyFrom(from);
+            if (m_refused)
+                return std::nullopt;
+            if (pass.reachedEnd)
                 break;
             damaged = true;
-            const std::optional<qint64> resume = firstReadableAfter(*stop);
+            const std::optional<qint64> resume = firstReadableAfter(pass.lastCopied);
             if (!resume)
                 break;
             from = *resume;
@@ -103,6 +107,8 @@ public:
         for (const qint64 rowid : *named) {
             if (!m_copied.contains(rowid))
                 copyOne(rowid);
+            if (m_refused)
+                return std::nullopt;
         }
         qint64 lost = 0;
         for (const qint64 rowid : *named)
@@ -153,30 +159,39 @@ private:
         const int first = m_rowidColumn ? 0 : 1;
         for (int i = first; i < columns; ++i)
             sqlite3_bind_value(m_insert.get(), i - first + 1, sqlite3_column_value(read, i));
-        if (sqlite3_step(m_insert.get()) != SQLITE_DONE)
+        if (sqlite3_step(m_insert.get()) != SQLITE_DONE) {
+            m_refused = true;
             return false;
+        }
         m_copied.insert(sqlite3_column_int64(read, 0));
         return true;
     }
 
-    // Copies rows from `from` on in rowid order. None when the table's end was reached;
-    // otherwise the last rowid copied before the read failed (from - 1 when none was).
-    std::optional<qint64> copyFrom(qint64 from)
+    struct Pass {
+        bool reachedEnd = false;
+        qint64 lastCopied = 0;   // the last rowid copied before the read failed (from - 1 when none was)
+    };
+
+    // Copies rows from `from` on in rowid order, to the table's end or the first read
+    // that fails.
+    Pass copyFrom(qint64 from)
     {
+        Pass pass;
+        pass.lastCopied = from == kFirstRowid ? kFirstRowid : from - 1;
         Statement read(m_source, selectFrom("rowid >= ? ORDER BY rowid"));
-        if (!read.ok())
-            return from == kFirstRowid ? std::nullopt : std::optional<qint64>(from - 1);
+        if (!read.ok()) {
+            m_refused = true;
+            return pass;
+        }
         sqlite3_bind_int64(read.get(), 1, from);
-        qint64 last = from == kFirstRowid ? kFirstRowid : from - 1;
         int rc = SQLITE_ROW;
         while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
             if (!insertRow(read.get()))
-                return std::nullopt;   // the new file refuses it: nothing further helps
-            last = sqlite3_column_int64(read.get(), 0);
+                return pass;
+            pass.lastCopied = sqlite3_column_int64(read.get(), 0);
         }
-        if (rc == SQLITE_DONE)
-            return std::nullopt;
-        return last;
+        pass.reachedEnd = rc == SQLITE_DONE;
+        return pass;
     }
 
     // True when a read starting at `rowid` gets its first row, or finds none.
@@ -260,6 +275,7 @@ private:
     bool m_rowidColumn = true;
     Statement m_insert;
     QSet<qint64> m_copied;
+    bool m_refused = false;   // the new file would not take a row
 };
 
 // The copy object by object, for a file whose damage stops the whole export: the
@@ -285,9 +301,11 @@ bool copyObjectByObject(KeyedConnection& source, const QString& targetPath, cons
     for (const SchemaObject& object : objects) {
         if (object.type != "table")
             continue;
-        const qint64 rows = TableRescue(source, target, object.name).run();
-        if (rows != 0)
-            lost.append({QString::fromUtf8(object.name), rows});
+        const std::optional<qint64> rows = TableRescue(source, target, object.name).run();
+        if (!rows)
+            return false;
+        if (*rows != 0)
+            lost.append({QString::fromUtf8(object.name), *rows});
     }
     for (const SchemaObject& object : objects) {
         // An index the copied rows no longer satisfy is left out rather than losing the rows.
