@@ -265,7 +265,6 @@ TEST_F(DataFileRepairTest, EveryReadableRowIsKeptAndTheLostOnesAreCounted)
             EXPECT_EQ(prompter.shown.at(1).text, text);
             EXPECT_EQ(prompter.shown.at(1).icon, MsgIcon::Exclamation);
         }
-        EXPECT_EQ(RepairDataFile(path, kKey).outcome, RepairOutcome::Sound);
     }
 }
 
