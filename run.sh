@@ -16,5 +16,7 @@ cmake --install "$build_dir" --prefix "$TALLYFORM_HOME" --component program
 if [ ! -e "$TALLYFORM_HOME/w2015.mdb" ]; then
   "$TALLYFORM_HOME/tallyform-datafile"
 fi
+# The folder the backup proposes, as the installer of old made it.
+mkdir -p "$TALLYFORM_HOME/Backup"
 
 exec "$TALLYFORM_HOME/tallyform" "$@"

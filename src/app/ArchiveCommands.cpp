@@ -26,7 +26,7 @@ void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services)
 {
     gBackupRestoreDone = false;
     const ArchiveOutcome outcome = BackupDatabase(services.db, services.prompter, services.chooser,
-                                                  stepsOf(mainWindow), AppPathSlash(), services.clock());
+                                                  stepsOf(mainWindow), AppPathSlash(), services.clock(), services.key);
     if (outcome != ArchiveOutcome::Done)
         return;
     gBackupRestoreDone = true;

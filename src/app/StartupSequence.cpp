@@ -4,6 +4,7 @@
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
+#include "DataFileOpening.h"
 #include "MainWindowGlobals.h"
 #include "Printers.h"
 #include "Processes.h"
@@ -50,17 +51,18 @@ Message DataFileMissingMessage()
     return message;
 }
 
-bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder)
+bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder, DataFileLock& lock)
 {
     gDatabasePath = DataFilePath(programFolder);
-    db.DatabaseName(gDatabasePath);
-    if (db.OpenDB()) {
+    const DataFileOpening opening = OpenDataFileForUse(db, &lock, gDatabasePath);
+    if (opening == DataFileOpening::Opened) {
         // Every activation scans the payer and recipient tables several times over;
         // a page cache that holds them decrypts each page once instead of at every scan.
         db.Exec(QStringLiteral("PRAGMA cache_size = -%1").arg(PageCacheKiB));
         return true;
     }
-    prompter.show(DataFileMissingMessage());
+    prompter.show(opening == DataFileOpening::InUseElsewhere ? DataFileInUseMessage(gDatabasePath)
+                                                             : DataFileMissingMessage());
     return false;
 }
 

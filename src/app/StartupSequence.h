@@ -7,6 +7,7 @@
 #include "Prompter.h"
 
 class DBObj;
+class DataFileLock;
 class Printers;
 class Processes;
 class Settings;
@@ -33,10 +34,12 @@ void WaitForUpdateClient(Processes& processes, const QString& programFolder,
 // The program folder + "w2015.mdb".
 QString DataFilePath(const QString& programFolder);
 
-// Opens the data file of the year through `db` (sets gDatabasePath first). When it
-// does not open, tells the user to keep the data file beside the program and answers
-// false; the file itself is never created or changed.
-bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder);
+// Opens the data file of the year through `db` (sets gDatabasePath first), holding
+// `lock` on it while it is open (OpenDataFileForUse). When it does not open (an empty,
+// table-less or damaged file does not), tells the user to keep the data file beside
+// the program and answers false; when another copy of the program has it open, says
+// so instead. The file itself is never created or changed.
+bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder, DataFileLock& lock);
 // "Please save the Tallyform database (w2015.mdb) in the same directory with the program."
 Message DataFileMissingMessage();
 

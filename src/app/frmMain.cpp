@@ -159,10 +159,12 @@ frmMain::LoadOutcome frmMain::Form_Load()
     SetDatabaseOpenState(-2);
     MoveToTwips(*this, 10, 10);
 
-    if (!m_instanceLock.tryAcquire())
+    // A second copy: one started from this program folder, or one that reaches the data
+    // file another copy has open (from another folder, or through a link).
+    const QString path = Startup::DataFilePath(m_programFolder);
+    if (!m_instanceLock.tryAcquire() || !m_instanceLock.dataFile().tryLock(path))
         return LoadOutcome::SecondCopy;
 
-    const QString path = Startup::DataFilePath(m_programFolder);
     if (!OpenCurrentYearDatabase()) {
         RepairAndQuit(path);
         return LoadOutcome::DataFileNotOpened;
@@ -212,7 +214,7 @@ frmMain::LoadOutcome frmMain::Form_Load()
 bool frmMain::OpenCurrentYearDatabase()
 {
     m_services.db.SetKey(DataFile::Key(m_services.settings));
-    if (!Startup::OpenYearDataFile(m_services.db, m_services.prompter, m_programFolder))
+    if (!Startup::OpenYearDataFile(m_services.db, m_services.prompter, m_programFolder, m_instanceLock.dataFile()))
         return false;
     try {
         SetDatabaseOpenState(-1);
@@ -224,9 +226,7 @@ bool frmMain::OpenCurrentYearDatabase()
 
 void frmMain::RepairAndQuit(const QString& path)
 {
-    const RepairResult result = RepairDataFile(path, DataFile::Key(m_services.settings));
-    if (result.outcome == RepairOutcome::Sound || result.outcome == RepairOutcome::Rebuilt)
-        m_services.prompter.show(RepairedMessage());
+    ReportRepair(m_services.prompter, RepairDataFile(path, DataFile::Key(m_services.settings)));
 }
 
 // ---- Open and closed state ------------------------------------------------------------

@@ -62,6 +62,7 @@ void frmMain::mnuClose_Click()
     m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
     background->hide();
     m_services.db.CloseDB();
+    m_instanceLock.dataFile().unlock();
     SetDatabaseOpenState(-2);
     setWindowTitle(AppInfo::title());
 }
@@ -100,7 +101,8 @@ void frmMain::showOpenDialog(int mode)
                                     m_services.drives,
                                     DataFile::Key(m_services.settings),
                                     SupportContacts::FromSettings(m_services.settings).supportPhone,
-                                    [this] { SetDatabaseOpenState(-1); }};
+                                    [this] { SetDatabaseOpenState(-1); },
+                                    &m_instanceLock.dataFile()};
     auto* dialog = new frmOpen(mode, context, QDir::cleanPath(m_programFolder), this);
     dialog->show();
 }

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include "JetErrors.h"
+#include "KeyedConnection.h"
 #include "Prompter.h"
 #include "SqlFunctions.h"
 #include "SqlScan.h"
@@ -85,6 +86,9 @@ bool DBObj::OpenDB()
         int rc = sqlite3_open_v2(strDBName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
         if (rc != SQLITE_OK)
             throw DbErrorFromEngine(db, rc);
+        // Before the first statement, so that the read proving the key waits for another
+        // process's write lock as long as every later statement does.
+        sqlite3_busy_timeout(db, DataFileBusyTimeoutMs);
         if (sqlite3_db_readonly(db, "main") == 1)
             throw DbError(JetError::ReadOnly, QStringLiteral("Cannot update. Database or object is read-only."));
         rc = sqlite3_key(db, m_key.constData(), int(m_key.size()));
@@ -97,7 +101,6 @@ bool DBObj::OpenDB()
         rc = RegisterSqlFunctions(db);
         if (rc != SQLITE_OK)
             throw DbErrorFromEngine(db, rc);
-        sqlite3_busy_timeout(db, 2000);
         m_executeSavepoint = SqlStatement::Prepare(db, QStringLiteral("SAVEPOINT tallyform_execute"));
         m_executeRollback = SqlStatement::Prepare(db, QStringLiteral("ROLLBACK TO tallyform_execute"));
         m_executeRelease = SqlStatement::Prepare(db, QStringLiteral("RELEASE tallyform_execute"));
@@ -220,6 +223,7 @@ void DBObj::runStatement(const QString& sql, const QVariantList& params)
     const CachedStatement entry = cachedStatement(sql);
     sqlite3_stmt* stmt = entry.stmt;
 
+    RefuseTextWithNul(params);
     const int expected = sqlite3_bind_parameter_count(stmt);
     if (expected != params.size())
         throw DbError(JetError::TooFewParameters, QStringLiteral("Too few parameters. Expected %1.").arg(expected));
@@ -340,6 +344,8 @@ bool DBObj::HandleDbError(int number, const QString&)
         m_prompter->msgBox(QStringLiteral("The Database ") + strDBName
                                + QStringLiteral(" reports an invalid operation.  Please investigate"),
                            0);
+    else if (number == JetError::TextHoldsNul)
+        m_prompter->msgBox(TextHoldsNulDescription(), int(MsgIcon::Exclamation));
     return true;
 }
 

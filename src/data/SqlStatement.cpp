@@ -66,6 +66,7 @@ SqlStatement SqlStatement::Prepare(sqlite3* db, const QString& sql)
 
 void SqlStatement::Bind(const QVariantList& values)
 {
+    RefuseTextWithNul(values);
     const int expected = sqlite3_bind_parameter_count(m_stmt);
     if (expected != values.size())
         throw DbError(JetError::TooFewParameters,
@@ -127,6 +128,30 @@ QString SqlStatement::ColumnName(int column) const
 QVariant SqlStatement::Column(int column) const
 {
     return SqlColumnValue(m_stmt, column);
+}
+
+QString TextHoldsNulDescription()
+{
+    return QStringLiteral("A text holds a control character (NUL), which the database cannot take. Nothing was written.");
+}
+
+void RefuseTextWithNul(const QVariantList& values)
+{
+    for (const QVariant& value : values) {
+        if (!value.isValid() || value.isNull())
+            continue;
+        switch (value.typeId()) {
+        case QMetaType::QString:
+            if (value.toString().contains(QChar(0)))
+                throw DbError(JetError::TextHoldsNul, TextHoldsNulDescription());
+            break;
+        case QMetaType::QByteArray:
+            break;
+        default:
+            if (value.canConvert<QString>() && value.toString().contains(QChar(0)))
+                throw DbError(JetError::TextHoldsNul, TextHoldsNulDescription());
+        }
+    }
 }
 
 int BindSqlValue(sqlite3_stmt* stmt, int index, const QVariant& value)

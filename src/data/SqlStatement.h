@@ -52,5 +52,11 @@ private:
 // integers, doubles, texts, blobs; dates as yyyy-MM-dd, date-times as
 // yyyy-MM-dd HH:mm:ss, times as HH:mm:ss.
 int BindSqlValue(sqlite3_stmt* stmt, int index, const QVariant& value);
+// Text never reaches a statement holding the NUL character: SQLite's length() and its
+// text functions stop at it, so a column's length check would see only what comes
+// before it. Throws DbError (JetError::TextHoldsNul, TextHoldsNulDescription()) when a
+// value is such a text; blobs may hold any byte.
+void RefuseTextWithNul(const QVariantList& values);
+QString TextHoldsNulDescription();
 // The value of a result column: qlonglong, double, QString, QByteArray or a null QVariant.
 QVariant SqlColumnValue(sqlite3_stmt* stmt, int column);

@@ -1,10 +1,10 @@
 #include "BackupRestore.h"
 
-#include <QFile>
-
 #include "DBObj.h"
 #include "DataFileCompaction.h"
+#include "DataFileLock.h"
 #include "FileChooser.h"
+#include "KeyedConnection.h"
 #include "Prompter.h"
 
 namespace {
@@ -15,24 +15,6 @@ void run(const std::function<void()>& step)
 {
     if (step)
         step();
-}
-
-bool copyBytes(const QString& source, const QString& target)
-{
-    QFile from(source);
-    QFile to(target);
-    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    qint64 written = 0;
-    while (!from.atEnd()) {
-        const QByteArray chunk = from.read(1 << 20);
-        if (chunk.isEmpty() && from.error() != QFileDevice::NoError)
-            return false;
-        if (to.write(chunk) != chunk.size())
-            return false;
-        written += chunk.size();
-    }
-    return written == from.size() && to.flush() && to.error() == QFileDevice::NoError;
 }
 
 Message backupFailedMessage(const QString& target)
@@ -70,32 +52,21 @@ QString BackupFileName(const QDateTime& when)
     return QStringLiteral("Tallyform-Bkp_") + when.toString(QStringLiteral("yyyy-MM-dd--HHmm")) + QStringLiteral(".bkp");
 }
 
-bool CopyThroughTemporary(const QString& source, const QString& target,
-                          const std::function<bool(const QString& copy)>& check)
-{
-    const QString temporary = target + QStringLiteral(".part");
-    if (source.isEmpty() || target.isEmpty() || (QFile::exists(temporary) && !QFile::remove(temporary)))
-        return false;
-    if (!copyBytes(source, temporary) || (check && !check(temporary)) || !ReplaceFile(temporary, target)) {
-        QFile::remove(temporary);
-        return false;
-    }
-    return true;
-}
-
 RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key)
 {
     if (!IsSoundDataFile(chosen, key))
         return RestoreOutcome::NotABackup;
     if (dataFile.isEmpty())
         return RestoreOutcome::Failed;
-    const bool placed = CopyThroughTemporary(chosen, dataFile,
-                                             [&key](const QString& copy) { return IsSoundDataFile(copy, key); });
-    return placed ? RestoreOutcome::Restored : RestoreOutcome::Failed;
+    DataFileLock lock;
+    if (!lock.tryLock(dataFile))
+        return RestoreOutcome::Failed;
+    return SnapshotDataFile(chosen, dataFile, key) ? RestoreOutcome::Restored : RestoreOutcome::Failed;
 }
 
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
-                              const DataFileSteps& steps, const QString& programFolder, const QDateTime& now)
+                              const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
+                              const QByteArray& key)
 {
     FileChooser::Request request;
     request.title = QStringLiteral("Back up Tallyform Database");
@@ -113,7 +84,7 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
     run(steps.compact);
     run(steps.processEvents);
 
-    if (!CopyThroughTemporary(source, target)) {
+    if (source.isEmpty() || !SnapshotDataFile(source, target, key)) {
         prompter.show(backupFailedMessage(target));
         return ArchiveOutcome::Failed;
     }

@@ -32,31 +32,31 @@ QString BackupFolder(const QString& programFolder);
 // "Tallyform-Bkp_" + "yyyy-mm-dd--hhmm" of `when` + ".bkp".
 QString BackupFileName(const QDateTime& when);
 
-// Copies `source` to `target` through a temporary name beside `target`, which is
-// renamed into place only when the whole copy is written (and, when `check` is given,
-// has passed it); an existing `target` is replaced. False on any failure, with no
-// temporary file left and `target` as it was.
-bool CopyThroughTemporary(const QString& source, const QString& target,
-                          const std::function<bool(const QString& copy)>& check = {});
-
 enum class RestoreOutcome {
     Restored,
     NotABackup,   // the chosen file does not open with the key or is damaged: nothing changed
     Failed,       // the copy could not be made or put in place: nothing changed
 };
 
-// Puts a copy of `chosen` in place of `dataFile` in one step, after checking that it
-// opens with the key and passes the integrity check (so does the copy before it is
-// renamed). `chosen` stays where it is.
+// Puts a copy of `chosen` in place of `dataFile` in one step, after checking that it is
+// a data file: it opens with the key, holds the program's tables and passes the
+// integrity check (so does the copy before it is renamed; a zero-byte file opens as an
+// empty database and is no backup). It holds the data file's lock meanwhile: a data file
+// another copy of the program has open is not replaced. A journal or log file the old
+// data file left beside it goes aside with the old file, never into the new one.
+// `chosen` stays where it is.
 RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key);
 
 // The backup: proposes Backup folder + BackupFileName(now), closes and compacts the
-// data file through `steps`, copies it to the chosen path and tells the user where it is.
+// data file through `steps`, writes a checked copy of it to the chosen path
+// (SnapshotDataFile: a process still writing to the file cannot tear the copy) and
+// tells the user where it is; a copy that could not be made or checked is reported.
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
-                              const DataFileSteps& steps, const QString& programFolder, const QDateTime& now);
+                              const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
+                              const QByteArray& key);
 
 // The restore: asks for a backup file, refuses one that is not a sound data file with
 // this key (the data file stays open then), closes the data file and puts the copy
-// in its place.
+// in its place (RestoreDataFile).
 ArchiveOutcome RestoreDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                                const DataFileSteps& steps, const QString& programFolder, const QByteArray& key);

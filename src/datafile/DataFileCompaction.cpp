@@ -4,12 +4,12 @@
 #include <QFileInfo>
 #include <QList>
 
-#include <cstdio>
-
 #include <sqlite3.h>
 
 #include "DBObj.h"
+#include "DataFileLock.h"
 #include "DataFileMaker.h"
+#include "DataFilePlacement.h"
 #include "KeyedConnection.h"
 
 namespace {
@@ -39,16 +39,24 @@ bool fingerprint(KeyedConnection& connection, QList<QByteArray>& facts)
     return true;
 }
 
-bool exportInto(KeyedConnection& source, const QString& targetPath, const QByteArray& key)
+// Exports the open source into targetPath inside one read transaction, taking the
+// source's fingerprint in the same transaction: the copy and the facts it is checked
+// against are of one state of the file.
+bool exportInto(KeyedConnection& source, const QString& targetPath, const QByteArray& key, QList<QByteArray>& facts)
 {
     if (!source.exec("ATTACH DATABASE ? AS compacted KEY ?", {QFile::encodeName(targetPath), key}))
         return false;
-    QList<QByteArray> version;
-    bool exported = source.exec("SELECT sqlcipher_export('compacted')") && source.column("PRAGMA user_version", version)
-        && version.size() == 1;
+    bool exported = source.exec("BEGIN");
     if (exported) {
-        const QByteArray setVersion = "PRAGMA compacted.user_version = " + QByteArray::number(version.first().toLongLong());
-        exported = source.exec(setVersion.constData());
+        QList<QByteArray> version;
+        exported = fingerprint(source, facts) && source.exec("SELECT sqlcipher_export('compacted')")
+            && source.column("PRAGMA user_version", version) && version.size() == 1;
+        if (exported) {
+            const QByteArray setVersion
+                = "PRAGMA compacted.user_version = " + QByteArray::number(version.first().toLongLong());
+            exported = source.exec(setVersion.constData());
+        }
+        exported = source.exec(exported ? "COMMIT" : "ROLLBACK") && exported;
     }
     const bool detached = source.exec("DETACH DATABASE compacted");
     return exported && detached;
@@ -74,14 +82,7 @@ bool DBObjHoldsFile(const DBObj& db, const QString& path)
 
 bool IsSoundDataFile(const QString& path, const QByteArray& key)
 {
-    KeyedConnection connection;
-    return connection.openExisting(path, key, SQLITE_OPEN_READONLY) && connection.integrityOk();
-}
-
-bool ReplaceFile(const QString& from, const QString& to)
-{
-    // rename(2) replaces the target in one step; QFile::rename refuses an existing one.
-    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    return InspectDataFile(path, key, DataFileCheck::Integrity) == DataFileState::Usable;
 }
 
 CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& key, const DBObj& db,
@@ -93,35 +94,39 @@ CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& k
 
     if (DBObjHoldsFile(db, dataPath))
         return CompactOutcome::FileInUse;
+    DataFileLock lock;
+    if (!lock.tryLock(dataPath))
+        return CompactOutcome::FileInUse;
 
     const auto giveUp = [&] {
         QFile::remove(temporaryPath);
         return CompactOutcome::Failed;
     };
     {
-        // The source connection is closed again before the rename.
-        // Create-if-missing only lets the attached copy be made: openExisting() refuses a
-        // missing file.
+        // The source connection is closed again before the rename. Create-if-missing only
+        // lets the attached copy be made: openDataFile() refuses a missing file.
         KeyedConnection source;
-        QList<QByteArray> before;
-        if (!source.openExisting(dataPath, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)
-            || !fingerprint(source, before))
+        if (source.openDataFile(dataPath, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, DataFileCheck::Tables)
+            != DataFileState::Usable)
             return CompactOutcome::NoDataFile;
 
         if (fails(CompactStep::RemoveTemporary) || (QFile::exists(temporaryPath) && !QFile::remove(temporaryPath)))
             return CompactOutcome::Failed;
 
-        if (!exportInto(source, temporaryPath, key) || fails(CompactStep::Export))
+        QList<QByteArray> before;
+        if (!exportInto(source, temporaryPath, key, before) || fails(CompactStep::Export))
             return giveUp();
 
         KeyedConnection copy;
         QList<QByteArray> after;
-        if (fails(CompactStep::Check) || !copy.openExisting(temporaryPath, key, SQLITE_OPEN_READONLY)
-            || !copy.integrityOk() || !fingerprint(copy, after) || after != before)
+        if (fails(CompactStep::Check)
+            || copy.openDataFile(temporaryPath, key, SQLITE_OPEN_READONLY, DataFileCheck::Integrity)
+                != DataFileState::Usable
+            || !fingerprint(copy, after) || after != before)
             return giveUp();
     }
 
-    if (fails(CompactStep::Replace) || !ReplaceFile(temporaryPath, dataPath))
+    if (fails(CompactStep::Replace) || !PutDataFileInPlace(temporaryPath, dataPath, QStringLiteral(".old")).placed)
         return giveUp();
     return CompactOutcome::Compacted;
 }

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "DBObj.h"
 #include "DataFileCompaction.h"
+#include "DataFileOpening.h"
 #include "DataFileRepair.h"
 #include "NetworkDriveRefusal.h"
 #include "Prompter.h"
@@ -100,8 +101,10 @@ OpenDialogOkResult OpenDialogOk(int mode, const QString& folder, const QString& 
 
 bool OpenSelectedDatabase(const QString& path, const OpenDialogContext& context)
 {
-    context.db.DatabaseName(path);
-    const bool opened = context.db.OpenDB() && DBObjHoldsFile(context.db, path);
+    const DataFileOpening opening = OpenDataFileForUse(context.db, context.lock, path);
+    if (opening == DataFileOpening::InUseElsewhere)
+        context.prompter.show(DataFileInUseMessage(path));
+    const bool opened = opening == DataFileOpening::Opened;
     if (opened && context.enterOpenState)
         context.enterOpenState();
     context.settings.SaveSetting(LastOpenedSection(), LastOpenedKey(), path);
@@ -112,7 +115,5 @@ void RepairSelectedDatabase(const QString& path, const OpenDialogContext& contex
 {
     if (DBObjHoldsFile(context.db, path))
         return;
-    const RepairResult result = RepairDataFile(path, context.key);
-    if (result.outcome == RepairOutcome::Sound || result.outcome == RepairOutcome::Rebuilt)
-        context.prompter.show(RepairedMessage());
+    ReportRepair(context.prompter, RepairDataFile(path, context.key));
 }

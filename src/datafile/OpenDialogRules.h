@@ -7,6 +7,7 @@
 #include <functional>
 
 class DBObj;
+class DataFileLock;
 class DriveFacts;
 class Prompter;
 class Settings;
@@ -39,6 +40,7 @@ struct OpenDialogContext {
     QByteArray key;                        // the data file's key, for the repair
     QString supportPhone;                  // named in the local-drive refusal
     std::function<void()> enterOpenState;  // the main window's SetDatabaseOpenState(-1)
+    DataFileLock* lock = nullptr;          // held on the file the program has open (none: no lock is taken)
 };
 
 struct OpenDialogOkResult {
@@ -52,12 +54,14 @@ struct OpenDialogOkResult {
 OpenDialogOkResult OpenDialogOk(int mode, const QString& folder, const QString& fileName,
                                 const OpenDialogContext& context);
 
-// Opens `path` as the data file (entering the open state when it opened) and keeps the
-// path in the setting "Last Opened" either way. True when it opened.
+// Opens `path` as the data file (OpenDataFileForUse; entering the open state when it
+// opened) and keeps the path in the setting "Last Opened" either way. A file another copy
+// of the program has open is not opened, and the user is told so. True when it opened.
 bool OpenSelectedDatabase(const QString& path, const OpenDialogContext& context);
 
-// Repairs `path` (a sound or rebuilt file gets the "repaired" message). Nothing happens,
-// and nothing is said, when the file will not open or the database object holds it open.
+// Repairs `path` (a sound or rebuilt file gets the "repaired" message, and a rebuilt one
+// that lost rows the message saying which). Nothing happens, and nothing is said, when
+// the file will not open or the database object or another copy holds it open.
 void RepairSelectedDatabase(const QString& path, const OpenDialogContext& context);
 
 // Section and key of "Last Opened" (section: the program title).

@@ -5,10 +5,71 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace ScreenWidgets {
+
+namespace {
+
+bool isControlCharacter(QChar c, bool multiLine)
+{
+    const char16_t code = c.unicode();
+    if (multiLine && (code == u'\t' || code == u'\r' || code == u'\n'))
+        return false;
+    return code < 0x20 || code == 0x7f;
+}
+
+// How many characters before `position` the filter drops.
+int droppedBefore(const QString& text, int position, bool multiLine)
+{
+    int dropped = 0;
+    for (int i = 0; i < position && i < text.size(); ++i)
+        dropped += isControlCharacter(text.at(i), multiLine) ? 1 : 0;
+    return dropped;
+}
+
+} // namespace
+
+QString WithoutControlCharacters(const QString& text, bool multiLine)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (const QChar c : text) {
+        if (!isControlCharacter(c, multiLine))
+            kept.append(c);
+    }
+    return kept;
+}
+
+void dropControlCharacters(QLineEdit* box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        const QString kept = WithoutControlCharacters(text, false);
+        if (kept == text)
+            return;
+        const int caret = box->cursorPosition() - droppedBefore(text, box->cursorPosition(), false);
+        box->setText(kept);
+        box->setCursorPosition(qMax(0, caret));
+    });
+}
+
+void dropControlCharacters(QPlainTextEdit* box)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box] {
+        const QString text = box->toPlainText();
+        const QString kept = WithoutControlCharacters(text, true);
+        if (kept == text)
+            return;
+        const int position = box->textCursor().position();
+        const int caret = position - droppedBefore(text, position, true);
+        box->setPlainText(kept);
+        QTextCursor cursor = box->textCursor();
+        cursor.setPosition(qBound(0, caret, int(kept.size())));
+        box->setTextCursor(cursor);
+    });
+}
 
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
 {
@@ -16,6 +77,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
     box->setObjectName(QLatin1String(name));
     if (maxLength > 0)
         box->setMaxLength(maxLength);
+    dropControlCharacters(box);
     return box;
 }
 
@@ -32,6 +94,7 @@ QComboBox* comboBox(QWidget* parent, const char* name)
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    dropControlCharacters(combo->lineEdit());
     return combo;
 }
 

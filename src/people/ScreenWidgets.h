@@ -8,6 +8,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -21,6 +22,8 @@ inline const QString kCanada = QStringLiteral("CANADA");
 // The screens' background colour.
 inline const QColor kScreenGrey{224, 224, 224};
 
+// Text boxes and the text boxes of editable combos keep no control character of what
+// reaches them (typed, pasted, dropped or set from a load): see dropControlCharacters.
 QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0);
 QLineEdit* hiddenBox(QWidget* parent, const char* name);
 // An editable combo that never adds what is typed to its list.
@@ -32,6 +35,12 @@ QLabel* hiddenLabel(QWidget* parent, const char* name);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString());
 QLabel* caption(QWidget* parent, const QString& text, bool bold = true);
+// `text` without its control characters (those below a blank, and DEL); a multi-line
+// box keeps tab, carriage return and line feed.
+QString WithoutControlCharacters(const QString& text, bool multiLine);
+// Makes a box drop every control character that reaches it, however it came.
+void dropControlCharacters(QLineEdit* box);
+void dropControlCharacters(QPlainTextEdit* box);
 // Twips (1,440 to the inch) to pixels of the widget's screen.
 int twipsToPixels(const QWidget* widget, int twips);
 

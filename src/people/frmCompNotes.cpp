@@ -10,6 +10,7 @@
 
 #include "CompanyNotes.h"
 #include "Prompter.h"
+#include "ScreenWidgets.h"
 #include "TwipsGeometry.h"
 
 frmCompNotes::frmCompNotes(DBObj& db, Prompter& prompter, std::function<QString()> payerName,
@@ -30,6 +31,7 @@ frmCompNotes::frmCompNotes(DBObj& db, Prompter& prompter, std::function<QString(
     cmdSave->setObjectName(QStringLiteral("cmdSave"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     txtCompanyID->hide();
+    ScreenWidgets::dropControlCharacters(txtNotes);
 
     auto* grid = new QGridLayout(this);
     grid->addWidget(txtNotes, 0, 0, 1, 2);

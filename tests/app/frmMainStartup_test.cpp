@@ -13,11 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include "BadDataFiles.h"
+#include "DataFileCompaction.h"
+#include "DataFileLock.h"
 #include "DataFileMaker.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
 #include "SchemaRegistry.h"
+#include "OpenDialogRules.h"
 #include "SingleInstanceLock.h"
+#include "WriterProcess.h"
 #include "frmBackground.h"
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
@@ -210,4 +215,117 @@ TEST_F(frmMainStartupTest, TheBackgroundFollowsTheWorkspaceSize)
     main.showMinimized();
     settle();
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+namespace {
+
+// Every file of the program folder, folders too, with its bytes.
+QMap<QString, QByteArray> contentsOf(const QString& folder)
+{
+    QMap<QString, QByteArray> all;
+    for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        QFile file(folder + name);
+        all.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    }
+    return all;
+}
+
+} // namespace
+
+TEST_F(frmMainStartupTest, EachBadDataFileIsReportedAndKeptAsItWasOrRepairedBesideIt)
+{
+    const QString sound = configFolder() + QStringLiteral("/sound.mdb");
+    installDataFile();
+    ASSERT_TRUE(AppendRowsAtTheEnd(dataFilePath(), dataFileKey()));
+    ASSERT_TRUE(QFile::rename(dataFilePath(), sound));
+    for (const BadDataFile& bad : BadDataFiles()) {
+        SCOPED_TRACE(bad.name);
+        QDir(dataFilePath()).removeRecursively();
+        for (const QString& name : QDir(programFolder()).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(inProgramFolder(name));
+        ASSERT_TRUE(bad.make(sound, dataFilePath(), dataFileKey()));
+        const QByteArray badBytes = fileHash(dataFilePath());
+        QMap<QString, QByteArray> before = contentsOf(programFolder());
+        before.insert(SingleInstanceLock::FileName(), QByteArray());
+        prompter.shown.clear();
+
+        frmMain& main = newWindow();
+        EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::DataFileNotOpened);
+        ASSERT_GE(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].text, kMissingText);
+        EXPECT_FALSE(db.IsOpen());
+        if (!bad.repairable) {
+            EXPECT_EQ(prompter.shown.size(), 1);
+            QMap<QString, QByteArray> after = contentsOf(programFolder());
+            after.insert(SingleInstanceLock::FileName(), QByteArray());   // this copy's lock, whatever it holds
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        // A damaged file that still opens is repaired: the original is kept beside the
+        // rebuilt file, as it was, and the user is told which rows could not be read.
+        ASSERT_EQ(prompter.shown.size(), 3);
+        EXPECT_EQ(prompter.shown[1].text,
+                  QStringLiteral("Tallyform for 2015 database is repaired.\r\nPlease re-open the Tallyform for 2015 program."));
+        EXPECT_TRUE(prompter.shown[2].text.startsWith(
+            QStringLiteral("Some rows of the damaged database could not be read and are not in the repaired one:\r\n"
+                           "CompanyNotes: ")));
+        EXPECT_EQ(fileHash(dataFilePath() + QStringLiteral(".damaged")), badBytes);
+        EXPECT_TRUE(IsSoundDataFile(dataFilePath(), dataFileKey()));
+    }
+}
+
+TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpenIt)
+{
+    installDataFile();
+    const QString other = QDir::cleanPath(programFolder() + QStringLiteral("../other")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(other));
+    // Another program folder whose data file is a link to this one's, and a link to this folder.
+    ASSERT_TRUE(QFile::link(dataFilePath(), other + QStringLiteral("w2015.mdb")));
+    const QString linkedFolder = QDir::cleanPath(programFolder() + QStringLiteral("../linked")) + QLatin1Char('/');
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), QDir::cleanPath(linkedFolder)));
+    const QByteArray before = fileHash(dataFilePath());
+
+    {
+        // The other process holds the file open: no folder, link or spelling gets it.
+        WriterProcess first;
+        ASSERT_EQ(first.start({QStringLiteral("hold-open"), programFolder(), QString::fromLatin1(dataFileKey())}),
+                  QStringLiteral("open"));
+        for (const QString& folder : {other, linkedFolder, programFolder()}) {
+            SCOPED_TRACE(folder.toStdString());
+            DBObj secondDb(prompter);
+            frmMain second(MainWindowServices{secondDb, prompter, settings, drives, printers, shell, screens}, folder);
+            EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
+            EXPECT_FALSE(secondDb.IsOpen());
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        }
+        // Reached through the open dialog of a copy that started without it: told so.
+        DBObj secondDb(prompter);
+        secondDb.SetKey(dataFileKey());
+        DataFileLock lock;
+        OpenDialogContext context{secondDb, prompter, settings, drives, dataFileKey(), QString(), {}, &lock};
+        const QString spelled = other + QStringLiteral("./w2015.mdb");
+        EXPECT_FALSE(OpenSelectedDatabase(spelled, context));
+        EXPECT_FALSE(secondDb.IsOpen());
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].text,
+                  QStringLiteral("This Tallyform database is already open in another copy of the program:\r\n") + spelled
+                      + QStringLiteral("\r\nClose it there first; it was not opened here."));
+        EXPECT_EQ(first.finish(), QStringLiteral(""));
+    }
+    EXPECT_EQ(fileHash(dataFilePath()), before);
+
+    // This copy holds it now: the other process is the second copy.
+    prompter.shown.clear();
+    frmMain& main = newWindow();
+    ASSERT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
+    WriterProcess second;
+    EXPECT_EQ(second.start({QStringLiteral("hold-open"), other, QString::fromLatin1(dataFileKey())}),
+              QStringLiteral("second copy"));
+    // Closing the data file lets it go.
+    main.mnuClose_Click();
+    WriterProcess third;
+    EXPECT_EQ(third.start({QStringLiteral("hold-open"), other, QString::fromLatin1(dataFileKey())}),
+              QStringLiteral("open"));
+    third.finish();
+    QFile::remove(QDir::cleanPath(linkedFolder));
 }

@@ -3,6 +3,7 @@
 
 #include "DataFileFixture.h"
 #include "DbError.h"
+#include "RecordSet.h"
 
 namespace {
 
@@ -195,6 +196,44 @@ TEST_F(DBObjTest, StoresHostileTextVerbatimAndRefusesItAsStatementText)
     ASSERT_EQ(stored.size(), 2);
     EXPECT_EQ(stored.at(0).at(0).toString(), hostile);
     EXPECT_EQ(stored.at(1).at(0).toString(), QStringLiteral("Plain"));
+}
+
+TEST_F(DBObjTest, ATextHoldingNulIsRefusedWithAMessageAndNothingIsWritten)
+{
+    exec(QStringLiteral("CREATE TABLE T (Name TEXT(40), Raw BLOB)"));
+    exec(QStringLiteral("INSERT INTO T (Name) VALUES ('kept')"));
+    const QString hostile = QString(QStringLiteral("Ann") + QChar(0) + QString(10000, u'z'));
+    const QString nul = QStringLiteral("A text holds a control character (NUL), which the database cannot take. "
+                                       "Nothing was written.");
+
+    EXPECT_EQ(db.Execute(QStringLiteral("UPDATE T SET Name = ?"), {hostile}, QStringLiteral("Save")), -1);
+    EXPECT_EQ(db.LastErrorNumber(), 3900);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, nul);
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(db.Exec(QStringLiteral("INSERT INTO T (Name) VALUES (?)"), {hostile}), 3900);
+    RecordSet dyn;
+    ASSERT_TRUE(db.OpenDyn(dyn, QStringLiteral("SELECT * FROM T")));
+    dyn.AddNew();
+    dyn.SetValue(QStringLiteral("Name"), hostile);
+    EXPECT_THROW(dyn.Update(), DbError);
+    db.CloseDyn(dyn);
+    RecordSet snap;
+    EXPECT_FALSE(db.OpenSnap(snap, QStringLiteral("SELECT * FROM T WHERE Name = ?"), {hostile}));
+    EXPECT_EQ(prompter.shown.size(), 2);
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT Name FROM T")), (QList<QVariantList>{{QStringLiteral("kept")}}));
+    // The log names the statement, never the value.
+    for (const QVariantList& row : rows(QStringLiteral("SELECT strSQL, Error FROM SQLErrors"))) {
+        EXPECT_FALSE(row.at(0).toString().contains(QStringLiteral("zzz")));
+        EXPECT_FALSE(row.at(1).toString().contains(QStringLiteral("zzz")));
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors WHERE Err = 3900")).toLongLong(), 1);
+
+    // Bytes are no text: a blob keeps its NUL.
+    const QByteArray raw("a\0b", 3);
+    exec(QStringLiteral("UPDATE T SET Raw = ?"), {raw});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Raw FROM T")).toByteArray(), raw);
 }
 
 TEST_F(DBObjTest, CountsRowsAffectedPast16Bits)

@@ -6,6 +6,9 @@
 #include <sqlite3.h>
 
 #include "DataFileFixture.h"
+#include "DataFileLock.h"
+#include "DataFilePlacement.h"
+#include "WriterProcess.h"
 
 namespace {
 
@@ -62,6 +65,237 @@ TEST_F(KeyedConnectionTest, OpenMakesANewKeyedFileThatStatementsWriteAndRead)
     }
     KeyedConnection wrongKey;
     EXPECT_FALSE(wrongKey.openExisting(file, QByteArrayLiteral("not the key"), SQLITE_OPEN_READONLY));
+}
+
+} // namespace
+
+namespace {
+
+const QByteArray kKey = QByteArrayLiteral("keyed connection test key");
+
+// An encrypted file holding the payer and recipient tables and `rows` recipients.
+void makeDataFile(const QString& path, int rows = 0)
+{
+    MakeEncryptedFile(path, kKey);
+    QByteArray sql = "CREATE TABLE COMPANY (COMPANYID LONG); CREATE TABLE Person (PersID LONG, LName TEXT);"
+                     "CREATE INDEX ixName ON Person (LName); BEGIN;";
+    for (int i = 1; i <= rows; ++i)
+        sql += "INSERT INTO Person VALUES (" + QByteArray::number(i) + ", '" + QByteArray(120, char('a' + i % 26)) + "');";
+    sql += "COMMIT;";
+    KeyedConnection connection;
+    ASSERT_TRUE(connection.open(path, kKey, SQLITE_OPEN_READWRITE));
+    ASSERT_EQ(sqlite3_exec(connection.handle(), sql.constData(), nullptr, nullptr, nullptr), SQLITE_OK);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+using DataFileChecks = FreshProgramFolder;
+
+TEST_F(DataFileChecks, EachKindOfFileIsToldApartAndNoneIsChanged)
+{
+    const QString sound = inProgramFolder(QStringLiteral("sound.mdb"));
+    makeDataFile(sound, 2000);
+    QByteArray damagedBytes = bytesOf(sound);
+    damagedBytes.replace(damagedBytes.size() - 300, 32, QByteArray(32, '\0'));
+    const QString damaged = inProgramFolder(QStringLiteral("damaged.mdb"));
+    ASSERT_TRUE(writeFile(damaged, damagedBytes));
+    const QString tableless = inProgramFolder(QStringLiteral("tableless.mdb"));
+    MakeEncryptedFile(tableless, kKey);
+    const QString plain = inProgramFolder(QStringLiteral("plain.mdb"));
+    {
+        sqlite3* db = nullptr;
+        sqlite3_open(QFile::encodeName(plain).constData(), &db);
+        sqlite3_exec(db, "CREATE TABLE COMPANY (A); CREATE TABLE PERSON (B);", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    const QString empty = inProgramFolder(QStringLiteral("empty.mdb"));
+    ASSERT_TRUE(writeFile(empty, QByteArray()));
+    const QString noise = inProgramFolder(QStringLiteral("noise.mdb"));
+    ASSERT_TRUE(writeFile(noise, QByteArray(8192, '\x5a')));
+    ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("folder.mdb")));
+
+    const struct {
+        const char* name;
+        QString path;
+        QByteArray key;
+        DataFileState tables;
+        DataFileState integrity;
+    } cases[] = {
+        {"sound", sound, kKey, DataFileState::Usable, DataFileState::Usable},
+        {"damaged last page", damaged, kKey, DataFileState::Usable, DataFileState::Damaged},
+        {"zero bytes", empty, kKey, DataFileState::NoTables, DataFileState::NoTables},
+        {"no tables", tableless, kKey, DataFileState::NoTables, DataFileState::NoTables},
+        {"plain SQLite", plain, kKey, DataFileState::NotOpened, DataFileState::NotOpened},
+        {"wrong key", sound, QByteArrayLiteral("not the key"), DataFileState::NotOpened, DataFileState::NotOpened},
+        {"empty key", sound, QByteArray(), DataFileState::NotOpened, DataFileState::NotOpened},
+        {"random bytes", noise, kKey, DataFileState::NotOpened, DataFileState::NotOpened},
+        {"missing", inProgramFolder(QStringLiteral("missing.mdb")), kKey, DataFileState::Missing, DataFileState::Missing},
+        {"a folder", inProgramFolder(QStringLiteral("folder.mdb")), kKey, DataFileState::NotAFile, DataFileState::NotAFile},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = bytesOf(c.path);
+        EXPECT_EQ(InspectDataFile(c.path, c.key, DataFileCheck::Tables), c.tables);
+        EXPECT_EQ(InspectDataFile(c.path, c.key, DataFileCheck::Integrity), c.integrity);
+        KeyedConnection writable;
+        EXPECT_EQ(writable.openDataFile(c.path, c.key, SQLITE_OPEN_READWRITE, DataFileCheck::Tables), c.tables);
+        EXPECT_EQ(writable.handle() != nullptr, c.tables == DataFileState::Usable);
+        writable.close();
+        EXPECT_EQ(bytesOf(c.path), before);
+    }
+    EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("missing.mdb"))));
+}
+
+TEST_F(DataFileChecks, AnOpenWaitsForAWriteLockHeldByAnotherProcess)
+{
+    const QString path = inProgramFolder(QStringLiteral("w2015.mdb"));
+    makeDataFile(path);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
+        sqlite3_key(db, kKey.constData(), int(kKey.size()));
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE CompanyNotes (CompanyID LONG, Notes TEXT)", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    // The writer keeps its exclusive lock for a second; both ways of opening wait for it.
+    for (const char* way : {"database object", "keyed connection"}) {
+        SCOPED_TRACE(way);
+        WriterProcess writer;
+        ASSERT_EQ(writer.start({QStringLiteral("hold-write"), path, QString::fromLatin1(kKey), QStringLiteral("1000")}),
+                  QStringLiteral("locked"));
+        if (QByteArray(way) == "database object") {
+            FakePrompter prompter;
+            DBObj db(prompter);
+            db.SetKey(kKey);
+            db.DatabaseName(path);
+            EXPECT_TRUE(db.OpenDB()) << db.LastErrorDescription().toStdString();
+            db.CloseDB();
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        } else {
+            KeyedConnection connection;
+            EXPECT_EQ(connection.openDataFile(path, kKey, SQLITE_OPEN_READWRITE, DataFileCheck::Tables),
+                      DataFileState::Usable);
+        }
+        writer.finish();
+        EXPECT_EQ(writer.exitCode(), 0);
+    }
+}
+
+TEST_F(DataFileChecks, ANewFileTakesTheOldOnesPlaceWithoutItsJournal)
+{
+    const QString data = inProgramFolder(QStringLiteral("w2015.mdb"));
+    const struct {
+        const char* name;
+        QStringList companions;
+        bool alwaysKeep;
+        bool kept;
+    } cases[] = {
+        {"nothing beside it", {}, false, false},
+        {"a journal", {QStringLiteral("-journal")}, false, true},
+        {"a log and its index", {QStringLiteral("-wal"), QStringLiteral("-shm")}, false, true},
+        {"kept when asked", {}, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const QString& name : QDir(programFolder()).entryList(QDir::Files))
+            QFile::remove(inProgramFolder(name));
+        ASSERT_TRUE(writeFile(data, "old"));
+        for (const QString& suffix : c.companions)
+            ASSERT_TRUE(writeFile(data + suffix, "old" + suffix.toLatin1()));
+        ASSERT_TRUE(writeFile(data + QStringLiteral(".part"), "new"));
+
+        const Placement placement = PutDataFileInPlace(data + QStringLiteral(".part"), data, QStringLiteral(".old"),
+                                                       c.alwaysKeep);
+
+        ASSERT_TRUE(placement.placed);
+        EXPECT_EQ(bytesOf(data), QByteArray("new"));
+        EXPECT_TRUE(DataFileCompanions(data).isEmpty());
+        EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral(".part")));
+        EXPECT_EQ(placement.keptAs, c.kept ? data + QStringLiteral(".old") : QString());
+        if (c.kept) {
+            EXPECT_EQ(bytesOf(placement.keptAs), QByteArray("old"));
+            for (const QString& suffix : c.companions)
+                EXPECT_EQ(bytesOf(placement.keptAs + suffix), "old" + suffix.toLatin1());
+        }
+    }
+    // A name already taken is not reused.
+    ASSERT_TRUE(writeFile(data + QStringLiteral("-journal"), "journal"));
+    ASSERT_TRUE(writeFile(data + QStringLiteral(".part"), "newer"));
+    const Placement again = PutDataFileInPlace(data + QStringLiteral(".part"), data, QStringLiteral(".old"));
+    ASSERT_TRUE(again.placed);
+    EXPECT_NE(again.keptAs, data + QStringLiteral(".old"));
+    EXPECT_EQ(bytesOf(again.keptAs + QStringLiteral("-journal")), QByteArray("journal"));
+    EXPECT_EQ(bytesOf(data + QStringLiteral(".old")), QByteArray("old"));
+
+    // A copy that cannot be put in place moves nothing.
+    ASSERT_TRUE(writeFile(data + QStringLiteral("-journal"), "journal"));
+    EXPECT_FALSE(PutDataFileInPlace(inProgramFolder(QStringLiteral("no such copy")), data, QStringLiteral(".old")).placed);
+    EXPECT_EQ(bytesOf(data + QStringLiteral("-journal")), QByteArray("journal"));
+    EXPECT_EQ(bytesOf(data), QByteArray("newer"));
+}
+
+TEST_F(DataFileChecks, ACopyFollowsALinkAndIsNeverTakenOfALoggedFile)
+{
+    QDir(programFolder()).mkdir(QStringLiteral("real"));
+    const QString real = inProgramFolder(QStringLiteral("real/w2015.mdb"));
+    const QString linked = inProgramFolder(QStringLiteral("w2015.mdb"));
+    makeDataFile(real, 10);
+    ASSERT_TRUE(QFile::link(real, linked));
+    const QString backup = inProgramFolder(QStringLiteral("backup.bkp"));
+
+    ASSERT_TRUE(SnapshotDataFile(linked, backup, kKey));
+    EXPECT_EQ(bytesOf(backup), bytesOf(real));
+    ASSERT_TRUE(SnapshotDataFile(backup, linked, kKey));
+    EXPECT_TRUE(QFileInfo(linked).isSymLink());
+    EXPECT_EQ(bytesOf(real), bytesOf(backup));
+    EXPECT_FALSE(SnapshotDataFile(inProgramFolder(QStringLiteral("missing.mdb")), backup, kKey));
+
+    // A file kept with a write-ahead log has commits outside its bytes: no copy is made.
+    {
+        KeyedConnection logged;
+        ASSERT_TRUE(logged.open(real, kKey, SQLITE_OPEN_READWRITE));
+        ASSERT_TRUE(logged.exec("PRAGMA journal_mode = WAL"));
+    }
+    const QByteArray before = bytesOf(backup);
+    EXPECT_FALSE(SnapshotDataFile(linked, backup, kKey));
+    EXPECT_EQ(bytesOf(backup), before);
+    EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
+}
+
+TEST_F(DataFileChecks, TheLockOfADataFileCoversEverySpellingOfItsPath)
+{
+    const QString path = inProgramFolder(QStringLiteral("w2015.mdb"));
+    makeDataFile(path);
+    const QString linkedFolder = QDir::cleanPath(programFolder() + QStringLiteral("../linked"));
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), linkedFolder));
+    const QString linkedFile = inProgramFolder(QStringLiteral("other.mdb"));
+    ASSERT_TRUE(QFile::link(path, linkedFile));
+
+    DataFileLock first;
+    ASSERT_TRUE(first.tryLock(path));
+    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".lock")));
+    for (const QString& spelling : QStringList{path, linkedFolder + QStringLiteral("/w2015.mdb"), linkedFile,
+                                    programFolder() + QStringLiteral("./../program/w2015.mdb")}) {
+        DataFileLock second;
+        EXPECT_FALSE(second.tryLock(spelling)) << spelling.toStdString();
+    }
+    first.unlock();
+    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));
+    DataFileLock second;
+    EXPECT_TRUE(second.tryLock(linkedFile));
+    EXPECT_TRUE(second.holds(path));
+    QFile::remove(linkedFolder);
 }
 
 } // namespace

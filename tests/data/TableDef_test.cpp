@@ -43,9 +43,19 @@ TEST_F(TableDefTest, ColumnsKeepTheJetRules)
         {"zero length allowed", insert, {5, QVariant(), QString()}, 0},
         {"required", insert, {QVariant(), QStringLiteral("x"), QString()}, 3314},
         {"yes/no is never null", QStringLiteral("INSERT INTO [1099MISC] (PERSID, FINISHED) VALUES (6, NULL)"), {}, 3314},
+        // The length check counts characters of the whole value: a NUL would end it early,
+        // so a text holding one never reaches the statement; an emoji is one character.
+        {"NUL then 10,000 characters", insert, {7, QString(QStringLiteral("AB") + QChar(0) + QString(10000, u'x')), QString()}, 3900},
+        {"ten emoji", insert, {8, QString::fromUtf8("\U0001F600").repeated(10), QString()}, 0},
+        {"eleven emoji", insert, {9, QString::fromUtf8("\U0001F600").repeated(11), QString()}, 3163},
+        {"ten right-to-left letters", insert, {10, QString(QString::fromUtf8("\u05E9\u05DC\u05D5\u05DD").repeated(2) + QStringLiteral("ab")), QString()}, 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(db.Exec(c.sql, c.params), c.number) << c.what;
+
+    EXPECT_EQ(scalar(QStringLiteral("SELECT R_NAME FROM [1099MISC] WHERE PERSID = 8")).toString(),
+              QString::fromUtf8("\U0001F600").repeated(10));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM [1099MISC] WHERE PERSID = 7")).toLongLong(), 0);
 
     const QList<QVariantList> stored = rows(
         QStringLiteral("SELECT Zero, NoDefault, FINISHED FROM [1099MISC] WHERE PERSID = 1"));

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BadDataFiles.h"
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileFixture.h"
@@ -84,7 +85,7 @@ TEST_F(BackupRestoreTest, BackupProposesTheDatedNameAndCopiesTheClosedCompactedF
 {
     chooser.answers.enqueue(backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp")));
 
-    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Done);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
 
     ASSERT_EQ(chooser.asked.size(), 1);
     const FileChooser::Request& asked = chooser.asked.first().request;
@@ -109,13 +110,13 @@ TEST_F(BackupRestoreTest, ASecondBackupUnderTheSameNameReplacesTheFirst)
     const QString target = backupPath(BackupFileName(now));
     ASSERT_TRUE(writeFile(target, "an older backup"));
     chooser.answers.enqueue(target);
-    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Done);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
     EXPECT_EQ(note(target), QStringLiteral("current"));
 }
 
 TEST_F(BackupRestoreTest, ACancelledBackupChangesNothing)
 {
-    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Cancelled);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Cancelled);
     EXPECT_TRUE(ran.isEmpty());
     EXPECT_TRUE(db.IsOpen());
     EXPECT_TRUE(prompter.shown.isEmpty());
@@ -126,7 +127,7 @@ TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFile)
     const QString target = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
     chooser.answers.enqueue(target);
 
-    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Failed);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
 
     EXPECT_FALSE(QFile::exists(target));
     ASSERT_EQ(prompter.shown.size(), 1);
@@ -137,7 +138,7 @@ TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFile)
     // With no data file open there is nothing to copy: also a failure, never a success.
     prompter.shown.clear();
     chooser.answers.enqueue(backupPath(QStringLiteral("empty.bkp")));
-    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now), ArchiveOutcome::Failed);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
     EXPECT_FALSE(QFile::exists(backupPath(QStringLiteral("empty.bkp"))));
     EXPECT_TRUE(leftovers().isEmpty());
 }
@@ -213,13 +214,27 @@ TEST_F(BackupRestoreTest, ARestoreWithNoDataFileOpenFailsWithoutTouchingAnyFile)
                   + QStringLiteral("\r\nYour data file was not changed."));
 }
 
-TEST_F(BackupRestoreTest, ACopyThatFailsItsCheckNeverReplacesTheTarget)
+TEST_F(BackupRestoreTest, ACopyThatFailsItsCheckIsReportedAndReplacesNoEarlierBackup)
 {
-    const QString target = backupPath(QStringLiteral("kept.bkp"));
-    ASSERT_TRUE(writeFile(target, "kept"));
-    EXPECT_FALSE(CopyThroughTemporary(dataPath(), target, [](const QString&) { return false; }));
-    EXPECT_EQ(bytesOf(target), QByteArray("kept"));
+    // Damage inside the last page, one of rows: the file still opens, the copy fails its check.
+    db.CloseDB();
+    ASSERT_TRUE(AppendRowsAtTheEnd(dataPath(), key()));
+    const QString sound = inProgramFolder(QStringLiteral("sound.mdb"));
+    ASSERT_TRUE(QFile::rename(dataPath(), sound));
+    ASSERT_TRUE(BadDataFileBytes::damaged(sound, dataPath(), -300, 32));
+    db.DatabaseName(dataPath());
+    ASSERT_TRUE(db.OpenDB());
+    const QString target = backupPath(BackupFileName(now));
+    ASSERT_TRUE(writeFile(target, "an older backup"));
+    chooser.answers.enqueue(target);
+
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
+
+    EXPECT_EQ(bytesOf(target), QByteArray("an older backup"));
     EXPECT_TRUE(leftovers().isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                  + QStringLiteral("\r\nThe backup was not made."));
 }
 
 TEST(frmArchive, RestoreAsksFirstAndBackUpClosesTheDialog)

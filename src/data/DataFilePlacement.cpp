@@ -1,0 +1,147 @@
+#include "DataFilePlacement.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+bool taken(const QString& name)
+{
+    const QFileInfo info(name);
+    return info.exists() || info.isSymLink();
+}
+
+bool renameFile(const QString& from, const QString& to)
+{
+    // rename(2) replaces the target in one step; QFile::rename refuses an existing one.
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Makes the renames in a folder last through a crash of the machine (best effort).
+void syncFolder(const QString& file)
+{
+    const int folder = ::open(QFile::encodeName(QFileInfo(file).absolutePath()).constData(), O_RDONLY | O_DIRECTORY);
+    if (folder < 0)
+        return;
+    ::fsync(folder);
+    ::close(folder);
+}
+
+} // namespace
+
+QStringList DataFileCompanions(const QString& dataFile)
+{
+    QStringList found;
+    for (const char* suffix : kCompanionSuffixes) {
+        const QString companion = dataFile + QLatin1String(suffix);
+        if (taken(companion))
+            found.append(companion);
+    }
+    return found;
+}
+
+QString ResolvedFilePath(const QString& path)
+{
+    const QFileInfo file(path);
+    if (file.exists())
+        return file.canonicalFilePath();
+    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
+    return folder.isEmpty() ? path : folder + QLatin1Char('/') + file.fileName();
+}
+
+QString FreeNameBeside(const QString& path, const QString& suffix)
+{
+    const auto free = [](const QString& name) {
+        if (taken(name))
+            return false;
+        for (const char* companion : kCompanionSuffixes) {
+            if (taken(name + QLatin1String(companion)))
+                return false;
+        }
+        return true;
+    };
+    QString name = path + suffix;
+    if (free(name))
+        return name;
+    const QString stamped = name + QLatin1Char('-')
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    name = stamped;
+    for (int n = 2; !free(name); ++n)
+        name = stamped + QLatin1Char('-') + QString::number(n);
+    return name;
+}
+
+bool CopyFileBytes(const QString& source, const QString& target)
+{
+    QFile from(source);
+    QFile to(target);
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const qint64 size = from.size();
+    qint64 written = 0;
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = from.read(chunk.data(), chunk.size());
+        if (read < 0)
+            return false;
+        if (read == 0)
+            break;
+        if (to.write(chunk.constData(), read) != read)
+            return false;
+        written += read;
+    }
+    return written == size && to.flush() && ::fsync(to.handle()) == 0 && to.error() == QFileDevice::NoError;
+}
+
+Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const QString& keepSuffix, bool alwaysKeep)
+{
+    Placement result;
+    const QString target = ResolvedFilePath(dataFile);
+    // The journal may be named after the path the file was opened by, or after the file.
+    QStringList companions = DataFileCompanions(target);
+    if (QFileInfo(dataFile).absoluteFilePath() != target) {
+        for (const QString& other : DataFileCompanions(QFileInfo(dataFile).absoluteFilePath()))
+            companions.append(other);
+    }
+    const bool keep = QFileInfo::exists(target) && (alwaysKeep || !companions.isEmpty());
+    if (!keep) {
+        result.placed = renameFile(copy, target);
+        if (result.placed)
+            syncFolder(target);
+        return result;
+    }
+
+    const QString kept = FreeNameBeside(target, keepSuffix);
+    if (::link(QFile::encodeName(target).constData(), QFile::encodeName(kept).constData()) != 0)
+        return result;
+    QList<QPair<QString, QString>> moved;
+    const auto undo = [&] {
+        for (const auto& [from, to] : std::as_const(moved))
+            renameFile(to, from);
+        QFile::remove(kept);
+        return result;
+    };
+    for (const QString& companion : std::as_const(companions)) {
+        const QString suffix = companion.mid(companion.lastIndexOf(QLatin1Char('-')));
+        // A journal of the file's other spelling goes beside the first one.
+        const QString keptCompanion = taken(kept + suffix) ? FreeNameBeside(kept + suffix, QString()) : kept + suffix;
+        if (!renameFile(companion, keptCompanion))
+            return undo();
+        moved.append({companion, keptCompanion});
+    }
+    if (!renameFile(copy, target))
+        return undo();
+    syncFolder(target);
+    result.placed = true;
+    result.keptAs = kept;
+    return result;
+}

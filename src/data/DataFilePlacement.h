@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Putting a new file in the place of a data file, and the files around it.
+
+// The files SQLite keeps beside a data file while it is written that are there now: its
+// rollback journal, its write-ahead log and that log's index ("-journal", "-wal", "-shm").
+QStringList DataFileCompanions(const QString& dataFile);
+
+// The path of the file itself when `path` is a link to it (or lies in a linked folder);
+// `path` as it stands when nothing is there yet.
+QString ResolvedFilePath(const QString& path);
+
+// `path` + `suffix` when no file (nor journal or log file of one) has that name yet;
+// otherwise that name followed by the date and time and, when needed, a number.
+QString FreeNameBeside(const QString& path, const QString& suffix);
+
+// Copies the bytes of `source` to `target` (made or emptied) and flushes them to the disk.
+// False when anything failed; `target` may then hold part of the copy.
+bool CopyFileBytes(const QString& source, const QString& target);
+
+// What putting a new file in place of a data file did.
+struct Placement {
+    bool placed = false;
+    QString keptAs;   // where the old file (with its journal and log files) was kept, if anywhere
+};
+
+// Renames `copy` over `dataFile` in one step (an existing `dataFile` is replaced; a link is
+// followed to the file it names). The old file's journal and log files never stay beside
+// the new file, where the next open would roll them into it: when there are any, the old
+// file is kept together with them under FreeNameBeside(`dataFile`, `keepSuffix`), the
+// journal as that name + "-journal" and so on. With `alwaysKeep` the old file is kept so
+// in any case. The old file is kept through a second link to it, so the data file's path
+// holds the old or the new file at every moment. On failure nothing is moved and `copy`
+// is left where it was.
+Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const QString& keepSuffix,
+                             bool alwaysKeep = false);
