@@ -21,6 +21,8 @@
 #include "Transaction.h"
 #include "mod1099B.h"
 #include "mod1099C.h"
+#include "mod1099CAP.h"
+#include "mod1099G.h"
 #include "mod1099DIV.h"
 #include "mod1099INT.h"
 #include "mod1099MISC.h"
@@ -84,6 +86,10 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [1099C] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, D_SSN, C_NAME, D_LNAME, DEBTAMT, TXTDATE, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
+    "INSERT INTO [1099CAP] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, BOX2, BOX1, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
+    "INSERT INTO [1099G] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, UNEMPLOY, STATE, STATE_ID, "
+    "STATE_TAX, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'CA', '1', '5.00', -1)",
 };
 
 bool fill(DBObj& db)
@@ -425,6 +431,33 @@ void BM_Update1099C(benchmark::State& state)
     }
 }
 
+void BM_Update1099CAP(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txtDate"), QStringLiteral("06/30/2015"));
+    values.setText(QStringLiteral("txtShares"), QStringLiteral("10"));
+    const UpdateContext context = Context1099CAP(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtAggregate"), QString::number(++amount));
+        if (!Update1099CAP(*found, values, context)) {
+            state.SkipWithError("Update1099CAP failed");
+            break;
+        }
+    }
+}
+
+// The 1099-G's save: its state line (CA) and box 1 changed on each save.
+void BM_Update1099G(benchmark::State& state)
+{
+    benchUpdate(state, &Update1099G, Context1099G(payer, 1), QStringLiteral("txtUnemployment"));
+}
+
 // ---- W-2 ----
 
 constexpr int kEmployeesPerPayer = 1000;
@@ -580,5 +613,7 @@ BENCHMARK(BM_Update1099Q)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 BENCHMARK(BM_Update1099DIV)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099INT)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

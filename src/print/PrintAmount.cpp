@@ -77,12 +77,11 @@ std::optional<qint64> AmountValueCents(const QString& text)
     return roundedCents(*value);
 }
 
-QString PrintedAmount(const QString& text, const QString& zeroText)
+namespace {
+
+// The cents of a text that is one number as a whole; none for anything else.
+std::optional<qint64> printedCents(const QString& text)
 {
-    if (text == QLatin1String("0"))
-        return zeroText;
-    if (text.isEmpty() || text == QLatin1String("-0-"))
-        return text;
     const QString trimmed = text.trimmed();
     std::optional<qint64> cents = exactCents(trimmed);
     if (!cents) {
@@ -91,5 +90,30 @@ QString PrintedAmount(const QString& text, const QString& zeroText)
         if (number)
             cents = roundedCents(value);
     }
+    return cents;
+}
+
+} // namespace
+
+QString PrintedAmount(const QString& text, const QString& zeroText)
+{
+    if (text == QLatin1String("0"))
+        return zeroText;
+    if (text.isEmpty() || text == QLatin1String("-0-"))
+        return text;
+    const std::optional<qint64> cents = printedCents(text);
     return cents ? CentsText(*cents) : text;
+}
+
+QString PrintedWholeAmount(const QString& text, const QString& zeroText)
+{
+    if (text == QLatin1String("0"))
+        return zeroText;
+    if (text.isEmpty() || text == QLatin1String("-0-"))
+        return text;
+    const std::optional<qint64> cents = printedCents(text);
+    if (!cents)
+        return text;
+    const qint64 whole = (*cents < 0 ? -*cents + 50 : *cents + 50) / 100;
+    return QString::number(*cents < 0 && whole != 0 ? -whole : whole);
 }

@@ -18,3 +18,7 @@ std::optional<qint64> AmountValueCents(const QString& text);
 // empty text on the W-3), "-0-" and the empty text unchanged, a number in the
 // "###########0.00" form, any other text unchanged.
 QString PrintedAmount(const QString& text, const QString& zeroText = QStringLiteral("-0-"));
+
+// A count in printed form (the number of shares): as PrintedAmount, but a number in the
+// "###########0" form, rounded half away from zero to a whole number.
+QString PrintedWholeAmount(const QString& text, const QString& zeroText = QStringLiteral("-0-"));

@@ -147,7 +147,11 @@ QList<PrintForm> buildForms()
     c.quotedTextColumns = words("DESC1 DESC2");
     forms.append(c);
 
-    forms.append(informationForm("1099CAP", "Print99CAP", "BOX2 BOX3", two));
+    PrintForm cap = informationForm("1099CAP", "Print99CAP", "BOX2 BOX3", two);
+    cap.wholeAmounts = words("BOX3");   // the number of shares
+    cap.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
+    cap.quotedTextColumns = words("DESC1 DESC2");
+    forms.append(cap);
 
     PrintForm div = informationForm("1099DIV", "Print99DIV",
                                     "ORD_DIV QUA_DIV CAP_GAIN FEDTX_WH NONTX_DST FORG_TXPD EXPENSES CASH NONCASH "
@@ -163,6 +167,10 @@ QList<PrintForm> buildForms()
                                   "UNEMPLOY LOCALTAX FEDTAX GRANTS ATAA AGRICULTURE MARKETGAIN STATE_TAX STATETAX2",
                                   two, "Update Print99");
     g.stateLines = {stateLine("STATE STATE_ID", "STATE_TAX"), stateLine("STATE2 STATEID2", "STATETAX2")};
+    g.quotedColumns = words("P_NAME P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    // The screen never shows the payer's second name line, which the payer screen keeps
+    // in every row: its copies print it with apostrophes too.
+    g.quotedTextColumns = words("P_NAME2");
     forms.append(g);
 
     PrintForm intr = informationForm("1099INT", "Print99INT",

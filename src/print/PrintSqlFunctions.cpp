@@ -41,6 +41,12 @@ void printedAmountFunction(sqlite3_context* context, int count, sqlite3_value** 
     resultText(context, count > 1 ? PrintedAmount(text, argumentText(args[1])) : PrintedAmount(text));
 }
 
+void printedWholeAmountFunction(sqlite3_context* context, int count, sqlite3_value** args)
+{
+    const QString text = argumentText(args[0]);
+    resultText(context, count > 1 ? PrintedWholeAmount(text, argumentText(args[1])) : PrintedWholeAmount(text));
+}
+
 // An amount too large to hold in cents fails the statement (Overflow) rather than
 // counting as nothing in a sum.
 void amountCentsFunction(sqlite3_context* context, int, sqlite3_value** args)
@@ -64,6 +70,7 @@ constexpr FunctionDef kFunctions[] = {
     {"TinMaskW2", 1, tinMaskW2Function},
     {"PrintedAmount", 1, printedAmountFunction},
     {"PrintedAmount", 2, printedAmountFunction},
+    {"PrintedWholeAmount", 1, printedWholeAmountFunction},
     {"AmountCents", 1, amountCentsFunction},
 };
 

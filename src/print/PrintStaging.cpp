@@ -84,7 +84,10 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
     if (printAmounts) {
         for (const QString& column : form.totalAmounts) {
             const PrintCopy::Value amount = copy.value(column);
-            copy.set(column, {QStringLiteral("PrintedAmount(") + amount.sql + QLatin1Char(')'), amount.params});
+            const QString function = form.wholeAmounts.contains(column, Qt::CaseInsensitive)
+                                         ? QStringLiteral("PrintedWholeAmount(")
+                                         : QStringLiteral("PrintedAmount(");
+            copy.set(column, {function + amount.sql + QLatin1Char(')'), amount.params});
         }
     }
 }

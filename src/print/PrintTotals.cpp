@@ -49,7 +49,7 @@ QString quotedList(const QStringList& columns)
 // empty text) in one statement. Only rows where a column is Null or changes are
 // written; the others already hold what the conversion gives.
 bool printAmounts(DBObj& db, const QString& table, const QStringList& columns, const QString& label,
-                  const QVariantList& zeroText = {})
+                  const QVariantList& zeroText = {}, const QString& function = QStringLiteral("PrintedAmount"))
 {
     if (columns.isEmpty())
         return true;
@@ -60,7 +60,7 @@ bool printAmounts(DBObj& db, const QString& table, const QStringList& columns, c
     QVariantList params;
     for (const QString& column : columns) {
         const QString name = QuoteIdentifier(column);
-        const QString printed = QStringLiteral("PrintedAmount(") + name + zero + QLatin1Char(')');
+        const QString printed = function + QLatin1Char('(') + name + zero + QLatin1Char(')');
         assignments.append(name + QStringLiteral(" = ") + printed);
         changes.append(name + QStringLiteral(" IS NOT ") + printed + QStringLiteral(" COLLATE BINARY"));
     }
@@ -202,11 +202,13 @@ bool addTotalsFor(DBObj& db, const QString& key, const PrintContext& context)
 bool FormatPrintAmounts(DBObj& db, const PrintForm& form)
 {
     QStringList columns;
+    QStringList wholeColumns;
     for (const QString& column : form.totalAmounts) {
         if (hasColumn(form.printTable, column))
-            columns.append(column);
+            (form.wholeAmounts.contains(column, Qt::CaseInsensitive) ? wholeColumns : columns).append(column);
     }
-    return printAmounts(db, form.printTable, columns, form.printTable);
+    return printAmounts(db, form.printTable, columns, form.printTable)
+        && printAmounts(db, form.printTable, wholeColumns, form.printTable, {}, QStringLiteral("PrintedWholeAmount"));
 }
 
 bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context)

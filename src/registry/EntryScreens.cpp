@@ -7,6 +7,8 @@
 #include "frm1099INT.h"
 #include "frm1099A.h"
 #include "frm1099C.h"
+#include "frm1099CAP.h"
+#include "frm1099G.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
 #include "frm1099OID.h"
@@ -40,6 +42,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099INT>("1099INT"),
         row<frm1099A>("1099A"),
         row<frm1099C>("1099C"),
+        row<frm1099CAP>("1099CAP"),
+        row<frm1099G>("1099G"),
         row<frmW2>("W2"),
     };
     return rows;

@@ -5,6 +5,8 @@
 #include "Boxes1099INT.h"
 #include "Boxes1099A.h"
 #include "Boxes1099C.h"
+#include "Boxes1099CAP.h"
+#include "Boxes1099G.h"
 #include "Boxes1099MISC.h"
 #include "Boxes1099R.h"
 #include "Boxes1099OID.h"
@@ -26,6 +28,8 @@ const FormOf kForms[] = {
     &Form1099INT,
     &Form1099A,
     &Form1099C,
+    &Form1099CAP,
+    &Form1099G,
     &FormW2,
 };
 

@@ -223,7 +223,7 @@ TEST_F(NavigatorScreensCalls, WhatNothingHandlesIsRefusedAndAnUnbuiltScreenIsSai
 
     // A form type whose screen is not built has none to clear.
     NavigatorScreens bare(db, prompter, summaries);
-    EXPECT_EQ(bare.RunScreenMember(QStringLiteral("frm1099G"),
-                                   ScreenMember{ScreenMemberRole::FullClear, QStringLiteral("Clear1099G")}),
+    EXPECT_EQ(bare.RunScreenMember(QStringLiteral("frm3921"),
+                                   ScreenMember{ScreenMemberRole::FullClear, QStringLiteral("Clear3921")}),
               ScreenCallResult::NoScreen);
 }

@@ -22,6 +22,20 @@ TEST(PrintAmountTest, PrintedFormOfAmountTexts)
     EXPECT_EQ(PrintedAmount(QStringLiteral("7"), QString()), QStringLiteral("7.00"));
 }
 
+// A count (the number of shares) prints as a whole number, rounded half away from zero.
+TEST(PrintAmountTest, PrintedFormOfWholeCounts)
+{
+    const struct {
+        const char* stored;
+        const char* printed;
+    } cases[] = {
+        {"0", "-0-"}, {"-0-", "-0-"}, {"", ""},       {"100", "100"},  {"0.00", "0"},   {"15.00", "15"},
+        {"2.5", "3"}, {"2.49", "2"},  {"-2.5", "-3"}, {"-0.4", "0"},   {"1,234", "1234"}, {"abc", "abc"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PrintedWholeAmount(QString::fromLatin1(c.stored)), QString::fromLatin1(c.printed)) << c.stored;
+}
+
 TEST(PrintAmountTest, NumericValueReadsTheLeadingNumberInCents)
 {
     EXPECT_EQ(AmountValueCents(QStringLiteral("250.5")), 25050);

@@ -272,12 +272,13 @@ bool BoxBehaviour::leaveDate(QLineEdit* line, const Box& row)
 void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
 {
     const QString tin = line->text();
-    if (tin == kAppliedFor)
+    const ReturnForm& form = m_screen.form();
+    if (tin == kAppliedFor && form.AppliedForPasses)
         return;
-    const bool employee = m_screen.form().EmployeeTin;
+    const bool employee = form.EmployeeTin;
     if (tin.size() == 11 && !IsValidSSN(tin, employee)) {
         ShowInvalidSSN(m_screen.prompter(), employee);
-    } else if (tin.size() == 10 && !employee) {
+    } else if (tin.size() == 10 && !employee && form.LeaveTestsEin) {
         EinPrefixTable prefixes(m_screen.db());
         if (!IsValidEIN(tin, prefixes))
             ShowInvalidEIN(m_screen.prompter());
@@ -296,6 +297,17 @@ QString BoxBehaviour::shownName(const Box& row) const
 bool BoxBehaviour::leaveStateCode(QLineEdit* line, const Box& row, const StateLine& stateLine)
 {
     const ReturnForm& form = m_screen.form();
+    if (!stateLine.CodeChecked) {
+        // Any code: the payer's number for it, when there is one, goes into the line.
+        if (line->text().isEmpty())
+            return true;
+        const std::optional<QString> number =
+            PayerStateNumber(m_screen.db(), m_screen.boxText(form.PayerTinBox), line->text());
+        if (number
+            && (stateLine.NumberFill == StateNumberFill::Replace || m_screen.boxText(stateLine.NumberBox).isEmpty()))
+            m_screen.setBoxText(stateLine.NumberBox, *number);
+        return true;
+    }
     const StateCodeLeave leave = StateCodeLeft(m_screen.db(), shownName(row), line->text(),
                                                m_screen.boxText(form.PayerTinBox), form.Caption, stateLine.Placeholder,
                                                stateLine.UnknownStateText);

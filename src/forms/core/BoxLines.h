@@ -48,6 +48,13 @@ struct StateLine {
     bool SecondLineNotice = false;
     // Leaving the number box shows PairText when exactly one of code and number is filled.
     bool PairCheckOnLeave = true;
+    // The check before saving refuses the line when exactly one of code and number is
+    // filled; false: the line has no pair check before saving.
+    bool PairCheckOnSave = true;
+    // Leaving the code box refuses a code States does not hold, and does nothing while no
+    // payer is shown; false: any code is taken, and whenever the box holds one the
+    // payer's number for it is looked up (no list of codes, no notice).
+    bool CodeChecked = true;
     // The message of leaving the code box with a code States does not hold; empty:
     // "Please enter a proper state."
     QString UnknownStateText;

@@ -107,6 +107,9 @@ struct Box {
     bool BackspaceClears = false;
     // Amount: leaving the box drops its commas before the length test.
     bool DropsCommas = false;
+    // The statements store its text as they store an amount: every comma removed,
+    // nothing else changed (a text box the form keeps in the amount form).
+    bool StoresAsAmount = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

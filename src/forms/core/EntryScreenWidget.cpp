@@ -621,6 +621,7 @@ void EntryScreenWidget::formatAmounts()
     // kept as one, so that a return stored with it passes the check when saved again.
     const QString tin = boxText(m_form.TinBox);
     chkSSN->setChecked(!(tin.size() > 2 && tin.at(2) == QLatin1Char('-')));
+    afterFormat();
 }
 
 bool EntryScreenWidget::insertFirstReturn()

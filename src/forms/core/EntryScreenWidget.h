@@ -194,6 +194,9 @@ protected:
     virtual void afterBoxLeft(const QString& box) { (void)box; }
     // After a saved return was loaded.
     virtual void afterLoad() {}
+    // After the amounts were shown formatted (a load or a save): the form's own display
+    // forms of its other boxes.
+    virtual void afterFormat() {}
     // After the shared steps of entering a box (the focus came into it).
     virtual void afterBoxEntered(const QString& box) { (void)box; }
     // After the shared steps of a click on a box, or the user's pick in a code list (the

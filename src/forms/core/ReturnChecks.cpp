@@ -20,9 +20,10 @@ Message StopMessage(const QString& text, const QString& title)
     return Message::fromStyle(text, int(MsgIcon::Critical) + int(MsgButtons::OKOnly), title);
 }
 
-std::optional<CheckFailure> CheckRecipientTin(const QString& tin, const QString& box, EinPrefixLookup& prefixes)
+std::optional<CheckFailure> CheckRecipientTin(const QString& tin, const QString& box, EinPrefixLookup& prefixes,
+                                              bool appliedForPasses)
 {
-    if (tin == u"APPLIED FOR")
+    if (appliedForPasses && tin == u"APPLIED FOR")
         return std::nullopt;
     if (tin.size() == 11 && !IsValidSSN(tin))
         return CheckFailure{InvalidSSNMessage(), box};
@@ -73,6 +74,8 @@ std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QL
                                             const QString& title)
 {
     for (const StateLine& line : lines) {
+        if (!line.PairCheckOnSave)
+            continue;
         const QString code = values.text(line.CodeBox);
         const QString number = values.text(line.NumberBox);
         if (code.isEmpty() != number.isEmpty())
@@ -101,7 +104,8 @@ namespace {
 std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes, bool& fromCrossChecks)
 {
-    if (std::optional<CheckFailure> tin = CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes))
+    if (std::optional<CheckFailure> tin =
+            CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes, form.AppliedForPasses))
         return tin;
     // An amount box holding what is no amount, or more than the form takes, is refused
     // as leaving the box refuses it.

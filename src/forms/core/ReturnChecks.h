@@ -28,9 +28,11 @@ void ShowCheckFailure(Prompter& prompter, const CheckFailure& failure);
 // A stop message with an OK button under the form's title.
 Message StopMessage(const QString& text, const QString& title);
 
-// The recipient TIN: "APPLIED FOR" passes; 11 characters must be a valid SSN and 10 a
-// valid EIN (the shared Invalid SSN and Invalid EIN messages otherwise); other lengths pass.
-std::optional<CheckFailure> CheckRecipientTin(const QString& tin, const QString& box, EinPrefixLookup& prefixes);
+// The recipient TIN: "APPLIED FOR" passes (unless `appliedForPasses` is false: it is then
+// tested as an SSN); 11 characters must be a valid SSN and 10 a valid EIN (the shared
+// Invalid SSN and Invalid EIN messages otherwise); other lengths pass.
+std::optional<CheckFailure> CheckRecipientTin(const QString& tin, const QString& box, EinPrefixLookup& prefixes,
+                                              bool appliedForPasses = true);
 
 // True when one of the boxes holds a text that is not empty after trimming, or the
 // corrected mark is filled.
@@ -49,7 +51,7 @@ inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 
 // The state lines: the first line whose code and number are not both empty or both
 // filled (texts compared untrimmed), with its line's message; the box to focus is the
-// empty one.
+// empty one. A line without the pair check before saving is passed over.
 std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
                                             const QString& title);
 

@@ -178,7 +178,7 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         }
     }
     for (const StateLine& line : form.Lines.States) {
-        if (line.PairText.isEmpty())
+        if (line.PairText.isEmpty() && (line.PairCheckOnSave || line.PairCheckOnLeave))
             refuse(form, QStringLiteral("a state line without its pair message: ") + line.CodeBox);
     }
     if (form.TransactionColumn.isEmpty())

@@ -164,6 +164,12 @@ struct ReturnForm {
     // The recipient TIN is an employee's SSN: leaving its box checks an SSN of 11
     // characters only, by the employee rule (no SSN beginning with 9).
     bool EmployeeTin = false;
+    // "APPLIED FOR" in the recipient TIN box passes the TIN checks, on leaving the box and
+    // before saving; false: it is tested as the SSN its eleven characters make it.
+    bool AppliedForPasses = true;
+    // Leaving the recipient TIN box tests a 10-character EIN as well as an 11-character
+    // SSN; false: the SSN only.
+    bool LeaveTestsEin = true;
     // Run by the update inside its transaction after the copies and the account-number
     // row; false fails the save (nothing stored). Empty: nothing.
     std::function<bool(DBObj&, const ReturnValues&)> AfterCopies;

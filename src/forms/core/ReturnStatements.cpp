@@ -1,5 +1,6 @@
 #include "ReturnStatements.h"
 
+#include "AmountBox.h"
 #include "DBObj.h"
 #include "DateText.h"
 #include "ReturnForm.h"
@@ -13,6 +14,8 @@ bool RunStatement(DBObj& db, const BoundStatement& statement)
 
 QString StoredValue(const Box& box, const ReturnValues& values)
 {
+    if (box.StoresAsAmount)
+        return StoredAmount(values.text(box.Name));
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 

@@ -23,7 +23,8 @@ struct BoundStatement {
 // Runs it; true when the database object answered 0.
 bool RunStatement(DBObj& db, const BoundStatement& statement);
 
-// The stored value of one box: amounts without separators, text through QuoteForSql.
+// The stored value of one box: amounts (and boxes stored as amounts) without
+// separators, text through QuoteForSql.
 QString StoredValue(const Box& box, const ReturnValues& values);
 // Whether a statement that writes the box writes it now: a box written as a date only
 // while it holds a valid date.

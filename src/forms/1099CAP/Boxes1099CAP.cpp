@@ -1,0 +1,107 @@
+#include "Boxes1099CAP.h"
+
+#include "BoxRows.h"
+#include "mod1096.h"
+#include "mod1099CAP.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// The corporation's and shareholder's blocks, captioned as the paper form captions them.
+// The shareholder has no second name line.
+QList<Box> partyBoxes()
+{
+    QList<Box> boxes = payerFamily();
+    for (Box& box : boxes) {
+        if (box.Name == u"txtFedID")
+            box.Caption = QStringLiteral("CORPORATION'S Federal  identification  no.");
+    }
+    QList<Box> shareholder = recipientFamily(QStringLiteral("R_"), false);
+    for (Box& box : shareholder) {
+        if (box.Name == u"txt_EE_SSN")
+            box.Caption = QStringLiteral("SHAREHOLDER'S identification no.");
+        else if (box.Name == u"txt_EE_Address")
+            box.Caption = QStringLiteral("Street address (including apt. no.)");
+        else if (box.Name == u"txt_EE_CSZ")
+            box.Caption = QStringLiteral("City or town, state or province, country, and ZIP or foreign postal code ");
+    }
+    return boxes + shareholder;
+}
+
+Box description(int line)
+{
+    const QString n = QString::number(line);
+    return text("txtDesc" + n, "DESC" + n, line == 1 ? QStringLiteral("5") : QString(), QString(), BoxKind::Text, 39);
+}
+
+} // namespace
+
+const BoxTable& Boxes1099CAP()
+{
+    static const BoxTable table(QStringLiteral("1099CAP"), [] {
+        QList<Box> boxes = flagsFamily() + partyBoxes();
+        Box date = text("txtDate", "BOX1", "1", "Date of sale or exchange", BoxKind::Date);
+        date.DateInvalidText = QStringLiteral("Please enter a valid date in Box 1 - XX/XX/XXXX.");
+        date.DateLateText = QStringLiteral("The year cannot be greater than current year.");
+        date.Guard = LeaveGuard::NavigatorPayer;
+        date.WrittenAsDate = true;
+        date.CopiesWorkingIndex = true;
+        Box aggregate = amount("txtAggregate", "BOX2", "2", "Aggregate amount rec'd* ", true);
+        aggregate.CopiesWorkingIndex = true;
+        Box shares = text("txtShares", "BOX3", "3", "No. of shares exchanged", BoxKind::Digits, 8);
+        shares.StoresAsAmount = true;
+        Box classes = text("txtClasses", "BOX4", "4", "Classes of stock exchanged", BoxKind::UpperText, 10);
+        classes.StoresAsAmount = true;
+        // Box 6, the loss mark, is kept hidden and saved as it stands.
+        Box loss = mark("txtLoss", "CHKLOSS", "6", QString(), false);
+        boxes << account() << date << aggregate << shares << classes << description(1) << description(2) << loss;
+        return boxes;
+    }(), workFamily(BoxGroup::Payer));
+    return table;
+}
+
+const ReturnForm& Form1099CAP()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("1099CAP");
+        f.Boxes = &Boxes1099CAP();
+        f.Name2Box.clear();
+        f.ShowsTinKind = true;
+        // "APPLIED FOR" is refused as an SSN; leaving the TIN box tests an SSN only.
+        f.AppliedForPasses = false;
+        f.LeaveTestsEin = false;
+        f.Finished = FinishedRule::Predicate;
+        f.FinishedTest = &Finished1099CAP;
+        f.TransactionColumn = QStringLiteral("BOX2");
+        f.RequiredFields.Payer = {QStringLiteral("- Corporation name is required."),
+                                  QStringLiteral("- Corporation address 1 is required."),
+                                  QStringLiteral("- Corporation city is required."),
+                                  QStringLiteral("- Corporation State is required."),
+                                  QStringLiteral("- Corporation ZIP is required."),
+                                  QStringLiteral("- Corporation phone is required."),
+                                  QStringLiteral("- Corporation Federal identification number is required.")};
+        f.RequiredFields.Recipient = {QStringLiteral("- Shareholder identification number is required."),
+                                      QStringLiteral("- Shareholder name is required."),
+                                      QStringLiteral("- Shareholder address is required."),
+                                      QStringLiteral("- Shareholder city is required."),
+                                      QStringLiteral("- Shareholder State is required."),
+                                      QStringLiteral("- Shareholder ZIP is required.")};
+        f.RequiredFields.Amount = QStringLiteral("- ") + QString::fromLatin1(kBox2Text1099CAP);
+        f.NoAmountText = QString::fromLatin1(kBox2Text1099CAP);
+        f.ChecksMoveFocus = false;
+        f.CrossChecks = &CrossChecks1099CAP;
+        f.UpdateRequires = {f.PayerNameBox, f.TinBox};
+        f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
+        f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
+        f.NoticeStays = true;
+        f.CorrectionNotice = false;
+        f.InstructionSheet = QStringLiteral("i1099cap.pdf");
+        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+        };
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}
