@@ -7,6 +7,7 @@ TALLYFORM_PACKAGES=(
   qt6-base-dev qt6-qpa-plugins fonts-dejavu-core
   libsqlcipher-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  poppler-utils
 )
 
 tallyform_install_deps() {

@@ -1,0 +1,177 @@
+#include "FacePainter.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
+
+#include "PrintAmount.h"
+
+namespace {
+
+constexpr qreal kTwipsPerPoint = 20;
+constexpr qreal kDataPoints = 10;
+constexpr qreal kDataInset = 40;      // data keeps clear of the box's rules
+constexpr qreal kCaptionInset = 20;
+
+// Words of a text broken into lines no wider than `width`; a word wider than a line is
+// cut. At most `maxLines` lines; the rest is dropped.
+template <typename Measure>
+QStringList wrap(const QString& text, qreal width, int maxLines, Measure measure)
+{
+    QStringList lines;
+    QString line;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (QString word : words) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (measure(candidate) <= width) {
+            line = candidate;
+            continue;
+        }
+        if (!line.isEmpty()) {
+            lines.append(line);
+            if (lines.size() == maxLines)
+                return lines;
+        }
+        while (measure(word) > width && word.size() > 1) {
+            qsizetype keep = word.size() - 1;
+            while (keep > 1 && measure(word.left(keep)) > width)
+                --keep;
+            lines.append(word.left(keep));
+            if (lines.size() == maxLines)
+                return lines;
+            word = word.mid(keep);
+        }
+        line = word;
+    }
+    if (!line.isEmpty() && lines.size() < maxLines)
+        lines.append(line);
+    return lines;
+}
+
+qreal alignedX(const QRectF& rect, qreal inset, qreal width, Qt::Alignment align)
+{
+    if (align & Qt::AlignRight)
+        return rect.right() - inset - width;
+    if (align & Qt::AlignHCenter)
+        return rect.left() + (rect.width() - width) / 2;
+    return rect.left() + inset;
+}
+
+} // namespace
+
+QFont FacePainter::dataFont()
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(int(kDataPoints * kTwipsPerPoint));
+    font.setKerning(false);
+    return font;
+}
+
+QFont FacePainter::captionFont(qreal points, bool bold)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(int(std::lround(points * kTwipsPerPoint)));
+    font.setBold(bold);
+    return font;
+}
+
+FacePainter::FacePainter(Face face) : m_face(std::move(face)), m_dataFont(dataFont())
+{
+    const QFontMetricsF metrics(m_dataFont);
+    m_charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    m_ascent = metrics.ascent();
+    m_descent = metrics.descent();
+    m_lineSpacing = metrics.lineSpacing();
+    layOutTexts(m_face.texts, m_blankLines);
+    layOutTexts(m_face.copy, m_copyLines);
+}
+
+int FacePainter::fontIndex(qreal points, bool bold)
+{
+    const QFont font = captionFont(points, bold);
+    const qsizetype found = m_fonts.indexOf(font);
+    if (found >= 0)
+        return int(found);
+    m_fonts.append(font);
+    return int(m_fonts.size() - 1);
+}
+
+void FacePainter::layOutTexts(const QList<FaceText>& texts, QList<Line>& into)
+{
+    for (const FaceText& text : texts) {
+        const int font = fontIndex(text.size, text.bold);
+        const QFontMetricsF metrics(m_fonts[font]);
+        const qreal width = text.rect.width() - 2 * kCaptionInset;
+        const int maxLines = std::max(1, int((text.rect.height() + 1) / metrics.lineSpacing()));
+        const QStringList lines = wrap(text.text, width, maxLines,
+                                       [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
+        qreal baseline = text.rect.top() + metrics.ascent();
+        for (const QString& line : lines) {
+            const qreal x = alignedX(text.rect, kCaptionInset, metrics.horizontalAdvance(line), text.align);
+            into.append({QPointF(x, baseline), line, font});
+            baseline += metrics.lineSpacing();
+        }
+    }
+}
+
+QStringList FacePainter::fit(int box, const QString& value) const
+{
+    const FaceBox& faceBox = m_face.boxes.at(box);
+    const QString text = faceBox.format == BoxFormat::Amount ? PrintedAmount(value.trimmed(), QString())
+                                                             : value;
+    if (text.trimmed().isEmpty())
+        return {};
+    const qreal width = faceBox.rect.width() - 2 * kDataInset;
+    const int perLine = std::max(1, int(std::floor((width + 0.5) / m_charWidth)));
+    if (faceBox.lines == 1)
+        return {text.trimmed().left(perLine)};
+    return wrap(text, width, faceBox.lines,
+                [this](const QString& s) { return qreal(s.size()) * m_charWidth; });
+}
+
+void FacePainter::paint(QPainter& painter, QPointF at, const QStringList& values, FacePaper paper) const
+{
+    if (paper == FacePaper::Blank) {
+        QPen pen(Qt::black);
+        pen.setCapStyle(Qt::FlatCap);
+        for (const FaceRule& rule : m_face.rules) {
+            pen.setWidthF(rule.pen);
+            painter.setPen(pen);
+            painter.drawLine(rule.line.translated(at));
+        }
+        painter.setPen(Qt::black);
+        int current = -1;
+        for (const QList<Line>* lines : {&m_blankLines, &m_copyLines}) {
+            for (const Line& line : *lines) {
+                if (line.font != current) {
+                    current = line.font;
+                    painter.setFont(m_fonts[current]);
+                }
+                painter.drawText(line.at + at, line.text);
+            }
+        }
+    }
+    painter.setPen(Qt::black);
+    painter.setFont(m_dataFont);
+    const qsizetype count = std::min(values.size(), m_face.boxes.size());
+    for (qsizetype i = 0; i < count; ++i) {
+        if (values[i].isEmpty())
+            continue;
+        const QStringList lines = fit(int(i), values[i]);
+        if (lines.isEmpty())
+            continue;
+        const FaceBox& box = m_face.boxes[i];
+        const qreal block = lines.size() * m_lineSpacing - (m_lineSpacing - m_ascent - m_descent);
+        qreal baseline = box.rect.top() + std::max<qreal>(0, (box.rect.height() - block) / 2) + m_ascent;
+        for (const QString& line : lines) {
+            const qreal x = alignedX(box.rect, kDataInset, line.size() * m_charWidth, box.align);
+            painter.drawText(QPointF(x, baseline) + at, line);
+            baseline += m_lineSpacing;
+        }
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include "Face.h"
+#include "FaceRegistry.h"
+
+class QPainter;
+
+// Draws a face: the one paint routine for printer, PDF and preview. The painter's unit
+// is the twip. Captions are laid out once, when the painter is made; data texts are fitted
+// to their boxes as they are drawn: cut at the box, never shrunk.
+class FacePainter {
+public:
+    explicit FacePainter(Face face);
+
+    const Face& face() const { return m_face; }
+
+    // Draws one record with the body's top-left corner at `at`. `values` holds one raw
+    // value per box, in box order; blank paper adds the lines, captions and copy legend.
+    void paint(QPainter& painter, QPointF at, const QStringList& values, FacePaper paper) const;
+
+    // The lines a box prints for a value: formatted, wrapped into the box's lines and cut
+    // at its width.
+    QStringList fit(int box, const QString& value) const;
+
+    // The data font: DejaVu Sans Mono 10 pt (12 characters an inch).
+    static QFont dataFont();
+    // A caption font: DejaVu Sans of that size in points.
+    static QFont captionFont(qreal points, bool bold);
+
+private:
+    struct Line {
+        QPointF at;       // the baseline's start, relative to the body
+        QString text;
+        int font = 0;     // index into m_fonts
+    };
+
+    void layOutTexts(const QList<FaceText>& texts, QList<Line>& into);
+    int fontIndex(qreal points, bool bold);
+
+    Face m_face;
+    QList<QFont> m_fonts;
+    QList<Line> m_blankLines;   // captions
+    QList<Line> m_copyLines;    // copy caption and legend
+    QFont m_dataFont;
+    qreal m_charWidth = 120;
+    qreal m_ascent = 150;
+    qreal m_descent = 50;
+    qreal m_lineSpacing = 230;
+};

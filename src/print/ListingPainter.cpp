@@ -1,0 +1,114 @@
+#include "ListingPainter.h"
+
+#include <QFontMetricsF>
+#include <QPageSize>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "FacePainter.h"
+#include "PrintAmount.h"
+
+namespace {
+
+constexpr qreal kMargin = 720;
+constexpr qreal kTitleTop = 720;
+constexpr qreal kHeadTop = 1260;
+constexpr qreal kFirstRow = 1620;
+constexpr qreal kRowHeight = 240;
+constexpr qreal kFooterHeight = 480;
+constexpr qreal kCellInset = 40;
+
+} // namespace
+
+ListingPainter::ListingPainter(Listing listing)
+    : m_listing(std::move(listing)),
+      m_titleFont(FacePainter::captionFont(12, true)),
+      m_headFont(FacePainter::captionFont(8, true)),
+      m_rowFont(FacePainter::captionFont(8, false))
+{
+    const QSizeF points = pageLayout().fullRect(QPageLayout::Point).size();
+    m_paper = QSizeF(points.width() * 20, points.height() * 20);
+    const qreal rowsHeight = m_paper.height() - kFirstRow - kMargin - kFooterHeight;
+    m_rowsPerPage = std::max(1, int(rowsHeight / kRowHeight));
+}
+
+QPageLayout ListingPainter::pageLayout() const
+{
+    QPageLayout layout(QPageSize(QPageSize::Letter), m_listing.orientation, QMarginsF(), QPageLayout::Point);
+    layout.setMode(QPageLayout::FullPageMode);
+    return layout;
+}
+
+int ListingPainter::pageCount(qsizetype rows) const
+{
+    return std::max<int>(1, int((rows + m_rowsPerPage - 1) / m_rowsPerPage));
+}
+
+QString ListingPainter::cut(const QString& text, const QFont& font, qreal width) const
+{
+    const QFontMetricsF metrics(font);
+    QString shown = text;
+    while (!shown.isEmpty() && metrics.horizontalAdvance(shown) > width)
+        shown.chop(1);
+    return shown;
+}
+
+void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, int page, int pages) const
+{
+    painter.setPen(Qt::black);
+    painter.setFont(m_titleFont);
+    const QFontMetricsF title(m_titleFont);
+    const QString titleText = cut(m_listing.title, m_titleFont, m_paper.width() - 2 * kMargin);
+    painter.drawText(QPointF((m_paper.width() - title.horizontalAdvance(titleText)) / 2, kTitleTop + title.ascent()),
+                     titleText);
+
+    const QFontMetricsF head(m_headFont);
+    const QFontMetricsF row(m_rowFont);
+    auto cellX = [](qreal left, qreal width, qreal textWidth, Qt::Alignment align) {
+        if (align & Qt::AlignRight)
+            return left + width - kCellInset - textWidth;
+        if (align & Qt::AlignHCenter)
+            return left + (width - textWidth) / 2;
+        return left + kCellInset;
+    };
+
+    painter.setFont(m_headFont);
+    qreal x = kMargin;
+    for (const ListingColumn& column : m_listing.columns) {
+        const QString text = cut(column.head, m_headFont, column.width - 2 * kCellInset);
+        painter.drawText(QPointF(cellX(x, column.width, head.horizontalAdvance(text), column.align),
+                                 kHeadTop + head.ascent()),
+                         text);
+        x += column.width;
+    }
+    QPen pen(Qt::black);
+    pen.setWidthF(10);
+    painter.setPen(pen);
+    painter.drawLine(QLineF(kMargin, kFirstRow - 60, x, kFirstRow - 60));
+    painter.setPen(Qt::black);
+
+    painter.setFont(m_rowFont);
+    qreal y = kFirstRow;
+    for (const QStringList& values : rows) {
+        x = kMargin;
+        for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
+            const ListingColumn& column = m_listing.columns[i];
+            QString value = i < values.size() ? values[i] : QString();
+            if (column.format == BoxFormat::Amount)
+                value = PrintedAmount(value.trimmed(), QString());
+            const QString text = cut(value, m_rowFont, column.width - 2 * kCellInset);
+            if (!text.isEmpty())
+                painter.drawText(QPointF(cellX(x, column.width, row.horizontalAdvance(text), column.align),
+                                         y + row.ascent()),
+                                 text);
+            x += column.width;
+        }
+        y += kRowHeight;
+    }
+
+    const QString footer = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages);
+    painter.drawText(QPointF((m_paper.width() - row.horizontalAdvance(footer)) / 2,
+                             m_paper.height() - kMargin - row.descent()),
+                     footer);
+}

@@ -1,0 +1,94 @@
+#include "PrinterReportOutput.h"
+
+#include <QCoreApplication>
+#include <QPrinter>
+#include <QProgressDialog>
+
+#include "PageWriter.h"
+#include "Printers.h"
+#include "WaitMs.h"
+
+PrinterReportOutput::PrinterReportOutput(const Printers& printers, const QString& printerName, QWidget* parent)
+    : m_printers(printers), m_printerName(printerName), m_parent(parent)
+{
+}
+
+PrinterReportOutput::~PrinterReportOutput()
+{
+    if (!m_finished && m_writer)
+        finish();
+    delete m_progress;
+}
+
+ReportError PrinterReportOutput::check()
+{
+    if (m_error.failed())
+        return m_error;
+    if (m_printerName.isEmpty() || !m_printers.names().contains(m_printerName))
+        return {ReportError::NoPrinter, QStringLiteral("Object variable or With block variable not set")};
+    return {};
+}
+
+bool PrinterReportOutput::addPage(const ReportPage& page)
+{
+    if (const ReportError error = check(); error.failed()) {
+        m_error = error;
+        return false;
+    }
+    if (!m_printer) {
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_printer->setPrinterName(m_printerName);
+        m_printer->setFullPage(true);
+        m_printer->setDocName(QStringLiteral("Tallyform"));
+        m_writer = std::make_unique<PageWriter>(*m_printer);
+        m_progress = new QProgressDialog(QStringLiteral("Printing ..."), QStringLiteral("Cancel"), 0, 0, m_parent);
+        m_progress->setWindowModality(Qt::WindowModal);
+        m_progress->setMinimumDuration(500);
+    }
+    if (!m_writer->add(page)) {
+        m_error = {ReportError::PrinterFailure, QStringLiteral("The printer %1 did not take the page.").arg(m_printerName)};
+        abort();
+        return false;
+    }
+    ++m_pages;
+    if (m_progress) {
+        m_progress->setLabelText(QStringLiteral("Printing page %1 ...").arg(m_pages));
+        if (EventProcessingAllowed())
+            QCoreApplication::processEvents();
+        if (m_progress->wasCanceled()) {
+            abort();
+            return false;
+        }
+    }
+    return true;
+}
+
+void PrinterReportOutput::abort()
+{
+    if (m_printer)
+        m_printer->abort();
+    if (m_writer)
+        m_writer->end();
+    m_writer.reset();
+    m_printer.reset();
+    delete m_progress;
+    m_finished = true;
+    if (!m_error.failed())
+        m_error = {ReportError::Cancelled, QStringLiteral("The print job was cancelled.")};
+}
+
+bool PrinterReportOutput::finish()
+{
+    if (m_finished)
+        return !m_error.failed();
+    m_finished = true;
+    delete m_progress;
+    if (!m_writer)
+        return !m_error.failed();
+    const bool ended = m_writer->end();
+    m_writer.reset();
+    m_printer.reset();
+    if (!ended)
+        m_error = {ReportError::PrinterFailure, QStringLiteral("The printer %1 did not finish the job.").arg(m_printerName)};
+    return ended;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+#include "ReportOutput.h"
+
+class PageWriter;
+class Printers;
+class QPrinter;
+class QProgressDialog;
+class QWidget;
+
+// Sends the pages of a command to the tax-form printer as one print job, with a
+// progress window whose Cancel stops the job: nothing of a stopped job is printed.
+class PrinterReportOutput : public ReportOutput {
+public:
+    // `printerName` is the tax-form printer (empty when none is set); it must be one of
+    // `printers`.
+    PrinterReportOutput(const Printers& printers, const QString& printerName, QWidget* parent = nullptr);
+    ~PrinterReportOutput() override;
+
+    bool isPreview() const override { return false; }
+    ReportError check() override;
+    bool addPage(const ReportPage& page) override;
+    void endRun() override {}
+    void abort() override;
+    bool finish() override;
+    ReportError lastError() const override { return m_error; }
+
+private:
+    const Printers& m_printers;
+    QString m_printerName;
+    QWidget* m_parent;
+    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<PageWriter> m_writer;
+    QPointer<QProgressDialog> m_progress;
+    ReportError m_error;
+    int m_pages = 0;
+    bool m_finished = false;
+};

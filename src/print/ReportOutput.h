@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ReportError.h"
+#include "ReportPage.h"
+
+// Where the pages of a print command go: a printer, a PDF file or the preview. A
+// command opens one output; each run of a layout adds its pages and then ends its run.
+// A run that fails before its first page leaves the output as it was; one that the
+// device refuses or the user stops aborts it.
+class ReportOutput {
+public:
+    virtual ~ReportOutput() = default;
+
+    // True for the on-screen preview, whose failures the runners word differently.
+    virtual bool isPreview() const = 0;
+    // Whether pages can go out: no failure, or the reason (ReportError::NoPrinter when
+    // no tax-form printer is set, Cancelled once the user stopped the document).
+    virtual ReportError check() = 0;
+    // Adds one page; false when the device refused it or the user stopped the document
+    // (the reason in lastError()).
+    virtual bool addPage(const ReportPage& page) = 0;
+    // The pages of one run are all in: the preview shows them in a window of their own.
+    virtual void endRun() = 0;
+    // Drops the document: nothing more of it reaches the device.
+    virtual void abort() = 0;
+    // Ends the document; false when it could not be completed.
+    virtual bool finish() = 0;
+    virtual ReportError lastError() const = 0;
+};

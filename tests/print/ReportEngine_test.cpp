@@ -1,0 +1,448 @@
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QProcess>
+#include <QPrintPreviewDialog>
+
+#include "Face.h"
+#include "FacePainter.h"
+#include "FaceRegistry.h"
+#include "FixedPrinters.h"
+#include "PayerDataFile.h"
+#include "PdfReportOutput.h"
+#include "PdfWords.h"
+#include "PreviewReportOutput.h"
+#include "PrintQueries.h"
+#include "PrinterReportOutput.h"
+#include "ReportEngine.h"
+
+namespace {
+
+// An output that counts pages and can refuse one, as a device or a user would.
+class RecordingOutput : public ReportOutput {
+public:
+    bool isPreview() const override { return false; }
+    ReportError check() override { return {}; }
+    bool addPage(const ReportPage&) override
+    {
+        if (refuseAt > 0 && pages + 1 == refuseAt) {
+            error = refusal;
+            return false;
+        }
+        ++pages;
+        return true;
+    }
+    void endRun() override { ++runs; }
+    void abort() override { pages = 0; }
+    bool finish() override { return true; }
+    ReportError lastError() const override { return error; }
+
+    int pages = 0;
+    int runs = 0;
+    int refuseAt = 0;
+    ReportError refusal;
+    ReportError error;
+};
+
+ReportRequest requestFor(const char* fileName, ReportFolder folder = ReportFolder::Forms1, bool preprinted = true)
+{
+    ReportRequest request;
+    request.fileName = QString::fromLatin1(fileName);
+    request.folder = folder;
+    request.paper = preprinted ? PaperChoice{true, false, false} : PaperChoice{false, true, false};
+    request.form.formKey = QStringLiteral("1099MISC");
+    request.offsets = {QStringLiteral("500"), QStringLiteral("460"), QStringLiteral("720")};
+    return request;
+}
+
+// The top-left corner of the body of band `slot` for a face at its own margins and
+// section heights.
+QPointF bandOrigin(const Face& face, int slot = 0)
+{
+    return face.margins + QPointF(0, face.gh1 + slot * (face.gh1 + face.size.height() + face.gf1));
+}
+
+class ReportEngineTest : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        pdfPath = inProgramFolder(QStringLiteral("out.pdf"));
+    }
+
+    void stageMisc(const QVariantMap& values)
+    {
+        QVariantMap row{{"COMPFEDID", 5}, {"ID_CLIENT", "1"}, {"FEDERALID", "12-3456789"},
+                        {"R_SSN", "123-45-6789"}, {"R_FULLNAME", "***-**-6789"}, {"P_NAME", "Acme"}};
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            row[it.key()] = it.value();
+        insertRow(QStringLiteral("Print99MISC"), row);
+    }
+    void rebuild(const QString& key)
+    {
+        ASSERT_TRUE(RebuildPrintQuery(db, key, BuildPrintSort(key, QStringLiteral("TIN"), {}).sortText));
+    }
+    // Runs `run` into a fresh PDF and reads its words back.
+    template <typename Run>
+    PdfText render(Run run)
+    {
+        PdfReportOutput output(pdfPath);
+        result = run(engine, output);
+        output.finish();
+        if (output.pages() == 0)
+            return {};
+        PdfText text = PdfText::read(pdfPath);
+        EXPECT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+        return text;
+    }
+    Face face(const char* name)
+    {
+        const std::optional<Face> loaded = Face::load(QString::fromLatin1(name));
+        EXPECT_TRUE(loaded.has_value()) << name;
+        return loaded.value_or(Face());
+    }
+    static QRectF boxOf(const Face& face, const QString& source, QPointF origin)
+    {
+        for (const FaceBox& box : face.boxes) {
+            if (box.sources == QStringList{source})
+                return box.rect.translated(origin);
+        }
+        ADD_FAILURE() << "no box reads " << source.toStdString();
+        return {};
+    }
+
+    ReportEngine engine{db, prompter};
+    ReportResult result;
+    QString pdfPath;
+};
+
+// Every box of the blank Copy B that reads one column shows its value inside the box;
+// captions, form name, OMB number, copy caption and legend are drawn around them.
+TEST_F(ReportEngineTest, MiscCopyBOnBlankPaperShowsItsCaptionsAndEachValueInItsBox)
+{
+    const Face copyB = face("1099MISC_B");
+    const FacePainter painter(copyB);
+    QVariantMap values;
+    QMap<QString, QString> printed;
+    for (int i = 0; i < copyB.boxes.size(); ++i) {
+        const FaceBox& box = copyB.boxes[i];
+        if (box.sources.size() != 1 || box.sources.first().startsWith(u'@'))
+            continue;
+        const QString value = box.format == BoxFormat::Amount ? QString::number(100 + i) + QStringLiteral(".5")
+                                                              : QStringLiteral("V%1").arg(i).left(painter.fit(i, QStringLiteral("WWWW")).value(0).size());
+        values[box.sources.first()] = value;
+        printed[box.sources.first()] = painter.fit(i, value).value(0);
+    }
+    stageMisc(values);
+    rebuild(QStringLiteral("1099MISC"));
+
+    const PdfText pdf = render([](ReportEngine& e, ReportOutput& o) {
+        return e.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt", ReportFolder::Forms1, false), o);
+    });
+    ASSERT_TRUE(result.produced());
+    EXPECT_EQ(result.pages, 1);
+    EXPECT_EQ(pdf.pages, 1);
+    for (const char* word : {"RECIPIENT'S", "Rents", "Royalties", "OMB", "1545-0115", "2015", "1099-MISC",
+                             "Miscellaneous", "Copy", "Recipient", "negligence"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(word))) << word;
+    const QPointF origin = bandOrigin(copyB);
+    for (auto it = printed.cbegin(); it != printed.cend(); ++it)
+        EXPECT_TRUE(pdf.inside(it.value(), boxOf(copyB, it.key(), origin))) << it.key().toStdString() << " " << it.value().toStdString();
+    EXPECT_TRUE(pdf.inside(QStringLiteral("123-45-6789"), boxOf(copyB, QStringLiteral("@recipientTin"), origin)));
+    EXPECT_TRUE(pdf.inside(QStringLiteral("12-3456789"), boxOf(copyB, QStringLiteral("@payerTin"), origin)));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(ReportEngineTest, CopyAOnPrePrintedPaperIsDataOnlyMovedByTheAlignmentAboveOne)
+{
+    stageMisc({{"RENTS", "77.5"}});
+    rebuild(QStringLiteral("1099MISC"));
+    const Face copyA = face("1099MISC_A");
+    const QRectF rents = boxOf(copyA, QStringLiteral("RENTS"), QPointF());
+    const struct {
+        const char *top, *bottom, *left;
+        QPointF origin;
+    } cases[] = {
+        {"500", "460", "720", QPointF(720, 500)},
+        {"0", "1", "-50", QPointF(copyA.margins.x(), copyA.margins.y() + copyA.gh1)},
+        {"2", "460", "2", QPointF(2, 2)},
+        {"600", "360", "1000", QPointF(1000, 600)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.top) + "/" + c.left);
+        ReportRequest request = requestFor("rpt99misc_a_pre.rpt");
+        request.offsets = {QString::fromLatin1(c.top), QString::fromLatin1(c.bottom), QString::fromLatin1(c.left)};
+        const PdfText pdf = render([&request](ReportEngine& e, ReportOutput& o) { return e.PrintTaxForm(request, o); });
+        ASSERT_EQ(pdf.pages, 1);
+        EXPECT_TRUE(pdf.inside(QStringLiteral("77.50"), rents.translated(c.origin)));
+        for (const char* caption : {"Rents", "RECIPIENT'S", "OMB", "Copy"})
+            EXPECT_FALSE(pdf.contains(QString::fromLatin1(caption))) << caption;
+    }
+}
+
+TEST_F(ReportEngineTest, ABlankFaceIgnoresTheAlignment)
+{
+    stageMisc({{"RENTS", "77.5"}});
+    rebuild(QStringLiteral("1099MISC"));
+    const Face copyB = face("1099MISC_B");
+    ReportRequest request = requestFor("rpt99misc_b_lazer.rpt");
+    request.offsets = {QStringLiteral("900"), QStringLiteral("100"), QStringLiteral("1500")};
+    const PdfText pdf = render([&request](ReportEngine& e, ReportOutput& o) { return e.PreviewTaxForm(request, o); });
+    EXPECT_TRUE(pdf.inside(QStringLiteral("77.50"), boxOf(copyB, QStringLiteral("RENTS"), bandOrigin(copyB))));
+}
+
+TEST_F(ReportEngineTest, ThreeReturnsTwoUpFillTwoSheetsTheSecondFormOneBandLower)
+{
+    stageMisc({{"R_SSN", "111-11-1111"}, {"R_LNAME", "Adams"}});
+    stageMisc({{"R_SSN", "222-22-2222"}, {"R_LNAME", "Baker"}});
+    stageMisc({{"R_SSN", "333-33-3333"}, {"R_LNAME", "Clark"}});
+    rebuild(QStringLiteral("1099MISC"));
+    const PdfText pdf = render([](ReportEngine& e, ReportOutput& o) {
+        return e.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt", ReportFolder::Forms1, false), o);
+    });
+    ASSERT_EQ(result.pages, 2);
+    ASSERT_EQ(pdf.pages, 2);
+    const Face copyB = face("1099MISC_B");
+    ASSERT_EQ(pdf.find(QStringLiteral("Adams"), 0).size(), 1);
+    ASSERT_EQ(pdf.find(QStringLiteral("Baker"), 0).size(), 1);
+    ASSERT_EQ(pdf.find(QStringLiteral("Clark"), 1).size(), 1);
+    const qreal band = (copyB.gh1 + copyB.size.height() + copyB.gf1) / 20;
+    EXPECT_NEAR(pdf.find(QStringLiteral("Baker")).first().box.top() - pdf.find(QStringLiteral("Adams")).first().box.top(),
+                band, 0.5);
+    EXPECT_NEAR(pdf.find(QStringLiteral("Clark")).first().box.top(), pdf.find(QStringLiteral("Adams")).first().box.top(), 0.5);
+}
+
+TEST_F(ReportEngineTest, TheMaskedFolderMasksTheRecipientTinOnRecipientCopiesOnly)
+{
+    stageMisc({});
+    rebuild(QStringLiteral("1099MISC"));
+    const struct {
+        const char* fileName;
+        ReportFolder folder;
+        const char* tin;
+    } cases[] = {
+        {"rpt99misc_b_pre.rpt", ReportFolder::Forms2, "***-**-6789"},
+        {"rpt99misc_c_pre.rpt", ReportFolder::Forms2, "***-**-6789"},
+        {"rpt99misc_a_pre.rpt", ReportFolder::Forms2, "123-45-6789"},
+        {"rpt99misc_b_pre.rpt", ReportFolder::Forms1, "123-45-6789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const ReportRequest request = requestFor(c.fileName, c.folder);
+        const PdfText pdf = render([&request](ReportEngine& e, ReportOutput& o) { return e.PrintTaxForm(request, o); });
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(c.tin)));
+        EXPECT_EQ(pdf.contains(QStringLiteral("123-45-6789")), QLatin1String(c.tin) == QLatin1String("123-45-6789"));
+        EXPECT_TRUE(pdf.contains(QStringLiteral("12-3456789")));
+    }
+}
+
+TEST_F(ReportEngineTest, W2LayoutsOfOneEmployeeASheetAndTheTransmittalsPrintOneRowASheet)
+{
+    for (const char* name : {"Ann", "Bob"})
+        insertRow(QStringLiteral("PrintW2"), {{"COMPFEDID", 5}, {"EE_FNAME", name}, {"EE_SSN", "123-45-6789"},
+                                              {"EE_FULLNAME", "***-**-6789"}, {"WAGES", "1000"}});
+    rebuild(QStringLiteral("W2"));
+    const struct {
+        const char* fileName;
+        bool blank;
+        int copies;
+    } layouts[] = {
+        {"rptw23horlazer.rpt", true, 3}, {"rptw23horpre.rpt", false, 3},
+        {"rptw24horlazer.rpt", true, 4}, {"rptw24vertpre.rpt", false, 4},
+        {"rptw2blazer.rpt", true, 0},
+    };
+    for (const auto& layout : layouts) {
+        SCOPED_TRACE(layout.fileName);
+        ReportRequest request = requestFor(layout.fileName, ReportFolder::Forms1, !layout.blank);
+        request.form = {QStringLiteral("W2"), layout.copies == 0, false};
+        const PdfText pdf = render([&request](ReportEngine& e, ReportOutput& o) { return e.PrintTaxForm(request, o); });
+        if (layout.copies == 0) {
+            // Two-up: both employees on one sheet.
+            EXPECT_EQ(pdf.pages, 1);
+            EXPECT_EQ(pdf.find(QStringLiteral("1000.00")).size(), 2);
+            continue;
+        }
+        ASSERT_EQ(pdf.pages, 2);
+        EXPECT_EQ(pdf.find(QStringLiteral("Ann"), 0).size(), layout.copies);
+        EXPECT_EQ(pdf.find(QStringLiteral("Bob"), 1).size(), layout.copies);
+        EXPECT_EQ(pdf.contains(QStringLiteral("Copy")), layout.blank);
+    }
+
+    insertRow(QStringLiteral("TempPrintW3"), {{"COMPFEDID", 5}, {"E_NAME", "Acme"}, {"WAGES", "2000"}});
+    insertRow(QStringLiteral("TempPrintW3"), {{"COMPFEDID", 6}, {"E_NAME", "Other"}, {"WAGES", "5"}});
+    insertRow(QStringLiteral("TempPrint1096"), {{"COMPFEDID", 5}, {"P_NAME", "Acme"}, {"TotalAmt", "1234.5"},
+                                                {"totCount", 3}, {"1099MISC", "X"}});
+    for (const char* fileName : {"rptw3pre.rpt", "rpt1096pre.rpt"}) {
+        ReportRequest request = requestFor(fileName);
+        request.form.formKey = QString::fromLatin1(fileName).contains(QLatin1String("w3")) ? QStringLiteral("W3") : QStringLiteral("1096");
+        const PdfText pdf = render([&request](ReportEngine& e, ReportOutput& o) { return e.PrintTaxForm(request, o); });
+        EXPECT_EQ(pdf.pages, request.form.formKey == QLatin1String("W3") ? 2 : 1) << fileName;
+    }
+    const PdfText pdf = PdfText::read(pdfPath);
+    for (const char* word : {"Acme", "1234.50", "3", "X"})
+        EXPECT_TRUE(pdf.contains(QString::fromLatin1(word))) << word;
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(ReportEngineTest, FailuresAreWordedForTheRunnerAndProduceNoPage)
+{
+    stageMisc({});
+    rebuild(QStringLiteral("1099MISC"));
+    const QString title = QString();
+    const struct {
+        const char* what;
+        ReportRequest request;
+        bool preview;
+        const char* message;   // empty: no message
+    } cases[] = {
+        {"unknown layout, print", requestFor("rptnothing.rpt"), false, "Error # 53 - File not found: rptnothing.rpt"},
+        {"unknown layout, preview", requestFor("rptnothing.rpt"), true,
+         "Reports returned the following error: \r53   File not found: rptnothing.rpt"},
+        {"no folder chosen", requestFor("rpt99misc_b_pre.rpt", ReportFolder::None), false,
+         "Error # 53 - File not found: rpt99misc_b_pre.rpt"},
+        {"alignment no number, print", [] { ReportRequest r = requestFor("rpt99misc_b_pre.rpt"); r.offsets.top = QStringLiteral("abc"); return r; }(),
+         false, "Error # 13 - Type mismatch"},
+        {"alignment no number, preview", [] { ReportRequest r = requestFor("rpt99misc_b_pre.rpt"); r.offsets.top = QStringLiteral("abc"); return r; }(),
+         true, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        prompter.shown.clear();
+        RecordingOutput output;
+        const ReportResult run = c.preview ? engine.PreviewTaxForm(c.request, output) : engine.PrintTaxForm(c.request, output);
+        EXPECT_EQ(run.outcome, ReportOutcome::Failed);
+        EXPECT_EQ(run.pages, 0);
+        EXPECT_EQ(output.pages, 0);
+        if (*c.message) {
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.first().text, QString::fromLatin1(c.message));
+            EXPECT_EQ(prompter.shown.first().buttons, MsgButtons::OKOnly);
+        } else {
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        }
+    }
+
+    // The print query is gone.
+    exec(QStringLiteral("DROP VIEW TempPrint99MISC"));
+    prompter.shown.clear();
+    RecordingOutput output;
+    EXPECT_EQ(engine.PrintTaxForm(requestFor("rpt99misc_b_pre.rpt"), output).outcome, ReportOutcome::Failed);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown.first().text.startsWith(QLatin1String("Error # 3265 - "))) << prompter.shown.first().text.toStdString();
+}
+
+TEST_F(ReportEngineTest, NoTaxFormPrinterAsksToCheckTheSetUpAndACancelIsSilent)
+{
+    stageMisc({});
+    stageMisc({{"R_SSN", "222-22-2222"}});
+    stageMisc({{"R_SSN", "333-33-3333"}});
+    rebuild(QStringLiteral("1099MISC"));
+
+    const FixedPrinters printers({QStringLiteral("Office")}, QStringLiteral("Office"));
+    for (const QString& printer : {QString(), QStringLiteral("Gone")}) {
+        prompter.shown.clear();
+        PrinterReportOutput output(printers, printer);
+        const ReportResult run = engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output);
+        EXPECT_EQ(run.outcome, ReportOutcome::Failed);
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("|Please check your printer setup for Tallyform.")});
+    }
+
+    prompter.shown.clear();
+    RecordingOutput output;
+    output.refuseAt = 2;
+    output.refusal = {ReportError::Cancelled, QStringLiteral("stopped")};
+    const ReportResult run = engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output);
+    EXPECT_EQ(run.outcome, ReportOutcome::Cancelled);
+    EXPECT_EQ(run.pages, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    output.refusal = {ReportError::PrinterFailure, QStringLiteral("paper jam")};
+    output.pages = 0;
+    EXPECT_EQ(engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output).outcome, ReportOutcome::Failed);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("|Error # 482 - paper jam")});
+}
+
+TEST_F(ReportEngineTest, ThePrePrintedRunnerShowsItsStatusWhilePrinting)
+{
+    stageMisc({});
+    rebuild(QStringLiteral("1099MISC"));
+    QStringList statuses;
+    engine.setStatusSink([&statuses](const QString& text) { statuses.append(text); });
+    RecordingOutput output;
+    EXPECT_TRUE(engine.PrintTaxForm(requestFor("rpt99misc_b_pre.rpt"), output).produced());
+    EXPECT_TRUE(engine.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt"), output).produced());
+    EXPECT_EQ(statuses, (QStringList{QStringLiteral("Printing ..."), QString()}));
+    EXPECT_EQ(output.runs, 2);
+}
+
+TEST_F(ReportEngineTest, EachPreviewRunOpensAWindowOfItsOwnThatKeepsItsPages)
+{
+    stageMisc({});
+    rebuild(QStringLiteral("1099MISC"));
+    PreviewReportOutput preview;
+    EXPECT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_a_pre.rpt"), preview).pages, 1);
+    exec(QStringLiteral("DELETE FROM Print99MISC"));
+    EXPECT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_b_pre.rpt"), preview).pages, 0);
+    ASSERT_EQ(preview.windows().size(), 1);
+    QPrintPreviewDialog* window = preview.windows().first();
+    EXPECT_TRUE(window->isVisible());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(preview.windows().isEmpty());
+}
+
+TEST_F(ReportEngineTest, AListingRunsItsRowsOverNumberedPages)
+{
+    for (int i = 0; i < 70; ++i)
+        stageMisc({{QStringLiteral("R_LNAME"), QStringLiteral("Name%1").arg(i, 2, 10, QLatin1Char('0'))},
+                   {QStringLiteral("RENTS"), QString(QString::number(i) + QStringLiteral(".5"))}});
+    rebuild(QStringLiteral("1099MISC"));
+    auto listing = std::make_shared<Listing>();
+    listing->title = QStringLiteral("Summary Report");
+    listing->columns = {{QStringLiteral("R_LNAME"), QStringLiteral("Last"), 2880, Qt::AlignLeft, BoxFormat::Text},
+                        {QStringLiteral("RENTS"), QStringLiteral("Rents"), 1440, Qt::AlignRight, BoxFormat::Amount}};
+    FaceLayout layout;
+    layout.fileName = QStringLiteral("summary.rpt");
+    layout.source = QStringLiteral("TempPrint99MISC");
+    layout.arrangement = Arrangement::Listing;
+    layout.listing = listing;
+    const FaceRegistry registry({layout});
+    ReportEngine listingEngine(db, prompter, registry);
+
+    const PdfText pdf = render([&listingEngine](ReportEngine&, ReportOutput& o) {
+        return listingEngine.PreviewReport(QStringLiteral("SUMMARY.rpt"), o);
+    });
+    ASSERT_TRUE(result.produced());
+    ASSERT_GE(pdf.pages, 2);
+    EXPECT_EQ(result.pages, pdf.pages);
+    EXPECT_EQ(pdf.find(QStringLiteral("Summary"), 1).size(), 1);
+    EXPECT_EQ(pdf.find(QStringLiteral("Last"), 1).size(), 1);
+    EXPECT_EQ(pdf.find(QStringLiteral("Name00"), 0).size(), 1);
+    EXPECT_EQ(pdf.find(QStringLiteral("Name69"), pdf.pages - 1).size(), 1);
+    EXPECT_TRUE(pdf.contains(QStringLiteral("69.50")));
+    EXPECT_EQ(pdf.find(QString::number(pdf.pages), pdf.pages - 1).size() >= 1, true);
+    EXPECT_EQ(pdf.find(QStringLiteral("Page")).size(), pdf.pages);
+}
+
+TEST_F(ReportEngineTest, ThePdfEmbedsItsFonts)
+{
+    stageMisc({});
+    rebuild(QStringLiteral("1099MISC"));
+    render([](ReportEngine& e, ReportOutput& o) {
+        return e.PrintTaxFormLaser(requestFor("rpt99misc_b_lazer.rpt", ReportFolder::Forms1, false), o);
+    });
+    QProcess fonts;
+    fonts.start(QStringLiteral("pdffonts"), {pdfPath});
+    ASSERT_TRUE(fonts.waitForFinished(30000));
+    const QStringList lines = QString::fromUtf8(fonts.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    int dejaVu = 0;
+    for (const QString& line : lines.mid(2)) {
+        EXPECT_TRUE(line.contains(QLatin1String("DejaVu"))) << line.toStdString();
+        EXPECT_TRUE(line.contains(QLatin1String(" yes "))) << line.toStdString();
+        ++dejaVu;
+    }
+    EXPECT_GE(dejaVu, 2);
+}
+
+} // namespace
