@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -30,6 +31,7 @@
 #include "GuidanceWindows.h"
 #include "HTMLHelp.h"
 #include "HelpBrowser.h"
+#include "NavigatorGlobals.h"
 #include "HelpWindow.h"
 #include "MainWindowActivation.h"
 #include "MainEntryScreenHost.h"
@@ -234,8 +236,15 @@ void frmMain::RepairAndQuit(const QString& path)
 void frmMain::SetDatabaseOpenState(int state)
 {
     const bool open = IsOpenStateValue(state);
-    if (open)
+    if (open) {
         setWindowTitle(OpenStateCaption(m_services.db.GetDBName()));
+        // Closing the data file hid the background picture; an open brings it back.
+        if (isVisible() && !background->isVisible()) {
+            background->show();
+            background->lower();
+            placeBackground();
+        }
+    }
     for (const StateRow& row : open ? OpenStateRows() : ClosedStateRows()) {
         const bool enable = row.Action == StateAction::Enable || row.Action == StateAction::EnableAndShow;
         if (QAction* action = menuItem(row.Control)) {
@@ -323,7 +332,7 @@ void frmMain::UnloadChildForms()
     const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
     for (QMdiSubWindow* subWindow : subWindows) {
         if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
-            subWindow->close();
+            CloseByProgram(subWindow);
     }
     CloseOtherForms(keep);
 }
@@ -335,7 +344,7 @@ void frmMain::UnloadChildFormsExceptList()
     const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
     for (QMdiSubWindow* subWindow : subWindows) {
         if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
-            subWindow->close();
+            CloseByProgram(subWindow);
     }
     CloseOtherForms(keep);
 }
@@ -356,13 +365,24 @@ void frmMain::HideLingeringForms()
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (!m_closingStepsDone) {
+        // Query step: the workspace's windows close as the user's close of each, so an
+        // entry screen with unsaved edits asks first; its Cancel keeps the program open.
+        // The newest go first: the navigator, opened before the screens it leads to, would
+        // otherwise unload them without their question.
+        const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
+        QList<QPointer<QMdiSubWindow>> newestFirst;
+        for (auto it = subWindows.crbegin(); it != subWindows.crend(); ++it)
+            newestFirst.append(*it);
+        for (const QPointer<QMdiSubWindow>& subWindow : newestFirst) {
+            if (subWindow && !subWindow->close()) {
+                event->ignore();
+                return;
+            }
+        }
         m_closingStepsDone = true;
-        // Query step: the tooltips go, then every other window of the program.
+        // Then the tooltips go, and every other window of the program.
         UnhookMenuToolTips();
         CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground")});
-        const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
-        for (QMdiSubWindow* subWindow : subWindows)
-            subWindow->close();
         // Unload step.
         UnhookMenuToolTips();
         processEvents();
@@ -465,10 +485,11 @@ void frmMain::mnuVideo_Click()
 
 void frmMain::mnuInstructions_Click()
 {
+    // Closing the navigator leaves the form type last chosen in gFormCaption; the
+    // navigator itself is gone by the time the window opens.
     UnloadChildForms();
     auto* window = new frmInstructions(this, m_services.shell, m_services.prompter,
-                                       SupportContacts::FromSettings(m_services.settings),
-                                       m_services.screens.NavigatorFormKey());
+                                       SupportContacts::FromSettings(m_services.settings), gFormCaption);
     window->show();
     m_guidance->turnTutorialTo(0);
 }

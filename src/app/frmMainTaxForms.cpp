@@ -70,7 +70,8 @@ bool frmMain::guardNoPayer(const TaxFormItem& item)
 void frmMain::ShowDataList()
 {
     m_services.screens.ShowDataList();
-    m_guidance->turnTutorialTo(3);
+    // The tutorial moves on to its tax-form step even while closed: created if needed, not shown.
+    m_guidance->tutorial().tabTutorial->setCurrentIndex(3);
 }
 
 void frmMain::unloadTutorial()

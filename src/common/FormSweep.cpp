@@ -2,8 +2,42 @@
 
 #include <QApplication>
 #include <QList>
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QVariant>
 #include <QWidget>
+
+namespace {
+
+const char kClosingByProgram[] = "closingByProgram";
+
+void markClosing(QWidget* window, bool closing)
+{
+    window->setProperty(kClosingByProgram, closing);
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window)) {
+        if (QWidget* content = subWindow->widget())
+            content->setProperty(kClosingByProgram, closing);
+    }
+}
+
+} // namespace
+
+bool CloseByProgram(QWidget* window)
+{
+    if (!window)
+        return true;
+    QPointer<QWidget> guard(window);
+    markClosing(window, true);
+    const bool closed = window->close();
+    if (guard)
+        markClosing(guard, false);
+    return closed;
+}
+
+bool ClosedByProgram(const QWidget* window)
+{
+    return window && window->property(kClosingByProgram).toBool();
+}
 
 void CloseOtherForms(const QStringList& keep)
 {
@@ -16,6 +50,6 @@ void CloseOtherForms(const QStringList& keep)
     }
     for (const QPointer<QWidget>& form : forms) {
         if (form)
-            form->close();
+            CloseByProgram(form);
     }
 }

@@ -505,9 +505,9 @@ void NavigatorScreens::UnloadScreen(const QString& screen)
     if (!window)
         return;
     if (QMdiSubWindow* subWindow = subWindowOf(window))
-        subWindow->close();
+        CloseByProgram(subWindow);
     else
-        window->close();
+        CloseByProgram(window);
 }
 
 // ---- EntryScreenSource --------------------------------------------------------------------
@@ -564,7 +564,7 @@ void NavigatorScreens::UnloadOtherWindows()
         const QList<QMdiSubWindow*> subWindows = area->subWindowList();
         for (QMdiSubWindow* subWindow : subWindows) {
             if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
-                subWindow->close();
+                CloseByProgram(subWindow);
         }
     }
     CloseOtherForms(keep);

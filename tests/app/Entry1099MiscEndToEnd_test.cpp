@@ -398,6 +398,72 @@ TEST_F(Entry1099MiscEndToEnd, APayerEditedFromTheScreenIsShownAndKeptByTheNextSa
     EXPECT_EQ(scalar(QStringLiteral("SELECT NAME FROM COMPANY WHERE COMPANYID = 1")), QVariant("Acme Holdings"));
 }
 
+// How the screen is closed, and whether the unsaved-data question comes first.
+struct ClosePath {
+    const char* name;
+    std::function<void(frmMain&, NavigatorScreens&, QMdiSubWindow&)> close;
+    bool asks;
+};
+
+TEST_F(Entry1099MiscEndToEnd, EveryCloseByTheUserAsksAboutUnsavedEditsACloseByTheProgramDoesNot)
+{
+    const QString question = QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data "
+                                            "and continue.");
+    const ClosePath paths[] = {
+        {"the close button", [](frmMain&, NavigatorScreens&, QMdiSubWindow& frame) { frame.close(); }, true},
+        {"Ctrl+F4",
+         [](frmMain&, NavigatorScreens&, QMdiSubWindow& frame) {
+             frame.setFocus();
+             QTest::keyClick(&frame, Qt::Key_F4, Qt::ControlModifier);
+         },
+         true},
+        {"the main window's close", [](frmMain& main, NavigatorScreens&, QMdiSubWindow&) { main.close(); }, true},
+        {"a close by the program",
+         [](frmMain&, NavigatorScreens& screens, QMdiSubWindow&) { screens.UnloadScreen(QStringLiteral("frm1099MISC")); },
+         false},
+    };
+    exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, Comp_ID, SSN, FNAME, LNAME, ADDRESS1, CITY, STATE, "
+                        "ZIP) VALUES (1, 1, '36-1234567', '212-34-5678', 'Pat', 'Neil', '2 Elm St', 'Peoria', "
+                        "'IL', '61602')"));
+    for (const ClosePath& path : paths) {
+        SCOPED_TRACE(path.name);
+        loadWithNavigator();
+        open1099MiscForPayer();
+        QListWidget* recipients = panel()->lstEmployee;
+        ASSERT_EQ(recipients->count(), 1);
+        QTest::mouseClick(recipients->viewport(), Qt::LeftButton, {},
+                          recipients->visualItemRect(recipients->item(0)).center());
+        settle();
+        frm1099MISC* entry = screen();
+        ASSERT_NE(entry, nullptr);
+        typeInto(entry->txtRent, QStringLiteral("150"), entry->txtRoyal);
+        ASSERT_TRUE(entry->bChange());
+        auto* frame = qobject_cast<QMdiSubWindow*>(entry->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        prompter.shown.clear();
+
+        if (path.asks) {
+            // Yes keeps the screen and its edits.
+            prompter.answers.enqueue(MsgResult::Yes);
+            path.close(*window, workspace, *frame);
+            settle();
+            ASSERT_EQ(shownTexts(), QStringList{question});
+            ASSERT_EQ(screen(), entry);
+            EXPECT_TRUE(entry->isVisible());
+            EXPECT_EQ(entry->txtRent->text(), QStringLiteral("150.00"));
+            EXPECT_TRUE(window->isVisible());
+            prompter.shown.clear();
+            // No lets it close.
+            prompter.answers.enqueue(MsgResult::No);
+        }
+        path.close(*window, workspace, *frame);
+        settle();
+        EXPECT_EQ(shownTexts().value(0), path.asks ? question : QString());
+        EXPECT_EQ(screen(), nullptr);
+        prompter.answers.clear();
+    }
+}
+
 TEST_F(Entry1099MiscEndToEnd, ABadTinAndAnAmountOverTheMaximumAreRefusedWithTheFocusBack)
 {
     // A recipient whose TIN no SSN can have, as an import may leave one.

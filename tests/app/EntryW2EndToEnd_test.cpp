@@ -28,6 +28,8 @@
 #include "frmW2.h"
 #include "frmDataList.h"
 #include "frmEmployees.h"
+#include "frmInstructions.h"
+#include "InstructionSheets.h"
 #include "modCompany.h"
 
 #define ADD_FAILURE_IF_UNFOCUSED(box) \
@@ -270,6 +272,44 @@ TEST_F(EntryW2EndToEnd, ANewW2IsSavedListedTotalledOnThePaperW3AndReloaded)
     EXPECT_EQ(entry->txtState1->text(), QStringLiteral("NY"));
     EXPECT_EQ(entry->txtStateID1->text(), QStringLiteral("123-456"));
     EXPECT_FALSE(entry->bChange());
+}
+
+// The instruction window selects the sheet of the form type last chosen, whether the
+// navigator is still open when Help is used or was closed before.
+TEST_F(EntryW2EndToEnd, TheInstructionWindowSelectsTheSheetOfTheFormTypeLastChosen)
+{
+    struct Case {
+        const char* formItem;
+        const char* sheet;
+    };
+    const Case cases[] = {
+        {"mnuW2", "W-2 and W-3"},
+        {"mnu1099MISC", "1099-MISC"},
+        {"mnu1099DIV", "1099-DIV"},
+        {"mnu1095C", "1099-MISC"},   // no sheet of its own is preselected
+    };
+    loadWithNavigator();
+    for (const bool navigatorClosedFirst : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.formItem) + (navigatorClosedFirst ? " after the navigator closed" : ""));
+            window->menuItem(QString::fromLatin1(c.formItem))->trigger();
+            settle();
+            if (navigatorClosedFirst) {
+                workspace.UnloadScreen(QStringLiteral("frmDataList"));
+                settle();
+                ASSERT_EQ(panel(), nullptr);
+            }
+            window->menuItem(QStringLiteral("mnuInstructions"))->trigger();
+            settle();
+            auto* instructions = window->findChild<frmInstructions*>();
+            ASSERT_NE(instructions, nullptr);
+            ASSERT_GE(instructions->selectedSheet(), 0);
+            EXPECT_EQ(InstructionSheets().at(instructions->selectedSheet()).caption, QString::fromLatin1(c.sheet));
+            instructions->close();
+            delete instructions;
+            settle();
+        }
+    }
 }
 
 } // namespace

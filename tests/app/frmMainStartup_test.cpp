@@ -69,6 +69,19 @@ TEST_F(frmMainStartupTest, ANormalStartOpensTheDataFileAndBringsUpTheWindow)
     EXPECT_TRUE(QFile::exists(inProgramFolder(SingleInstanceLock::FileName())));
 }
 
+TEST_F(frmMainStartupTest, TheBackgroundGoesWithTheDataFileAndComesBackWithTheNextOne)
+{
+    installDataFile();
+    frmMain& main = loadedWindow();
+    ASSERT_TRUE(main.background->isVisible());
+    main.mnuClose_Click();
+    EXPECT_FALSE(main.background->isVisible());
+    main.mnuOpen_Click();
+    settle();
+    EXPECT_TRUE(main.background->isVisible());
+    EXPECT_EQ(main.background->geometry(), main.MDIClient->viewport()->rect());
+}
+
 TEST_F(frmMainStartupTest, ADataFileThatWillNotOpenIsReportedAndLeftUntouched)
 {
     struct Case {

@@ -233,6 +233,30 @@ TEST_F(frmMainTaxFormsTest, TheHealthCoverageItemsCloseTheTutorialTheOthersTurnI
     EXPECT_EQ(main.guidance().openTutorial(), nullptr);
 }
 
+TEST_F(frmMainTaxFormsTest, AFormItemTurnsTheTutorialToItsTaxFormStepEvenWhileItIsClosed)
+{
+    frmMain& main = loadedWindow();
+    addPayer();
+    // Never opened: the panel is made, left hidden, and turned.
+    ASSERT_EQ(main.guidance().openTutorial(), nullptr);
+    main.mnu1099INT_Click();
+    settle();
+    frmTutorial* tutorial = main.guidance().openTutorial();
+    ASSERT_NE(tutorial, nullptr);
+    EXPECT_FALSE(tutorial->isVisible());
+    EXPECT_EQ(tutorial->tabTutorial->currentIndex(), 3);
+    // Turned back and closed by the user: the next form item turns it again.
+    tutorial->tabTutorial->setCurrentIndex(0);
+    main.mnuTutorial_Click();
+    settle();
+    main.guidance().openTutorial()->close();
+    settle();
+    main.mnu1099MISC_Click();
+    settle();
+    ASSERT_NE(main.guidance().openTutorial(), nullptr);
+    EXPECT_EQ(main.guidance().openTutorial()->tabTutorial->currentIndex(), 3);
+}
+
 TEST_F(frmMainTaxFormsTest, The1096CarriesThePayerAndItsKeyFromAReturnScreen)
 {
     frmMain& main = loadedWindow();

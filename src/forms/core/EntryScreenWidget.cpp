@@ -1,5 +1,7 @@
 #include "EntryScreenWidget.h"
 
+#include "FormSweep.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -191,8 +193,9 @@ void EntryScreenWidget::changeEvent(QEvent* event)
 
 void EntryScreenWidget::closeEvent(QCloseEvent* event)
 {
-    // Closed by the user from the window's frame: ask about unsaved data first.
-    if (event->spontaneous() && DataEdited()) {
+    // Closed by the user (the window's frame, its close button, Ctrl+F4 or the main
+    // window's close): ask about unsaved data first. A close by the program never asks.
+    if (!ClosedByProgram(this) && DataEdited()) {
         event->ignore();
         return;
     }
