@@ -195,7 +195,7 @@ private:
     bool saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, PrintedReset reset);
     bool saveInNewMode(ReturnEntryScreen* entryScreen);
     bool storeW2CNew(ReturnEntryScreen& entryScreen);
-    bool checkRecipientOnFile(const QString& tin, bool& onFile);
+    bool checkRecipientOnFile(const ReturnEntryScreen& entryScreen, const QString& tin, bool& onFile);
     // False when the statement failed.
     bool resetPrinted(ReturnEntryScreen& entryScreen, PrintedReset reset);
     void rebuildSummaries(EntryScreen* entryScreen, bool testCorrected);

@@ -53,9 +53,25 @@ void Navigator::saveCommand()
         commonTail();
 }
 
-bool Navigator::checkRecipientOnFile(const QString& tin, bool& onFile)
+bool Navigator::checkRecipientOnFile(const ReturnEntryScreen& entryScreen, const QString& tin, bool& onFile)
 {
-    const std::optional<bool> found = CountPersonSSN(m_db, tin, m_state.formKey, m_state.payerKey);
+    // The recipient is looked up under the payer of the shown return. A screen still
+    // showing another payer's return than the one chosen on the panel is not saved: it
+    // would store the return, and perhaps a second recipient, under the wrong payer.
+    std::optional<qint64> payerKey = m_state.payerKey;
+    const QString screenKey = entryScreen.PayerKeyText().trimmed();
+    if (!screenKey.isEmpty()) {
+        bool ok = false;
+        const qint64 shown = screenKey.toLongLong(&ok);
+        if (!ok || shown != m_state.payerKey) {
+            m_prompter.msgBox(QStringLiteral("The return on the screen belongs to another payer than the one "
+                                             "chosen, so nothing was saved. Please choose the return again."),
+                              kExclamation, FormTitle(m_state.formKey));
+            return false;
+        }
+        payerKey = shown;
+    }
+    const std::optional<bool> found = CountPersonSSN(m_db, tin, m_state.formKey, payerKey);
     if (!found) {
         m_prompter.msgBox(QStringLiteral("The recipient's TIN could not be checked against the payer's "
                                          "recipients, so nothing was saved. Please try again."),
@@ -110,7 +126,7 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen, bool& stored)
 bool Navigator::saveReturn(ReturnEntryScreen& entryScreen, SaveKind kind, PrintedReset reset)
 {
     bool onFile = false;
-    if (!checkRecipientOnFile(entryScreen.RecipientTinText(), onFile))
+    if (!checkRecipientOnFile(entryScreen, entryScreen.RecipientTinText(), onFile))
         return false;
     if (!entryScreen.Verify()) {
         // Rejected: each Delete button whose New button is off reads "&Cancel".
@@ -171,7 +187,7 @@ bool Navigator::storeW2CNew(ReturnEntryScreen& entryScreen)
     }
     if (!entryScreen.TaxCountShown()) {
         bool onFile = false;
-        if (!checkRecipientOnFile(ssn, onFile))
+        if (!checkRecipientOnFile(entryScreen, ssn, onFile))
             return false;
         if (onFile) {
             m_prompter.msgBox(QStringLiteral("Social Security number currently in use. Please try another."),

@@ -41,6 +41,8 @@ public:
     // Boxes the navigator reads or sets.
     // The payer box (txtPayer, txtAddress1, txtFullName, ...).
     virtual QString PayerBoxText() const = 0;
+    // The payer key box (txtCompanyID): the payer the shown return belongs to.
+    virtual QString PayerKeyText() const { return BoxText(QStringLiteral("txtCompanyID")); }
     // The recipient TIN box (txt_EE_SSN, txtSSN, txtWinnerID, ...).
     virtual QString RecipientTinText() const = 0;
     // The void box (txtVoid); empty on screens without one.

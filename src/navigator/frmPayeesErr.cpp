@@ -186,16 +186,24 @@ void frmPayeesErr::cboCompany_Click()
     cboList_Click();
 }
 
-void frmPayeesErr::cboList_Click()
+std::optional<ImportErrorList> frmPayeesErr::namedList() const
 {
     const QString fileType = cboList->currentText();
     if (fileType.isEmpty())
-        return;
+        return std::nullopt;
     bool keyed = false;
     const qint64 key = txtCompanyID->text().toLongLong(&keyed);
     if (!keyed)
+        return std::nullopt;
+    return ImportErrorList{key, fileType};
+}
+
+void frmPayeesErr::cboList_Click()
+{
+    const std::optional<ImportErrorList> list = namedList();
+    if (!list)
         return;
-    showRows(ImportErrorList{key, fileType});
+    showRows(list);
     lblCount->setText(QStringLiteral("Total: ") + QString::number(grdError->rowCount()));
 }
 
@@ -216,13 +224,15 @@ void frmPayeesErr::showRows(const std::optional<ImportErrorList>& list)
 
 void frmPayeesErr::cmdDelete_Click()
 {
-    if (cboCompany->currentText().isEmpty() || cboList->currentText().isEmpty() || !m_shown)
+    // The list named in the boxes now, which may be typed after another was shown.
+    const std::optional<ImportErrorList> list = namedList();
+    if (cboCompany->currentText().isEmpty() || !list)
         return;
     if (m_prompter.msgBox(QStringLiteral("Are you sure to delete this recipient/payee's Error List?"),
                           static_cast<int>(MsgButtons::YesNo) + static_cast<int>(MsgIcon::Critical), kTitle)
         != MsgResult::Yes)
         return;
-    DeleteImportErrors(m_db, *m_shown);
+    DeleteImportErrors(m_db, *list);
     showRows(std::nullopt);
     LoadErrorPayers();
     LoadErrorFileTypes();
@@ -239,9 +249,8 @@ void frmPayeesErr::cmdPrint_Click()
                           static_cast<int>(MsgIcon::Information), kTitle);
         return;
     }
-    if (cboList->currentText().isEmpty() || !m_shown)
-        return;
-    PreviewImportErrorReport(m_db, *m_shown);
+    if (const std::optional<ImportErrorList> list = namedList())
+        PreviewImportErrorReport(m_db, *list);
 }
 
 void frmPayeesErr::cmdClose_Click()

@@ -66,6 +66,8 @@ protected:
 private:
     void buildControls();
     void showRows(const std::optional<ImportErrorList>& list);
+    // The error list the payer and file-type boxes name (the type may be typed).
+    std::optional<ImportErrorList> namedList() const;
 
     DBObj& m_db;
     Prompter& m_prompter;

@@ -473,6 +473,39 @@ TEST_F(NavigatorCommands, SaveChoosesInsertOrSaveNewByTheRecipient)
               (QStringList{QStringLiteral("Verify"), QStringLiteral("SaveNew"), QStringLiteral("Update")}));
 }
 
+// The recipient is looked up under the payer of the shown return; a return of another
+// payer than the panel's is refused before anything is written.
+TEST_F(NavigatorCommands, TheRecipientIsCountedUnderTheShownReturnsPayer)
+{
+    struct Case {
+        const char* screenKey;
+        QStringList calls;   // the screen's first members, none when refused
+    };
+    const Case cases[] = {
+        {"7", {QStringLiteral("Verify"), QStringLiteral("Insert"), QStringLiteral("Update")}},
+        {"", {QStringLiteral("Verify"), QStringLiteral("Insert"), QStringLiteral("Update")}},
+        {"8", {}},
+    };
+    addRecipient(7, 3, QStringLiteral("111-22-3333"));
+    addRecipient(8, 4, QStringLiteral("111-22-3333"));
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screenKey);
+        screen.calls.clear();
+        prompter.shown.clear();
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.boxes = {{QStringLiteral("txtCompanyID"), QString::fromLatin1(c.screenKey)}};
+        navigator.MutableState().topList = true;
+        navigator.cmdSave_Click();
+        EXPECT_EQ(screen.calls.mid(0, 3), c.calls);
+        if (c.calls.isEmpty()) {
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_TRUE(prompter.shown[0].text.contains(QStringLiteral("another payer")));
+        }
+        EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = '111-22-3333'")), 2);
+    }
+}
+
 TEST_F(NavigatorCommands, RecipientCheckThatFailsStopsTheSave)
 {
     exec(QStringLiteral("DROP TABLE PERSON"));

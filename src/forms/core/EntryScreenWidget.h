@@ -76,6 +76,7 @@ public:
     void HideAmount() override {}
     void TaxCount() override {}
     QString PayerBoxText() const override { return boxText(m_form.PayerNameBox); }
+    QString PayerKeyText() const override { return boxText(m_form.PayerKeyBox); }
     QString RecipientTinText() const override { return boxText(m_form.TinBox); }
     QString VoidMark() const override { return boxText(m_form.VoidBox); }
     void SetVoidMark(const QString& mark) override;
