@@ -57,7 +57,7 @@ void frmMain::mnuClose_Click()
 {
     const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
     for (QMdiSubWindow* subWindow : subWindows)
-        subWindow->close();
+        CloseByProgram(subWindow);
     CloseOtherForms({QStringLiteral("frmMain")});
     m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
     background->hide();
@@ -199,10 +199,8 @@ void frmMain::mnuPayeeTemplate_Click()
 
 void frmMain::mnuVtool_Click()
 {
-    QAction* item = menuItem(QStringLiteral("mnuVtool"));
-    const bool show = !item->isChecked();
-    PnlToolBar->setVisible(show);
-    item->setChecked(show);
+    // The item is checkable: its mark has already turned when this runs.
+    PnlToolBar->setVisible(menuItem(QStringLiteral("mnuVtool"))->isChecked());
     processEvents();
     if (frmQuickHelp* panel = MDIClient->viewport()->findChild<frmQuickHelp*>())
         PlaceFormBottom(*panel, *background);
@@ -210,8 +208,5 @@ void frmMain::mnuVtool_Click()
 
 void frmMain::mnuVstatus_Click()
 {
-    QAction* item = menuItem(QStringLiteral("mnuVstatus"));
-    const bool show = !item->isChecked();
-    PnlStatusBox->setVisible(show);
-    item->setChecked(show);
+    PnlStatusBox->setVisible(menuItem(QStringLiteral("mnuVstatus"))->isChecked());
 }

@@ -31,6 +31,14 @@ bool isLoopbackHost(const QString& host)
         || ip4Loopback.match(host).hasMatch();
 }
 
+// A new message to one address and nothing more: a query could fill in the text or
+// attach files in some mail programs.
+bool isSingleAddress(const QUrl& url)
+{
+    static const QRegularExpression address(QStringLiteral("^[^@\\s,;?&]+@[^@\\s,;?&/]+$"));
+    return !url.hasQuery() && !url.hasFragment() && address.match(url.path()).hasMatch();
+}
+
 } // namespace
 
 QUrl Shell::allowedUrl(const QString& target, const QString& programFolder)
@@ -46,6 +54,8 @@ QUrl Shell::allowedUrl(const QString& target, const QString& programFolder)
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("file"))
         return url.host().isEmpty() ? allowedFile(url.toLocalFile(), programFolder) : QUrl();
+    if (scheme == QLatin1String("mailto"))
+        return isSingleAddress(url) ? url : QUrl();
     if (url.host().isEmpty())
         return {};
     if (scheme == QLatin1String("https"))

@@ -9,6 +9,8 @@
 #include <QMdiArea>
 #include <QSignalSpy>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "DBObj.h"
@@ -222,17 +224,22 @@ TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShow)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST_F(frmMainMenusTest, ToolbarSwitchFollowsItsCheckMark)
+TEST_F(frmMainMenusTest, TheToolbarAndStatusSwitchesFollowTheirCheckMarks)
 {
     frmMain& main = loadedWindow();
-    QAction* toolbar = main.menuItem(QStringLiteral("mnuVtool"));
-    ASSERT_FALSE(toolbar->isChecked());
-    main.mnuVtool_Click();
-    EXPECT_TRUE(toolbar->isChecked());
-    EXPECT_FALSE(main.PnlToolBar->isHidden());
-    main.mnuVtool_Click();
-    EXPECT_FALSE(toolbar->isChecked());
-    EXPECT_TRUE(main.PnlToolBar->isHidden());
+    const std::pair<const char*, QWidget*> switches[] = {{"mnuVtool", main.PnlToolBar},
+                                                        {"mnuVstatus", main.PnlStatusBox}};
+    for (const auto& [control, panel] : switches) {
+        SCOPED_TRACE(control);
+        QAction* item = main.menuItem(QString::fromLatin1(control));
+        ASSERT_FALSE(item->isChecked());
+        item->trigger();
+        EXPECT_TRUE(item->isChecked());
+        EXPECT_FALSE(panel->isHidden());
+        item->trigger();
+        EXPECT_FALSE(item->isChecked());
+        EXPECT_TRUE(panel->isHidden());
+    }
 }
 
 TEST_F(frmMainMenusTest, CloseLeavesNoDataFileOpenAndMayRunTwice)

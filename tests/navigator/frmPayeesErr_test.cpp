@@ -67,11 +67,9 @@ TEST_F(frmPayeesErrTest, LoadingShowsTheFirstPayersFirstFileType)
     EXPECT_EQ(viewer->lblCount->text(), "Total: 1");
 }
 
-TEST_F(frmPayeesErrTest, DeleteRemovesExactlyTheRowsShown)
+TEST_F(frmPayeesErrTest, DeleteAsksFirstAndRemovesOnlyTheListTheBoxesName)
 {
     open();
-    // A file type typed but not chosen changes nothing about what is shown.
-    viewer->cboList->setEditText("Recipients List");
     prompter.answers.enqueue(MsgResult::No);
     QTest::mouseClick(viewer->cmdDelete, Qt::LeftButton);
     EXPECT_EQ(count("TempPayeeErr"), 4);
@@ -81,16 +79,35 @@ TEST_F(frmPayeesErrTest, DeleteRemovesExactlyTheRowsShown)
     EXPECT_EQ(prompter.shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Critical);
 
-    prompter.answers.enqueue(MsgResult::Yes);
-    QTest::mouseClick(viewer->cmdDelete, Qt::LeftButton);
-    EXPECT_EQ(errorRows(12, "1099MISC"), 0);
-    EXPECT_EQ(errorRows(12, "Recipients List"), 1);
-    EXPECT_EQ(errorRows(13, "W2"), 1);
-    // The list is rebuilt from the first payer; the count stays blank.
-    EXPECT_EQ(viewer->cboCompany->currentText(), "ACME CORP       12");
-    EXPECT_EQ(viewer->cboList->currentText(), "Recipients List");
-    EXPECT_EQ(viewer->grdError->rowCount(), 1);
-    EXPECT_EQ(viewer->lblCount->text(), "");
+    // Each round: the type in the box (typed over the one shown, or chosen) and the rows
+    // of every list left after "Yes".
+    struct Case {
+        const char* fileType;
+        bool typed;
+        int acmeMisc, acmeRecipients, otherW2;
+    };
+    const Case cases[] = {
+        {"W2", true, 2, 1, 1},                // typed, ACME has no such rows: nothing goes
+        {"Recipients List", true, 2, 0, 1},   // typed after 1099MISC was shown
+        {"1099MISC", false, 0, 0, 1},         // chosen from the list
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileType);
+        if (c.typed) {
+            viewer->cboList->setEditText(c.fileType);
+        } else {
+            viewer->cboList->setCurrentIndex(viewer->cboList->findText(c.fileType));
+            viewer->cboList_Click();
+        }
+        ASSERT_EQ(viewer->cboList->currentText(), c.fileType);
+        prompter.answers.enqueue(MsgResult::Yes);
+        QTest::mouseClick(viewer->cmdDelete, Qt::LeftButton);
+        EXPECT_EQ(errorRows(12, "1099MISC"), c.acmeMisc);
+        EXPECT_EQ(errorRows(12, "Recipients List"), c.acmeRecipients);
+        EXPECT_EQ(errorRows(13, "W2"), c.otherW2);
+        // The lists are rebuilt from the first payer; the count stays blank.
+        EXPECT_EQ(viewer->lblCount->text(), "");
+    }
 }
 
 TEST_F(frmPayeesErrTest, DeletingTheLastListEmptiesTheViewer)

@@ -52,7 +52,7 @@ private:
     QTemporaryDir m_outside;
 };
 
-TEST_F(ShellTest, AllowsProgramFilesHttpsAndLoopbackHttpOnly)
+TEST_F(ShellTest, AllowsProgramFilesHttpsLoopbackHttpAndPlainMailAddressesOnly)
 {
     const QString program = programFolder();
     const QString pdf = inProgramFolder(QStringLiteral("Forms1/f8809.pdf"));
@@ -94,7 +94,13 @@ TEST_F(ShellTest, AllowsProgramFilesHttpsAndLoopbackHttpOnly)
         {QStringLiteral("https:///nohost"), false},
         // other schemes
         {QStringLiteral("ftp://example.com/file"), false},
-        {QStringLiteral("mailto:someone@example.com"), false},
+        {QStringLiteral("mailto:someone@example.com"), true},
+        {QStringLiteral("MAILTO:Support@Example.com"), true},
+        {QStringLiteral("mailto:someone@example.com?attach=/etc/passwd"), false},
+        {QStringLiteral("mailto:someone@example.com?subject=hi"), false},
+        {QStringLiteral("mailto:a@example.com,b@example.com"), false},
+        {QStringLiteral("mailto:"), false},
+        {QStringLiteral("mailto:nobody"), false},
         {QStringLiteral("javascript:alert(1)"), false},
         {QStringLiteral("smb://server/share/w2015.mdb"), false},
         {QStringLiteral("data:text/html,hello"), false},
@@ -123,13 +129,15 @@ TEST_F(ShellTest, SystemShellOpensOnlyWhatTheRuleAllows)
     EXPECT_TRUE(shell.open(QStringLiteral("https://www.example.com/")));
     EXPECT_FALSE(shell.open(outside(QStringLiteral("secret.txt"))));
     EXPECT_FALSE(shell.open(QStringLiteral("http://www.example.com/")));
-    EXPECT_FALSE(shell.open(QStringLiteral("mailto:someone@example.com")));
+    EXPECT_TRUE(shell.open(QStringLiteral("mailto:someone@example.com")));
+    EXPECT_FALSE(shell.open(QStringLiteral("mailto:someone@example.com?attach=/etc/passwd")));
 
     for (const char* scheme : {"file", "https", "http", "mailto"})
         QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-    ASSERT_EQ(recorder.urls.size(), 2);
+    ASSERT_EQ(recorder.urls.size(), 3);
     EXPECT_TRUE(recorder.urls[0].isLocalFile());
     EXPECT_EQ(recorder.urls[1], QUrl(QStringLiteral("https://www.example.com/")));
+    EXPECT_EQ(recorder.urls[2], QUrl(QStringLiteral("mailto:someone@example.com")));
 }
 
 #include "Shell_test.moc"
