@@ -348,6 +348,90 @@ TEST_F(Entry1099MiscEndToEnd, ANewReturnIsSavedListedReloadedCorrectedAndVoided)
     EXPECT_TRUE(finishedLines().isEmpty()) << finishedLines().join(QStringLiteral(" | ")).toStdString();
 }
 
+// A return left on the screen after the lists were refilled would be saved into its own
+// payer's data under the panel's other payer: every refill empties the screen.
+TEST_F(Entry1099MiscEndToEnd, ChoosingAnotherPayerOrSortLeavesNoReturnOnTheScreenToSave)
+{
+    PayerRecord beta;
+    beta.lblCo = QStringLiteral("2");
+    beta.txtCoName = QStringLiteral("Beta Tools");
+    beta.optEIN = true;
+    beta.txtTIN = QStringLiteral("36-7654321");
+    beta.txtAddress1 = QStringLiteral("9 Oak St");
+    beta.txtCity = QStringLiteral("Springfield");
+    beta.cboState = QStringLiteral("IL");
+    beta.txtZip = QStringLiteral("62704");
+    beta.lblCountryCode = QStringLiteral("US");
+    beta.lblCountryName = QStringLiteral("UNITED STATES");
+    beta.txtPhone = QStringLiteral("(217) 555-0200");
+    beta.txtContactName = QStringLiteral("Lee");
+    ASSERT_TRUE(AddNewPayer(db, prompter, beta)) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    frm1099MISC* entry = screen();
+    ASSERT_NE(entry, nullptr);
+    const auto choosePayer = [&](const QString& name) {
+        const int index = panel()->cboCompany->findText(name, Qt::MatchContains);
+        ASSERT_GE(index, 0) << name.toStdString();
+        panel()->cboCompany->setCurrentIndex(index);
+        Q_EMIT panel()->cboCompany->activated(index);
+        settle();
+    };
+    // Acme's return, saved and picked back onto the screen.
+    choosePayer(QStringLiteral("Acme Supply"));
+    QTest::mouseClick(entry->cmdNew, Qt::LeftButton);
+    settle();
+    addRecipientThroughEditor();
+    typeInto(entry->txtRent, QStringLiteral("1500"), entry->txtRoyal);
+    QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(count(QStringLiteral("1099MISC")), 1) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    const QVariantList saved = returnRow();
+
+    const std::function<void()> refills[] = {
+        [&] { choosePayer(QStringLiteral("Beta Tools")); },
+        [&] {
+            choosePayer(QStringLiteral("Acme Supply"));
+            clickFinishedLine(0);
+            ASSERT_EQ(entry->txt_EE_SSN->text(), kRecipientTin);
+            const int other = panel()->cboSort->currentIndex() == 0 ? 1 : 0;
+            panel()->cboSort->setCurrentIndex(other);
+            Q_EMIT panel()->cboSort->activated(other);
+            settle();
+        },
+    };
+    for (const auto& refill : refills) {
+        choosePayer(QStringLiteral("Acme Supply"));
+        clickFinishedLine(0);
+        ASSERT_EQ(entry->txtRent->text(), QStringLiteral("1,500.00"));
+        refill();
+        EXPECT_EQ(entry->txt_EE_SSN->text(), QString());
+        EXPECT_EQ(entry->txtRent->text(), QString());
+
+        // Save and New on the emptied screen add nothing to Acme's data.
+        prompter.shown.clear();
+        QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
+        settle();
+        QTest::mouseClick(entry->cmdNew, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(shownTexts().join(QLatin1Char('|')).contains(QStringLiteral("same recipient")))
+            << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        QTest::mouseClick(entry->cmdSave, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(count(QStringLiteral("1099MISC")), 1);
+        EXPECT_EQ(count(QStringLiteral("PERSON")), 1);
+        EXPECT_EQ(returnRow(), saved);
+        // Back out of new mode for the next round.
+        if (panel()->navigator().DeleteCaption() == QStringLiteral("&Cancel")) {
+            QTest::mouseClick(entry->cmdDelete, Qt::LeftButton);
+            settle();
+        }
+    }
+}
+
 TEST_F(Entry1099MiscEndToEnd, APayerEditedFromTheScreenIsShownAndKeptByTheNextSave)
 {
     exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, Comp_ID, SSN, FNAME, LNAME, ADDRESS1, CITY, STATE, "
