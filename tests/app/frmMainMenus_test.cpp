@@ -9,12 +9,15 @@
 #include <QMdiArea>
 #include <QSignalSpy>
 
+#include <QDialog>
+
 #include <gtest/gtest.h>
 
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "FakeFileChooser.h"
 #include "FakeProcesses.h"
+#include "EfileScreens.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
@@ -102,7 +105,10 @@ TEST_F(frmMainMenusTest, WithoutTheAccountTableOnlyTheAccountItemIsEnabledAndItC
     EXPECT_EQ(efileStates(main), (QList<bool>{true, false, false, false, false, true}));
 
     exec(QStringLiteral("DROP TABLE EfileAccount"));
+    QStringList shownModally;
+    main.efileServices().runModal = [&](QDialog& dialog) { shownModally.append(dialog.objectName()); };
     main.menuItem(QStringLiteral("mnuEfileAccount"))->trigger();
+    EXPECT_EQ(shownModally, QStringList{QStringLiteral("frmEfileAccount")});
     EXPECT_TRUE(db.TableExists(QStringLiteral("EfileAccount")));
 }
 
