@@ -141,6 +141,23 @@ DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& f
     return result;
 }
 
+Message DirectUploadMessage(const DirectUploadResult& result, const QString& supportPhone)
+{
+    Message message;
+    message.buttons = MsgButtons::OKOnly;
+    if (!result.answered) {
+        message.text = ConnectionFailureText(result.errorText, QStringLiteral("Customer service"), supportPhone);
+        message.title = QStringLiteral("E-file My Forms");
+        message.icon = MsgIcon::Critical;
+    } else {
+        message.text = result.succeeded ? QStringLiteral("Your file has been uploaded.")
+                                        : QStringLiteral("There are errors in your upload file.");
+        message.title = QStringLiteral("Upload E-file");
+        message.icon = result.succeeded ? MsgIcon::Information : MsgIcon::Critical;
+    }
+    return message;
+}
+
 QString ConnectionFailureText(const QString& description, const QString& service, const QString& supportPhone)
 {
     return description + QStringLiteral("\n\nPlease check your internet connection or call ") + service

@@ -5,6 +5,7 @@
 
 #include "EfileServiceText.h"
 #include "EfileSettings.h"
+#include "Prompter.h"
 
 struct EfileAccountFields;
 
@@ -59,6 +60,11 @@ struct DirectUploadResult {
 // ("[FORM = formName]") and reads the answer. Error number 3061 empties the log.
 DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& formName, const QString& userId,
                                    const QString& data);
+
+// What the direct upload tells the user: on an answer "Your file has been uploaded."
+// (information) or "There are errors in your upload file." (error), titled "Upload
+// E-file"; on a failure its description and the call for help, titled "E-file My Forms".
+Message DirectUploadMessage(const DirectUploadResult& result, const QString& supportPhone);
 
 // The message of a failed request: its description, two line breaks, then
 // "Please check your internet connection or call " + `service` + ": ", the support

@@ -52,13 +52,14 @@ public:
     bool invalidPasswordShown() const;
 
 public Q_SLOTS:
+    // The close box: no request, the mode flags cleared.
+    void reject() override;
     void cmdLogIn_Click();
     void cmdSend_Click();
     void lblForgot_Click();
     void lblForgotPassword_Click();
 
 protected:
-    void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

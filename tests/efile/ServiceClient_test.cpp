@@ -118,10 +118,28 @@ TEST_F(ServiceClientTest, FailuresBeforeAnAnswerLeaveNoLogBlock)
     EXPECT_EQ(exchange.errorText, QStringLiteral("Connection refused"));
 
     EXPECT_TRUE(logBytes().isEmpty());
+    const Message upload = DirectUploadMessage(DirectUploadResult{false, false, {}, {}, false, 1, exchange.errorText},
+                                               QStringLiteral("800-555-0100"));
+    EXPECT_EQ(upload.title, QStringLiteral("E-file My Forms"));
+    EXPECT_EQ(upload.text, QStringLiteral("Connection refused\n\nPlease check your internet connection or call "
+                                          "Customer service: 800-555-0100 for assistance."));
     EXPECT_EQ(ConnectionFailureText(QStringLiteral("Connection refused"), QStringLiteral("Customer Service"),
                                     QStringLiteral("800-555-0100")),
               QStringLiteral("Connection refused\n\nPlease check your internet connection or call Customer Service: "
                              "800-555-0100 for assistance."));
+}
+
+TEST_F(ServiceClientTest, TheUploaderBlockMasksTheTokenInThePartnerAddress)
+{
+    ASSERT_TRUE(AppendEfileLogBlock(programFolder(), UploaderLogBlock(QStringLiteral("https://svc/x"),
+                                                                      QStringLiteral("https://p/a?TokenPair:tn=SECRET&fn=1"),
+                                                                      QStringLiteral("TokenPair:tn=SECRET"),
+                                                                      QStringLiteral("EfileUpload.exe a b"))));
+    const QByteArray log = logBytes();
+    EXPECT_FALSE(log.contains("SECRET"));
+    EXPECT_TRUE(log.startsWith("[UPLOAD DATA]\r\nDATE = "));
+    EXPECT_TRUE(log.contains("\r\n\r\nPartner address = https://p/a?********&fn=1\r\n\r\nUpload String = "));
+    EXPECT_EQ(log.count("\r\n"), 12);
 }
 
 TEST_F(ServiceClientTest, OnlyHttpsOrLoopbackHttpAddressesAreUsed)
@@ -151,12 +169,14 @@ TEST_F(ServiceClientTest, TheDirectUploadReadsThePartnerAddressAndLogsBothParts)
     EXPECT_EQ(service.requests[0].path, "/");   // the configured URL is used unchanged
     EXPECT_EQ(service.requests[0].body, "{\t\"userId\": \"u\\\"1\",\t\"data\": \"rows\"}");
     EXPECT_TRUE(result.succeeded);
+    EXPECT_EQ(DirectUploadMessage(result, {}).text, QStringLiteral("Your file has been uploaded."));
     EXPECT_EQ(result.checkInAddress, QStringLiteral("http://partner.example/secure/checkin.aspx?id=1"));
     EXPECT_EQ(result.partnerAddress, QStringLiteral("http://partner.example/Secure/PrintForms.aspx"));
     EXPECT_TRUE(result.openCheckIn);
 
     result = RunDirectUpload(context({}), QStringLiteral("W-2"), QStringLiteral("u"), QString());
     EXPECT_FALSE(result.succeeded);
+    EXPECT_EQ(DirectUploadMessage(result, {}).text, QStringLiteral("There are errors in your upload file."));
     EXPECT_EQ(result.partnerAddress, QStringLiteral("/Secure/PrintForms.aspx"));
     EXPECT_FALSE(result.openCheckIn);
 

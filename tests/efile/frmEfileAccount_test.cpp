@@ -294,6 +294,23 @@ TEST_F(frmEfileAccountTest, TypedPhoneZipAndPasswordsFollowTheirFilters)
     EXPECT_EQ(screen->txtPassword->text(), QStringLiteral("ab1!\\"));
 }
 
+TEST_F(frmEfileAccountTest, NextIsEnabledWhenAPasswordBoxIsLeftWithText)
+{
+    screen->txtEmail->setFocus();
+    screen->txtConfirmPassword->setFocus();
+    screen->txtConfirmPassword->setText(QStringLiteral("Abc#1234"));
+    screen->txtEmail->setFocus();
+    EXPECT_FALSE(screen->cmdNext->isEnabled());   // the password is still blank
+    screen->txtPassword->setFocus();
+    screen->txtPassword->setText(QStringLiteral("   "));
+    screen->txtEmail->setFocus();
+    EXPECT_FALSE(screen->cmdNext->isEnabled());
+    screen->txtPassword->setFocus();
+    screen->txtPassword->setText(QStringLiteral("Abc#1234"));
+    screen->txtEmail->setFocus();
+    EXPECT_TRUE(screen->cmdNext->isEnabled());
+}
+
 TEST_F(frmEfileAccountTest, TheStoredRowDecidesTheFirstStep)
 {
     insertRow(QStringLiteral("EfileAccount"), {{QStringLiteral("Efile_EMAIL"), QStringLiteral("ann@example.com")},

@@ -117,7 +117,7 @@ TEST_F(frmEfileLogInTest, WithoutAPartnerAddressNothingOpensAndTheModeStays)
     EXPECT_TRUE(shell.opened.isEmpty());
     EXPECT_TRUE(gLoginToAccountSettings);
     // Closing the screen clears the mode flags.
-    screen->Form_Unload();
+    screen->reject();
     EXPECT_FALSE(gLoginToAccountSettings);
 }
 
