@@ -106,6 +106,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     m_efileServices = std::make_unique<EfileScreenServices>(m_services.db, m_services.prompter, m_services.settings,
                                                             m_services.shell, m_programFolder, this);
     m_efileServices->afterPartnerPage = [this] { ShowTutorialIfFlagged(*m_guidance); };
+    m_efileServices->showEfileScreen = [this](const QString& userId) { ShowTaxEfile(this, userId); };
     m_efileServices->setMenuItem = [this](const QString& control, bool enabled) {
         if (QAction* action = menuItem(control))
             action->setEnabled(enabled);

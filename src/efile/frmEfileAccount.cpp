@@ -2,11 +2,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,9 +12,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 
-#include "DBObj.h"
+#include "EfileAccountBoxes.h"
 #include "EfileAnswers.h"
 #include "EfileBusyPointer.h"
 #include "EfileLoginFlags.h"
@@ -24,9 +21,7 @@
 #include "EfileRequests.h"
 #include "ProgramHelpers.h"
 #include "Prompter.h"
-#include "RecordSet.h"
 #include "RichTextBox.h"
-#include "TinFormats.h"
 #include "TwipsGeometry.h"
 #include "frmEfileLogIn.h"
 #include "frmEfileMsg.h"
@@ -48,42 +43,6 @@ QLabel* boldCaption(const QString& text, bool bold)
     font.setBold(bold);
     label->setFont(font);
     return label;
-}
-
-// The list of a combo box from one column of a table: one blank entry first, then the
-// column's distinct values, nulls passed over.
-void FillComboFromColumn(QComboBox& combo, DBObj& db, const QString& table, const QString& column)
-{
-    combo.clear();
-    combo.addItem(QString());
-    const QString field = table + QLatin1Char('.') + column;
-    RecordSet rows;
-    try {
-        if (!db.OpenSnap(rows, QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + table
-                                   + QStringLiteral(" GROUP BY ") + field + QStringLiteral(" HAVING Count(") + field
-                                   + QStringLiteral(") > 0;")))
-            return;
-        for (; !rows.IsEOF(); rows.MoveNext()) {
-            if (!rows.Value(0).isNull())
-                combo.addItem(rows.Value(0).toString());
-        }
-        db.CloseSnap(rows);
-    } catch (const std::exception&) {
-    }
-}
-
-bool stateExists(DBObj& db, const QString& code)
-{
-    RecordSet rows;
-    try {
-        if (!db.OpenSnap(rows, QStringLiteral("SELECT State FROM States WHERE State = ?;"), {code}))
-            return false;
-        const bool found = !rows.IsEOF();
-        db.CloseSnap(rows);
-        return found;
-    } catch (const std::exception&) {
-        return false;
-    }
 }
 
 } // namespace
@@ -220,10 +179,10 @@ frmEfileAccount::frmEfileAccount(const EfileScreenServices& services, QWidget* p
     layout->addStretch(1);
     layout->addLayout(buttons);
 
-    for (QLineEdit* text : {txtEmail, txtPassword, txtConfirmPassword, txtFName, txtLName, txtCompany, txtAddress1,
-                            txtAddress2, txtCity, txtZip, txtPhone, txtPhoneExt, txtFax})
-        text->installEventFilter(this);
-    cboState->installEventFilter(this);
+    m_boxes = new EfileAccountBoxes({txtPassword, txtConfirmPassword, txtZip, txtPhone, txtFax, cboState, cmdNext},
+                                    {txtEmail, txtPassword, txtConfirmPassword, txtFName, txtLName, txtCompany,
+                                     txtAddress1, txtAddress2, txtCity, txtZip, txtPhone, txtPhoneExt, txtFax},
+                                    m_services.db, m_services.prompter, this);
     applyPasswordEcho();
     connect(cmdNext, &QPushButton::clicked, this, &frmEfileAccount::cmdNext_Click);
     connect(cmdPrevious, &QPushButton::clicked, this, &frmEfileAccount::cmdPrevious_Click);
@@ -258,7 +217,7 @@ void frmEfileAccount::Form_Load()
         move(main->mapToGlobal(QPoint(TwipsToPixelsX(*this, left), TwipsToPixelsY(*this, 2000))));
     }
     setStyleSheet(QStringLiteral("QDialog, QLabel, QCheckBox, QFrame { background-color: #E0E0E0; }"));
-    fillStates();
+    m_boxes->fillStates();
     m_bNoAccountRetrieved = false;
     m_bCreateFailed = false;
     QString storedPassword;
@@ -273,11 +232,6 @@ void frmEfileAccount::Form_Load()
         showStep2();
         setHeightTwips(8040);
     }
-}
-
-void frmEfileAccount::fillStates()
-{
-    FillComboFromColumn(*cboState, m_services.db, QStringLiteral("States"), QStringLiteral("State"));
 }
 
 void frmEfileAccount::loadFields(const EfileAccountFields& row, const QString& storedPassword)
@@ -603,78 +557,4 @@ void frmEfileAccount::done(int result)
 {
     CloseEfileGuide(m_services.mainWindow);
     QDialog::done(result);
-}
-
-bool frmEfileAccount::keyTyped(QLineEdit* target, QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text.size() != 1 || event->key() == Qt::Key_Backspace || !text.at(0).isPrint())
-        return false;   // Backspace and keys without a character pass
-    const QChar c = text.at(0);
-    if (target == txtPassword || target == txtConfirmPassword)
-        return !IsPasswordCharacter(c);
-    const bool zip = target == txtZip;
-    if (!(zip ? IsZipCharacter(c) : IsPhoneCharacter(c)))
-        return true;
-    int start = target->cursorPosition();
-    int length = 0;
-    if (target->hasSelectedText()) {
-        start = target->selectionStart();
-        length = int(target->selectedText().size());
-    }
-    const TypedText typed = TypeIntoFormattedBox(target->text(), start, length, c,
-                                                 zip ? FormatZip : FormatPhone, target->maxLength());
-    target->setText(typed.text);
-    target->setCursorPosition(typed.caret);
-    return true;
-}
-
-bool frmEfileAccount::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* text = qobject_cast<QLineEdit*>(watched);
-    if (event->type() == QEvent::KeyPress && text
-        && (text == txtPassword || text == txtConfirmPassword || text == txtZip || text == txtPhone || text == txtFax)) {
-        if (keyTyped(text, static_cast<QKeyEvent*>(event)))
-            return true;
-    } else if (event->type() == QEvent::FocusIn && text) {
-        text->selectAll();
-    } else if (event->type() == QEvent::FocusOut) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            if (watched == txtPassword && !txtPassword->text().trimmed().isEmpty())
-                cmdNext->setEnabled(true);
-            else if (watched == txtConfirmPassword && !txtConfirmPassword->text().trimmed().isEmpty()
-                     && !txtPassword->text().trimmed().isEmpty())
-                cmdNext->setEnabled(true);
-            else if (watched == txtZip && txtZip->text().endsWith(QLatin1Char('-')))
-                txtZip->setText(txtZip->text().chopped(1));
-            else if ((watched == txtPhone || watched == txtFax) && text->text() == QLatin1String("("))
-                text->clear();
-            else if (watched == cboState)
-                stateLeft();
-        }
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
-void frmEfileAccount::stateLeft()
-{
-    QString code = cboState->currentText();
-    if (code.isEmpty())
-        return;
-    code = code.toUpper();
-    for (int i = 0; i < cboState->count(); ++i) {
-        const QString entry = cboState->itemText(i);
-        if (entry.left(code.size()).compare(code, Qt::CaseInsensitive) == 0 && !entry.isEmpty()) {
-            code = entry;
-            cboState->setCurrentIndex(i);
-            break;
-        }
-    }
-    cboState->setEditText(code);
-    if (!stateExists(m_services.db, code)) {
-        m_services.prompter.msgBox(QStringLiteral("Please select a proper state."), int(MsgIcon::Critical),
-                                   QStringLiteral("Error"));
-        cboState->setFocus();
-    }
 }

@@ -8,6 +8,7 @@
 #include "EfileAccountStore.h"
 #include "EfileScreens.h"
 
+class EfileAccountBoxes;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -76,7 +77,6 @@ public Q_SLOTS:
     void chkShowPassword_Click();
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void done(int result) override;
 
 private:
@@ -95,12 +95,10 @@ private:
     // the screen.
     bool SendAccountRequest(bool fullForm);
     void handOver();
-    void fillStates();
-    void stateLeft();
-    bool keyTyped(QLineEdit* target, QKeyEvent* event);
     void setHeightTwips(qint64 twips);
 
     const EfileScreenServices& m_services;
+    EfileAccountBoxes* m_boxes = nullptr;
     int m_nAccountStep = -1;
     bool m_bNoAccountRetrieved = false;
     bool m_bCreateFailed = false;
