@@ -332,4 +332,10 @@ TEST_F(frmEfileAccountTest, TheStoredRowDecidesTheFirstStep)
     withPassword.chkShowPassword->setChecked(true);
     withPassword.chkShowPassword_Click();
     EXPECT_EQ(withPassword.txtPassword->echoMode(), QLineEdit::Password);
+    // Set by the screen, the text stays masked; a typed one shows in plain.
+    withPassword.txtPassword->setText(QStringLiteral("New#pass1"));
+    EXPECT_EQ(withPassword.txtPassword->echoMode(), QLineEdit::Password);
+    QTest::keyClicks(withPassword.txtPassword, QStringLiteral("2"));
+    EXPECT_EQ(withPassword.txtPassword->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(withPassword.txtConfirmPassword->echoMode(), QLineEdit::Normal);
 }
