@@ -5,5 +5,4 @@ qint64 gMainClientWidth = 0;
 bool gPrintFromForm = false;
 bool gNavigatorSearchEnabled = false;
 bool gBackupRestoreDone = false;
-bool gEfilePromoteClosed = false;
 QString g1096FilingMethod;

@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 #include "DataFileGlobals.h"
+#include "EfileLoginFlags.h"
 #include "NavigatorGlobals.h"
 
 // Shared state of the main window and the screens it opens. Screens and the main window
@@ -22,8 +23,6 @@ extern bool gPrintFromForm;
 extern bool gNavigatorSearchEnabled;
 // A backup or a restore was completed in this run: closing offers no backup then.
 extern bool gBackupRestoreDone;
-// The e-file promotion is closed; set by the main window's first activation.
-extern bool gEfilePromoteClosed;
 // Filing filter of the 1096 totals: "P" paper, "E" e-file, "A" all. The W-3's
 // (gW3FilingMethod) is the navigator's.
 extern QString g1096FilingMethod;

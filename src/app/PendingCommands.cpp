@@ -9,3 +9,5 @@ void ShowCurrentYearImport(QWidget*) {}
 void ShowTaxPrinterChoice(QWidget*) {}
 
 void ShowPrintCriteria(QWidget*) {}
+
+void ShowTaxEfile(QWidget*, const QString&) {}

@@ -1,10 +1,10 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // Commands of the main window whose screens and modules are still to be built. Each
-// does nothing yet; the main window already calls it where its command belongs. The
-// e-file ones are the e-file folder's (EfileScreens.h, EfilePasswordRule.h).
+// does nothing yet; the main window already calls it where its command belongs.
 
 // The rebuild of the payers' and recipients' address lines with its progress window,
 // shown modally at the first activation while LogFile asks for it.
@@ -18,3 +18,6 @@ void ShowCurrentYearImport(QWidget* mainWindow);
 void ShowTaxPrinterChoice(QWidget* mainWindow);
 // The report criteria screen (frmPrintCriteria), shown modeless.
 void ShowPrintCriteria(QWidget* mainWindow);
+// The e-file screen (frmTaxEfile), shown modeless with the user id in its txtUserID:
+// where a successful log-in in "E-file My Forms" mode leads.
+void ShowTaxEfile(QWidget* mainWindow, const QString& userId);

@@ -25,6 +25,7 @@
 #include "DataFileMaker.h"
 #include "ArchiveCommands.h"
 #include "DialogFileChooser.h"
+#include "EfileScreens.h"
 #include "DataFileRepair.h"
 #include "DataFileStates.h"
 #include "FormSweep.h"
@@ -104,6 +105,14 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
 
     m_guidance = new GuidanceWindows(MDIClient->viewport(), m_services.db, m_services.shell, m_services.settings);
     m_helpBrowser = std::make_unique<HelpBrowser>(this, m_services.shell, m_services.prompter);
+    m_efileServices = std::make_unique<EfileScreenServices>(m_services.db, m_services.prompter, m_services.settings,
+                                                            m_services.shell, m_programFolder, this);
+    m_efileServices->afterPartnerPage = [this] { ShowTutorialIfFlagged(*m_guidance); };
+    m_efileServices->showEfileScreen = [this](const QString& userId) { ShowTaxEfile(this, userId); };
+    m_efileServices->setMenuItem = [this](const QString& control, bool enabled) {
+        if (QAction* action = menuItem(control))
+            action->setEnabled(enabled);
+    };
     m_screenHost = std::make_unique<MainScreenHost>(*this, m_services.db, m_services.prompter);
     m_entryScreenHost = std::make_unique<MainEntryScreenHost>(*this, m_services, m_programFolder);
     m_ownProcesses = std::make_unique<SystemProcesses>();

@@ -28,6 +28,7 @@ class QMenu;
 class QPushButton;
 class frmBackground;
 class frmSearch;
+struct EfileScreenServices;
 struct MenuEntry;
 struct TaxFormItem;
 
@@ -84,6 +85,8 @@ public:
     // action); null when none.
     QAction* menuItem(const QString& control) const;
     QMenu* menu(const QString& control) const;
+    // What the e-file screens opened from here work with (tests replace its runModal).
+    EfileScreenServices& efileServices() const { return *m_efileServices; }
     // What the payer and recipient screens opened from here use of the main window.
     MainScreenHost& screenHost() const { return *m_screenHost; }
 
@@ -262,6 +265,7 @@ private:
     SingleInstanceLock m_instanceLock;
     GuidanceWindows* m_guidance;
     std::unique_ptr<HelpBrowser> m_helpBrowser;
+    std::unique_ptr<EfileScreenServices> m_efileServices;
     std::unique_ptr<MainScreenHost> m_screenHost;
     std::unique_ptr<MainEntryScreenHost> m_entryScreenHost;
     std::unique_ptr<Processes> m_ownProcesses;

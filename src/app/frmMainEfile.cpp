@@ -97,7 +97,7 @@ void frmMain::closeChildWindowsForEfile()
 
 void frmMain::showEfileGuide(int tab)
 {
-    ShowEfileGuide(this, tab);
+    ShowEfileGuide(*m_efileServices, tab);
     processEvents();
 }
 
@@ -109,7 +109,7 @@ void frmMain::mnuEfileAccount_Click()
         if (!m_services.db.TableExists(QStringLiteral("EfileAccount")))
             CreateEfileAccount(m_services.db);
         processEvents();
-        ShowEfileAccount(this);
+        ShowEfileAccount(*m_efileServices);
     } catch (const std::exception&) {
     }
 }
@@ -117,11 +117,11 @@ void frmMain::mnuEfileAccount_Click()
 void frmMain::mnuElectronicFiling_Click()
 {
     closeChildWindowsForEfile();
-    CheckEfilePasswordRule(m_services.db);
+    CheckEfilePasswordRule(*m_efileServices);
     processEvents();
-    gLoginOpensEfileScreen = true;
-    ShowEfileGuide(this, 0);
-    ShowEfileLogIn(this);
+    gLoginToEfile = true;
+    ShowEfileGuide(*m_efileServices, 0);
+    ShowEfileLogIn(*m_efileServices);
 }
 
 // The partner-site items: the guide, the password rule, then the log-in with the
@@ -131,27 +131,27 @@ void frmMain::openPartnerSite(int guideTab, bool& flag)
     try {
         closeChildWindowsForEfile();
         showEfileGuide(guideTab);
-        CheckEfilePasswordRule(m_services.db);
-        gLoginOpensEfileScreen = false;
+        CheckEfilePasswordRule(*m_efileServices);
+        gLoginToEfile = false;
         flag = true;
-        ShowEfileLogIn(this);
+        ShowEfileLogIn(*m_efileServices);
     } catch (const std::exception&) {
     }
 }
 
 void frmMain::mnuEfileProgress_Click()
 {
-    openPartnerSite(-1, gLoginOpensFormsInProgress);
+    openPartnerSite(-1, gLoginToFormsInProgress);
 }
 
 void frmMain::mnuEfileSite_Click()
 {
-    openPartnerSite(0, gLoginOpensFilingStatus);
+    openPartnerSite(0, gLoginToStatusSite);
 }
 
 void frmMain::mnuEfileSettings_Click()
 {
-    openPartnerSite(-1, gLoginOpensAccountSettings);
+    openPartnerSite(-1, gLoginToAccountSettings);
 }
 
 void frmMain::mnuBenefit_Click()

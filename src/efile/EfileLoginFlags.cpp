@@ -1,6 +1,12 @@
 #include "EfileLoginFlags.h"
 
-bool gLoginOpensEfileScreen = false;
-bool gLoginOpensFormsInProgress = false;
-bool gLoginOpensFilingStatus = false;
-bool gLoginOpensAccountSettings = false;
+bool gLoginToEfile = false;
+bool gLoginToFormsInProgress = false;
+bool gLoginToStatusSite = false;
+bool gLoginToAccountSettings = false;
+
+QString gEfileToken;
+QString gEfileLastLink;
+QString gEfileProductName;
+bool gEfileMsgChoseEfile = false;
+bool gEfilePromoteClosed = false;

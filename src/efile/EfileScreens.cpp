@@ -1,7 +1,89 @@
 #include "EfileScreens.h"
 
-void ShowEfileGuide(QWidget*, int) {}
+#include <QApplication>
+#include <QDialog>
 
-void ShowEfileAccount(QWidget*) {}
+#include "EfilePasswordRule.h"
+#include "EfileRequests.h"
+#include "Shell.h"
+#include "frmEfileAccount.h"
+#include "frmEfileGuide.h"
+#include "frmEfileLogIn.h"
+#include "frmEfilePassMsg.h"
 
-void ShowEfileLogIn(QWidget*) {}
+EfileContext EfileScreenServices::context() const
+{
+    return {programFolder, EfileSettings::FromSettings(settings)};
+}
+
+void EfileScreenServices::showModal(QDialog& dialog) const
+{
+    if (runModal)
+        runModal(dialog);
+    else
+        dialog.exec();
+}
+
+void EfileScreenServices::open(const QString& address) const
+{
+    if (!address.isEmpty())
+        shell.open(address);
+}
+
+namespace {
+
+frmEfileGuide* openGuide(QWidget* mainWindow)
+{
+    if (mainWindow)
+        return mainWindow->findChild<frmEfileGuide*>(QStringLiteral("frmEfileGuide"), Qt::FindDirectChildrenOnly);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* guide = qobject_cast<frmEfileGuide*>(widget))
+            return guide;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void ShowEfileGuide(const EfileScreenServices& services, int payerTab)
+{
+    frmEfileGuide* guide = openGuide(services.mainWindow);
+    if (!guide) {
+        guide = new frmEfileGuide(services.mainWindow);
+        guide->Form_Load();
+    }
+    if (payerTab >= 0)
+        guide->selectTab(payerTab);
+    guide->show();
+}
+
+void CloseEfileGuide(QWidget* mainWindow)
+{
+    if (frmEfileGuide* guide = openGuide(mainWindow))
+        guide->close();
+}
+
+void ShowEfileAccount(const EfileScreenServices& services)
+{
+    frmEfileAccount account(services);
+    account.Form_Load();
+    services.showModal(account);
+}
+
+void ShowEfileLogIn(const EfileScreenServices& services)
+{
+    frmEfileLogIn logIn(services);
+    logIn.Form_Load();
+    services.showModal(logIn);
+    logIn.Form_Unload();
+}
+
+void CheckEfilePasswordRule(const EfileScreenServices& services)
+{
+    CheckEfilePasswordRule(services.db, [&services](const QString& storedPassword) {
+        frmEfilePassMsg renewal(services);
+        renewal.setStoredPassword(storedPassword);
+        renewal.Form_Load();
+        services.showModal(renewal);
+    });
+}

@@ -1,13 +1,62 @@
 #pragma once
 
+#include <QString>
+
+#include <functional>
+#include <utility>
+
+class DBObj;
+class Prompter;
+class QDialog;
 class QWidget;
+class Settings;
+class Shell;
+struct EfileContext;
 
-// The e-file screens the main window's E-File items open. They are still to be built:
-// each does nothing yet; the main window already calls it where its command belongs.
+// What the e-file screens work with: the program's own services or, in tests, fakes.
+struct EfileScreenServices {
+    EfileScreenServices(DBObj& db, Prompter& prompter, Settings& settings, Shell& shell, QString programFolder,
+                        QWidget* mainWindow = nullptr)
+        : db(db), prompter(prompter), settings(settings), shell(shell), programFolder(std::move(programFolder)),
+          mainWindow(mainWindow)
+    {
+    }
 
-// The guide (frmEfileGuide, modeless, its tabPayers at `payerTab` unless that is
-// negative), the account screen (frmEfileAccount, modal) and the log-in screen
+    DBObj& db;
+    Prompter& prompter;
+    Settings& settings;
+    Shell& shell;
+    QString programFolder;
+    QWidget* mainWindow = nullptr;
+
+    // Shows a window modally and returns once it has closed (QDialog::exec unless a
+    // test hands in its own).
+    std::function<void(QDialog&)> runModal;
+    // The e-file screen (frmTaxEfile), shown modeless with the user id in its txtUserID.
+    std::function<void(const QString& userId)> showEfileScreen;
+    // After a log-in opened a partner-site page: the tutorial panel when it is flagged.
+    std::function<void()> afterPartnerPage;
+    // Enables or disables one of the main window's E-File items by its control name.
+    std::function<void(const QString& control, bool enabled)> setMenuItem;
+
+    // The installation's values and the program folder for the requests.
+    EfileContext context() const;
+    // Shows a window modally through runModal.
+    void showModal(QDialog& dialog) const;
+    // Opens an address with the shell; refusals are not reported.
+    void open(const QString& address) const;
+};
+
+// The e-file screens the main window's E-File items open: the guide (frmEfileGuide,
+// modeless, its tabPayers at `payerTab` unless that is negative; the open one when
+// there is one), the account screen (frmEfileAccount, modal) and the log-in
 // (frmEfileLogIn, modal).
-void ShowEfileGuide(QWidget* mainWindow, int payerTab);
-void ShowEfileAccount(QWidget* mainWindow);
-void ShowEfileLogIn(QWidget* mainWindow);
+void ShowEfileGuide(const EfileScreenServices& services, int payerTab);
+void ShowEfileAccount(const EfileScreenServices& services);
+void ShowEfileLogIn(const EfileScreenServices& services);
+// Closes the open guide, if any.
+void CloseEfileGuide(QWidget* mainWindow);
+
+// The password rule with its renewal window (frmEfilePassMsg) for a password that
+// breaks it.
+void CheckEfilePasswordRule(const EfileScreenServices& services);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QDialog>
 #include <QSignalSpy>
 
 #include <utility>
@@ -17,6 +18,7 @@
 #include "DataFileCompaction.h"
 #include "FakeFileChooser.h"
 #include "FakeProcesses.h"
+#include "EfileScreens.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
@@ -104,7 +106,10 @@ TEST_F(frmMainMenusTest, WithoutTheAccountTableOnlyTheAccountItemIsEnabledAndItC
     EXPECT_EQ(efileStates(main), (QList<bool>{true, false, false, false, false, true}));
 
     exec(QStringLiteral("DROP TABLE EfileAccount"));
+    QStringList shownModally;
+    main.efileServices().runModal = [&](QDialog& dialog) { shownModally.append(dialog.objectName()); };
     main.menuItem(QStringLiteral("mnuEfileAccount"))->trigger();
+    EXPECT_EQ(shownModally, QStringList{QStringLiteral("frmEfileAccount")});
     EXPECT_TRUE(db.TableExists(QStringLiteral("EfileAccount")));
 }
 

@@ -1,0 +1,165 @@
+#include "EfileRequests.h"
+
+#include <exception>
+
+#include "EfileAccountStore.h"
+#include "EfileRequestLog.h"
+#include "EfileServiceAddress.h"
+#include "ServiceClient.h"
+
+namespace {
+
+std::optional<QString> optionalText(const QString& text)
+{
+    return text.isEmpty() ? std::nullopt : std::optional<QString>(text);
+}
+
+// The configured URL; a WebService.ini that cannot be read is a failed request.
+bool configuredUrl(const EfileContext& context, QString& url, QString& error)
+{
+    try {
+        url = ConfiguredServiceUrl(context.programFolder);
+        return true;
+    } catch (const std::exception& e) {
+        error = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+}
+
+QByteArray takeBody(QString& text)
+{
+    QByteArray body = text.toUtf8();
+    text.fill(QLatin1Char(' '));
+    text.clear();
+    return body;
+}
+
+} // namespace
+
+QList<RequestMember> AccountRequestMembers(const EfileAccountFields& fields, const QString& installGuid,
+                                           const QString& password, bool fullForm)
+{
+    QList<RequestMember> members{{QStringLiteral("productKey"), fields.productKey},
+                                 {QStringLiteral("productName"), fields.productName},
+                                 {QStringLiteral("InstallGuid"), installGuid},
+                                 {QStringLiteral("email"), fields.email},
+                                 {QStringLiteral("password"), password}};
+    if (!fullForm)
+        return members;
+    members << RequestMember{QStringLiteral("firstName"), fields.firstName}
+            << RequestMember{QStringLiteral("lastName"), fields.lastName}
+            << RequestMember{QStringLiteral("companyName"), optionalText(fields.company)}
+            << RequestMember{QStringLiteral("addressLine1"), fields.address1}
+            << RequestMember{QStringLiteral("addressLine2"), optionalText(fields.address2)}
+            << RequestMember{QStringLiteral("city"), fields.city}
+            << RequestMember{QStringLiteral("state"), fields.state}
+            << RequestMember{QStringLiteral("zip"), fields.zip}
+            << RequestMember{QStringLiteral("phoneNumber"), fields.phone}
+            << RequestMember{QStringLiteral("phoneExtension"), optionalText(fields.phoneExt)}
+            << RequestMember{QStringLiteral("faxNumber"), optionalText(fields.fax)};
+    return members;
+}
+
+QList<RequestMember> LoginRequestMembers(const QString& productKey, const QString& productName,
+                                         const QString& installGuid, const QString& email, const QString& password)
+{
+    return {{QStringLiteral("productKey"), productKey},
+            {QStringLiteral("productName"), productName},
+            {QStringLiteral("InstallGuid"), installGuid},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("password"), password}};
+}
+
+AccountExchange ExchangeAccountRequest(const EfileContext& context, const QList<RequestMember>& members,
+                                       const QString& title, const QString& extraLine)
+{
+    AccountExchange exchange;
+    QString configured;
+    if (!configuredUrl(context, configured, exchange.errorText)) {
+        exchange.errorNumber = 75;
+        return exchange;
+    }
+    exchange.testService = IsTestService(configured, context.settings.baseAddress);
+    exchange.address = EfileRequestAddress(EfileCaller::Account, configured, context.settings.baseAddress);
+
+    QString text = BuildRequestText(members);
+    QByteArray body = takeBody(text);
+    const ServiceReply reply = ServiceClient(context.settings.timeoutMs).post(exchange.address, body);
+    if (!reply.answered) {
+        exchange.errorNumber = reply.errorNumber;
+        exchange.errorText = reply.errorText;
+        return exchange;
+    }
+    exchange.answered = true;
+    exchange.response = reply.body;
+    exchange.cleaned = CleanServiceResponse(reply.body);
+    exchange.logWritten = AppendEfileLogBlock(
+        context.programFolder, AccountLogBlock(title, extraLine, exchange.address,
+                                               BuildRequestText(members, QStringLiteral("password")), reply.body));
+    return exchange;
+}
+
+DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& formName, const QString& userId,
+                                   const QString& data)
+{
+    DirectUploadResult result;
+    QString configured;
+    if (!configuredUrl(context, configured, result.errorText)) {
+        result.errorNumber = 75;
+        return result;
+    }
+    const QString address = EfileRequestAddress(EfileCaller::DirectUpload, configured, context.settings.baseAddress);
+    const QString request =
+        BuildRequestText({{QStringLiteral("userId"), userId}, {QStringLiteral("data"), data}});
+    QByteArray body = request.toUtf8();
+    const ServiceReply reply = ServiceClient(context.settings.timeoutMs).post(address, body);
+    if (!reply.answered) {
+        result.errorNumber = reply.errorNumber;
+        result.errorText = reply.errorText;
+        if (result.errorNumber == 3061)
+            EmptyEfileLog(context.programFolder);
+        return result;
+    }
+    result.answered = true;
+    AppendEfileLogBlock(context.programFolder, DirectUploadLogHead(formName, request, reply.body));
+
+    QString text = CleanServiceResponse(reply.body);
+    text.replace(QLatin1Char(','), QLatin1Char(';'));
+    text.remove(QStringLiteral("UploadDataResult:Details:;"));
+    result.succeeded = text.contains(QLatin1String("Successful:true"), Qt::CaseInsensitive);
+    text.remove(QStringLiteral("Successful:true"));
+    text.replace(QStringLiteral("PartnerWebAddress:"), QString(5, QLatin1Char(' ')));
+    result.checkInAddress = RestAfter(text, QString(5, QLatin1Char(' '))).trimmed();
+    if (!result.checkInAddress.isEmpty()) {
+        result.checkInAddress = result.checkInAddress.toLower();
+        const qsizetype secure = result.checkInAddress.indexOf(QLatin1String("/secure/"));
+        result.partnerAddress =
+            (secure >= 0 ? result.checkInAddress.left(secure) : QString()) + QStringLiteral("/Secure/PrintForms.aspx");
+    }
+    AppendEfileLogBlock(context.programFolder, DirectUploadLogTail(result.partnerAddress));
+    result.openCheckIn = result.partnerAddress.startsWith(QLatin1String("http://"));
+    return result;
+}
+
+Message DirectUploadMessage(const DirectUploadResult& result, const QString& supportPhone)
+{
+    Message message;
+    message.buttons = MsgButtons::OKOnly;
+    if (!result.answered) {
+        message.text = ConnectionFailureText(result.errorText, QStringLiteral("Customer service"), supportPhone);
+        message.title = QStringLiteral("E-file My Forms");
+        message.icon = MsgIcon::Critical;
+    } else {
+        message.text = result.succeeded ? QStringLiteral("Your file has been uploaded.")
+                                        : QStringLiteral("There are errors in your upload file.");
+        message.title = QStringLiteral("Upload E-file");
+        message.icon = result.succeeded ? MsgIcon::Information : MsgIcon::Critical;
+    }
+    return message;
+}
+
+QString ConnectionFailureText(const QString& description, const QString& service, const QString& supportPhone)
+{
+    return description + QStringLiteral("\n\nPlease check your internet connection or call ") + service
+        + QStringLiteral(": ") + supportPhone + QStringLiteral(" for assistance.");
+}

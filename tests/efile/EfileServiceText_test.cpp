@@ -1,0 +1,97 @@
+#include "EfileServiceText.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include "EfileAccountStore.h"
+#include "EfileRequests.h"
+#include "OpenDataFile.h"
+
+namespace {
+
+EfileAccountFields someAccount()
+{
+    EfileAccountFields fields;
+    fields.productKey = QStringLiteral("PK-1");
+    fields.productName = QStringLiteral("TFXL");
+    fields.email = QStringLiteral("ann@example.com");
+    fields.firstName = QStringLiteral("Ann");
+    fields.lastName = QStringLiteral("Lee");
+    fields.address1 = QStringLiteral("1 Main St");
+    fields.city = QStringLiteral("Troy");
+    fields.state = QStringLiteral("NY");
+    fields.zip = QStringLiteral("12180-1234");
+    fields.phone = QStringLiteral("(518) 555-1234");
+    return fields;
+}
+
+} // namespace
+
+TEST(EfileRequestTextTest, TheShortAndFullAccountFormsKeepTheServicesLayoutByteForByte)
+{
+    const EfileAccountFields fields = someAccount();
+    EXPECT_EQ(BuildRequestText(AccountRequestMembers(fields, QStringLiteral("g-1"), QStringLiteral("pw1!abcd"), false)),
+              QStringLiteral("{\t\"productKey\": \"PK-1\",\t\"productName\": \"TFXL\",\t\"InstallGuid\": \"g-1\","
+                             "\t\"email\": \"ann@example.com\",\t\"password\": \"pw1!abcd\"}"));
+
+    EfileAccountFields full = fields;
+    full.fax = QStringLiteral("(518) 555-9999");
+    EXPECT_EQ(BuildRequestText(AccountRequestMembers(full, QStringLiteral("g-1"), QStringLiteral("pw1!abcd"), true)),
+              QStringLiteral("{\t\"productKey\": \"PK-1\",\t\"productName\": \"TFXL\",\t\"InstallGuid\": \"g-1\","
+                             "\t\"email\": \"ann@example.com\",\t\"password\": \"pw1!abcd\",\t\"firstName\": \"Ann\","
+                             "\t\"lastName\": \"Lee\",\t\"companyName\": null,\t\"addressLine1\": \"1 Main St\","
+                             "\t\"addressLine2\": null,\t\"city\": \"Troy\",\t\"state\": \"NY\","
+                             "\t\"zip\": \"12180-1234\",\t\"phoneNumber\": \"(518) 555-1234\","
+                             "\t\"phoneExtension\": null,\t\"faxNumber\": \"(518) 555-9999\"}"));
+}
+
+TEST(EfileRequestTextTest, LogInValuesAreNeverNullAndSpecialCharactersAreEscaped)
+{
+    EXPECT_EQ(BuildRequestText(LoginRequestMembers(QString(), QStringLiteral("TF"), QStringLiteral("G"),
+                                                   QStringLiteral("a\"b@x.com"), QStringLiteral("p\\w\n\t"))),
+              QStringLiteral("{\t\"productKey\": \"\",\t\"productName\": \"TF\",\t\"InstallGuid\": \"G\","
+                             "\t\"email\": \"a\\\"b@x.com\",\t\"password\": \"p\\\\w\\n\\t\"}"));
+    // Characters above ASCII go as they are, and the whole text is valid JSON.
+    const QString text = BuildRequestText({{QStringLiteral("userId"), QStringLiteral("Ren\u00e9e \x01")}});
+    EXPECT_EQ(text, QStringLiteral("{\t\"userId\": \"Ren\u00e9e \\u0001\"}"));
+    EXPECT_EQ(QJsonDocument::fromJson(text.toUtf8()).object().value(QStringLiteral("userId")).toString(),
+              QStringLiteral("Ren\u00e9e \x01"));
+}
+
+TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
+{
+    const auto members = LoginRequestMembers(QStringLiteral("K"), QStringLiteral("TF"), QStringLiteral("G"),
+                                             QStringLiteral("a@b.com"), QStringLiteral("Secret#99"));
+    const QString logged = BuildRequestText(members, QStringLiteral("password"));
+    EXPECT_FALSE(logged.contains(QLatin1String("Secret#99")));
+    EXPECT_TRUE(logged.endsWith(QStringLiteral("\"password\": \"") + CredentialMask() + QStringLiteral("\"}")));
+
+    const QString response = QStringLiteral(
+        "{\"R\":{\"passwordresetlink\":\"https://x.example/r?k=\\\"1\",\"TokenPair\" : \"tn=SECRETTOKEN\","
+        "\"PasswordResetLink\":null,\"UserId\":\"u\"}}");
+    const QString masked = MaskResponseText(response);
+    EXPECT_FALSE(masked.contains(QLatin1String("SECRETTOKEN")));
+    EXPECT_FALSE(masked.contains(QLatin1String("x.example")));
+    EXPECT_TRUE(masked.contains(QLatin1String("\"UserId\":\"u\"")));
+    EXPECT_EQ(MaskSecret(QStringLiteral("https://p/x?a&TokenPair:tn=Q"), QStringLiteral("TokenPair:tn=Q")),
+              QStringLiteral("https://p/x?a&") + CredentialMask());
+}
+
+TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)
+{
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"a_b(c)", "abc"},
+        {"\"$<>|*`!@%^({[)}]+#_\\", ""},
+        {":,;./-=&?' Az09", ":,;./-=&?' Az09"},
+        {"{\"UploadDataResult\":{\"Details\":[],\"Successful\":true,\"PartnerWebAddress\":\"https:\\/\\/p.example\\/x\"}}",
+         "UploadDataResult:Details:,Successful:true,PartnerWebAddress:https://p.example/x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CleanServiceResponse(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
+}
