@@ -117,3 +117,46 @@ void BoxControls::setText(const QString& name, const QString& text) const
         found->showCode(text);
     }
 }
+
+void BoxControls::keepFiltered(QObject& context) const
+{
+    for (QWidget* control : m_all) {
+        auto* line = qobject_cast<QLineEdit*>(control);
+        const Box* row = boxOf(control);
+        if (!line || !row)
+            continue;
+        QObject::connect(line, &QLineEdit::textChanged, &context, [line, row](const QString& text) {
+            if (!row->Prompt.isEmpty() && text == row->Prompt)
+                return;
+            const QString kept = row->filtered(text);
+            if (kept != text) {
+                const int caret = line->cursorPosition() - int(text.size() - kept.size());
+                line->setText(kept);
+                line->setCursorPosition(qMax(0, caret));
+            }
+        });
+    }
+}
+
+void BoxControls::onTypedEdit(QObject& context, const std::function<void()>& edited) const
+{
+    for (QWidget* control : m_all) {
+        const Box* row = boxOf(control);
+        if (!row || !row->MarksChange)
+            continue;
+        if (auto* line = qobject_cast<QLineEdit*>(control))
+            QObject::connect(line, &QLineEdit::textEdited, &context, [edited] { edited(); });
+        else if (auto* list = qobject_cast<QComboBox*>(control))
+            QObject::connect(list, &QComboBox::activated, &context, [edited] { edited(); });
+    }
+}
+
+void BoxControls::onPick(QObject& context, const std::function<void(const QString&)>& picked) const
+{
+    for (QWidget* control : m_all) {
+        auto* list = qobject_cast<QComboBox*>(control);
+        const Box* row = boxOf(control);
+        if (list && row)
+            QObject::connect(list, &QComboBox::activated, &context, [picked, name = row->Name] { picked(name); });
+    }
+}

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 class QComboBox;
 class QObject;
 class QLineEdit;
@@ -34,6 +36,15 @@ public:
     void setText(const QString& name, const QString& text) const;
     // Every control made, in table order.
     const QList<QWidget*>& all() const { return m_all; }
+
+    // Whatever reaches a text box (pasted, dropped, loaded) keeps only what its key
+    // filter takes; a box showing its prompt is left alone.
+    void keepFiltered(QObject& context) const;
+    // `edited` runs on a typed edit (never a value set by code) of a box that marks changes.
+    void onTypedEdit(QObject& context, const std::function<void()>& edited) const;
+    // `picked` runs with the box's name on the user's pick in a code list (the same entry
+    // again included).
+    void onPick(QObject& context, const std::function<void(const QString&)>& picked) const;
 
 private:
     QHash<QString, QLineEdit*> m_lines;

@@ -1,7 +1,5 @@
 #include "EntryScreenWidget.h"
 
-#include "FormSweep.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -15,12 +13,11 @@
 #include <algorithm>
 
 #include "AmountBox.h"
-#include "BindingCodes.h"
 #include "BoxBehaviour.h"
-#include "CForm.h"
 #include "CodeLists.h"
 #include "DBObj.h"
 #include "EntryScreenHost.h"
+#include "FormSweep.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "PartyBlockLoader.h"
@@ -28,7 +25,7 @@
 #include "ReturnChecks.h"
 #include "ReturnRecord.h"
 #include "SavedNotice.h"
-#include "StateBoxes.h"
+#include "ScreenValues.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
 
@@ -47,7 +44,12 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     m_controls.build(*this, m_form);
     for (QWidget* control : m_controls.all())
         m_events->watch(control);
-    makeFrameControls();
+    makeFrameControls(*this, m_form.Caption, !m_form.InstructionSheet.isEmpty());
+    lblInstruction->installEventFilter(this);
+    connect(cmdNew, &QPushButton::clicked, this, &EntryScreenWidget::cmdNew_Click);
+    connect(cmdSave, &QPushButton::clicked, this, &EntryScreenWidget::cmdSave_Click);
+    connect(cmdDelete, &QPushButton::clicked, this, &EntryScreenWidget::cmdDelete_Click);
+    connect(cmdCompPrint, &QPushButton::clicked, this, &EntryScreenWidget::cmdCompPrint_Click);
     if (m_form.ShowsTinKind) {
         chkSSN->setChecked(true);
         chkSSN->setEnabled(false);
@@ -56,94 +58,13 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     }
     m_behaviour = std::make_unique<BoxBehaviour>(*this);
     m_party = std::make_unique<PartyBlockLoader>(*this);
-    // Whatever reaches a box (pasted, dropped, loaded) keeps only what its key filter takes.
-    for (QWidget* control : m_controls.all()) {
-        auto* line = qobject_cast<QLineEdit*>(control);
-        const Box* row = m_controls.boxOf(control);
-        if (!line || !row)
-            continue;
-        connect(line, &QLineEdit::textChanged, this, [line, row](const QString& text) {
-            if (!row->Prompt.isEmpty() && text == row->Prompt)
-                return;
-            const QString kept = row->filtered(text);
-            if (kept != text) {
-                const int caret = line->cursorPosition() - int(text.size() - kept.size());
-                line->setText(kept);
-                line->setCursorPosition(qMax(0, caret));
-            }
-        });
-    }
-    // A typed edit (never a value set by code) of a box that marks changes.
-    for (QWidget* control : m_controls.all()) {
-        const Box* row = m_controls.boxOf(control);
-        if (!row || !row->MarksChange)
-            continue;
-        if (auto* line = qobject_cast<QLineEdit*>(control))
-            connect(line, &QLineEdit::textEdited, this, [this] { markEdited(); });
-        else if (auto* list = qobject_cast<QComboBox*>(control))
-            connect(list, &QComboBox::activated, this, [this] { markEdited(); });
-    }
-    // A pick in a code list (by the user only, the same entry again included) is its click.
-    for (QWidget* control : m_controls.all()) {
-        auto* list = qobject_cast<QComboBox*>(control);
-        const Box* row = m_controls.boxOf(control);
-        if (list && row)
-            connect(list, &QComboBox::activated, this, [this, name = row->Name] { afterBoxClicked(name); });
-    }
+    m_binding = std::make_unique<ReturnBinding>(m_db, m_prompter, m_form, m_controls);
+    m_controls.keepFiltered(*this);
+    m_controls.onTypedEdit(*this, [this] { markEdited(); });
+    m_controls.onPick(*this, [this](const QString& name) { afterBoxClicked(name); });
 }
 
 EntryScreenWidget::~EntryScreenWidget() = default;
-
-void EntryScreenWidget::makeFrameControls()
-{
-    auto button = [this](const char* name, const QString& caption) {
-        auto* made = new QPushButton(caption, this);
-        made->setObjectName(QString::fromLatin1(name));
-        made->setAutoDefault(false);
-        return made;
-    };
-    cmdDelete = button("cmdDelete", QStringLiteral("&Delete"));
-    cmdCompPrint = button("cmdCompPrint", QStringLiteral("P&rint"));
-    cmdNew = button("cmdNew", QStringLiteral("&New"));
-    cmdSave = button("cmdSave", QStringLiteral("&Save"));
-    connect(cmdNew, &QPushButton::clicked, this, &EntryScreenWidget::cmdNew_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &EntryScreenWidget::cmdSave_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &EntryScreenWidget::cmdDelete_Click);
-    connect(cmdCompPrint, &QPushButton::clicked, this, &EntryScreenWidget::cmdCompPrint_Click);
-
-    auto label = [this](const char* name, const QString& text) {
-        auto* made = new QLabel(text, this);
-        made->setObjectName(QString::fromLatin1(name));
-        return made;
-    };
-    chkSSN = new QCheckBox(QStringLiteral("SSN"), this);
-    chkSSN->setObjectName(QStringLiteral("chkSSN"));
-    chkSSN->hide();
-    lblFormYear = label("lblFormYear", QStringLiteral("2015"));
-    QFont yearFont = lblFormYear->font();
-    yearFont.setPointSizeF(21.75);
-    yearFont.setBold(true);
-    lblFormYear->setFont(yearFont);
-    lblFormYear->setAlignment(Qt::AlignCenter);
-    lblSSNMessage = label("lblSSNMessage", QStringLiteral("This SSN (FID) will not be printed."));
-    lblSSNMessage->setStyleSheet(QStringLiteral("color: blue; font-weight: bold; text-decoration: underline;"));
-    lblSSNMessage->hide();
-    lblInstruction = label("lblInstruction", QStringLiteral("Official ") + m_form.Caption
-                                                  + QStringLiteral("  IRS Instructions"));
-    lblInstruction->setStyleSheet(
-        QStringLiteral("color: blue; font-weight: bold; text-decoration: underline; background: rgb(211,211,211);"));
-    lblInstruction->setCursor(Qt::PointingHandCursor);
-    lblInstruction->installEventFilter(this);
-    lblInstruction->setVisible(!m_form.InstructionSheet.isEmpty());
-    lblTaxCount = label("lblTaxCount", QStringLiteral("This recipient has 2 forms."));
-    lblTaxCount->setStyleSheet(QStringLiteral("background: yellow;"));
-    lblTaxCount->hide();
-    lblSelect = label("lblSelect", QStringLiteral("Click the Drop-down to select a transaction:"));
-    lblSelect->hide();
-    cboAmount = new QComboBox(this);
-    cboAmount->setObjectName(QStringLiteral("cboAmount"));
-    cboAmount->hide();
-}
 
 // ---- the frame ----
 
@@ -242,11 +163,6 @@ void EntryScreenWidget::cmdCompPrint_Click()
 
 // ---- the contract's buttons and boxes ----
 
-void EntryScreenWidget::SetVoidMark(const QString& mark)
-{
-    setBoxText(m_form.VoidBox, mark);
-}
-
 bool EntryScreenWidget::TaxCountShown() const
 {
     return !lblTaxCount->isHidden();
@@ -256,26 +172,6 @@ void EntryScreenWidget::FocusBox(const QString& name)
 {
     if (QWidget* found = control(name))
         found->setFocus(Qt::OtherFocusReason);
-}
-
-void EntryScreenWidget::EnterNewMode()
-{
-    cmdCompPrint->setEnabled(false);
-    cmdSave->setText(QStringLiteral("&Save"));
-    cmdSave->setEnabled(true);
-    cmdDelete->setText(QStringLiteral("&Cancel"));
-    cmdDelete->setPalette(QPalette());
-    cmdDelete->setEnabled(true);
-    cmdNew->setEnabled(false);
-}
-
-void EntryScreenWidget::LeaveNewMode()
-{
-    cmdCompPrint->setEnabled(true);
-    cmdNew->setText(QStringLiteral("&New"));
-    cmdNew->setEnabled(true);
-    cmdDelete->setText(QStringLiteral("&Delete"));
-    cmdDelete->setEnabled(false);
 }
 
 void EntryScreenWidget::SetSaveCaption(const QString& caption)
@@ -298,12 +194,6 @@ bool EntryScreenWidget::NewEnabled() const
     return cmdNew->isEnabled();
 }
 
-void EntryScreenWidget::SetDeleteCaption(const QString& caption)
-{
-    cmdDelete->setText(caption);
-    cmdDelete->setPalette(QPalette());
-}
-
 void EntryScreenWidget::EnableDelete()
 {
     cmdDelete->setEnabled(true);
@@ -312,16 +202,6 @@ void EntryScreenWidget::EnableDelete()
 void EntryScreenWidget::EnablePrint()
 {
     cmdCompPrint->setEnabled(true);
-}
-
-void EntryScreenWidget::SetRecordNumberText(const QString& text)
-{
-    setBoxText(m_form.RecordBox, text);
-}
-
-void EntryScreenWidget::SetIndexText(const QString& text)
-{
-    setBoxText(QStringLiteral("txtIndex"), text);
 }
 
 void EntryScreenWidget::EnableCorrected()
@@ -515,58 +395,14 @@ void EntryScreenWidget::LoadRecipient()
 void EntryScreenWidget::BindRecord()
 {
     loadReturnRecord();
-    showSsnMessage();
+    showSsnMessageFor(boxText(m_form.TinBox));
     afterLoad();
     SetBChange(false);
 }
 
-void EntryScreenWidget::showSsnMessage()
-{
-    const QString head = boxText(m_form.TinBox).left(3);
-    lblSSNMessage->setVisible(head == QLatin1String("000") || head == QLatin1String("00-"));
-}
-
-QList<BoundBox> EntryScreenWidget::boundBoxes() const
-{
-    QList<BoundBox> bound;
-    for (const Box& each : m_form.Boxes->boxes()) {
-        if (QWidget* made = control(each.Name))
-            bound.append({made, each.Column, FSTR});
-    }
-    const std::pair<const QString*, const QString*> keys[] = {
-        {&m_form.RecordBox, &m_form.RecordColumn},
-        {&m_form.PayerKeyBox, &m_form.PayerKeyColumn},
-        {&m_form.RecipientKeyBox, &m_form.RecipientKeyColumn},
-    };
-    for (const auto& [name, column] : keys) {
-        if (QWidget* made = control(*name))
-            bound.append({made, *column, name == &m_form.RecordBox ? FSTR : FLONG});
-    }
-    return bound;
-}
-
 bool EntryScreenWidget::loadReturnRecord()
 {
-    const NavigatorState& state = navigatorState();
-    const QString clientId = state.clientId ? QString::number(*state.clientId) : QString();
-    const QString where = QStringLiteral("(") + m_form.TinColumn + QStringLiteral(" = ?) AND ")
-                          + m_form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + m_form.RecordColumn
-                          + QStringLiteral(" = ? AND (") + m_form.PayerKeyColumn + QStringLiteral(" = ?)");
-    const QList<BoundBox> boxes = boundBoxes();
-    m_returnBinding = std::make_unique<CForm>(m_db, m_prompter);
-    CForm& binder = *m_returnBinding;
-    QStringList columns;
-    for (const BoundBox& bound : boxes) {
-        binder.AddField(bound.column, bound.fieldType, false, DTEXT, bound.control);
-        columns.append(bound.column + QStringLiteral(" <<") + bound.column + QStringLiteral(">>"));
-    }
-    bool loaded = false;
-    if (binder.SetSelect(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                         + m_form.quotedTable() + u' ')) {
-        binder.SetSelectWhere(where, {QuoteForSql(m_currentTin), state.persId ? QVariant(*state.persId) : QVariant(),
-                                      QuoteForSql(clientId), state.payerKey ? QVariant(*state.payerKey) : QVariant()});
-        loaded = binder.ExecuteSelect() && binder.NumRecs() > 0 && binder.LoadToForm();
-    }
+    const bool loaded = m_binding->load(m_currentTin, navigatorState());
     m_party->showNames();
     formatAmounts();
     return loaded;
@@ -574,52 +410,25 @@ bool EntryScreenWidget::loadReturnRecord()
 
 void EntryScreenWidget::releaseBindings()
 {
-    m_returnBinding.reset();
+    m_binding->release();
     m_party->release();
 }
 
 void EntryScreenWidget::setStateIds()
 {
-    const QString payerTin = boxText(m_form.PayerTinBox);
-    for (const StateLine& line : m_form.Lines.States) {
-        const QString code = boxText(line.CodeBox);
-        if (code.isEmpty())
-            continue;
-        if (const std::optional<QString> number = PayerStateNumber(m_db, payerTin, code))
-            setBoxText(line.NumberBox, *number);
-    }
+    FillStateNumbers(m_db, m_form, m_controls);
 }
 
 // ---- values and saving ----
 
 ReturnValues EntryScreenWidget::valuesFromScreen() const
 {
-    ReturnValues values(*m_form.Boxes);
-    for (const QString& name : m_form.Boxes->names()) {
-        // A box showing its prompt holds nothing.
-        const Box* row = m_form.Boxes->box(name);
-        const QString text = boxText(name);
-        values.setText(name, row && !row->Prompt.isEmpty() && text == row->Prompt ? QString() : text);
-    }
-    values.CompanyId = boxText(m_form.PayerKeyBox);
-    values.PersId = boxText(m_form.RecipientKeyBox);
-    values.IdClient = boxText(m_form.RecordBox);
-    values.CurrentTin = m_currentTin;
-    values.TinIsSsn = chkSSN->isChecked();
-    return values;
+    return ReadScreenValues(m_form, m_controls, m_currentTin, chkSSN->isChecked());
 }
 
 void EntryScreenWidget::formatAmounts()
 {
-    for (const Box& each : m_form.Boxes->boxes()) {
-        QLineEdit* amount = IsAmountKind(each.Kind) ? box(each.Name) : nullptr;
-        if (!amount)
-            continue;
-        if (amount->text().size() > m_form.AmountDigits)
-            amount->setMaxLength(m_form.amountShownLength());
-        if (amount->text().trimmed() != QLatin1String("0.00"))
-            amount->setText(FormatAmount(amount->text()));
-    }
+    FormatAmountBoxes(m_form, m_controls);
     // The TIN kind: an EIN form clears it. "APPLIED FOR" has the SSN's length and is
     // kept as one, so that a return stored with it passes the check when saved again.
     const QString tin = boxText(m_form.TinBox);

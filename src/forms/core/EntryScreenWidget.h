@@ -13,9 +13,10 @@
 #include "NavigatorState.h"
 #include "ReturnForm.h"
 #include "ReturnValues.h"
+#include "ReturnBinding.h"
+#include "ScreenFrame.h"
 
 class BoxBehaviour;
-class CForm;
 class DBObj;
 class EntryScreenHost;
 class NavigatorLink;
@@ -29,13 +30,6 @@ class QPushButton;
 class QTimer;
 class SavedNotice;
 
-// One control bound to a column of the table a binder reads (field type FSTR or FLONG).
-struct BoundBox {
-    QObject* control = nullptr;
-    QString column;
-    int fieldType = 2;
-};
-
 // The entry screen every return form is built on. It makes its boxes from the form's
 // box table (BoxControls), runs their rules (BoxBehaviour: key filters, entering and
 // leaving, clicks, the lines), empties them at the three clear depths, loads the payer
@@ -43,7 +37,7 @@ struct BoundBox {
 // saves through the shared record module, blinks the saved notice and hands its New,
 // Save and Delete buttons and its void box to the navigator beside it. A form's screen
 // adds its layout (where each box sits) and its named members.
-class EntryScreenWidget : public QWidget, public ReturnEntryScreen, private BoxEventSink {
+class EntryScreenWidget : public QWidget, public ReturnEntryScreen, public ScreenFrame, private BoxEventSink {
     Q_OBJECT
 public:
     EntryScreenWidget(DBObj& db, Prompter& prompter, const ReturnForm& form, QWidget* parent = nullptr);
@@ -79,21 +73,21 @@ public:
     QString PayerKeyText() const override { return boxText(m_form.PayerKeyBox); }
     QString RecipientTinText() const override { return boxText(m_form.TinBox); }
     QString VoidMark() const override { return boxText(m_form.VoidBox); }
-    void SetVoidMark(const QString& mark) override;
+    void SetVoidMark(const QString& mark) override { setBoxText(m_form.VoidBox, mark); }
     bool TaxCountShown() const override;
     QString BoxText(const QString& box) const override { return boxText(box); }
     void FocusBox(const QString& box) override;
-    void EnterNewMode() override;
-    void LeaveNewMode() override;
+    void EnterNewMode() override { enterNewMode(); }
+    void LeaveNewMode() override { leaveNewMode(); }
     void SetSaveCaption(const QString& caption) override;
     void EnableSave() override;
     void EnableNew() override;
     bool NewEnabled() const override;
-    void SetDeleteCaption(const QString& caption) override;
+    void SetDeleteCaption(const QString& caption) override { setDeleteCaption(caption); }
     void EnableDelete() override;
     void EnablePrint() override;
-    void SetRecordNumberText(const QString& text) override;
-    void SetIndexText(const QString& text) override;
+    void SetRecordNumberText(const QString& text) override { setBoxText(m_form.RecordBox, text); }
+    void SetIndexText(const QString& text) override { setBoxText(QStringLiteral("txtIndex"), text); }
     void EnableCorrected() override;
     void SetScreenCaption(const QString& caption) override { setWindowTitle(caption); }
     void EnableNoticeTimer() override;
@@ -112,7 +106,7 @@ public:
     void clearDepth(ClearDepth depth);
     // Each bound box of the box table with its column (FSTR), then the record number
     // (FSTR) and the payer and recipient keys (FLONG).
-    QList<BoundBox> boundBoxes() const;
+    QList<BoundBox> boundBoxes() const { return m_binding->boundBoxes(); }
     // The saved return the navigator names, through a fresh binder; amounts formatted.
     // False when no row matched.
     bool loadReturnRecord();
@@ -153,21 +147,6 @@ public:
     const NavigatorState& navigatorState() const;
     // The navigator's payer key as text (txtCompID); empty when none is chosen.
     QString navigatorPayerKeyText() const;
-
-    // Controls every return screen has, besides its boxes.
-    QLabel* lblRecordUpdated;
-    QTimer* Timer1;
-    QPushButton* cmdDelete;
-    QPushButton* cmdCompPrint;
-    QPushButton* cmdNew;
-    QPushButton* cmdSave;
-    QCheckBox* chkSSN;          // the recipient TIN is an SSN (hidden)
-    QLabel* lblFormYear;
-    QLabel* lblSSNMessage;      // "This SSN (FID) will not be printed."
-    QLabel* lblInstruction;     // the link to the form's instruction sheet
-    QLabel* lblTaxCount;        // the recipient already has returns of the type
-    QLabel* lblSelect;
-    QComboBox* cboAmount;       // the transaction list
 
 public Q_SLOTS:
     void Form_Load();
@@ -226,7 +205,6 @@ private:
     bool boxLeft(QWidget* box) override;
     void boxClicked(QWidget* box) override;
 
-    void makeFrameControls();
     // Each code list whose entries come from a table column takes them afresh.
     void fillCodeLists();
     // A box left with a value hands the navigator's working position to txtIndex.
@@ -236,7 +214,6 @@ private:
     void afterReturnSave();
     // Nothing was stored: the edits stay unsaved and the user is told so.
     void returnSaveFailed();
-    void showSsnMessage();
 
     DBObj& m_db;
     Prompter& m_prompter;
@@ -249,6 +226,6 @@ private:
     SavedNotice* m_notice = nullptr;
     std::unique_ptr<BoxBehaviour> m_behaviour;
     std::unique_ptr<PartyBlockLoader> m_party;
-    std::unique_ptr<CForm> m_returnBinding;
+    std::unique_ptr<ReturnBinding> m_binding;
     QString m_currentTin;
 };

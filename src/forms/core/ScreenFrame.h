@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QWidget;
+
+// The controls every return screen has besides its boxes, and the states of its record
+// buttons that the navigator sets.
+struct ScreenFrame {
+    QLabel* lblRecordUpdated = nullptr;   // the saved notice
+    QTimer* Timer1 = nullptr;             // its blink
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdCompPrint = nullptr;
+    QPushButton* cmdNew = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QCheckBox* chkSSN = nullptr;          // the recipient TIN is an SSN (hidden)
+    QLabel* lblFormYear = nullptr;
+    QLabel* lblSSNMessage = nullptr;      // "This SSN (FID) will not be printed."
+    QLabel* lblInstruction = nullptr;     // the link to the form's instruction sheet
+    QLabel* lblTaxCount = nullptr;        // the recipient already has returns of the type
+    QLabel* lblSelect = nullptr;
+    QComboBox* cboAmount = nullptr;       // the transaction list
+
+    // Makes the buttons, labels and lists as children of `owner`. The instruction link
+    // names the form and shows only when the form has a sheet.
+    void makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet);
+
+    // New mode: Print off, Save "&Save" on, Delete "&Cancel" on, New off.
+    void enterNewMode();
+    // Back from new mode: Print on, New "&New" on, Delete "&Delete" off.
+    void leaveNewMode();
+    // Delete's caption in the window-text colour.
+    void setDeleteCaption(const QString& caption);
+    // The TIN shown starts with "000" or "00-": it will not be printed.
+    void showSsnMessageFor(const QString& tin);
+};
