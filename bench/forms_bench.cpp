@@ -9,6 +9,10 @@
 // Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
 // UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
 // the navigator's Save runs them (median at most 20 ms).
+//
+// Opening the W-3 for payer 50 (1,000 W-2s, half of them e-filed, among 100 payers): the
+// e-file row rebuilt, the totals over every filing, the state boxes and the navigator's
+// list of W-2s, as the screen's opening runs them (median at most 60 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +36,7 @@
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
+#include "W3Record.h"
 
 namespace {
 
@@ -596,6 +601,27 @@ void BM_UpdateW2ThenW3Task(benchmark::State& state)
     }
 }
 
+void BM_OpenW3(benchmark::State& state)
+{
+    DBObj* db = W2BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    db->Execute(QStringLiteral("UPDATE W2 SET EFILE = 'Y', STATE_LN1 = 'NY' WHERE COMPFEDID = ? AND PERSID % 2 = 0"),
+                {payer}, QStringLiteral("bench fill"));
+    QuietPrompter prompter;
+    for (auto _ : state) {
+        const bool opened = RebuildW3Efile(*db, payer) && CreateW3All(*db, prompter, payer);
+        const W3StateBoxes boxes = StateTotalsW3(*db, payer, QStringLiteral("A"), QString());
+        const std::vector<ListLine> lines = SearchEmployeeW3(*db, payer, QStringLiteral("A"));
+        if (!opened || boxes.count.isEmpty() || lines.size() != std::size_t(kEmployeesPerPayer)) {
+            state.SkipWithError("the W-3 did not open");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -617,3 +643,4 @@ BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -6,4 +6,3 @@ bool gPrintFromForm = false;
 bool gNavigatorSearchEnabled = false;
 bool gBackupRestoreDone = false;
 bool gEfilePromoteClosed = false;
-QString g1096FilingMethod;

@@ -24,6 +24,6 @@ extern bool gNavigatorSearchEnabled;
 extern bool gBackupRestoreDone;
 // The e-file promotion is closed; set by the main window's first activation.
 extern bool gEfilePromoteClosed;
-// Filing filter of the 1096 totals: "P" paper, "E" e-file, "A" all. The W-3's
-// (gW3FilingMethod) is the navigator's.
-extern QString g1096FilingMethod;
+// The filing filters of the 1096 totals (g1096FilingMethod) and of the W-3
+// (gW3FilingMethod) are the navigator's (NavigatorGlobals.h), which the transmittal
+// screens share.
