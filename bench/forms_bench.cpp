@@ -601,6 +601,16 @@ void BM_UpdateW2ThenW3Task(benchmark::State& state)
     }
 }
 
+// Half of payer 50's W-2s e-filed and in New York, once.
+void markHalfEfiled(DBObj& db)
+{
+    static const bool marked = db.Execute(QStringLiteral("UPDATE W2 SET EFILE = 'Y', STATE_LN1 = 'NY' "
+                                                         "WHERE COMPFEDID = ? AND PERSID % 2 = 0"),
+                                          {payer}, QStringLiteral("bench fill"))
+                               == 0;
+    (void)marked;
+}
+
 void BM_OpenW3(benchmark::State& state)
 {
     DBObj* db = W2BenchFile::instance().db();
@@ -608,8 +618,7 @@ void BM_OpenW3(benchmark::State& state)
         state.SkipWithError("the data file could not be filled");
         return;
     }
-    db->Execute(QStringLiteral("UPDATE W2 SET EFILE = 'Y', STATE_LN1 = 'NY' WHERE COMPFEDID = ? AND PERSID % 2 = 0"),
-                {payer}, QStringLiteral("bench fill"));
+    markHalfEfiled(*db);
     QuietPrompter prompter;
     for (auto _ : state) {
         const bool opened = RebuildW3Efile(*db, payer) && CreateW3All(*db, prompter, payer);
@@ -618,6 +627,27 @@ void BM_OpenW3(benchmark::State& state)
         if (!opened || boxes.count.isEmpty() || lines.size() != std::size_t(kEmployeesPerPayer)) {
             state.SkipWithError("the W-3 did not open");
             break;
+        }
+    }
+}
+
+// The four steps of the W-3's opening one by one: 0 RebuildW3Efile, 1 CreateW3All,
+// 2 the state boxes, 3 SearchEmployeeW3.
+void BM_OpenW3Step(benchmark::State& state)
+{
+    DBObj* db = W2BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    markHalfEfiled(*db);
+    QuietPrompter prompter;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: RebuildW3Efile(*db, payer); break;
+        case 1: CreateW3All(*db, prompter, payer); break;
+        case 2: StateTotalsW3(*db, payer, QStringLiteral("A"), QString()); break;
+        default: SearchEmployeeW3(*db, payer, QStringLiteral("A")); break;
         }
     }
 }
@@ -644,3 +674,4 @@ BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenW3Step)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

@@ -331,8 +331,15 @@ W3StateBoxes StateTotalsW3(DBObj& db, qint64 payerKey, const QString& method, co
 std::vector<ListLine> SearchEmployeeW3(DBObj& db, qint64 payerKey, const QString& method)
 {
     std::vector<ListLine> lines;
-    db.Execute(QStringLiteral("DELETE FROM RecipientTemp"), {}, QStringLiteral("Clear off table"));
-    QVariantList params{payerKey};
+    // The navigator's hand-over table is emptied; an empty one is left alone.
+    RecordSet any;
+    if (db.OpenSnap(any, QStringLiteral("SELECT 1 FROM RecipientTemp LIMIT 1"))) {
+        const bool filled = !any.IsEOF();
+        db.CloseSnap(any);
+        if (filled)
+            db.Execute(QStringLiteral("DELETE FROM RecipientTemp"), {}, QStringLiteral("Clear off table"));
+    }
+    QVariantList params{payerKey, payerKey};
     const QString filter = efileCondition(method, params);
     const QString account = QStringLiteral(
         "ifnull((SELECT ControlID.AccountNumber FROM ControlID WHERE ControlID.PERSID = PERSON.PERSID "
@@ -340,8 +347,9 @@ std::vector<ListLine> SearchEmployeeW3(DBObj& db, qint64 payerKey, const QString
         "LIMIT 1), '')");
     RecordSet snap;
     if (!db.OpenSnap(snap, QStringLiteral("SELECT PERSON.SSN, PERSON.LNAME, PERSON.FNAME, PERSON.PERSID, W2.ID_CLIENT "
-                                          "FROM PERSON INNER JOIN W2 ON PERSON.COMPANYID = W2.COMPFEDID "
-                                          "AND PERSON.PERSID = W2.PERSID WHERE W2.COMPFEDID = ? AND PERSON.W2 <> 0")
+                                          "FROM PERSON INNER JOIN W2 ON W2.COMPFEDID = PERSON.COMPANYID "
+                                          "AND W2.PERSID = PERSON.PERSID WHERE PERSON.COMPANYID = ? "
+                                          "AND W2.COMPFEDID = ? AND PERSON.W2 <> 0")
                                + filter + QStringLiteral(" ORDER BY ") + account
                                + QStringLiteral(", PERSON.SSN, W2.EFILE, W2.rowid"),
                      params))
