@@ -152,6 +152,15 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     EXPECT_EQ(box("txtContact")->text(), QStringLiteral("SMITH"));
     typeInto("txtPhone", QStringLiteral("55512345678"), "txtControl");
     EXPECT_EQ(box("txtPhone")->text(), QStringLiteral("(555) 123-4567"));
+    // Entering a box selects its whole text, the caret at the start; locked boxes too.
+    for (const char* name : {"txtControl", "Label66"}) {
+        box(name)->setText(QStringLiteral("ABC"));
+        box("txtD")->setFocus(Qt::TabFocusReason);
+        box(name)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        EXPECT_EQ(box(name)->selectedText(), QStringLiteral("ABC")) << name;
+        EXPECT_EQ(box(name)->cursorPosition(), 0) << name;
+    }
     box("txt941")->setText(QStringLiteral("x"));
     box("txt941")->setFocus();
     box("txtControl")->setFocus();

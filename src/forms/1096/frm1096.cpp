@@ -1,6 +1,7 @@
 #include "frm1096.h"
 
 #include <QComboBox>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -136,10 +137,9 @@ bool frm1096::transmittalShown() const
 void frm1096::showEvent(QShowEvent* event)
 {
     TransmittalScreen::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
+    // Every opening, not a window coming back from the task bar.
+    if (!event->spontaneous())
         Form_Load();
-    }
 }
 
 void frm1096::Form_Load()

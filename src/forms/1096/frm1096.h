@@ -62,5 +62,4 @@ private:
     void formatAmounts();
 
     QString m_payerName;
-    bool m_loaded = false;
 };

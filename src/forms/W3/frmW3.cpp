@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QEvent>
+#include <QShowEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,10 +168,9 @@ bool frmW3::transmittalShown() const
 void frmW3::showEvent(QShowEvent* event)
 {
     TransmittalScreen::showEvent(event);
-    if (!m_loaded) {
-        m_loaded = true;
+    // Every opening, not a window coming back from the task bar.
+    if (!event->spontaneous())
         Form_Load();
-    }
 }
 
 void frmW3::changeEvent(QEvent* event)
@@ -373,11 +373,7 @@ void frmW3::showStateBoxes(const QString& method)
 
 void frmW3::RebuildW3Efile()
 {
-    auto status = [this](const QString& text) {
-        if (m_host)
-            m_host->setMainStatus(text);
-    };
-    ::RebuildW3Efile(db(), payerKey(), status);
+    ::RebuildW3Efile(db(), payerKey());
 }
 
 void frmW3::ClearKindOfPayer()

@@ -72,5 +72,4 @@ private:
 
     QString m_payerName;
     QStringList m_lstState;
-    bool m_loaded = false;
 };
