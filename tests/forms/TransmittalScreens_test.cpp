@@ -13,6 +13,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "EntryScreens.h"
 #include "frm1096.h"
 #include "frmW3.h"
 #include "modW3.h"
@@ -285,6 +286,24 @@ TEST_F(Screen1096, WithoutAPayerTheBoxSaysWhomToChoose)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// The shown row: names with their apostrophes, amounts formatted but "0.00" as stored,
+// 16 digits before the point kept whole, an SSN of "APPLIED FOR" moved to the EIN box.
+TEST_F(Screen1096, TheBoundRowAsShown)
+{
+    exec(QStringLiteral("INSERT INTO Temp1096 (COMPFEDID, P_NAME, P_CONTACT, P_SSN, totCount, FEDTAX, TotalAmt, [1099MISC]) "
+                        "VALUES (5, 'Acme\"s', 'O\"Neil', 'APPLIED FOR', 3, '0.00', '1234567890123456.78', 'X')"));
+    screen->SetLineObj1096();
+    EXPECT_EQ(box("txtPayer")->text(), QStringLiteral("Acme's"));
+    EXPECT_EQ(box("txtContact")->text(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(box("txtFedTax")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(box("txtAmount")->text(), QStringLiteral("1,234,567,890,123,456.78"));
+    EXPECT_EQ(box("txtForms")->text(), QStringLiteral("3"));
+    EXPECT_EQ(box("txtMISC")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtFedID")->text(), QStringLiteral("APPLIED FOR"));
+    EXPECT_EQ(box("txtSSN")->text(), QString());
+    EXPECT_FALSE(screen->bChange());
+}
+
 // Up to 16 digits before the point; a 17th is refused with the 1096's message and the
 // focus stays.
 TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
@@ -304,6 +323,22 @@ TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
     box("txtAmount")->setText(QStringLiteral("1"));
     typeInto("chkFinal", QStringLiteral("ax"), "txtContact");
     EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));
+}
+
+// The transmittal screens of the registry serve their form keys and the navigator's
+// summary-form contract; the W-3's has its state part.
+TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
+{
+    QStringList keys;
+    for (const EntryScreenRow& row : SummaryScreenRows()) {
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->FormKey(), row.FormKey);
+        EXPECT_NE(Offered<SummaryEntryScreen>(made.get()), nullptr);
+        EXPECT_EQ(Offered<W3StateSummary>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
+        keys << row.FormKey;
+    }
+    EXPECT_EQ(keys, (QStringList{"W3", "1096"}));
 }
 
 } // namespace

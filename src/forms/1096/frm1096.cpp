@@ -134,6 +134,11 @@ bool frm1096::transmittalShown() const
     return !text(QStringLiteral("txtPayer")).isEmpty();
 }
 
+bool frm1096::editsAreShown() const
+{
+    return !text(QStringLiteral("txtSSN")).isEmpty() || !text(QStringLiteral("txtFedID")).isEmpty();
+}
+
 void frm1096::showEvent(QShowEvent* event)
 {
     TransmittalScreen::showEvent(event);
@@ -226,6 +231,9 @@ void frm1096::SetLineObj1096()
     QList<std::pair<QString, QString>> columns;
     for (const Bound1096Column& bound : Bound1096Columns())
         columns.append({bound.column, bound.control});
+    // Room for a stored amount of 16 digits before it is formatted.
+    for (const char* money : {"txtFedTax", "txtAmount"})
+        box(QString::fromLatin1(money))->setMaxLength(24);
     if (state.payerKey)
         bindRow(QStringLiteral("Temp1096"), columns, {QStringLiteral("COMPFEDID"), QStringLiteral("totCount")},
                 *state.payerKey);

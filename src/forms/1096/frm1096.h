@@ -48,6 +48,8 @@ public Q_SLOTS:
 
 protected:
     bool transmittalShown() const override;
+    // ConfirmUnsaved1096 asks only while a TIN is on the screen.
+    bool editsAreShown() const override;
     void markChosen(QLineEdit* mark) override;
     bool leftBox(QLineEdit* box) override;
     void enteredBox(QLineEdit* box) override;

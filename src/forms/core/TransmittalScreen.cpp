@@ -192,7 +192,7 @@ void TransmittalScreen::cmdSave_Click()
 void TransmittalScreen::cmdCompPrint_Click()
 {
     beforePrint();
-    if (confirmUnsaved(transmittalShown()))
+    if (confirmUnsaved(editsAreShown()))
         return;
     if (m_host) {
         m_host->unloadPrintScreen();
@@ -207,7 +207,7 @@ void TransmittalScreen::cmdCompPrint_Click()
 void TransmittalScreen::closeEvent(QCloseEvent* event)
 {
     // Only a close the user asks for at the window asks about unsaved edits.
-    if (event->spontaneous() && confirmUnsaved(transmittalShown())) {
+    if (event->spontaneous() && confirmUnsaved(editsAreShown())) {
         event->ignore();
         return;
     }

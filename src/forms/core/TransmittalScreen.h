@@ -110,6 +110,9 @@ protected:
 
     // What a change of a tracked box asks: a transmittal is on the screen.
     virtual bool transmittalShown() const = 0;
+    // What the unsaved-data question asks before it is put: the edits belong to a
+    // transmittal on the screen.
+    virtual bool editsAreShown() const { return transmittalShown(); }
     // A click on, or "X" typed into, a mark box.
     virtual void markChosen(QLineEdit* mark) { (void)mark; }
     // Leaving and entering a box, after the shared rules; false refuses the leave.
