@@ -275,6 +275,7 @@ bool frm1096::Update1096()
         box(QStringLiteral("txtPhone"))->setFocus();
         return false;
     case Save1096Result::Outcome::Saved:
+        gFormUpdateDone = result.rowWritten;
         showUpdatedNotice();
         SetBChange(false);
         // Everything the save wrote is to be kept, the full row or not.

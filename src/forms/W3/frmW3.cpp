@@ -306,8 +306,10 @@ bool frmW3::UpdateW3()
         box(QStringLiteral("txtPhone"))->setFocus();
         return false;
     case W3SaveResult::Outcome::Saved:
-        if (result.headerWritten)
+        if (result.headerWritten) {
+            gFormUpdateDone = true;
             showUpdatedNotice();
+        }
         SetBChange(false);
         return true;
     case W3SaveResult::Outcome::NoEmployer:
