@@ -61,6 +61,7 @@ public:
     std::pair<qsizetype, qsizetype> ListSizes() const override { return {qsizetype(m_recipients.size()), qsizetype(m_finished.size())}; }
     void SetSummarisedFormKey(const QString& formKey) override;
     void RefreshPayees1096() override;
+    void DropPayer() override;
     void PressDelete() override;  // refused while another command runs, except Undelete
 
     NavigatorState& MutableState() { return m_state; }

@@ -33,4 +33,6 @@ public:
     virtual void SetSummarisedFormKey(const QString& formKey) { (void)formKey; }
     // List1096Payees for the payer and the form type in lbl1099.
     virtual void RefreshPayees1096() {}
+    // The payer choice let go: "Select Payer" and no payer key.
+    virtual void DropPayer() {}
 };

@@ -44,6 +44,13 @@ void Navigator::RefreshPayees1096()
     NotifyChanged();
 }
 
+void Navigator::DropPayer()
+{
+    m_state.payerText = NavigatorState::selectPayerText();
+    m_state.payerKey.reset();
+    NotifyChanged();
+}
+
 void Navigator::ShowSummaryList(SummaryEntryScreen& summaryScreen)
 {
     if (auto lines = summaryScreen.FillSummaryList()) {

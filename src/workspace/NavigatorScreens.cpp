@@ -447,10 +447,7 @@ ScreenCallResult NavigatorScreens::createW3All()
     } else {
         // No finished W-2: the screen is emptied and the navigator lets the payer go.
         entryScreen->FullClear();
-        NavigatorState& state = navigator.MutableState();
-        state.payerText = NavigatorState::selectPayerText();
-        state.payerKey.reset();
-        navigator.NotifyChanged();
+        navigator.DropPayer();
     }
     return ScreenCallResult::Done;
 }

@@ -39,6 +39,11 @@ public:
     std::pair<qsizetype, qsizetype> ListSizes() const override { return {qsizetype(upper.size()), qsizetype(lower.size())}; }
     void SetSummarisedFormKey(const QString& key) override { state.summarisedFormKey = key; }
     void RefreshPayees1096() override { ++refreshes; }
+    void DropPayer() override
+    {
+        state.payerText = NavigatorState::selectPayerText();
+        state.payerKey.reset();
+    }
 
     NavigatorState state;
     std::vector<ListLine> upper;
@@ -215,6 +220,18 @@ TEST_F(W3Screen, MethodChoiceLoadsTheW3AndTheSaveWritesIt)
     screen->Timer1_Timer();
     EXPECT_FALSE(screen->lblRecordUpdated->isVisibleTo(screen.get()));
     EXPECT_FALSE(screen->Timer1->isActive());
+
+    // "All" without a finished W-2: the message, an empty screen, the payer let go.
+    exec(QStringLiteral("UPDATE W2 SET YEAR = ''"));
+    screen->cboMethod->setCurrentText(QStringLiteral("All"));
+    screen->cboMethod_Click();
+    EXPECT_EQ(shown().last(), QStringLiteral("W-3|No W3 information for this company."));
+    EXPECT_FALSE(screen->cboMethod->isEnabled());
+    EXPECT_EQ(navigator.state.payerText, NavigatorState::selectPayerText());
+    EXPECT_FALSE(navigator.state.payerKey);
+    navigator.state.payerKey = 5;
+    exec(QStringLiteral("UPDATE W2 SET YEAR = 'X'"));
+    screen->cboMethod_Click();
 
     // Unsaved edits: Print asks, and Yes keeps the screen.
     typeInto("txtD", QStringLiteral("7"), "txtControl");

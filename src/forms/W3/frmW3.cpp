@@ -231,6 +231,8 @@ void frmW3::cboMethod_Click()
             ClearW3();
             SetFilingMethod(QStringLiteral("All"));
             cboMethod->setEnabled(false);
+            if (link)
+                link->DropPayer();
         }
     } else if (PrepareW3(db(), prompter(), payer, W3FilingOf(gW3FilingMethod))) {
         SetLineObjW3();
