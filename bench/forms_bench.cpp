@@ -9,6 +9,10 @@
 // Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
 // UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
 // the navigator's Save runs them (median at most 20 ms).
+//
+// Opening the W-3 for payer 50 (1,000 W-2s, half of them e-filed, among 100 payers): the
+// e-file row rebuilt, the totals over every filing, the state boxes and the navigator's
+// list of W-2s, as the screen's opening runs them (median at most 60 ms).
 
 #include <benchmark/benchmark.h>
 
@@ -32,6 +36,7 @@
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
+#include "W3Record.h"
 
 namespace {
 
@@ -596,6 +601,57 @@ void BM_UpdateW2ThenW3Task(benchmark::State& state)
     }
 }
 
+// Half of payer 50's W-2s e-filed and in New York, once.
+void markHalfEfiled(DBObj& db)
+{
+    static const bool marked = db.Execute(QStringLiteral("UPDATE W2 SET EFILE = 'Y', STATE_LN1 = 'NY' "
+                                                         "WHERE COMPFEDID = ? AND PERSID % 2 = 0"),
+                                          {payer}, QStringLiteral("bench fill"))
+                               == 0;
+    (void)marked;
+}
+
+void BM_OpenW3(benchmark::State& state)
+{
+    DBObj* db = W2BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    markHalfEfiled(*db);
+    QuietPrompter prompter;
+    for (auto _ : state) {
+        const bool opened = RebuildW3Efile(*db, payer) && CreateW3All(*db, prompter, payer);
+        const W3StateBoxes boxes = StateTotalsW3(*db, payer, QStringLiteral("A"), QString());
+        const std::vector<ListLine> lines = SearchEmployeeW3(*db, payer, QStringLiteral("A"));
+        if (!opened || boxes.count.isEmpty() || lines.size() != std::size_t(kEmployeesPerPayer)) {
+            state.SkipWithError("the W-3 did not open");
+            break;
+        }
+    }
+}
+
+// The four steps of the W-3's opening one by one: 0 RebuildW3Efile, 1 CreateW3All,
+// 2 the state boxes, 3 SearchEmployeeW3.
+void BM_OpenW3Step(benchmark::State& state)
+{
+    DBObj* db = W2BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    markHalfEfiled(*db);
+    QuietPrompter prompter;
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: RebuildW3Efile(*db, payer); break;
+        case 1: CreateW3All(*db, prompter, payer); break;
+        case 2: StateTotalsW3(*db, payer, QStringLiteral("A"), QString()); break;
+        default: SearchEmployeeW3(*db, payer, QStringLiteral("A")); break;
+        }
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -617,3 +673,5 @@ BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenW3Step)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);

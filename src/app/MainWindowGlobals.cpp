@@ -5,4 +5,3 @@ qint64 gMainClientWidth = 0;
 bool gPrintFromForm = false;
 bool gNavigatorSearchEnabled = false;
 bool gBackupRestoreDone = false;
-QString g1096FilingMethod;

@@ -23,6 +23,6 @@ extern bool gPrintFromForm;
 extern bool gNavigatorSearchEnabled;
 // A backup or a restore was completed in this run: closing offers no backup then.
 extern bool gBackupRestoreDone;
-// Filing filter of the 1096 totals: "P" paper, "E" e-file, "A" all. The W-3's
-// (gW3FilingMethod) is the navigator's.
-extern QString g1096FilingMethod;
+// The filing filters of the 1096 totals (g1096FilingMethod) and of the W-3
+// (gW3FilingMethod) are the navigator's (NavigatorGlobals.h), which the transmittal
+// screens share.

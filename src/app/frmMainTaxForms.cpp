@@ -8,6 +8,7 @@
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
 #include "Prompter.h"
+#include "Record1096.h"
 #include "ShowOnceFlags.h"
 #include "TaxFormGuards.h"
 #include "TaxFormItems.h"
@@ -21,15 +22,6 @@ namespace {
 bool showsPayer(const QString& payerText)
 {
     return !payerText.isEmpty() && payerText != SelectPayerText();
-}
-
-// 1096: "1. Select your Payer/Company ..." when no payer is chosen.
-void Show1096Instructions(Prompter& prompter)
-{
-    prompter.msgBox(QStringLiteral("1. Select your Payer/Company from the list on the left.") + QStringLiteral("\r\n")
-                        + QStringLiteral("2. Choose the Tax Form for which you want to view the 1096 Summary ")
-                        + QStringLiteral("from the boxes below."),
-                    int(MsgIcon::Information), QStringLiteral("1096"));
 }
 
 // A call that nothing handles is reported, never passed over.

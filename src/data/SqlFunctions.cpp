@@ -5,6 +5,7 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -149,6 +150,35 @@ std::optional<double> VbVal(QStringView text)
 
 namespace {
 
+// Val of the text amounts are stored as ("1234.50", "-7", "", ".5"), read without the
+// general reader; none for any other text.
+std::optional<double> plainDecimal(const char* bytes, int length)
+{
+    if (length == 0)
+        return 0.0;
+    if (length > 24)
+        return std::nullopt;
+    int at = bytes[0] == '-' ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (int i = at; i < length; ++i) {
+        const char c = bytes[i];
+        if (c >= '0' && c <= '9')
+            digit = true;
+        else if (c == '.' && !point)
+            point = true;
+        else
+            return std::nullopt;
+    }
+    if (!digit)
+        return std::nullopt;
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(bytes + at, bytes + length, value);
+    if (error != std::errc() || end != bytes + length)
+        return std::nullopt;
+    return at == 1 ? -value : value;
+}
+
 void valFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
     sqlite3_value* arg = args[0];
@@ -166,7 +196,12 @@ void valFunction(sqlite3_context* context, int, sqlite3_value** args)
         break;
     }
     const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
-    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(arg));
+    const int length = sqlite3_value_bytes(arg);
+    if (const std::optional<double> plain = plainDecimal(bytes, length)) {
+        sqlite3_result_double(context, *plain);
+        return;
+    }
+    const QString text = QString::fromUtf8(bytes, length);
     const std::optional<double> value = VbVal(text);
     if (!value) {
         sqlite3_result_error(context, "Overflow", -1);

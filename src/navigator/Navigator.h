@@ -55,6 +55,13 @@ public:
     const NavigatorState& State() const override { return m_state; }
     void PressNew() override;     // refused while another command runs
     void PressSave() override;    // refused while another command runs
+    void ShowSummaryLists(std::vector<ListLine> upper, std::vector<ListLine> lower, const QString& count1,
+                          const QString& count2) override;
+    void SetCountTexts(const QString& count1, const QString& count2) override;
+    std::pair<qsizetype, qsizetype> ListSizes() const override { return {qsizetype(m_recipients.size()), qsizetype(m_finished.size())}; }
+    void SetSummarisedFormKey(const QString& formKey) override;
+    void RefreshPayees1096() override;
+    void DropPayer() override;
     void PressDelete() override;  // refused while another command runs, except Undelete
 
     NavigatorState& MutableState() { return m_state; }

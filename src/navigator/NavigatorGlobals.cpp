@@ -7,5 +7,6 @@ bool gBlinkState = false;
 bool gPayerChosen = false;
 bool gNavigatorPayerChosen = false;
 QString gW3FilingMethod;
+QString g1096FilingMethod;
 QString gFormCaption;
 QString gFormLink;

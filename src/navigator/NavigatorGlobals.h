@@ -28,3 +28,7 @@ extern QString gFormLink;
 // The W-3 totals' filing filter: "P" paper, "E" e-file, "A" all; the W-3 payer choice
 // sets "A".
 extern QString gW3FilingMethod;
+// The 1096 totals' filing filter: "P" paper, "E" e-file, "A" all; set by the 1096
+// screen's method list and form-type boxes, the main window's 1096 item and the print
+// screen.
+extern QString g1096FilingMethod;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "ListLine.h"
 #include "NavigatorState.h"
+
+#include <utility>
+#include <vector>
 
 // What an entry screen sees of the navigator beside it: the navigator's state (payer,
 // recipient, record number, mode) and its three record buttons, which the screen's own
@@ -12,4 +16,23 @@ public:
     virtual void PressNew() = 0;     // cmdNew_Click
     virtual void PressSave() = 0;    // cmdSave_Click
     virtual void PressDelete() = 0;  // cmdDelete_Click
+
+    // What the transmittal screens do to the lists and labels beside them; a navigator
+    // that shows no lists leaves these alone.
+    // Both lists shown anew, with the captions of their count panels.
+    virtual void ShowSummaryLists(std::vector<ListLine> upper, std::vector<ListLine> lower, const QString& count1,
+                                  const QString& count2)
+    {
+        (void)upper, (void)lower, (void)count1, (void)count2;
+    }
+    // The count panels' captions (pnlCount1, pnlCount2).
+    virtual void SetCountTexts(const QString& count1, const QString& count2) { (void)count1, (void)count2; }
+    // The number of lines of the upper and the lower list.
+    virtual std::pair<qsizetype, qsizetype> ListSizes() const { return {0, 0}; }
+    // lbl1099: the form type the 1096 screen totals.
+    virtual void SetSummarisedFormKey(const QString& formKey) { (void)formKey; }
+    // List1096Payees for the payer and the form type in lbl1099.
+    virtual void RefreshPayees1096() {}
+    // The payer choice let go: "Select Payer" and no payer key.
+    virtual void DropPayer() {}
 };

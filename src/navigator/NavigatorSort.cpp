@@ -17,6 +17,40 @@ void Navigator::ShowPayees1096()
     }
 }
 
+void Navigator::ShowSummaryLists(std::vector<ListLine> upper, std::vector<ListLine> lower, const QString& count1,
+                                 const QString& count2)
+{
+    SetRecipientLines(std::move(upper));
+    SetFinishedLines(std::move(lower));
+    SetCountTexts(count1, count2);
+}
+
+void Navigator::SetCountTexts(const QString& count1, const QString& count2)
+{
+    m_count1 = count1;
+    m_count2 = count2;
+    NotifyChanged();
+}
+
+void Navigator::SetSummarisedFormKey(const QString& formKey)
+{
+    m_state.summarisedFormKey = formKey;
+    NotifyChanged();
+}
+
+void Navigator::RefreshPayees1096()
+{
+    ShowPayees1096();
+    NotifyChanged();
+}
+
+void Navigator::DropPayer()
+{
+    m_state.payerText = NavigatorState::selectPayerText();
+    m_state.payerKey.reset();
+    NotifyChanged();
+}
+
 void Navigator::ShowSummaryList(SummaryEntryScreen& summaryScreen)
 {
     if (auto lines = summaryScreen.FillSummaryList()) {

@@ -948,3 +948,58 @@ bool StageTempPrint1096(DBObj& db, const PrintContext& context)
 {
     return StageTempPrint1096With(db, chosenPayer(context), context.filingMethod, context.formKey);
 }
+
+namespace {
+
+// One statement turning `from` into `to` in the columns of every staged row.
+bool convertPrintRows(DBObj& db, const QString& table, const QStringList& columns, const QString& from,
+                      const QString& to, const QString& label)
+{
+    QStringList assignments;
+    QVariantList params;
+    for (const QString& column : columns) {
+        assignments << column + QStringLiteral(" = replace(ifnull(") + column + QStringLiteral(", ''), ?, ?)");
+        params << from << to;
+    }
+    return db.Execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", ")),
+                      params, label)
+           == 0;
+}
+
+const QStringList& payerColumns1096()
+{
+    static const QStringList columns = {"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT"};
+    return columns;
+}
+
+const QStringList& employerColumnsW3()
+{
+    static const QStringList columns = {"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2", "E_CSZ", "CONTACT_NAME"};
+    return columns;
+}
+
+} // namespace
+
+bool UnquotePrint1096(DBObj& db)
+{
+    return convertPrintRows(db, QStringLiteral("TempPrint1096"), payerColumns1096(), QStringLiteral("\""),
+                            QStringLiteral("'"), QStringLiteral("Unquote TempPrint1096"));
+}
+
+bool QuotePrint1096(DBObj& db)
+{
+    return convertPrintRows(db, QStringLiteral("TempPrint1096"), payerColumns1096(), QStringLiteral("'"),
+                            QStringLiteral("\""), QStringLiteral("Quote TempPrint1096"));
+}
+
+bool UnquotePrintW3(DBObj& db)
+{
+    return convertPrintRows(db, QStringLiteral("TempPrintW3"), employerColumnsW3(), QStringLiteral("\""),
+                            QStringLiteral("'"), QStringLiteral("Unquote TempPrintW3"));
+}
+
+bool QuotePrintW3(DBObj& db)
+{
+    return convertPrintRows(db, QStringLiteral("TempPrintW3"), employerColumnsW3(), QStringLiteral("'"),
+                            QStringLiteral("\""), QStringLiteral("Quote TempPrintW3"));
+}

@@ -77,3 +77,12 @@ bool StageTempPrint1096(DBObj& db, const PrintContext& context);
 // "1500.5", "-12", "0": cents as the shortest decimal text (the summed amounts of the
 // "A" filing method, which the layouts format).
 QString PlainAmount(qint64 cents);
+
+// The quote passes around a printed 1096 or W-3: the staged copy's payer (employer)
+// name, address and contact columns with each double quote turned into an apostrophe
+// (a Null becomes the empty text), and back. The stored [1096] and W3 rows keep their
+// stored form. False when the statement failed.
+bool UnquotePrint1096(DBObj& db);
+bool QuotePrint1096(DBObj& db);
+bool UnquotePrintW3(DBObj& db);
+bool QuotePrintW3(DBObj& db);

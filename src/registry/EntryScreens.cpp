@@ -14,6 +14,8 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "frmW3.h"
+#include "frm1096.h"
 
 namespace {
 
@@ -45,6 +47,15 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+    };
+    return rows;
+}
+
+const QList<EntryScreenRow>& SummaryScreenRows()
+{
+    static const QList<EntryScreenRow> rows = {
+        row<frmW3>("W3"),
+        row<frm1096>("1096"),
     };
     return rows;
 }

@@ -18,3 +18,5 @@ struct EntryScreenRow {
 };
 
 const QList<EntryScreenRow>& EntryScreenRows();
+// The transmittal screens (W3, 1096), made the same way.
+const QList<EntryScreenRow>& SummaryScreenRows();

@@ -1,6 +1,7 @@
 #include "SummaryProcedureTable.h"
 
 #include "mod1094.h"
+#include "Record1096.h"
 #include "mod1096.h"
 #include "modW3.h"
 

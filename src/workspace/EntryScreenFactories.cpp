@@ -21,9 +21,11 @@ EntryScreenHost* hostOf(const EntryScreenServices& services)
 
 void RegisterEntryScreens(EntryScreenRegistry& registry)
 {
-    for (const EntryScreenRow& row : EntryScreenRows()) {
-        registry.Register(row.FormKey, [make = row.Make](const EntryScreenServices& services) {
-            return make(services.db, services.prompter, hostOf(services));
-        });
+    for (const QList<EntryScreenRow>* rows : {&EntryScreenRows(), &SummaryScreenRows()}) {
+        for (const EntryScreenRow& row : *rows) {
+            registry.Register(row.FormKey, [make = row.Make](const EntryScreenServices& services) {
+                return make(services.db, services.prompter, hostOf(services));
+            });
+        }
     }
 }

@@ -389,10 +389,17 @@ ScreenCallResult NavigatorScreens::buildTemp1096()
 
 ScreenCallResult NavigatorScreens::create1096Totals()
 {
-    // Create1096Totals does nothing yet; the 1096 screen that binds its row comes with it.
     const NavigatorState& state = m_dataList->navigator().State();
-    m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey, state.summarisedFormKey);
-    return ScreenCallResult::Pending;
+    const bool shown = m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey, state.summarisedFormKey);
+    EntryScreen* entryScreen = Screen(QStringLiteral("1096"));
+    if (!entryScreen)
+        return ScreenCallResult::NoScreen;
+    // The screen shows the totals row, or nothing when the payer has none.
+    if (shown)
+        entryScreen->BindRecord();
+    else
+        entryScreen->FullClear();
+    return ScreenCallResult::Done;
 }
 
 ScreenCallResult NavigatorScreens::list1096Payees()
@@ -427,7 +434,21 @@ ScreenCallResult NavigatorScreens::searchEmployee1094C()
 
 ScreenCallResult NavigatorScreens::createW3All()
 {
-    m_summaries.CreateW3All(m_db, m_prompter, m_dataList->navigator().State().payerKey);
+    Navigator& navigator = m_dataList->navigator();
+    const bool shown = m_summaries.CreateW3All(m_db, m_prompter, navigator.State().payerKey);
+    EntryScreen* entryScreen = Screen(QStringLiteral("W3"));
+    if (!entryScreen)
+        return ScreenCallResult::NoScreen;
+    auto* summary = Offered<SummaryEntryScreen>(entryScreen);
+    if (shown) {
+        entryScreen->BindRecord();
+        if (summary)
+            summary->SetFilingMethod(QStringLiteral("All"));
+    } else {
+        // No finished W-2: the screen is emptied and the navigator lets the payer go.
+        entryScreen->FullClear();
+        navigator.DropPayer();
+    }
     return ScreenCallResult::Done;
 }
 

@@ -173,8 +173,9 @@ TEST_F(NavigatorScreensCalls, CarriedCallsReachTheModulesAndTheTransmittalScreen
     EXPECT_EQ(summaries.calls, QStringList{QStringLiteral("CreateW3All")});
     ASSERT_TRUE(summaryScreens[QStringLiteral("W3")]);
     EXPECT_EQ(summaryScreens[QStringLiteral("W3")]->calls,
-              (QStringList{QStringLiteral("FillSummaryList"), QStringLiteral("FillStateList"),
-                           QStringLiteral("RemoveDuplicateStates"), QStringLiteral("DisplayStateInfoAll")}));
+              (QStringList{QStringLiteral("BindRecord"), QStringLiteral("FillSummaryList"),
+                           QStringLiteral("FillStateList"), QStringLiteral("RemoveDuplicateStates"),
+                           QStringLiteral("DisplayStateInfoAll")}));
 
     // 1094-B: the work row from the module, the lower list from its screen.
     summaries.calls.clear();
@@ -183,11 +184,11 @@ TEST_F(NavigatorScreensCalls, CarriedCallsReachTheModulesAndTheTransmittalScreen
     ASSERT_TRUE(summaryScreens[QStringLiteral("1094B")]);
     EXPECT_EQ(summaryScreens[QStringLiteral("1094B")]->calls, QStringList{QStringLiteral("FillSummaryList")});
 
-    // 1096: the rebuild, the screen's totals (not built yet) and the lists, all for the
-    // form type the 1096 summarises.
+    // 1096: the rebuild, the totals the 1096 screen binds and the lists, all for the form
+    // type the 1096 summarises.
     summaries.calls.clear();
     workspace->SetSummarisedFormKey(QStringLiteral("1099MISC"));
-    EXPECT_EQ(run("mnu1096"), (QList<ScreenCallResult>{ScreenCallResult::Done, ScreenCallResult::Pending,
+    EXPECT_EQ(run("mnu1096"), (QList<ScreenCallResult>{ScreenCallResult::Done, ScreenCallResult::Done,
                                                         ScreenCallResult::Done}));
     EXPECT_EQ(summaries.calls,
               (QStringList{QStringLiteral("BuildTemp1096:1099MISC"), QStringLiteral("Create1096Totals:1099MISC"),

@@ -324,6 +324,35 @@ TEST_F(TransmittalRows, The1096CopiesOrSumsTheStoredSummaryOfTheFormType)
     EXPECT_EQ(count(QStringLiteral("TempPrint1096")), 2);
 }
 
+// The quote passes turn the staged copy's names to print and back; the stored rows keep
+// their stored form throughout.
+TEST_F(TransmittalRows, QuotePassesConvertTheStagedCopiesOnly)
+{
+    addW3(QStringLiteral("P"), QStringLiteral("1000"), QStringLiteral("O\"Neil"), 3);
+    exec(QStringLiteral("UPDATE W3 SET E_NAME = 'Acme\"s', E_NAME2 = NULL"));
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 5}, {"FILING", "P"}, {"P_NAME", "Acme\"s"}, {"P_CONTACT", "O\"Neil"},
+                                       {"1099MISC", "X"}, {"totCount", 1}});
+    exec(QStringLiteral("UPDATE [1096] SET P_NAME2 = NULL"));
+    PrintContext context = choices(kFilingPaper);
+    context.formKey = QStringLiteral("1099MISC");
+    ASSERT_TRUE(StageTempPrintW3(db, context));
+    ASSERT_TRUE(StageTempPrint1096(db, context));
+
+    ASSERT_TRUE(UnquotePrintW3(db));
+    ASSERT_TRUE(UnquotePrint1096(db));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_NAME, E_NAME2, CONTACT_NAME FROM TempPrintW3")),
+              (QList<QVariantList>{{"Acme's", "", "O'Neil"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, P_NAME2, P_CONTACT FROM TempPrint1096")),
+              (QList<QVariantList>{{"Acme's", "", "O'Neil"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_NAME, CONTACT_NAME FROM W3")), (QList<QVariantList>{{"Acme\"s", "O\"Neil"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, P_NAME2 FROM [1096]")), (QList<QVariantList>{{"Acme\"s", QVariant()}}));
+
+    ASSERT_TRUE(QuotePrintW3(db));
+    ASSERT_TRUE(QuotePrint1096(db));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_NAME, CONTACT_NAME FROM TempPrintW3")), (QList<QVariantList>{{"Acme\"s", "O\"Neil"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME FROM TempPrint1096")), (QList<QVariantList>{{"Acme\"s"}}));
+}
+
 TEST_F(TransmittalRows, AFailedStatementKeepsNothingAndSaysSo)
 {
     addW3(QStringLiteral("P"), QStringLiteral("1000"), QStringLiteral("Pat"), 3);

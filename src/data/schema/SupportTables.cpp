@@ -320,6 +320,21 @@ SchemaTable tableIdentCode1099C()
     return table;
 }
 
+// The names of the W-3's kinds of payer by their type number; the W-3 save writes
+// COMPANY.TYPE from it.
+SchemaTable tablePayerType()
+{
+    SchemaTable table = supportTable(QStringLiteral("PayerType"), TableKind::Reference);
+    table.Def.AppendTextField(QStringLiteral("TypeNumber"), 2, false, true);
+    table.Def.AppendTextField(QStringLiteral("TypeName"), 50, false, true);
+    table.SeedColumns = {QStringLiteral("TypeNumber"), QStringLiteral("TypeName")};
+    const char* names[] = {"941 (Regular)",   "943 (Agricultural)", "Military",           "944 (Annual)",
+                           "Railroad (CT-1)", "Household Employer", "Medicare Govt. Emp.", "Third-party sick pay"};
+    for (int i = 0; i < 8; ++i)
+        table.SeedRows.append({QString::number(i + 1), QString::fromLatin1(names[i])});
+    return table;
+}
+
 SchemaTable tablePriorVersionLocation()
 {
     SchemaTable table = supportTable(QStringLiteral("PriorVersionLocation"));
@@ -352,5 +367,6 @@ void AddSupportTables(QList<SchemaTable>& tables)
     tables.append(tableDistributionCode());
     tables.append(tableIdentCode1099C());
     tables.append(tablePriorVersionLocation());
+    tables.append(tablePayerType());
     AddSupportWorkTables(tables);
 }

@@ -205,8 +205,9 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
     const QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM COMPANY INNER JOIN ")
                         + table + QStringLiteral(" ON COMPANY.COMPANYID = ") + table + QStringLiteral(".COMPFEDID WHERE ")
                         + table + QStringLiteral(".COMPFEDID = ? AND ") + table + QStringLiteral(".FINISHED <> 0 AND ") + table
-                        + QStringLiteral(".EFILE = ? AND ") + table + QStringLiteral(".VOID = ''");
+                        + QStringLiteral(".VOID = ''") + (filing.isEmpty() ? QString() : QStringLiteral(" AND ") + table + QStringLiteral(".EFILE = ?"));
     const QString efile = filing == QStringLiteral("E") ? QStringLiteral("Y") : QStringLiteral("N");
+    const QVariantList params = filing.isEmpty() ? QVariantList{payerKey} : QVariantList{payerKey, efile};
 
     // One row per distinct payer block (compared as the engine compares text, without
     // regard to case), in the order first met.
@@ -222,7 +223,7 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
     bool tooLarge = false;
     try {
         SqlStatement statement = SqlStatement::Prepare(db.GetDBHandle(), sql);
-        statement.Bind({payerKey, efile});
+        statement.Bind(params);
         while (statement.Step()) {
             QVariantList block;
             QStringList identity;
@@ -264,7 +265,7 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
         values << group.count << CentsText(group.fedTax) << CentsText(group.total) << QString();
         for (const QString& mark : Marks1096())
             values.append(mark == rule.formKey ? QStringLiteral("X") : QString());
-        values.append(filing);
+        values.append(filing.isEmpty() ? QVariant() : QVariant(filing));
         if (db.Execute(insert, values, QStringLiteral("Insert Temp1096")) != 0)
             return false;
     }
@@ -391,13 +392,6 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
         return Build1096Result::Failed;
     }
     return result;
-}
-
-bool Create1096Totals(DBObj&, Prompter&, std::optional<qint64>, const QString&)
-{
-    // The totals of all the payer's finished returns of a form type for the 1096 screen
-    // come with that screen; until then nothing is filled.
-    return false;
 }
 
 std::optional<Payee1096Lists> List1096Payees(DBObj&, std::optional<qint64>, const QString&, const QString&)

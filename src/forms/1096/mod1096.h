@@ -56,16 +56,10 @@ enum class Build1096Result {
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                               const std::function<void(const QString&)>& status = {});
 
-// Create1096Totals: will fill Temp1096 with the payer's totals of finished, not void
-// returns of the form type (paper and e-filed alike) for the 1096 screen, and show "No
-// information of ..." when there are none. True when Temp1096 holds the payer's row (the
-// screen binds it). It does nothing yet and answers False: it comes with the 1096
-// screen.
-bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey);
-
 // The steps of BuildTemp1096, for the other builders that share the rule.
 // Fill1096Temp: the payer's totals row of the form type into Temp1096 (FILING `filing`,
-// returns whose EFILE is 'N' for "P", 'Y' for "E"), amounts already formatted. True when
+// returns whose EFILE is 'N' for "P", 'Y' for "E"; an empty `filing`: every return,
+// FILING left Null), amounts already formatted. True when
 // the statement ran (Temp1096 may stay empty). Amounts add up through AddCents: a total
 // too large to hold (or an amount too large to read) throws DbError 6 (Overflow) with
 // nothing written.

@@ -4,6 +4,11 @@
 #include <QVariantList>
 
 #include "Cents.h"
+#include "CopyByName.h"
+#include "Prompter.h"
+#include "SqlFunctions.h"
+
+#include <cmath>
 #include "DBObj.h"
 #include "DbError.h"
 #include "RecordSet.h"
@@ -55,7 +60,7 @@ const QList<std::pair<QString, QString>>& summedBoxes()
     static const QList<std::pair<QString, QString>> boxes = {
         {"WAGES", "WAGES"},         {"FEDTX_WH", "FEDTX_WH"},   {"SS_WAGES", "SS_WAGES"}, {"SSTX_WH", "SSTX_WH"},
         {"MED_WAGES", "MED_WAGES"}, {"MEDTX_WH", "MEDTX_WH"},   {"SS_TIPS", "SS_TIPS"},   {"ALLOC_TIPS", "ALLOC_TPS"},
-        {"DEP_BENF", "DEP_BENF"},   {"NON_AMT", "NON_PLAN"}};
+        {"ADV_EIC", "ADV_EIC"},     {"DEP_BENF", "DEP_BENF"},   {"NON_AMT", "NON_PLAN"}};
     return boxes;
 }
 
@@ -64,7 +69,7 @@ const QStringList& paperColumns()
 {
     static const QStringList columns = {"TOT_FORMS", "E_NAME",   "E_NAME2",   "E_ADDRLN1",    "E_ADDRLN2", "E_CSZ",
                                         "WAGES",     "FEDTX_WH", "SS_WAGES",  "SSTX_WH",      "MED_WAGES", "MEDTX_WH",
-                                        "SS_TIPS",   "ALLOC_TPS", "DEP_BENF", "NON_PLAN",     "DEF_COMP",  "SICKPAYTX",
+                                        "SS_TIPS",   "ALLOC_TPS", "ADV_EIC",  "DEP_BENF", "NON_PLAN",     "DEF_COMP",  "SICKPAYTX",
                                         "CONTACT_NAME", "EMAIL",  "PHONE",    "FAX",          "ESTAB_NUM", "NONEAPPLY"};
     return columns;
 }
@@ -93,11 +98,12 @@ struct KindBox {
     const char* column;
     const char* text;
     bool prefix;
+    const char* fullText = nullptr;   // the whole type of a box matched by prefix
 };
 const KindBox kPayerTypes[] = {
-    {"941_CHKBX", "941", true},
-    {"943_CHKBX", "943", true},
-    {"944_CHKBX", "944", true},
+    {"941_CHKBX", "941", true, "941 (Regular)"},
+    {"943_CHKBX", "943", true, "943 (Agricultural)"},
+    {"944_CHKBX", "944", true, "944 (Annual)"},
     {"MIL_CHKBX", "Military", false},
     {"CT1_CHKBX", "Railroad (CT-1)", false},
     {"942_CHKBX", "Household Employer", false},
@@ -111,26 +117,6 @@ const KindBox kEmployerKinds[] = {
     {"State501c", "State/local 501c", false},
     {"FederalGovt", "Federal govt.", false},
 };
-
-// One statement setting each box of the list "X" when the payer's text names it.
-template <std::size_t N>
-bool setKindBoxes(DBObj& db, qint64 payerKey, const KindBox (&boxes)[N], const QString& text,
-                  const QString& description)
-{
-    QStringList assignments;
-    QVariantList params;
-    for (const KindBox& box : boxes) {
-        const QString named = QString::fromLatin1(box.text);
-        const bool marked = box.prefix ? text.left(3).compare(named, Qt::CaseInsensitive) == 0
-                                       : text.compare(named, Qt::CaseInsensitive) == 0;
-        assignments.append(bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?"));
-        params.append(marked ? QStringLiteral("X") : QString(QLatin1String("")));
-    }
-    params.append(payerKey);
-    return run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ?"),
-               params, description);
-}
 
 } // namespace
 
@@ -153,8 +139,9 @@ bool IsDeferredCompensationCode(const QString& code)
     return codes.contains(code.trimmed(), Qt::CaseInsensitive);
 }
 
-std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing)
+std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& rule)
 {
+    const W3Filing filing = rule.filing;
     try {
         Transaction tx(db);
         if (!run(db, QStringLiteral("DELETE FROM TempW3"), {}, QStringLiteral("Delete TempW3")))
@@ -200,8 +187,14 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing)
             row << snap.Value(first).toLongLong();
             for (int i = 0; i < sums; ++i)
                 row << w3Total(snap.Value(first + 1 + i).toLongLong());
-            deferredTotal += snap.Value(first + 1 + sums).toLongLong();
-            sickPayTotal += snap.Value(first + 2 + sums).toLongLong();
+            const std::optional<qint64> deferred = AddCents(deferredTotal, snap.Value(first + 1 + sums).toLongLong());
+            const std::optional<qint64> sick = AddCents(sickPayTotal, snap.Value(first + 2 + sums).toLongLong());
+            if (!deferred || !sick) {
+                db.CloseSnap(snap);
+                return std::nullopt;
+            }
+            deferredTotal = *deferred;
+            sickPayTotal = *sick;
             groups << row;
         }
         db.CloseSnap(snap);
@@ -210,11 +203,17 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing)
         targets << QStringLiteral("TOT_FORMS");
         for (const auto& [column, target] : summedBoxes())
             targets << target;
-        targets << QStringLiteral("DEF_COMP") << QStringLiteral("HIRE_WAGE") << QStringLiteral("SICKPAYTX")
-                << QStringLiteral("NONEAPPLY") << QStringLiteral("FILING");
+        targets << QStringLiteral("DEF_COMP") << QStringLiteral("HIRE_WAGE") << QStringLiteral("SICKPAYTX");
+        if (rule.presetNoneApply)
+            targets << QStringLiteral("NONEAPPLY");
+        if (rule.writeFiling)
+            targets << QStringLiteral("FILING");
         for (QVariantList row : groups) {
-            row << w3Total(deferredTotal) << QString(QLatin1String("")) << w3Total(sickPayTotal) << QStringLiteral("X")
-                << W3FilingLetter(filing);
+            row << w3Total(deferredTotal) << QString(QLatin1String("")) << w3Total(sickPayTotal);
+            if (rule.presetNoneApply)
+                row << QStringLiteral("X");
+            if (rule.writeFiling)
+                row << W3FilingLetter(filing);
             if (!run(db, QStringLiteral("INSERT INTO TempW3 (") + targets.join(QStringLiteral(", "))
                              + QStringLiteral(") VALUES (") + marks(targets.size()) + QLatin1Char(')'),
                      row, QStringLiteral("Insert TempW3")))
@@ -227,23 +226,260 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing)
     }
 }
 
-bool RefreshW3PayerKind(DBObj& db, qint64 payerKey)
+std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing)
+{
+    return BuildTempW3(db, payerKey, W3TotalsRule{filing});
+}
+
+W3Filing W3FilingOf(const QString& letter)
+{
+    if (letter == QLatin1String("P"))
+        return W3Filing::Paper;
+    if (letter == QLatin1String("E"))
+        return W3Filing::Efile;
+    return W3Filing::All;
+}
+
+const QStringList& W3MoneyColumns()
+{
+    static const QStringList columns = {"WAGES",   "FEDTX_WH", "SS_WAGES", "SSTX_WH",  "MED_WAGES", "MEDTX_WH", "SS_TIPS",
+                                        "ALLOC_TPS", "ADV_EIC", "DEP_BENF", "NON_PLAN", "DEF_COMP",  "SICKPAYTX"};
+    return columns;
+}
+
+bool ReadTempW3(DBObj& db)
 {
     try {
+        Transaction tx(db);
         RecordSet snap;
-        if (!db.OpenSnap(snap, QStringLiteral("SELECT TYPE, KIND FROM COMPANY WHERE COMPANYID = ?"), {payerKey}))
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT rowid, ") + W3MoneyColumns().join(QStringLiteral(", "))
+                                   + QStringLiteral(" FROM TempW3")))
             return false;
-        const bool found = !snap.IsEOF();
-        const QString type = found ? snap.Value(0).toString() : QString();
-        const QString kind = found ? snap.Value(1).toString() : QString();
+        QList<QVariantList> updates;
+        for (; !snap.IsEOF(); snap.MoveNext()) {
+            QVariantList values;
+            for (int i = 0; i < int(W3MoneyColumns().size()); ++i) {
+                const QString text = snap.Value(i + 1).toString().trimmed();
+                const std::optional<double> value = VbVal(text);
+                values << (text.isEmpty() || text == QLatin1String("0") || !value
+                               ? QString(QLatin1String(""))
+                               : CentsText(std::llround(*value * 100.0)));
+            }
+            values << snap.Value(0);
+            updates << values;
+        }
         db.CloseSnap(snap);
-        // A W-3 row without its payer keeps its marks.
-        if (!found)
-            return true;
-        return setKindBoxes(db, payerKey, kPayerTypes, type, QStringLiteral("TYPE"))
-               && setKindBoxes(db, payerKey, kEmployerKinds, kind, QStringLiteral("KIND"));
+        QStringList assignments;
+        for (const QString& column : W3MoneyColumns())
+            assignments << column + QStringLiteral(" = ?");
+        for (const QVariantList& values : updates) {
+            if (!run(db, QStringLiteral("UPDATE TempW3 SET ") + assignments.join(QStringLiteral(", "))
+                             + QStringLiteral(" WHERE rowid = ?"),
+                     values, QStringLiteral("Format TempW3")))
+                return false;
+        }
+        tx.commit();
+        return true;
     } catch (const DbError&) {
         return false;
+    }
+}
+
+namespace {
+
+// The marks of a payer's type and kind, one per box of the two groups, in their order.
+QVariantList kindMarks(const QString& type, const QString& kind, W3KindMatch match)
+{
+    QVariantList marks;
+    for (const KindBox& box : kPayerTypes) {
+        const QString named = QString::fromLatin1(box.text);
+        const bool marked = box.prefix && match == W3KindMatch::Prefix
+                                ? type.left(3).compare(named, Qt::CaseInsensitive) == 0
+                                : type.compare(box.prefix ? QString::fromLatin1(box.fullText) : named,
+                                               Qt::CaseInsensitive)
+                                      == 0;
+        marks << (marked ? QStringLiteral("X") : QString(QLatin1String("")));
+    }
+    for (const KindBox& box : kEmployerKinds)
+        marks << (kind.compare(QString::fromLatin1(box.text), Qt::CaseInsensitive) == 0 ? QStringLiteral("X")
+                                                                                       : QString(QLatin1String("")));
+    return marks;
+}
+
+// The kind boxes of a table's rows of the payer (W3 or TempW3) from its COMPANY row.
+bool markKinds(DBObj& db, const QString& table, qint64 payerKey, W3KindMatch match)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap, QStringLiteral("SELECT TYPE, KIND FROM COMPANY WHERE COMPANYID = ?"), {payerKey}))
+        return false;
+    const bool found = !snap.IsEOF();
+    const QString type = found ? snap.Value(0).toString() : QString();
+    const QString kind = found ? snap.Value(1).toString() : QString();
+    db.CloseSnap(snap);
+    // Rows without their payer keep their marks.
+    if (!found)
+        return true;
+    QStringList assignments;
+    for (const KindBox& box : kPayerTypes)
+        assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+    for (const KindBox& box : kEmployerKinds)
+        assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+    QVariantList params = kindMarks(type, kind, match);
+    params << payerKey;
+    return run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                       + QStringLiteral(" WHERE COMPFEDID = ?"),
+               params, QStringLiteral("TYPE"));
+}
+
+bool emptyTempW3(DBObj& db)
+{
+    return run(db, QStringLiteral("DELETE FROM TempW3"), {}, QStringLiteral("Delete TempW3"));
+}
+
+bool tempW3Rows(DBObj& db, qint64& rows)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap, QStringLiteral("SELECT COUNT(*) FROM TempW3")))
+        return false;
+    rows = snap.Value(0).toLongLong();
+    db.CloseSnap(snap);
+    return true;
+}
+
+using Status = std::function<void(const QString&)>;
+
+void show(const Status& status, const QString& text)
+{
+    if (status)
+        status(text);
+}
+
+// The e-file and paper builders and the e-file rebuild: one totals rule, varied.
+struct W3Builder {
+    W3TotalsRule rule;
+    bool nullCleanUps = true;
+    W3KindMatch kindMatch = W3KindMatch::FullText;
+};
+
+bool buildAndKeep(DBObj& db, std::optional<qint64> payerKey, const W3Builder& builder, const Status& status)
+{
+    try {
+        Transaction tx(db);
+        if (!payerKey) {
+            if (!emptyTempW3(db))
+                return false;
+            tx.commit();
+            return true;
+        }
+        if (builder.nullCleanUps
+            && (!run(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
+                     QStringLiteral("UPDATE Company's EMAIL"))
+                || !run(db, QStringLiteral("UPDATE W2 SET VOID = '' WHERE VOID IS NULL"), {},
+                        QStringLiteral("UPDATE W2 NULL"))))
+            return false;
+        const bool kept = BuildTempW3(db, *payerKey, builder.rule) && ReadTempW3(db)
+                          && KeepW3Row(db, *payerKey, builder.rule.filing, builder.kindMatch, status);
+        show(status, QString());
+        if (!kept)
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        show(status, QString());
+        return false;
+    }
+}
+
+} // namespace
+
+bool SetW3PayerKind(DBObj& db, qint64 payerKey, W3KindMatch match)
+{
+    try {
+        return markKinds(db, QStringLiteral("W3"), payerKey, match);
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool RefreshW3PayerKind(DBObj& db, qint64 payerKey)
+{
+    return SetW3PayerKind(db, payerKey, W3KindMatch::Prefix);
+}
+
+bool SetTempW3PayerKind(DBObj& db)
+{
+    try {
+        Transaction tx(db);
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT DISTINCT COMPFEDID FROM TempW3 WHERE COMPFEDID IS NOT NULL")))
+            return false;
+        QList<qint64> payers;
+        for (; !snap.IsEOF(); snap.MoveNext())
+            payers << snap.Value(0).toLongLong();
+        db.CloseSnap(snap);
+        for (qint64 payer : payers) {
+            if (!markKinds(db, QStringLiteral("TempW3"), payer, W3KindMatch::Prefix))
+                return false;
+        }
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, W3KindMatch match,
+                                   const std::function<void(const QString&)>& status)
+{
+    try {
+        Transaction tx(db);
+        const QString letter = W3FilingLetter(filing);
+        qint64 rows = 0;
+        if (!tempW3Rows(db, rows))
+            return std::nullopt;
+        RecordSet snap;
+        if (!db.OpenSnap(snap, QStringLiteral("SELECT COMPFEDID FROM W3 WHERE COMPFEDID = ? AND FILING = ? LIMIT 1"),
+                         {payerKey, letter}))
+            return std::nullopt;
+        const bool stored = !snap.IsEOF();
+        db.CloseSnap(snap);
+        W3RowStep step = W3RowStep::Unchanged;
+        if (rows > 0 && stored) {
+            show(status, QStringLiteral("Update W3 info"));
+            // The first set of W-2s when several disagree on the employer's lines.
+            QStringList assignments;
+            for (const QString& column : paperColumns())
+                assignments.append(bracketed(column) + QStringLiteral(" = (SELECT t.") + bracketed(column)
+                                   + QStringLiteral(" FROM TempW3 t WHERE t.COMPFEDID = W3.COMPFEDID "
+                                                    "ORDER BY t.rowid LIMIT 1)"));
+            if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
+                             + QStringLiteral(" WHERE COMPFEDID = ? AND FILING = ?"),
+                     {payerKey, letter}, QStringLiteral("Update W3")))
+                return std::nullopt;
+            step = W3RowStep::Updated;
+        } else if (rows > 0) {
+            show(status, QStringLiteral("Create W3 info"));
+            const QString list = QStringLiteral("COMPFEDID, CTRL_NO, TOT_FORMS, E_FEDID, E_NAME, E_NAME2, E_ADDRLN1, "
+                                                "E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, MED_WAGES, "
+                                                "MEDTX_WH, SS_TIPS, ALLOC_TPS, ADV_EIC, DEP_BENF, NON_PLAN, DEF_COMP, "
+                                                "SICKPAYTX, CONTACT_NAME, EMAIL, PHONE, FAX, ESTAB_NUM, NONEAPPLY");
+            if (!run(db, QStringLiteral("INSERT INTO W3 (") + list + QStringLiteral(", FILING) SELECT ") + list
+                             + QStringLiteral(", ? FROM TempW3 ORDER BY rowid"),
+                     {letter}, QStringLiteral("Insert Into W3")))
+                return std::nullopt;
+            step = W3RowStep::Created;
+        } else if (stored) {
+            if (!run(db, QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = ? AND FILING = ?"), {payerKey, letter},
+                     QStringLiteral("Delete W3 record")))
+                return std::nullopt;
+            step = W3RowStep::Deleted;
+        }
+        if ((step == W3RowStep::Created || step == W3RowStep::Updated) && !SetW3PayerKind(db, payerKey, match))
+            return std::nullopt;
+        tx.commit();
+        return step;
+    } catch (const DbError&) {
+        return std::nullopt;
     }
 }
 
@@ -252,48 +488,11 @@ bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerNa
     try {
         Transaction tx(db);
         if (employerName.isEmpty()) {
-            if (!run(db, QStringLiteral("DELETE FROM TempW3"), {}, QStringLiteral("Delete TempW3")))
+            if (!emptyTempW3(db))
                 return false;
         } else {
-            if (!payerKey)
-                return false;
-            const std::optional<int> rows = BuildTempW3(db, *payerKey, W3Filing::Paper);
-            if (!rows)
-                return false;
-            RecordSet snap;
-            if (!db.OpenSnap(snap, QStringLiteral("SELECT COMPFEDID FROM W3 WHERE COMPFEDID = ? AND FILING = 'P' LIMIT 1"),
-                             {*payerKey}))
-                return false;
-            const bool paperRow = !snap.IsEOF();
-            db.CloseSnap(snap);
-            const QStringList& columns = paperColumns();
-            if (*rows > 0 && paperRow) {
-                // The first set of W-2s when several disagree on the employer's lines.
-                QStringList assignments;
-                for (const QString& column : columns)
-                    assignments.append(bracketed(column) + QStringLiteral(" = (SELECT t.") + bracketed(column)
-                                       + QStringLiteral(" FROM TempW3 t WHERE t.COMPFEDID = W3.COMPFEDID "
-                                                        "ORDER BY t.rowid LIMIT 1)"));
-                if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
-                                 + QStringLiteral(" WHERE COMPFEDID = ? AND FILING = 'P'"),
-                         {*payerKey}, QStringLiteral("Update W3")))
-                    return false;
-            } else if (*rows > 0) {
-                const QString list = QStringLiteral("COMPFEDID, CTRL_NO, TOT_FORMS, E_FEDID, E_NAME, E_NAME2, E_ADDRLN1, "
-                                                    "E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, MED_WAGES, "
-                                                    "MEDTX_WH, SS_TIPS, ALLOC_TPS, ADV_EIC, DEP_BENF, NON_PLAN, DEF_COMP, "
-                                                    "SICKPAYTX, CONTACT_NAME, EMAIL, PHONE, FAX, ESTAB_NUM, NONEAPPLY, "
-                                                    "FILING");
-                if (!run(db, QStringLiteral("INSERT INTO W3 (") + list + QStringLiteral(") SELECT ") + list
-                                 + QStringLiteral(" FROM TempW3 ORDER BY rowid"),
-                         {}, QStringLiteral("Insert Into W3")))
-                    return false;
-            } else if (paperRow) {
-                if (!run(db, QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = ? AND FILING = 'P'"), {*payerKey},
-                         QStringLiteral("Delete W3 record")))
-                    return false;
-            }
-            if (*rows > 0 && !RefreshW3PayerKind(db, *payerKey))
+            if (!payerKey || !BuildTempW3(db, *payerKey, W3Filing::Paper)
+                || !KeepW3Row(db, *payerKey, W3Filing::Paper, W3KindMatch::Prefix))
                 return false;
         }
         // The totals a W-3 row may still hold as Null, in every W-3 row.
@@ -311,8 +510,70 @@ bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerNa
     }
 }
 
-bool CreateW3All(DBObj&, Prompter&, std::optional<qint64>)
+bool CreateW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status)
 {
-    // Totals of the payer's finished W-2s into TempW3 come with the W-3 module.
-    return false;
+    return buildAndKeep(db, payerKey, W3Builder{W3TotalsRule{W3Filing::Efile}}, status);
+}
+
+bool CreateW3Paper(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status)
+{
+    return buildAndKeep(db, payerKey, W3Builder{W3TotalsRule{W3Filing::Paper}}, status);
+}
+
+bool RebuildW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status)
+{
+    const W3Builder builder{W3TotalsRule{W3Filing::Efile, true, false}, false, W3KindMatch::Prefix};
+    return buildAndKeep(db, payerKey, builder, status);
+}
+
+bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
+{
+    qint64 rows = 0;
+    try {
+        Transaction tx(db);
+        if (!emptyTempW3(db))
+            return false;
+        if (!payerKey) {
+            tx.commit();
+            return false;
+        }
+        if (!BuildTempW3(db, *payerKey, W3TotalsRule{W3Filing::All, false, false}) || !SetTempW3PayerKind(db)
+            || !ReadTempW3(db) || !tempW3Rows(db, rows))
+            return false;
+        tx.commit();
+    } catch (const DbError&) {
+        return false;
+    }
+    if (rows == 0)
+        prompter.msgBox(QStringLiteral("No W3 information for this company."), int(MsgIcon::Information),
+                        QStringLiteral("W-3"));
+    return rows > 0;
+}
+
+bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3Filing filing)
+{
+    qint64 rows = 0;
+    try {
+        Transaction tx(db);
+        if (!emptyTempW3(db))
+            return false;
+        if (payerKey) {
+            QStringList columns;
+            for (const QString& column : SharedColumnNames(db, QStringLiteral("W3"), QStringLiteral("TempW3")))
+                columns << bracketed(column);
+            const QString list = columns.join(QStringLiteral(", "));
+            if (!run(db, QStringLiteral("INSERT INTO TempW3 (") + list + QStringLiteral(") SELECT ") + list
+                             + QStringLiteral(" FROM W3 WHERE FILING = ? AND COMPFEDID = ?"),
+                     {W3FilingLetter(filing), *payerKey}, QStringLiteral("Prepare W3 record"))
+                || !tempW3Rows(db, rows))
+                return false;
+        }
+        tx.commit();
+    } catch (const DbError&) {
+        return false;
+    }
+    if (rows == 0)
+        prompter.msgBox(QStringLiteral("No W-3 information for this company."), int(MsgIcon::Information),
+                        QStringLiteral("W-3"));
+    return rows > 0;
 }

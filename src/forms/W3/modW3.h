@@ -1,14 +1,19 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class DBObj;
 class Prompter;
 
-// The W-3 transmittal's totals.
+// The W-3 transmittal's totals: one rule that totals a payer's finished W-2s into the
+// work table TempW3, and the builders that vary it (which W-2s, whether the rows carry
+// the filing letter and the preset "None apply" mark, how the kind boxes match the
+// payer's type) and keep the payer's stored W3 rows in step with it.
 
 // The W-2s a W-3 totals, by the way they are filed.
 enum class W3Filing {
@@ -18,24 +23,61 @@ enum class W3Filing {
 };
 // The filing letter of the W-3 row ("P", "E", "A").
 QString W3FilingLetter(W3Filing filing);
+// The filing of a letter: "P", "E", anything else All.
+W3Filing W3FilingOf(const QString& letter);
 
 // A box 12 code whose amount is deferred compensation (W-3 box 12a): D, E, F, G, H, S,
 // Y, AA, BB and EE, compared without regard to case.
 bool IsDeferredCompensationCode(const QString& code);
 
+// The 13 money columns of TempW3 and W3 that the totals fill.
+const QStringList& W3MoneyColumns();
+
+// How one builder runs the totals rule.
+struct W3TotalsRule {
+    W3Filing filing = W3Filing::Paper;
+    bool writeFiling = true;        // the rows carry the filing letter
+    bool presetNoneApply = true;    // NONEAPPLY "X" before any kind marks
+};
+
 // Empties TempW3 and totals the payer's finished W-2s of the filing (YEAR "X") into it:
 // one row per set of W-2s that agree on the employer's lines, with the payer's EIN,
 // telephone, fax, establishment number, contact and e-mail from COMPANY, the number of
-// W-2s with wages, the sums of boxes 1 to 8, 10 and 11, the deferred compensation of
-// box 12 and the federal tax of the W-2s marked for third-party sick pay (both over the
-// same W-2s, on every row), HIRE_WAGE empty, NONEAPPLY "X" and the filing letter. Sums
-// are made in whole cents and stored as W-3 totals are: "1234.50", a zero total as the
-// empty text. Returns the number of rows written; none when a statement failed.
+// W-2s with wages, the sums of boxes 1 to 11, the deferred compensation of box 12 and
+// the federal tax of the W-2s marked for third-party sick pay (both over the same W-2s,
+// on every row), HIRE_WAGE empty. Sums are made in whole cents and stored as W-3 totals
+// are: "1234.50", a zero total as the empty text. Returns the number of rows written;
+// none when a statement failed.
+std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& rule);
 std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing);
 
-// The payer's W-3 rows take the kind-of-payer and kind-of-employer marks of its
-// COMPANY.TYPE and COMPANY.KIND ("X" in the one box each names, the others empty).
+// ReadTempW3: the money columns of every TempW3 row as W-3 totals: "0" and the empty
+// text become empty, any other number two decimals without separators ("1234.5" ->
+// "1234.50").
+bool ReadTempW3(DBObj& db);
+
+// How the kind-of-payer boxes 941, 943 and 944 match COMPANY.TYPE: by its full text
+// ("941 (Regular)") or by the form number it begins with.
+enum class W3KindMatch { FullText, Prefix };
+
+// SetW3PayerKind: the payer's W3 rows take the kind-of-payer and kind-of-employer marks
+// of its COMPANY.TYPE and COMPANY.KIND ("X" in the one box each names, the others
+// empty). A payer without a COMPANY row keeps its marks.
+bool SetW3PayerKind(DBObj& db, qint64 payerKey, W3KindMatch match = W3KindMatch::FullText);
+// SetW3PayerKindByPrefix, as the W-2 save's and the e-file rebuild's kind step runs it.
 bool RefreshW3PayerKind(DBObj& db, qint64 payerKey);
+// SetTempW3PayerKind: every TempW3 row's marks from its payer, 941/943/944 by prefix.
+bool SetTempW3PayerKind(DBObj& db);
+
+// What the row step did to the payer's W3 row of a filing.
+enum class W3RowStep { Created, Updated, Deleted, Unchanged };
+// The payer's W3 row of the filing kept in step with TempW3: updated from its first row
+// (the columns the totals make; the control number, EIN and what the W-3 screen keeps
+// stay), created from every TempW3 row when missing, deleted when TempW3 is empty; the
+// kind marks follow an update or insert. `status` shows "Update W3 info" or "Create W3
+// info" while it writes. None when a statement failed.
+std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, W3KindMatch match,
+                                   const std::function<void(const QString&)>& status = {});
 
 // W3Task: the payer's paper W-3 kept in step with its finished paper W-2s. TempW3 is
 // rebuilt; with an employer on the screen (`employerName` not empty) the payer's paper
@@ -44,10 +86,24 @@ bool RefreshW3PayerKind(DBObj& db, qint64 payerKey);
 // Null become empty texts. One unit of work: false (nothing kept) when a statement failed.
 bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName);
 
-// CreateW3All: will total all finished W-2s of the payer into TempW3 for the W-3
-// screen's "All" view, and show "No W3 information for this company." when there are
-// none. True when TempW3 holds the payer's row (the screen binds it); False otherwise
-// (the caller clears the screen and the navigator's payer choice). Its totals are to
-// add up through AddCents (Cents.h), failing with MsgTotalTooLarge rather than writing
-// a total that wrapped round.
+// CreateW3Efile and CreateW3Paper (the e-file screen's builders): the payer's e-file or
+// paper totals into TempW3 with the filing letter and "None apply" preset, then its W3
+// row of that filing kept in step (kind boxes by full text). `status` is emptied at the
+// end. One unit of work; without a payer only TempW3 is emptied.
+bool CreateW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status = {});
+bool CreateW3Paper(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status = {});
+
+// RebuildW3Efile (every opening of the W-3 screen): as CreateW3Efile without the Null
+// clean-ups and the "None apply" preset, the kind boxes by prefix.
+bool RebuildW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status = {});
+
+// CreateW3All: totals all finished W-2s of the payer into TempW3 for the W-3 screen's
+// "All" view (no filing letter), with the kind boxes of the payer (by prefix). True when
+// TempW3 holds the payer's row (the screen binds it); otherwise, with a payer, "No W3
+// information for this company." was shown and the caller clears the screen and the
+// navigator's payer choice.
 bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey);
+
+// PrepareW3: TempW3 := the payer's stored W3 row of the filing ("P" or "E"). True when
+// there is one; otherwise "No W-3 information for this company." was shown.
+bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3Filing filing);

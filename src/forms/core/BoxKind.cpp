@@ -195,3 +195,18 @@ DateLeave LeaveDateBox(const QString& text)
         leave.verdict = DateLeave::Verdict::Invalid;
     return leave;
 }
+
+std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength,
+                                       QChar typed)
+{
+    const bool digit = typed.unicode() >= u'0' && typed.unicode() <= u'9';
+    if (!digit && typed != u'(' && typed != u')' && typed != u' ' && typed != u'-')
+        return std::nullopt;
+    const qsizetype start = qBound<qsizetype>(0, selectionStart, text.size());
+    const qsizetype length = qBound<qsizetype>(0, selectionLength, text.size() - start);
+    const QString composed = text.left(start) + typed + text.mid(start + length);
+    MaskedTyping typing;
+    typing.text = FormatPhone(composed);
+    typing.caret = qBound<qsizetype>(0, start + length + (typing.text.size() - text.size()), typing.text.size());
+    return typing;
+}

@@ -78,6 +78,12 @@ struct MaskedTyping {
     qsizetype caret = 0;
 };
 MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed);
+// The telephone mask of the transmittal screens: a digit, "(", ")", a blank or "-"
+// typed at the caret, replacing the selection, then the whole number laid out again by
+// FormatPhone; the caret moves on by the change in length. None for any other
+// character (dropped); Backspace is left to the box.
+std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength,
+                                       QChar typed);
 
 // What leaving a date box comes to.
 struct DateLeave {

@@ -1,0 +1,277 @@
+#include "TransmittalScreen.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "AmountBox.h"
+#include "BindingCodes.h"
+#include "BoxKind.h"
+#include "CForm.h"
+#include "EntryScreenHost.h"
+#include "Prompter.h"
+
+TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString formKey, QString title,
+                                     QString updatedNotice, QWidget* parent)
+    : QWidget(parent)
+    , m_db(db)
+    , m_prompter(prompter)
+    , m_formKey(std::move(formKey))
+    , m_title(std::move(title))
+    , m_updatedNotice(std::move(updatedNotice))
+{
+    m_filter = new BoxEventFilter(*this, this);
+    m_grid = new QGridLayout(this);
+    setStyleSheet(QStringLiteral("QLabel { background-color: #E0E0E0; } TransmittalScreen { background-color: #E0E0E0; }"));
+    setAutoFillBackground(true);
+    QPalette shade = palette();
+    shade.setColor(QPalette::Window, QColor(224, 224, 224));
+    setPalette(shade);
+
+    lblFormYear = new QLabel(QStringLiteral("2015"), this);
+    lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
+    cboMethod = new QComboBox(this);
+    cboMethod->setObjectName(QStringLiteral("cboMethod"));
+    cboMethod->addItems({QString(), QStringLiteral("Paper"), QStringLiteral("E-File"), QStringLiteral("All")});
+    cmdSave = new QPushButton(QStringLiteral("&Save"), this);
+    cmdSave->setObjectName(QStringLiteral("cmdSave"));
+    cmdCompPrint = new QPushButton(QStringLiteral("P&rint"), this);
+    cmdCompPrint->setObjectName(QStringLiteral("cmdCompPrint"));
+    lblRecordUpdated = new QLabel(this);
+    lblRecordUpdated->setObjectName(QStringLiteral("lblRecordUpdated"));
+    lblRecordUpdated->setAlignment(Qt::AlignCenter);
+    lblRecordUpdated->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(300);
+    connect(Timer1, &QTimer::timeout, this, &TransmittalScreen::Timer1_Timer);
+    connect(cmdSave, &QPushButton::clicked, this, &TransmittalScreen::cmdSave_Click);
+    connect(cmdCompPrint, &QPushButton::clicked, this, &TransmittalScreen::cmdCompPrint_Click);
+}
+
+TransmittalScreen::~TransmittalScreen() = default;
+
+QString TransmittalScreen::BoxText(const QString& name) const
+{
+    return text(name);
+}
+
+void TransmittalScreen::ShowBesideNavigator()
+{
+    show();
+    raise();
+}
+
+QLineEdit* TransmittalScreen::box(const QString& name) const
+{
+    return m_boxes.value(name);
+}
+
+QString TransmittalScreen::text(const QString& name) const
+{
+    const QLineEdit* made = box(name);
+    return made ? made->text() : QString();
+}
+
+void TransmittalScreen::setText(const QString& name, const QString& text)
+{
+    if (QLineEdit* made = box(name))
+        made->setText(text);
+}
+
+QHash<QString, QString> TransmittalScreen::texts() const
+{
+    QHash<QString, QString> all;
+    for (auto it = m_boxes.constBegin(); it != m_boxes.constEnd(); ++it)
+        all.insert(it.key(), it.value()->text());
+    return all;
+}
+
+QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool locked, TransmittalKeys keys, bool tracked,
+                                     bool selectOnEntry)
+{
+    auto* made = new QLineEdit(this);
+    made->setObjectName(name);
+    if (maxLength > 0)
+        made->setMaxLength(maxLength);
+    made->setReadOnly(locked);
+    if (keys == TransmittalKeys::Money)
+        made->setAlignment(Qt::AlignRight);
+    if (keys == TransmittalKeys::Mark) {
+        made->setAlignment(Qt::AlignCenter);
+        made->setMaxLength(1);
+        QFont bold = made->font();
+        bold.setBold(true);
+        made->setFont(bold);
+    }
+    m_boxes.insert(name, made);
+    m_keys.insert(made, keys);
+    m_selectOnEntry.insert(made, selectOnEntry);
+    m_names.append(name);
+    m_filter->watch(made);
+    if (tracked) {
+        connect(made, &QLineEdit::textChanged, this, [this] {
+            if (transmittalShown())
+                m_bChange = true;
+        });
+    }
+    return made;
+}
+
+const NavigatorState& TransmittalScreen::navigatorState() const
+{
+    static const NavigatorState none;
+    return m_navigator ? m_navigator->State() : none;
+}
+
+bool TransmittalScreen::bindRow(const QString& table, const QList<std::pair<QString, QString>>& columns,
+                                const QStringList& numberColumns, qint64 payerKey)
+{
+    m_binding = std::make_unique<CForm>(m_db, m_prompter);
+    QStringList selected;
+    for (const auto& [column, control] : columns) {
+        QLineEdit* made = box(control);
+        if (!made)
+            continue;
+        m_binding->AddField(column, numberColumns.contains(column) ? FLONG : FSTR, false, DTEXT, made);
+        selected << QLatin1Char('[') + column + QStringLiteral("] <<") + column + QStringLiteral(">>");
+    }
+    if (!m_binding->SetSelect(QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                              + table + QLatin1Char(' ')))
+        return false;
+    m_binding->SetSelectWhere(QStringLiteral("COMPFEDID = ?"), {payerKey});
+    return m_binding->ExecuteSelect() && m_binding->NumRecs() > 0 && m_binding->LoadToForm();
+}
+
+void TransmittalScreen::releaseBinding()
+{
+    m_binding.reset();
+}
+
+void TransmittalScreen::showUpdatedNotice()
+{
+    lblRecordUpdated->setText(m_updatedNotice);
+    lblRecordUpdated->show();
+    m_blinkTicks = 0;
+    Timer1->start();
+}
+
+void TransmittalScreen::Timer1_Timer()
+{
+    // The counter belongs to this screen and stops at the second tick.
+    ++m_blinkTicks;
+    if (m_blinkTicks >= 2) {
+        lblRecordUpdated->hide();
+        Timer1->stop();
+        m_blinkTicks = 0;
+    }
+}
+
+bool TransmittalScreen::confirmUnsaved(bool shown)
+{
+    if (!shown)
+        m_bChange = false;
+    if (!m_bChange)
+        return false;
+    return m_prompter.msgBox(QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data "
+                                            "and continue."),
+                             int(MsgButtons::YesNo) + int(MsgIcon::Question), m_title)
+           == MsgResult::Yes;
+}
+
+void TransmittalScreen::cmdSave_Click()
+{
+    if (m_navigator)
+        m_navigator->PressSave();
+}
+
+void TransmittalScreen::cmdCompPrint_Click()
+{
+    beforePrint();
+    if (confirmUnsaved(editsAreShown()))
+        return;
+    if (m_host) {
+        m_host->unloadPrintScreen();
+        m_host->unloadNavigator();
+        m_host->showTutorialIfFlagged();
+        if (m_host->tutorialOpen())
+            m_host->turnTutorialTo(4);
+        m_host->showPrintScreenFromForm();
+    }
+}
+
+void TransmittalScreen::closeEvent(QCloseEvent* event)
+{
+    // Only a close the user asks for at the window asks about unsaved edits.
+    if (event->spontaneous() && confirmUnsaved(editsAreShown())) {
+        event->ignore();
+        return;
+    }
+    releaseBinding();
+    QWidget::closeEvent(event);
+}
+
+bool TransmittalScreen::boxKeyTyped(QWidget* widget, QChar typed)
+{
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    if (!made)
+        return false;
+    switch (m_keys.value(made)) {
+    case TransmittalKeys::Free:
+        return false;
+    case TransmittalKeys::Upper:
+        if (typed.isLower() && !made->isReadOnly()) {
+            made->insert(typed.toUpper());
+            return true;
+        }
+        return false;
+    case TransmittalKeys::Money:
+        return !AmountKeyAllowed(typed);
+    case TransmittalKeys::Mark:
+        if (typed == u'X' || typed == u'x')
+            markChosen(made);
+        return true;
+    case TransmittalKeys::Phone: {
+        if (typed.unicode() == kBackspace)
+            return false;
+        const qsizetype start = made->hasSelectedText() ? made->selectionStart() : made->cursorPosition();
+        const qsizetype length = made->hasSelectedText() ? made->selectedText().size() : 0;
+        if (const std::optional<MaskedTyping> typing = PhoneTyped(made->text(), start, length, typed)) {
+            made->setText(typing->text);
+            made->setCursorPosition(int(typing->caret));
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+void TransmittalScreen::boxEntered(QWidget* widget)
+{
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    if (!made)
+        return;
+    enteredBox(made);
+    if (m_selectOnEntry.value(made)) {
+        // The caret at the start, the whole text selected.
+        made->setCursorPosition(made->text().size());
+        made->cursorBackward(true, int(made->text().size()));
+    }
+}
+
+bool TransmittalScreen::boxLeft(QWidget* widget)
+{
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    return !made || leftBox(made);
+}
+
+void TransmittalScreen::boxClicked(QWidget* widget)
+{
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    if (made && m_keys.value(made) == TransmittalKeys::Mark)
+        markChosen(made);
+}

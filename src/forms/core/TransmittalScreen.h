@@ -1,0 +1,150 @@
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "BoxEventFilter.h"
+#include "NavigatorLink.h"
+#include "SummaryEntryScreen.h"
+
+class CForm;
+class DBObj;
+class EntryScreenHost;
+class Prompter;
+class QCloseEvent;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimer;
+
+// What a transmittal screen's box does with typed keys.
+enum class TransmittalKeys {
+    Free,     // every key
+    Upper,    // typed letters become capitals
+    Phone,    // the telephone mask (PhoneTyped)
+    Money,    // digits, the point, Backspace and Tab
+    Mark,     // an "X" box: "X" or "x" marks it as a click does, every other key is dropped
+};
+
+// One text box of a transmittal screen and the column of its work row it is bound to.
+struct TransmittalBox {
+    QString column;    // empty: not bound
+    bool number = false;
+};
+
+// What the W-3 and 1096 screens share: their boxes made by name, the key rules and the
+// select-all of their boxes, the change flag, the filing-method list, Save (the
+// navigator's Save) and Print, the "form updated." notice and its timer, the binding of
+// the payer's work row, and the unsaved-data question at Print and at the close box.
+// A screen adds its layout, its groups of marks and its members.
+class TransmittalScreen : public QWidget, public SummaryEntryScreen, protected BoxEventSink {
+    Q_OBJECT
+public:
+    TransmittalScreen(DBObj& db, Prompter& prompter, QString formKey, QString title, QString updatedNotice,
+                      QWidget* parent = nullptr);
+    ~TransmittalScreen() override;
+
+    void setHost(EntryScreenHost* host) { m_host = host; }
+    DBObj& db() const { return m_db; }
+    Prompter& prompter() const { return m_prompter; }
+
+    // --- EntryScreen ---
+    QString FormKey() const override { return m_formKey; }
+    void AttachNavigator(NavigatorLink* navigator) override { m_navigator = navigator; }
+    bool bChange() const override { return m_bChange; }
+    void SetBChange(bool changed) override { m_bChange = changed; }
+    bool Verify() override { return true; }
+    QString BoxText(const QString& name) const override;
+    void ShowBesideNavigator() override;
+
+    // The box of a name (null when the screen has none) and its text.
+    QLineEdit* box(const QString& name) const;
+    QString text(const QString& name) const;
+    void setText(const QString& name, const QString& text);
+    // Every box's text by name.
+    QHash<QString, QString> texts() const;
+
+    QComboBox* cboMethod = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdCompPrint = nullptr;
+    QLabel* lblFormYear = nullptr;
+    QLabel* lblRecordUpdated = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // The notice after a save: shown, then hidden at the second tick of Timer1.
+    void showUpdatedNotice();
+    void Timer1_Timer();
+    int blinkTicks() const { return m_blinkTicks; }
+
+    // The question before Print or a close from the close box; True when the user
+    // answered Yes (stay and save first). `shown`: a transmittal is on the screen;
+    // without one the change flag is dropped and nothing is asked.
+    bool confirmUnsaved(bool shown);
+
+public Q_SLOTS:
+    void cmdSave_Click();
+    void cmdCompPrint_Click();
+
+protected:
+    // Makes a box: its name (objectName), length limit (0: none), locked or not, key
+    // rule, whether its changes set bChange and whether entering it selects its text.
+    QLineEdit* addBox(const QString& name, int maxLength = 0, bool locked = false,
+                      TransmittalKeys keys = TransmittalKeys::Free, bool tracked = false, bool selectOnEntry = true);
+    // The boxes in the order they were made.
+    const QStringList& boxNames() const { return m_names; }
+    NavigatorLink* navigator() const { return m_navigator; }
+    // The navigator's state; an empty one without a navigator.
+    const NavigatorState& navigatorState() const;
+
+    // Binds the named boxes to the columns of `table` and loads the payer's row.
+    bool bindRow(const QString& table, const QList<std::pair<QString, QString>>& columns,
+                 const QStringList& numberColumns, qint64 payerKey);
+    void releaseBinding();
+
+    // What a change of a tracked box asks: a transmittal is on the screen.
+    virtual bool transmittalShown() const = 0;
+    // What the unsaved-data question asks before it is put: the edits belong to a
+    // transmittal on the screen.
+    virtual bool editsAreShown() const { return transmittalShown(); }
+    // A click on, or "X" typed into, a mark box.
+    virtual void markChosen(QLineEdit* mark) { (void)mark; }
+    // Leaving and entering a box, after the shared rules; false refuses the leave.
+    virtual bool leftBox(QLineEdit* box) { (void)box; return true; }
+    virtual void enteredBox(QLineEdit* box) { (void)box; }
+    // Print: what the screen hands the print screen before it opens.
+    virtual void beforePrint() {}
+
+    void closeEvent(QCloseEvent* event) override;
+
+    // BoxEventSink
+    bool boxKeyTyped(QWidget* box, QChar typed) override;
+    void boxEntered(QWidget* box) override;
+    bool boxLeft(QWidget* box) override;
+    void boxClicked(QWidget* box) override;
+
+    EntryScreenHost* m_host = nullptr;
+    BoxEventFilter* m_filter = nullptr;
+    QGridLayout* m_grid = nullptr;
+
+private:
+    DBObj& m_db;
+    Prompter& m_prompter;
+    QString m_formKey;
+    QString m_title;
+    QString m_updatedNotice;
+    NavigatorLink* m_navigator = nullptr;
+    bool m_bChange = false;
+    int m_blinkTicks = 0;
+    QHash<QString, QLineEdit*> m_boxes;
+    QHash<QLineEdit*, TransmittalKeys> m_keys;
+    QHash<QLineEdit*, bool> m_selectOnEntry;
+    QStringList m_names;
+    std::unique_ptr<CForm> m_binding;
+};

@@ -1,0 +1,230 @@
+// The W-3 and the 1096 from the main window: the real main window, navigator panel and
+// transmittal screens over a payer's saved W-2s and 1099-MISC returns.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorScreens.h"
+#include "PayerRecord.h"
+#include "SummaryProcedureTable.h"
+#include "frm1096.h"
+#include "frmDataList.h"
+#include "frmW3.h"
+#include "modCompany.h"
+#include "modW3.h"
+
+namespace {
+
+class TransmittalEndToEnd : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installDataFile();
+        openDataFile();
+        PayerRecord payer;
+        payer.lblCo = QStringLiteral("1");
+        payer.txtCoName = QStringLiteral("Acme Supply");
+        payer.optEIN = true;
+        payer.txtTIN = QStringLiteral("36-1234567");
+        payer.txtAddress1 = QStringLiteral("1 Main St");
+        payer.txtCity = QStringLiteral("Springfield");
+        payer.cboState = QStringLiteral("IL");
+        payer.txtZip = QStringLiteral("62704");
+        payer.lblCountryCode = QStringLiteral("US");
+        payer.lblCountryName = QStringLiteral("UNITED STATES");
+        payer.txtPhone = QStringLiteral("(217) 555-0100");
+        payer.txtContactName = QStringLiteral("Dana");
+        ASSERT_TRUE(AddNewPayer(db, prompter, payer));
+        exec(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) "
+                            "VALUES ('36-1234567', 'Acme Supply', 'NY', '123-456')"));
+        // Two finished W-2s (one paper, one e-filed) and an unfinished one.
+        const std::tuple<int, const char*, const char*, const char*, const char*> w2s[] = {
+            {1, "X", "N", "1000", "NY"}, {2, "X", "Y", "2000", "CA"}, {3, "", "N", "500", "NY"}};
+        for (const auto& [persId, year, efile, wages, state] : w2s) {
+            insertRow(QStringLiteral("W2"), {{"COMPFEDID", 1}, {"PERSID", persId}, {"ID_CLIENT", "1"},
+                                             {"FEDERALID", "36-1234567"}, {"E_NAME", "Acme Supply"},
+                                             {"EE_SSN", QStringLiteral("212-34-567%1").arg(persId)}, {"YEAR", year},
+                                             {"EFILE", efile}, {"WAGES", wages}, {"STATE_LN1", state},
+                                             {"STWGS_LN1", wages}});
+            insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 1}, {"PERSID", persId},
+                                                 {"SSN", QStringLiteral("212-34-567%1").arg(persId)},
+                                                 {"LNAME", "Lee"}, {"FNAME", "Ann"}, {"W2", -1}});
+        }
+        ASSERT_TRUE(W3Task(db, 1, QStringLiteral("Acme Supply")));
+        prompter.shown.clear();
+    }
+
+    void loadWithNavigator()
+    {
+        db.CloseDB();
+        window = std::make_unique<frmMain>(
+            MainWindowServices{db, prompter, settings, drives, printers, shell, workspace}, programFolder());
+        window->setProcesses(processes);
+        window->setFileChooser(files);
+        QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
+        ASSERT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
+        if (!window->firstActivationDone()) {
+            ASSERT_TRUE(activated.wait(10000));
+        }
+        settle();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+    }
+
+    void choosePayer()
+    {
+        ASSERT_EQ(panel()->cboCompany->count(), 1);
+        Q_EMIT panel()->cboCompany->activated(0);
+        settle();
+    }
+
+    void typeInto(QLineEdit* target, const QString& keys, QLineEdit* next)
+    {
+        for (QWidget* up = target; up; up = up->parentWidget()) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
+                window->MDIClient->setActiveSubWindow(frame);
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+        next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : prompter.shown)
+            texts << message.title + QLatin1Char('|') + message.text;
+        return texts;
+    }
+
+    frmDataList* panel() const { return workspace.DataList(); }
+
+    void insertRow(const QString& table, const QVariantMap& values)
+    {
+        QStringList columns;
+        QStringList marks;
+        QVariantList params;
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            columns << QLatin1Char('[') + it.key() + QLatin1Char(']');
+            marks << QStringLiteral("?");
+            params << it.value();
+        }
+        exec(QStringLiteral("INSERT INTO [") + table + QStringLiteral("] (") + columns.join(QStringLiteral(", "))
+                 + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+             params);
+    }
+
+    SummaryProcedureTable summaries;
+    NavigatorScreens workspace{db, prompter, summaries};
+};
+
+TEST_F(TransmittalEndToEnd, TheW3ShowsEveryFinishedW2AndSavesItsContact)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuW3"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    auto* w3 = window->findChild<frmW3*>();
+    ASSERT_NE(w3, nullptr);
+    choosePayer();
+
+    // "All": both finished W-2s, the payer's W-2s listed; the e-file row rebuilt.
+    EXPECT_EQ(w3->cboMethod->currentText(), QStringLiteral("All"));
+    EXPECT_EQ(w3->box(QStringLiteral("txtC"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(w3->box(QStringLiteral("txt1"))->text(), QStringLiteral("3,000.00"));
+    EXPECT_EQ(w3->box(QStringLiteral("Label66"))->text(), QStringLiteral("Acme Supply"));
+    EXPECT_EQ(panel()->lstFinishedW2->count(), 3);
+
+    // Paper and a state: box 15 and the state totals follow.
+    w3->cboMethod->setCurrentText(QStringLiteral("Paper"));
+    Q_EMIT w3->cboMethod->activated(w3->cboMethod->currentIndex());
+    settle();
+    EXPECT_EQ(w3->box(QStringLiteral("txt1"))->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(panel()->lstFinishedW2->count(), 2);
+    const int ny = w3->cboState->findText(QStringLiteral("NY"));
+    ASSERT_GE(ny, 0);
+    w3->cboState->setCurrentIndex(ny);
+    Q_EMIT w3->cboState->activated(ny);
+    settle();
+    EXPECT_EQ(w3->box(QStringLiteral("txtStateID"))->text(), QStringLiteral("123-456"));
+    EXPECT_EQ(w3->box(QStringLiteral("txt16"))->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(w3->box(QStringLiteral("txtC"))->text(), QStringLiteral("1"));
+
+    // 944, contact and phone, then Save.
+    QTest::mouseClick(w3->box(QStringLiteral("txt944")), Qt::LeftButton);
+    typeInto(w3->box(QStringLiteral("txtContact")), QStringLiteral("lee"), w3->box(QStringLiteral("txtControl")));
+    typeInto(w3->box(QStringLiteral("txtPhone")), QStringLiteral("2175550199"), w3->box(QStringLiteral("txtControl")));
+    prompter.shown.clear();
+    QTest::mouseClick(w3->cmdSave, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shownTexts(), QStringList{"W-3|Tax form has been saved."});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT [944_CHKBX] || '|' || CONTACT_NAME || '|' || PHONE FROM W3 "
+                                    "WHERE COMPFEDID = 1 AND FILING = 'P'")),
+              QVariant(QStringLiteral("X|LEE|(217) 555-0199")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT TYPE || '|' || CONTACTNAME FROM COMPANY WHERE COMPANYID = 1")),
+              QVariant(QStringLiteral("944 (Annual)|LEE")));
+}
+
+TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
+{
+    for (const auto& [persId, efile, rents] : std::vector<std::tuple<int, const char*, const char*>>{
+             {1, "N", "100"}, {2, "Y", "250"}}) {
+        insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 1}, {"PERSID", persId}, {"ID_CLIENT", "1"},
+                                               {"R_SSN", QStringLiteral("212-34-567%1").arg(persId)},
+                                               {"FEDERALID", "36-1234567"}, {"P_NAME", "Acme Supply"},
+                                               {"EFILE", efile}, {"VOID", ""}, {"RENTS", rents}, {"FINISHED", -1}});
+    }
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 1}, {"FILING", "P"}, {"P_NAME", "Acme Supply"}, {"totCount", 1},
+                                       {"TotalAmt", "100.00"}, {"FEDTAX", "0.00"}, {"1099MISC", "X"}});
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnu1096"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    auto* form = window->findChild<frm1096*>();
+    ASSERT_NE(form, nullptr);
+    choosePayer();
+    prompter.shown.clear();
+
+    // The 1099-MISC box: the totals of all filings.
+    QTest::mouseClick(form->box(QStringLiteral("txtMISC")), Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QStringLiteral("2"));
+    EXPECT_EQ(form->box(QStringLiteral("txtAmount"))->text(), QStringLiteral("350.00"));
+
+    // Paper: the stored paper row.
+    form->cboMethod->setCurrentText(QStringLiteral("Paper"));
+    Q_EMIT form->cboMethod->activated(form->cboMethod->currentIndex());
+    settle();
+    EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->box(QStringLiteral("txtAmount"))->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(form->box(QStringLiteral("txtMISC"))->text(), QStringLiteral("X"));
+
+    // The contact edited and saved.
+    typeInto(form->box(QStringLiteral("txtContact")), QStringLiteral("kim"), form->box(QStringLiteral("txtEmail")));
+    typeInto(form->box(QStringLiteral("txtPhone")), QStringLiteral("2175550111"), form->box(QStringLiteral("txtEmail")));
+    prompter.shown.clear();
+    QTest::mouseClick(form->cmdSave, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shownTexts(), QStringList{"1096|Tax form has been saved."});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CONTACT || '|' || P_PHONE || '|' || totCount FROM [1096] "
+                                    "WHERE COMPFEDID = 1")),
+              QVariant(QStringLiteral("KIM|(217) 555-0111|1")));
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "Record1096.h"
+#include "ReturnFixture.h"
+
+namespace {
+
+// Payer 5's 1099-MISC returns: a finished paper one, a finished e-filed one, a void one
+// and an unfinished one; its stored paper and e-file 1096 rows (the paper one marked
+// final), and payer 6's paper row.
+class Summary1096 : public ReturnDataFile {
+protected:
+    void SetUp() override
+    {
+        ReturnDataFile::SetUp();
+        const std::tuple<int, const char*, const char*, const char*, int> returns[] = {
+            {1, "N", "", "100", -1}, {2, "Y", "", "50.5", -1}, {3, "N", "X", "999", -1}, {4, "N", "", "777", 0}};
+        for (const auto& [persId, efile, voided, rents, finished] : returns)
+            addReturn(5, persId, QStringLiteral("1"), QStringLiteral("123-45-678") + QString::number(persId),
+                      {{"P_NAME", "Acme Supply"}, {"EFILE", efile}, {"VOID", voided}, {"RENTS", rents},
+                       {"FEDTX_WH", persId == 1 ? "10" : ""}, {"FINISHED", finished}});
+        stored(5, "P", 1, "100.00", "X", "b@acme.com");
+        stored(5, "E", 1, "50.50", "", "a@acme.com");
+        stored(6, "P", 4, "9.00", "", "");
+    }
+
+    void stored(qint64 payer, const char* filing, qint64 forms, const char* total, const char* final, const char* email)
+    {
+        insertRow(QStringLiteral("1096"), {{"COMPFEDID", payer}, {"FILING", filing}, {"P_NAME", "Acme Supply"},
+                                           {"totCount", forms}, {"TotalAmt", total}, {"FEDTAX", "0.00"},
+                                           {"CHKFINAL", final}, {"P_EMAIL", email}, {"1099MISC", "X"}});
+    }
+
+    QList<QVariantList> temp()
+    {
+        return rows(QStringLiteral("SELECT COMPFEDID, totCount, FEDTAX, TotalAmt, CHKFINAL, [1099MISC], "
+                                   "ifnull(FILING, '-') FROM Temp1096"));
+    }
+
+    Boxes1096 screen() const
+    {
+        return {{"txtCompFedID", "5"},     {"txtPayer", "  Acme's Supply "}, {"txtContact", "PAT"},
+                {"txtPhone", "(555) 222-3333"}, {"txtForms", "7"},        {"txtFedTax", "1,000.00"},
+                {"txtAmount", "1,234.50"}, {"chkFinal", ""},             {"txtMISC", "X"},
+                {"txtFedID", "12-3456789"}, {"txtEmail", ""}};
+    }
+    QList<QVariantList> storedRows()
+    {
+        return rows(QStringLiteral("SELECT COMPFEDID, FILING, P_NAME, totCount, TotalAmt, CHKFINAL, P_CONTACT "
+                                   "FROM [1096] ORDER BY COMPFEDID, FILING"));
+    }
+};
+
+// All filings together: finished, not void returns, paper and e-filed alike, with the
+// stored final mark; keys without returns or without a rule say so and write nothing.
+TEST_F(Summary1096, TotalsOverAllFilingsWithTheStoredFinalMark)
+{
+    ASSERT_TRUE(Create1096Totals(db, prompter, 5, QStringLiteral("1099MISC")));
+    EXPECT_EQ(temp(), (QList<QVariantList>{{5, 2, "10.00", "150.50", "X", "X", "-"}}));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    for (const char* key : {"1097BTC", "1098C", "1099INT"}) {
+        SCOPED_TRACE(key);
+        prompter.shown.clear();
+        EXPECT_FALSE(Create1096Totals(db, prompter, 5, QLatin1String(key)));
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("1096|No information of ") + QLatin1String(key)
+                                       + QStringLiteral(" for this payer.\r\nPlease select the payer's proper tax "
+                                                        "form box to view its 1096 data.")});
+        EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("SQLErrors")), 0);
+    prompter.shown.clear();
+    EXPECT_FALSE(Create1096Totals(db, prompter, std::nullopt, QStringLiteral("1099MISC")));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(Summary1096, OneStoredFilingAndTheSharedEmail)
+{
+    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("E")));
+    EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "50.50", "", "X", "E"}}));
+    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "100.00", "X", "X", "P"}}));
+    EXPECT_FALSE(Load1096Data(db, prompter, 6, QStringLiteral("1099MISC"), QStringLiteral("E")));
+    EXPECT_FALSE(Load1096Data(db, prompter, 5, QStringLiteral("1098C"), QStringLiteral("P")));
+    EXPECT_EQ(prompter.shown.size(), 2);
+
+    // A filled box keeps its e-mail; an empty one takes the first stored one, which every
+    // row of the payer then carries.
+    EXPECT_EQ(Update1096Email(db, 5, QStringLiteral("c@acme.com")), QStringLiteral("c@acme.com"));
+    EXPECT_EQ(Update1096Email(db, 5, QString()), QStringLiteral("a@acme.com"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_EMAIL FROM [1096] ORDER BY COMPFEDID, FILING")),
+              (QList<QVariantList>{{"a@acme.com"}, {"a@acme.com"}, {""}}));
+    EXPECT_EQ(Update1096Email(db, 6, QString()), QString());
+}
+
+// Paper or e-file writes the shown row into that filing's row; "All" writes the payer
+// block and marks into both but keeps each row's totals. The contact reaches every row
+// of the payer, its W-3 rows and its payer record, never payer 6's.
+TEST_F(Summary1096, TheSaveUnderEachFilingMethod)
+{
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 5}, {"FILING", "P"}});
+    insertRow(QStringLiteral("1098E"), {{"COMPFEDID", 5}, {"P_PHONE", ""}});
+    const struct {
+        const char* method;
+        QList<QVariantList> after;
+    } cases[] = {
+        {"P", {{5, "E", "Acme Supply", 1, "50.50", "", "PAT"}, {5, "P", "Acme\"s Supply", 7, "1234.50", "", "PAT"},
+               {6, "P", "Acme Supply", 4, "9.00", "", QVariant()}}},
+        {"E", {{5, "E", "Acme\"s Supply", 7, "1234.50", "", "PAT"}, {5, "P", "Acme Supply", 1, "100.00", "X", "PAT"},
+               {6, "P", "Acme Supply", 4, "9.00", "", QVariant()}}},
+        {"A", {{5, "E", "Acme\"s Supply", 1, "50.50", "", "PAT"}, {5, "P", "Acme\"s Supply", 1, "100.00", "", "PAT"},
+               {6, "P", "Acme Supply", 4, "9.00", "", QVariant()}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.method);
+        exec(QStringLiteral("UPDATE [1096] SET P_NAME = 'Acme Supply', CHKFINAL = CASE WHEN FILING = 'P' AND "
+                            "COMPFEDID = 5 THEN 'X' ELSE '' END, totCount = CASE WHEN COMPFEDID = 6 THEN 4 ELSE 1 END, "
+                            "TotalAmt = CASE WHEN COMPFEDID = 6 THEN '9.00' WHEN FILING = 'P' THEN '100.00' "
+                            "ELSE '50.50' END"));
+        prompter.shown.clear();
+        const Save1096Result result = Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QLatin1String(c.method), screen());
+        EXPECT_EQ(result.outcome, Save1096Result::Outcome::Saved);
+        EXPECT_TRUE(result.rowWritten);
+        EXPECT_EQ(shown(), QStringList{"1096|Tax form has been saved."});
+        EXPECT_EQ(storedRows(), c.after);
+    }
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONTACT_NAME, PHONE FROM W3")), (QList<QVariantList>{{"PAT", "(555) 222-3333"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONTACTNAME, TELEPHONE FROM COMPANY ORDER BY COMPANYID")),
+              (QList<QVariantList>{{"PAT", "(555) 222-3333"}, {"Pat Doe", "(555) 123-4567"}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_PHONE FROM [1098E]")), QVariant("(555) 222-3333"));
+}
+
+TEST_F(Summary1096, MissingFieldsWriteNothingAndAnEmptyCountWritesOnlyTheContact)
+{
+    const auto before = storedRows();
+    for (const auto& [box, message] : std::vector<std::pair<const char*, const char*>>{
+             {"txtContact", "1096|Please enter Payer's contact name."},
+             {"txtPhone", "1096|Please enter Payer's phone number."},
+             {"txtPayer", nullptr}}) {
+        SCOPED_TRACE(box);
+        prompter.shown.clear();
+        Boxes1096 boxes = screen();
+        boxes.insert(QLatin1String(box), QString());
+        EXPECT_NE(Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P"), boxes).outcome,
+                  Save1096Result::Outcome::Saved);
+        EXPECT_EQ(shown(), message ? QStringList{QLatin1String(message)} : QStringList());
+        EXPECT_EQ(storedRows(), before);
+    }
+    Boxes1096 boxes = screen();
+    boxes.insert(QStringLiteral("txtForms"), QString());
+    const Save1096Result result = Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P"), boxes);
+    EXPECT_EQ(result.outcome, Save1096Result::Outcome::Saved);
+    EXPECT_FALSE(result.rowWritten);
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, totCount, P_CONTACT FROM [1096] WHERE COMPFEDID = 5 AND FILING = 'P'")),
+              (QList<QVariantList>{{"Acme Supply", 1, "PAT"}}));
+}
+
+TEST(FormBoxes1096, EveryLiveBoxNamesAKeyOnce)
+{
+    QStringList keys;
+    for (const FormBox1096& box : FormBoxes1096()) {
+        if (box.key)
+            keys << QLatin1String(box.key);
+    }
+    EXPECT_EQ(keys.size(), 26);
+    EXPECT_EQ(QSet<QString>(keys.begin(), keys.end()).size(), 26);
+    EXPECT_FALSE(FormBox1096ForKey(QStringLiteral("1098C"))->methodEnabled);
+    EXPECT_TRUE(FormBox1096ForKey(QStringLiteral("1098E"))->school);
+    EXPECT_TRUE(FormBox1096ForKey(QStringLiteral("1099PATR"))->payerFromName);
+    EXPECT_EQ(FormBox1096ForKey(QStringLiteral("W2")), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,361 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "BoxKind.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorLink.h"
+#include "ReturnFixture.h"
+#include "EntryScreens.h"
+#include "frm1096.h"
+#include "frmW3.h"
+#include "modW3.h"
+
+namespace {
+
+// The navigator beside a transmittal screen: a state the test sets, and what the screen
+// did to its lists and labels.
+class ListNavigator : public NavigatorLink {
+public:
+    const NavigatorState& State() const override { return state; }
+    void PressNew() override {}
+    void PressSave() override { ++savePresses; }
+    void PressDelete() override {}
+    void ShowSummaryLists(std::vector<ListLine> upper, std::vector<ListLine> lower, const QString& count1,
+                          const QString& count2) override
+    {
+        this->upper = std::move(upper);
+        this->lower = std::move(lower);
+        counts = {count1, count2};
+    }
+    void SetCountTexts(const QString& count1, const QString& count2) override { counts = {count1, count2}; }
+    std::pair<qsizetype, qsizetype> ListSizes() const override { return {qsizetype(upper.size()), qsizetype(lower.size())}; }
+    void SetSummarisedFormKey(const QString& key) override { state.summarisedFormKey = key; }
+    void RefreshPayees1096() override { ++refreshes; }
+    void DropPayer() override
+    {
+        state.payerText = NavigatorState::selectPayerText();
+        state.payerKey.reset();
+    }
+
+    NavigatorState state;
+    std::vector<ListLine> upper;
+    std::vector<ListLine> lower;
+    QStringList counts;
+    int savePresses = 0;
+    int refreshes = 0;
+};
+
+template <typename Screen>
+class TransmittalScreenTest : public ReturnDataFile {
+protected:
+    void SetUp() override
+    {
+        ReturnDataFile::SetUp();
+        navigator.state.payerKey = 5;
+        navigator.state.payerText = QStringLiteral("0001   Acme Supply");
+        navigator.state.payerLabel = navigator.state.payerText;
+        screen = std::make_unique<Screen>(db, prompter);
+        navigator.state.formKey = screen->FormKey();
+        screen->AttachNavigator(&navigator);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        ReturnDataFile::TearDown();
+    }
+    void showActive()
+    {
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+    QLineEdit* box(const char* name) const { return screen->box(QLatin1String(name)); }
+    void click(const char* name) { QTest::mouseClick(box(name), Qt::LeftButton); }
+    // Types into a box as a user does: focus in, the keys, then on to another box.
+    void typeInto(const char* name, const QString& keys, const char* next)
+    {
+        box(name)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        QTest::keyClicks(box(name), keys);
+        box(next)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+    }
+
+    ListNavigator navigator;
+    std::unique_ptr<Screen> screen;
+};
+
+// The telephone and fax boxes lay the whole number out again at each key and move the
+// caret by the change in length.
+TEST(PhoneTyping, TheCaretRule)
+{
+    const struct {
+        const char* text;
+        int start;
+        int length;
+        char typed;
+        const char* after;
+        int caret;
+    } cases[] = {
+        {"", 0, 0, '5', "(5", 2},
+        {"(555) 12", 6, 0, '9', "(555) 912-", 8},
+        {"(555) 123-456", 13, 0, '7', "(555) 123-4567", 14},
+        {"(555) 123-4567", 14, 0, '8', "(555) 123-4567", 14},
+        {"", 0, 0, '(', "(", 1},
+        {"", 0, 0, ' ', "(", 1},
+        {"(555) 123-4567", 1, 3, '4', "(412) 345-67", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text + std::string(" + ") + c.typed);
+        const std::optional<MaskedTyping> typing = PhoneTyped(QLatin1String(c.text), c.start, c.length, QLatin1Char(c.typed));
+        ASSERT_TRUE(typing);
+        EXPECT_EQ(typing->text, QLatin1String(c.after));
+        EXPECT_EQ(typing->caret, c.caret);
+    }
+    EXPECT_FALSE(PhoneTyped(QString(), 0, 0, QLatin1Char('a')));
+}
+
+using W3Screen = TransmittalScreenTest<frmW3>;
+
+TEST_F(W3Screen, MarksKeepOneBoxOfEachGroup)
+{
+    showActive();
+    click("txt941");
+    click("txtFederalGovt");
+    click("txt943");
+    click("txtSickPayCheck");
+    click("txtSickPayCheck");
+    EXPECT_EQ(box("txt941")->text(), QString());
+    EXPECT_EQ(box("txt943")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtFederalGovt")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtSickPayCheck")->text(), QStringLiteral("X"));
+    typeInto("txtNoneApply", QStringLiteral("x"), "txtControl");
+    EXPECT_EQ(box("txtNoneApply")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtFederalGovt")->text(), QString());
+    typeInto("txt941", QStringLiteral("a"), "txtControl");
+    EXPECT_EQ(box("txt941")->text(), QString());
+    // No W-3 on the screen: the edits leave the change flag alone.
+    EXPECT_FALSE(screen->bChange());
+    box("txtE")->setText(QStringLiteral("12-3456789"));
+    click("txt941");
+    EXPECT_TRUE(screen->bChange());
+}
+
+TEST_F(W3Screen, BoxesFollowTheirKeyRules)
+{
+    showActive();
+    typeInto("txt12b", QStringLiteral("-1,234.5"), "txtControl");
+    EXPECT_EQ(box("txt12b")->text(), QStringLiteral("1,234.50"));
+    typeInto("txtContact", QStringLiteral("smith"), "txtControl");
+    EXPECT_EQ(box("txtContact")->text(), QStringLiteral("SMITH"));
+    typeInto("txtPhone", QStringLiteral("55512345678"), "txtControl");
+    EXPECT_EQ(box("txtPhone")->text(), QStringLiteral("(555) 123-4567"));
+    // Entering a box selects its whole text, the caret at the start; locked boxes too.
+    for (const char* name : {"txtControl", "Label66"}) {
+        box(name)->setText(QStringLiteral("ABC"));
+        box("txtD")->setFocus(Qt::TabFocusReason);
+        box(name)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        EXPECT_EQ(box(name)->selectedText(), QStringLiteral("ABC")) << name;
+        EXPECT_EQ(box(name)->cursorPosition(), 0) << name;
+    }
+    box("txt941")->setText(QStringLiteral("x"));
+    box("txt941")->setFocus();
+    box("txtControl")->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(box("txt941")->text(), QStringLiteral("X"));
+}
+
+// A paper W-2 of payer 5 gives it a W-3: chosen by method, saved through the screen.
+TEST_F(W3Screen, MethodChoiceLoadsTheW3AndTheSaveWritesIt)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme's Supply"},
+                                     {"FEDERALID", "12-3456789"}, {"YEAR", "X"}, {"EFILE", "N"}, {"WAGES", "1234.5"},
+                                     {"STATE_LN1", "CA"}, {"STWGS_LN1", "1000"}});
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 1}, {"SSN", "123-45-6789"}, {"LNAME", "Lee"},
+                                         {"FNAME", "Ann"}, {"W2", -1}});
+    exec(QStringLiteral("UPDATE W2 SET E_NAME = 'Acme\"s Supply'"));
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    showActive();
+    EXPECT_TRUE(screen->cboMethod->isEnabled());
+    EXPECT_EQ(gW3FilingMethod, QStringLiteral("A"));
+
+    screen->cboMethod->setCurrentText(QStringLiteral("Paper"));
+    screen->cboMethod_Click();
+    EXPECT_EQ(gW3FilingMethod, QStringLiteral("P"));
+    EXPECT_EQ(box("Label66")->text(), QStringLiteral("Acme's Supply"));
+    EXPECT_EQ(box("txt1")->text(), QStringLiteral("1,234.50"));
+    EXPECT_EQ(box("txtC")->text(), QStringLiteral("1"));
+    EXPECT_EQ(box("txt16")->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(navigator.lower.size(), 1u);
+    EXPECT_EQ(navigator.counts, (QStringList{"0 record", "1 record"}));
+    EXPECT_EQ(screen->cboState->count(), 2);
+    EXPECT_FALSE(screen->bChange());
+
+    screen->cboMethod->setCurrentText(QStringLiteral("E-File"));
+    screen->cboMethod_Click();
+    EXPECT_EQ(shown().last(), QStringLiteral("W-3|No W-3 information for this company."));
+    EXPECT_EQ(box("txtE")->text(), QString());
+
+    screen->cboMethod->setCurrentText(QStringLiteral("All"));
+    screen->cboMethod_Click();
+    click("txt944");
+    typeInto("txtPhone", QStringLiteral("5551112222"), "txtControl");
+    prompter.shown.clear();
+    EXPECT_TRUE(screen->UpdateW3());
+    EXPECT_EQ(shown(), QStringList{"W-3|Tax form has been saved."});
+    EXPECT_TRUE(screen->lblRecordUpdated->isVisibleTo(screen.get()));
+    EXPECT_EQ(screen->lblRecordUpdated->text(), QStringLiteral("W-3 form updated."));
+    EXPECT_EQ(rows(QStringLiteral("SELECT [944_CHKBX], PHONE FROM W3 WHERE COMPFEDID = 5")),
+              (QList<QVariantList>{{"X", "(555) 111-2222"}}));
+    screen->Timer1_Timer();
+    screen->Timer1_Timer();
+    EXPECT_FALSE(screen->lblRecordUpdated->isVisibleTo(screen.get()));
+    EXPECT_FALSE(screen->Timer1->isActive());
+
+    // "All" without a finished W-2: the message, an empty screen, the payer let go.
+    exec(QStringLiteral("UPDATE W2 SET YEAR = ''"));
+    screen->cboMethod->setCurrentText(QStringLiteral("All"));
+    screen->cboMethod_Click();
+    EXPECT_EQ(shown().last(), QStringLiteral("W-3|No W3 information for this company."));
+    EXPECT_FALSE(screen->cboMethod->isEnabled());
+    EXPECT_EQ(navigator.state.payerText, NavigatorState::selectPayerText());
+    EXPECT_FALSE(navigator.state.payerKey);
+    navigator.state.payerKey = 5;
+    exec(QStringLiteral("UPDATE W2 SET YEAR = 'X'"));
+    screen->cboMethod_Click();
+
+    // Unsaved edits: Print asks, and Yes keeps the screen.
+    typeInto("txtD", QStringLiteral("7"), "txtControl");
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->cmdCompPrint_Click();
+    EXPECT_EQ(shown().last(), QStringLiteral("W-3|you have unsaved data.  Click Save on the form screen to save your "
+                                             "data and continue."));
+    // A missing contact puts the focus in its box.
+    box("txtContact")->clear();
+    EXPECT_FALSE(screen->UpdateW3());
+    QTest::qWait(0);
+    EXPECT_EQ(QApplication::focusWidget(), box("txtContact"));
+}
+
+using Screen1096 = TransmittalScreenTest<frm1096>;
+
+TEST_F(Screen1096, ABoxChoosesTheFormTypeOverAllFilings)
+{
+    addReturn(5, 1, QStringLiteral("1"), QStringLiteral("123-45-6789"),
+              {{"P_NAME", "Acme Supply"}, {"EFILE", "N"}, {"VOID", ""}, {"RENTS", "100"}, {"FINISHED", -1}});
+    addReturn(5, 2, QStringLiteral("1"), QStringLiteral("123-45-6780"),
+              {{"P_NAME", "Acme Supply"}, {"EFILE", "Y"}, {"VOID", ""}, {"RENTS", "50"}, {"FINISHED", -1}});
+    showActive();
+    click("txtMISC");
+    EXPECT_EQ(box("txtMISC")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtTax")->text(), QStringLiteral("1099MISC"));
+    EXPECT_EQ(box("txtForms")->text(), QStringLiteral("2"));
+    EXPECT_EQ(box("txtAmount")->text(), QStringLiteral("150.00"));
+    EXPECT_EQ(box("txtCompFedID")->text(), QStringLiteral("5"));
+    EXPECT_EQ(navigator.state.summarisedFormKey, QStringLiteral("1099MISC"));
+    EXPECT_EQ(g1096FilingMethod, QStringLiteral("A"));
+    EXPECT_EQ(screen->cboMethod->currentText(), QStringLiteral("All"));
+    EXPECT_EQ(navigator.refreshes, 1);
+    EXPECT_EQ(screen->printFormKey(), QStringLiteral("1099MISC"));
+
+    // Another box: the screen is cleared, only the new box ticked, and the payer has no
+    // returns of it.
+    click("txtDIV");
+    EXPECT_EQ(box("txtMISC")->text(), QString());
+    EXPECT_EQ(box("txtDIV")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtTax")->text(), QStringLiteral("1099DIV"));
+    EXPECT_EQ(box("txtPayer")->text(), QString());
+    EXPECT_TRUE(screen->lblWarning->isVisibleTo(screen.get()));
+    EXPECT_TRUE(navigator.lower.empty());
+    EXPECT_EQ(navigator.counts, (QStringList{"0 recipients", "0 recipients"}));
+    EXPECT_TRUE(shown().last().startsWith(QStringLiteral("1096|No information of 1099DIV for this payer.")));
+    // A ticked box ignores a click.
+    prompter.shown.clear();
+    click("txtDIV");
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(Screen1096, WithoutAPayerTheBoxSaysWhomToChoose)
+{
+    navigator.state.payerLabel.clear();
+    navigator.state.payerText.clear();
+    showActive();
+    click("txt1098E");
+    click("txtW2G");
+    EXPECT_EQ(shown(), (QStringList{"1096|Please select a school to display its 1096 information.",
+                                    "1096|Please select a payer to display its 1096 information."}));
+    EXPECT_EQ(box("txtW2G")->text(), QStringLiteral("X"));
+    EXPECT_FALSE(screen->cboMethod->isEnabled());
+    EXPECT_EQ(box("txtTax")->text(), QString());
+    // The boxes that stand for no form type do nothing.
+    prompter.shown.clear();
+    click("txt1099K");
+    QTest::keyClick(box("txt1097BTC"), Qt::Key_A);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// The shown row: names with their apostrophes, amounts formatted but "0.00" as stored,
+// 16 digits before the point kept whole, an SSN of "APPLIED FOR" moved to the EIN box.
+TEST_F(Screen1096, TheBoundRowAsShown)
+{
+    exec(QStringLiteral("INSERT INTO Temp1096 (COMPFEDID, P_NAME, P_CONTACT, P_SSN, totCount, FEDTAX, TotalAmt, [1099MISC]) "
+                        "VALUES (5, 'Acme\"s', 'O\"Neil', 'APPLIED FOR', 3, '0.00', '1234567890123456.78', 'X')"));
+    screen->SetLineObj1096();
+    EXPECT_EQ(box("txtPayer")->text(), QStringLiteral("Acme's"));
+    EXPECT_EQ(box("txtContact")->text(), QStringLiteral("O'Neil"));
+    EXPECT_EQ(box("txtFedTax")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(box("txtAmount")->text(), QStringLiteral("1,234,567,890,123,456.78"));
+    EXPECT_EQ(box("txtForms")->text(), QStringLiteral("3"));
+    EXPECT_EQ(box("txtMISC")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txtFedID")->text(), QStringLiteral("APPLIED FOR"));
+    EXPECT_EQ(box("txtSSN")->text(), QString());
+    EXPECT_FALSE(screen->bChange());
+}
+
+// Up to 16 digits before the point; a 17th is refused with the 1096's message and the
+// focus stays.
+TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
+{
+    showActive();
+    box("txtPayer")->setText(QStringLiteral("ACME"));
+    typeInto("txtFedTax", QStringLiteral("9999999999999999"), "txtContact");
+    EXPECT_EQ(box("txtFedTax")->text(), QStringLiteral("9,999,999,999,999,999.00"));
+    EXPECT_TRUE(screen->bChange());
+    typeInto("txtAmount", QStringLiteral("123.456"), "txtContact");
+    EXPECT_EQ(box("txtAmount")->text(), QStringLiteral("123.46"));
+    typeInto("txtAmount", QStringLiteral("12345678901234567"), "txtContact");
+    EXPECT_EQ(shown().last(), QStringLiteral("1096 Tax|The maximum amount allowed in this field is "
+                                             "9,999,999,999,999,999.99."));
+    EXPECT_EQ(box("txtAmount")->text(), QStringLiteral("12345678901234567"));
+    EXPECT_EQ(QApplication::focusWidget(), box("txtAmount"));
+    box("txtAmount")->setText(QStringLiteral("1"));
+    typeInto("chkFinal", QStringLiteral("ax"), "txtContact");
+    EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));
+}
+
+// The transmittal screens of the registry serve their form keys and the navigator's
+// summary-form contract; the W-3's has its state part.
+TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
+{
+    QStringList keys;
+    for (const EntryScreenRow& row : SummaryScreenRows()) {
+        std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->FormKey(), row.FormKey);
+        EXPECT_NE(Offered<SummaryEntryScreen>(made.get()), nullptr);
+        EXPECT_EQ(Offered<W3StateSummary>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
+        keys << row.FormKey;
+    }
+    EXPECT_EQ(keys, (QStringList{"W3", "1096"}));
+}
+
+} // namespace
