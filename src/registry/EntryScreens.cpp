@@ -14,6 +14,7 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "frm1095C.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        row<frm1095C>("1095C"),
     };
     return rows;
 }
