@@ -2,6 +2,7 @@
 
 #include "CoveredRows.h"
 #include "OpenDataFile.h"
+#include "TinFormats.h"
 
 namespace {
 

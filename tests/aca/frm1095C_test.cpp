@@ -114,7 +114,9 @@ TEST_F(Frm1095C, EditsCountWhileAnEmployeeIsShownAndTheClearsTreatTheFlagApart)
     EXPECT_TRUE(screen->bChange());
     EXPECT_EQ(screen->txt_SSN->text(), QStringLiteral("234-56-7890"));
     // Typing stops at the box's limit.
-    typeInto(screen->txt_SSN, QStringLiteral("1"), screen->txt_FName);
+    screen->txt_SSN->setFocus();
+    screen->txt_SSN->end(false);
+    QTest::keyClicks(screen->txt_SSN, QStringLiteral("1"));
     EXPECT_EQ(screen->txt_SSN->text(), QStringLiteral("234-56-7890"));
 
     screen->Clear1095Cemployee();
