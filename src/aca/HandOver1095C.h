@@ -42,5 +42,6 @@ void ShowRecipientAddress1095C(BoxTexts& boxes, const ForeignAddress& employee);
 QString JoinedEmployerName(const QString& name, const QString& name2);
 // StripPunctuation1095C: stored double quotes back into apostrophes, then punctuation
 // removed from the names, addresses and covered names (cities, states, postal codes and
-// the employer's lines keep the dash). Boxes missing from `boxes` are left out.
+// the employer's lines keep the dash; the postal codes keep the comma of a foreign
+// country line, "CANADA, K1A 0B1"). Boxes missing from `boxes` are left out.
 void StripPunctuation1095C(BoxTexts& boxes);

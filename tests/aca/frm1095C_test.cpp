@@ -104,6 +104,27 @@ TEST_F(Frm1095C, ALoadShowsTheSavedReturnCleanedAndUnchanged)
     EXPECT_FALSE(screen->Picture3->isEnabled());
 }
 
+TEST_F(Frm1095C, TheHandOverFoldsAForeignAddressAndJoinsTheEmployerName)
+{
+    exec(QStringLiteral("UPDATE PERSON SET Province = 'ON', PostalCode = 'K1A 0B1', CountryName = 'CANADA'"));
+    insertRow(QStringLiteral("TempInfo"),
+              {{"CompanyID", 5}, {"PersID", 3}, {"SSN", "234-56-7890"}, {"Comp_ID", "12-3456789"}, {"Name", "ACME"},
+               {"E_Name2", "HOLDINGS, INC."}, {"FName", "MARY-JANE"}, {"LName", "LEE"}, {"EE_Address1", " 5 BAY ST "},
+               {"EE_Address2", "APT 2"}, {"EE_City", "WINSTON-SALEM"}, {"EE_State", "NC"}, {"EE_Zip", "27101-"}});
+    screen->SetSSN1095C(QStringLiteral("234-56-7890"));
+    screen->SetBChange(true);
+    screen->SetInfo();
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_FName")), QStringLiteral("MARYJANE"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_City")), QStringLiteral("WINSTON-SALEM"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Address")), QStringLiteral("5 BAY ST APT 2"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_State")), QStringLiteral("ON"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Postal")), QStringLiteral("CANADA, K1A 0B1"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompName")), QStringLiteral("ACME HOLDINGS INC"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompEIN")), QStringLiteral("12-3456789"));
+    EXPECT_EQ(screen->txtPersID->text(), QStringLiteral("3"));
+    EXPECT_FALSE(screen->bChange());
+}
+
 TEST_F(Frm1095C, EditsCountWhileAnEmployeeIsShownAndTheClearsTreatTheFlagApart)
 {
     showActive();

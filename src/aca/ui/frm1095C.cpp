@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "BoxKind.h"
+#include "BoxSteps1095C.h"
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
@@ -24,7 +26,6 @@
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 #include "OfferGrid1095C.h"
-#include "QuickReferenceHint.h"
 #include "TextHelpers.h"
 #include "Verify1095C.h"
 #include "mod1095C.h"
@@ -66,16 +67,10 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
     return label;
 }
 
-bool windowFocusReason(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
-
 } // namespace
 
 frm1095C::frm1095C(DBObj& db, Prompter& prompter, QWidget* parent)
-    : QWidget(parent), m_db(db), m_prompter(prompter)
+    : QWidget(parent), m_db(db), m_prompter(prompter), m_steps(std::make_unique<BoxSteps1095C>(*this, prompter))
 {
     setObjectName(QStringLiteral("frm1095C"));
     setWindowTitle(QStringLiteral("Tax Form 1095-C"));
@@ -93,7 +88,7 @@ QLineEdit* frm1095C::makeLine(const QString& name, QWidget* parent)
     m_lines.insert(name, line);
     const Box* row = Boxes1095C().box(name);
     if (row && row->TypedLimit > 0)
-        m_typedLimits.insert(line, row->TypedLimit);
+        m_steps->setTypedLimit(line, row->TypedLimit);
     if (ruleABoxes().contains(name) || CostBoxes().contains(name))
         connect(line, &QLineEdit::textChanged, this, &frm1095C::changedA);
     return line;
@@ -618,7 +613,7 @@ void frm1095C::cleanUpShown()
     showTexts(texts);
     for (const QString& name : CostBoxes()) {
         QLineEdit* cost = box(name);
-        m_typedLimits[cost] = CostLimitAfterShown(cost->text(), m_typedLimits.value(cost, 7));
+        m_steps->setTypedLimit(cost, CostLimitAfterShown(cost->text(), m_steps->typedLimit(cost)));
     }
     QCoreApplication::processEvents();
     for (const QString& name : CostBoxes())
@@ -868,165 +863,12 @@ bool frm1095C::eventFilter(QObject* watched, QEvent* event)
         }
         return QWidget::eventFilter(watched, event);
     }
-    if (auto* list = qobject_cast<CodeListBox*>(watched)) {
-        if (event->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->text().isEmpty()
-            && static_cast<QKeyEvent*>(event)->text() != u"\t")
-            return true;   // nothing is typed into a code list
-        if (event->type() == QEvent::FocusOut && !windowFocusReason(event)) {
-            const qsizetype column = Code14Boxes().indexOf(list->objectName());
-            if (column >= 0)
-                setText(CostBox(int(column)), CostAfterCodeLeft(list->currentText(), text(CostBox(int(column)))));
-        }
-        return QWidget::eventFilter(watched, event);
-    }
-    auto* line = qobject_cast<QLineEdit*>(watched);
-    if (!line)
-        return QWidget::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::KeyPress: {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty() || typed.at(0) == u'\t' || typed.at(0) == u'\r')
-            return false;
-        return keyTyped(line, typed);
-    }
-    case QEvent::FocusIn:
-        lineEntered(line);
-        return false;
-    case QEvent::FocusOut:
-        if (!windowFocusReason(event) && !m_returning)
-            lineLeft(line);
-        return false;
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
-            clicked(line);
-        return false;
-    default:
-        return QWidget::eventFilter(watched, event);
-    }
-}
-
-bool frm1095C::typedWithin(QLineEdit* line, QChar typed)
-{
-    if (typed.unicode() == 8) {
-        line->backspace();
-    } else if (typed.unicode() >= 0x20
-               && line->text().size() - line->selectedText().size() < m_typedLimits.value(line, 32767)) {
-        line->insert(QString(typed));
-    }
-    return true;
-}
-
-bool frm1095C::keyTyped(QLineEdit* line, const QString& typed)
-{
-    const QChar c = typed.at(0);
-    if (c.unicode() < 0x20 && c.unicode() != 8)
-        return false;   // the edit shortcuts (copy, paste, cut) work as usual
-    if (line == txtVoid || line == txtCorrected) {
-        if (c == u'X' || c == u'x')
-            typedWithin(line, c);
-        return true;
-    }
-    if (line == txtMonthStart) {
-        if (MonthStartKeyPasses(c))
-            typedWithin(line, c);
-        return true;
-    }
-    const qsizetype column = CostBoxes().indexOf(line->objectName());
-    if (column >= 0) {
-        switch (CostKeyTyped(txt_FName->text(), text(Code14Box(int(column))), c)) {
-        case CostKey::Drop:
-            return true;
-        case CostKey::Notice:
-            m_prompter.show(Line15Notice());
-            return true;
-        case CostKey::Pass:
-            m_typedLimits[line] = 7;
-            return typedWithin(line, c);
-        }
-    }
-    return typedWithin(line, c);
-}
-
-void frm1095C::lineEntered(QLineEdit* line)
-{
-    if (CostBoxes().contains(line->objectName())) {
-        line->setText(CostEntered(line->text()));
-        m_typedLimits[line] = 7;
-    }
-    if (line == txtMonthStart || line == txtCorrected || CostBoxes().contains(line->objectName()))
-        line->setSelection(0, int(line->text().size()));
-}
-
-void frm1095C::lineLeft(QLineEdit* line)
-{
-    if (line == txtVoid || line == txtCorrected) {
-        line->setText(line->text().toUpper());
-        return;
-    }
-    if (line == txtMonthStart) {
-        if (txt_SSN->text().isEmpty() || txt_FName->text().isEmpty())
-            return;
-        const MonthStartLeave leave = MonthStartLeft(line->text());
-        line->setText(leave.text);
-        if (leave.refusal) {
-            m_prompter.show(*leave.refusal);
-            refocus(line);
-        }
-        return;
-    }
-    const qsizetype column = CostBoxes().indexOf(line->objectName());
-    if (column >= 0)
-        costLeft(line, int(column));
-}
-
-void frm1095C::costLeft(QLineEdit* cost, int column)
-{
-    m_typedLimits[cost] = 8;
-    const CostLeave leave = CostLeft(cost->text());
-    cost->setText(leave.text);
-    if (leave.refused) {
-        AmountError();
-        refocus(cost);
-        cost->setSelection(0, int(cost->text().size()));
-        return;
-    }
-    if (!leave.emptiesOtherSide)
-        return;
-    if (column == 0) {
-        for (int month = 1; month < 13; ++month)
-            setText(CostBox(month), QString());
-    } else {
-        setText(CostBox(0), QString());
-    }
-}
-
-void frm1095C::refocus(QWidget* target)
-{
-    m_returning = target;
-    target->setFocus(Qt::OtherFocusReason);
-    m_returning = nullptr;
-}
-
-void frm1095C::clicked(QWidget* control)
-{
-    const QString name = control->objectName();
-    if (control == txtVoid)
-        txtVoid_Click();
-    else if (control == txtCorrected)
-        txtCorrected_Click();
-    else if (control == txtSelfInsured)
-        txtSelfInsured_Click();
-    else if (employeeBoxes().contains(name) && name != u"txt_FullTime")
-        openRecipientEditor();
-    else if (employerBoxes().contains(name))
-        openPayerEditor();
+    return m_steps->filter(watched, event) || QWidget::eventFilter(watched, event);
 }
 
 void frm1095C::txtVoid_Click()
 {
-    txtVoid->setText(txtVoid->text().isEmpty() ? QStringLiteral("X")
-                     : txtVoid->text() == u"X"  ? QString()
-                                                : txtVoid->text());
+    txtVoid->setText(VoidToggled(txtVoid->text()));
     if (m_navigator)
         m_navigator->PressDelete();
 }
@@ -1047,25 +889,4 @@ void frm1095C::txtSelfInsured_Click()
         txtSelfInsured->setText(QStringLiteral("X"));
         enableCoveredPages(true);
     }
-}
-
-void frm1095C::openRecipientEditor()
-{
-    const NavigatorState& state = navigatorState();
-    if (txt_SSN->text().trimmed().isEmpty() && state.newEnabled) {
-        ShowQuickReferenceHint(m_prompter);
-        return;
-    }
-    if (!m_host)
-        return;
-    const bool adding = state.inNewMode();
-    m_host->openRecipientEditor(this, adding, state.payerKey ? QString::number(*state.payerKey) : QString(),
-                                adding ? QStringLiteral("Add Employee") : QStringLiteral("Edit Employee"));
-}
-
-void frm1095C::openPayerEditor()
-{
-    if (txtCompName->text().trimmed().isEmpty() || !m_host)
-        return;
-    m_host->openPayerEditor(this, QStringLiteral("Edit Company"));
 }

@@ -5,10 +5,13 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
 #include "FirstTabReset.h"
 #include "ReturnEntryScreen.h"
 #include "ReturnValues.h"
 
+class BoxSteps1095C;
 class CodeListBox;
 class CoveredGrid;
 class DBObj;
@@ -147,6 +150,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    friend class BoxSteps1095C;
+
     QLineEdit* makeLine(const QString& name, QWidget* parent);
     CodeListBox* makeCodes(const QString& name, QWidget* parent);
     void buildLayout();
@@ -155,16 +160,6 @@ private:
     // The unsaved-edit rules: A (Part I and II) and B (self-insured, grid).
     void changedA();
     void changedB();
-    bool keyTyped(QLineEdit* line, const QString& typed);
-    bool typedWithin(QLineEdit* line, QChar typed);
-    void lineEntered(QLineEdit* line);
-    void lineLeft(QLineEdit* line);
-    void costLeft(QLineEdit* cost, int column);
-    void clicked(QWidget* control);
-    void openRecipientEditor();
-    void openPayerEditor();
-    // Puts the focus back into a refused box; the box the focus comes from is not checked.
-    void refocus(QWidget* target);
     void setText(const QString& name, const QString& text);
     QString text(const QString& name) const;
     // Writes the loaded or handed-over texts into their boxes.
@@ -186,8 +181,6 @@ private:
     QString m_selectedSsn;
     QHash<QString, QLineEdit*> m_lines;
     QHash<QString, CodeListBox*> m_codes;
-    // The most characters the user may type into a box; a step may write more.
-    QHash<QLineEdit*, int> m_typedLimits;
+    std::unique_ptr<BoxSteps1095C> m_steps;
     CoveredGrid* m_grid = nullptr;
-    QWidget* m_returning = nullptr;
 };
