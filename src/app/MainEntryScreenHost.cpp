@@ -116,3 +116,9 @@ void MainEntryScreenHost::showCodeDescriptions(QWidget* screen, int line)
     else
         m_codeDescriptions->ShowCode16();
 }
+
+void MainEntryScreenHost::closeCodeDescriptions()
+{
+    if (m_codeDescriptions)
+        m_codeDescriptions->close();
+}

@@ -39,6 +39,7 @@ public:
                              const QString& caption = QString()) override;
     // The one code-description window, made on first use beside the screen.
     void showCodeDescriptions(QWidget* screen, int line) override;
+    void closeCodeDescriptions() override;
 
 private:
     frmMain& m_main;

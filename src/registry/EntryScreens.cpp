@@ -14,6 +14,7 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "Boxes1095C.h"
 #include "frm1095C.h"
 
 namespace {
@@ -27,6 +28,15 @@ EntryScreenRow row(const char* formKey)
                 screen->setHost(host);
                 return screen;
             }};
+}
+
+// A row for a screen with a frame of its own, made from those box tables.
+template <typename Screen>
+EntryScreenRow ownScreen(const char* formKey, QList<const BoxTable*> boxes)
+{
+    EntryScreenRow made = row<Screen>(formKey);
+    made.OwnBoxes = std::move(boxes);
+    return made;
 }
 
 } // namespace
@@ -46,7 +56,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
-        row<frm1095C>("1095C"),
+        ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "Aca1095CFixture.h"
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
+#include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "frm1095C.h"
@@ -26,6 +27,19 @@ public:
     void PressDelete() override { ++deletePresses; }
     NavigatorState state;
     int deletePresses = 0;
+};
+
+// What the screen asks of the main window, as "member argument".
+class RecordingHost : public EntryScreenHost {
+public:
+    void openInstructionSheet(const QString& fileName) override { calls << QStringLiteral("sheet ") + fileName; }
+    void openPayerEditor(QWidget*, const QString& caption) override { calls << QStringLiteral("payer ") + caption; }
+    void openRecipientEditor(QWidget*, bool, const QString& payerKey, const QString& caption) override
+    {
+        calls << QStringLiteral("recipient ") + caption + u' ' + payerKey;
+    }
+    void showCodeDescriptions(QWidget*, int line) override { calls << QStringLiteral("codes ") + QString::number(line); }
+    QStringList calls;
 };
 
 class Frm1095C : public Aca1095CDataFile {
@@ -279,6 +293,33 @@ TEST_F(Frm1095C, SavesTellTheUserAndAFailureKeepsTheEditsUnsaved)
     EXPECT_FALSE(screen->Update1095C());
     EXPECT_TRUE(screen->bChange());
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1095-C|The 1095-C form was not saved.")});
+}
+
+TEST_F(Frm1095C, ClicksOpenTheEditorsTheSheetAndTheCodeDescriptions)
+{
+    RecordingHost host;
+    screen->setHost(&host);
+    showActive();
+    // An employee box with no SSN before New: the quick-reference hint instead.
+    QTest::mouseClick(screen->txt_FName, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("Quick Reference"));
+    // An employer box while the employer name is blank: nothing.
+    QTest::mouseClick(screen->txtCompEIN, Qt::LeftButton);
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    screen->txtCompName->setText(QStringLiteral("ACME"));
+    QTest::mouseClick(screen->txt_FName, Qt::LeftButton);
+    navigator.state.mode = NavigatorMode::New;
+    QTest::mouseClick(screen->box(QStringLiteral("txt_City")), Qt::LeftButton);
+    QTest::mouseClick(screen->box(QStringLiteral("txtCompContact")), Qt::LeftButton);
+    QTest::mouseClick(screen->lblInstruction, Qt::LeftButton);
+    Q_EMIT screen->codeList(QStringLiteral("cbo16_May"))->activated(2);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("recipient Edit Employee 5"), QStringLiteral("recipient Add Employee 5"),
+                                       QStringLiteral("payer Edit Company"), QStringLiteral("sheet i109495c.pdf"),
+                                       QStringLiteral("codes 16")}));
+    screen->setHost(nullptr);
 }
 
 TEST_F(Frm1095C, TheSaveCheckNamesTheMissingCodeOrTheSsn)

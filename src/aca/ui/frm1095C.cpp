@@ -345,8 +345,10 @@ void frm1095C::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (m_host)
+    if (m_host) {
+        m_host->closeCodeDescriptions();
         m_host->unloadNavigator();
+    }
     event->accept();
 }
 

@@ -61,4 +61,6 @@ public:
         (void)screen;
         (void)line;
     }
+    // Closes the code-description window, when one is open.
+    virtual void closeCodeDescriptions() {}
 };
