@@ -1,7 +1,9 @@
 // Saving a 1095-C (Update1095C: the continuation-row check, the TIN statement, Part I and
 // II, Part III in three statements, the finished switches and the e-file log row, in one
 // unit of work) in a data file of 100 payers with 500 returns each, every return with
-// all 18 covered lines filled: median at most 15 ms.
+// all 18 covered lines filled: median at most 15 ms. Beside it, a bare committed
+// single-row UPDATE of the same table in the same file, which shows what the machine's
+// commit costs at the moment.
 
 #include <benchmark/benchmark.h>
 
@@ -152,8 +154,26 @@ void BM_Update1095C(benchmark::State& state)
     }
 }
 
+void BM_BareCommittedUpdate(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    for (auto _ : state) {
+        Transaction tx(*db);
+        if (db->Execute(QStringLiteral("UPDATE [1095C] SET YEAR = '' WHERE PERSID = ? AND ID_CLIENT = ? AND COMPFEDID = ?"),
+                        {250, QStringLiteral("1"), 50}, QStringLiteral("bench"))
+            != 0)
+            state.SkipWithError("the update failed");
+        tx.commit();
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1095C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
