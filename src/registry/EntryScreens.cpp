@@ -27,7 +27,8 @@ EntryScreenRow row(const char* formKey)
                 auto* screen = new Screen(db, prompter);
                 screen->setHost(host);
                 return screen;
-            }};
+            },
+            {}};
 }
 
 // A row for a screen with a frame of its own, made from those box tables.

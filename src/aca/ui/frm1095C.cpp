@@ -27,6 +27,7 @@
 #include "NavigatorState.h"
 #include "OfferGrid1095C.h"
 #include "TextHelpers.h"
+#include "ScreenLayout1095C.h"
 #include "Verify1095C.h"
 #include "mod1095C.h"
 
@@ -56,17 +57,6 @@ const QStringList& ruleABoxes()
     return names;
 }
 
-QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
-{
-    auto* label = new QLabel(text, parent);
-    if (bold) {
-        QFont font = label->font();
-        font.setBold(true);
-        label->setFont(font);
-    }
-    return label;
-}
-
 } // namespace
 
 frm1095C::frm1095C(DBObj& db, Prompter& prompter, QWidget* parent)
@@ -74,7 +64,7 @@ frm1095C::frm1095C(DBObj& db, Prompter& prompter, QWidget* parent)
 {
     setObjectName(QStringLiteral("frm1095C"));
     setWindowTitle(QStringLiteral("Tax Form 1095-C"));
-    buildLayout();
+    ScreenLayout1095C::build(*this);
     Form_Load();
 }
 
@@ -108,203 +98,6 @@ CodeListBox* frm1095C::makeCodes(const QString& name, QWidget* parent)
             m_host->showCodeDescriptions(this, line14 ? 14 : 16);
     });
     return list;
-}
-
-void frm1095C::buildLayout()
-{
-    auto* top = new QHBoxLayout;
-    auto* formName = caption(QStringLiteral("1095-C"), this, true);
-    formName->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-size: 15pt;"));
-    top->addWidget(formName);
-    top->addWidget(caption(QStringLiteral("  Employer-Provided Health Insurance Offer and Coverage"), this, true));
-    txtVoid = makeLine(QStringLiteral("txtVoid"), this);
-    txtCorrected = makeLine(QStringLiteral("txtCorrected"), this);
-    for (QLineEdit* mark : {txtVoid, txtCorrected}) {
-        mark->setFixedWidth(24);
-        mark->setAlignment(Qt::AlignCenter);
-    }
-    txtVoid->setFocusPolicy(Qt::ClickFocus);
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(caption(QStringLiteral("VOID"), this));
-    top->addWidget(txtCorrected);
-    top->addWidget(caption(QStringLiteral("CORRECTED"), this));
-    lblFormYear = caption(QStringLiteral("2003"), this, true);
-    lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
-    top->addWidget(lblFormYear);
-
-    tab1095C = new QTabWidget(this);
-    tab1095C->setObjectName(QStringLiteral("tab1095C"));
-    tab1095C->addTab(buildPartOneTwo(), QStringLiteral("Part  I && II"));
-    auto* partThree = new QWidget(tab1095C);
-    Picture4 = new QWidget(partThree);
-    Picture4->setObjectName(QStringLiteral("Picture4"));
-    Picture2 = new QWidget(partThree);
-    Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture3 = new QWidget(tab1095C);
-    Picture3->setObjectName(QStringLiteral("Picture3"));
-    auto* heading4 = new QHBoxLayout(Picture4);
-    heading4->addWidget(caption(QStringLiteral("Part III:  Covered Individuals"), Picture4, true));
-    heading4->addWidget(caption(QStringLiteral("If Employer provided self-insured coverage, check the box and enter the "
-                                               "information for each covered individual. "),
-                                Picture4));
-    txtSelfInsured = makeLine(QStringLiteral("txtSelfInsured"), Picture4);
-    txtSelfInsured->setFixedWidth(24);
-    txtSelfInsured->setAlignment(Qt::AlignCenter);
-    connect(txtSelfInsured, &QLineEdit::textChanged, this, &frm1095C::changedB);
-    heading4->addWidget(txtSelfInsured);
-    auto* partThreeLayout = new QVBoxLayout(partThree);
-    partThreeLayout->addWidget(Picture4);
-    partThreeLayout->addWidget(Picture2, 1);
-    tab1095C->addTab(partThree, QStringLiteral("Part  III"));
-    auto* continued = new QWidget(tab1095C);
-    auto* continuedLayout = new QVBoxLayout(continued);
-    continuedLayout->addWidget(caption(QStringLiteral("Part III:  Covered Individuals -- Continuation Sheet"), continued, true));
-    continuedLayout->addWidget(Picture3, 1);
-    tab1095C->addTab(continued, QStringLiteral("Part  III (Continued)"));
-    m_grid = new CoveredGrid(CoveredGrid1095C(), m_prompter, Picture2, Picture3, 6, this);
-    m_grid->payerChosen = [this] { return navigatorState().payerChosen(); };
-    m_grid->edited = [this] { changedB(); };
-
-    lblInstruction = caption(QStringLiteral("Official 1095-C  IRS Instructions"), this, true);
-    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    lblInstruction->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); text-decoration: underline;"));
-    lblInstruction->setCursor(Qt::PointingHandCursor);
-    lblInstruction->installEventFilter(this);
-    lblRecordUpdated = caption(QString(), this, true);
-    lblRecordUpdated->setObjectName(QStringLiteral("lblRecordUpdated"));
-    lblRecordUpdated->setAlignment(Qt::AlignCenter);
-    lblTaxCount = caption(QStringLiteral("This employee has more than 6 covered names."), this, true);
-    lblTaxCount->setObjectName(QStringLiteral("lblTaxCount"));
-    lblTaxCount->setStyleSheet(QStringLiteral("background: rgb(255, 255, 0);"));
-    lblTaxCount->hide();
-    auto button = [this](const char* name, const char* text) {
-        auto* made = new QPushButton(QString::fromLatin1(text), this);
-        made->setObjectName(QString::fromLatin1(name));
-        return made;
-    };
-    cmdDelete = button("cmdDelete", "&Delete");
-    cmdNew = button("cmdNew", "&New");
-    cmdNew->hide();
-    cmdCompPrint = button("cmdCompPrint", "P&rint");
-    cmdSave = button("cmdSave", "&Save");
-    connect(cmdNew, &QPushButton::clicked, this, &frm1095C::cmdNew_Click);
-    connect(cmdSave, &QPushButton::clicked, this, &frm1095C::cmdSave_Click);
-    connect(cmdDelete, &QPushButton::clicked, this, &frm1095C::cmdDelete_Click);
-    connect(cmdCompPrint, &QPushButton::clicked, this, &frm1095C::cmdCompPrint_Click);
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(300);
-
-    auto* notices = new QVBoxLayout;
-    notices->addWidget(lblRecordUpdated);
-    notices->addWidget(lblTaxCount);
-    auto* bottom = new QGridLayout;
-    bottom->addWidget(lblInstruction, 0, 0);
-    bottom->addWidget(cmdDelete, 1, 0);
-    bottom->addLayout(notices, 1, 1);
-    bottom->addWidget(cmdCompPrint, 1, 2);
-    bottom->addWidget(cmdSave, 1, 3);
-    bottom->setColumnStretch(1, 1);
-
-    // The hidden key and work boxes.
-    txtCompanyID = makeLine(QStringLiteral("txtCompanyID"), this);
-    txtPersID = makeLine(QStringLiteral("txtPersID"), this);
-    txtIndex = makeLine(QStringLiteral("txtIndex"), this);
-    lblIDClient = makeLine(QStringLiteral("lblIDClient"), this);
-    for (const char* name : {"txt_Address2", "txtEmployerName2", "txtTransIndex"})
-        makeLine(QString::fromLatin1(name), this);
-    for (const char* name : {"txtCompanyID", "txtPersID", "txtIndex", "lblIDClient", "txt_Address2", "txtEmployerName2",
-                             "txtTransIndex"}) {
-        QLineEdit* hidden = box(QString::fromLatin1(name));
-        hidden->hide();
-        hidden->setFocusPolicy(Qt::NoFocus);
-    }
-    for (QLineEdit* key : {txtCompanyID, txtPersID, txtIndex}) {
-        key->setEnabled(false);
-        key->setReadOnly(true);
-    }
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(tab1095C, 1);
-    layout->addLayout(bottom);
-    QPalette grey = palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    setPalette(grey);
-    setAutoFillBackground(true);
-}
-
-QWidget* frm1095C::buildPartOneTwo()
-{
-    Picture1 = new QWidget(tab1095C);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    auto* grid = new QGridLayout(Picture1);
-    grid->addWidget(caption(QStringLiteral("Part I:  Employee"), Picture1, true), 0, 0, 1, 4);
-    auto* fullTime = makeLine(QStringLiteral("txt_FullTime"), Picture1);
-    fullTime->hide();
-    struct Cell {
-        const char* name;
-        const char* caption;
-        int row, column, span;
-    };
-    const Cell cells[] = {
-        {"txt_FName", "1     Name of employee", 1, 0, 1},   {"txtMI", "", 1, 1, 1},
-        {"txt_LName", "", 1, 2, 1},                          {"txtSuffix", "", 1, 3, 1},
-        {"txt_SSN", "2     Social security number (SSN)", 1, 4, 2},
-        {"txt_Address", "3     Street address (including apartment no.)", 3, 0, 4},
-        {"txt_City", "4     City or town", 5, 0, 2},          {"txt_State", "5     State or province", 5, 2, 2},
-        {"txt_Postal", "6     Country and ZIP or foreign postal code ", 5, 4, 2},
-        {"txtCompName", "7     Name of employer", 7, 0, 4},  {"txtCompEIN", "8     Employer identification number (EIN)", 7, 4, 2},
-        {"txtCompAddress", "9     Street address (including room or suite no.)", 9, 0, 4},
-        {"txtCompContact", "10    Contact telephone number", 9, 4, 2},
-        {"txtCompCity", "11    City or town", 11, 0, 2},      {"txtCompState", "12    State or province ", 11, 2, 2},
-        {"txtCompPostal", "13    Country and ZIP or foreign postal code ", 11, 4, 2},
-    };
-    for (const Cell& c : cells) {
-        if (*c.caption)
-            grid->addWidget(caption(QString::fromLatin1(c.caption), Picture1), c.row, c.column, 1, c.span);
-        QLineEdit* line = makeLine(QString::fromLatin1(c.name), Picture1);
-        grid->addWidget(line, c.row + 1, c.column, 1, c.span);
-    }
-    txt_FName = box(QStringLiteral("txt_FName"));
-    txt_LName = box(QStringLiteral("txt_LName"));
-    txt_SSN = box(QStringLiteral("txt_SSN"));
-    txtCompName = box(QStringLiteral("txtCompName"));
-    txtCompEIN = box(QStringLiteral("txtCompEIN"));
-    box(QStringLiteral("txtSuffix"))->setToolTip(QStringLiteral("Suffix"));
-    for (const char* centred : {"txtMI", "txtSuffix", "txt_SSN", "txtCompEIN", "txtCompContact"})
-        box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
-
-    grid->addWidget(caption(QStringLiteral("Part II:  Employee Offer and Coverage"), Picture1, true), 13, 0, 1, 3);
-    grid->addWidget(caption(QStringLiteral("Plan Start Month (Enter 2-digit number): "), Picture1, true), 13, 3, 1, 2);
-    txtMonthStart = makeLine(QStringLiteral("txtMonthStart"), Picture1);
-    txtMonthStart->setAlignment(Qt::AlignCenter);
-    txtMonthStart->setFixedWidth(30);
-    grid->addWidget(txtMonthStart, 13, 5);
-
-    auto* offer = new QGridLayout;
-    static const char* const heads[] = {"All 12 months", "Jan", "Feb", "Mar", "Apr", "May", "June",
-                                        "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
-    offer->addWidget(caption(QStringLiteral("14.  Offer of Coverage (enter required code)"), Picture1), 1, 0);
-    offer->addWidget(caption(QStringLiteral("15.  Employee Share of Lowest Cost Monthly Premium, for Self-Only Minimum "
-                                            "Value Coverage"),
-                             Picture1),
-                     2, 0);
-    offer->addWidget(caption(QStringLiteral("16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)"),
-                             Picture1),
-                     3, 0);
-    for (int column = 0; column < 13; ++column) {
-        offer->addWidget(caption(QString::fromLatin1(heads[column]), Picture1), 0, column + 1, Qt::AlignCenter);
-        offer->addWidget(makeCodes(Code14Box(column), Picture1), 1, column + 1);
-        QLineEdit* cost = makeLine(CostBox(column), Picture1);
-        cost->setAlignment(Qt::AlignCenter);
-        offer->addWidget(cost, 2, column + 1);
-        offer->addWidget(makeCodes(Code16Box(column), Picture1), 3, column + 1);
-    }
-    grid->addLayout(offer, 14, 0, 1, 6);
-    grid->setRowStretch(15, 1);
-    return Picture1;
 }
 
 // ---- load, activation, closing ----

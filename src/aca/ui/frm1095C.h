@@ -151,12 +151,10 @@ protected:
 
 private:
     friend class BoxSteps1095C;
+    friend class ScreenLayout1095C;
 
     QLineEdit* makeLine(const QString& name, QWidget* parent);
     CodeListBox* makeCodes(const QString& name, QWidget* parent);
-    void buildLayout();
-    QWidget* buildPartOneTwo();
-    QWidget* buildPartThree(QWidget* picture4, QWidget* picture2);
     // The unsaved-edit rules: A (Part I and II) and B (self-insured, grid).
     void changedA();
     void changedB();
