@@ -70,7 +70,7 @@ void MainEntryScreenHost::openInstructionSheet(const QString& fileName)
     m_services.shell.open(m_programFolder + QStringLiteral("Instructions/") + fileName);
 }
 
-void MainEntryScreenHost::openPayerEditor(QWidget* screen)
+void MainEntryScreenHost::openPayerEditor(QWidget* screen, const QString& caption)
 {
     gPayerEditFromForm = true;
     gPayerEditFromMaster = false;
@@ -80,11 +80,12 @@ void MainEntryScreenHost::openPayerEditor(QWidget* screen)
     editor->Form_Load();
     editor->chkChgMade->setChecked(true);
     editor->chkNewRec->setChecked(false);
-    editor->setWindowTitle(QStringLiteral("Edit Payer/Company"));
+    editor->setWindowTitle(caption.isEmpty() ? QStringLiteral("Edit Payer/Company") : caption);
     editor->exec();
 }
 
-void MainEntryScreenHost::openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey)
+void MainEntryScreenHost::openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey,
+                                              const QString& caption)
 {
     gPayerEditFromForm = true;
     gPayerEditFromMaster = false;
@@ -97,11 +98,27 @@ void MainEntryScreenHost::openRecipientEditor(QWidget* screen, bool newRecipient
         editor->chkNewRec->setChecked(true);
         editor->txtCompanyID->setText(payerKey);
         editor->cmdBlankScreen_Click();
-        editor->setWindowTitle(QStringLiteral("Add Recipient"));
+        editor->setWindowTitle(caption.isEmpty() ? QStringLiteral("Add Recipient") : caption);
     } else {
         editor->chkChgMade->setChecked(true);
         editor->chkNewRec->setChecked(false);
-        editor->setWindowTitle(QStringLiteral("Edit Recipient"));
+        editor->setWindowTitle(caption.isEmpty() ? QStringLiteral("Edit Recipient") : caption);
     }
     editor->exec();
+}
+
+void MainEntryScreenHost::showCodeDescriptions(QWidget* screen, int line)
+{
+    if (!m_codeDescriptions)
+        m_codeDescriptions = new frmCodeDescription(nullptr, screen);
+    if (line == 14)
+        m_codeDescriptions->ShowCode14();
+    else
+        m_codeDescriptions->ShowCode16();
+}
+
+void MainEntryScreenHost::closeCodeDescriptions()
+{
+    if (m_codeDescriptions)
+        m_codeDescriptions->close();
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QPointer>
 #include <QString>
+
+#include "frmCodeDescription.h"
 
 #include "EntryScreenHost.h"
 #include "MainWindowServices.h"
@@ -31,11 +34,16 @@ public:
     void openInstructionSheet(const QString& fileName) override;
     // The payer and recipient editors, opened with the main window's and the
     // navigator's services.
-    void openPayerEditor(QWidget* screen) override;
-    void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey) override;
+    void openPayerEditor(QWidget* screen, const QString& caption = QString()) override;
+    void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey,
+                             const QString& caption = QString()) override;
+    // The one code-description window, made on first use beside the screen.
+    void showCodeDescriptions(QWidget* screen, int line) override;
+    void closeCodeDescriptions() override;
 
 private:
     frmMain& m_main;
     MainWindowServices m_services;
     QString m_programFolder;
+    QPointer<frmCodeDescription> m_codeDescriptions;
 };

@@ -16,6 +16,8 @@
 #include "frmW2.h"
 #include "frmW3.h"
 #include "frm1096.h"
+#include "Boxes1095C.h"
+#include "frm1095C.h"
 
 namespace {
 
@@ -27,7 +29,17 @@ EntryScreenRow row(const char* formKey)
                 auto* screen = new Screen(db, prompter);
                 screen->setHost(host);
                 return screen;
-            }};
+            },
+            {}};
+}
+
+// A row for a screen with a frame of its own, made from those box tables.
+template <typename Screen>
+EntryScreenRow ownScreen(const char* formKey, QList<const BoxTable*> boxes)
+{
+    EntryScreenRow made = row<Screen>(formKey);
+    made.OwnBoxes = std::move(boxes);
+    return made;
 }
 
 } // namespace
@@ -47,6 +59,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;
 }

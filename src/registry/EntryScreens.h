@@ -5,6 +5,7 @@
 
 #include <functional>
 
+class BoxTable;
 class DBObj;
 class EntryScreen;
 class EntryScreenHost;
@@ -15,6 +16,10 @@ class Prompter;
 struct EntryScreenRow {
     QString FormKey;
     std::function<EntryScreen*(DBObj& db, Prompter& prompter, EntryScreenHost* host)> Make;
+    // A screen with a frame of its own instead of the shared entry screen (the 1095-C and
+    // its two rows): the box tables its controls are made from, one control per box named
+    // after it. Empty for a screen on the shared entry screen, whose return form says it.
+    QList<const BoxTable*> OwnBoxes;
 };
 
 const QList<EntryScreenRow>& EntryScreenRows();

@@ -89,14 +89,17 @@ TEST(FormFamily, EveryFormAgreesWithItsTableItsTypeAndItsPrintRow)
         EXPECT_EQ(upper(print->quotedColumns), nameAndAddressColumns(*form));
     }
 
-    // The screens' table and the forms' table name the same forms.
+    // The screens on the shared entry screen and the forms' table name the same forms; a
+    // screen with a frame of its own has no row in the forms' table.
     QSet<QString> screens;
+    QSet<QString> ownScreens;
     for (const EntryScreenRow& row : EntryScreenRows())
-        screens.insert(row.FormKey);
+        (row.OwnBoxes.isEmpty() ? screens : ownScreens).insert(row.FormKey);
     QSet<QString> forms;
     for (const ReturnForm* form : ReturnForms::all())
         forms.insert(form->FormKey);
     EXPECT_EQ(screens, forms);
+    EXPECT_FALSE(ownScreens.intersects(forms));
 }
 
 // A form whose facts do not fit its box table is refused with the fault named, and a
@@ -144,6 +147,26 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
     for (const EntryScreenRow& row : EntryScreenRows()) {
         SCOPED_TRACE(row.FormKey.toStdString());
         std::unique_ptr<EntryScreen> made(row.Make(db, prompter, nullptr));
+        EXPECT_EQ(made->FormKey(), row.FormKey);
+        if (!row.OwnBoxes.isEmpty()) {
+            // A frame of its own: still one control per box, named after it; work boxes hidden.
+            auto* own = dynamic_cast<QWidget*>(made.get());
+            ASSERT_NE(own, nullptr);
+            for (const BoxTable* table : row.OwnBoxes) {
+                for (const Box& box : table->boxes()) {
+                    auto* control = own->findChild<QWidget*>(box.Name);
+                    ASSERT_NE(control, nullptr) << box.Name.toStdString();
+                    EXPECT_EQ(qobject_cast<QComboBox*>(control) != nullptr, box.Kind == BoxKind::CodeList)
+                        << box.Name.toStdString();
+                }
+                for (const Box& box : table->screenBoxes()) {
+                    auto* control = own->findChild<QWidget*>(box.Name);
+                    ASSERT_NE(control, nullptr) << box.Name.toStdString();
+                    EXPECT_TRUE(control->isHidden()) << box.Name.toStdString();
+                }
+            }
+            continue;
+        }
         auto* screen = dynamic_cast<EntryScreenWidget*>(made.get());
         ASSERT_NE(screen, nullptr);
         const BoxTable& table = *screen->form().Boxes;

@@ -35,16 +35,32 @@ public:
     // Opens an instruction sheet of the Instructions folder ("i1099msc.pdf").
     virtual void openInstructionSheet(const QString& fileName) { (void)fileName; }
 
-    // The payer editor for the payer on the screen ("Edit Payer/Company"), modal over
-    // `screen`.
-    virtual void openPayerEditor(QWidget* screen) { (void)screen; }
+    // The payer editor for the payer on the screen, modal over `screen`, under
+    // `caption` (empty: "Edit Payer/Company").
+    virtual void openPayerEditor(QWidget* screen, const QString& caption = QString())
+    {
+        (void)screen;
+        (void)caption;
+    }
     // The recipient editor, modal over `screen`: for a new recipient of the payer
-    // `payerKey` ("Add Recipient") while the navigator enters a new return, otherwise
-    // for the recipient on the screen ("Edit Recipient").
-    virtual void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey)
+    // `payerKey` while the navigator enters a new return, otherwise for the recipient on
+    // the screen; under `caption` (empty: "Add Recipient" or "Edit Recipient").
+    virtual void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey,
+                                     const QString& caption = QString())
     {
         (void)screen;
         (void)newRecipient;
         (void)payerKey;
+        (void)caption;
     }
+
+    // The 1095-C code descriptions beside the screen: the line 14 codes (line 14) or the
+    // line 16 codes (line 16), in the one description window.
+    virtual void showCodeDescriptions(QWidget* screen, int line)
+    {
+        (void)screen;
+        (void)line;
+    }
+    // Closes the code-description window, when one is open.
+    virtual void closeCodeDescriptions() {}
 };

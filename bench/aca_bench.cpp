@@ -1,0 +1,179 @@
+// Saving a 1095-C (Update1095C: the continuation-row check, the TIN statement, Part I and
+// II, Part III in three statements, the finished switches and the e-file log row, in one
+// unit of work) in a data file of 100 payers with 500 returns each, every return with
+// all 18 covered lines filled: median at most 15 ms. Beside it, a bare committed
+// single-row UPDATE of the same table in the same file, which shows what the machine's
+// commit costs at the moment.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "Boxes1095C.h"
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "Prompter.h"
+#include "SchemaRegistry.h"
+#include "Transaction.h"
+#include "mod1095C.h"
+
+namespace {
+
+class QuietPrompter : public Prompter {
+public:
+    MsgResult show(const Message&) override { return MsgResult::OK; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+constexpr int kPayers = 100;
+constexpr int kReturnsPerPayer = 500;
+
+QString ssnOf(int employee)
+{
+    return QStringLiteral("2%1-%2-%3")
+        .arg(employee % 100, 2, 10, QLatin1Char('0'))
+        .arg((employee / 100) % 100 + 1, 2, 10, QLatin1Char('0'))
+        .arg(employee % 9000 + 1000, 4, 10, QLatin1Char('0'));
+}
+
+// The screen's values of one return: Part I, 1B with an amount for All 12 Months, and all
+// 18 covered lines with a name, an SSN and the All 12 Months mark.
+ReturnValues returnOf(int payer, int employee)
+{
+    ReturnValues values = Values1095C();
+    values.setText(QStringLiteral("txt_FName"), QStringLiteral("Employee"));
+    values.setText(QStringLiteral("txt_LName"), QString::number(employee));
+    values.setText(QStringLiteral("txt_SSN"), ssnOf(employee));
+    values.setText(QStringLiteral("txtCompName"), QStringLiteral("Payer ") + QString::number(payer));
+    values.setText(QStringLiteral("txtCompEIN"), QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')));
+    values.setText(QStringLiteral("cbo14_All"), QStringLiteral("1B"));
+    values.setText(QStringLiteral("txtCostAll"), QStringLiteral("1,234.50"));
+    values.setText(QStringLiteral("txtSelfInsured"), QStringLiteral("X"));
+    for (int line = 17; line <= 34; ++line) {
+        values.setText(CoveredCellName(line, 0), QStringLiteral("Covered ") + QString::number(line));
+        values.setText(CoveredCellName(line, 1), ssnOf(employee * 18 + line));
+        values.setText(CoveredCellName(line, 3), QStringLiteral("X"));
+    }
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(employee);
+    values.IdClient = QStringLiteral("1");
+    return values;
+}
+
+// Every column of a table of the registry, with COMPFEDID replaced by a bound payer key.
+QString copyColumns(const QString& table, bool select)
+{
+    QStringList names;
+    for (const FieldDef& field : SchemaRegistry::instance().table(table)->Def.Fields)
+        names << (select && field.Name.compare(QStringLiteral("COMPFEDID"), Qt::CaseInsensitive) == 0
+                      ? QStringLiteral("?")
+                      : u'[' + field.Name + u']');
+    return names.join(QStringLiteral(", "));
+}
+
+// Payer 1's returns are saved through the record module; every other payer gets copies
+// of them under its own key.
+bool fill(DBObj& db)
+{
+    Transaction tx(db);
+    for (int payer = 1; payer <= kPayers; ++payer) {
+        if (db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, COMP_ID, NAME) VALUES (?, ?, ?)"),
+                       {payer, QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')),
+                        QString(QStringLiteral("Payer ") + QString::number(payer))},
+                       QStringLiteral("bench"))
+            != 0)
+            return false;
+        for (int employee = 1; employee <= kReturnsPerPayer; ++employee) {
+            if (db.Execute(QStringLiteral("INSERT INTO PERSON (COMPANYID, PERSID, SSN) VALUES (?, ?, ?)"),
+                           {payer, employee, ssnOf(employee)}, QStringLiteral("bench"))
+                != 0)
+                return false;
+            if (payer > 1)
+                continue;
+            ReturnValues values = returnOf(payer, employee);
+            if (!Insert1095C(db, values) || !Update1095C(db, values))
+                return false;
+        }
+        if (payer == 1)
+            continue;
+        for (const char* table : {"1095C", "1095C2"}) {
+            const QString name = QString::fromLatin1(table);
+            if (db.Execute(QStringLiteral("INSERT INTO [") + name + QStringLiteral("] (") + copyColumns(name, false)
+                               + QStringLiteral(") SELECT ") + copyColumns(name, true) + QStringLiteral(" FROM [")
+                               + name + QStringLiteral("] WHERE COMPFEDID = 1"),
+                           {payer}, QStringLiteral("bench"))
+                != 0)
+                return false;
+        }
+    }
+    tx.commit();
+    return true;
+}
+
+class BenchFile {
+public:
+    static BenchFile& instance()
+    {
+        static BenchFile file;
+        return file;
+    }
+    DBObj* db() { return m_ready ? &m_db : nullptr; }
+
+private:
+    BenchFile()
+        : m_db(m_prompter)
+    {
+        const QString path = m_folder.filePath(DataFile::FileName());
+        const QByteArray key = QByteArrayLiteral("bench key");
+        QString why;
+        if (!DataFile::Create(path, key, SchemaRegistry::instance(), &why))
+            return;
+        m_db.SetKey(key);
+        m_db.DatabaseName(path);
+        m_ready = m_db.OpenDB() && fill(m_db);
+    }
+    ~BenchFile() { m_db.CloseDB(); }
+
+    QTemporaryDir m_folder;
+    QuietPrompter m_prompter;
+    DBObj m_db;
+    bool m_ready = false;
+};
+
+void BM_Update1095C(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    const ReturnValues values = returnOf(50, 250);
+    for (auto _ : state) {
+        if (!Update1095C(*db, values))
+            state.SkipWithError("the save failed");
+    }
+}
+
+void BM_BareCommittedUpdate(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    for (auto _ : state) {
+        Transaction tx(*db);
+        if (db->Execute(QStringLiteral("UPDATE [1095C] SET YEAR = '' WHERE PERSID = ? AND ID_CLIENT = ? AND COMPFEDID = ?"),
+                        {250, QStringLiteral("1"), 50}, QStringLiteral("bench"))
+            != 0)
+            state.SkipWithError("the update failed");
+        tx.commit();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1095C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK_MAIN();

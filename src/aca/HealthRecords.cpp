@@ -1,0 +1,32 @@
+#include "HealthRecords.h"
+
+#include "DBObj.h"
+#include "ReturnValues.h"
+#include "TextHelpers.h"
+
+QString HealthNameList(const QString& tin, const QString& lastName, const QString& firstName, const QString& middle)
+{
+    const QString line = tin + QStringLiteral("   ") + lastName + QStringLiteral(", ") + firstName + u' ' + middle;
+    return line.trimmed();
+}
+
+bool InsertHealthRecipient(DBObj& db, const ReturnValues& values, const QString& tin, const QString& description)
+{
+    const std::optional<qint64> companyId = values.companyKey();
+    const std::optional<qint64> persId = values.persKey();
+    if (!companyId || !persId)
+        return false;
+    const QString last = QuoteForSql(values.text(QStringLiteral("txt_LName")));
+    const QString first = QuoteForSql(values.text(QStringLiteral("txt_FName")));
+    const QString middle = QuoteForSql(values.text(QStringLiteral("txtMI")));
+    const QString storedTin = QuoteForSql(tin);
+    return db.Execute(QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, "
+                                     "CONTROLID, LName, FName, MName, Suffix, Name2, Province, PostalCode, "
+                                     "CountryCode, CountryName, Address2, Address1) "
+                                     "VALUES (-1, ?, '', ?, ?, ?, '', ?, ?, ?, ?, '', '', '', '', '', '', ?)"),
+                      {*companyId, *persId, storedTin, HealthNameList(storedTin, last, first, middle), last, first,
+                       middle, QuoteForSql(values.text(QStringLiteral("txtSuffix"))),
+                       QuoteForSql(values.text(QStringLiteral("txt_Address")))},
+                      description)
+           == 0;
+}

@@ -1,0 +1,130 @@
+#include "Verify1095C.h"
+
+#include "Boxes1095C.h"
+#include "ReturnValues.h"
+#include "TinFormats.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("1095-C");
+
+const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
+                                   "July",    "August",   "September", "October", "November", "December"};
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+CheckFailure information(const QString& text, const QString& box = {})
+{
+    return {Message::fromStyle(text, int(MsgIcon::Information) + int(MsgButtons::OKOnly), kTitle), box};
+}
+
+CheckFailure critical(const QString& text)
+{
+    return {Message::fromStyle(text, int(MsgIcon::Critical) + int(MsgButtons::OKOnly), kTitle), QString()};
+}
+
+QString amountMessage(int column)
+{
+    if (column == 0)
+        return QStringLiteral("Please enter an amount in Part II, Box 15 for All 12 Months.");
+    return QStringLiteral("Please enter an amount in Part II, Box 15 for the month of ")
+           + QString::fromLatin1(kMonthNames[column - 1]) + u'.';
+}
+
+std::optional<CheckFailure> partTwo(const ReturnValues& values)
+{
+    const bool allBlank = blank(values.text(Code14Box(0)));
+    bool anyMonth = false;
+    for (int column = 1; column < 13; ++column)
+        anyMonth = anyMonth || !values.text(Code14Box(column)).isEmpty();
+    if (allBlank && !anyMonth)
+        return information(QStringLiteral("Please select a required Offer of Coverage code in Part II."));
+    if (!allBlank && anyMonth)
+        return information(
+            QStringLiteral("You can only select All or one or more months in Part II.  You cannot select both."));
+    for (int column = 0; column < 13; ++column) {
+        const QString code = values.text(Code14Box(column));
+        if (!blank(code) && Code14NeedsAmount(code) && values.text(CostBox(column)).isEmpty())
+            return information(amountMessage(column));
+    }
+    return std::nullopt;
+}
+
+struct Line {
+    int number;
+    QString name, ssn, dob, all;
+    bool anyMonth = false;
+};
+
+Line lineOf(const ReturnValues& values, int number)
+{
+    Line line{number, values.text(CoveredCellName(number, 0)), values.text(CoveredCellName(number, 1)),
+              values.text(CoveredCellName(number, 2)), values.text(CoveredCellName(number, 3))};
+    for (int index = 4; index < 16; ++index)
+        line.anyMonth = line.anyMonth || !values.text(CoveredCellName(number, index)).isEmpty();
+    return line;
+}
+
+std::optional<CheckFailure> lineCheck(const Line& line)
+{
+    const QString label = QStringLiteral("Line ") + QString::number(line.number);
+    const bool first = line.number == 17;
+    if ((!line.ssn.isEmpty() || !line.dob.isEmpty()) && line.name.isEmpty())
+        return CheckFailure{MsgCoveredNameRequired1095C(label), QString()};
+    if (!first && line.name.isEmpty() && line.ssn.isEmpty() && line.dob.isEmpty() && (!blank(line.all) || line.anyMonth))
+        return CheckFailure{MsgCoveredNameRequired1095C(label), QString()};
+    if (blank(line.name))
+        return std::nullopt;
+    const bool bothEmpty = line.ssn.isEmpty() && line.dob.isEmpty();
+    const bool bothFilled = !line.ssn.isEmpty() && !line.dob.isEmpty();
+    if (bothEmpty || (first && bothFilled))
+        return CheckFailure{MsgCoveredSsnOrDob1095C(label), QString()};
+    if (blank(line.all) && !line.anyMonth)
+        return critical(QStringLiteral("Please check at least one month of coverage in Part III, ") + label + u'.');
+    return std::nullopt;
+}
+
+std::optional<CheckFailure> partThree(const ReturnValues& values)
+{
+    QList<Line> lines;
+    bool anyName = false;
+    for (int number = 17; number <= 34; ++number) {
+        lines << lineOf(values, number);
+        anyName = anyName || !blank(lines.back().name);
+    }
+    if (!values.text(QStringLiteral("txtSelfInsured")).isEmpty() && !anyName)
+        return critical(QStringLiteral("Please enter at least one covered individual in Part III, Line 17."));
+    for (const Line& line : lines) {
+        if (std::optional<CheckFailure> failure = lineCheck(line))
+            return failure;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CheckFailure> Verify1095C(const ReturnValues& values)
+{
+    if (values.text(QStringLiteral("txt_SSN")).isEmpty())
+        return information(QStringLiteral("Please enter valid SSN for the employee."), QStringLiteral("txt_SSN"));
+    if (std::optional<CheckFailure> failure = partTwo(values))
+        return failure;
+    return partThree(values);
+}
+
+Message MsgCoveredNameRequired1095C(const QString& label)
+{
+    return Message::fromStyle(label + QStringLiteral("a Name of the covered individual is required."),
+                              int(MsgButtons::OKOnly), QStringLiteral("Name is required"));
+}
+
+Message MsgCoveredSsnOrDob1095C(const QString& label)
+{
+    return Message::fromStyle(QStringLiteral("When adding a covered individual the SSN or Date of Birth is required.  "
+                                             "Please enter either the SSN or Date of Birth in ")
+                                  + label + QStringLiteral(" to continue."),
+                              int(MsgButtons::OKOnly), QStringLiteral("SSN or Date of Birth Required"));
+}

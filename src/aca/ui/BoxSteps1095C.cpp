@@ -1,0 +1,224 @@
+#include "BoxSteps1095C.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "Boxes1095C.h"
+#include "CodeListBox.h"
+#include "EntryScreenHost.h"
+#include "NavigatorState.h"
+#include "OfferGrid1095C.h"
+#include "QuickReferenceHint.h"
+#include "frm1095C.h"
+
+namespace {
+
+const QStringList& employeeBoxes()
+{
+    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txtSuffix", "txt_SSN",
+                                      "txt_Address", "txt_City", "txt_State", "txt_Postal"};
+    return names;
+}
+
+const QStringList& employerBoxes()
+{
+    static const QStringList names = {"txtCompName", "txtCompEIN", "txtCompAddress", "txtCompCity",
+                                      "txtCompState", "txtCompPostal", "txtCompContact"};
+    return names;
+}
+
+bool windowFocusReason(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+} // namespace
+
+BoxSteps1095C::BoxSteps1095C(frm1095C& screen, Prompter& prompter)
+    : m_screen(screen), m_prompter(prompter)
+{
+}
+
+bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
+{
+    if (auto* list = qobject_cast<CodeListBox*>(watched)) {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            return !typed.isEmpty() && typed != u"\t";   // nothing is typed into a code list
+        }
+        if (event->type() == QEvent::FocusOut && !windowFocusReason(event)) {
+            const qsizetype column = Code14Boxes().indexOf(list->objectName());
+            if (column >= 0) {
+                const QString cost = CostBox(int(column));
+                m_screen.setText(cost, CostAfterCodeLeft(list->currentText(), m_screen.text(cost)));
+            }
+        }
+        return false;
+    }
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (!line)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty() || typed.at(0) == u'\t' || typed.at(0) == u'\r')
+            return false;
+        return keyTyped(line, typed);
+    }
+    case QEvent::FocusIn:
+        entered(line);
+        return false;
+    case QEvent::FocusOut:
+        if (!windowFocusReason(event) && !m_returning)
+            left(line);
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked(line);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool BoxSteps1095C::typedWithin(QLineEdit* line, QChar typed)
+{
+    if (typed.unicode() == 8) {
+        line->backspace();
+    } else if (typed.unicode() >= 0x20 && line->text().size() - line->selectedText().size() < typedLimit(line)) {
+        line->insert(QString(typed));
+    }
+    return true;
+}
+
+bool BoxSteps1095C::keyTyped(QLineEdit* line, const QString& typed)
+{
+    const QChar c = typed.at(0);
+    if (c.unicode() < 0x20 && c.unicode() != 8)
+        return false;   // the edit shortcuts (copy, paste, cut) work as usual
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
+        if (c == u'X' || c == u'x')
+            typedWithin(line, c);
+        return true;
+    }
+    if (line == m_screen.txtMonthStart) {
+        if (MonthStartKeyPasses(c))
+            typedWithin(line, c);
+        return true;
+    }
+    const qsizetype column = CostBoxes().indexOf(line->objectName());
+    if (column >= 0) {
+        switch (CostKeyTyped(m_screen.txt_FName->text(), m_screen.text(Code14Box(int(column))), c)) {
+        case CostKey::Drop:
+            return true;
+        case CostKey::Notice:
+            m_prompter.show(Line15Notice());
+            return true;
+        case CostKey::Pass:
+            setTypedLimit(line, 7);
+            return typedWithin(line, c);
+        }
+    }
+    return typedWithin(line, c);
+}
+
+void BoxSteps1095C::entered(QLineEdit* line)
+{
+    const bool cost = CostBoxes().contains(line->objectName());
+    if (cost) {
+        line->setText(CostEntered(line->text()));
+        setTypedLimit(line, 7);
+    }
+    if (cost || line == m_screen.txtMonthStart || line == m_screen.txtCorrected)
+        line->setSelection(0, int(line->text().size()));
+}
+
+void BoxSteps1095C::left(QLineEdit* line)
+{
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
+        line->setText(line->text().toUpper());
+        return;
+    }
+    if (line == m_screen.txtMonthStart) {
+        if (m_screen.txt_SSN->text().isEmpty() || m_screen.txt_FName->text().isEmpty())
+            return;
+        const MonthStartLeave leave = MonthStartLeft(line->text());
+        line->setText(leave.text);
+        if (leave.refusal) {
+            m_prompter.show(*leave.refusal);
+            refocus(line);
+        }
+        return;
+    }
+    const qsizetype column = CostBoxes().indexOf(line->objectName());
+    if (column >= 0)
+        costLeft(line, int(column));
+}
+
+void BoxSteps1095C::costLeft(QLineEdit* cost, int column)
+{
+    setTypedLimit(cost, 8);
+    const CostLeave leave = CostLeft(cost->text());
+    cost->setText(leave.text);
+    if (leave.refused) {
+        m_screen.AmountError();
+        refocus(cost);
+        cost->setSelection(0, int(cost->text().size()));
+        return;
+    }
+    if (!leave.emptiesOtherSide)
+        return;
+    if (column == 0) {
+        for (int month = 1; month < 13; ++month)
+            m_screen.setText(CostBox(month), QString());
+    } else {
+        m_screen.setText(CostBox(0), QString());
+    }
+}
+
+void BoxSteps1095C::refocus(QWidget* target)
+{
+    m_returning = target;
+    target->setFocus(Qt::OtherFocusReason);
+    m_returning = nullptr;
+}
+
+void BoxSteps1095C::clicked(QWidget* control)
+{
+    const QString name = control->objectName();
+    if (control == m_screen.txtVoid)
+        m_screen.txtVoid_Click();
+    else if (control == m_screen.txtCorrected)
+        m_screen.txtCorrected_Click();
+    else if (control == m_screen.txtSelfInsured)
+        m_screen.txtSelfInsured_Click();
+    else if (employeeBoxes().contains(name))
+        openRecipientEditor();
+    else if (employerBoxes().contains(name))
+        openPayerEditor();
+}
+
+void BoxSteps1095C::openRecipientEditor()
+{
+    const NavigatorState& state = m_screen.navigatorState();
+    if (m_screen.txt_SSN->text().trimmed().isEmpty() && state.newEnabled) {
+        ShowQuickReferenceHint(m_prompter);
+        return;
+    }
+    if (!m_screen.m_host)
+        return;
+    const bool adding = state.inNewMode();
+    m_screen.m_host->openRecipientEditor(&m_screen, adding,
+                                         state.payerKey ? QString::number(*state.payerKey) : QString(),
+                                         adding ? QStringLiteral("Add Employee") : QStringLiteral("Edit Employee"));
+}
+
+void BoxSteps1095C::openPayerEditor()
+{
+    if (m_screen.txtCompName->text().trimmed().isEmpty() || !m_screen.m_host)
+        return;
+    m_screen.m_host->openPayerEditor(&m_screen, QStringLiteral("Edit Company"));
+}

@@ -1,0 +1,175 @@
+#include "CoveredGrid.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QWidget>
+
+#include "Boxes1095C.h"
+#include "Prompter.h"
+
+namespace {
+
+// The most characters the user types into a cell; the cell itself holds its column's
+// width, so a stored value is never cut.
+int typedLimit(int index)
+{
+    return index == 0 ? 28 : index == 1 ? 11 : index == 2 ? 10 : 1;
+}
+
+int heldLimit(int index)
+{
+    return index == 0 ? 50 : index <= 2 ? 11 : 1;
+}
+
+} // namespace
+
+CoveredGrid::CoveredGrid(const CoveredGridParams& params, Prompter& prompter, QWidget* firstPage,
+                         QWidget* continuationPage, int firstPageRows, QObject* parent)
+    : QObject(parent), m_params(params), m_prompter(prompter)
+{
+    build(firstPage, 0, firstPageRows);
+    build(continuationPage, firstPageRows, kCoveredRows - firstPageRows);
+}
+
+void CoveredGrid::build(QWidget* page, int firstRow, int rows)
+{
+    auto* layout = new QGridLayout(page);
+    layout->setSpacing(1);
+    static const char* const heads[] = {"(a) Name of covered individual(s)", "(b) SSN", "(c) DOB (If SSN is not available)",
+                                        "(d) Covered all 12 months"};
+    for (int i = 0; i < 4; ++i)
+        layout->addWidget(new QLabel(QString::fromLatin1(heads[i]), page), 0, i + 1);
+    static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
+    for (int m = 0; m < 12; ++m)
+        layout->addWidget(new QLabel(QString::fromLatin1(months[m]), page), 0, m + 5, Qt::AlignCenter);
+    for (int r = firstRow; r < firstRow + rows; ++r) {
+        const int line = m_params.FirstLine + r;
+        layout->addWidget(new QLabel(QString::number(line), page), r - firstRow + 1, 0);
+        for (int index = 0; index < kCoveredCells; ++index) {
+            auto* cell = new QLineEdit(page);
+            cell->setObjectName(CoveredCellName(line, index));
+            cell->setMaxLength(heldLimit(index));
+            cell->setAlignment(index == 0 ? Qt::AlignLeft : Qt::AlignCenter);
+            if (index >= 3)
+                cell->setFixedWidth(index == 3 ? 33 : 25);
+            else if (index == 0)
+                cell->setMinimumWidth(180);
+            cell->installEventFilter(this);
+            connect(cell, &QLineEdit::textChanged, this, [this] {
+                if (edited)
+                    edited();
+            });
+            layout->addWidget(cell, r - firstRow + 1, index + 1);
+            if (!m_cells.isEmpty())
+                QWidget::setTabOrder(m_cells.back(), cell);
+            m_cells.append(cell);
+        }
+    }
+    layout->setRowStretch(rows + 1, 1);
+}
+
+QStringList CoveredGrid::rowTexts(int row) const
+{
+    QStringList texts;
+    for (int index = 0; index < kCoveredCells; ++index)
+        texts << cell(row, index)->text();
+    return texts;
+}
+
+void CoveredGrid::setRowTexts(int row, const QStringList& texts)
+{
+    for (int index = 0; index < kCoveredCells && index < texts.size(); ++index) {
+        QLineEdit* target = cell(row, index);
+        if (target->text() != texts.at(index))
+            target->setText(texts.at(index));
+    }
+}
+
+void CoveredGrid::clear()
+{
+    for (QLineEdit* target : m_cells)
+        target->setText(QString());
+}
+
+bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* target = qobject_cast<QLineEdit*>(watched);
+    const qsizetype at = target ? m_cells.indexOf(target) : -1;
+    if (at < 0)
+        return QObject::eventFilter(watched, event);
+    const int row = int(at) / kCoveredCells;
+    const int index = int(at) % kCoveredCells;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty())
+            return false;
+        return keyTyped(target, row, index, typed);
+    }
+    case QEvent::FocusIn:
+        target->setSelection(0, int(target->text().size()));
+        return false;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (m_returning) {
+            // The focus is being put back into a refused cell: this cell's check waits.
+            return false;
+        }
+        left(target, row, index);
+        return false;
+    }
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && target->isEnabled())
+            setRowTexts(row, CoveredClicked(payerChosen && payerChosen(), rowTexts(row), index));
+        return false;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+}
+
+bool CoveredGrid::keyTyped(QLineEdit* target, int row, int index, const QString& typed)
+{
+    const CellEdit edit{target->text(), target->hasSelectedText() ? target->selectionStart() : target->cursorPosition(),
+                        int(target->selectedText().size())};
+    const CellTyping typing = CoveredKeyTyped(m_params, row, index, cell(row, 0)->text(), edit, typed.at(0));
+    switch (typing.kind) {
+    case CellTyping::Kind::Drop:
+        break;
+    case CellTyping::Kind::Rebuilt:
+        target->setText(typing.rebuilt.text);
+        target->setCursorPosition(typing.rebuilt.caret);
+        target->deselect();
+        break;
+    case CellTyping::Kind::Insert:
+        if (typing.insert.unicode() == 8) {
+            target->backspace();
+        } else if (typing.insert.unicode() >= 0x20
+                   && target->text().size() - target->selectedText().size() < typedLimit(index)) {
+            target->insert(QString(typing.insert));
+        }
+        break;
+    }
+    return true;
+}
+
+void CoveredGrid::left(QLineEdit* target, int row, int index)
+{
+    if (index != 1 && index != 2)
+        return;
+    const CoveredLeave leave = CoveredCellLeft(m_params, payerChosen && payerChosen(), rowTexts(row), index);
+    for (const Message& message : leave.messages)
+        m_prompter.show(message);
+    setRowTexts(row, leave.row);
+    if (leave.refocus) {
+        m_returning = target;
+        target->setFocus(Qt::OtherFocusReason);
+        m_returning = nullptr;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "CoveredRows.h"
+
+class Prompter;
+class QLineEdit;
+class QWidget;
+
+// The covered-individuals grid of a health-coverage screen: 18 rows of 16 text cells,
+// the first rows on one page and the rest on the continuation page. Each cell is named
+// after its line and index ("txt17(3)"). The grid runs the row rules of CoveredRows:
+// typing, clicks on the month marks, the checks on leaving an SSN or date-of-birth cell,
+// select-on-focus and the unsaved-edit rule, which it reports through `edited`.
+class CoveredGrid : public QObject {
+    Q_OBJECT
+public:
+    CoveredGrid(const CoveredGridParams& params, Prompter& prompter, QWidget* firstPage, QWidget* continuationPage,
+                int firstPageRows, QObject* parent = nullptr);
+
+    const CoveredGridParams& params() const { return m_params; }
+    // The cell of a grid row (0-17) and index (0-15).
+    QLineEdit* cell(int row, int index) const { return m_cells.at(row * kCoveredCells + index); }
+    // The cell of a form line ("txt28" with index 0 is line 28's name cell).
+    QLineEdit* cellOfLine(int line, int index) const { return cell(line - m_params.FirstLine, index); }
+    QStringList rowTexts(int row) const;
+    // Writes a row's texts (only the cells whose text changes).
+    void setRowTexts(int row, const QStringList& texts);
+    // Every cell empty, in line and index order.
+    void clear();
+
+    // Whether a payer is chosen on the navigator (the payer-chosen gate).
+    std::function<bool()> payerChosen;
+    // Called on every change of a cell's text, typed or written.
+    std::function<void()> edited;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build(QWidget* page, int firstRow, int rows);
+    bool keyTyped(QLineEdit* cell, int row, int index, const QString& typed);
+    void left(QLineEdit* cell, int row, int index);
+
+    const CoveredGridParams m_params;
+    Prompter& m_prompter;
+    QList<QLineEdit*> m_cells;
+    // The cell the focus is being put back into: leaving the cell it comes from runs no
+    // check, so that two refused cells never trade the focus.
+    QLineEdit* m_returning = nullptr;
+};

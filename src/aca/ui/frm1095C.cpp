@@ -1,0 +1,687 @@
+#include "frm1095C.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "BoxKind.h"
+#include "BoxSteps1095C.h"
+#include "Boxes1095C.h"
+#include "CodeListBox.h"
+#include "CoveredGrid.h"
+#include "DBObj.h"
+#include "EntryScreenHost.h"
+#include "HandOver1095C.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorLink.h"
+#include "NavigatorState.h"
+#include "OfferGrid1095C.h"
+#include "TextHelpers.h"
+#include "ScreenLayout1095C.h"
+#include "Verify1095C.h"
+#include "mod1095C.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("1095-C");
+
+const QStringList& employeeBoxes()
+{
+    static const QStringList names = {"txt_FullTime", "txt_FName", "txtMI", "txt_LName", "txtSuffix",
+                                      "txt_SSN",      "txt_Address", "txt_City", "txt_State", "txt_Postal"};
+    return names;
+}
+
+const QStringList& employerBoxes()
+{
+    static const QStringList names = {"txtCompName", "txtCompEIN", "txtCompAddress", "txtCompCity",
+                                      "txtCompState", "txtCompPostal", "txtCompContact"};
+    return names;
+}
+
+// The boxes whose change counts as an edit under rule A (the others of Part I do not).
+const QStringList& ruleABoxes()
+{
+    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txtSuffix", "txt_SSN",
+                                      "txtCompName", "txtCompEIN", "txt_FullTime", "txtMonthStart"};
+    return names;
+}
+
+} // namespace
+
+frm1095C::frm1095C(DBObj& db, Prompter& prompter, QWidget* parent)
+    : QWidget(parent), m_db(db), m_prompter(prompter), m_steps(std::make_unique<BoxSteps1095C>(*this, prompter))
+{
+    setObjectName(QStringLiteral("frm1095C"));
+    setWindowTitle(QStringLiteral("Tax Form 1095-C"));
+    ScreenLayout1095C::build(*this);
+    Form_Load();
+}
+
+frm1095C::~frm1095C() = default;
+
+QLineEdit* frm1095C::makeLine(const QString& name, QWidget* parent)
+{
+    auto* line = new QLineEdit(parent);
+    line->setObjectName(name);
+    line->installEventFilter(this);
+    m_lines.insert(name, line);
+    const Box* row = Boxes1095C().box(name);
+    if (row && row->TypedLimit > 0)
+        m_steps->setTypedLimit(line, row->TypedLimit);
+    if (ruleABoxes().contains(name) || CostBoxes().contains(name))
+        connect(line, &QLineEdit::textChanged, this, &frm1095C::changedA);
+    return line;
+}
+
+CodeListBox* frm1095C::makeCodes(const QString& name, QWidget* parent)
+{
+    auto* list = new CodeListBox(parent);
+    list->setObjectName(name);
+    list->setEditable(false);
+    list->installEventFilter(this);
+    m_codes.insert(name, list);
+    connect(list, &QComboBox::currentTextChanged, this, &frm1095C::changedA);
+    const bool line14 = name.startsWith(QStringLiteral("cbo14"));
+    connect(list, &QComboBox::activated, this, [this, line14] {
+        if (m_host)
+            m_host->showCodeDescriptions(this, line14 ? 14 : 16);
+    });
+    return list;
+}
+
+// ---- load, activation, closing ----
+
+void frm1095C::Form_Load()
+{
+    lblFormYear->setText(QStringLiteral("2015"));
+    if (m_host)
+        m_host->setMainStatus(QStringLiteral("Form 1095-C"));
+    Clear1095Cform();
+    Display1095cCount();
+    m_bChange = false;
+    for (const QString& name : Code14Boxes())
+        m_codes.value(name)->addItems(Code14List());
+    for (const QString& name : Code16Boxes())
+        m_codes.value(name)->addItems(Code16List());
+    for (CodeListBox* list : std::as_const(m_codes))
+        list->setCurrentIndex(-1);
+    tab1095C->setCurrentIndex(0);
+}
+
+void frm1095C::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        if (m_host)
+            m_host->setMainStatus(QStringLiteral("Tax Form 1095-C"));
+    } else {
+        ShowFirstTab();
+    }
+}
+
+void frm1095C::closeEvent(QCloseEvent* event)
+{
+    if (event->spontaneous() && DataEditted1095C()) {
+        event->ignore();
+        return;
+    }
+    if (m_host) {
+        m_host->closeCodeDescriptions();
+        m_host->unloadNavigator();
+    }
+    event->accept();
+}
+
+void frm1095C::ShowBesideNavigator()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void frm1095C::ShowFirstTab()
+{
+    tab1095C->setCurrentIndex(0);
+}
+
+// ---- the record buttons and the navigator ----
+
+const NavigatorState& frm1095C::navigatorState() const
+{
+    static const NavigatorState none;
+    return m_navigator ? m_navigator->State() : none;
+}
+
+bool frm1095C::navigatorKeys(qint64& payer, qint64& pers, QString& record) const
+{
+    const NavigatorState& state = navigatorState();
+    if (!state.payerKey || !state.persId)
+        return false;
+    payer = *state.payerKey;
+    pers = *state.persId;
+    record = state.clientId ? QString::number(*state.clientId) : QString();
+    return true;
+}
+
+void frm1095C::cmdNew_Click()
+{
+    if (m_navigator)
+        m_navigator->PressNew();
+}
+
+void frm1095C::cmdSave_Click()
+{
+    if (m_navigator)
+        m_navigator->PressSave();
+}
+
+void frm1095C::cmdDelete_Click()
+{
+    if (m_navigator)
+        m_navigator->PressDelete();
+}
+
+void frm1095C::cmdCompPrint_Click()
+{
+    if (DataEditted1095C() || !m_host)
+        return;
+    m_host->unloadPrintScreen();
+    m_host->unloadNavigator();
+    m_host->showTutorialIfFlagged();
+    QCoreApplication::processEvents();
+    if (m_host->tutorialOpen())
+        m_host->turnTutorialTo(4);
+    m_host->showPrintScreenFromForm();
+}
+
+void frm1095C::lblInstruction_Click()
+{
+    if (m_host)
+        m_host->openInstructionSheet(QStringLiteral("i109495c.pdf"));
+}
+
+QString frm1095C::BoxText(const QString& name) const
+{
+    if (name.startsWith(QStringLiteral("txt")) && name.size() == 5 && name.mid(3).toInt() >= 17
+        && name.mid(3).toInt() <= 34)
+        return m_grid->cellOfLine(name.mid(3).toInt(), 0)->text();
+    return text(name);
+}
+
+QString frm1095C::PayerBoxText() const
+{
+    return txtCompName->text();
+}
+
+QString frm1095C::RecipientTinText() const
+{
+    return txt_SSN->text();
+}
+
+QString frm1095C::VoidMark() const
+{
+    return txtVoid->text();
+}
+
+void frm1095C::SetVoidMark(const QString& mark)
+{
+    txtVoid->setText(mark);
+}
+
+bool frm1095C::TaxCountShown() const
+{
+    return !lblTaxCount->isHidden();
+}
+
+void frm1095C::FocusBox(const QString& name)
+{
+    if (QWidget* target = m_lines.value(name))
+        target->setFocus();
+}
+
+void frm1095C::EnterNewMode()
+{
+    cmdCompPrint->setEnabled(false);
+    cmdSave->setText(QStringLiteral("&Save"));
+    cmdSave->setEnabled(true);
+    cmdDelete->setText(QStringLiteral("&Cancel"));
+    cmdDelete->setPalette(QPalette());
+    cmdDelete->setEnabled(true);
+    cmdNew->setEnabled(false);
+}
+
+void frm1095C::LeaveNewMode()
+{
+    cmdCompPrint->setEnabled(true);
+    cmdNew->setText(QStringLiteral("&New"));
+    cmdNew->setEnabled(true);
+    cmdDelete->setText(QStringLiteral("&Delete"));
+    cmdDelete->setEnabled(false);
+}
+
+void frm1095C::SetSaveCaption(const QString& caption)
+{
+    cmdSave->setText(caption);
+}
+
+void frm1095C::EnableSave()
+{
+    cmdSave->setEnabled(true);
+}
+
+void frm1095C::EnableNew()
+{
+    cmdNew->setEnabled(true);
+}
+
+bool frm1095C::NewEnabled() const
+{
+    return cmdNew->isEnabled();
+}
+
+void frm1095C::SetDeleteCaption(const QString& caption)
+{
+    cmdDelete->setText(caption);
+    cmdDelete->setPalette(QPalette());
+}
+
+void frm1095C::EnableDelete()
+{
+    cmdDelete->setEnabled(true);
+}
+
+void frm1095C::EnablePrint()
+{
+    cmdCompPrint->setEnabled(true);
+}
+
+void frm1095C::SetRecordNumberText(const QString& value)
+{
+    lblIDClient->setText(value);
+}
+
+void frm1095C::SetIndexText(const QString& value)
+{
+    txtIndex->setText(value);
+}
+
+void frm1095C::EnableNoticeTimer()
+{
+    Timer1->start();
+}
+
+// ---- texts ----
+
+QString frm1095C::text(const QString& name) const
+{
+    if (const QLineEdit* line = m_lines.value(name))
+        return line->text();
+    if (const CodeListBox* list = m_codes.value(name))
+        return list->currentText();
+    const qsizetype open = name.indexOf(u'(');
+    if (name.startsWith(QStringLiteral("txt")) && open > 3 && name.endsWith(u')')) {
+        const int line = name.mid(3, open - 3).toInt();
+        const int index = name.mid(open + 1, name.size() - open - 2).toInt();
+        if (line >= 17 && line <= 34 && index >= 0 && index < kCoveredCells)
+            return m_grid->cellOfLine(line, index)->text();
+    }
+    return QString();
+}
+
+void frm1095C::setText(const QString& name, const QString& value)
+{
+    if (QLineEdit* line = m_lines.value(name)) {
+        if (line->text() != value)
+            line->setText(value);
+        return;
+    }
+    if (CodeListBox* list = m_codes.value(name)) {
+        if (list->currentText() != value)
+            list->showCode(value);
+        return;
+    }
+    const qsizetype open = name.indexOf(u'(');
+    if (name.startsWith(QStringLiteral("txt")) && open > 3 && name.endsWith(u')')) {
+        const int line = name.mid(3, open - 3).toInt();
+        const int index = name.mid(open + 1, name.size() - open - 2).toInt();
+        if (line >= 17 && line <= 34 && index >= 0 && index < kCoveredCells) {
+            QLineEdit* cell = m_grid->cellOfLine(line, index);
+            if (cell->text() != value)
+                cell->setText(value);
+        }
+    }
+}
+
+ReturnValues frm1095C::valuesFromScreen() const
+{
+    ReturnValues values = Values1095C();
+    for (auto it = values.Boxes.begin(); it != values.Boxes.end(); ++it)
+        it.value() = text(it.key());
+    values.CompanyId = txtCompanyID->text();
+    values.PersId = txtPersID->text();
+    values.IdClient = lblIDClient->text();
+    values.CurrentTin = m_selectedSsn;
+    return values;
+}
+
+void frm1095C::showTexts(const QHash<QString, QString>& texts)
+{
+    for (auto it = texts.begin(); it != texts.end(); ++it) {
+        if (it.key() == u"COMPFEDID")
+            txtCompanyID->setText(it.value());
+        else if (it.key() == u"PERSID")
+            txtPersID->setText(it.value());
+        else if (it.key() == u"ID_CLIENT")
+            lblIDClient->setText(it.value());
+        else
+            setText(it.key(), it.value());
+    }
+}
+
+void frm1095C::enableCoveredPages(bool enabled)
+{
+    Picture2->setEnabled(enabled);
+    Picture3->setEnabled(enabled);
+}
+
+void frm1095C::cleanUpShown()
+{
+    BoxTexts texts;
+    for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
+        texts.insert(it.key(), it.value()->text());
+    for (int line = 17; line <= 34; ++line)
+        texts.insert(CoveredCellName(line, 0), m_grid->cellOfLine(line, 0)->text());
+    StripPunctuation1095C(texts);
+    showTexts(texts);
+    for (const QString& name : CostBoxes()) {
+        QLineEdit* cost = box(name);
+        m_steps->setTypedLimit(cost, CostLimitAfterShown(cost->text(), m_steps->typedLimit(cost)));
+    }
+    QCoreApplication::processEvents();
+    for (const QString& name : CostBoxes())
+        setText(name, CostShown(text(name)));
+    enableCoveredPages(!txtSelfInsured->text().isEmpty());
+}
+
+void frm1095C::showNotice(const QString& notice)
+{
+    lblRecordUpdated->setText(notice);
+    lblRecordUpdated->show();
+}
+
+// ---- the unsaved-edit rules ----
+
+void frm1095C::changedA()
+{
+    if (ChangeCountsA1095C(txt_SSN->text(), txt_FName->text()))
+        m_bChange = true;
+}
+
+void frm1095C::changedB()
+{
+    if (ChangeCountsB1095C(txt_SSN->text()))
+        m_bChange = true;
+}
+
+bool frm1095C::DataEditted1095C()
+{
+    if (txt_SSN->text().trimmed().isEmpty() && txtCompEIN->text().trimmed().isEmpty())
+        m_bChange = false;
+    if (!m_bChange)
+        return false;
+    const Message question = Message::fromStyle(
+        QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and continue."),
+        int(MsgIcon::Question) + int(MsgButtons::YesNo), kTitle);
+    return m_prompter.show(question) == MsgResult::Yes;
+}
+
+// ---- clears ----
+
+void frm1095C::Clear1095Cform()
+{
+    for (QLineEdit* line : {txtCorrected, txtVoid, txtIndex, txtPersID, txtCompanyID})
+        line->clear();
+    Clear1095C_Part1();
+    Clear1095C_Part2();
+    Clear1095C_Part3();
+    enableCoveredPages(false);
+    box(QStringLiteral("txtTransIndex"))->clear();
+    HideCoveredList();
+    lblTaxCount->hide();
+    lblRecordUpdated->hide();
+    cmdSave->setEnabled(false);
+    cmdNew->setEnabled(false);
+    cmdDelete->setEnabled(false);
+    m_bChange = false;
+}
+
+void frm1095C::Clear1095Cemployee()
+{
+    for (QLineEdit* line : {txtCorrected, txtVoid, txtIndex, txtPersID})
+        line->clear();
+    Clear1095C_Part1();
+    Clear1095C_Part2();
+    Clear1095C_Part3();
+    enableCoveredPages(false);
+    box(QStringLiteral("txtTransIndex"))->clear();
+    HideCoveredList();
+    lblRecordUpdated->hide();
+}
+
+void frm1095C::Clear1095C_Part1()
+{
+    for (const QString& name : employeeBoxes())
+        setText(name, QString());
+    for (const QString& name : employerBoxes())
+        setText(name, QString());
+}
+
+void frm1095C::Clear1095C_Part2()
+{
+    setText(QStringLiteral("txtMonthStart"), QString());
+    for (const QStringList& names : {Code14Boxes(), CostBoxes(), Code16Boxes()}) {
+        for (const QString& name : names)
+            setText(name, QString());
+    }
+}
+
+void frm1095C::Clear1095C_Part3()
+{
+    txtSelfInsured->clear();
+    m_grid->clear();
+}
+
+// ---- hand-over and loads ----
+
+void frm1095C::SetCompInfo()
+{
+    const std::optional<qint64> payer = navigatorState().payerKey;
+    if (!payer)
+        return;
+    const std::optional<BoxTexts> row = PayerHandOver1095C(m_db, *payer);
+    if (!row)
+        return;
+    showTexts(*row);
+    BoxTexts texts;
+    for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
+        texts.insert(it.key(), it.value()->text());
+    const std::optional<qint64> key = KeyNumber(txtCompanyID->text());
+    const std::optional<ForeignAddress> address =
+        key ? PayerAddress1095C(m_db, *key) : std::optional<ForeignAddress>(ForeignAddress{});
+    if (!address)
+        return;
+    ShowPayerAddress1095C(texts, *address);
+    showTexts(texts);
+    cleanUpShown();
+}
+
+void frm1095C::SetInfo()
+{
+    const NavigatorState& state = navigatorState();
+    if (!state.payerKey || !state.persId)
+        return;
+    const std::optional<BoxTexts> row = EmployeeHandOver1095C(m_db, *state.payerKey, m_selectedSsn, *state.persId);
+    if (row)
+        showTexts(*row);
+    const std::optional<ForeignAddress> address = EmployeeAddress1095C(m_db, *state.payerKey, *state.persId);
+    BoxTexts texts;
+    for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
+        texts.insert(it.key(), it.value()->text());
+    ShowRecipientAddress1095C(texts, address.value_or(ForeignAddress{{}, {}, UnitedStatesName()}));
+    showTexts(texts);
+    cleanUpShown();
+    m_bChange = false;
+}
+
+void frm1095C::BindRecord()
+{
+    SetLineObj1095C();
+    SetLineObj1095C2();
+}
+
+void frm1095C::SetLineObj1095C()
+{
+    qint64 payer = 0;
+    qint64 pers = 0;
+    QString record;
+    if (navigatorKeys(payer, pers, record)) {
+        if (const std::optional<QHash<QString, QString>> row = LoadRecord1095C(m_db, {payer, pers, record}))
+            showTexts(*row);
+    }
+    m_bChange = false;
+}
+
+void frm1095C::SetLineObj1095C2()
+{
+    qint64 payer = 0;
+    qint64 pers = 0;
+    QString record;
+    QHash<QString, QString> row;
+    if (navigatorKeys(payer, pers, record)) {
+        row = LoadRecord1095C2(m_db, {payer, pers, record});
+    } else {
+        for (const QString& name : Boxes1095C2().names())
+            row.insert(name, QString());
+    }
+    showTexts(row);
+    cleanUpShown();
+    m_bChange = false;
+}
+
+// ---- saves ----
+
+bool frm1095C::Insert1095C()
+{
+    ReturnValues values = valuesFromScreen();
+    const bool stored = ::Insert1095C(m_db, values);
+    lblIDClient->setText(values.IdClient);
+    if (!stored)
+        m_prompter.msgBox(QStringLiteral("The 1095-C form was not saved."), int(MsgIcon::Critical), kTitle);
+    return stored;
+}
+
+bool frm1095C::Update1095C()
+{
+    gFormUpdateDone = false;
+    if (!::Update1095C(m_db, valuesFromScreen(), lblFormYear->text())) {
+        m_prompter.msgBox(QStringLiteral("The 1095-C form was not saved."), int(MsgIcon::Critical), kTitle);
+        return false;
+    }
+    if (!gNewFormSaved)
+        showNotice(QStringLiteral("1095-C form updated."));
+    gFormUpdateDone = true;
+    ShowFirstTab();
+    Display1095cCount();
+    m_bChange = false;
+    return true;
+}
+
+bool frm1095C::SaveNewEmp()
+{
+    gFormUpdateDone = false;
+    // The employee is added only for a return started from the lists, not from New.
+    const bool addEmployee = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
+    ReturnValues values = valuesFromScreen();
+    if (!SaveNewEmp1095C(m_db, values, addEmployee, lblFormYear->text())) {
+        m_prompter.msgBox(QStringLiteral("The 1095-C form was not saved."), int(MsgIcon::Critical), kTitle);
+        return false;
+    }
+    gNewFormSaved = true;
+    txtPersID->setText(values.PersId);
+    lblIDClient->setText(values.IdClient);
+    m_selectedSsn = txt_SSN->text();
+    showNotice(QStringLiteral("New 1095-C form added."));
+    Timer1->start();
+    gFormUpdateDone = true;
+    ShowFirstTab();
+    m_bChange = false;
+    return true;
+}
+
+bool frm1095C::Verify1095C()
+{
+    const std::optional<CheckFailure> failure = ::Verify1095C(valuesFromScreen());
+    if (!failure)
+        return true;
+    m_prompter.show(failure->message);
+    if (QWidget* offending = m_lines.value(failure->box))
+        offending->setFocus();
+    return false;
+}
+
+void frm1095C::AmountError()
+{
+    m_prompter.show(AmountError1095C());
+}
+
+// ---- the boxes' own steps ----
+
+bool frm1095C::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lblInstruction) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            lblInstruction_Click();
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+    return m_steps->filter(watched, event) || QWidget::eventFilter(watched, event);
+}
+
+void frm1095C::txtVoid_Click()
+{
+    txtVoid->setText(VoidToggled(txtVoid->text()));
+    if (m_navigator)
+        m_navigator->PressDelete();
+}
+
+void frm1095C::txtCorrected_Click()
+{
+    if (txtCorrected->text() != u"X")
+        txtCorrected->setText(QStringLiteral("X"));
+}
+
+void frm1095C::txtSelfInsured_Click()
+{
+    if (txtSelfInsured->text() == u"X") {
+        txtSelfInsured->clear();
+        Clear1095C_Part3();
+        enableCoveredPages(false);
+    } else if (txtSelfInsured->text().isEmpty()) {
+        txtSelfInsured->setText(QStringLiteral("X"));
+        enableCoveredPages(true);
+    }
+}

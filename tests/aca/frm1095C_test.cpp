@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+#include <memory>
+
+#include "Aca1095CFixture.h"
+#include "CodeListBox.h"
+#include "CoveredGrid.h"
+#include "EntryScreenHost.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorLink.h"
+#include "frm1095C.h"
+
+namespace {
+
+class TestNavigator : public NavigatorLink {
+public:
+    const NavigatorState& State() const override { return state; }
+    void PressNew() override {}
+    void PressSave() override {}
+    void PressDelete() override { ++deletePresses; }
+    NavigatorState state;
+    int deletePresses = 0;
+};
+
+// What the screen asks of the main window, as "member argument".
+class RecordingHost : public EntryScreenHost {
+public:
+    void openInstructionSheet(const QString& fileName) override { calls << QStringLiteral("sheet ") + fileName; }
+    void openPayerEditor(QWidget*, const QString& caption) override { calls << QStringLiteral("payer ") + caption; }
+    void openRecipientEditor(QWidget*, bool, const QString& payerKey, const QString& caption) override
+    {
+        calls << QStringLiteral("recipient ") + caption + u' ' + payerKey;
+    }
+    void showCodeDescriptions(QWidget*, int line) override { calls << QStringLiteral("codes ") + QString::number(line); }
+    QStringList calls;
+};
+
+class Frm1095C : public Aca1095CDataFile {
+protected:
+    void SetUp() override
+    {
+        Aca1095CDataFile::SetUp();
+        navigator.state.formKey = QStringLiteral("1095C");
+        navigator.state.payerKey = 5;
+        navigator.state.persId = 3;
+        navigator.state.clientId = 1;
+        screen = std::make_unique<frm1095C>(db, prompter);
+        screen->AttachNavigator(&navigator);
+        gNewFormSaved = false;
+        gFormUpdateDone = false;
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        Aca1095CDataFile::TearDown();
+    }
+
+    void showActive()
+    {
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+
+    QLineEdit* line(const char* name) { return screen->box(QString::fromLatin1(name)); }
+    QLineEdit* cell(int lineNumber, int index) { return screen->grid()->cellOfLine(lineNumber, index); }
+
+    // Types into a box as a user does: focus in, keys, then on to `next`.
+    void typeInto(QLineEdit* target, const QString& keys, QWidget* next)
+    {
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        QTest::keyClicks(target, keys);
+        next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+    }
+
+    void storeSample()
+    {
+        addPair(QStringLiteral("1"));
+        ASSERT_TRUE(Update1095C(db, sample()));
+    }
+
+    TestNavigator navigator;
+    std::unique_ptr<frm1095C> screen;
+};
+
+TEST_F(Frm1095C, ALoadShowsTheSavedReturnCleanedAndUnchanged)
+{
+    storeSample();
+    screen->SetSSN1095C(QStringLiteral("234-56-7890"));
+    screen->BindRecord();
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_LName")), QStringLiteral("OLEE"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompName")), QStringLiteral("ACMES SUPPLY"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txtCostAll")), QStringLiteral("1,234.50"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("cbo14_All")), QStringLiteral("1B"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt28")), QStringLiteral("CHILD O28"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt34(1)")), QStringLiteral("234-56-7034"));
+    EXPECT_EQ(screen->txtPersID->text(), QStringLiteral("3"));
+    EXPECT_TRUE(screen->Picture2->isEnabled());
+    EXPECT_TRUE(screen->Picture3->isEnabled());
+
+    // A return without its continuation row shows no covered lines 23-34 of the one before.
+    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "2"}, {"R_SSN", "234-56-7890"}});
+    navigator.state.clientId = 2;
+    screen->BindRecord();
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt23")), QString());
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt17")), QString());
+    EXPECT_FALSE(screen->Picture3->isEnabled());
+}
+
+TEST_F(Frm1095C, TheHandOverFoldsAForeignAddressAndJoinsTheEmployerName)
+{
+    exec(QStringLiteral("UPDATE PERSON SET Province = 'ON', PostalCode = 'K1A 0B1', CountryName = 'CANADA'"));
+    insertRow(QStringLiteral("TempInfo"),
+              {{"CompanyID", 5}, {"PersID", 3}, {"SSN", "234-56-7890"}, {"Comp_ID", "12-3456789"}, {"Name", "ACME"},
+               {"E_Name2", "HOLDINGS, INC."}, {"FName", "MARY-JANE"}, {"LName", "LEE"}, {"EE_Address1", " 5 BAY ST "},
+               {"EE_Address2", "APT 2"}, {"EE_City", "WINSTON-SALEM"}, {"EE_State", "NC"}, {"EE_Zip", "27101-"}});
+    screen->SetSSN1095C(QStringLiteral("234-56-7890"));
+    screen->SetBChange(true);
+    screen->SetInfo();
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_FName")), QStringLiteral("MARYJANE"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_City")), QStringLiteral("WINSTON-SALEM"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Address")), QStringLiteral("5 BAY ST APT 2"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_State")), QStringLiteral("ON"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Postal")), QStringLiteral("CANADA, K1A 0B1"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompName")), QStringLiteral("ACME HOLDINGS INC"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompEIN")), QStringLiteral("12-3456789"));
+    EXPECT_EQ(screen->txtPersID->text(), QStringLiteral("3"));
+    EXPECT_FALSE(screen->bChange());
+}
+
+TEST_F(Frm1095C, EditsCountWhileAnEmployeeIsShownAndTheClearsTreatTheFlagApart)
+{
+    showActive();
+    screen->txtCompanyID->setText(QStringLiteral("5"));
+    screen->codeList(QStringLiteral("cbo14_Jan"))->showCode(QStringLiteral("1A"));
+    EXPECT_FALSE(screen->bChange());   // no employee on the screen yet
+    typeInto(screen->txt_SSN, QStringLiteral("234-56-7890"), screen->txt_FName);
+    EXPECT_TRUE(screen->bChange());
+    EXPECT_EQ(screen->txt_SSN->text(), QStringLiteral("234-56-7890"));
+    // Typing stops at the box's limit.
+    screen->txt_SSN->setFocus();
+    screen->txt_SSN->end(false);
+    QTest::keyClicks(screen->txt_SSN, QStringLiteral("1"));
+    EXPECT_EQ(screen->txt_SSN->text(), QStringLiteral("234-56-7890"));
+
+    screen->Clear1095Cemployee();
+    EXPECT_TRUE(screen->bChange());
+    EXPECT_EQ(screen->txtCompanyID->text(), QStringLiteral("5"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("cbo14_Jan")), QString());
+    EXPECT_EQ(screen->codeList(QStringLiteral("cbo14_Jan"))->count(), 10);
+    screen->Clear1095Cform();
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_EQ(screen->txtCompanyID->text(), QString());
+    EXPECT_FALSE(screen->cmdSave->isEnabled());
+
+    // The unsaved-data question is not asked of a screen without SSN and EIN.
+    screen->SetBChange(true);
+    EXPECT_FALSE(screen->DataEditted1095C());
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
+{
+    showActive();
+    screen->txt_FName->setText(QStringLiteral("ANN"));
+    screen->codeList(QStringLiteral("cbo14_All"))->showCode(QStringLiteral("1B"));
+    QLineEdit* all = line("txtCostAll");
+    QLineEdit* jan = line("txtCost_Jan");
+    typeInto(all, QStringLiteral("1234.5"), screen->txtMonthStart);
+    EXPECT_EQ(all->text(), QStringLiteral("1,234.50"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    typeInto(jan, QStringLiteral("5"), screen->txtMonthStart);
+    EXPECT_EQ(jan->text(), QString());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("Notice"));
+
+    // Over four digits before the point: the message, and the focus stays in the box.
+    prompter.shown.clear();
+    typeInto(all, QStringLiteral("12345"), screen->txtMonthStart);
+    ASSERT_EQ(shown(), QStringList{QStringLiteral("1095-C|The maximum amount allowed in this field is 9,999.99.")});
+    EXPECT_EQ(all->text(), QStringLiteral("12345"));
+    EXPECT_TRUE(all->hasFocus());
+
+    // Leaving the code box with a code that takes no amount empties it.
+    all->setText(QStringLiteral("5.00"));
+    screen->codeList(QStringLiteral("cbo14_All"))->showCode(QStringLiteral("1A"));
+    screen->codeList(QStringLiteral("cbo14_All"))->setFocus();
+    QTest::qWait(0);
+    screen->txtMonthStart->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(all->text(), QString());
+}
+
+TEST_F(Frm1095C, ThePlanStartMonthIsCheckedOnlyWithAnEmployeeShown)
+{
+    showActive();
+    typeInto(screen->txtMonthStart, QStringLiteral("7a"), line("txtCostAll"));
+    EXPECT_EQ(screen->txtMonthStart->text(), QStringLiteral("7"));
+    screen->txt_FName->setText(QStringLiteral("ANN"));
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    typeInto(screen->txtMonthStart, QStringLiteral("7"), line("txtCostAll"));
+    EXPECT_EQ(screen->txtMonthStart->text(), QStringLiteral("07"));
+    typeInto(screen->txtMonthStart, QStringLiteral("13"), line("txtCostAll"));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1095-C|Please enter a correct month.")});
+    EXPECT_TRUE(screen->txtMonthStart->hasFocus());
+    EXPECT_EQ(screen->txtMonthStart->text(), QStringLiteral("13"));
+}
+
+TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirClicks)
+{
+    showActive();
+    EXPECT_FALSE(screen->Picture2->isEnabled());
+    QTest::mouseClick(screen->txtSelfInsured, Qt::LeftButton);
+    EXPECT_EQ(screen->txtSelfInsured->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->Picture2->isEnabled());
+    EXPECT_TRUE(screen->Picture3->isEnabled());
+
+    screen->tab1095C->setCurrentIndex(1);
+    cell(17, 0)->setText(QStringLiteral("BO"));
+    cell(17, 5)->setText(QStringLiteral("X"));
+    QTest::mouseClick(cell(17, 3), Qt::LeftButton);
+    EXPECT_EQ(cell(17, 3)->text(), QStringLiteral("X"));
+    EXPECT_EQ(cell(17, 5)->text(), QString());
+
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    screen->SetBChange(false);
+    QTest::mouseClick(screen->txtSelfInsured, Qt::LeftButton);
+    EXPECT_TRUE(screen->bChange());
+    EXPECT_EQ(cell(17, 0)->text(), QString());
+    EXPECT_FALSE(screen->Picture2->isEnabled());
+
+    // VOID toggles and presses the navigator's Delete; CORRECTED only sets.
+    QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 1);
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+}
+
+TEST_F(Frm1095C, GridCellsFormatAsTypedAndTwoRefusedCellsNeverTradeTheFocus)
+{
+    showActive();
+    QTest::mouseClick(screen->txtSelfInsured, Qt::LeftButton);
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    cell(17, 0)->setText(QStringLiteral("BO"));
+    cell(18, 0)->setText(QStringLiteral("CY"));
+    cell(18, 1)->setFocus();
+    QTest::qWait(0);
+    QTest::keyClicks(cell(18, 1), QStringLiteral("2345"));
+    EXPECT_EQ(cell(18, 1)->text(), QStringLiteral("234-5"));
+    EXPECT_EQ(cell(18, 1)->cursorPosition(), 5);
+
+    // Line 18's short SSN is refused; line 17's bad date waits in its box meanwhile.
+    cell(17, 2)->setText(QStringLiteral("13/45/2000"));
+    cell(17, 2)->setFocus();
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Invalid SSN|Please enter a valid SSN.")});
+    EXPECT_TRUE(cell(18, 1)->hasFocus());
+    EXPECT_EQ(cell(18, 1)->text(), QStringLiteral("234-5"));
+}
+
+TEST_F(Frm1095C, SavesTellTheUserAndAFailureKeepsTheEditsUnsaved)
+{
+    storeSample();
+    screen->BindRecord();
+    screen->txtSelfInsured->setText(QString());
+    screen->SetBChange(true);
+    ASSERT_TRUE(screen->Update1095C());
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_TRUE(gFormUpdateDone);
+    EXPECT_EQ(screen->lblRecordUpdated->text(), QStringLiteral("1095-C form updated."));
+    EXPECT_FALSE(screen->lblRecordUpdated->isHidden());
+    EXPECT_EQ(column("1095C", "PART3_COVERAGE").toString(), QString());
+
+    // The employee's key is gone from the screen: nothing is stored.
+    screen->txtPersID->setText(QString());
+    screen->SetBChange(true);
+    EXPECT_FALSE(screen->Update1095C());
+    EXPECT_TRUE(screen->bChange());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1095-C|The 1095-C form was not saved.")});
+}
+
+TEST_F(Frm1095C, ClicksOpenTheEditorsTheSheetAndTheCodeDescriptions)
+{
+    RecordingHost host;
+    screen->setHost(&host);
+    showActive();
+    // An employee box with no SSN before New: the quick-reference hint instead.
+    QTest::mouseClick(screen->txt_FName, Qt::LeftButton);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("Quick Reference"));
+    // An employer box while the employer name is blank: nothing.
+    QTest::mouseClick(screen->txtCompEIN, Qt::LeftButton);
+    EXPECT_TRUE(host.calls.isEmpty());
+
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    screen->txtCompName->setText(QStringLiteral("ACME"));
+    QTest::mouseClick(screen->txt_FName, Qt::LeftButton);
+    navigator.state.mode = NavigatorMode::New;
+    QTest::mouseClick(screen->box(QStringLiteral("txt_City")), Qt::LeftButton);
+    QTest::mouseClick(screen->box(QStringLiteral("txtCompContact")), Qt::LeftButton);
+    QTest::mouseClick(screen->lblInstruction, Qt::LeftButton);
+    Q_EMIT screen->codeList(QStringLiteral("cbo16_May"))->activated(2);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("recipient Edit Employee 5"), QStringLiteral("recipient Add Employee 5"),
+                                       QStringLiteral("payer Edit Company"), QStringLiteral("sheet i109495c.pdf"),
+                                       QStringLiteral("codes 16")}));
+    screen->setHost(nullptr);
+}
+
+TEST_F(Frm1095C, TheSaveCheckNamesTheMissingCodeOrTheSsn)
+{
+    showActive();
+    EXPECT_FALSE(screen->Verify1095C());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1095-C|Please enter valid SSN for the employee.")});
+    EXPECT_TRUE(screen->txt_SSN->hasFocus());
+    prompter.shown.clear();
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    screen->codeList(QStringLiteral("cbo14_All"))->showCode(QStringLiteral("1A"));
+    screen->codeList(QStringLiteral("cbo14_Mar"))->showCode(QStringLiteral("1A"));
+    EXPECT_FALSE(screen->Verify1095C());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral(
+                           "1095-C|You can only select All or one or more months in Part II.  You cannot select both.")});
+}
+
+} // namespace
