@@ -1,11 +1,7 @@
 #include "PendingCommands.h"
 
-void ShowAddressRebuild(QWidget*) {}
-
 void ShowPriorYearImport(QWidget*) {}
 
 void ShowCurrentYearImport(QWidget*) {}
 
 void ShowTaxPrinterChoice(QWidget*) {}
-
-void ShowPrintCriteria(QWidget*) {}

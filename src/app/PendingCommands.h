@@ -6,9 +6,6 @@ class QWidget;
 // does nothing yet; the main window already calls it where its command belongs. The
 // e-file ones are the e-file folder's (EfileScreens.h, EfilePasswordRule.h).
 
-// The rebuild of the payers' and recipients' address lines with its progress window,
-// shown modally at the first activation while LogFile asks for it.
-void ShowAddressRebuild(QWidget* mainWindow);
 // The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
 // and shows the import screen (frmImport) modally.
 void ShowPriorYearImport(QWidget* mainWindow);
@@ -16,5 +13,3 @@ void ShowPriorYearImport(QWidget* mainWindow);
 void ShowCurrentYearImport(QWidget* mainWindow);
 // The tax-form printer choice (frmTaxPrinter), shown modally.
 void ShowTaxPrinterChoice(QWidget* mainWindow);
-// The report criteria screen (frmPrintCriteria), shown modeless.
-void ShowPrintCriteria(QWidget* mainWindow);
