@@ -63,7 +63,7 @@ private:
                 m_db.Execute(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, VOID, R_SSN, "
                                             "P_NAME, FEDERALID, RENTS, ROYALTY, NONEE_COM, STATETX1) "
                                             "VALUES (?, ?, '1', -1, '', ?, ?, '12-3456789', ?, '0', '12.5', '')"),
-                             {p, r, tin, QStringLiteral("Payer %1").arg(p), QString::number(r) + QStringLiteral(".25")},
+                             {p, r, tin, QStringLiteral("Payer %1").arg(p), QString(QString::number(r) + QStringLiteral(".25"))},
                              QStringLiteral("bench"));
                 m_db.Execute(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, YEAR, EE_SSN, E_NAME, WAGES) "
                                             "VALUES (?, ?, '1', 'X', ?, ?, '100')"),

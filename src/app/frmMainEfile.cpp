@@ -24,7 +24,12 @@
 #include "TableBuilders.h"
 #include "frmPayeesErr.h"
 #include "frmPrintCriteria.h"
+#include "PreviewReportOutput.h"
+#include "ReportEngine.h"
 #include "HTMLHelp.h"
+#include "HelpBrowser.h"
+#include "HelpWindow.h"
+#include <QLineEdit>
 #include "TwipsGeometry.h"
 #include "frmRollOverMsg.h"
 
@@ -51,7 +56,13 @@ void frmMain::mnuMasterFiles_Click()
 void frmMain::mnuPayeeErr_Click()
 {
     UnloadChildForms();
-    auto* viewer = new frmPayeesErr(m_services.db, m_services.prompter, this, [this] { unloadForImportErrors(); });
+    auto preview = [this](const QString& fileName) {
+        ReportEngine engine(m_services.db, m_services.prompter);
+        PreviewReportOutput output(this, QStringLiteral("Preview"));
+        return engine.PreviewReport(fileName, output).pages > 0;
+    };
+    auto* viewer = new frmPayeesErr(m_services.db, m_services.prompter, this, [this] { unloadForImportErrors(); },
+                                    preview);
     viewer->Form_Load();
     // Its load centred it over the main window; it keeps that place in the workspace.
     const QPoint place = MDIClient->viewport()->mapFromGlobal(viewer->pos());

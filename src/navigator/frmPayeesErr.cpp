@@ -52,11 +52,12 @@ QComboBox* typedCombo(QWidget* parent, const char* name)
 } // namespace
 
 frmPayeesErr::frmPayeesErr(DBObj& db, Prompter& prompter, QWidget* parent,
-                           std::function<void()> unloadOtherChildForms)
+                           std::function<void()> unloadOtherChildForms, ImportErrorPreview preview)
     : QWidget(parent, Qt::Window)
     , m_db(db)
     , m_prompter(prompter)
     , m_unloadOtherChildForms(std::move(unloadOtherChildForms))
+    , m_preview(std::move(preview))
 {
     setObjectName(QStringLiteral("frmPayeesErr"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -241,7 +242,7 @@ void frmPayeesErr::cmdPrint_Click()
     }
     if (cboList->currentText().isEmpty() || !m_shown)
         return;
-    PreviewImportErrorReport(m_db, *m_shown);
+    PreviewImportErrorReport(m_db, *m_shown, m_preview);
 }
 
 void frmPayeesErr::cmdClose_Click()

@@ -83,7 +83,11 @@ void frmProgress::cmdUpdate_Click()
 
 void ShowAddressRebuild(DBObj& db, QWidget* mainWindow)
 {
-    frmProgress progress(db, mainWindow);
-    progress.exec();
+    {
+        frmProgress progress(db, mainWindow);
+        progress.exec();
+    }
+    if (mainWindow)
+        mainWindow->activateWindow();
     QCoreApplication::processEvents();
 }

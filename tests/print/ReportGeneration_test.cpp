@@ -3,6 +3,10 @@
 #include <QTemporaryDir>
 
 #include "FaceRegistry.h"
+#include "ImportErrorReport.h"
+#include "MasterReportData.h"
+#include "PayerTotals.h"
+#include "RecordSet.h"
 #include "PayerDataFile.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
@@ -71,6 +75,45 @@ protected:
     ReportEngine engine{db, prompter};
     CountingOutput output;
 };
+
+// Every listing reads only columns its saved query has: each query is made over the
+// empty tables and its columns compared with the listing's.
+TEST_F(ReportGeneration, EveryListingReadsColumnsOfItsQuery)
+{
+    ReportChoice all = choice("Summary Report", "1099-MISC");
+    for (const ReportSource& source : ReportSources()) {
+        ASSERT_TRUE(CreateInfoQuery(db, source, all)) << source.key.toStdString();
+        if (source.health())
+            ASSERT_TRUE(CreateInfoQuery(db, source, all, true));
+    }
+    ASSERT_TRUE(RebuildTempPayer(db) && CreateMasterPayerQuery(db, QStringLiteral("TIN")));
+    ASSERT_TRUE(RebuildRecipientTemp(db) && CreateMasterPayeeQuery(db, QStringLiteral("TIN")));
+    ASSERT_TRUE(CreateSysInfoQuery(db, all));
+    ASSERT_TRUE(db.CreateQD(QStringLiteral("Error_Info"), ImportErrorQuerySql()));
+    for (const TotalsMember& member : TotalsMembers())
+        ASSERT_TRUE(db.CreateQD(member.query + QStringLiteral("_totals"), QStringLiteral("SELECT * FROM [") + member.printTable
+                                                                                + QStringLiteral("]")));
+    int checked = 0;
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        if (layout.arrangement != Arrangement::Listing)
+            continue;
+        QString query = layout.source;
+        for (const TotalsMember& member : TotalsMembers()) {
+            if (layout.fileName.contains(QLatin1String("otals")) && member.query == layout.source)
+                query = member.query + QStringLiteral("_totals");
+        }
+        if (layout.fileName == QLatin1String("infow3.rpt"))
+            query = QStringLiteral("W3_Info_totals");
+        RecordSet rows;
+        ASSERT_TRUE(db.OpenSnap(rows, QStringLiteral("SELECT * FROM [") + query + QStringLiteral("]")))
+            << layout.fileName.toStdString();
+        for (const ListingColumn& column : layout.listing->columns)
+            EXPECT_GE(rows.FieldIndex(column.source), 0) << layout.fileName.toStdString() << " " << column.source.toStdString();
+        db.CloseSnap(rows);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 59);
+}
 
 TEST_F(ReportGeneration, SummaryOfAPayerWithoutReturnsSaysSo)
 {

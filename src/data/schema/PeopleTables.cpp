@@ -271,8 +271,8 @@ SchemaTable tableTempPayer()
     return table;
 }
 
-// The payer and recipient chosen on the reports screen, which the saved report queries
-// read: one row, written with bound values before a query is saved. A key that is not a
+// The payer and recipient chosen on the reports screen (or the payer and file type of an
+// import error list), which the saved report queries read: one row, written with bound values before a query is saved. A key that is not a
 // whole number is kept as Null, so its filter selects no row.
 SchemaTable tableReportFilter()
 {
@@ -283,6 +283,7 @@ SchemaTable tableReportFilter()
     t.AppendLongField(QStringLiteral("PayerID"), false);
     t.AppendLongField(QStringLiteral("PersID"), false);
     appendText(t, QStringLiteral("TIN"), 255);
+    appendText(t, QStringLiteral("FileType"), 255);
     return table;
 }
 
