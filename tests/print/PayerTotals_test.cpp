@@ -160,6 +160,12 @@ TEST_F(PayerTotalsRun, MembersPlaceTheirMarksAndFormats)
                                   "FROM [W3_Info]")),
               (QList<QVariantList>{{"Ann's Shop", "Total number of employees: ", "1", "1234.50", "0.00", "YEAR-15",
                                     "ZZZZZZZ", 0}}));
+    ReportChoice onePayer = all;
+    onePayer.payerText = QStringLiteral("Ann's Shop");
+    onePayer.payerId = QStringLiteral("5");
+    ASSERT_TRUE(CreatePrintTotalsW2(db, onePayer));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_CSZ, CompFedID, FederalId FROM PrintW2")),
+              (QList<QVariantList>{{"1", 5, "12-3456789"}}));
     ASSERT_TRUE(CreatePrintTotals3921(db, all));
     EXPECT_EQ(rows(QStringLiteral("SELECT P_CSZ, P_PHONE, BOX3, BOX5, R_SSN, R_FULLNAME FROM [3921_Info]")),
               (QList<QVariantList>{{"Total number of employees: ", "2", "10.00", "1750", "YEAR-15", QVariant()}}));
