@@ -134,6 +134,11 @@ void BM_AddressRebuild(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
+        // Every line stale again, so that each run rewrites every row.
+        state.PauseTiming();
+        file.db().Execute(QStringLiteral("UPDATE [1099MISC] SET P_CSZ = 'old', R_CSZ = 'old'"), QStringLiteral("bench"));
+        file.db().Execute(QStringLiteral("UPDATE W2 SET E_CSZ = 'old', EMP_CITY = 'old'"), QStringLiteral("bench"));
+        state.ResumeTiming();
         if (!RebuildAddressLines(file.db()))
             state.SkipWithError("rebuild failed");
     }

@@ -75,46 +75,63 @@ QString CityLine(const QString& city, const QString& state, const QString& zip, 
 bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int, int)>& progress)
 {
     const QList<AddressLineTarget>& targets = AddressLineTargets();
+    const QString label = QStringLiteral("Update Tax File");
     try {
         Transaction tx(db);
         if (count(db, QStringLiteral("COMPANY")) > 0) {
-            const int payerSteps = int(targets.size());
-            const QString payerLine = cityLineSql(QStringLiteral("COMPANY"));
+            const int steps = int(targets.size()) + 2;
             int done = 0;
-            for (const AddressLineTarget& target : targets) {
+            auto step = [&](const QString& message) {
                 if (progress)
-                    progress(QStringLiteral("Update Payer file ..."), done, payerSteps);
-                const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                run(db,
-                    QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + target.payerColumn + QStringLiteral(" = (SELECT ")
-                        + payerLine + QStringLiteral(" FROM COMPANY WHERE COMPANY.COMPANYID = ") + t
-                        + QStringLiteral(".COMPFEDID) WHERE EXISTS (SELECT 1 FROM COMPANY WHERE COMPANY.COMPANYID = ") + t
-                        + QStringLiteral(".COMPFEDID)"),
-                    QStringLiteral("Update Tax File"));
+                    progress(message, done, steps);
                 ++done;
-            }
-            if (count(db, QStringLiteral("PERSON")) > 0) {
-                const QString recipientLine = cityLineSql(QStringLiteral("PERSON"));
-                int recipientSteps = 0;
-                for (const AddressLineTarget& target : targets)
-                    recipientSteps += target.recipientColumn.isEmpty() ? 0 : 1;
-                done = 0;
-                for (const AddressLineTarget& target : targets) {
-                    if (target.recipientColumn.isEmpty())
-                        continue;
-                    if (progress)
-                        progress(QStringLiteral("Update Recipient file ..."), done, recipientSteps);
-                    const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                    const QString match = QStringLiteral(" FROM PERSON WHERE PERSON.COMPANYID = ") + t
-                                          + QStringLiteral(".COMPFEDID AND PERSON.PERSID = ") + t + QStringLiteral(".PERSID");
-                    run(db,
-                        QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + target.recipientColumn
-                            + QStringLiteral(" = (SELECT ") + recipientLine + match
-                            + QStringLiteral(") WHERE EXISTS (SELECT 1") + match + QStringLiteral(")"),
-                        QStringLiteral("Update Tax File"));
-                    ++done;
+            };
+            // Each payer's and each recipient's line once, keyed as the return rows name
+            // them, so that every row finds its own lines in one look-up each.
+            step(QStringLiteral("Update Payer file ..."));
+            run(db, QStringLiteral("DROP TABLE IF EXISTS temp.PayerLines"), label);
+            run(db, QStringLiteral("CREATE TEMP TABLE PayerLines (COMPANYID INTEGER PRIMARY KEY, Line TEXT)"), label);
+            run(db,
+                QStringLiteral("INSERT OR IGNORE INTO temp.PayerLines (COMPANYID, Line) SELECT COMPANYID, ")
+                    + cityLineSql(QStringLiteral("COMPANY")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID IS NOT NULL"),
+                label);
+            step(QStringLiteral("Update Recipient file ..."));
+            run(db, QStringLiteral("DROP TABLE IF EXISTS temp.RecipientLines"), label);
+            run(db,
+                QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
+                               "PRIMARY KEY (COMPANYID, PERSID))"),
+                label);
+            run(db,
+                QStringLiteral("INSERT OR IGNORE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
+                               "PERSID, ")
+                    + cityLineSql(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"),
+                label);
+
+            // One statement a table: a row takes its payer's line and its recipient's line
+            // where they exist; a row that already holds them is not written again.
+            for (const AddressLineTarget& target : targets) {
+                step(QStringLiteral("Update Recipient file ..."));
+                const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
+                const QString payerLine = QStringLiteral("(SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
+                                          + QStringLiteral(".COMPFEDID)");
+                QString set = target.payerColumn + QStringLiteral(" = coalesce(") + payerLine + QStringLiteral(", ")
+                              + target.payerColumn + QStringLiteral(")");
+                QString changed = QStringLiteral("coalesce(") + payerLine + QStringLiteral(", ") + target.payerColumn
+                                  + QStringLiteral(") IS NOT ") + target.payerColumn;
+                if (!target.recipientColumn.isEmpty()) {
+                    const QString recipientLine =
+                        QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
+                        + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID)");
+                    set += QStringLiteral(", ") + target.recipientColumn + QStringLiteral(" = coalesce(") + recipientLine
+                           + QStringLiteral(", ") + target.recipientColumn + QStringLiteral(")");
+                    changed += QStringLiteral(" OR coalesce(") + recipientLine + QStringLiteral(", ") + target.recipientColumn
+                               + QStringLiteral(") IS NOT ") + target.recipientColumn;
                 }
+                run(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + changed,
+                    label);
             }
+            run(db, QStringLiteral("DROP TABLE temp.PayerLines"), label);
+            run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);
         }
         run(db, QStringLiteral("UPDATE LOGFILE SET CheckAddress = '-1'"), QStringLiteral("InsertRec"));
         tx.commit();

@@ -29,8 +29,8 @@ QString CityLine(const QString& city, const QString& state, const QString& zip, 
                  const QString& postalCode, const QString& countryCode, const QString& countryName);
 
 // The rebuild: with at least one payer, every payer's line into its rows of the 29
-// tables, then every recipient's line into its own payer's rows of the 26 that carry
-// one; then CheckAddress becomes "-1". One unit of work: false, with nothing changed and
+// tables and every recipient's line into its own payer's rows of the 26 that carry one;
+// then CheckAddress becomes "-1". One unit of work: false, with nothing changed and
 // the flag still unset, when a statement failed. `progress` hears the status text, the
 // steps done and the steps in all.
 bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int, int)>& progress = {});

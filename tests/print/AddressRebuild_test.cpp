@@ -60,7 +60,7 @@ TEST_F(AddressRebuildRun, WritesEachLineIntoItsOwnRowsAndSetsTheFlag)
 
     int calls = 0;
     ASSERT_TRUE(RebuildAddressLines(db, [&calls](const QString&, int, int) { ++calls; }));
-    EXPECT_EQ(calls, 29 + 26);
+    EXPECT_EQ(calls, 29 + 2);
     EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID, P_CSZ, R_CSZ FROM [1099MISC] ORDER BY COMPFEDID, PERSID")),
               (QList<QVariantList>{{5, 1, "Springfield, IL 62701", "CHICAGO, IL 62701"},
                                    {5, 2, "Springfield, IL 62701", "TORONTO, ON, M5V CANADA"},
