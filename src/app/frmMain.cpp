@@ -42,6 +42,7 @@
 #include "PayerScreenGlobals.h"
 #include "MenuToolTips.h"
 #include "PendingCommands.h"
+#include "frmProgress.h"
 #include "Prompter.h"
 #include "Shell.h"
 #include "ShowOnceFlags.h"
@@ -310,7 +311,7 @@ void frmMain::Form_Activate()
         gEfilePromoteClosed = true;
     };
     steps.refreshEfileMenus = [this] { RefreshEfileMenus(); };
-    steps.showAddressRebuild = [this] { ShowAddressRebuild(this); };
+    steps.showAddressRebuild = [this] { ShowAddressRebuild(m_services.db, this); };
     RunFirstActivationWork(db, steps);
     Q_EMIT firstActivationFinished();
 }

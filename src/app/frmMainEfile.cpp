@@ -23,6 +23,14 @@
 #include "PendingCommands.h"
 #include "TableBuilders.h"
 #include "frmPayeesErr.h"
+#include "frmPrintCriteria.h"
+#include "PreviewReportOutput.h"
+#include "ReportEngine.h"
+#include "HTMLHelp.h"
+#include "HelpBrowser.h"
+#include "HelpWindow.h"
+#include <QLineEdit>
+#include "TwipsGeometry.h"
 #include "frmRollOverMsg.h"
 
 void frmMain::RefreshEfileMenus()
@@ -48,7 +56,13 @@ void frmMain::mnuMasterFiles_Click()
 void frmMain::mnuPayeeErr_Click()
 {
     UnloadChildForms();
-    auto* viewer = new frmPayeesErr(m_services.db, m_services.prompter, this, [this] { unloadForImportErrors(); });
+    auto preview = [this](const QString& fileName) {
+        ReportEngine engine(m_services.db, m_services.prompter);
+        PreviewReportOutput output(this, QStringLiteral("Preview"));
+        return engine.PreviewReport(fileName, output).pages > 0;
+    };
+    auto* viewer = new frmPayeesErr(m_services.db, m_services.prompter, this, [this] { unloadForImportErrors(); },
+                                    preview);
     viewer->Form_Load();
     // Its load centred it over the main window; it keeps that place in the workspace.
     const QPoint place = MDIClient->viewport()->mapFromGlobal(viewer->pos());
@@ -77,7 +91,27 @@ void frmMain::unloadForImportErrors()
 void frmMain::mnuPayerInfo_Click()
 {
     UnloadChildForms();
-    ShowPrintCriteria(this);
+    frmPrintCriteria::Hooks hooks;
+    hooks.showHelp = [this] { ShowHelpTopic(HelpTopics::Reports, m_services.prompter, *m_helpBrowser); };
+    hooks.setCompIndex = [this](int position) { txtCompIndex->setText(QString::number(position)); };
+    hooks.unloadOtherChildForms = [this] {
+        const QStringList keep = {QStringLiteral("frmPrintCriteria"), QStringLiteral("frmBackground"),
+                                  QStringLiteral("frmTutorial"), QStringLiteral("frmQuickHelp"), QStringLiteral("frmMain")};
+        for (QMdiSubWindow* subWindow : MDIClient->subWindowList()) {
+            if (subWindow->widget() && !keep.contains(subWindow->widget()->objectName()))
+                subWindow->close();
+        }
+        CloseOtherForms(keep);
+    };
+    hooks.mainWindowTwips = [this] { return QSize(int(PixelsToTwipsX(*this, width())), int(PixelsToTwipsY(*this, height()))); };
+    auto* criteria = new frmPrintCriteria(m_services.db, m_services.prompter, this, std::move(hooks));
+    const QPoint place = MDIClient->viewport()->mapFromGlobal(criteria->pos());
+    QMdiSubWindow* subWindow = MDIClient->addSubWindow(criteria);
+    subWindow->setAttribute(Qt::WA_DeleteOnClose);
+    connect(criteria, &QObject::destroyed, subWindow, &QMdiSubWindow::close);
+    criteria->setAttribute(Qt::WA_DeleteOnClose);
+    subWindow->move(std::max(0, place.x()), std::max(0, place.y()));
+    subWindow->show();
     m_guidance->turnTutorialTo(0);
 }
 

@@ -1,5 +1,8 @@
 #include "ImportErrorReport.h"
 
+#include "DBObj.h"
+#include "TextHelpers.h"
+
 QString ImportErrorReportFile(const QString& fileType)
 {
     return fileType.left(6) == QLatin1String("Export") ? QStringLiteral("ExportError.rpt")
@@ -19,9 +22,28 @@ QString ImportErrorReportSql()
         "WHERE COMPANY.COMPANYID = ? AND TempPayeeErr.FILETYPE = ? ORDER BY TempPayeeErr.SSN");
 }
 
-bool PreviewImportErrorReport(DBObj& db, const ImportErrorList& list)
+QString ImportErrorQuerySql()
 {
-    Q_UNUSED(db);
-    Q_UNUSED(list);
-    return false;
+    QString sql = ImportErrorReportSql();
+    sql.replace(QStringLiteral("COMPANY.COMPANYID = ?"), QStringLiteral("COMPANY.COMPANYID = (SELECT PayerID FROM ReportFilter)"));
+    sql.replace(QStringLiteral("TempPayeeErr.FILETYPE = ?"),
+                QStringLiteral("TempPayeeErr.FILETYPE = (SELECT FileType FROM ReportFilter)"));
+    return sql;
+}
+
+bool PreviewImportErrorReport(DBObj& db, const ImportErrorList& list, const ImportErrorPreview& preview)
+{
+    if (!preview || !db.IsOpen())
+        return false;
+    const QString drop = QStringLiteral("DROP VIEW IF EXISTS Error_Info");
+    if (db.Execute(drop, QStringLiteral("Delete Query")) != 0
+        || db.Execute(QStringLiteral("DELETE FROM ReportFilter"), QStringLiteral("Clear off")) != 0
+        || db.Execute(QStringLiteral("INSERT INTO ReportFilter (PayerID, FileType) VALUES (?, ?)"),
+                      {list.companyId, QuoteForSql(list.fileType)}, QStringLiteral("Create ReportFilter"))
+               != 0
+        || !db.CreateQD(QStringLiteral("Error_Info"), ImportErrorQuerySql()))
+        return false;
+    const bool shown = preview(ImportErrorReportFile(list.fileType));
+    db.Execute(drop, QStringLiteral("Delete Query"));
+    return shown;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 #include "ImportErrorRows.h"
 
 class DBObj;
@@ -18,7 +20,16 @@ QString ImportErrorReportFile(const QString& fileType);
 // COMPANYID and the file type in its stored form (QuoteForSql of the text shown).
 QString ImportErrorReportSql();
 
-// Previews the list's report, from which the user may print it. True when pages were
-// produced. The report engine does not draw this layout yet: nothing is shown and the
-// answer is false.
-bool PreviewImportErrorReport(DBObj& db, const ImportErrorList& list);
+// The same rows as the saved query Error_Info reads them: the payer and the file type
+// from ReportFilter, where PreviewImportErrorReport writes them bound.
+QString ImportErrorQuerySql();
+
+// Runs a listing layout by its file name over the data file; true when pages were
+// produced. The main window hands the report engine's preview in.
+using ImportErrorPreview = std::function<bool(const QString& fileName)>;
+
+// Previews the list's report, from which the user may print it: saves Error_Info for
+// the list, runs its layout through `preview` and drops the query again. True when
+// pages were produced; false, with nothing shown, without a preview or when the query
+// could not be saved.
+bool PreviewImportErrorReport(DBObj& db, const ImportErrorList& list, const ImportErrorPreview& preview);

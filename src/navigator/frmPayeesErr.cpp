@@ -52,11 +52,12 @@ QComboBox* typedCombo(QWidget* parent, const char* name)
 } // namespace
 
 frmPayeesErr::frmPayeesErr(DBObj& db, Prompter& prompter, QWidget* parent,
-                           std::function<void()> unloadOtherChildForms)
+                           std::function<void()> unloadOtherChildForms, ImportErrorPreview preview)
     : QWidget(parent, Qt::Window)
     , m_db(db)
     , m_prompter(prompter)
     , m_unloadOtherChildForms(std::move(unloadOtherChildForms))
+    , m_preview(std::move(preview))
 {
     setObjectName(QStringLiteral("frmPayeesErr"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -250,7 +251,7 @@ void frmPayeesErr::cmdPrint_Click()
         return;
     }
     if (const std::optional<ImportErrorList> list = namedList())
-        PreviewImportErrorReport(m_db, *list);
+        PreviewImportErrorReport(m_db, *list, m_preview);
 }
 
 void frmPayeesErr::cmdClose_Click()

@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 
+#include "ImportErrorReport.h"
 #include "ImportErrorRows.h"
 
 class DBObj;
@@ -31,7 +32,7 @@ public:
     // unloadOtherChildForms closes the other open screens (the navigator, entry, print
     // and e-file screens) when the viewer loads; the main window supplies it.
     frmPayeesErr(DBObj& db, Prompter& prompter, QWidget* parent = nullptr,
-                 std::function<void()> unloadOtherChildForms = {});
+                 std::function<void()> unloadOtherChildForms = {}, ImportErrorPreview preview = {});
 
     QLabel* Label1;
     QComboBox* cboCompany;
@@ -72,5 +73,6 @@ private:
     DBObj& m_db;
     Prompter& m_prompter;
     std::function<void()> m_unloadOtherChildForms;
+    ImportErrorPreview m_preview;
     std::optional<ImportErrorList> m_shown;
 };

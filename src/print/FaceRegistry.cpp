@@ -1,6 +1,7 @@
 #include "FaceRegistry.h"
 
 #include "FormTypes.h"
+#include "ReportListings.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ QList<FaceSlot> w2FourBox()
 QList<FaceLayout> standardLayouts()
 {
     using R = FaceRegistry;
-    return {
+    QList<FaceLayout> layouts{
         // 1099-MISC, two forms a sheet. Copy A is filed on the red form: data only.
         R::bands("rpt99misc_a_pre.rpt", "1099MISC", kPre, "1099MISC_A", 2, false),
         R::bands("rpt99misc_b_pre.rpt", "1099MISC", kPre, "1099MISC_B", 2, true),
@@ -105,6 +106,8 @@ QList<FaceLayout> standardLayouts()
         R::single("rptw3pre.rpt", "W3", "W3"),
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
+    layouts += ReportListingLayouts();
+    return layouts;
 }
 
 } // namespace

@@ -73,6 +73,18 @@ void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, in
         return left + kCellInset;
     };
 
+    // A listing wider than the page is drawn condensed across so that every column shows.
+    qreal total = 0;
+    for (const ListingColumn& column : m_listing.columns)
+        total += column.width;
+    const qreal room = m_paper.width() - 2 * kMargin;
+    painter.save();
+    if (total > room) {
+        painter.translate(kMargin, 0);
+        painter.scale(room / total, 1);
+        painter.translate(-kMargin, 0);
+    }
+
     painter.setFont(m_headFont);
     qreal x = kMargin;
     for (const ListingColumn& column : m_listing.columns) {
@@ -107,6 +119,9 @@ void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, in
         y += kRowHeight;
     }
 
+    painter.restore();
+
+    painter.setFont(m_rowFont);
     const QString footer = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages);
     painter.drawText(QPointF((m_paper.width() - row.horizontalAdvance(footer)) / 2,
                              m_paper.height() - kMargin - row.descent()),

@@ -10,7 +10,8 @@
 class QPainter;
 
 // Draws the pages of a listing in twips: the title, the column heads under it, the rows,
-// and "Page n of m" at the foot. Texts are cut at their column, never shrunk.
+// and "Page n of m" at the foot. Texts are cut at their column, never shrunk; a listing
+// wider than the page is drawn condensed across.
 class ListingPainter {
 public:
     explicit ListingPainter(Listing listing);

@@ -97,3 +97,27 @@ TEST_F(ImportErrorRowsTest, TheReportQueryReadsTheListWithFullNames)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ImportErrorRowsTest, ThePreviewReadsTheListThroughItsSavedQueryAndDropsIt)
+{
+    addPayer(12, "ACME", "12-3456789", {}, "0001", "CORP");
+    addError(12, "1099MISC", "111-11-1111", "Smith");
+    addError(12, "W2", "222-22-2222");
+    QString layout;
+    QList<QVariantList> listed;
+    const bool shown = PreviewImportErrorReport(db, {12, "1099MISC"}, [&](const QString& fileName) {
+        layout = fileName;
+        listed = rows("SELECT SSN, FILETYPE FROM Error_Info");
+        return true;
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(layout, "errorinfo.rpt");
+    EXPECT_EQ(listed, (QList<QVariantList>{{"111-11-1111", "1099MISC"}}));
+    EXPECT_EQ(count("sqlite_master", "name = 'Error_Info'"), 0);
+    // Without a preview nothing is shown.
+    EXPECT_FALSE(PreviewImportErrorReport(db, {12, "W2"}, {}));
+}
+
+} // namespace

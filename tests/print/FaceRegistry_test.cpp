@@ -38,6 +38,9 @@ TEST(FaceRegistry, EveryLayoutAgreesWithItsFacesAndItsPrintTable)
 {
     const FaceRegistry& registry = FaceRegistry::standard();
     for (const FaceLayout& layout : registry.layouts()) {
+        // Listings draw no face; their columns are checked against their queries.
+        if (layout.arrangement == Arrangement::Listing)
+            continue;
         SCOPED_TRACE(layout.fileName.toStdString());
         const SchemaTable* table = SchemaRegistry::instance().table(layout.table);
         ASSERT_NE(table, nullptr) << layout.table.toStdString();
@@ -101,6 +104,10 @@ TEST(FaceRegistry, EveryLayoutAgreesWithItsFacesAndItsPrintTable)
 TEST(FaceRegistry, OnlyCopyAAndTheTransmittalsShowTheRecipientTinInFullInTheMaskedFolder)
 {
     for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        if (layout.arrangement == Arrangement::Listing) {
+            EXPECT_FALSE(layout.recipientCopy) << layout.fileName.toStdString();
+            continue;
+        }
         const bool full = layout.fileName.contains(QLatin1String("_a_")) || layout.fileName.startsWith(QLatin1String("rptw2a"))
                           || layout.fileName == QLatin1String("rptw2_ssa.rpt") || layout.arrangement == Arrangement::Single;
         EXPECT_EQ(layout.recipientCopy, !full) << layout.fileName.toStdString();

@@ -257,6 +257,36 @@ SchemaTable tableTempPayerErr()
     return table;
 }
 
+// The rows of the master payer listing: one per payer, its TIN (the EIN, else the SSN)
+// first; S1ID to S4ID carry the province, postal code, country name and office code.
+SchemaTable tableTempPayer()
+{
+    SchemaTable table;
+    table.Def.Name = QStringLiteral("TempPayer");
+    table.Kind = TableKind::Work;
+    TableDef& t = table.Def;
+    for (const char* name : {"Comp_ID", "E_SSN", "Name", "NAME2", "Address1", "Address2", "City", "State", "Zip",
+                             "CONTACTNAME", "Telephone", "EMAIL", "S1ID", "S2ID", "S3ID", "S4ID", "IDType"})
+        appendText(t, QString::fromLatin1(name), 255);
+    return table;
+}
+
+// The payer and recipient chosen on the reports screen (or the payer and file type of an
+// import error list), which the saved report queries read: one row, written with bound values before a query is saved. A key that is not a
+// whole number is kept as Null, so its filter selects no row.
+SchemaTable tableReportFilter()
+{
+    SchemaTable table;
+    table.Def.Name = QStringLiteral("ReportFilter");
+    table.Kind = TableKind::Work;
+    TableDef& t = table.Def;
+    t.AppendLongField(QStringLiteral("PayerID"), false);
+    t.AppendLongField(QStringLiteral("PersID"), false);
+    appendText(t, QStringLiteral("TIN"), 255);
+    appendText(t, QStringLiteral("FileType"), 255);
+    return table;
+}
+
 } // namespace
 
 void AddPeopleTables(QList<SchemaTable>& tables)
@@ -268,4 +298,6 @@ void AddPeopleTables(QList<SchemaTable>& tables)
     tables.append(tableRecipientTemp());
     tables.append(tableTempPayeeErr());
     tables.append(tableTempPayerErr());
+    tables.append(tableTempPayer());
+    tables.append(tableReportFilter());
 }

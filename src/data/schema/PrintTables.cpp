@@ -101,6 +101,7 @@ void appendFillerColumns(TableDef& def, const TableDef* form, const PrintLayout&
         appendLike(def, form, recipient + QStringLiteral("NAME2"));
         appendLike(def, form, QStringLiteral("ACCT_NO"));
         appendLike(def, form, payer + QStringLiteral("NAME"));
+        appendLike(def, form, payer + QStringLiteral("NAME2"));
         appendLike(def, form, payer + QStringLiteral("CSZ"));
         appendLike(def, form, payer + QStringLiteral("PHONE"));
     }

@@ -1,0 +1,151 @@
+// The Totals Report and the address-line rebuild over a large data file: 100 payers of
+// 1,000 recipients each, every recipient with a finished 1099-MISC and a W-2.
+//   BM_TotalsOf1099Misc    the per-payer totals run of 1099-MISC for all payers
+//   BM_BareGroupedSum      a bare grouped SUM of the same 17 amounts over the same rows
+//   BM_AddressRebuild      the rebuild of every payer's and recipient's city line
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "AddressRebuild.h"
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "PayerTotals.h"
+#include "Prompter.h"
+#include "RecordSet.h"
+#include "SchemaRegistry.h"
+#include "Transaction.h"
+
+namespace {
+
+constexpr int kPayers = 100;
+constexpr int kRecipients = 1000;
+const QByteArray kKey = QByteArrayLiteral("reports bench: not the program's key");
+
+class QuietPrompter : public Prompter {
+public:
+    MsgResult show(const Message&) override { return MsgResult::OK; }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+};
+
+// One data file for all benchmarks of the run.
+class BenchFile {
+public:
+    BenchFile() : m_db(m_prompter)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("w2015.mdb"));
+        QString why;
+        if (!DataFile::Create(path, kKey, SchemaRegistry::instance(), &why))
+            return;
+        m_db.SetKey(kKey);
+        m_db.DatabaseName(path);
+        if (!m_db.OpenDB())
+            return;
+        fill();
+        m_ready = true;
+    }
+    DBObj& db() { return m_db; }
+    bool ready() const { return m_ready; }
+
+private:
+    void fill()
+    {
+        Transaction tx(m_db);
+        for (int p = 1; p <= kPayers; ++p) {
+            m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP, COUNTRYCODE) "
+                                        "VALUES (?, ?, '12-3456789', 'SPRINGFIELD', 'IL', '62701', 'US')"),
+                         {p, QStringLiteral("Payer %1").arg(p)}, QStringLiteral("bench"));
+            for (int r = 1; r <= kRecipients; ++r) {
+                const QString tin = QStringLiteral("%1-%2-%3").arg(100 + r % 800).arg(10 + p % 89).arg(1000 + r);
+                m_db.Execute(QStringLiteral("INSERT INTO PERSON (COMPANYID, PERSID, SSN, LNAME, CITY, STATE, ZIP, "
+                                            "COUNTRYCODE) VALUES (?, ?, ?, 'Lee', 'CHICAGO', 'IL', '60601', 'US')"),
+                             {p, r, tin}, QStringLiteral("bench"));
+                m_db.Execute(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, VOID, R_SSN, "
+                                            "P_NAME, FEDERALID, RENTS, ROYALTY, NONEE_COM, STATETX1) "
+                                            "VALUES (?, ?, '1', -1, '', ?, ?, '12-3456789', ?, '0', '12.5', '')"),
+                             {p, r, tin, QStringLiteral("Payer %1").arg(p), QString(QString::number(r) + QStringLiteral(".25"))},
+                             QStringLiteral("bench"));
+                m_db.Execute(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, YEAR, EE_SSN, E_NAME, WAGES) "
+                                            "VALUES (?, ?, '1', 'X', ?, ?, '100')"),
+                             {p, r, tin, QStringLiteral("Payer %1").arg(p)}, QStringLiteral("bench"));
+            }
+        }
+        tx.commit();
+    }
+
+    QTemporaryDir m_folder;
+    QuietPrompter m_prompter;
+    DBObj m_db;
+    bool m_ready = false;
+};
+
+BenchFile& benchFile()
+{
+    static BenchFile file;
+    return file;
+}
+
+void BM_TotalsOf1099Misc(benchmark::State& state)
+{
+    BenchFile& file = benchFile();
+    if (!file.ready()) {
+        state.SkipWithError("data file not made");
+        return;
+    }
+    const TotalsMember* member = TotalsMemberByKey(QStringLiteral("1099MISC"));
+    const ReportChoice all{QStringLiteral("Totals Report"), QStringLiteral("1099-MISC"), QStringLiteral("All Payers"),
+                           QStringLiteral("0"), QStringLiteral("All Recipients"), {}, QStringLiteral("0"),
+                           QStringLiteral("TIN")};
+    for (auto _ : state) {
+        if (!CreatePrintTotals(file.db(), *member, all))
+            state.SkipWithError("totals run failed");
+    }
+}
+
+void BM_BareGroupedSum(benchmark::State& state)
+{
+    BenchFile& file = benchFile();
+    if (!file.ready()) {
+        state.SkipWithError("data file not made");
+        return;
+    }
+    QStringList sums;
+    for (const TotalsAmount& amount : TotalsMemberByKey(QStringLiteral("1099MISC"))->amounts)
+        sums.append(QStringLiteral("SUM([") + amount.column + QStringLiteral("])"));
+    const QString sql = QStringLiteral("SELECT P_NAME, P_NAME2, FEDERALID, COMPFEDID, COUNT(*), ") + sums.join(QStringLiteral(", "))
+                        + QStringLiteral(" FROM [1099MISC] WHERE FINISHED <> 0 GROUP BY P_NAME, P_NAME2, FEDERALID, COMPFEDID");
+    for (auto _ : state) {
+        RecordSet rows;
+        if (!file.db().OpenSnap(rows, sql))
+            state.SkipWithError("sum failed");
+        int n = 0;
+        for (; !rows.IsEOF(); rows.MoveNext())
+            ++n;
+        benchmark::DoNotOptimize(n);
+        file.db().CloseSnap(rows);
+    }
+}
+
+void BM_AddressRebuild(benchmark::State& state)
+{
+    BenchFile& file = benchFile();
+    if (!file.ready()) {
+        state.SkipWithError("data file not made");
+        return;
+    }
+    for (auto _ : state) {
+        // Every line stale again, so that each run rewrites every row.
+        state.PauseTiming();
+        file.db().Execute(QStringLiteral("UPDATE [1099MISC] SET P_CSZ = 'old', R_CSZ = 'old'"), QStringLiteral("bench"));
+        file.db().Execute(QStringLiteral("UPDATE W2 SET E_CSZ = 'old', EMP_CITY = 'old'"), QStringLiteral("bench"));
+        state.ResumeTiming();
+        if (!RebuildAddressLines(file.db()))
+            state.SkipWithError("rebuild failed");
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_TotalsOf1099Misc)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareGroupedSum)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AddressRebuild)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);

@@ -1,0 +1,142 @@
+#include "AddressRebuild.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "RecordSet.h"
+#include "Transaction.h"
+
+namespace {
+
+QList<AddressLineTarget> makeTargets()
+{
+    QList<AddressLineTarget> targets{{QStringLiteral("1096"), QStringLiteral("P_CSZ"), QString()}};
+    for (const char* table : {"1098", "1098E", "1098T", "1099A", "1099B"})
+        targets.append({QString::fromLatin1(table), QStringLiteral("P_CSZ"), QStringLiteral("R_CSZ")});
+    targets.append({QStringLiteral("1099C"), QStringLiteral("C_CSZ"), QStringLiteral("D_CSZ")});
+    for (const char* table : {"1099CAP", "1099DIV", "1099G", "1099INT"})
+        targets.append({QString::fromLatin1(table), QStringLiteral("P_CSZ"), QStringLiteral("R_CSZ")});
+    targets.append({QStringLiteral("1099LTC"), QStringLiteral("PA_CSZ"), QStringLiteral("PO_CSZ")});
+    for (const char* table : {"1099MISC", "1099MSA", "1099OID", "1099PATR", "1099Q", "1099R", "1099S", "3921", "3922",
+                              "5498", "5498ESA", "5498MSA"})
+        targets.append({QString::fromLatin1(table), QStringLiteral("P_CSZ"), QStringLiteral("R_CSZ")});
+    targets.append({QStringLiteral("W2G"), QStringLiteral("E_CSZ"), QStringLiteral("EE_CSZ")});
+    targets.append({QStringLiteral("W2"), QStringLiteral("E_CSZ"), QStringLiteral("EMP_CITY")});
+    targets.append({QStringLiteral("W2C"), QStringLiteral("E_CSZ"), QStringLiteral("EE_CSZ")});
+    targets.append({QStringLiteral("W3"), QStringLiteral("E_CSZ"), QString()});
+    targets.append({QStringLiteral("W3C"), QStringLiteral("E_CSZ"), QString()});
+    return targets;
+}
+
+// The city line composed in SQL from the address columns of `row`, as CityLine does.
+QString cityLineSql(const QString& row)
+{
+    auto part = [&row](const char* column) -> QString {
+        return QStringLiteral("ifnull(") + row + QStringLiteral(".") + QString::fromLatin1(column) + QStringLiteral(", '')");
+    };
+    return QStringLiteral("CASE WHEN ") + row + QStringLiteral(".COUNTRYCODE = 'US' COLLATE BINARY THEN ") + part("CITY")
+           + QStringLiteral(" || ', ' || ") + part("STATE") + QStringLiteral(" || ' ' || ") + part("ZIP")
+           + QStringLiteral(" ELSE ") + part("CITY") + QStringLiteral(" || ', ' || ") + part("PROVINCE")
+           + QStringLiteral(" || ', ' || ") + part("POSTALCODE") + QStringLiteral(" || ' ' || ") + part("COUNTRYNAME")
+           + QStringLiteral(" END");
+}
+
+qint64 count(DBObj& db, const QString& table)
+{
+    RecordSet rows;
+    if (!db.OpenSnap(rows, QStringLiteral("SELECT COUNT(*) AS TotRecs FROM ") + table))
+        throw DbError(db.LastErrorNumber(), db.LastErrorDescription());
+    const qint64 total = rows.Value(0).toLongLong();
+    db.CloseSnap(rows);
+    return total;
+}
+
+void run(DBObj& db, const QString& sql, const QString& label)
+{
+    if (db.Execute(sql, label) != 0)
+        throw DbError(db.LastErrorNumber(), db.LastErrorDescription());
+}
+
+} // namespace
+
+const QList<AddressLineTarget>& AddressLineTargets()
+{
+    static const QList<AddressLineTarget> targets = makeTargets();
+    return targets;
+}
+
+QString CityLine(const QString& city, const QString& state, const QString& zip, const QString& province,
+                 const QString& postalCode, const QString& countryCode, const QString& countryName)
+{
+    if (countryCode == QLatin1String("US"))
+        return city + QStringLiteral(", ") + state + QStringLiteral(" ") + zip;
+    return city + QStringLiteral(", ") + province + QStringLiteral(", ") + postalCode + QStringLiteral(" ") + countryName;
+}
+
+bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int, int)>& progress)
+{
+    const QList<AddressLineTarget>& targets = AddressLineTargets();
+    const QString label = QStringLiteral("Update Tax File");
+    try {
+        Transaction tx(db);
+        if (count(db, QStringLiteral("COMPANY")) > 0) {
+            const int steps = int(targets.size()) + 2;
+            int done = 0;
+            auto step = [&](const QString& message) {
+                if (progress)
+                    progress(message, done, steps);
+                ++done;
+            };
+            // Each payer's and each recipient's line once, keyed as the return rows name
+            // them, so that every row finds its own lines in one look-up each.
+            step(QStringLiteral("Update Payer file ..."));
+            run(db, QStringLiteral("DROP TABLE IF EXISTS temp.PayerLines"), label);
+            run(db, QStringLiteral("CREATE TEMP TABLE PayerLines (COMPANYID INTEGER PRIMARY KEY, Line TEXT)"), label);
+            run(db,
+                QStringLiteral("INSERT OR IGNORE INTO temp.PayerLines (COMPANYID, Line) SELECT COMPANYID, ")
+                    + cityLineSql(QStringLiteral("COMPANY")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID IS NOT NULL"),
+                label);
+            step(QStringLiteral("Update Recipient file ..."));
+            run(db, QStringLiteral("DROP TABLE IF EXISTS temp.RecipientLines"), label);
+            run(db,
+                QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
+                               "PRIMARY KEY (COMPANYID, PERSID))"),
+                label);
+            run(db,
+                QStringLiteral("INSERT OR IGNORE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
+                               "PERSID, ")
+                    + cityLineSql(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"),
+                label);
+
+            // One statement a table: a row takes its payer's line and its recipient's line
+            // where they exist; a row that already holds them is not written again.
+            for (const AddressLineTarget& target : targets) {
+                step(QStringLiteral("Update Recipient file ..."));
+                const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
+                const QString payerLine = QStringLiteral("(SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
+                                          + QStringLiteral(".COMPFEDID)");
+                QString set = target.payerColumn + QStringLiteral(" = coalesce(") + payerLine + QStringLiteral(", ")
+                              + target.payerColumn + QStringLiteral(")");
+                QString changed = QStringLiteral("coalesce(") + payerLine + QStringLiteral(", ") + target.payerColumn
+                                  + QStringLiteral(") IS NOT ") + target.payerColumn;
+                if (!target.recipientColumn.isEmpty()) {
+                    const QString recipientLine =
+                        QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
+                        + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID)");
+                    set += QStringLiteral(", ") + target.recipientColumn + QStringLiteral(" = coalesce(") + recipientLine
+                           + QStringLiteral(", ") + target.recipientColumn + QStringLiteral(")");
+                    changed += QStringLiteral(" OR coalesce(") + recipientLine + QStringLiteral(", ") + target.recipientColumn
+                               + QStringLiteral(") IS NOT ") + target.recipientColumn;
+                }
+                run(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + changed,
+                    label);
+            }
+            run(db, QStringLiteral("DROP TABLE temp.PayerLines"), label);
+            run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);
+        }
+        run(db, QStringLiteral("UPDATE LOGFILE SET CheckAddress = '-1'"), QStringLiteral("InsertRec"));
+        tx.commit();
+    } catch (const DbError&) {
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,124 @@
+#pragma once
+
+#include "ReportChoice.h"
+
+class DBObj;
+
+// The report procedures under their names, one of each per form key. CreateInfoQuery
+// saves the summary query for the choice (the prompt sort text becomes "TIN"),
+// HasReportData says whether the report kind's source has a row. ReportPrep and
+// ReportRestore change no stored row: the summary queries read display form themselves,
+// so a report never leaves a table half converted.
+
+bool CreateInfoQuery1095B(DBObj& db, ReportChoice& choice);
+bool HasReportData1095B(DBObj& db, const ReportChoice& choice);
+void ReportPrep1095B(DBObj& db);
+void ReportRestore1095B(DBObj& db);
+bool CreateInfoQuery1095C(DBObj& db, ReportChoice& choice);
+bool HasReportData1095C(DBObj& db, const ReportChoice& choice);
+void ReportPrep1095C(DBObj& db);
+void ReportRestore1095C(DBObj& db);
+bool CreateInfoQuery1098(DBObj& db, ReportChoice& choice);
+bool HasReportData1098(DBObj& db, const ReportChoice& choice);
+void ReportPrep1098(DBObj& db);
+void ReportRestore1098(DBObj& db);
+bool CreateInfoQuery1098E(DBObj& db, ReportChoice& choice);
+bool HasReportData1098E(DBObj& db, const ReportChoice& choice);
+void ReportPrep1098E(DBObj& db);
+void ReportRestore1098E(DBObj& db);
+bool CreateInfoQuery1098T(DBObj& db, ReportChoice& choice);
+bool HasReportData1098T(DBObj& db, const ReportChoice& choice);
+void ReportPrep1098T(DBObj& db);
+void ReportRestore1098T(DBObj& db);
+bool CreateInfoQuery1099A(DBObj& db, ReportChoice& choice);
+bool HasReportData1099A(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099A(DBObj& db);
+void ReportRestore1099A(DBObj& db);
+bool CreateInfoQuery1099B(DBObj& db, ReportChoice& choice);
+bool HasReportData1099B(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099B(DBObj& db);
+void ReportRestore1099B(DBObj& db);
+bool CreateInfoQuery1099C(DBObj& db, ReportChoice& choice);
+bool HasReportData1099C(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099C(DBObj& db);
+void ReportRestore1099C(DBObj& db);
+bool CreateInfoQuery1099CAP(DBObj& db, ReportChoice& choice);
+bool HasReportData1099CAP(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099CAP(DBObj& db);
+void ReportRestore1099CAP(DBObj& db);
+bool CreateInfoQuery1099DIV(DBObj& db, ReportChoice& choice);
+bool HasReportData1099DIV(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099DIV(DBObj& db);
+void ReportRestore1099DIV(DBObj& db);
+bool CreateInfoQuery1099G(DBObj& db, ReportChoice& choice);
+bool HasReportData1099G(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099G(DBObj& db);
+void ReportRestore1099G(DBObj& db);
+bool CreateInfoQuery1099INT(DBObj& db, ReportChoice& choice);
+bool HasReportData1099INT(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099INT(DBObj& db);
+void ReportRestore1099INT(DBObj& db);
+bool CreateInfoQuery1099LTC(DBObj& db, ReportChoice& choice);
+bool HasReportData1099LTC(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099LTC(DBObj& db);
+void ReportRestore1099LTC(DBObj& db);
+bool CreateInfoQuery1099MISC(DBObj& db, ReportChoice& choice);
+bool HasReportData1099MISC(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099MISC(DBObj& db);
+void ReportRestore1099MISC(DBObj& db);
+bool CreateInfoQuery1099OID(DBObj& db, ReportChoice& choice);
+bool HasReportData1099OID(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099OID(DBObj& db);
+void ReportRestore1099OID(DBObj& db);
+bool CreateInfoQuery1099PATR(DBObj& db, ReportChoice& choice);
+bool HasReportData1099PATR(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099PATR(DBObj& db);
+void ReportRestore1099PATR(DBObj& db);
+bool CreateInfoQuery1099Q(DBObj& db, ReportChoice& choice);
+bool HasReportData1099Q(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099Q(DBObj& db);
+void ReportRestore1099Q(DBObj& db);
+bool CreateInfoQuery1099R(DBObj& db, ReportChoice& choice);
+bool HasReportData1099R(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099R(DBObj& db);
+void ReportRestore1099R(DBObj& db);
+bool CreateInfoQuery1099S(DBObj& db, ReportChoice& choice);
+bool HasReportData1099S(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099S(DBObj& db);
+void ReportRestore1099S(DBObj& db);
+bool CreateInfoQuery1099MSA(DBObj& db, ReportChoice& choice);
+bool HasReportData1099MSA(DBObj& db, const ReportChoice& choice);
+void ReportPrep1099MSA(DBObj& db);
+void ReportRestore1099MSA(DBObj& db);
+bool CreateInfoQuery3921(DBObj& db, ReportChoice& choice);
+bool HasReportData3921(DBObj& db, const ReportChoice& choice);
+void ReportPrep3921(DBObj& db);
+void ReportRestore3921(DBObj& db);
+bool CreateInfoQuery3922(DBObj& db, ReportChoice& choice);
+bool HasReportData3922(DBObj& db, const ReportChoice& choice);
+void ReportPrep3922(DBObj& db);
+void ReportRestore3922(DBObj& db);
+bool CreateInfoQuery5498(DBObj& db, ReportChoice& choice);
+bool HasReportData5498(DBObj& db, const ReportChoice& choice);
+void ReportPrep5498(DBObj& db);
+void ReportRestore5498(DBObj& db);
+bool CreateInfoQuery5498ESA(DBObj& db, ReportChoice& choice);
+bool HasReportData5498ESA(DBObj& db, const ReportChoice& choice);
+void ReportPrep5498ESA(DBObj& db);
+void ReportRestore5498ESA(DBObj& db);
+bool CreateInfoQuery5498MSA(DBObj& db, ReportChoice& choice);
+bool HasReportData5498MSA(DBObj& db, const ReportChoice& choice);
+void ReportPrep5498MSA(DBObj& db);
+void ReportRestore5498MSA(DBObj& db);
+bool CreateInfoQueryW2G(DBObj& db, ReportChoice& choice);
+bool HasReportDataW2G(DBObj& db, const ReportChoice& choice);
+void ReportPrepW2G(DBObj& db);
+void ReportRestoreW2G(DBObj& db);
+bool CreateInfoQueryW2(DBObj& db, ReportChoice& choice);
+bool HasReportDataW2(DBObj& db, const ReportChoice& choice);
+void ReportPrepW2(DBObj& db);
+void ReportRestoreW2(DBObj& db);
+bool CreateInfoQuery1095B2(DBObj& db, ReportChoice& choice);
+bool HasReportData1095B2(DBObj& db, const ReportChoice& choice);
+bool CreateInfoQuery1095C2(DBObj& db, ReportChoice& choice);
+bool HasReportData1095C2(DBObj& db, const ReportChoice& choice);

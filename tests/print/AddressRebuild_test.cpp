@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "AddressRebuild.h"
+#include "PayerDataFile.h"
+#include "SchemaRegistry.h"
+
+namespace {
+
+TEST(AddressRebuild, ComposesUsAndForeignLinesAsStored)
+{
+    EXPECT_EQ(CityLine("SPRINGFIELD", "IL", "62701", "", "", "US", "UNITED STATES"), QStringLiteral("SPRINGFIELD, IL 62701"));
+    EXPECT_EQ(CityLine("TORONTO", "", "", "ON", "M5V 2T6", "CA", "CANADA"), QStringLiteral("TORONTO, ON, M5V 2T6 CANADA"));
+    EXPECT_EQ(CityLine("", "IL", "62701", "", "", "US", ""), QStringLiteral(", IL 62701"));
+}
+
+TEST(AddressRebuild, TargetsOnlyColumnsOfTheRegistry)
+{
+    EXPECT_EQ(AddressLineTargets().size(), 29);
+    for (const AddressLineTarget& target : AddressLineTargets()) {
+        const SchemaTable* table = SchemaRegistry::instance().table(target.table);
+        ASSERT_NE(table, nullptr) << target.table.toStdString();
+        EXPECT_NE(table->Def.Field(target.payerColumn), nullptr) << target.table.toStdString();
+        if (!target.recipientColumn.isEmpty()) {
+            EXPECT_NE(table->Def.Field(target.recipientColumn), nullptr) << target.table.toStdString();
+        }
+    }
+}
+
+class AddressRebuildRun : public PayerDataFile {
+protected:
+    void person(qint64 payer, qint64 persId, const char* city, const char* country)
+    {
+        insertRow(QStringLiteral("PERSON"), {{"COMPANYID", payer}, {"PERSID", persId}, {"SSN", "111-11-1111"},
+                                             {"CITY", city}, {"STATE", "IL"}, {"ZIP", "62701"}, {"PROVINCE", "ON"},
+                                             {"POSTALCODE", "M5V"}, {"COUNTRYCODE", country}, {"COUNTRYNAME", "CANADA"}});
+    }
+    void misc(qint64 payer, qint64 persId)
+    {
+        insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", payer}, {"PERSID", persId}, {"P_CSZ", "old"},
+                                               {"R_CSZ", "old"}, {"ID_CLIENT", "1"}});
+    }
+    QString flag() { return scalar(QStringLiteral("SELECT CheckAddress FROM LogFile")).toString(); }
+};
+
+TEST_F(AddressRebuildRun, WritesEachLineIntoItsOwnRowsAndSetsTheFlag)
+{
+    exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));
+    addPayer(5, QStringLiteral("Ann"), QStringLiteral("12-3456789"));
+    addPayer(6, QStringLiteral("Bee"), QStringLiteral("98-7654321"));
+    exec(QStringLiteral("UPDATE COMPANY SET CITY = 'O''FALLON' WHERE COMPANYID = 6"));
+    person(5, 1, "CHICAGO", "US");
+    person(5, 2, "TORONTO", "CA");
+    misc(5, 1);
+    misc(5, 2);
+    misc(6, 1);   // recipient 1 of payer 6 has no PERSON row
+    misc(9, 1);   // no payer row
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"E_CSZ", "old"}, {"EMP_CITY", "old"}, {"ID_CLIENT", "1"}});
+    insertRow(QStringLiteral("1095B"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"P_CITY", "old"}, {"ID_CLIENT", "1"}});
+    insertRow(QStringLiteral("Print99MISC"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"P_CSZ", "old"}});
+
+    int calls = 0;
+    ASSERT_TRUE(RebuildAddressLines(db, [&calls](const QString&, int, int) { ++calls; }));
+    EXPECT_EQ(calls, 29 + 2);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID, P_CSZ, R_CSZ FROM [1099MISC] ORDER BY COMPFEDID, PERSID")),
+              (QList<QVariantList>{{5, 1, "Springfield, IL 62701", "CHICAGO, IL 62701"},
+                                   {5, 2, "Springfield, IL 62701", "TORONTO, ON, M5V CANADA"},
+                                   {6, 1, "O'FALLON, IL 62701", "old"},
+                                   {9, 1, "old", "old"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_CSZ, EMP_CITY FROM W2")),
+              (QList<QVariantList>{{"Springfield, IL 62701", "CHICAGO, IL 62701"}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CITY FROM [1095B]")), QVariant("old"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CSZ FROM Print99MISC")), QVariant("old"));
+    EXPECT_EQ(flag(), QStringLiteral("-1"));
+}
+
+TEST_F(AddressRebuildRun, WithoutPayersSetsOnlyTheFlag)
+{
+    exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));
+    misc(5, 1);
+    int calls = 0;
+    ASSERT_TRUE(RebuildAddressLines(db, [&calls](const QString&, int, int) { ++calls; }));
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CSZ FROM [1099MISC]")), QVariant("old"));
+    EXPECT_EQ(flag(), QStringLiteral("-1"));
+}
+
+TEST_F(AddressRebuildRun, AFailedStatementChangesNothingAndLeavesItDue)
+{
+    exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));
+    addPayer(5, QStringLiteral("Ann"), QStringLiteral("12-3456789"));
+    misc(5, 1);
+    exec(QStringLiteral("DROP TABLE [W3C]"));
+    EXPECT_FALSE(RebuildAddressLines(db));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CSZ FROM [1099MISC]")), QVariant("old"));
+    EXPECT_EQ(flag(), QStringLiteral("0"));
+}
+
+} // namespace

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "FaceRegistry.h"
+#include "ImportErrorReport.h"
+#include "MasterReportData.h"
+#include "PayerTotals.h"
+#include "RecordSet.h"
+#include "PayerDataFile.h"
+#include "PdfReportOutput.h"
+#include "PdfWords.h"
+#include "ReportEngine.h"
+#include "ReportGeneration.h"
+#include "ReportSources.h"
+
+namespace {
+
+// Counts the runs that produced pages.
+class CountingOutput : public ReportOutput {
+public:
+    bool isPreview() const override { return true; }
+    ReportError check() override { return {}; }
+    bool addPage(const ReportPage&) override
+    {
+        ++pages;
+        return true;
+    }
+    void endRun() override { ++runs; }
+    void abort() override {}
+    bool finish() override { return true; }
+    ReportError lastError() const override { return {}; }
+    int pages = 0;
+    int runs = 0;
+};
+
+// Every listing of the reports names columns its source has.
+TEST(ReportListings, ReadOnlyColumnsOfTheirSources)
+{
+    int listings = 0;
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        if (layout.arrangement != Arrangement::Listing)
+            continue;
+        ++listings;
+        ASSERT_TRUE(layout.listing) << layout.fileName.toStdString();
+        EXPECT_FALSE(layout.listing->columns.isEmpty());
+    }
+    EXPECT_EQ(listings, 57 + 2);
+    for (const ReportSource& source : ReportSources()) {
+        for (const QString& name : {source.summaryLayout, source.totalsLayout, source.continuationLayout}) {
+            if (!name.isEmpty()) {
+                EXPECT_NE(FaceRegistry::standard().find(ReportFolder::Forms1, name), nullptr) << name.toStdString();
+            }
+        }
+    }
+}
+
+class ReportGeneration : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        addPayer(5, QStringLiteral("Ann Shop"), QStringLiteral("12-3456789"));
+        addPayer(6, QStringLiteral("Bee Co"), QStringLiteral("98-7654321"));
+    }
+    ReportChoice choice(const char* kind, const char* form, const char* payer = "All Payers", const char* payerId = "0")
+    {
+        return {QString::fromLatin1(kind), QString::fromLatin1(form), QString::fromLatin1(payer), QString::fromLatin1(payerId),
+                QStringLiteral("All Recipients"), {}, QStringLiteral("0"), QStringLiteral("Last Name")};
+    }
+    bool viewExists(const char* name)
+    {
+        return count(QStringLiteral("sqlite_master"), QStringLiteral("type = 'view' AND name = ?"), {name}) > 0;
+    }
+    ReportEngine engine{db, prompter};
+    CountingOutput output;
+};
+
+// Every listing reads only columns its saved query has: each query is made over the
+// empty tables and its columns compared with the listing's.
+TEST_F(ReportGeneration, EveryListingReadsColumnsOfItsQuery)
+{
+    ReportChoice all = choice("Summary Report", "1099-MISC");
+    for (const ReportSource& source : ReportSources()) {
+        ASSERT_TRUE(CreateInfoQuery(db, source, all)) << source.key.toStdString();
+        if (source.health())
+            ASSERT_TRUE(CreateInfoQuery(db, source, all, true));
+    }
+    ASSERT_TRUE(RebuildTempPayer(db) && CreateMasterPayerQuery(db, QStringLiteral("TIN")));
+    ASSERT_TRUE(RebuildRecipientTemp(db) && CreateMasterPayeeQuery(db, QStringLiteral("TIN")));
+    ASSERT_TRUE(CreateSysInfoQuery(db, all));
+    ASSERT_TRUE(db.CreateQD(QStringLiteral("Error_Info"), ImportErrorQuerySql()));
+    for (const TotalsMember& member : TotalsMembers())
+        ASSERT_TRUE(db.CreateQD(member.query + QStringLiteral("_totals"), QStringLiteral("SELECT * FROM [") + member.printTable
+                                                                                + QStringLiteral("]")));
+    int checked = 0;
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        if (layout.arrangement != Arrangement::Listing)
+            continue;
+        QString query = layout.source;
+        for (const TotalsMember& member : TotalsMembers()) {
+            if (layout.fileName.contains(QLatin1String("otals")) && member.query == layout.source)
+                query = member.query + QStringLiteral("_totals");
+        }
+        if (layout.fileName == QLatin1String("infow3.rpt"))
+            query = QStringLiteral("W3_Info_totals");
+        RecordSet rows;
+        ASSERT_TRUE(db.OpenSnap(rows, QStringLiteral("SELECT * FROM [") + query + QStringLiteral("]")))
+            << layout.fileName.toStdString();
+        for (const ListingColumn& column : layout.listing->columns)
+            EXPECT_GE(rows.FieldIndex(column.source), 0) << layout.fileName.toStdString() << " " << column.source.toStdString();
+        db.CloseSnap(rows);
+        ++checked;
+    }
+    EXPECT_EQ(checked, 59);
+}
+
+TEST_F(ReportGeneration, SummaryOfAPayerWithoutReturnsSaysSo)
+{
+    ReportChoice c = choice("Summary Report", "1099-MISC", "Bee Co", "6");
+    EXPECT_EQ(RunReport(db, engine, output, prompter, c), ReportRunResult::NoData);
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1099-MISC|There is no 1099-MISC data found.")});
+    EXPECT_EQ(output.runs, 0);
+}
+
+TEST_F(ReportGeneration, SummaryListsTheTypedApostropheAndChangesNoStoredRow)
+{
+    insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"R_SSN", "111-11-1111"},
+                                           {"R_LNAME", "O\"Brien"}, {"VOID", ""}, {"FINISHED", -1},
+                                           {"P_NAME", "Ann Shop"}, {"ID_CLIENT", "1"}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("summary.pdf"));
+    {
+        PdfReportOutput file(pdf);
+        ReportChoice c = choice("Summary Report", "1099-MISC", "Ann Shop", "5");
+        EXPECT_EQ(RunReport(db, engine, file, prompter, c), ReportRunResult::Shown);
+        file.finish();
+    }
+    const PdfText text = PdfText::read(pdf);
+    ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+    EXPECT_FALSE(text.find(QStringLiteral("O'Brien")).isEmpty());
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("R_LNAME = 'O\"Brien'")), 1);
+    EXPECT_FALSE(viewExists("99MISC_Info"));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(ReportGeneration, TotalsOfW2ShowOneRowPerEmployerAndLeaveThePrintTableEmpty)
+{
+    for (qint64 payer : {5, 6})
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", payer}, {"PERSID", 1}, {"EE_SSN", "111-11-1111"}, {"YEAR", "X"},
+                                         {"E_NAME", payer == 5 ? "Ann Shop" : "Bee Co"}, {"WAGES", "10"}, {"ID_CLIENT", "1"}});
+    ReportChoice c = choice("Totals Report", "W-2");
+    EXPECT_EQ(RunReport(db, engine, output, prompter, c), ReportRunResult::Shown);
+    EXPECT_EQ(output.runs, 1);
+    EXPECT_EQ(count(QStringLiteral("PrintW2")), 0);
+    EXPECT_FALSE(viewExists("W3_Info"));
+
+    ReportChoice health = choice("Totals Report", "1095-C");
+    EXPECT_EQ(RunReport(db, engine, output, prompter, health), ReportRunResult::Nothing);
+}
+
+TEST_F(ReportGeneration, MasterReportShowsBothListsWhateverIsChosen)
+{
+    ReportChoice c = choice("Master Database Report", "1099-MISC", "Bee Co", "6");
+    EXPECT_EQ(RunReport(db, engine, output, prompter, c), ReportRunResult::Shown);
+    EXPECT_EQ(output.runs, 2);
+    EXPECT_FALSE(viewExists("MasterPayer"));
+    EXPECT_FALSE(viewExists("MasterPayee"));
+}
+
+TEST_F(ReportGeneration, PayerRecipientReportWithoutRecipientsShowsNothing)
+{
+    ReportChoice c = choice("Payer/Recipient Report", "Select Form");
+    EXPECT_EQ(RunReport(db, engine, output, prompter, c), ReportRunResult::Nothing);
+    EXPECT_EQ(output.runs, 0);
+    EXPECT_TRUE(shown().isEmpty());
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 1}, {"SSN", "111-11-1111"}, {"LNAME", "Lee"}});
+    EXPECT_EQ(RunReport(db, engine, output, prompter, c), ReportRunResult::Shown);
+    EXPECT_EQ(output.runs, 1);
+}
+
+} // namespace
