@@ -14,6 +14,8 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "frm5498ESA.h"
+#include "frm5498MSA.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        row<frm5498ESA>("5498ESA"),
+        row<frm5498MSA>("5498MSA"),
     };
     return rows;
 }

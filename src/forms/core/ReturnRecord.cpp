@@ -249,7 +249,7 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
         Transaction tx(db);
         if (form.BeforeUpdate && !form.BeforeUpdate(db, values))
             return false;
-        if (!runBound(db, TinChangeStatement(form, values)))
+        if (!form.UpdateFindsStoredTin && !runBound(db, TinChangeStatement(form, values)))
             return false;
         if (!runBound(db, ReturnUpdateStatement(form, values, *context.NavigatorPayerKey)))
             return false;
