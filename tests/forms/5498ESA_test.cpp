@@ -225,6 +225,34 @@ TEST_F(Record5498ESA, GuardsStoreNothingAndAVoidSaveRemovesTheReturn)
     EXPECT_EQ(returnRow("2").value(1), QVariant("100.00"));
 }
 
+// A new beneficiary's PERSON row: three blanks after the TIN whatever its length, the
+// names in their stored form, CHKSSN from the TIN kind box.
+TEST_F(Record5498ESA, ANewBeneficiarysListLineHasThreeBlanksAfterAnyTin)
+{
+    const struct {
+        qint64 persId;
+        const char* tin;
+        bool ssn;
+        const char* middle;
+        const char* nameList;
+    } cases[] = {
+        {7, "12-3456789", false, "Q", "12-3456789   O\"Brien, Pat Q"},
+        {8, "345-67-8912", true, "", "345-67-8912   O\"Brien, Pat"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tin);
+        ReturnValues values = sample();
+        values.PersId = QString::number(c.persId);
+        values.TinIsSsn = c.ssn;
+        values.setText("txt_EE_SSN", QString::fromLatin1(c.tin));
+        values.setText("txtMI", QString::fromLatin1(c.middle));
+        ASSERT_TRUE(InsertEmp5498ESA(db, values));
+        EXPECT_EQ(rows(QStringLiteral("SELECT NameList, CHKSSN, LName FROM Person WHERE COMPANYID = 5 AND PersID = ?"),
+                       {c.persId}),
+                  (QList<QVariantList>{{QString::fromLatin1(c.nameList), c.ssn ? -1 : 0, "O\"Brien"}}));
+    }
+}
+
 class Frm5498ESAScreen : public EntryScreenFixture<frm5498ESA> {
 protected:
     void SetUp() override

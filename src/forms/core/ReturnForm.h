@@ -182,6 +182,9 @@ struct ReturnForm {
     QStringList UpdateEmptiesColumns;
     SaveCopyRules SaveCopies;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
+    // The new recipient's list line (PERSON.NameList) is the TIN, three blanks and the
+    // person's names whatever the TIN's length; false: RecipientNameList's layout.
+    bool NameListThreeBlanks = false;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     // A click on the CORRECTED box shows the correction notice first; false for a form
     // whose click shows none.
