@@ -4,7 +4,7 @@
 // should stay within three times the bare update's. And the save of a payer with 10
 // returns beside one of a payer with 10,000: within 1.3 times of each other. The same
 // file holds as many returns of each form with a screen, and each form's save is held
-// to the same bound as the 1099-MISC's.
+// to the same bound as the 1099-MISC's, the 5498-ESA's and 5498-SA's included.
 //
 // Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
 // UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
@@ -33,6 +33,8 @@
 #include "mod1099R.h"
 #include "mod1099OID.h"
 #include "mod1099Q.h"
+#include "mod5498ESA.h"
+#include "mod5498MSA.h"
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
@@ -95,6 +97,10 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
     "INSERT INTO [1099G] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, UNEMPLOY, STATE, STATE_ID, "
     "STATE_TAX, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'CA', '1', '5.00', -1)",
+    "INSERT INTO [5498ESA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, ESA_CONTRI, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [5498MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, MSA_CONTRI, HSA, "
+    "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'X', -1)",
 };
 
 bool fill(DBObj& db)
@@ -561,6 +567,36 @@ ReturnValues w2OnScreen()
     return values;
 }
 
+// The one-return forms found by their stored TIN: box 1 changed on each save.
+template <typename Update>
+void benchOneReturn(benchmark::State& state, Update update, const UpdateContext& context, const QString& amountBox)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(amountBox, QString::number(++amount));
+        if (!update(*found, values, context)) {
+            state.SkipWithError("the update failed");
+            break;
+        }
+    }
+}
+
+void BM_Update5498ESA(benchmark::State& state)
+{
+    benchOneReturn(state, &Update5498ESA, Context5498ESA(payer), QStringLiteral("txtESA"));
+}
+
+void BM_Update5498MSA(benchmark::State& state)
+{
+    benchOneReturn(state, &Update5498MSA, Context5498MSA(payer), QStringLiteral("txtMSA"));
+}
+
 void BM_UpdateW2(benchmark::State& state)
 {
     DBObj* db = W2BenchFile::instance().db();
@@ -671,6 +707,8 @@ BENCHMARK(BM_Update1099INT)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update5498ESA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update5498MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -256,8 +256,16 @@ QList<PrintForm> buildForms()
     f5498.voidLabel = QStringLiteral("Insert Print5498");
     marksAccount(f5498);
     forms.append(f5498);
-    forms.append(informationForm("5498ESA", "Print5498ESA", "ESA_CONTRI ROLLOVER", two));
-    forms.append(informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two));
+    // Neither 5498-ESA nor 5498-SA shows a second name line; an imported one prints with
+    // its apostrophes all the same.
+    PrintForm esa = informationForm("5498ESA", "Print5498ESA", "ESA_CONTRI ROLLOVER", two);
+    esa.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
+    esa.quotedTextColumns = words("R_NAME2");
+    forms.append(esa);
+    PrintForm msa = informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two);
+    msa.quotedColumns = esa.quotedColumns;
+    msa.quotedTextColumns = esa.quotedTextColumns;
+    forms.append(msa);
     return forms;
 }
 

@@ -18,6 +18,8 @@
 #include "frm1096.h"
 #include "Boxes1095C.h"
 #include "frm1095C.h"
+#include "frm5498ESA.h"
+#include "frm5498MSA.h"
 
 namespace {
 
@@ -59,6 +61,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        row<frm5498ESA>("5498ESA"),
+        row<frm5498MSA>("5498MSA"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

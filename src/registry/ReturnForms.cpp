@@ -12,6 +12,8 @@
 #include "Boxes1099OID.h"
 #include "Boxes1099Q.h"
 #include "BoxesW2.h"
+#include "Boxes5498ESA.h"
+#include "Boxes5498MSA.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -31,6 +33,8 @@ const FormOf kForms[] = {
     &Form1099CAP,
     &Form1099G,
     &FormW2,
+    &Form5498ESA,
+    &Form5498MSA,
 };
 
 } // namespace

@@ -77,7 +77,8 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         if (row->MarksChange)
             m_screen.markEdited();
     }
-    if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name)) {
+    const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name);
+    if (group && group->TypingExclusive) {
         // Any key typed into one box of the group empties the others, a dropped one too.
         for (const QString& other : group->Boxes) {
             if (other != row->Name)

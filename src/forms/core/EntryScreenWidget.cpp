@@ -129,8 +129,9 @@ void EntryScreenWidget::closeEvent(QCloseEvent* event)
 void EntryScreenWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // The status panel names the form alone, also where the window's caption says more.
     if (m_host)
-        m_host->setMainStatus(windowTitle());
+        m_host->setMainStatus(m_form.ScreenCaption);
 }
 
 bool EntryScreenWidget::eventFilter(QObject* watched, QEvent* event)

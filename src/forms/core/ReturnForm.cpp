@@ -162,6 +162,10 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!names.contains(box))
             refuse(form, QStringLiteral("a rule names no box: ") + box);
     }
+    for (const QString& column : form.UpdateEmptiesColumns) {
+        if (!table->Def.Field(column) || form.Boxes->boxForColumn(column))
+            refuse(form, QStringLiteral("an emptied column is no column or has a box: ") + column);
+    }
     for (const Box& box : form.Boxes->boxes()) {
         if (box.CodesTable.isEmpty() && box.CodesColumn.isEmpty())
             continue;

@@ -173,8 +173,18 @@ struct ReturnForm {
     // Run by the update inside its transaction after the copies and the account-number
     // row; false fails the save (nothing stored). Empty: nothing.
     std::function<bool(DBObj&, const ReturnValues&)> AfterCopies;
+    // The update finds the return by the TIN it is stored under and writes the shown TIN
+    // into that row alone; false: a TIN changed on the screen first moves every row of the
+    // recipient under that payer TIN, and the update finds the return by the shown TIN.
+    bool UpdateFindsStoredTin = false;
+    // Columns of the return table that the update always writes as the empty text (a
+    // line the screen does not show, such as the recipient's second name).
+    QStringList UpdateEmptiesColumns;
     SaveCopyRules SaveCopies;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
+    // The new recipient's list line (PERSON.NameList) is the TIN, three blanks and the
+    // person's names whatever the TIN's length; false: RecipientNameList's layout.
+    bool NameListThreeBlanks = false;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     // A click on the CORRECTED box shows the correction notice first; false for a form
     // whose click shows none.

@@ -220,12 +220,17 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     // others it is the empty text.
     const bool secondLine = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
     const QString address2 = secondLine ? QuoteForSql(values.text(form.Address2Box)) : QString(QLatin1String(""));
+    const QString nameList = form.NameListThreeBlanks
+                                 ? QString(tin + QString(3, u' ') + lastName + QStringLiteral(", ") + firstName
+                                           + u' ' + middle)
+                                       .trimmed()
+                                 : RecipientNameList(tin, lastName, firstName, middle, name2);
     return run(db,
                QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, CONTROLID, "
                               "LName, FName, MName, Suffix, Name2, Province, PostalCode, CountryCode, CountryName, "
                               "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?)"),
                {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
-                RecipientNameList(tin, lastName, firstName, middle, name2),
+                nameList,
                 QuoteForSql(values.roleText(form.AccountBox)), lastName, firstName, middle,
                 QuoteForSql(values.roleText(form.SuffixBox)), name2, address2,
                 QuoteForSql(values.roleText(form.AddressBox))},
@@ -249,7 +254,7 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
         Transaction tx(db);
         if (form.BeforeUpdate && !form.BeforeUpdate(db, values))
             return false;
-        if (!runBound(db, TinChangeStatement(form, values)))
+        if (!form.UpdateFindsStoredTin && !runBound(db, TinChangeStatement(form, values)))
             return false;
         if (!runBound(db, ReturnUpdateStatement(form, values, *context.NavigatorPayerKey)))
             return false;

@@ -83,6 +83,8 @@ std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, cons
         assignments.append(box->Column + QStringLiteral(" = ?"));
         params.append(StoredValue(*box, values));
     }
+    for (const QString& column : form.UpdateEmptiesColumns)
+        assignments.append(column + QStringLiteral(" = ''"));
     if (assignments.isEmpty())
         return std::nullopt;
     BoundStatement bound;
@@ -91,7 +93,8 @@ std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, cons
                 + QStringLiteral(" = ? AND ") + form.RecipientKeyColumn + QStringLiteral(" = ? AND ")
                 + form.RecordColumn + QStringLiteral(" = ? AND ") + form.PayerKeyColumn + QStringLiteral(" = ? AND ")
                 + form.PayerTinColumn + QStringLiteral(" = ?");
-    params << QuoteForSql(values.text(form.TinBox)) << *persId << QuoteForSql(values.IdClient) << navigatorPayerKey
+    const QString& foundBy = form.UpdateFindsStoredTin ? values.CurrentTin : values.text(form.TinBox);
+    params << QuoteForSql(foundBy) << *persId << QuoteForSql(values.IdClient) << navigatorPayerKey
            << QuoteForSql(values.text(form.PayerTinBox));
     bound.Params = params;
     bound.Description = QStringLiteral("Update ") + form.FormKey;

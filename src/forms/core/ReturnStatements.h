@@ -40,7 +40,8 @@ std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, cons
 // stored under the remembered TIN takes the TIN on the screen ("Update TIN").
 std::optional<BoundStatement> TinChangeStatement(const ReturnForm& form, const ReturnValues& values);
 
-// The main UPDATE: every box written by BoxWrite::Update, on the row of the screen's
-// TIN, PERSID, record number, payer TIN and the navigator's payer key.
+// The main UPDATE: every box written by BoxWrite::Update and the form's emptied
+// columns, on the row of the screen's TIN (the stored TIN for a form whose update finds
+// it so), PERSID, record number, payer TIN and the navigator's payer key.
 std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, const ReturnValues& values,
                                                     qint64 navigatorPayerKey);

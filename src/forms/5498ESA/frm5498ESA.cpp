@@ -1,0 +1,138 @@
+#include "frm5498ESA.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes5498ESA.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm5498ESA::frm5498ESA(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form5498ESA(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txt_EE_Address, &txt_EE_CSZ,
+        &txtAcct, &txtESA, &txtRollover, &txtCompanyID, &txtPersID, &lblIDClient, &txtIndex, &txtCity, &txtSt,
+        &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtESA", "txtRollover", "txtCompanyID", "txtPersID", "lblIDClient", "txtIndex",
+        "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    // The user switches the TIN kind here: the TIN's digits are laid out again.
+    chkSSN->setEnabled(true);
+    buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 5498-ESA --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm5498ESA::~frm5498ESA() = default;
+
+void frm5498ESA::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected})
+        small->setMaximumWidth(28);
+
+    // Top row: the form's name, VOID and CORRECTED.
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    top->addWidget(ink(this, QStringLiteral("5498-ESA"), true, 14.25));
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Left column: the trustee, the two TINs, the beneficiary and the account number.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "TRUSTEE'S or ISSUER'S name, street address, city or town, state or province, country, and ZIP or foreign "
+        "postal code"), payerBox), 1, 0, 2, 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    auto* beneficiaryTin = new QHBoxLayout;
+    beneficiaryTin->addWidget(chkSSN);
+    beneficiaryTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
+    tins->addLayout(beneficiaryTin);
+    grid->addLayout(tins, 3, 0);
+
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    grid->addWidget(FormCells::framed(this, QStringLiteral("BENEFICIARY'S name"), nameBox), 4, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+
+    // Middle column: Boxes 1 and 2, and the dark red block beside the address lines.
+    grid->addWidget(cell(*this, "txtESA"), 1, 1);
+    grid->addWidget(cell(*this, "txtRollover"), 2, 1);
+    auto* Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAutoFillBackground(true);
+    QPalette red = Label1->palette();
+    red.setColor(QPalette::Window, QColor(192, 0, 0));
+    Label1->setPalette(red);
+    grid->addWidget(Label1, 3, 1, 5, 1);
+
+    // Right column: the title block.
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1815")));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("5498-ESA"), true));
+    title->addLayout(formName);
+    for (const char* line : {"Coverdell ESA", "Contribution", "Information"})
+        title->addWidget(ink(this, QString::fromLatin1(line), true, 11.25));
+    title->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service.")));
+    title->addStretch();
+    grid->addLayout(title, 1, 2, 7, 1);
+    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
+
+    auto* notes = new QHBoxLayout;
+    notes->addWidget(lblInstruction);
+    notes->addStretch();
+    notes->addWidget(lblRecordUpdated);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(cmdCompPrint);
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}

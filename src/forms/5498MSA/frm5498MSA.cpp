@@ -1,0 +1,157 @@
+#include "frm5498MSA.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes5498MSA.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm5498MSA::frm5498MSA(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form5498MSA(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txt_EE_Address, &txt_EE_CSZ,
+        &txtAcct, &txtMSA, &txt2000, &txt2001, &txtRollover, &txtMarket, &txtHSA, &txtArcher, &txtChoice,
+        &txtDesc1, &txtDesc2, &txtCompanyID, &txtPersID, &lblIDClient, &txtIndex, &txtCity, &txtSt, &txtZip,
+        &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtMSA", "txt2000", "txt2001", "txtRollover", "txtMarket", "txtHSA", "txtArcher",
+        "txtChoice", "txtDesc1", "txtDesc2", "txtCompanyID", "txtPersID", "lblIDClient", "txtIndex", "txtCity",
+        "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    for (QLineEdit* hidden : {txtDesc1, txtDesc2}) {
+        hidden->hide();
+        hidden->setFocusPolicy(Qt::NoFocus);
+    }
+    // The TIN kind box is shown and the user may tick it; a click changes nothing else.
+    chkSSN->setChecked(true);
+    chkSSN->setEnabled(true);
+    chkSSN->show();
+    buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 5498-SA --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm5498MSA::~frm5498MSA() = default;
+
+void frm5498MSA::ClearAccountTypeMarks()
+{
+    for (QLineEdit* mark : {txtHSA, txtArcher, txtChoice})
+        mark->clear();
+}
+
+void frm5498MSA::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtHSA, txtArcher, txtChoice})
+        small->setMaximumWidth(28);
+
+    // Top row: the form's name, VOID and CORRECTED.
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    top->addWidget(ink(this, QStringLiteral("5498-SA"), true, 14.25));
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID")));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Left column: the trustee, the two TINs, the participant and the account number.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "TRUSTEE\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
+        "and telephone no."), payerBox), 1, 0, 3, 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    auto* participantTin = new QHBoxLayout;
+    participantTin->addWidget(chkSSN);
+    participantTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
+    tins->addLayout(participantTin);
+    grid->addLayout(tins, 4, 0);
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    grid->addWidget(FormCells::framed(this, QStringLiteral("PARTICIPANT'S name"), nameBox), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 8, 0);
+
+    // Middle columns: Boxes 1 to 5 and the three lines of Box 6.
+    grid->addWidget(cell(*this, "txtMSA"), 1, 1);
+    grid->addWidget(cell(*this, "txt2000"), 2, 1);
+    grid->addWidget(cell(*this, "txt2001"), 3, 1, 1, 2);
+    grid->addWidget(cell(*this, "txtRollover"), 4, 1);
+    grid->addWidget(cell(*this, "txtMarket"), 4, 2);
+    auto* box6 = new QWidget(this);
+    auto* box6Lines = new QGridLayout(box6);
+    box6Lines->setContentsMargins(0, 0, 0, 0);
+    const std::pair<const char*, QLineEdit*> lines[] = {{"HSA", txtHSA}, {"Archer MSA", txtArcher}, {"MA MSA", txtChoice}};
+    int at = 0;
+    for (const auto& [caption, mark] : lines) {
+        box6Lines->addWidget(ink(this, QString::fromLatin1(caption)), at, 0);
+        box6Lines->addWidget(mark, at, 1);
+        ++at;
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral("6"), box6), 5, 1, 3, 1);
+
+    // Right column: the title block.
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518")));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));
+    title->addLayout(formName);
+    for (const char* line : {"HSA, Archer MSA or", "Medicare Advantage", "MSA Information"})
+        title->addWidget(ink(this, QString::fromLatin1(line), true, 11.25));
+    grid->addLayout(title, 1, 2, 2, 1);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 5, 2, 3, 1);
+    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 9, 2, Qt::AlignRight);
+
+    auto* notes = new QHBoxLayout;
+    notes->addWidget(lblInstruction);
+    notes->addStretch();
+    notes->addWidget(lblRecordUpdated);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(cmdCompPrint);
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addStretch();
+    layout->addLayout(buttons);
+}
