@@ -4,8 +4,6 @@ void ShowAddressRebuild(QWidget*) {}
 
 void ShowPriorYearImport(QWidget*) {}
 
-void ShowCurrentYearImport(QWidget*) {}
-
 void ShowTaxPrinterChoice(QWidget*) {}
 
 void ShowPrintCriteria(QWidget*) {}

@@ -12,8 +12,6 @@ void ShowAddressRebuild(QWidget* mainWindow);
 // The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
 // and shows the import screen (frmImport) modally.
 void ShowPriorYearImport(QWidget* mainWindow);
-// The current-year import screen (frmDataImportPrep), shown modally.
-void ShowCurrentYearImport(QWidget* mainWindow);
 // The tax-form printer choice (frmTaxPrinter), shown modally.
 void ShowTaxPrinterChoice(QWidget* mainWindow);
 // The report criteria screen (frmPrintCriteria), shown modeless.

@@ -244,6 +244,35 @@ SchemaTable tabley15W2C()
     return table;
 }
 
+// The 1099-DIV rows of an import between the workbook and their posting, in the
+// workbook's column order, then the payer's key. Amounts are text as the sheet shows
+// them until the clean-up formats them.
+SchemaTable tabley151099DIV()
+{
+    SchemaTable table = workTable(QStringLiteral("y151099DIV"), TableKind::Staging);
+    TableDef& def = table.Def;
+    const struct {
+        const char* name;
+        int size;
+    } fields[] = {
+        {"FIRSTNAME", 50}, {"MIDNAME", 1},      {"LASTNAME", 50},  {"SUFFIX", 3},      {"NAME2", 50},
+        {"TIN", 20},       {"ADDR_LN1", 40},    {"ADDR_LN2", 40},  {"CITY", 40},       {"STATE", 2},
+        {"ZIP", 10},       {"PROVINCE", 23},    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},
+        {"ACCOUNT_NO", 20}, {"FATCA", 1},       {"TIN_2", 1},      {"BOX1A", 15},      {"BOX1B", 15},
+        {"BOX2A", 15},     {"BOX2B", 15},       {"BOX2C", 15},     {"BOX2D", 15},      {"BOX3", 15},
+        {"BOX4", 15},      {"BOX5", 15},        {"BOX6", 15},      {"BOX7", 16},       {"BOX8", 15},
+        {"BOX9", 15},      {"BOX10", 15},       {"BOX11", 15},     {"BOX12_1", 2},     {"BOX13_1", 15},
+        {"BOX14_1", 15},   {"BOX12_2", 2},      {"BOX13_2", 15},   {"BOX14_2", 15},
+    };
+    for (const auto& field : fields)
+        appendText(def, QString::fromLatin1(field.name), field.size);
+    def.AppendLongField(QStringLiteral("COMPFEDID"), false);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    table.TinColumn = QStringLiteral("TIN");
+    AddKeyIndexes(table);
+    return table;
+}
+
 } // namespace
 
 void AddSupportWorkTables(QList<SchemaTable>& tables)
@@ -253,4 +282,5 @@ void AddSupportWorkTables(QList<SchemaTable>& tables)
     tables.append(tableTemp1096());
     tables.append(tablePrintW2());
     tables.append(tabley15W2C());
+    tables.append(tabley151099DIV());
 }

@@ -1,0 +1,162 @@
+#include "ImportFrame.h"
+
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+#include "ImportTotals.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "TextHelpers.h"
+#include "Transaction.h"
+
+ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
+{
+    ImportSheet sheet;
+    if (count <= 0) {
+        sheet.read.status = WorkbookStatus::Read;
+        return sheet;
+    }
+    const qint64 lastRow = form.firstDataRow + count + 2;
+    sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
+    if (!sheet.read.ok())
+        return sheet;
+    for (qint64 row = form.firstDataRow; row <= lastRow && row <= sheet.read.rows.size(); ++row) {
+        QStringList cells;
+        for (int column = 1; column <= form.columns.size(); ++column)
+            cells.append(sheet.read.cell(row, column));
+        sheet.rows.append(cells);
+    }
+    return sheet;
+}
+
+void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<QStringList>& rows)
+{
+    QStringList fields;
+    QStringList marks;
+    for (const ImportColumn& column : form.columns) {
+        fields.append(column.field);
+        marks.append(QStringLiteral("?"));
+    }
+    const QString insert = QStringLiteral("INSERT INTO ") + form.stagingTable() + QStringLiteral(" (")
+                           + fields.join(QStringLiteral(", ")) + QStringLiteral(", COMPFEDID) VALUES (")
+                           + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
+    const QString description = QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax");
+    run.show(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax..."));
+    for (const QStringList& row : rows) {
+        bool anything = false;
+        for (const QString& cell : row)
+            anything = anything || !cell.isEmpty();
+        if (!anything)
+            continue;   // an empty row would be dropped without a trace by the clean-up
+        QVariantList values;
+        values.reserve(form.columns.size() + 1);
+        for (qsizetype i = 0; i < form.columns.size(); ++i) {
+            const ImportColumn& column = form.columns[i];
+            QString text = i < row.size() ? row[i] : QString();
+            if (column.commasOut) {
+                text = RemoveCommas(text);
+            } else {
+                if (column.trim)
+                    text = text.trimmed();
+            }
+            if (column.width > 0)
+                text = text.left(column.width);
+            if (column.quote)
+                text = QuoteForSql(text);
+            values.append(text);
+        }
+        values.append(run.payer.key);
+        ImportExec(db, insert, values, description);
+    }
+}
+
+void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form)
+{
+    switch (form.totals) {
+    case ImportTotalsKind::W3:
+        ImportExec(db, QStringLiteral("DELETE FROM [W3] WHERE COMPFEDID = ?"), {run.payer.key},
+                   QStringLiteral("Delete Payer's tax info"));
+        break;
+    case ImportTotalsKind::Form1096:
+        ImportExec(db, QStringLiteral("DELETE FROM [1096] WHERE [1096].") + Bracket(form.tableName)
+                           + QStringLiteral(" = 'X' AND COMPFEDID = ?"),
+                   {run.payer.key}, QStringLiteral("Delete Payer's tax info"));
+        break;
+    case ImportTotalsKind::None:
+        break;
+    }
+}
+
+void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    switch (form.totals) {
+    case ImportTotalsKind::Form1096:
+        Build1096FromImport(db, run, form.tableName);
+        break;
+    case ImportTotalsKind::W3:
+        BuildW3FromImport(db, run);
+        break;
+    case ImportTotalsKind::None:
+        break;
+    }
+}
+
+bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    const QString staging = form.stagingTable();
+    if (ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging, {}, QStringLiteral("Save tax records"))
+            .toLongLong()
+        == 0)
+        return false;
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + Bracket(form.tableName) + QStringLiteral(" = 0 WHERE COMPANYID = ?"),
+               {run.payer.key}, QStringLiteral("Reset Person Switch"));
+    run.show(QStringLiteral(" Save tax records..."));
+
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, form);
+    AppendImportReturns(db, run, form, recipients);
+    RebuildImportTotals(db, run, form);
+
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},
+               QStringLiteral("Update CountryCode field in PERSON table"));
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
+               QStringLiteral("Update CountryName field in PERSON table"));
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET CountryName = (SELECT c.CountryName FROM SSA_Country c WHERE c.CountryCode = "
+                              "PERSON.CountryCode ORDER BY c.rowid DESC LIMIT 1) WHERE CountryCode IN (SELECT CountryCode "
+                              "FROM SSA_Country)"),
+               {}, QStringLiteral("Update CountryName field in PERSON table"));
+    return true;
+}
+
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                        EinPrefixLookup& prefixes)
+{
+    ImportOutcome outcome;
+    run.original = run.errors = run.total = 0;
+    try {
+        Transaction tx(db);
+        DeleteImportTransmittal(db, run, form);
+        const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
+        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        StageImportRows(db, run, form, rows);
+        CleanUpImport(db, run, form, prefixes);
+        // With nothing left to append, the transmittal deleted above is rebuilt from
+        // the returns on file, so it never goes missing while they are there.
+        if (!SaveImportedTax(db, run, form))
+            RebuildImportTotals(db, run, form);
+        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        tx.commit();
+        outcome.result = ImportResult::Imported;
+    } catch (const ImportFailure& failure) {
+        outcome.failedStep = failure.step();
+        run.original = run.errors = run.total = 0;
+    } catch (const DbError& error) {
+        outcome.failedStep = error.description();
+        run.original = run.errors = run.total = 0;
+    }
+    return outcome;
+}
