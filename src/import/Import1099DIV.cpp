@@ -4,6 +4,7 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+#include "ReturnChecks.h"
 
 namespace {
 

@@ -99,20 +99,6 @@ QString FormatImportAmount(const QString& text)
     return cents ? centsText(*cents) : text;
 }
 
-qint64 LeadingAmountCents(const QString& text)
-{
-    const QString t = RemoveCommas(text).trimmed();
-    qsizetype end = 0;
-    if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+')))
-        ++end;
-    bool point = false;
-    while (end < t.size() && ((t[end] >= QLatin1Char('0') && t[end] <= QLatin1Char('9')) || (!point && t[end] == QLatin1Char('.')))) {
-        point = point || t[end] == QLatin1Char('.');
-        ++end;
-    }
-    return plainCents(t.left(end)).value_or(0);
-}
-
 QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)
 {
     const qsizetype length = tin.size();
@@ -139,28 +125,38 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 
     // Nulls, zero amounts and flags, each one statement over the payer's rows.
     run.show(QStringLiteral("Clean up ") + code + QStringLiteral(" tax..."));
+    // Each statement rewrites only the rows it changes.
     QStringList nulls;
-    for (const ImportColumn& column : form.columns)
+    QStringList nullTests;
+    for (const ImportColumn& column : form.columns) {
         nulls.append(column.field + QStringLiteral(" = ifnull(") + column.field + QStringLiteral(", '')"));
+        nullTests.append(column.field + QStringLiteral(" IS NULL"));
+    }
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ?"),
+                       + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
     if (!form.amountFields.isEmpty()) {
         QStringList zeros;
-        for (const QString& field : form.amountFields)
+        QStringList zeroTests;
+        for (const QString& field : form.amountFields) {
             zeros.append(field + QStringLiteral(" = CASE WHEN ") + field + QStringLiteral(" = '0' THEN '' ELSE ") + field
                          + QStringLiteral(" END"));
+            zeroTests.append(field + QStringLiteral(" = '0'"));
+        }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + zeros.join(QStringLiteral(", "))
-                           + QStringLiteral(" WHERE COMPFEDID = ?"),
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + zeroTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
     if (!form.flagFields.isEmpty()) {
         QStringList flags;
-        for (const QString& field : form.flagFields)
+        QStringList flagTests;
+        for (const QString& field : form.flagFields) {
             flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
                          + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
+            flagTests.append(field + QStringLiteral(" <> ''"));
+        }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
-                           + QStringLiteral(" WHERE COMPFEDID = ?"),
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, QStringLiteral("Update Import Data"));
     }
     ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin

@@ -23,6 +23,3 @@ bool ImportReadsAsNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
 // that does not read as a number comes back unchanged.
 QString FormatImportAmount(const QString& text);
-// The value of the leading number of a text in cents (0 when it has none), after
-// commas are removed: how the box checks compare amounts.
-qint64 LeadingAmountCents(const QString& text);

@@ -147,22 +147,28 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + flag + QStringLiteral(" = -1 WHERE COMPANYID = ? AND rowid > ?"),
                {payer, imported.lastRowBefore}, QStringLiteral("Set ") + form.formCode + QStringLiteral(" Switch"));
 
-    // Keys: one after another from the payer's highest, in TIN order.
+    // Keys: one after another from the payer's highest, in TIN order; each new
+    // recipient takes its name list with its key.
     run.show(QStringLiteral(" Create ID..."));
     {
         qint64 next = NextImportPersID(db, payer).toLongLong();
-        QList<qint64> rows;
+        QList<QVariantList> keyed;
         try {
             SqlStatement read = SqlStatement::Prepare(
-                db.GetDBHandle(), QStringLiteral("SELECT rowid FROM PERSON WHERE COMPANYID = ? AND rowid > ? ORDER BY SSN, rowid"));
+                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
+                                                 "WHERE COMPANYID = ? AND rowid > ? ORDER BY SSN, rowid"));
             read.Bind({payer, imported.lastRowBefore});
-            while (read.Step())
-                rows.append(read.Column(0).toLongLong());
+            while (read.Step()) {
+                const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
+                                                                read.Column(3).toString(), read.Column(4).toString(),
+                                                                read.Column(5).toString()));
+                keyed.append({next++, list, read.Column(0)});
+            }
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("Create ID"));
         }
-        for (const qint64 row : rows)
-            ImportExec(db, QStringLiteral("UPDATE PERSON SET PersID = ? WHERE rowid = ?"), {next++, row},
+        for (const QVariantList& values : keyed)
+            ImportExec(db, QStringLiteral("UPDATE PERSON SET PersID = ?, NAMELIST = ? WHERE rowid = ?"), values,
                        QStringLiteral("Create ID"));
     }
 

@@ -110,8 +110,6 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(FormatImportAmount("-0.005"), "-0.01");
     EXPECT_EQ(FormatImportAmount("12a"), "12a");
     EXPECT_EQ(FormatImportAmount("."), ".");
-    EXPECT_EQ(LeadingAmountCents("1,000.50 USD"), 100050);
-    EXPECT_EQ(LeadingAmountCents("abc"), 0);
     EXPECT_FALSE(ImportReadsAsNumber(""));
     EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
 }
