@@ -10,8 +10,11 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+
+#include <QHash>
 
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
 {
@@ -124,11 +127,28 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
                QStringLiteral("Update CountryCode field in PERSON table"));
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
                QStringLiteral("Update CountryName field in PERSON table"));
-    ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET CountryName = (SELECT c.CountryName FROM SSA_Country c WHERE c.CountryCode = "
-                              "PERSON.CountryCode ORDER BY c.rowid DESC LIMIT 1) WHERE CountryCode IN (SELECT CountryCode "
-                              "FROM SSA_Country)"),
-               {}, QStringLiteral("Update CountryName field in PERSON table"));
+    // Each country code on file takes its name from the country table (the last row of
+    // the code when it has several).
+    QHash<QString, QString> countries;
+    QStringList codes;
+    try {
+        SqlStatement table = SqlStatement::Prepare(db.GetDBHandle(),
+                                                   QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"));
+        while (table.Step())
+            countries.insert(table.Column(0).toString(), table.Column(1).toString());
+        SqlStatement used = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT CountryCode FROM PERSON"));
+        while (used.Step())
+            codes.append(used.Column(0).toString());
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Update CountryName field in PERSON table"));
+    }
+    for (const QString& code : codes) {
+        const auto name = countries.constFind(code);
+        if (name == countries.cend())
+            continue;
+        ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
+                   {*name, code, *name}, QStringLiteral("Update CountryName field in PERSON table"));
+    }
     return true;
 }
 

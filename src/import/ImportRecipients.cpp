@@ -132,11 +132,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 
     // Every recipient of the payer whose TIN is staged takes the staged address lines
     // (those of the first staged row of the TIN).
-    const QString firstRow = QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.") + f.tin
-                             + QStringLiteral(" = PERSON.SSN AND s.COMPFEDID = PERSON.COMPANYID ORDER BY s.rowid LIMIT 1)");
+    const QString firstRow = QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
+                             + staging + QStringLiteral(" s WHERE s.") + f.tin
+                             + QStringLiteral(" = PERSON.SSN AND +s.COMPFEDID = PERSON.COMPANYID))");
     ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT s.") + f.address1 + firstRow
-                   + QStringLiteral("), ADDRESS2 = (SELECT s.") + f.address2 + firstRow
+               QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
+                   + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
                    + QStringLiteral(" WHERE COMPANYID = ? AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + staging
                    + QStringLiteral(" WHERE COMPFEDID = ?)"),
                {payer, payer}, QStringLiteral("Update Address field in PERSON table"));

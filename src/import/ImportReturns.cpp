@@ -80,13 +80,13 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
 
     // The payer's older returns take the key of the recipient their names find; one
     // that finds none keeps its key.
-    const QString match = QStringLiteral(" FROM PERSON p WHERE p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
+    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
                           + table + QLatin1Char('.') + r.tin + QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.')
                           + r.firstName + QStringLiteral(" AND p.LNAME = ") + table + QLatin1Char('.') + r.lastName
                           + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.') + r.name2;
     ImportExec(db,
-               QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT p.PersID") + match
-                   + QStringLiteral(" ORDER BY p.PersID LIMIT 1) WHERE COMPFEDID = ? AND EXISTS (SELECT 1") + match
+               QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
+                   + QStringLiteral(") WHERE COMPFEDID = ? AND EXISTS (SELECT 1") + match
                    + QStringLiteral(")"),
                {payer}, linking);
 
