@@ -4,6 +4,8 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
+#include "AmountBox.h"
+#include "AmountMessages.h"
 #include "DBObj.h"
 #include "DbError.h"
 #include "SqlStatement.h"
@@ -97,6 +99,37 @@ QString FormatImportAmount(const QString& text)
 {
     const std::optional<qint64> cents = plainCents(text);
     return cents ? centsText(*cents) : text;
+}
+
+QString StoredImportTin(const QString& tin)
+{
+    QString digits = tin;
+    digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+    if (!ImportReadsAsNumber(digits))
+        return QStringLiteral("APPLIED FOR");
+    QString stored = tin;
+    return stored.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
+}
+
+QString StoredImportPhone(const QString& phone)
+{
+    return phone.isEmpty() ? phone : FormatPhone(StripDashes(phone));
+}
+
+void NormaliseImportRow(const ImportForm& form, QStringList& row)
+{
+    for (qsizetype i = 0; i < form.columns.size() && i < row.size(); ++i) {
+        const QString& field = form.columns[i].field;
+        QString& value = row[i];
+        if (form.amountFields.contains(field))
+            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
+        else if (form.flagFields.contains(field))   // the clean-up marks a "T" itself
+            value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
+        else if (field == form.staged.tin && !value.isEmpty())
+            value = StoredImportTin(value);
+        else if (field == form.staged.phone)
+            value = StoredImportPhone(value);
+    }
 }
 
 QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)
@@ -196,18 +229,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
                 }
                 const QString tin = read.Column(column++).toString();
-                QString digits = tin;
-                digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
-                QString stored;
-                if (!ImportReadsAsNumber(digits)) {
-                    stored = QStringLiteral("APPLIED FOR");
-                } else {
-                    stored = tin;
-                    stored.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
-                }
-                keep(tin, stored);
+                keep(tin, StoredImportTin(tin));
                 const QString phone = read.Column(column++).toString();
-                keep(phone, phone.isEmpty() ? phone : FormatPhone(StripDashes(phone)));
+                keep(phone, StoredImportPhone(phone));
                 if (changed) {
                     values.append(read.Column(0));
                     changes.append({read.Column(0).toLongLong(), values});
@@ -244,33 +268,62 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QString ownCode;
     };
     QList<Found> found;
+    QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
+    const QString tooLarge = MaxAmountMessage().text;
     try {
         QStringList fields{f.tin};
-        fields << form.ownCheckFields;
+        fields << form.ownCheckFields << form.amountFields;
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                                  + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
-                                  + QStringLiteral(" <> 'APPLIED FOR' ORDER BY ") + f.tin + QStringLiteral(", rowid"));
+                                  + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
+                                  + QStringLiteral(", rowid"));
         read.Bind({payer});
+        const int amountsAt = 2 + int(form.ownCheckFields.size());
         while (read.Step()) {
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
-            const QString tinError = ImportTinError(row.tin, cached);
-            if (!tinError.isEmpty())
-                row.errors.append(tinError);
-            if (form.ownChecks) {
-                StagedValues values;
-                for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
-                    values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
-                const QStringList own = form.ownChecks(values);
-                row.errors << own;
-                if (!own.isEmpty())
-                    row.ownCode = own.last();
+            const bool applied = row.tin == QLatin1String("APPLIED FOR");
+            if (!applied) {
+                const QString tinError = ImportTinError(row.tin, cached);
+                if (!tinError.isEmpty())
+                    row.errors.append(tinError);
+                if (form.ownChecks) {
+                    StagedValues values;
+                    for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
+                        values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
+                    const QStringList own = form.ownChecks(values);
+                    row.errors << own;
+                    if (!own.isEmpty())
+                        row.ownCode = own.last();
+                }
+            }
+            // No amount above what the form's boxes take reaches a return.
+            for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
+                if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
+                    row.errors.append(tooLarge);
+                    break;
+                }
             }
             if (!row.errors.isEmpty())
-                found.append(row);
+                (applied ? appliedFor : found).append(row);
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
+    }
+    const QStringList sources{f.tin,      f.firstName, f.middleName, f.lastName, f.name2, f.address1,
+                              f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
+    QStringList selected;
+    for (const QString& source : sources)
+        selected.append(QStringLiteral("s.") + source);
+    const QString errorColumns = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
+                                                "EmpName2, Address1, Address2, City, State, Zip, Phone, IDNUMBER, NOTES, "
+                                                "FILETYPE, CompName) SELECT s.COMPFEDID, ")
+                                 + selected.join(QStringLiteral(", "));
+    // A row without a TIN yet leaves alone, with its own error row.
+    for (const Found& row : appliedFor) {
+        ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                   {tooLarge, code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
+                   QStringLiteral("Delete Wrong Amount"));
     }
     const QString payerText = QString::number(payer);
     for (const Found& row : found) {
@@ -296,18 +349,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             notes += QStringLiteral(" ELSE p.CompName END");
         }
         params << code << payer << payerText;
-        const QStringList sources{f.tin,      f.firstName, f.middleName, f.lastName, f.name2, f.address1,
-                                  f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
-        QStringList selected;
-        for (const QString& source : sources)
-            selected.append(QStringLiteral("s.") + source);
         ImportExec(db,
-                   QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, "
-                                  "Address1, Address2, City, State, Zip, Phone, IDNUMBER, NOTES, FILETYPE, CompName) "
-                                  "SELECT s.COMPFEDID, ")
-                       + selected.join(QStringLiteral(", ")) + QStringLiteral(", ") + notes
-                       + QStringLiteral(", ?, '1' FROM ") + staging + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.")
-                       + f.tin + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
+                   errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
+                       + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin
+                       + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
                        + QStringLiteral(", s.rowid, p.rowid"),
                    params, QStringLiteral("Create TempPayeeErr table"));
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class DBObj;
 class EinPrefixLookup;
@@ -13,6 +14,15 @@ struct ImportRun;
 // list, the rejected rows dropped and the three counts. It touches only the payer's
 // staged rows and the error-list rows this run writes. Failures are ImportFailure.
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
+
+// The stored forms the clean-up gives a staged TIN (dots and slashes as dashes, or
+// "APPLIED FOR" when no number is left without them) and telephone ((ddd) ddd-dddd).
+QString StoredImportTin(const QString& tin);
+QString StoredImportPhone(const QString& phone);
+// A row as the stage step keeps it (the form's columns in order), brought into the
+// forms the clean-up would give it: amounts, flags, TIN and telephone. The clean-up
+// then finds nothing of these to rewrite.
+void NormaliseImportRow(const ImportForm& form, QStringList& row);
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
 // "Incorrect TIN", "Invalid TIN", or empty when it passes.

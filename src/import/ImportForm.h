@@ -87,6 +87,7 @@ struct ImportForm {
 
     // Clean-up.
     QStringList amountFields;      // "0" -> empty, then "#########0.00"
+    int amountDigits = 10;         // digits before the point an amount may have
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).

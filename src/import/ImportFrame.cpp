@@ -16,6 +16,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
 {
     ImportSheet sheet;
@@ -55,11 +57,11 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
             anything = anything || !cell.isEmpty();
         if (!anything)
             continue;   // an empty row would be dropped without a trace by the clean-up
-        QVariantList values;
-        values.reserve(form.columns.size() + 1);
+        QStringList kept;
+        kept.reserve(form.columns.size());
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
-            QString text = i < row.size() ? row[i] : QString();
+            QString text = i < row.size() ? row[i] : QString(QLatin1String(""));
             if (column.commasOut) {
                 text = RemoveCommas(text);
             } else {
@@ -70,8 +72,15 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
                 text = text.left(column.width);
             if (column.quote)
                 text = QuoteForSql(text);
-            values.append(text);
+            kept.append(text);
         }
+        // The sheet's values go in already in their stored forms: the clean-up, which
+        // rows from a text file pass through as well, then has nothing to rewrite.
+        NormaliseImportRow(form, kept);
+        QVariantList values;
+        values.reserve(form.columns.size() + 1);
+        for (const QString& text : kept)
+            values.append(text);
         values.append(run.payer.key);
         ImportExec(db, insert, values, description);
     }
@@ -152,11 +161,44 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
     return true;
 }
 
+namespace {
+
+// While an import runs the connection keeps the pages it works on decrypted in memory:
+// a large import touches the staging table, the recipients and the returns again and
+// again. The former size comes back when the import ends.
+class ImportPageCache {
+public:
+    explicit ImportPageCache(DBObj& db) : m_db(db)
+    {
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("PRAGMA cache_size"));
+            if (read.Step())
+                m_former = read.Column(0).toLongLong();
+        } catch (const DbError&) {
+            return;
+        }
+        if (m_former)
+            m_db.Exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    }
+    ~ImportPageCache()
+    {
+        if (m_former)
+            m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
+    }
+
+private:
+    DBObj& m_db;
+    std::optional<qint64> m_former;
+};
+
+} // namespace
+
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                         EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
     run.original = run.errors = run.total = 0;
+    const ImportPageCache cache(db);
     try {
         Transaction tx(db);
         DeleteImportTransmittal(db, run, form);

@@ -46,6 +46,9 @@ const QList<CleanCase>& cleanCases()
         {"telephone with dashes", {{"TIN", "400-12-3456"}, {"PHONE", "303-555-1234"}}, {}, {{"PHONE", "(303) 555-1234"}}},
         {"an account number that reads NotEqual on a clean row", {{"TIN", "400-12-3456"}, {"ACCOUNT_NO", "NotEqual"}}, {},
          {{"ACCOUNT_NO", "NotEqual"}}},
+        {"an amount above 9,999,999,999.99", {{"TIN", "400-12-3456"}, {"BOX5", "12,345,678,901"}},
+         {"The maximum amount allowed in this field is 9,999,999,999.99."}, {}},
+        {"the largest amount", {{"TIN", "400-12-3456"}, {"BOX5", "9999999999.99"}}, {}, {{"BOX5", "9999999999.99"}}},
         {"an account number that reads NeedBox1A on a clean row", {{"TIN", "12-3456789"}, {"ACCOUNT_NO", "NeedBox1A"}}, {},
          {{"ACCOUNT_NO", "NeedBox1A"}}},
     };
@@ -102,6 +105,16 @@ TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsS
     EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 2 ORDER BY rowid"),
               (QList<QVariantList>{{"NotEqual"}, {"old"}}));
     EXPECT_EQ(rows("SELECT TIN FROM y151099DIV ORDER BY TIN"), (QList<QVariantList>{{"401-12-3456"}, {"402-12-3456"}}));
+}
+
+TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
+{
+    const ImportRun run = cleanUp({divRow({{"TIN", "N/A"}, {"LASTNAME", "BIG"}, {"BOX1A", "123456789012"}}),
+                                   divRow({{"TIN", "applied for"}, {"LASTNAME", "SMALL"}, {"BOX1A", "5"}})});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT LASTNAME FROM y151099DIV"), (QList<QVariantList>{{"SMALL"}}));
+    EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr"),
+              (QList<QVariantList>{{"APPLIED FOR", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
 }
 
 TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)

@@ -245,8 +245,8 @@ SchemaTable tabley15W2C()
 }
 
 // The 1099-DIV rows of an import between the workbook and their posting, in the
-// workbook's column order, then the payer's key. Amounts are text as the sheet shows
-// them until the clean-up formats them.
+// workbook's column order, then the payer's key. Amounts are text, wide enough for
+// the clean-up's formatted form of the 15 characters a sheet cell gives.
 SchemaTable tabley151099DIV()
 {
     SchemaTable table = workTable(QStringLiteral("y151099DIV"), TableKind::Staging);
@@ -258,11 +258,11 @@ SchemaTable tabley151099DIV()
         {"FIRSTNAME", 50}, {"MIDNAME", 1},      {"LASTNAME", 50},  {"SUFFIX", 3},      {"NAME2", 50},
         {"TIN", 20},       {"ADDR_LN1", 40},    {"ADDR_LN2", 40},  {"CITY", 40},       {"STATE", 2},
         {"ZIP", 10},       {"PROVINCE", 23},    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},
-        {"ACCOUNT_NO", 20}, {"FATCA", 1},       {"TIN_2", 1},      {"BOX1A", 15},      {"BOX1B", 15},
-        {"BOX2A", 15},     {"BOX2B", 15},       {"BOX2C", 15},     {"BOX2D", 15},      {"BOX3", 15},
-        {"BOX4", 15},      {"BOX5", 15},        {"BOX6", 15},      {"BOX7", 16},       {"BOX8", 15},
-        {"BOX9", 15},      {"BOX10", 15},       {"BOX11", 15},     {"BOX12_1", 2},     {"BOX13_1", 15},
-        {"BOX14_1", 15},   {"BOX12_2", 2},      {"BOX13_2", 15},   {"BOX14_2", 15},
+        {"ACCOUNT_NO", 20}, {"FATCA", 1},       {"TIN_2", 1},      {"BOX1A", Amount},      {"BOX1B", Amount},
+        {"BOX2A", Amount},     {"BOX2B", Amount},       {"BOX2C", Amount},     {"BOX2D", Amount},      {"BOX3", Amount},
+        {"BOX4", Amount},      {"BOX5", Amount},        {"BOX6", Amount},      {"BOX7", 16},       {"BOX8", Amount},
+        {"BOX9", Amount},      {"BOX10", Amount},       {"BOX11", Amount},     {"BOX12_1", 2},     {"BOX13_1", 15},
+        {"BOX14_1", Amount},   {"BOX12_2", 2},      {"BOX13_2", 15},   {"BOX14_2", Amount},
     };
     for (const auto& field : fields)
         appendText(def, QString::fromLatin1(field.name), field.size);
