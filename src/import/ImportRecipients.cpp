@@ -9,6 +9,9 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 
+#include <QHash>
+#include <QPair>
+
 namespace {
 
 QString cleanName(const QString& text)
@@ -115,63 +118,76 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             ImportExec(db, write, change.values, QStringLiteral("Update ") + staging);
     }
 
-    // One new recipient per distinct staged recipient.
+    // One new recipient per distinct staged recipient, keyed one after another from
+    // the payer's highest key in TIN order, with its name list, the address lines of
+    // the first staged row of its TIN, its TIN kind and the form's flag.
     ImportedRecipients imported;
     imported.lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
     const QStringList copied{f.firstName, f.middleName, f.lastName, f.suffix,     f.name2,       f.tin,  f.city,
                              f.state,     f.zip,        f.province, f.postalCode, f.countryCode, f.phone};
-    ImportExec(db,
-               QStringLiteral("INSERT INTO PERSON (FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, ZIP, PROVINCE, "
-                              "POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID) SELECT ")
-                   + copied.join(QStringLiteral(", ")) + QStringLiteral(", '', ?, ? FROM (SELECT DISTINCT ")
-                   + copied.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + staging
-                   + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin + QStringLiteral(")"),
-               {payer, run.payer.tin, payer}, QStringLiteral("Save to PERSON table"));
+    run.show(QStringLiteral(" Create ID..."));
+    QList<QVariantList> recipients;
+    try {
+        QHash<QString, QPair<QString, QString>> addresses;
+        SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")
+                                                                          + f.address1 + QStringLiteral(", ") + f.address2
+                                                                          + QStringLiteral(" FROM ") + staging
+                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
+        lines.Bind({payer});
+        while (lines.Step()) {
+            const QString tin = lines.Column(0).toString().toLower();
+            if (!addresses.contains(tin))
+                addresses.insert(tin, {lines.Column(1).toString(), lines.Column(2).toString()});
+        }
+        qint64 next = NextImportPersID(db, payer).toLongLong();
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ")
+                                                                         + copied.join(QStringLiteral(", "))
+                                                                         + QStringLiteral(" FROM ") + staging
+                                                                         + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin);
+        read.Bind({payer});
+        while (read.Step()) {
+            QVariantList values{next++};
+            for (int i = 0; i < copied.size(); ++i)
+                values.append(read.Column(i).toString());
+            const QString tin = read.Column(5).toString();
+            const QPair<QString, QString> address = addresses.value(tin.toLower());
+            const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
+            values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
+                   << QuoteForSql(ImportNameList(tin, read.Column(0).toString(), read.Column(1).toString(),
+                                                 read.Column(2).toString(), read.Column(4).toString()))
+                   << (einKind ? 0 : -1) << -1;
+            recipients.append(values);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Save to PERSON table"));
+    }
+    const QString insert = QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, "
+                                          "ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID, "
+                                          "ADDRESS1, ADDRESS2, NAMELIST, CHKSSN, ")
+                           + flag + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (const QVariantList& values : recipients)
+        ImportExec(db, insert, values, QStringLiteral("Save to PERSON table"));
 
-    // Every recipient of the payer whose TIN is staged takes the staged address lines
-    // (those of the first staged row of the TIN).
+    // The payer's recipients on file whose TIN is staged take the staged address lines
+    // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"
+    // the TIN kind.
     const QString firstRow = QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
                              + staging + QStringLiteral(" s WHERE s.") + f.tin
                              + QStringLiteral(" = PERSON.SSN AND +s.COMPFEDID = PERSON.COMPANYID))");
     ImportExec(db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
                    + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
-                   + QStringLiteral(" WHERE COMPANYID = ? AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + staging
-                   + QStringLiteral(" WHERE COMPFEDID = ?)"),
-               {payer, payer}, QStringLiteral("Update Address field in PERSON table"));
+                   + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ")
+                   + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
+               {payer, imported.lastRowBefore, payer}, QStringLiteral("Update Address field in PERSON table"));
     ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {payer}, QStringLiteral("Update Address field in PERSON table"));
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND (length(SSN) = 10 OR SSN = 'APPLIED FOR')"),
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND (length(SSN) = 10 "
+                              "OR SSN = 'APPLIED FOR')"),
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + flag + QStringLiteral(" = -1 WHERE COMPANYID = ? AND rowid > ?"),
-               {payer, imported.lastRowBefore}, QStringLiteral("Set ") + form.formCode + QStringLiteral(" Switch"));
-
-    // Keys: one after another from the payer's highest, in TIN order; each new
-    // recipient takes its name list with its key.
-    run.show(QStringLiteral(" Create ID..."));
-    {
-        qint64 next = NextImportPersID(db, payer).toLongLong();
-        QList<QVariantList> keyed;
-        try {
-            SqlStatement read = SqlStatement::Prepare(
-                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
-                                                 "WHERE COMPANYID = ? AND rowid > ? ORDER BY SSN, rowid"));
-            read.Bind({payer, imported.lastRowBefore});
-            while (read.Step()) {
-                const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
-                                                                read.Column(3).toString(), read.Column(4).toString(),
-                                                                read.Column(5).toString()));
-                keyed.append({next++, list, read.Column(0)});
-            }
-        } catch (const DbError&) {
-            throw ImportFailure(QStringLiteral("Create ID"));
-        }
-        for (const QVariantList& values : keyed)
-            ImportExec(db, QStringLiteral("UPDATE PERSON SET PersID = ?, NAMELIST = ? WHERE rowid = ?"), values,
-                       QStringLiteral("Create ID"));
-    }
 
     // Name lists for the payer's recipients that have none.
     ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},

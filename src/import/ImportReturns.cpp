@@ -201,7 +201,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     // The flag on every recipient of the payer with a return of the form.
     run.show(QStringLiteral(" Counting tax transactions..."));
     ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET ") + Bracket(form.tableName) + QStringLiteral(" = -1 WHERE COMPANYID = ? AND EXISTS (SELECT 1 FROM ")
+               QStringLiteral("UPDATE PERSON SET ") + Bracket(form.tableName) + QStringLiteral(" = -1 WHERE COMPANYID = ? AND ") + Bracket(form.tableName) + QStringLiteral(" = 0 AND EXISTS (SELECT 1 FROM ")
                    + table + QStringLiteral(" t WHERE t.COMPFEDID = PERSON.COMPANYID AND t.PERSID = PERSON.PersID AND t.")
                    + r.tin + QStringLiteral(" = PERSON.SSN)"),
                {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
