@@ -116,19 +116,43 @@ QString StoredImportPhone(const QString& phone)
     return phone.isEmpty() ? phone : FormatPhone(StripDashes(phone));
 }
 
-void NormaliseImportRow(const ImportForm& form, QStringList& row)
+ImportRowForms::ImportRowForms(const ImportForm& form)
 {
-    for (qsizetype i = 0; i < form.columns.size() && i < row.size(); ++i) {
-        const QString& field = form.columns[i].field;
+    for (const ImportColumn& column : form.columns) {
+        if (form.amountFields.contains(column.field))
+            m_kinds.append(Kind::Amount);
+        else if (form.flagFields.contains(column.field))
+            m_kinds.append(Kind::Flag);
+        else if (column.field == form.staged.tin)
+            m_kinds.append(Kind::Tin);
+        else if (column.field == form.staged.phone)
+            m_kinds.append(Kind::Phone);
+        else
+            m_kinds.append(Kind::Other);
+    }
+}
+
+void ImportRowForms::apply(QStringList& row) const
+{
+    for (qsizetype i = 0; i < m_kinds.size() && i < row.size(); ++i) {
         QString& value = row[i];
-        if (form.amountFields.contains(field))
+        switch (m_kinds[i]) {
+        case Kind::Amount:
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
-        else if (form.flagFields.contains(field))   // the clean-up marks a "T" itself
+            break;
+        case Kind::Flag:   // the clean-up marks a "T" itself
             value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
-        else if (field == form.staged.tin && !value.isEmpty())
-            value = StoredImportTin(value);
-        else if (field == form.staged.phone)
+            break;
+        case Kind::Tin:
+            if (!value.isEmpty())
+                value = StoredImportTin(value);
+            break;
+        case Kind::Phone:
             value = StoredImportPhone(value);
+            break;
+        case Kind::Other:
+            break;
+        }
     }
 }
 
@@ -246,10 +270,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
                               + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
         qint64 done = 0;
+        ImportRows rewrite(db, write, update);
         for (const Change& change : changes) {
             if (++done % 1000 == 1)
                 run.show(QStringLiteral("Check TIN format: ") + change.values.value(fields.indexOf(f.tin)).toString());
-            ImportExec(db, write, change.values, update);
+            rewrite.run(change.values);
         }
     }
     run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),

@@ -19,10 +19,18 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 // "APPLIED FOR" when no number is left without them) and telephone ((ddd) ddd-dddd).
 QString StoredImportTin(const QString& tin);
 QString StoredImportPhone(const QString& phone);
-// A row as the stage step keeps it (the form's columns in order), brought into the
-// forms the clean-up would give it: amounts, flags, TIN and telephone. The clean-up
-// then finds nothing of these to rewrite.
-void NormaliseImportRow(const ImportForm& form, QStringList& row);
+// Brings a row as the stage step keeps it (the form's columns in order) into the forms
+// the clean-up would give it: amounts, flags, TIN and telephone. The clean-up then
+// finds nothing of these to rewrite.
+class ImportRowForms {
+public:
+    explicit ImportRowForms(const ImportForm& form);
+    void apply(QStringList& row) const;
+
+private:
+    enum class Kind { Other, Amount, Flag, Tin, Phone };
+    QList<Kind> m_kinds;
+};
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
 // "Incorrect TIN", "Invalid TIN", or empty when it passes.

@@ -51,6 +51,8 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
                            + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
     const QString description = QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax");
     run.show(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax..."));
+    const ImportRowForms stored(form);
+    ImportRows staged(db, insert, description);
     for (const QStringList& row : rows) {
         bool anything = false;
         for (const QString& cell : row)
@@ -76,13 +78,13 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
         }
         // The sheet's values go in already in their stored forms: the clean-up, which
         // rows from a text file pass through as well, then has nothing to rewrite.
-        NormaliseImportRow(form, kept);
+        stored.apply(kept);
         QVariantList values;
         values.reserve(form.columns.size() + 1);
         for (const QString& text : kept)
             values.append(text);
         values.append(run.payer.key);
-        ImportExec(db, insert, values, description);
+        staged.run(values);
     }
 }
 

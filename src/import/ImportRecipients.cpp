@@ -167,8 +167,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                           "ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID, "
                                           "ADDRESS1, ADDRESS2, NAMELIST, CHKSSN, ")
                            + flag + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
     for (const QVariantList& values : recipients)
-        ImportExec(db, insert, values, QStringLiteral("Save to PERSON table"));
+        added.run(values);
 
     // The payer's recipients on file whose TIN is staged take the staged address lines
     // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"

@@ -191,8 +191,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         throw ImportFailure(recording);
     }
     qint64 count = 0;
+    ImportRows recorded(db, insert, recording);
     for (const QVariantList& values : returns) {
-        ImportExec(db, insert, values, recording);
+        recorded.run(values);
         if (++count % 1000 == 0)
             run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
     }

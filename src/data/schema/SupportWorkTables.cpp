@@ -269,7 +269,8 @@ SchemaTable tabley151099DIV()
     def.AppendLongField(QStringLiteral("COMPFEDID"), false);
     table.PayerKeyColumn = QStringLiteral("COMPFEDID");
     table.TinColumn = QStringLiteral("TIN");
-    AddKeyIndexes(table);
+    // One import's rows, all of one payer: only the TIN is looked up.
+    def.AppendIndex(IndexDef{QStringLiteral("ixTIN"), {QStringLiteral("TIN")}, false, false, {}});
     return table;
 }
 
