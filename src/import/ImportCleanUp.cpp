@@ -222,7 +222,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 
     // One pass brings amounts, flags, TINs and telephones into their stored forms.
     run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
-    {
+    if (!run.stagedInStoredForms) {
         QStringList fields = form.amountFields;
         fields << form.flagFields << f.tin << f.phone;
         struct Change {

@@ -207,6 +207,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         StageImportRows(db, run, form, rows);
+        run.stagedInStoredForms = true;
         CleanUpImport(db, run, form, prefixes);
         // With nothing left to append, the transmittal deleted above is rebuilt from
         // the returns on file, so it never goes missing while they are there.

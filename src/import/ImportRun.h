@@ -29,6 +29,9 @@ struct ImportRun {
     qint64 original = 0;     // staged rows with a TIN before the checks
     qint64 errors = 0;       // error-list rows of the form code
     qint64 total = 0;        // staged rows kept
+    // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):
+    // the clean-up's format pass has nothing to do. Rows of a text file are not.
+    bool stagedInStoredForms = false;
     // Progress captions; each is drawn at once by the screen (no event-loop pass).
     std::function<void(const QString&)> status;
 

@@ -1,4 +1,5 @@
 #include "ImportCleanUp.h"
+#include "ImportForm.h"
 #include "ImportFixture.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,25 @@ TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsS
     EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 2 ORDER BY rowid"),
               (QList<QVariantList>{{"NotEqual"}, {"old"}}));
     EXPECT_EQ(rows("SELECT TIN FROM y151099DIV ORDER BY TIN"), (QList<QVariantList>{{"401-12-3456"}, {"402-12-3456"}}));
+}
+
+TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)
+{
+    // As a text file stages them: nulls, raw amounts, flags, TINs and telephones.
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "400.12.3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "1234.5"},
+                             {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "abc"}, {"FATCA", "t"}, {"TIN_2", "Y"},
+                             {"PHONE", "303-555-1234"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "N/A"}, {"LASTNAME", "ROE"}, {"BOX1B", "5"}, {"FATCA", "X"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "12/3456789"}, {"LASTNAME", "ACME"}, {"BOX1B", "1"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"LASTNAME", "NO TIN"}});
+    ImportRun run = runFor(1);
+    CleanUpImport(db, run, form(), prefixes);
+    EXPECT_EQ(run.original, 3);
+    EXPECT_EQ(run.total, 2);
+    EXPECT_EQ(rows("SELECT TIN, BOX1A, BOX1B, BOX3, BOX4, BOX5, FATCA, TIN_2, PHONE, MIDNAME FROM y151099DIV ORDER BY rowid"),
+              (QList<QVariantList>{{"400-12-3456", "1234.50", "", "", "0.00", "abc", "X", "", "(303) 555-1234", ""},
+                                   {"APPLIED FOR", "", "5.00", "", "", "", "", "", "", ""}}));
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr"), (QList<QVariantList>{{"12-3456789", kNeedBox1A}}));
 }
 
 TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
