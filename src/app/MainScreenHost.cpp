@@ -1,5 +1,8 @@
 #include "MainScreenHost.h"
 
+#include "FileChooser.h"
+#include "frmDataImportPrep.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -146,4 +149,42 @@ void MainScreenHost::listFinished(const QString& formKey)
 void MainScreenHost::searchNavigator(const QString& tin)
 {
     m_main.m_services.screens.SearchNavigator(tin);
+}
+
+namespace {
+
+frmDataImportPrep* makeImportScreen(frmMain& main, DBObj& db, Prompter& prompter, FileChooser& files, QWidget* parent,
+                                    MainScreenHost& host)
+{
+    auto* screen = new frmDataImportPrep(db, prompter, files, parent);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->setHelp([&host](const QString& topic) { host.showHelpTopic(topic); });
+    Q_UNUSED(main);
+    screen->Form_Load();
+    return screen;
+}
+
+} // namespace
+
+QDialog* MainScreenHost::openImportScreen(frmMasterPayers& overview, const ImportPayer& payer)
+{
+    frmDataImportPrep* screen = makeImportScreen(m_main, m_db, m_prompter, *m_main.m_fileChooser, &overview, *this);
+    screen->presetPayer(payer.companyId.toLongLong());
+    QObject::connect(screen, &QDialog::finished, &overview, [&overview] {
+        if (!gPayerEditFromForm)
+            overview.cmdEmpList->click();
+    });
+    screen->open();
+    return screen;
+}
+
+void MainScreenHost::showImportScreen()
+{
+    frmDataImportPrep* screen = makeImportScreen(m_main, m_db, m_prompter, *m_main.m_fileChooser, &m_main, *this);
+    screen->open();
+}
+
+void ShowCurrentYearImport(frmMain& main)
+{
+    main.screenHost().showImportScreen();
 }

@@ -30,6 +30,11 @@ public:
     void selectTutorialTab(int tab) override;
     void unloadOtherScreens() override;
     QDialog* openRecipientScreen(frmMasterPayers& overview, bool addNew) override;
+    // The import screen for the payer the overview shows; closing it refreshes the
+    // overview's recipient list while the overview is the context.
+    QDialog* openImportScreen(frmMasterPayers& overview, const ImportPayer& payer) override;
+    // The import screen from the main menu, shown modally.
+    void showImportScreen();
     // The navigator, for the recipient screen opened from an entry screen.
     QString navigatorRecipientTin() const override;
     QString navigatorDeleteCaption() const override;
@@ -43,3 +48,6 @@ private:
     DBObj& m_db;
     Prompter& m_prompter;
 };
+
+// The current-year import screen (frmDataImportPrep), shown modally over the main window.
+void ShowCurrentYearImport(frmMain& main);

@@ -2,8 +2,6 @@
 
 void ShowPriorYearImport(QWidget*) {}
 
-void ShowCurrentYearImport(QWidget*) {}
-
 void ShowTaxPrinterChoice(QWidget*) {}
 
 void ShowTaxEfile(QWidget*, const QString&) {}

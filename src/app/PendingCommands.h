@@ -9,8 +9,6 @@ class QWidget;
 // The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
 // and shows the import screen (frmImport) modally.
 void ShowPriorYearImport(QWidget* mainWindow);
-// The current-year import screen (frmDataImportPrep), shown modally.
-void ShowCurrentYearImport(QWidget* mainWindow);
 // The tax-form printer choice (frmTaxPrinter), shown modally.
 void ShowTaxPrinterChoice(QWidget* mainWindow);
 // The e-file screen (frmTaxEfile), shown modeless with the user id in its txtUserID:

@@ -27,6 +27,7 @@
 #include "DataFileCompaction.h"
 #include "DataFileMaker.h"
 #include "FileChooser.h"
+#include "MainScreenHost.h"
 #include "FormSweep.h"
 #include "GuidanceWindows.h"
 #include "frmTutorial.h"
@@ -156,7 +157,7 @@ void frmMain::mnuImportCurrentYear_Click()
     gPayerEditFromForm = true;
     gPayerEditFromMaster = true;
     m_guidance->turnTutorialTo(0);
-    ShowCurrentYearImport(this);
+    ShowCurrentYearImport(*this);
 }
 
 void frmMain::mnuTaxPrinter_Click()

@@ -17,6 +17,7 @@
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "FakeFileChooser.h"
+#include "frmDataImportPrep.h"
 #include "FakeProcesses.h"
 #include "EfileScreens.h"
 #include "MainWindowFixture.h"
@@ -210,6 +211,25 @@ TEST_F(frmMainMenusTest, ManagePayersOpensTheOverviewAndItsPayerScreen)
     settle();
     EXPECT_FALSE(chosen.isEmpty());
     EXPECT_EQ(main.pnlPayer->text(), chosen);
+}
+
+TEST_F(frmMainMenusTest, ImportCurrentYearOpensTheImportScreenOverTheMainWindow)
+{
+    openDataFile();
+    exec(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME) VALUES (3, 'Acme Tools')"));
+    db.CloseDB();
+    frmMain& main = loadedWindow();
+    main.menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger();
+    settle();
+    auto* screen = main.findChild<frmDataImportPrep*>(QStringLiteral("frmDataImportPrep"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->cboCompany->currentText(), QStringLiteral("Select Payer"));
+    EXPECT_EQ(screen->cboCompany->count(), 1);
+    EXPECT_FALSE(screen->cmdImport->isEnabled());
+    screen->cmdClose->click();
+    settle();
+    EXPECT_EQ(main.findChild<frmDataImportPrep*>(QStringLiteral("frmDataImportPrep")), nullptr);
 }
 
 TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShow)

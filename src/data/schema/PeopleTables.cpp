@@ -287,6 +287,22 @@ SchemaTable tableReportFilter()
     return table;
 }
 
+// The findings of one import check or duplicate pass: the payer key (as text), the
+// error code or message, or a duplicate's key, and the recipient TIN. Emptied before
+// each use.
+SchemaTable tablePayeeCntErr()
+{
+    SchemaTable table;
+    table.Def.Name = QStringLiteral("PayeeCntErr");
+    table.Kind = TableKind::Work;
+    table.TinColumn = QStringLiteral("EE_SSN");
+    TableDef& t = table.Def;
+    appendText(t, QStringLiteral("Comp_ID"), 20);
+    appendText(t, QStringLiteral("CompName"), 75);
+    appendText(t, QStringLiteral("EE_SSN"), 20);
+    return table;
+}
+
 } // namespace
 
 void AddPeopleTables(QList<SchemaTable>& tables)
@@ -297,6 +313,7 @@ void AddPeopleTables(QList<SchemaTable>& tables)
     tables.append(tableTempInfo());
     tables.append(tableRecipientTemp());
     tables.append(tableTempPayeeErr());
+    tables.append(tablePayeeCntErr());
     tables.append(tableTempPayerErr());
     tables.append(tableTempPayer());
     tables.append(tableReportFilter());

@@ -244,6 +244,36 @@ SchemaTable tabley15W2C()
     return table;
 }
 
+// The 1099-DIV rows of an import between the workbook and their posting, in the
+// workbook's column order, then the payer's key. Amounts are text, wide enough for
+// the clean-up's formatted form of the 15 characters a sheet cell gives.
+SchemaTable tabley151099DIV()
+{
+    SchemaTable table = workTable(QStringLiteral("y151099DIV"), TableKind::Staging);
+    TableDef& def = table.Def;
+    const struct {
+        const char* name;
+        int size;
+    } fields[] = {
+        {"FIRSTNAME", 50}, {"MIDNAME", 1},      {"LASTNAME", 50},  {"SUFFIX", 3},      {"NAME2", 50},
+        {"TIN", 20},       {"ADDR_LN1", 40},    {"ADDR_LN2", 40},  {"CITY", 40},       {"STATE", 2},
+        {"ZIP", 10},       {"PROVINCE", 23},    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},
+        {"ACCOUNT_NO", 20}, {"FATCA", 1},       {"TIN_2", 1},      {"BOX1A", Amount},      {"BOX1B", Amount},
+        {"BOX2A", Amount},     {"BOX2B", Amount},       {"BOX2C", Amount},     {"BOX2D", Amount},      {"BOX3", Amount},
+        {"BOX4", Amount},      {"BOX5", Amount},        {"BOX6", Amount},      {"BOX7", 16},       {"BOX8", Amount},
+        {"BOX9", Amount},      {"BOX10", Amount},       {"BOX11", Amount},     {"BOX12_1", 2},     {"BOX13_1", 15},
+        {"BOX14_1", Amount},   {"BOX12_2", 2},      {"BOX13_2", 15},   {"BOX14_2", Amount},
+    };
+    for (const auto& field : fields)
+        appendText(def, QString::fromLatin1(field.name), field.size);
+    def.AppendLongField(QStringLiteral("COMPFEDID"), false);
+    table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    table.TinColumn = QStringLiteral("TIN");
+    // One import's rows, all of one payer: only the TIN is looked up.
+    def.AppendIndex(IndexDef{QStringLiteral("ixTIN"), {QStringLiteral("TIN")}, false, false, {}});
+    return table;
+}
+
 } // namespace
 
 void AddSupportWorkTables(QList<SchemaTable>& tables)
@@ -253,4 +283,5 @@ void AddSupportWorkTables(QList<SchemaTable>& tables)
     tables.append(tableTemp1096());
     tables.append(tablePrintW2());
     tables.append(tabley15W2C());
+    tables.append(tabley151099DIV());
 }

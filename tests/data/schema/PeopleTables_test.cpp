@@ -29,6 +29,7 @@ const QList<Expected> kPeopleTables = {
     {"RecipientTemp", TableKind::Work, 17, "COMPANYID", "PersID", "SSN", {}},
     {"TempPayeeErr", TableKind::Work, 17, "CompanyID", "", "SSN", {}},
     {"TempPayerErr", TableKind::Work, 5, "CompanyID", "", "", TableUse::PayerDelete},
+    {"PayeeCntErr", TableKind::Work, 3, "", "", "EE_SSN", {}},
 };
 
 const SchemaTable& registered(const QString& name)

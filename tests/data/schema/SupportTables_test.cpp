@@ -57,6 +57,7 @@ const TableFacts kTables[] = {
     {"Temp1096", TableKind::Work, 42, {}, "COMPFEDID"},
     {"PrintW2", TableKind::Print, 65, {}, "COMPFEDID"},
     {"y15W2C", TableKind::Staging, 93, {}, "COMPFEDID"},
+    {"y151099DIV", TableKind::Staging, 40, {}, "COMPFEDID"},
 };
 
 QSet<QString> seedValues(const SchemaTable& table, qsizetype position)

@@ -1,0 +1,246 @@
+// A 1099-DIV import of 100,000 rows over 50,000 recipients, from the rows the reader
+// returns to the payer's 1096 (stage, clean-up and checks, recipients, returns,
+// account numbers, totals, in one transaction), beside a bare prepared insert of the
+// same 100,000 rows into [1099DIV] in one transaction: the import's median should stay
+// within twice the bare insert's.
+//
+// The .xlsx reader on the 100,000-row workbook beside libxlsxwriter writing the same
+// workbook: the two medians are reported side by side.
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "EinPrefixSet.h"
+#include "Import1099DIV.h"
+#include "ImportFrame.h"
+#include "ImportPayer.h"
+#include "Prompter.h"
+#include "SchemaRegistry.h"
+#include "SqlStatement.h"
+#include "Transaction.h"
+#include "Workbook.h"
+
+namespace {
+
+class QuietPrompter : public Prompter {
+public:
+    MsgResult show(const Message&) override { return MsgResult::OK; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+constexpr int kRows = 100000;
+constexpr int kRecipients = 50000;
+
+QString tinOf(int recipient)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(400 + recipient / 1000)
+        .arg(10 + (recipient % 1000) / 100)
+        .arg(1000 + recipient % 100);
+}
+
+// The sheet rows of the import, columns A to AM.
+const QList<QStringList>& sheetRows()
+{
+    static const QList<QStringList> rows = [] {
+        QList<QStringList> list;
+        list.reserve(kRows);
+        for (int i = 0; i < kRows; ++i) {
+            const int recipient = i % kRecipients;
+            QStringList row;
+            for (const ImportColumn& column : Import1099DIVForm().columns) {
+                const QString& f = column.field;
+                if (f == QLatin1String("FIRSTNAME"))
+                    row.append(QStringLiteral("FIRST%1").arg(recipient));
+                else if (f == QLatin1String("LASTNAME"))
+                    row.append(QStringLiteral("LAST%1").arg(recipient));
+                else if (f == QLatin1String("TIN"))
+                    row.append(tinOf(recipient));
+                else if (f == QLatin1String("ADDR_LN1"))
+                    row.append(QStringLiteral("%1 MAIN ST").arg(recipient));
+                else if (f == QLatin1String("CITY"))
+                    row.append(QStringLiteral("DENVER"));
+                else if (f == QLatin1String("STATE"))
+                    row.append(QStringLiteral("CO"));
+                else if (f == QLatin1String("ZIP"))
+                    row.append(QStringLiteral("80202"));
+                else if (f == QLatin1String("PHONE"))
+                    row.append(QStringLiteral("303-555-1234"));
+                else if (f == QLatin1String("ACCOUNT_NO"))
+                    row.append(QStringLiteral("AC%1").arg(i));
+                else if (f == QLatin1String("BOX1A"))
+                    row.append(QStringLiteral("1,234.5"));
+                else if (f == QLatin1String("BOX1B") || f == QLatin1String("BOX4"))
+                    row.append(QStringLiteral("100"));
+                else if (f == QLatin1String("BOX2A"))
+                    row.append(QStringLiteral("50"));
+                else
+                    row.append(QString());
+            }
+            list.append(row);
+        }
+        return list;
+    }();
+    return rows;
+}
+
+class BenchFile {
+public:
+    static BenchFile& instance()
+    {
+        static BenchFile file;
+        return file;
+    }
+    DBObj* db() { return m_ready ? &m_db : nullptr; }
+    QString folder() const { return m_folder.path(); }
+
+private:
+    BenchFile() : m_db(m_prompter)
+    {
+        const QString path = m_folder.filePath(DataFile::FileName());
+        const QByteArray key = QByteArrayLiteral("bench key");
+        if (!DataFile::Create(path, key, SchemaRegistry::instance()))
+            return;
+        m_db.SetKey(key);
+        m_db.DatabaseName(path);
+        m_ready = m_db.OpenDB()
+                  && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
+                                                 "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
+                                  QStringLiteral("bench"))
+                         == 0;
+    }
+    ~BenchFile() { m_db.CloseDB(); }
+
+    QTemporaryDir m_folder;
+    QuietPrompter m_prompter;
+    DBObj m_db;
+    bool m_ready = false;
+};
+
+void emptyPayer(DBObj& db)
+{
+    Transaction tx(db);
+    db.Execute(QStringLiteral("DELETE FROM [1099DIV]"), QStringLiteral("bench"));
+    db.Execute(QStringLiteral("DELETE FROM PERSON"), QStringLiteral("bench"));
+    db.Execute(QStringLiteral("DELETE FROM CONTROLID"), QStringLiteral("bench"));
+    db.Execute(QStringLiteral("DELETE FROM TempPayeeErr"), QStringLiteral("bench"));
+    tx.commit();
+}
+
+void BM_Import1099DIV(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList>& rows = sheetRows();
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db);
+        ImportRun run;
+        run.payer = *LoadImportPayer(*db, 1);
+        run.formCode = QStringLiteral("1099DIV");
+        state.ResumeTiming();
+        const ImportOutcome outcome = RunImport(*db, run, Import1099DIVForm(), rows, prefixes);
+        if (outcome.result != ImportResult::Imported || run.total != kRows) {
+            state.SkipWithError("the import failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Import1099DIV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_BareInsert1099DIV(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList>& rows = sheetRows();
+    const QStringList columns = {"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
+                                 "P_PHONE", "R_SSN", "R_FNAME", "R_MNAME", "R_LNAME", "R_SUFFIX", "R_NAME2", "R_ADDR",
+                                 "R_CSZ", "ACCT_NO", "FATCA", "TIN_2", "ORD_DIV", "QUA_DIV", "CAP_GAIN", "UNS_12GN",
+                                 "SECT_12GN", "GAIN_28RT", "NONTX_DST", "FEDTX_WH", "EXPENSES", "FORG_TXPD", "FORUS_POS",
+                                 "CASH", "NONCASH", "EXEMPT_INT", "BOND_INT", "STATE", "STATEID", "STATETAX", "STATE2",
+                                 "STATEID2", "STATETAX2", "PERSID", "ID_CLIENT", "FINISHED", "VOID", "CORRECTED", "YEAR"};
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString sql = QStringLiteral("INSERT INTO [1099DIV] (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db);
+        state.ResumeTiming();
+        Transaction tx(*db);
+        SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
+        int i = 0;
+        for (const QStringList& row : rows) {
+            QVariantList values{1, QStringLiteral("12-3456789"), QStringLiteral("Acme"), QString(), QString(), QString(),
+                                QStringLiteral("Denver, CO 80202"), QString()};
+            values << row[5] << row[0] << row[1] << row[2] << row[3] << row[4] << row[6] << QStringLiteral("DENVER, CO 80202")
+                   << row[15] << row[16] << row[17];
+            for (int c = 18; c < 39; ++c)
+                values << row[c];
+            values << (i++ % kRecipients) + 1 << QStringLiteral("1") << -1 << QString() << QString() << QString();
+            insert.Reset();
+            insert.Bind(values);
+            insert.Run();
+        }
+        insert.Finalize();
+        tx.commit();
+    }
+}
+BENCHMARK(BM_BareInsert1099DIV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+QString writeWorkbook(const QString& path)
+{
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "y151099DIV");
+    const QList<QStringList>& rows = sheetRows();
+    for (int r = 0; r < rows.size(); ++r) {
+        for (int c = 0; c < rows[r].size(); ++c) {
+            if (rows[r][c].isEmpty())
+                continue;
+            const QByteArray text = rows[r][c].toUtf8();
+            worksheet_write_string(sheet, lxw_row_t(r + 9), lxw_col_t(c), text.constData(), nullptr);
+        }
+    }
+    workbook_close(workbook);
+    return path;
+}
+
+void BM_WriteWorkbook(benchmark::State& state)
+{
+    const QString path = BenchFile::instance().folder() + QStringLiteral("/write.xlsx");
+    sheetRows();
+    for (auto _ : state)
+        writeWorkbook(path);
+}
+BENCHMARK(BM_WriteWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_ReadWorkbook(benchmark::State& state)
+{
+    const QString path = writeWorkbook(BenchFile::instance().folder() + QStringLiteral("/read.xlsx"));
+    for (auto _ : state) {
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("y151099DIV"), SheetRange{kRows + 12, 40});
+        if (!read.ok() || read.rows.size() < kRows) {
+            state.SkipWithError("the read failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,396 @@
+#include "ImportCleanUp.h"
+
+#include "ImportForm.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "AmountBox.h"
+#include "AmountMessages.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "TinFormats.h"
+
+#include <QHash>
+
+#include <optional>
+#include <QSet>
+
+namespace {
+
+// Remembers the prefix answers of one run: a workbook repeats few prefixes.
+class CachedPrefixes : public EinPrefixLookup {
+public:
+    explicit CachedPrefixes(EinPrefixLookup& source) : m_source(source) {}
+    bool hasPrefix(const QString& prefix) override
+    {
+        const auto found = m_known.constFind(prefix);
+        if (found != m_known.cend())
+            return *found;
+        const bool answer = m_source.hasPrefix(prefix);
+        m_known.insert(prefix, answer);
+        return answer;
+    }
+
+private:
+    EinPrefixLookup& m_source;
+    QHash<QString, bool> m_known;
+};
+
+// Whole cents of a plain decimal text (sign, digits, one point); none otherwise.
+std::optional<qint64> plainCents(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 whole = 0;
+    int digits = 0;
+    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+        if (++digits > 16)
+            return std::nullopt;
+        whole = whole * 10 + (t[i].unicode() - '0');
+        ++i;
+    }
+    int fraction = 0;
+    int places = 0;
+    bool roundUp = false;
+    if (i < t.size() && t[i] == QLatin1Char('.')) {
+        ++i;
+        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+            const int d = t[i].unicode() - '0';
+            if (places < 2)
+                fraction = fraction * 10 + d;
+            else if (places == 2)
+                roundUp = d >= 5;
+            ++places;
+            ++digits;
+            ++i;
+        }
+        for (int p = places; p < 2; ++p)
+            fraction *= 10;
+    }
+    if (digits == 0 || i != t.size())
+        return std::nullopt;
+    const qint64 cents = whole * 100 + fraction + (roundUp ? 1 : 0);
+    return negative ? -cents : cents;
+}
+
+QString centsText(qint64 cents)
+{
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
+    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
+           + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+}
+
+} // namespace
+
+bool ImportReadsAsNumber(const QString& text)
+{
+    return plainCents(text).has_value();
+}
+
+QString FormatImportAmount(const QString& text)
+{
+    const std::optional<qint64> cents = plainCents(text);
+    return cents ? centsText(*cents) : text;
+}
+
+QString StoredImportTin(const QString& tin)
+{
+    QString digits = tin;
+    digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
+    if (!ImportReadsAsNumber(digits))
+        return QStringLiteral("APPLIED FOR");
+    QString stored = tin;
+    return stored.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
+}
+
+QString StoredImportPhone(const QString& phone)
+{
+    return phone.isEmpty() ? phone : FormatPhone(StripDashes(phone));
+}
+
+ImportRowForms::ImportRowForms(const ImportForm& form)
+{
+    for (const ImportColumn& column : form.columns) {
+        if (form.amountFields.contains(column.field))
+            m_kinds.append(Kind::Amount);
+        else if (form.flagFields.contains(column.field))
+            m_kinds.append(Kind::Flag);
+        else if (column.field == form.staged.tin)
+            m_kinds.append(Kind::Tin);
+        else if (column.field == form.staged.phone)
+            m_kinds.append(Kind::Phone);
+        else
+            m_kinds.append(Kind::Other);
+    }
+}
+
+void ImportRowForms::apply(QStringList& row) const
+{
+    for (qsizetype i = 0; i < m_kinds.size() && i < row.size(); ++i) {
+        QString& value = row[i];
+        switch (m_kinds[i]) {
+        case Kind::Amount:
+            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
+            break;
+        case Kind::Flag:   // the clean-up marks a "T" itself
+            value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
+            break;
+        case Kind::Tin:
+            if (!value.isEmpty())
+                value = StoredImportTin(value);
+            break;
+        case Kind::Phone:
+            value = StoredImportPhone(value);
+            break;
+        case Kind::Other:
+            break;
+        }
+    }
+}
+
+QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)
+{
+    const qsizetype length = tin.size();
+    const bool dash3 = length >= 3 && tin[2] == QLatin1Char('-');
+    const bool dash4 = length >= 4 && tin[3] == QLatin1Char('-');
+    if ((length == 10 && !dash3) || (!dash3 && !dash4))
+        return QStringLiteral("TIN not in proper format");
+    if ((dash3 && length != 10) || (dash4 && length != 11))
+        return QStringLiteral("Incorrect TIN");
+    if (length == 11 && !IsValidSSN(tin))
+        return QStringLiteral("Invalid TIN");
+    if (length == 10 && !IsValidEIN(tin, prefixes))
+        return QStringLiteral("Invalid TIN");
+    return QString();
+}
+
+void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes)
+{
+    const QString staging = form.stagingTable();
+    const QString code = form.formCode;
+    const qint64 payer = run.payer.key;
+    const StagedRecipientFields& f = form.staged;
+    const QString update = QStringLiteral("Update ") + staging;
+
+    // Nulls, zero amounts and flags, each one statement over the payer's rows.
+    run.show(QStringLiteral("Clean up ") + code + QStringLiteral(" tax..."));
+    // Each statement rewrites only the rows it changes.
+    QStringList nulls;
+    QStringList nullTests;
+    for (const ImportColumn& column : form.columns) {
+        nulls.append(column.field + QStringLiteral(" = ifnull(") + column.field + QStringLiteral(", '')"));
+        nullTests.append(column.field + QStringLiteral(" IS NULL"));
+    }
+    ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
+                       + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+               {payer}, update);
+    if (!form.amountFields.isEmpty()) {
+        QStringList zeros;
+        QStringList zeroTests;
+        for (const QString& field : form.amountFields) {
+            zeros.append(field + QStringLiteral(" = CASE WHEN ") + field + QStringLiteral(" = '0' THEN '' ELSE ") + field
+                         + QStringLiteral(" END"));
+            zeroTests.append(field + QStringLiteral(" = '0'"));
+        }
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + zeros.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + zeroTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
+    }
+    if (!form.flagFields.isEmpty()) {
+        QStringList flags;
+        QStringList flagTests;
+        for (const QString& field : form.flagFields) {
+            flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
+                         + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
+            flagTests.append(field + QStringLiteral(" <> ''"));
+        }
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, QStringLiteral("Update Import Data"));
+    }
+    ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                       + QStringLiteral(" = ''"),
+               {payer}, QStringLiteral("Delete Blank row in ") + staging);
+
+    // One pass brings amounts, flags, TINs and telephones into their stored forms.
+    run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
+    if (!run.stagedInStoredForms) {
+        QStringList fields = form.amountFields;
+        fields << form.flagFields << f.tin << f.phone;
+        struct Change {
+            qint64 rowId;
+            QVariantList values;
+        };
+        QList<Change> changes;
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
+                                                                             + fields.join(QStringLiteral(", "))
+                                                                             + QStringLiteral(" FROM ") + staging
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
+            read.Bind({payer});
+            while (read.Step()) {
+                QVariantList values;
+                bool changed = false;
+                int column = 1;
+                auto keep = [&](const QString& before, const QString& after) {
+                    changed = changed || before != after;
+                    values.append(after);
+                };
+                for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
+                    const QString amount = read.Column(column++).toString();
+                    keep(amount, amount.isEmpty() ? amount : FormatImportAmount(amount));
+                }
+                for (qsizetype i = 0; i < form.flagFields.size(); ++i) {
+                    const QString flag = read.Column(column++).toString();
+                    keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
+                }
+                const QString tin = read.Column(column++).toString();
+                keep(tin, StoredImportTin(tin));
+                const QString phone = read.Column(column++).toString();
+                keep(phone, StoredImportPhone(phone));
+                if (changed) {
+                    values.append(read.Column(0));
+                    changes.append({read.Column(0).toLongLong(), values});
+                }
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(update);
+        }
+        QStringList assignments;
+        for (const QString& field : fields)
+            assignments.append(field + QStringLiteral(" = ?"));
+        const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
+                              + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        qint64 done = 0;
+        ImportRows rewrite(db, write, update);
+        for (const Change& change : changes) {
+            if (++done % 1000 == 1)
+                run.show(QStringLiteral("Check TIN format: ") + change.values.value(fields.indexOf(f.tin)).toString());
+            rewrite.run(change.values);
+        }
+    }
+    run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
+                                {payer}, update)
+                       .toLongLong();
+
+    // The checks: each error found is recorded in PayeeCntErr; a row that fails one of
+    // the form's own checks shows its code as its account number in the error list.
+    run.show(QStringLiteral("Check TIN errors..."));
+    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    CachedPrefixes cached(prefixes);
+    struct Found {
+        qint64 rowId;
+        QString tin;
+        QStringList errors;
+        QString ownCode;
+    };
+    QList<Found> found;
+    QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
+    const QString tooLarge = MaxAmountMessage().text;
+    try {
+        QStringList fields{f.tin};
+        fields << form.ownCheckFields << form.amountFields;
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                  + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
+                                  + QStringLiteral(", rowid"));
+        read.Bind({payer});
+        const int amountsAt = 2 + int(form.ownCheckFields.size());
+        while (read.Step()) {
+            Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
+            const bool applied = row.tin == QLatin1String("APPLIED FOR");
+            if (!applied) {
+                const QString tinError = ImportTinError(row.tin, cached);
+                if (!tinError.isEmpty())
+                    row.errors.append(tinError);
+                if (form.ownChecks) {
+                    StagedValues values;
+                    for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
+                        values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
+                    const QStringList own = form.ownChecks(values);
+                    row.errors << own;
+                    if (!own.isEmpty())
+                        row.ownCode = own.last();
+                }
+            }
+            // No amount above what the form's boxes take reaches a return.
+            for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
+                if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
+                    row.errors.append(tooLarge);
+                    break;
+                }
+            }
+            if (!row.errors.isEmpty())
+                (applied ? appliedFor : found).append(row);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Record Wrong TIN"));
+    }
+    const QStringList sources{f.tin,      f.firstName, f.middleName, f.lastName, f.name2, f.address1,
+                              f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
+    QStringList selected;
+    for (const QString& source : sources)
+        selected.append(QStringLiteral("s.") + source);
+    const QString errorColumns = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
+                                                "EmpName2, Address1, Address2, City, State, Zip, Phone, IDNUMBER, NOTES, "
+                                                "FILETYPE, CompName) SELECT s.COMPFEDID, ")
+                                 + selected.join(QStringLiteral(", "));
+    // A row without a TIN yet leaves alone, with its own error row.
+    for (const Found& row : appliedFor) {
+        ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                   {tooLarge, code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
+                   QStringLiteral("Delete Wrong Amount"));
+    }
+    const QString payerText = QString::number(payer);
+    for (const Found& row : found) {
+        for (const QString& error : row.errors)
+            ImportExec(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                       {payerText, error, row.tin}, QStringLiteral("Record Wrong TIN"));
+        if (!row.ownCode.isEmpty())
+            ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
+                               + QStringLiteral(" = ? WHERE rowid = ?"),
+                       {row.ownCode, row.rowId}, QStringLiteral("Record Wrong Amount"));
+    }
+
+    // The error list: one row per staged row and error of its TIN, its message shown.
+    if (!found.isEmpty()) {
+        QString notes = QStringLiteral("p.CompName");
+        QVariantList params;
+        if (!form.messages.isEmpty()) {
+            notes = QStringLiteral("CASE p.CompName");
+            for (auto it = form.messages.cbegin(); it != form.messages.cend(); ++it) {
+                notes += QStringLiteral(" WHEN ? THEN ?");
+                params << it.key() << it.value();
+            }
+            notes += QStringLiteral(" ELSE p.CompName END");
+        }
+        params << code << payer << payerText;
+        ImportExec(db,
+                   errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
+                       + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin
+                       + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
+                       + QStringLiteral(", s.rowid, p.rowid"),
+                   params, QStringLiteral("Create TempPayeeErr table"));
+    }
+
+    // Every row of a TIN with an error leaves the import; nothing else is matched.
+    ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                       + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
+               {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+
+    run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
+                              QStringLiteral("Count TempPayeeErr"))
+                     .toLongLong();
+    run.total = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
+                             {payer}, update)
+                    .toLongLong();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class DBObj;
+class EinPrefixLookup;
+struct ImportForm;
+struct ImportRun;
+
+// The clean-up and checks of an import's staged rows, the same for every form: nulls,
+// zero amounts and flags, rows without a TIN dropped, amounts, telephones and TINs
+// brought into their stored forms, the TIN rules and the form's own checks, the error
+// list, the rejected rows dropped and the three counts. It touches only the payer's
+// staged rows and the error-list rows this run writes. Failures are ImportFailure.
+void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
+
+// The stored forms the clean-up gives a staged TIN (dots and slashes as dashes, or
+// "APPLIED FOR" when no number is left without them) and telephone ((ddd) ddd-dddd).
+QString StoredImportTin(const QString& tin);
+QString StoredImportPhone(const QString& phone);
+// Brings a row as the stage step keeps it (the form's columns in order) into the forms
+// the clean-up would give it: amounts, flags, TIN and telephone. The clean-up then
+// finds nothing of these to rewrite.
+class ImportRowForms {
+public:
+    explicit ImportRowForms(const ImportForm& form);
+    void apply(QStringList& row) const;
+
+private:
+    enum class Kind { Other, Amount, Flag, Tin, Phone };
+    QList<Kind> m_kinds;
+};
+
+// The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
+// "Incorrect TIN", "Invalid TIN", or empty when it passes.
+QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes);
+// True for a text of digits with an optional sign and at most one decimal point,
+// blanks around it allowed.
+bool ImportReadsAsNumber(const QString& text);
+// An amount as "#########0.00" (rounded half away from zero, no separators); a text
+// that does not read as a number comes back unchanged.
+QString FormatImportAmount(const QString& text);

@@ -1,0 +1,227 @@
+#include "ImportFrame.h"
+
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+#include "ImportTotals.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "Transaction.h"
+
+#include <QHash>
+
+#include <optional>
+
+ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
+{
+    ImportSheet sheet;
+    if (count <= 0) {
+        sheet.read.status = WorkbookStatus::Read;
+        return sheet;
+    }
+    const qint64 lastRow = form.firstDataRow + count + 2;
+    sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
+    if (!sheet.read.ok())
+        return sheet;
+    for (qint64 row = form.firstDataRow; row <= lastRow && row <= sheet.read.rows.size(); ++row) {
+        QStringList cells;
+        for (int column = 1; column <= form.columns.size(); ++column)
+            cells.append(sheet.read.cell(row, column));
+        sheet.rows.append(cells);
+    }
+    return sheet;
+}
+
+void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<QStringList>& rows)
+{
+    QStringList fields;
+    QStringList marks;
+    for (const ImportColumn& column : form.columns) {
+        fields.append(column.field);
+        marks.append(QStringLiteral("?"));
+    }
+    const QString insert = QStringLiteral("INSERT INTO ") + form.stagingTable() + QStringLiteral(" (")
+                           + fields.join(QStringLiteral(", ")) + QStringLiteral(", COMPFEDID) VALUES (")
+                           + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
+    const QString description = QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax");
+    run.show(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax..."));
+    const ImportRowForms stored(form);
+    ImportRows staged(db, insert, description);
+    for (const QStringList& row : rows) {
+        bool anything = false;
+        for (const QString& cell : row)
+            anything = anything || !cell.isEmpty();
+        if (!anything)
+            continue;   // an empty row would be dropped without a trace by the clean-up
+        QStringList kept;
+        kept.reserve(form.columns.size());
+        for (qsizetype i = 0; i < form.columns.size(); ++i) {
+            const ImportColumn& column = form.columns[i];
+            QString text = i < row.size() ? row[i] : QString(QLatin1String(""));
+            if (column.commasOut) {
+                text = RemoveCommas(text);
+            } else {
+                if (column.trim)
+                    text = text.trimmed();
+            }
+            if (column.width > 0)
+                text = text.left(column.width);
+            if (column.quote)
+                text = QuoteForSql(text);
+            kept.append(text);
+        }
+        // The sheet's values go in already in their stored forms: the clean-up, which
+        // rows from a text file pass through as well, then has nothing to rewrite.
+        stored.apply(kept);
+        QVariantList values;
+        values.reserve(form.columns.size() + 1);
+        for (const QString& text : kept)
+            values.append(text);
+        values.append(run.payer.key);
+        staged.run(values);
+    }
+}
+
+void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form)
+{
+    switch (form.totals) {
+    case ImportTotalsKind::W3:
+        ImportExec(db, QStringLiteral("DELETE FROM [W3] WHERE COMPFEDID = ?"), {run.payer.key},
+                   QStringLiteral("Delete Payer's tax info"));
+        break;
+    case ImportTotalsKind::Form1096:
+        ImportExec(db, QStringLiteral("DELETE FROM [1096] WHERE [1096].") + Bracket(form.tableName)
+                           + QStringLiteral(" = 'X' AND COMPFEDID = ?"),
+                   {run.payer.key}, QStringLiteral("Delete Payer's tax info"));
+        break;
+    case ImportTotalsKind::None:
+        break;
+    }
+}
+
+void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    switch (form.totals) {
+    case ImportTotalsKind::Form1096:
+        Build1096FromImport(db, run, form.tableName);
+        break;
+    case ImportTotalsKind::W3:
+        BuildW3FromImport(db, run);
+        break;
+    case ImportTotalsKind::None:
+        break;
+    }
+}
+
+bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    const QString staging = form.stagingTable();
+    if (ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging, {}, QStringLiteral("Save tax records"))
+            .toLongLong()
+        == 0)
+        return false;
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + Bracket(form.tableName) + QStringLiteral(" = 0 WHERE COMPANYID = ?"),
+               {run.payer.key}, QStringLiteral("Reset Person Switch"));
+    run.show(QStringLiteral(" Save tax records..."));
+
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, form);
+    AppendImportReturns(db, run, form, recipients);
+    RebuildImportTotals(db, run, form);
+
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},
+               QStringLiteral("Update CountryCode field in PERSON table"));
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
+               QStringLiteral("Update CountryName field in PERSON table"));
+    // Each country code on file takes its name from the country table (the last row of
+    // the code when it has several).
+    QHash<QString, QString> countries;
+    QStringList codes;
+    try {
+        SqlStatement table = SqlStatement::Prepare(db.GetDBHandle(),
+                                                   QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"));
+        while (table.Step())
+            countries.insert(table.Column(0).toString(), table.Column(1).toString());
+        SqlStatement used = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT CountryCode FROM PERSON"));
+        while (used.Step())
+            codes.append(used.Column(0).toString());
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Update CountryName field in PERSON table"));
+    }
+    for (const QString& code : codes) {
+        const auto name = countries.constFind(code);
+        if (name == countries.cend())
+            continue;
+        ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
+                   {*name, code, *name}, QStringLiteral("Update CountryName field in PERSON table"));
+    }
+    return true;
+}
+
+namespace {
+
+// While an import runs the connection keeps the pages it works on decrypted in memory:
+// a large import touches the staging table, the recipients and the returns again and
+// again. The former size comes back when the import ends.
+class ImportPageCache {
+public:
+    explicit ImportPageCache(DBObj& db) : m_db(db)
+    {
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("PRAGMA cache_size"));
+            if (read.Step())
+                m_former = read.Column(0).toLongLong();
+        } catch (const DbError&) {
+            return;
+        }
+        if (m_former)
+            m_db.Exec(QStringLiteral("PRAGMA cache_size = -262144"));
+    }
+    ~ImportPageCache()
+    {
+        if (m_former)
+            m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
+    }
+
+private:
+    DBObj& m_db;
+    std::optional<qint64> m_former;
+};
+
+} // namespace
+
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                        EinPrefixLookup& prefixes)
+{
+    ImportOutcome outcome;
+    run.original = run.errors = run.total = 0;
+    const ImportPageCache cache(db);
+    try {
+        Transaction tx(db);
+        DeleteImportTransmittal(db, run, form);
+        const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
+        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        StageImportRows(db, run, form, rows);
+        run.stagedInStoredForms = true;
+        CleanUpImport(db, run, form, prefixes);
+        // With nothing left to append, the transmittal deleted above is rebuilt from
+        // the returns on file, so it never goes missing while they are there.
+        if (!SaveImportedTax(db, run, form))
+            RebuildImportTotals(db, run, form);
+        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        tx.commit();
+        outcome.result = ImportResult::Imported;
+    } catch (const ImportFailure& failure) {
+        outcome.failedStep = failure.step();
+        run.original = run.errors = run.total = 0;
+    } catch (const DbError& error) {
+        outcome.failedStep = error.description();
+        run.original = run.errors = run.total = 0;
+    }
+    return outcome;
+}

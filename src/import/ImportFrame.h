@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Workbook.h"
+
+class DBObj;
+class EinPrefixLookup;
+struct ImportForm;
+struct ImportRun;
+
+// The import frame: one import of a form's returns for one payer, from the rows a
+// workbook gives to the payer's transmittal totals, in one transaction.
+
+// Reads the form's worksheet: the data rows from its first data row, `count` of them
+// and up to three past it when they hold data, each as its sheet columns' texts.
+struct ImportSheet {
+    SheetRead read;
+    QList<QStringList> rows;   // the data rows, columns A, B, ... as the form lists them
+};
+ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count);
+
+// The stage step: one staging row per data row that holds anything, each cell kept as
+// its column says, with the payer's key. Failures are ImportFailure.
+void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<QStringList>& rows);
+
+// The after-import save: nothing when the staging table is empty; else the form's
+// flag cleared on the payer's recipients, the append step, the transmittal totals and
+// the country names of the recipients. False when nothing was staged. Failures are
+// ImportFailure.
+bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form);
+
+// The payer's transmittal row of the form (the 1096 row of its type, the W-3) deleted
+// before an import rebuilds it.
+void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form);
+// The payer's transmittal of the form rebuilt from its returns (1096, W-3, or none).
+void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form);
+
+enum class ImportResult {
+    Imported,   // committed; the run's counts tell what was kept
+    Failed,     // rolled back: nothing changed
+};
+struct ImportOutcome {
+    ImportResult result = ImportResult::Failed;
+    QString failedStep;   // the description of the statement that failed
+};
+
+// One import, all or nothing: the transmittal row deleted, the staging table emptied,
+// the rows staged, cleaned and checked, appended and totalled, the staging table
+// emptied again. `prefixes` answers the EIN checks.
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                        EinPrefixLookup& prefixes);

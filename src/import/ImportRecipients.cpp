@@ -1,0 +1,259 @@
+#include "ImportRecipients.h"
+
+#include "ImportForm.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+
+#include <QHash>
+#include <QPair>
+
+namespace {
+
+QString cleanName(const QString& text)
+{
+    return StripSpecialChars(QuoteForSql(text)).trimmed();
+}
+
+} // namespace
+
+QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,
+                       const QString& lastName, const QString& name2)
+{
+    const QString first = firstName.trimmed();
+    const QString last = lastName.trimmed();
+    QString list;
+    if (tin.size() == 10) {
+        if (!name2.isEmpty())
+            list = tin + QStringLiteral("    ") + name2.trimmed();
+        else
+            list = tin + QStringLiteral("    ") + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName;
+    } else if (tin.size() == 11) {
+        const QString second = name2.trimmed();
+        const QString pad = QStringLiteral("   ");
+        if (last.isEmpty() && !first.isEmpty())
+            list = tin + pad + first + QLatin1Char(' ') + middleName + QLatin1Char(' ') + second;
+        else if (!last.isEmpty() && first.isEmpty())
+            list = tin + pad + last + QLatin1Char(' ') + second;
+        else if (last.isEmpty())
+            list = tin + pad + second;
+        else
+            list = tin + pad + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName + QLatin1Char(' ')
+                   + second;
+    }
+    return list.trimmed();
+}
+
+QString NextImportPersID(DBObj& db, qint64 payerKey)
+{
+    try {
+        const QVariant highest = ImportScalar(db, QStringLiteral("SELECT MAX(PersID) FROM PERSON WHERE COMPANYID = ?"),
+                                              {payerKey}, QStringLiteral("Next PERSID"));
+        return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
+    } catch (const ImportFailure&) {
+        return QStringLiteral("1");
+    }
+}
+
+ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    const qint64 payer = run.payer.key;
+    const QString staging = form.stagingTable();
+    const QString flag = Bracket(form.tableName);
+    const StagedRecipientFields& f = form.staged;
+
+    if (!run.append) {
+        ImportExec(db, QStringLiteral("DELETE FROM ") + form.returnTable() + QStringLiteral(" WHERE COMPFEDID = ?"),
+                   {payer}, QStringLiteral("Reset ") + form.formCode + QStringLiteral(" record"));
+        ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + flag + QStringLiteral(" = 0 WHERE COMPANYID = ?"), {payer},
+                   QStringLiteral("Reset ") + form.formCode + QStringLiteral(" Switch"));
+    }
+
+    // The staged names and address lines as recipients keep them.
+    {
+        const QStringList fields{f.firstName, f.lastName, f.name2, f.address1, f.address2, f.city, f.suffix, f.state, f.zip};
+        struct Change {
+            QVariantList values;
+        };
+        QList<Change> changes;
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
+                                                                             + fields.join(QStringLiteral(", "))
+                                                                             + QStringLiteral(" FROM ") + staging
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
+            read.Bind({payer});
+            while (read.Step()) {
+                QVariantList values;
+                bool changed = false;
+                auto keep = [&](int column, const QString& after) {
+                    changed = changed || read.Column(column).toString() != after || read.Column(column).isNull();
+                    values.append(after);
+                };
+                for (int column = 1; column <= 6; ++column)
+                    keep(column, cleanName(read.Column(column).toString()));
+                keep(7, StripSpecialChars(read.Column(7).toString()).trimmed());
+                keep(8, read.Column(8).toString().toUpper());
+                QString zip = read.Column(9).toString().trimmed();
+                if (zip.size() == 4)
+                    zip.prepend(QLatin1Char('0'));
+                keep(9, zip);
+                if (changed) {
+                    values.append(read.Column(0));
+                    changes.append({values});
+                }
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("Update ") + staging);
+        }
+        QStringList assignments;
+        for (const QString& field : fields)
+            assignments.append(field + QStringLiteral(" = ?"));
+        const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
+                              + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        for (const Change& change : changes)
+            ImportExec(db, write, change.values, QStringLiteral("Update ") + staging);
+    }
+
+    // One new recipient per distinct staged recipient, keyed one after another from
+    // the payer's highest key in TIN order, with its name list, the address lines of
+    // the first staged row of its TIN, its TIN kind and the form's flag.
+    ImportedRecipients imported;
+    imported.lastRowBefore =
+        ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
+            .toLongLong();
+    const QStringList copied{f.firstName, f.middleName, f.lastName, f.suffix,     f.name2,       f.tin,  f.city,
+                             f.state,     f.zip,        f.province, f.postalCode, f.countryCode, f.phone};
+    run.show(QStringLiteral(" Create ID..."));
+    QList<QVariantList> recipients;
+    try {
+        QHash<QString, QPair<QString, QString>> addresses;
+        SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")
+                                                                          + f.address1 + QStringLiteral(", ") + f.address2
+                                                                          + QStringLiteral(" FROM ") + staging
+                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
+        lines.Bind({payer});
+        while (lines.Step()) {
+            const QString tin = lines.Column(0).toString().toLower();
+            if (!addresses.contains(tin))
+                addresses.insert(tin, {lines.Column(1).toString(), lines.Column(2).toString()});
+        }
+        qint64 next = NextImportPersID(db, payer).toLongLong();
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ")
+                                                                         + copied.join(QStringLiteral(", "))
+                                                                         + QStringLiteral(" FROM ") + staging
+                                                                         + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin);
+        read.Bind({payer});
+        while (read.Step()) {
+            QVariantList values{next++};
+            for (int i = 0; i < copied.size(); ++i)
+                values.append(read.Column(i).toString());
+            const QString tin = read.Column(5).toString();
+            const QPair<QString, QString> address = addresses.value(tin.toLower());
+            const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
+            values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
+                   << QuoteForSql(ImportNameList(tin, read.Column(0).toString(), read.Column(1).toString(),
+                                                 read.Column(2).toString(), read.Column(4).toString()))
+                   << (einKind ? 0 : -1) << -1;
+            recipients.append(values);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Save to PERSON table"));
+    }
+    const QString insert = QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, "
+                                          "ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID, "
+                                          "ADDRESS1, ADDRESS2, NAMELIST, CHKSSN, ")
+                           + flag + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
+    for (const QVariantList& values : recipients)
+        added.run(values);
+
+    // The payer's recipients on file whose TIN is staged take the staged address lines
+    // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"
+    // the TIN kind.
+    const QString firstRow = QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
+                             + staging + QStringLiteral(" s WHERE s.") + f.tin
+                             + QStringLiteral(" = PERSON.SSN AND +s.COMPFEDID = PERSON.COMPANYID))");
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
+                   + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
+                   + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ")
+                   + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
+               {payer, imported.lastRowBefore, payer}, QStringLiteral("Update Address field in PERSON table"));
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
+               {payer}, QStringLiteral("Update Address field in PERSON table"));
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND (length(SSN) = 10 "
+                              "OR SSN = 'APPLIED FOR')"),
+               {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+
+    // Name lists for the payer's recipients that have none.
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},
+               QStringLiteral("Reset NameList OF PERSON"));
+    {
+        QList<QVariantList> lists;
+        try {
+            SqlStatement read = SqlStatement::Prepare(
+                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
+                                                 "WHERE COMPANYID = ? AND NAMELIST = ''"));
+            read.Bind({payer});
+            while (read.Step()) {
+                const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
+                                                                read.Column(3).toString(), read.Column(4).toString(),
+                                                                read.Column(5).toString()));
+                lists.append({list, read.Column(0)});
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
+        }
+        for (const QVariantList& values : lists)
+            ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), values,
+                       QStringLiteral("UPDATE NameList OF PERSON"));
+    }
+
+    // A recipient this import inserted that repeats the first recipient of its TIN
+    // (same TIN and name list, compared exactly) goes; the recipient with the lowest key
+    // stays, so recipients on file keep theirs.
+    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    {
+        struct Duplicate {
+            qint64 rowId;
+            QString tin;
+            qint64 persId;
+        };
+        QList<Duplicate> duplicates;
+        try {
+            SqlStatement read = SqlStatement::Prepare(
+                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, PersID, NAMELIST FROM PERSON WHERE COMPANYID = ? "
+                                                 "ORDER BY SSN, NAMELIST, PersID"));
+            read.Bind({payer});
+            bool first = true;
+            QString tin;
+            QString list;
+            while (read.Step()) {
+                const QString rowTin = read.Column(1).toString();
+                const QString rowList = read.Column(3).toString();
+                if (first || (rowTin != tin && rowList != list)) {
+                    tin = rowTin;
+                    list = rowList;
+                    first = false;
+                } else if (rowTin == tin && rowList == list && read.Column(0).toLongLong() > imported.lastRowBefore) {
+                    duplicates.append({read.Column(0).toLongLong(), rowTin, read.Column(2).toLongLong()});
+                }
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
+        }
+        const QString payerText = QString::number(payer);
+        for (const Duplicate& duplicate : duplicates) {
+            ImportExec(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
+                       {payerText, duplicate.tin, QString::number(duplicate.persId)}, QStringLiteral("Record Duplicate SSN"));
+            ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"), {duplicate.rowId},
+                       QStringLiteral("Delete extra SSN in PERSON table"));
+        }
+    }
+    return imported;
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class DBObj;
+struct ImportForm;
+struct ImportRun;
+
+// The recipient half of an import's append step, the same for every form: the staged
+// rows normalised, one new recipient per distinct staged recipient, address lines,
+// TIN kinds, the form's flag, keys, name lists and the removal of the new recipients
+// that repeat one on file. Failures are ImportFailure.
+
+// The rowid of PERSON's last row before the import inserted any: every recipient above
+// it is one this import inserted.
+struct ImportedRecipients {
+    qint64 lastRowBefore = 0;
+};
+
+ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form);
+
+// The recipient's display line: the TIN, 4 blanks after a 10-character TIN or 3 after
+// an 11-character one, then the names; empty for a TIN of any other length. Trimmed.
+QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,
+                       const QString& lastName, const QString& name2);
+
+// The payer's next free recipient key, as text: one above its highest PERSID ("1" for a
+// payer without recipients, or when the look-up fails).
+QString NextImportPersID(DBObj& db, qint64 payerKey);

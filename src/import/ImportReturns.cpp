@@ -1,0 +1,229 @@
+#include "ImportReturns.h"
+
+#include "ImportForm.h"
+#include "ImportRecipients.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "TinFormats.h"
+
+#include <QHash>
+
+namespace {
+
+QString key4(const QString& a, const QString& b, const QString& c, const QString& d)
+{
+    // The engine compares these texts without regard to case.
+    return a.toLower() + QChar(1) + b.toLower() + QChar(1) + c.toLower() + QChar(1) + d.toLower();
+}
+
+QString payerValue(const ImportRun& run, ReturnColumn::Source source)
+{
+    auto prepared = [](const QString& text) { return QuoteForSql(text).trimmed(); };
+    switch (source) {
+    case ReturnColumn::Source::PayerTin: return run.payer.tin;
+    case ReturnColumn::Source::PayerName1: return prepared(run.payer.name1);
+    case ReturnColumn::Source::PayerName2: return prepared(run.payer.name2);
+    case ReturnColumn::Source::PayerAddress1: return prepared(run.payer.address1);
+    case ReturnColumn::Source::PayerAddress2: return prepared(run.payer.address2);
+    case ReturnColumn::Source::PayerCityLine: return prepared(run.payer.cityLine);
+    case ReturnColumn::Source::PayerPhone: return FormatPhone(run.payer.phone);
+    default: return QString();
+    }
+}
+
+} // namespace
+
+QString ImportRecipientCityLine(const QString& city, const QString& state, const QString& zip,
+                                const QString& province, const QString& postalCode, const QString& countryName)
+{
+    QString line;
+    if (!city.isEmpty() && !state.isEmpty())
+        line = city + QStringLiteral(", ") + state + QLatin1Char(' ') + zip;
+    else if (!province.isEmpty() && !postalCode.isEmpty())
+        line = city + QStringLiteral(", ") + province + QStringLiteral(", ") + postalCode + QLatin1Char(' ') + countryName;
+    else if (province.isEmpty() && !postalCode.isEmpty())
+        line = city + QStringLiteral(", ") + postalCode + QLatin1Char(' ') + countryName;
+    return line.trimmed();
+}
+
+QString NextImportClientID(DBObj& db, const ImportForm& form, qint64 payerKey, const QString& persIdText)
+{
+    bool whole = false;
+    const qint64 persId = persIdText.trimmed().toLongLong(&whole);
+    if (!whole)
+        return QStringLiteral("1");
+    try {
+        const QVariant highest = ImportScalar(
+            db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + form.returnTable()
+                    + QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?"),
+            {persId, payerKey}, QStringLiteral("Next ID_CLIENT"));
+        return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
+    } catch (const ImportFailure&) {
+        return QStringLiteral("1");
+    }
+}
+
+void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, const ImportedRecipients&)
+{
+    const qint64 payer = run.payer.key;
+    const QString table = form.returnTable();
+    const QString staging = form.stagingTable();
+    const StagedRecipientFields& f = form.staged;
+    const ReturnRecipientColumns& r = form.recipient;
+    const QString recording = QStringLiteral("Recording ") + form.formCode + QStringLiteral(" record");
+    const QString linking = QStringLiteral("Update PERSID field in ") + form.formCode + QStringLiteral(" table");
+
+    // The payer's older returns take the key of the recipient their names find; one
+    // that finds none keeps its key.
+    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
+                          + table + QLatin1Char('.') + r.tin + QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.')
+                          + r.firstName + QStringLiteral(" AND p.LNAME = ") + table + QLatin1Char('.') + r.lastName
+                          + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.') + r.name2;
+    ImportExec(db,
+               QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
+                   + QStringLiteral(") WHERE COMPFEDID = ? AND EXISTS (SELECT 1") + match
+                   + QStringLiteral(")"),
+               {payer}, linking);
+
+    // Where each new return goes: the recipient its names find (the lowest key), else
+    // the recipient of its TIN and of the name list its names give.
+    QHash<QString, qint64> byNames;
+    QHash<QString, qint64> byNameList;
+    QHash<qint64, qint64> lastNumber;
+    QHash<QString, QString> countries;
+    try {
+        SqlStatement people = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, NAMELIST FROM PERSON "
+                                             "WHERE COMPANYID = ? ORDER BY PersID DESC"));
+        people.Bind({payer});
+        while (people.Step()) {
+            const qint64 persId = people.Column(0).toLongLong();
+            byNames.insert(key4(people.Column(1).toString(), people.Column(2).toString(), people.Column(3).toString(),
+                                people.Column(4).toString()),
+                           persId);
+            byNameList.insert(people.Column(1).toString().toLower() + QChar(1) + people.Column(5).toString(), persId);
+        }
+        SqlStatement numbers = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT PERSID, MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + table
+                                  + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY PERSID"));
+        numbers.Bind({payer});
+        while (numbers.Step())
+            lastNumber.insert(numbers.Column(0).toLongLong(), numbers.Column(1).toLongLong());
+        SqlStatement country = SqlStatement::Prepare(db.GetDBHandle(),
+                                                     QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country"));
+        while (country.Step())
+            countries.insert(country.Column(0).toString(), country.Column(1).toString());
+    } catch (const DbError&) {
+        throw ImportFailure(linking);
+    }
+
+    // One finished return per staged row, in the order the rows were staged.
+    run.show(QStringLiteral(" Finalizing tax file..."));
+    QStringList columns;
+    QStringList stagedFields{f.tin,   f.firstName,   f.middleName, f.lastName, f.name2, f.address1, f.address2,
+                             f.city,  f.state,       f.zip,        f.province, f.postalCode, f.countryCode};
+    for (const ReturnColumn& column : form.returnColumns) {
+        columns.append(column.column);
+        if (!column.field.isEmpty() && !stagedFields.contains(column.field))
+            stagedFields.append(column.field);
+    }
+    columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT") << QStringLiteral("FINISHED")
+            << QStringLiteral("VOID") << QStringLiteral("CORRECTED") << QStringLiteral("YEAR");
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
+                           + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    QList<QVariantList> returns;
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ")
+                                                                         + stagedFields.join(QStringLiteral(", "))
+                                                                         + QStringLiteral(" FROM ") + staging
+                                                                         + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
+        read.Bind({payer});
+        QHash<QString, int> at;
+        for (qsizetype i = 0; i < stagedFields.size(); ++i)
+            at.insert(stagedFields[i], int(i));
+        while (read.Step()) {
+            auto staged = [&](const QString& field) { return read.Column(at.value(field)).toString(); };
+            const QString tin = staged(f.tin);
+            const QString first = QuoteForSql(staged(f.firstName)).trimmed();
+            const QString last = QuoteForSql(staged(f.lastName)).trimmed();
+            const QString name2 = QuoteForSql(staged(f.name2)).trimmed();
+            const QString address = QString(QuoteForSql(staged(f.address1)).trimmed() + QLatin1Char(' ')
+                                            + QuoteForSql(staged(f.address2)).trimmed())
+                                        .trimmed();
+            const QString code = staged(f.countryCode);
+            const QString city = ImportRecipientCityLine(QuoteForSql(staged(f.city)).trimmed(), staged(f.state).toUpper(),
+                                                         staged(f.zip), staged(f.province), staged(f.postalCode),
+                                                         code.isEmpty() ? QString() : countries.value(code));
+            QVariantList values;
+            for (const ReturnColumn& column : form.returnColumns) {
+                using S = ReturnColumn::Source;
+                switch (column.source) {
+                case S::PayerKey: values.append(payer); break;
+                case S::Staged: values.append(staged(column.field)); break;
+                case S::StagedQuoted: values.append(QuoteForSql(staged(column.field)).trimmed()); break;
+                case S::StagedTrimmed: values.append(staged(column.field).trimmed()); break;
+                case S::StagedUpper: values.append(staged(column.field).toUpper()); break;
+                case S::StagedNoApostrophes: values.append(staged(column.field).remove(QLatin1Char('\''))); break;
+                case S::RecipientAddress: values.append(address); break;
+                case S::RecipientCityLine: values.append(city); break;
+                default: values.append(payerValue(run, column.source)); break;
+                }
+            }
+            qint64 persId = byNames.value(key4(tin, first, last, name2), -1);
+            if (persId < 0) {
+                const QString list = QuoteForSql(ImportNameList(tin, first, staged(f.middleName).trimmed(), last, name2));
+                persId = byNameList.value(tin.toLower() + QChar(1) + list, 0);
+            }
+            const qint64 number = lastNumber.value(persId, 0) + 1;
+            lastNumber.insert(persId, number);
+            values << persId << QString::number(number) << -1 << QString() << QString() << QString();
+            returns.append(values);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(recording);
+    }
+    qint64 count = 0;
+    ImportRows recorded(db, insert, recording);
+    for (const QVariantList& values : returns) {
+        recorded.run(values);
+        if (++count % 1000 == 0)
+            run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
+    }
+    run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
+
+    // The flag on every recipient of the payer with a return of the form.
+    run.show(QStringLiteral(" Counting tax transactions..."));
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET ") + Bracket(form.tableName) + QStringLiteral(" = -1 WHERE COMPANYID = ? AND ") + Bracket(form.tableName) + QStringLiteral(" = 0 AND EXISTS (SELECT 1 FROM ")
+                   + table + QStringLiteral(" t WHERE t.COMPFEDID = PERSON.COMPANYID AND t.PERSID = PERSON.PersID AND t.")
+                   + r.tin + QStringLiteral(" = PERSON.SSN)"),
+               {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
+
+    // One account-number row per return of the payer that has an account number.
+    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.formCode},
+               QStringLiteral("Reset CONTROLID table"));
+    ImportExec(db,
+               QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
+                              "PERSID, ID_CLIENT, ?, ")
+                   + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
+                   + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
+               {form.formCode, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
+
+    if (form.efileLog) {
+        ImportExec(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {payer, form.formCode},
+                   QStringLiteral("Reset EFileLog"));
+        ImportExec(db,
+                   QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
+                                  "VALUES (?, ?, ?, '2015', 'OO', 'IRS')"),
+                   {payer, QuoteForSql(run.payer.name1).trimmed(), form.formCode}, QStringLiteral("Create EFileLog Record"));
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <functional>
+
+// The payer an import writes for, as the import screen loaded it.
+struct ImportPayer {
+    qint64 key = 0;          // COMPANY.COMPANYID
+    QString tin;             // E_SSN when the payer has one, else COMP_ID
+    QString name1;
+    QString name2;
+    QString address1;
+    QString address2;
+    QString cityLine;        // city, state and ZIP line (ImportPayerCityLine)
+    QString phone;
+    QString type;            // COMPANY.TYPE
+};
+
+// What the steps of one import share: the payer, the form, the mode, the counts the
+// clean-up leaves and where progress captions go. A plain value, so every step runs
+// without a window.
+struct ImportRun {
+    ImportPayer payer;
+    QString formCode;        // "1099DIV"
+    bool append = false;     // true: add to the payer's returns; false: replace them
+    // The counts of the last clean-up.
+    qint64 original = 0;     // staged rows with a TIN before the checks
+    qint64 errors = 0;       // error-list rows of the form code
+    qint64 total = 0;        // staged rows kept
+    // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):
+    // the clean-up's format pass has nothing to do. Rows of a text file are not.
+    bool stagedInStoredForms = false;
+    // Progress captions; each is drawn at once by the screen (no event-loop pass).
+    std::function<void(const QString&)> status;
+
+    void show(const QString& caption) const
+    {
+        if (status)
+            status(caption);
+    }
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+
+#include <stdexcept>
+
+class DBObj;
+
+// A step of an import that failed: the description of the statement (as the SQL error
+// log names it). The frame rolls the whole import back and reports it.
+class ImportFailure : public std::runtime_error {
+public:
+    explicit ImportFailure(const QString& step) : std::runtime_error(step.toStdString()), m_step(step) {}
+    const QString& step() const { return m_step; }
+
+private:
+    QString m_step;
+};
+
+// Runs one statement through the database object (which logs a failure under
+// `description`); a failure is thrown as ImportFailure.
+void ImportExec(DBObj& db, const QString& sql, const QVariantList& params, const QString& description);
+// One statement run for many rows, prepared once. A row the engine refuses is run once
+// more through the database object, which logs it under `description`, and the
+// failure is thrown as ImportFailure.
+class ImportRows {
+public:
+    ImportRows(DBObj& db, const QString& sql, const QString& description);
+    ~ImportRows();
+    ImportRows(const ImportRows&) = delete;
+    ImportRows& operator=(const ImportRows&) = delete;
+    void run(const QVariantList& values);
+
+private:
+    DBObj& m_db;
+    QString m_sql;
+    QString m_description;
+    struct sqlite3_stmt* m_statement = nullptr;
+};
+
+// The first value of a query (null when no row); a failure is thrown as ImportFailure.
+QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params, const QString& description);
+// "[name]".
+QString Bracket(const QString& name);

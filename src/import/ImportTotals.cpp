@@ -1,0 +1,231 @@
+#include "ImportTotals.h"
+
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "Cents.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "Latin1Names.h"
+#include "SqlStatement.h"
+#include "mod1096.h"
+#include "modW3.h"
+
+#include <QStringList>
+
+namespace {
+
+// A sum of amount texts in cents; an amount or total too large to hold fails the import.
+qint64 addAmount(qint64 total, const QString& text, const QString& step)
+{
+    const std::optional<qint64> cents = ValCents(text);
+    const std::optional<qint64> sum = cents ? AddCents(total, *cents) : std::nullopt;
+    if (!sum)
+        throw ImportFailure(step);
+    return *sum;
+}
+
+QString greater(const QString& a, const QString& b)
+{
+    return b.compare(a, Qt::CaseInsensitive) > 0 ? b : a;
+}
+
+} // namespace
+
+void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
+{
+    const Rule1096* rule = Find1096Rule(tableName);
+    if (!rule)
+        return;
+    const qint64 payer = run.payer.key;
+    const QString insertStep = QStringLiteral("Insert Temp1096");
+    run.show(QStringLiteral(" Calculate 1096 tax..."));
+    ImportExec(db, QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096"));
+    ImportExec(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {}, QStringLiteral("Update EMAIL"));
+
+    const QString table = Bracket(rule->formKey);
+    const QString mark = Bracket(rule->formKey);
+    QStringList selected{QStringLiteral("t.") + rule->nameColumn, QStringLiteral("t.") + rule->cityColumn};
+    for (const QString& column : rule->fedTaxColumns)
+        selected.append(QStringLiteral("t.") + column);
+    for (const QString& column : rule->totalColumns)
+        selected.append(QStringLiteral("t.") + column);
+    qint64 count = 0;
+    qint64 fedTax = 0;
+    qint64 total = 0;
+    QString name;
+    QString city;
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
+                                                                         + QStringLiteral(" FROM ") + table
+                                                                         + QStringLiteral(" t WHERE t.COMPFEDID = ? AND t.FINISHED <> 0"));
+        read.Bind({payer});
+        while (read.Step()) {
+            name = count == 0 ? read.Column(0).toString() : greater(name, read.Column(0).toString());
+            city = count == 0 ? read.Column(1).toString() : greater(city, read.Column(1).toString());
+            ++count;
+            int column = 2;
+            for (qsizetype i = 0; i < rule->fedTaxColumns.size(); ++i)
+                fedTax = addAmount(fedTax, read.Column(column++).toString(), insertStep);
+            for (qsizetype i = 0; i < rule->totalColumns.size(); ++i)
+                total = addAmount(total, read.Column(column++).toString(), insertStep);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(insertStep);
+    }
+
+    if (count > 0) {
+        QStringList columns = Latin1Names({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
+                                           "P_CONTACT", "P_EMAIL", "P_PHONE", "P_FAX", "P_SSN", "totCount", "FEDTAX",
+                                           "TotalAmt", "CHKFINAL"});
+        QStringList sources = Latin1Names({"COMPANYID", "COMP_ID", "?", "NAME2", "ADDRESS1", "ADDRESS2", "?", "CONTACTNAME",
+                                           "EMAIL", "TELEPHONE", "FAX", "E_SSN", "?", "?", "?", "''"});
+        QVariantList params{name, city, count, CentsText(fedTax), CentsText(total)};
+        for (const QString& each : Marks1096()) {
+            columns.append(Bracket(each));
+            sources.append(QStringLiteral("?"));
+            params.append(each == rule->formKey ? QStringLiteral("X") : QString(QLatin1String("")));
+        }
+        params.append(payer);
+        ImportExec(db, QStringLiteral("INSERT INTO Temp1096 (") + columns.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ")
+                           + sources.join(QStringLiteral(", ")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID = ?"),
+                   params, insertStep);
+    }
+    const bool totalled =
+        ImportScalar(db, QStringLiteral("SELECT count(*) FROM Temp1096"), {}, insertStep).toLongLong() > 0;
+    const bool kept = ImportScalar(db, QStringLiteral("SELECT count(*) FROM [1096] WHERE COMPFEDID = ? AND ") + mark
+                                           + QStringLiteral(" = 'X'"),
+                                   {payer}, QStringLiteral("Update 1096"))
+                          .toLongLong()
+                      > 0;
+    if (totalled && kept) {
+        run.show(QStringLiteral("Update 1096 info"));
+        const QStringList replaced = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
+                                                  "P_EMAIL", "P_PHONE", "P_FAX", "TOTCOUNT", "FEDTAX", "TOTALAMT"});
+        QStringList assignments;
+        for (const QString& column : replaced)
+            assignments.append(column + QStringLiteral(" = (SELECT Temp1096.") + column
+                               + QStringLiteral(" FROM Temp1096 WHERE Temp1096.COMPFEDID = [1096].COMPFEDID)"));
+        ImportExec(db, QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND ") + mark + QStringLiteral(" = 'X'"),
+                   {payer}, QStringLiteral("Update 1096"));
+    } else if (totalled) {
+        run.show(QStringLiteral("Create 1096 info"));
+        QStringList columns = Latin1Names({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
+                                           "P_CONTACT", "P_EMAIL", "P_PHONE", "P_FAX", "P_SSN", "totCount", "FEDTAX",
+                                           "TotalAmt", "CHKFINAL"});
+        for (const QString& each : Marks1096())
+            columns.append(Bracket(each));
+        const QString list = columns.join(QStringLiteral(", "));
+        ImportExec(db, QStringLiteral("INSERT INTO [1096] (") + list + QStringLiteral(") SELECT ") + list
+                           + QStringLiteral(" FROM Temp1096"),
+                   {}, QStringLiteral("Create 1096 record"));
+    } else if (kept) {
+        ImportExec(db, QStringLiteral("DELETE FROM [1096] WHERE COMPFEDID = ? AND ") + mark + QStringLiteral(" = 'X'"),
+                   {payer}, QStringLiteral("Delete 1096 record"));
+    }
+    ImportExec(db, QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096"));
+}
+
+void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
+{
+    struct Box {
+        const char* column;
+        const char* text;
+    };
+    static const Box types[] = {{"941_CHKBX", "941 (Regular)"},        {"943_CHKBX", "943 (Agricultural)"},
+                                {"944_CHKBX", "944 (Annual)"},         {"MIL_CHKBX", "Military"},
+                                {"CT1_CHKBX", "Railroad (CT-1)"},      {"942_CHKBX", "Household Employer"},
+                                {"MDGVT_CHKBX", "Medicare Govt. Emp."}, {"SICK_CHKBX", "Third-party sick pay"}};
+    static const Box kinds[] = {{"NONEAPPLY", "None Apply"},
+                                {"501cNonGovt", "501c non-govt."},
+                                {"StateNon501c", "State/local non-501c"},
+                                {"State501c", "State/local 501c"},
+                                {"FederalGovt", "Federal govt."}};
+    const QVariantList facts = [&] {
+        try {
+            SqlStatement read =
+                SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT TYPE, KIND FROM COMPANY WHERE COMPANYID = ?"));
+            read.Bind({payerKey});
+            return read.Step() ? QVariantList{read.Column(0), read.Column(1)} : QVariantList{};
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("TYPE"));
+        }
+    }();
+    if (facts.isEmpty())
+        return;
+    auto set = [&](const auto& boxes, const QString& text, const QString& description) {
+        QStringList assignments;
+        QVariantList params;
+        for (const Box& box : boxes) {
+            assignments.append(Bracket(QString::fromLatin1(box.column)) + QStringLiteral(" = ?"));
+            params.append(text == QLatin1String(box.text) ? QStringLiteral("X") : QString(QLatin1String("")));
+        }
+        params.append(payerKey);
+        ImportExec(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ?"),
+                   params, description);
+    };
+    set(types, facts[0].toString(), QStringLiteral("TYPE"));
+    set(kinds, facts[1].toString(), QStringLiteral("KIND"));
+}
+
+void BuildW3FromImport(DBObj& db, ImportRun& run)
+{
+    const qint64 payer = run.payer.key;
+    ImportExec(db, QStringLiteral("UPDATE Company SET EMAIL = '' WHERE EMAIL IS NULL"), {},
+               QStringLiteral("UPDATE Company's EMAIL"));
+    const std::optional<int> rows = BuildTempW3(db, payer, W3Filing::All);
+    if (!rows)
+        throw ImportFailure(QStringLiteral("Insert TempW3"));
+
+    // Box 12 code CC over the completed W-2s.
+    qint64 hired = 0;
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT BX13_COD1, BX13_AMT1, BX13_COD2, BOX13_LN2, BX13_COD3, BOX13_LN3, "
+                                             "BX13_COD4, BOX13_LN4 FROM W2 WHERE COMPFEDID = ? AND YEAR = 'X'"));
+        read.Bind({payer});
+        while (read.Step()) {
+            for (int line = 0; line < 4; ++line) {
+                if (read.Column(line * 2).toString().trimmed().compare(QLatin1String("CC"), Qt::CaseInsensitive) == 0)
+                    hired = addAmount(hired, read.Column(line * 2 + 1).toString(), QStringLiteral("Update TempW3"));
+            }
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Update TempW3"));
+    }
+    ImportExec(db, QStringLiteral("UPDATE TempW3 SET HIRE_WAGE = ?, FILING = NULL"),
+               {hired == 0 ? QString(QLatin1String("")) : CentsText(hired)}, QStringLiteral("Update TempW3"));
+
+    const QStringList copied = Latin1Names({"TOT_FORMS", "E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2", "E_CSZ", "WAGES",
+                                            "FEDTX_WH", "SS_WAGES", "SSTX_WH", "MED_WAGES", "MEDTX_WH", "SS_TIPS",
+                                            "ALLOC_TPS", "ADV_EIC", "DEP_BENF", "NON_PLAN", "DEF_COMP", "HIRE_WAGE",
+                                            "CONTACT_NAME", "EMAIL", "PHONE", "FAX"});
+    const bool kept =
+        ImportScalar(db, QStringLiteral("SELECT count(*) FROM W3 WHERE COMPFEDID = ?"), {payer}, QStringLiteral("Update W3"))
+            .toLongLong()
+        > 0;
+    if (*rows > 0 && kept) {
+        run.show(QStringLiteral("Update W3 info"));
+        QStringList assignments;
+        for (const QString& column : copied)
+            assignments.append(column + QStringLiteral(" = (SELECT TempW3.") + column
+                               + QStringLiteral(" FROM TempW3 WHERE TempW3.COMPFEDID = W3.COMPFEDID ORDER BY TempW3.rowid LIMIT 1)"));
+        ImportExec(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ?"),
+                   {payer}, QStringLiteral("Update W3"));
+        SetW3PayerBoxes(db, payer);
+    } else if (*rows > 0) {
+        run.show(QStringLiteral("Create W3 info"));
+        QStringList columns{QStringLiteral("COMPFEDID"), QStringLiteral("CTRL_NO"), QStringLiteral("E_FEDID")};
+        columns << copied;
+        const QString list = columns.join(QStringLiteral(", "));
+        ImportExec(db, QStringLiteral("INSERT INTO W3 (") + list + QStringLiteral(") SELECT ") + list
+                           + QStringLiteral(" FROM TempW3"),
+                   {}, QStringLiteral("Insert Into W3"));
+        SetW3PayerBoxes(db, payer);
+    } else if (kept) {
+        ImportExec(db, QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = ?"), {payer}, QStringLiteral("Delete W3 record"));
+    }
+}

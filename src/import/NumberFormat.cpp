@@ -1,0 +1,606 @@
+#include "NumberFormat.h"
+
+#include <QDate>
+#include <QStringList>
+#include <QTime>
+
+#include <cmath>
+
+namespace {
+
+// One piece of a format section.
+struct Token {
+    enum Kind { Digit, Point, Comma, Percent, Literal, Exponent, Date, Text } kind;
+    QString text;   // Digit: '0', '#' or '?'; Literal: the text; Date: the code; Exponent: "E+" or "E-"
+};
+
+bool isDateLetter(QChar c)
+{
+    const QChar l = c.toLower();
+    return l == QLatin1Char('y') || l == QLatin1Char('m') || l == QLatin1Char('d') || l == QLatin1Char('h')
+           || l == QLatin1Char('s');
+}
+
+// Splits a format code into its sections at semicolons outside quotes and brackets.
+QStringList sections(const QString& code)
+{
+    QStringList parts;
+    QString current;
+    bool quoted = false;
+    bool bracket = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('\\') && !quoted && i + 1 < code.size()) {
+            current += c;
+            current += code[++i];
+            continue;
+        }
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('['))
+            bracket = true;
+        else if (!quoted && c == QLatin1Char(']'))
+            bracket = false;
+        if (c == QLatin1Char(';') && !quoted && !bracket) {
+            parts.append(current);
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    parts.append(current);
+    return parts;
+}
+
+void appendLiteral(QList<Token>& tokens, const QString& text)
+{
+    if (!tokens.isEmpty() && tokens.last().kind == Token::Literal)
+        tokens.last().text += text;
+    else
+        tokens.append({Token::Literal, text});
+}
+
+QList<Token> tokenize(const QString& section)
+{
+    QList<Token> tokens;
+    const qsizetype n = section.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = section[i];
+        if (c == QLatin1Char('"')) {
+            qsizetype end = section.indexOf(QLatin1Char('"'), i + 1);
+            if (end < 0)
+                end = n;
+            appendLiteral(tokens, section.mid(i + 1, end - i - 1));
+            i = end;
+        } else if (c == QLatin1Char('\\')) {
+            if (i + 1 < n)
+                appendLiteral(tokens, QString(section[++i]));
+        } else if (c == QLatin1Char('_')) {
+            ++i;   // a blank as wide as the next character
+            appendLiteral(tokens, QStringLiteral(" "));
+        } else if (c == QLatin1Char('*')) {
+            ++i;   // repeat fill: nothing in a text
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype end = section.indexOf(QLatin1Char(']'), i + 1);
+            const QString inner = section.mid(i + 1, (end < 0 ? n : end) - i - 1);
+            if (inner.startsWith(QLatin1Char('$'))) {   // [$€-407]: a currency symbol
+                const qsizetype dash = inner.indexOf(QLatin1Char('-'));
+                appendLiteral(tokens, inner.mid(1, dash < 0 ? -1 : dash - 1));
+            } else if (!inner.isEmpty() && isDateLetter(inner[0])) {   // [h] elapsed time
+                tokens.append({Token::Date, inner.toLower()});
+            }
+            i = end < 0 ? n : end;
+        } else if (c == QLatin1Char('0') || c == QLatin1Char('#') || c == QLatin1Char('?')) {
+            tokens.append({Token::Digit, QString(c)});
+        } else if (c == QLatin1Char('.')) {
+            tokens.append({Token::Point, QString()});
+        } else if (c == QLatin1Char(',')) {
+            tokens.append({Token::Comma, QString()});
+        } else if (c == QLatin1Char('%')) {
+            tokens.append({Token::Percent, QString()});
+        } else if (c == QLatin1Char('@')) {
+            tokens.append({Token::Text, QString()});
+        } else if ((c == QLatin1Char('E') || c == QLatin1Char('e')) && i + 1 < n
+                   && (section[i + 1] == QLatin1Char('+') || section[i + 1] == QLatin1Char('-'))) {
+            tokens.append({Token::Exponent, QStringLiteral("E") + section[i + 1]});
+            ++i;
+        } else if (section.mid(i, 5).compare(QLatin1String("AM/PM"), Qt::CaseInsensitive) == 0) {
+            tokens.append({Token::Date, QStringLiteral("am/pm")});
+            i += 4;
+        } else if (section.mid(i, 3).compare(QLatin1String("A/P"), Qt::CaseInsensitive) == 0) {
+            tokens.append({Token::Date, QStringLiteral("a/p")});
+            i += 2;
+        } else if (isDateLetter(c)) {
+            qsizetype end = i;
+            while (end < n && section[end].toLower() == c.toLower())
+                ++end;
+            tokens.append({Token::Date, section.mid(i, end - i).toLower()});
+            i = end - 1;
+        } else {
+            appendLiteral(tokens, QString(c));
+        }
+    }
+    return tokens;
+}
+
+bool hasKind(const QList<Token>& tokens, Token::Kind kind)
+{
+    for (const Token& token : tokens) {
+        if (token.kind == kind)
+            return true;
+    }
+    return false;
+}
+
+const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                               "July",    "August",   "September", "October", "November", "December"};
+const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+
+QDate serialDate(double serial)
+{
+    qint64 day = qint64(std::floor(serial));
+    if (day > 59)
+        --day;   // the 1900 system counts a 29 February 1900 that never was
+    return QDate(1899, 12, 31).addDays(day);
+}
+
+QString pad2(int value)
+{
+    return QString::number(value).rightJustified(2, QLatin1Char('0'));
+}
+
+QString formatDate(double value, const QList<Token>& tokens)
+{
+    const QDate date = serialDate(value);
+    qint64 seconds = std::llround((value - std::floor(value)) * 86400.0);
+    if (seconds >= 86400)
+        seconds = 86399;
+    int hour = int(seconds / 3600);
+    const int minute = int(seconds / 60 % 60);
+    const int second = int(seconds % 60);
+    const bool twelve = hasKind(tokens, Token::Date) && [&] {
+        for (const Token& t : tokens) {
+            if (t.kind == Token::Date && (t.text == QLatin1String("am/pm") || t.text == QLatin1String("a/p")))
+                return true;
+        }
+        return false;
+    }();
+    const bool pm = hour >= 12;
+    if (twelve) {
+        hour %= 12;
+        if (hour == 0)
+            hour = 12;
+    }
+
+    QString out;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind != Token::Date) {
+            if (t.kind == Token::Literal)
+                out += t.text;
+            else if (t.kind == Token::Point)
+                out += QLatin1Char('.');
+            else if (t.kind == Token::Comma)
+                out += QLatin1Char(',');
+            continue;
+        }
+        const QString& code = t.text;
+        const QChar letter = code[0];
+        if (letter == QLatin1Char('y')) {
+            out += code.size() <= 2 ? pad2(date.year() % 100) : QString::number(date.year());
+        } else if (letter == QLatin1Char('d')) {
+            if (code.size() == 1)
+                out += QString::number(date.day());
+            else if (code.size() == 2)
+                out += pad2(date.day());
+            else if (code.size() == 3)
+                out += QString::fromLatin1(kDays[date.dayOfWeek() - 1]).left(3);
+            else
+                out += QString::fromLatin1(kDays[date.dayOfWeek() - 1]);
+        } else if (letter == QLatin1Char('h')) {
+            out += code.size() >= 2 ? pad2(hour) : QString::number(hour);
+        } else if (letter == QLatin1Char('s')) {
+            out += code.size() >= 2 ? pad2(second) : QString::number(second);
+        } else if (letter == QLatin1Char('a')) {
+            if (code == QLatin1String("am/pm"))
+                out += pm ? QStringLiteral("PM") : QStringLiteral("AM");
+            else
+                out += pm ? QStringLiteral("P") : QStringLiteral("A");
+        } else if (letter == QLatin1Char('m')) {
+            // Minutes after an hour or before a second, the month otherwise.
+            bool minutes = false;
+            for (qsizetype j = i - 1; j >= 0; --j) {
+                if (tokens[j].kind == Token::Date) {
+                    minutes = tokens[j].text[0] == QLatin1Char('h');
+                    break;
+                }
+            }
+            for (qsizetype j = i + 1; j < tokens.size() && !minutes; ++j) {
+                if (tokens[j].kind == Token::Date) {
+                    minutes = tokens[j].text[0] == QLatin1Char('s');
+                    break;
+                }
+            }
+            if (minutes && code.size() <= 2)
+                out += code.size() == 2 ? pad2(minute) : QString::number(minute);
+            else if (code.size() == 1)
+                out += QString::number(date.month());
+            else if (code.size() == 2)
+                out += pad2(date.month());
+            else if (code.size() == 3)
+                out += QString::fromLatin1(kMonths[date.month() - 1]).left(3);
+            else if (code.size() == 5)
+                out += QString::fromLatin1(kMonths[date.month() - 1]).left(1);
+            else
+                out += QString::fromLatin1(kMonths[date.month() - 1]);
+        }
+    }
+    return out;
+}
+
+QString groupThousands(const QString& digits)
+{
+    QString out;
+    const qsizetype n = digits.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0)
+            out += QLatin1Char(',');
+        out += digits[i];
+    }
+    return out;
+}
+
+// Fills the integer placeholders right to left; the leftmost one takes every digit left.
+QString fillInteger(const QList<Token>& part, const QString& digits, bool grouping)
+{
+    int placeholders = 0;
+    int zeros = 0;
+    for (const Token& t : part) {
+        if (t.kind == Token::Digit) {
+            ++placeholders;
+            if (t.text != QLatin1String("#"))
+                ++zeros;
+        }
+    }
+    QString value = digits == QLatin1String("0") ? QString() : digits;
+    if (grouping) {
+        // A run of placeholders with separators: the digits grouped, padded to the zeros.
+        const QString padded = value.rightJustified(zeros, QLatin1Char('0'));
+        QString out;
+        bool placed = false;
+        for (const Token& t : part) {
+            if (t.kind == Token::Literal) {
+                out += t.text;
+            } else if (t.kind == Token::Digit && !placed) {
+                out += groupThousands(padded);
+                placed = true;
+            }
+        }
+        return out;
+    }
+    QString out;
+    qsizetype next = value.size();   // digits still to place, taken from the right
+    int seen = 0;
+    for (qsizetype i = part.size() - 1; i >= 0; --i) {
+        const Token& t = part[i];
+        if (t.kind == Token::Literal) {
+            out.prepend(t.text);
+            continue;
+        }
+        if (t.kind != Token::Digit)
+            continue;
+        ++seen;
+        if (seen == placeholders) {
+            out.prepend(value.left(next));
+            if (next == 0 && t.text == QLatin1String("0"))
+                out.prepend(QLatin1Char('0'));
+            else if (next == 0 && t.text == QLatin1String("?"))
+                out.prepend(QLatin1Char(' '));
+            next = 0;
+        } else if (next > 0) {
+            out.prepend(value[--next]);
+        } else if (t.text == QLatin1String("0")) {
+            out.prepend(QLatin1Char('0'));
+        } else if (t.text == QLatin1String("?")) {
+            out.prepend(QLatin1Char(' '));
+        }
+    }
+    return out;
+}
+
+QString fillFraction(const QList<Token>& part, const QString& digits)
+{
+    // Trailing zeros of '#' places are dropped, '?' places show a blank.
+    int places = 0;
+    for (const Token& t : part)
+        places += t.kind == Token::Digit ? 1 : 0;
+    QString shown = digits;
+    int index = places - 1;
+    for (qsizetype i = part.size() - 1; i >= 0 && index >= 0; --i) {
+        if (part[i].kind != Token::Digit)
+            continue;
+        if (shown[index] != QLatin1Char('0') || part[i].text == QLatin1String("0"))
+            break;
+        shown[index] = part[i].text == QLatin1String("?") ? QLatin1Char(' ') : QChar(0);
+        --index;
+    }
+    QString out;
+    int d = 0;
+    for (const Token& t : part) {
+        if (t.kind == Token::Literal)
+            out += t.text;
+        else if (t.kind == Token::Digit) {
+            if (shown[d] != QChar(0))
+                out += shown[d];
+            ++d;
+        }
+    }
+    return out;
+}
+
+QString formatDigits(double value, const QList<Token>& tokens)
+{
+    // Parts: integer tokens, fraction tokens (after the point), exponent tokens.
+    QList<Token> integer;
+    QList<Token> fraction;
+    QList<Token> exponent;
+    QString prefix;
+    QString suffix;
+    bool point = false;
+    bool expo = false;
+    bool grouping = false;
+    int scale = 0;   // commas right of the last integer digit divide by 1000 each
+    int percents = 0;
+    QString exponentSign;
+    qsizetype firstDigit = -1;
+    qsizetype lastDigit = -1;
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        if (tokens[i].kind == Token::Digit) {
+            if (firstDigit < 0)
+                firstDigit = i;
+            lastDigit = i;
+        }
+    }
+    for (qsizetype i = 0; i < tokens.size(); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind == Token::Percent) {
+            ++percents;
+            if (i < firstDigit)
+                prefix += QLatin1Char('%');
+            else
+                suffix += QLatin1Char('%');
+            continue;
+        }
+        if (i < firstDigit) {
+            if (t.kind == Token::Literal)
+                prefix += t.text;
+            continue;
+        }
+        if (i > lastDigit) {
+            if (t.kind == Token::Comma && !point && !expo)
+                ++scale;
+            else if (t.kind == Token::Literal)
+                suffix += t.text;
+            continue;
+        }
+        if (t.kind == Token::Point && !expo) {
+            point = true;
+        } else if (t.kind == Token::Exponent) {
+            expo = true;
+            exponentSign = t.text.mid(1);
+        } else if (t.kind == Token::Comma) {
+            if (!point && !expo) {
+                // A comma followed by more integer digits groups; one before the point scales.
+                bool digitFollows = false;
+                for (qsizetype j = i + 1; j < tokens.size(); ++j) {
+                    if (tokens[j].kind == Token::Point)
+                        break;
+                    if (tokens[j].kind == Token::Digit) {
+                        digitFollows = true;
+                        break;
+                    }
+                }
+                if (digitFollows)
+                    grouping = true;
+                else
+                    ++scale;
+            }
+        } else if (expo) {
+            exponent.append(t);
+        } else if (point) {
+            fraction.append(t);
+        } else {
+            integer.append(t);
+        }
+    }
+
+    double x = std::fabs(value);
+    for (int i = 0; i < percents; ++i)
+        x *= 100.0;
+    for (int i = 0; i < scale; ++i)
+        x /= 1000.0;
+    int places = 0;
+    for (const Token& t : fraction)
+        places += t.kind == Token::Digit ? 1 : 0;
+
+    int power = 0;
+    if (expo && x != 0.0) {
+        int integerPlaces = 0;
+        for (const Token& t : integer)
+            integerPlaces += t.kind == Token::Digit ? 1 : 0;
+        power = int(std::floor(std::log10(x))) - (integerPlaces > 0 ? integerPlaces - 1 : 0);
+        x /= std::pow(10.0, power);
+        if (QString::number(x, 'f', places).startsWith(QStringLiteral("10"))
+            && integerPlaces <= 1) {   // 9.999 rounded up to 10.00
+            x /= 10.0;
+            ++power;
+        }
+    }
+    const QString fixed = QString::number(x, 'f', places);
+    const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
+    const QString whole = dot < 0 ? fixed : fixed.left(dot);
+    const QString fractionDigits = dot < 0 ? QString() : fixed.mid(dot + 1);
+
+    QString out = prefix + fillInteger(integer, whole, grouping);
+    if (point) {
+        const QString fractionText = fillFraction(fraction, fractionDigits);
+        out += QLatin1Char('.') + fractionText;
+    }
+    if (expo) {
+        int zeros = 0;
+        for (const Token& t : exponent)
+            zeros += t.kind == Token::Digit ? 1 : 0;
+        const QString sign = power < 0 ? QStringLiteral("-") : (exponentSign == QLatin1String("+") ? QStringLiteral("+") : QString());
+        out += QLatin1Char('E') + sign + QString::number(std::abs(power)).rightJustified(zeros, QLatin1Char('0'));
+    }
+    return out + suffix;
+}
+
+QString formatSection(double value, const QString& section, bool signShown)
+{
+    const QList<Token> tokens = tokenize(section);
+    if (hasKind(tokens, Token::Date))
+        return formatDate(value, tokens);
+    if (!hasKind(tokens, Token::Digit)) {
+        // Literals only ("\"-\""), or text placeholders: the literals, or General.
+        QString out;
+        bool literals = false;
+        for (const Token& t : tokens) {
+            if (t.kind == Token::Literal) {
+                out += t.text;
+                literals = true;
+            } else if (t.kind == Token::Text) {
+                out += GeneralNumberText(std::fabs(value));
+                literals = true;
+            }
+        }
+        if (!literals)
+            return GeneralNumberText(value);
+        return out;
+    }
+    QString text = formatDigits(value, tokens);
+    if (signShown && value < 0) {
+        // No minus sign for a value that rounds to zero.
+        bool nonZero = false;
+        for (const QChar c : text) {
+            if (c.isDigit() && c != QLatin1Char('0'))
+                nonZero = true;
+        }
+        if (nonZero)
+            text.prepend(QLatin1Char('-'));
+    }
+    return text;
+}
+
+} // namespace
+
+QString BuiltInNumberFormat(int id)
+{
+    switch (id) {
+    case 1: return QStringLiteral("0");
+    case 2: return QStringLiteral("0.00");
+    case 3: return QStringLiteral("#,##0");
+    case 4: return QStringLiteral("#,##0.00");
+    case 9: return QStringLiteral("0%");
+    case 10: return QStringLiteral("0.00%");
+    case 11: return QStringLiteral("0.00E+00");
+    case 14: return QStringLiteral("m/d/yyyy");
+    case 15: return QStringLiteral("d-mmm-yy");
+    case 16: return QStringLiteral("d-mmm");
+    case 17: return QStringLiteral("mmm-yy");
+    case 18: return QStringLiteral("h:mm AM/PM");
+    case 19: return QStringLiteral("h:mm:ss AM/PM");
+    case 20: return QStringLiteral("h:mm");
+    case 21: return QStringLiteral("h:mm:ss");
+    case 22: return QStringLiteral("m/d/yyyy h:mm");
+    case 37: return QStringLiteral("#,##0 ;(#,##0)");
+    case 38: return QStringLiteral("#,##0 ;[Red](#,##0)");
+    case 39: return QStringLiteral("#,##0.00;(#,##0.00)");
+    case 40: return QStringLiteral("#,##0.00;[Red](#,##0.00)");
+    case 45: return QStringLiteral("mm:ss");
+    case 46: return QStringLiteral("[h]:mm:ss");
+    case 47: return QStringLiteral("mm:ss.0");
+    case 48: return QStringLiteral("##0.0E+0");
+    case 49: return QStringLiteral("@");
+    default: return QString();
+    }
+}
+
+QString GeneralNumberText(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("#NUM!");
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0.0)
+        return QStringLiteral("0");
+    if (magnitude >= 1e11 || magnitude < 1e-9) {
+        QString text = QString::number(value, 'E', 5);   // 1.23457E+11
+        const qsizetype e = text.indexOf(QLatin1Char('E'));
+        QString mantissa = text.left(e);
+        if (mantissa.contains(QLatin1Char('.'))) {
+            while (mantissa.endsWith(QLatin1Char('0')))
+                mantissa.chop(1);
+            if (mantissa.endsWith(QLatin1Char('.')))
+                mantissa.chop(1);
+        }
+        const QString exponentText = text.mid(e + 1);
+        const int power = exponentText.toInt();
+        return mantissa + QLatin1Char('E') + (power < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+               + QString::number(std::abs(power)).rightJustified(2, QLatin1Char('0'));
+    }
+    QString text = QString::number(value, 'f', 10);
+    // Ten significant digits at most, trailing zeros dropped.
+    int significant = 0;
+    bool started = false;
+    qsizetype cut = text.size();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!text[i].isDigit())
+            continue;
+        if (text[i] != QLatin1Char('0'))
+            started = true;
+        if (started && ++significant > 10) {
+            cut = i;
+            break;
+        }
+    }
+    if (cut < text.size()) {
+        const qsizetype dot = text.indexOf(QLatin1Char('.'));
+        const int decimals = dot < 0 || cut <= dot ? 0 : int(cut - dot - 1);
+        text = QString::number(value, 'f', decimals);
+    }
+    if (text.contains(QLatin1Char('.'))) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
+}
+
+QString SerialDateText(double serial)
+{
+    const QDate date = serialDate(serial);
+    return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day()) + QLatin1Char('/')
+           + QString::number(date.year());
+}
+
+QString FormatNumber(double value, const QString& formatCode)
+{
+    if (formatCode.isEmpty() || formatCode.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return GeneralNumberText(value);
+    const QStringList parts = sections(formatCode);
+    for (const QString& part : parts) {
+        if (part.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0 && parts.size() == 1)
+            return GeneralNumberText(value);
+    }
+    if (value < 0 && parts.size() >= 2)
+        return formatSection(std::fabs(value), parts[1], false);
+    if (value == 0 && parts.size() >= 3)
+        return formatSection(value, parts[2], false);
+    const QString& first = parts[0];
+    if (first.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0)
+        return GeneralNumberText(value);
+    return formatSection(value, first, true);
+}

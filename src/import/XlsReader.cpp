@@ -1,0 +1,106 @@
+#include "XlsReader.h"
+
+#include "NumberFormat.h"
+
+#include <QDate>
+#include <QFile>
+
+#include <freexl.h>
+
+namespace {
+
+class FreeXlHandle {
+public:
+    ~FreeXlHandle()
+    {
+        if (m_handle)
+            freexl_close(m_handle);
+    }
+    const void** out() { return &m_handle; }
+    const void* get() const { return m_handle; }
+
+private:
+    const void* m_handle = nullptr;
+};
+
+SheetRead failed(WorkbookStatus status, const QString& detail)
+{
+    SheetRead read;
+    read.status = status;
+    read.detail = detail;
+    return read;
+}
+
+QString cellText(const FreeXL_CellValue& value)
+{
+    switch (value.type) {
+    case FREEXL_CELL_INT:
+        return QString::number(value.value.int_value);
+    case FREEXL_CELL_DOUBLE:
+        return GeneralNumberText(value.value.double_value);
+    case FREEXL_CELL_TEXT:
+    case FREEXL_CELL_SST_TEXT:
+        return QString::fromUtf8(value.value.text_value);
+    case FREEXL_CELL_DATE: {
+        const QDate date = QDate::fromString(QString::fromLatin1(value.value.text_value), QStringLiteral("yyyy-MM-dd"));
+        return date.isValid() ? QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day())
+                                    + QLatin1Char('/') + QString::number(date.year())
+                              : QString::fromLatin1(value.value.text_value);
+    }
+    case FREEXL_CELL_DATETIME:
+    case FREEXL_CELL_TIME:
+        return QString::fromLatin1(value.value.text_value);
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+SheetRead ReadXlsSheet(const QString& path, const QString& sheetName, SheetRange range)
+{
+    FreeXlHandle handle;
+    const QByteArray name = QFile::encodeName(path);
+    if (freexl_open(name.constData(), handle.out()) != FREEXL_OK || !handle.get())
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
+
+    unsigned int sheets = 0;
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook lists no sheets."));
+    int found = -1;
+    for (unsigned int i = 0; i < sheets && found < 0; ++i) {
+        const char* sheet = nullptr;
+        if (freexl_get_worksheet_name(handle.get(), static_cast<unsigned short>(i), &sheet) == FREEXL_OK && sheet
+            && QString::fromUtf8(sheet).compare(sheetName, Qt::CaseInsensitive) == 0)
+            found = int(i);
+    }
+    if (found < 0)
+        return failed(WorkbookStatus::NoSheet, QStringLiteral("The workbook has no sheet ") + sheetName + QLatin1Char('.'));
+    unsigned int rows = 0;
+    unsigned short columns = 0;
+    if (freexl_select_active_worksheet(handle.get(), static_cast<unsigned short>(found)) != FREEXL_OK
+        || freexl_worksheet_dimensions(handle.get(), &rows, &columns) != FREEXL_OK)
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet cannot be read."));
+    if (range.lastRow > 0 && rows > range.lastRow)
+        rows = static_cast<unsigned int>(range.lastRow);
+    if (range.lastColumn > 0 && columns > range.lastColumn)
+        columns = static_cast<unsigned short>(range.lastColumn);
+
+    SheetRead read;
+    read.status = WorkbookStatus::Read;
+    read.rows.reserve(rows);
+    for (unsigned int r = 0; r < rows; ++r) {
+        QStringList line;
+        line.reserve(columns);
+        for (unsigned short c = 0; c < columns; ++c) {
+            FreeXL_CellValue value;
+            if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
+                return failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read."));
+            line.append(cellText(value));
+        }
+        while (!line.isEmpty() && line.last().isEmpty())
+            line.removeLast();
+        read.rows.append(line);
+    }
+    return read;
+}

@@ -1,0 +1,400 @@
+#include "XlsxReader.h"
+
+#include "NumberFormat.h"
+
+#include <QFile>
+#include <QHash>
+#include <QXmlStreamReader>
+
+#include <zip.h>
+
+#include <optional>
+
+namespace {
+
+// Why a part could not be had.
+struct PartFailure {
+    WorkbookStatus status;
+    QString detail;
+};
+
+class ZipArchive {
+public:
+    explicit ZipArchive(const WorkbookLimits& limits) : m_limits(limits) {}
+    ~ZipArchive()
+    {
+        if (m_zip)
+            zip_discard(m_zip);
+    }
+
+    std::optional<PartFailure> open(const QString& path)
+    {
+        int error = 0;
+        const QByteArray name = QFile::encodeName(path);
+        m_zip = zip_open(name.constData(), ZIP_RDONLY, &error);
+        if (!m_zip)
+            return PartFailure{WorkbookStatus::Damaged, QStringLiteral("The workbook is not a readable archive.")};
+        if (zip_get_num_entries(m_zip, 0) > m_limits.maxEntries)
+            return PartFailure{WorkbookStatus::Refused, QStringLiteral("The workbook holds too many parts.")};
+        return std::nullopt;
+    }
+
+    bool has(const QString& part) const
+    {
+        return zip_name_locate(m_zip, part.toUtf8().constData(), 0) >= 0;
+    }
+
+    // The inflated part, counted against the limits as it is read.
+    std::optional<PartFailure> read(const QString& part, QByteArray& out)
+    {
+        out.clear();
+        const QByteArray name = part.toUtf8();
+        zip_stat_t stat;
+        zip_stat_init(&stat);
+        if (zip_stat(m_zip, name.constData(), 0, &stat) != 0)
+            return PartFailure{WorkbookStatus::Damaged, QStringLiteral("The workbook lacks the part ") + part + QLatin1Char('.')};
+        if ((stat.valid & ZIP_STAT_SIZE)
+            && (qint64(stat.size) > m_limits.maxPartBytes || m_total + qint64(stat.size) > m_limits.maxTotalBytes))
+            return PartFailure{WorkbookStatus::Refused, QStringLiteral("A part of the workbook is too large.")};
+        zip_file_t* file = zip_fopen(m_zip, name.constData(), 0);
+        if (!file)
+            return PartFailure{WorkbookStatus::Damaged, QStringLiteral("A part of the workbook cannot be opened.")};
+        if ((stat.valid & ZIP_STAT_SIZE) && stat.size > 0)
+            out.reserve(qsizetype(stat.size));
+        char buffer[65536];
+        std::optional<PartFailure> failure;
+        for (;;) {
+            const zip_int64_t got = zip_fread(file, buffer, sizeof buffer);
+            if (got < 0) {
+                failure = PartFailure{WorkbookStatus::Damaged, QStringLiteral("A part of the workbook is damaged.")};
+                break;
+            }
+            if (got == 0)
+                break;
+            m_total += got;
+            if (out.size() + got > m_limits.maxPartBytes || m_total > m_limits.maxTotalBytes) {
+                failure = PartFailure{WorkbookStatus::Refused, QStringLiteral("A part of the workbook is too large.")};
+                break;
+            }
+            out.append(buffer, qsizetype(got));
+        }
+        zip_fclose(file);
+        if (failure)
+            out.clear();
+        return failure;
+    }
+
+private:
+    const WorkbookLimits& m_limits;
+    zip_t* m_zip = nullptr;
+    qint64 m_total = 0;
+};
+
+// Reads the next token, refusing a DTD.
+bool nextToken(QXmlStreamReader& xml, std::optional<PartFailure>& failure)
+{
+    if (xml.atEnd())
+        return false;
+    xml.readNext();
+    if (xml.tokenType() == QXmlStreamReader::DTD) {
+        failure = PartFailure{WorkbookStatus::Refused, QStringLiteral("The workbook carries a document type definition.")};
+        return false;
+    }
+    if (xml.hasError()) {
+        failure = PartFailure{WorkbookStatus::Damaged, QStringLiteral("A part of the workbook is not well-formed XML.")};
+        return false;
+    }
+    return true;
+}
+
+QString resolveTarget(const QString& base, const QString& target)
+{
+    if (target.startsWith(QLatin1Char('/')))
+        return target.mid(1);
+    QStringList parts = base.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& piece : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (piece == QLatin1String(".."))
+            parts.removeLast();
+        else if (piece != QLatin1String("."))
+            parts.append(piece);
+    }
+    return parts.join(QLatin1Char('/'));
+}
+
+QString folderOf(const QString& part)
+{
+    const qsizetype slash = part.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : part.left(slash);
+}
+
+QString relsOf(const QString& part)
+{
+    return folderOf(part) + QStringLiteral("/_rels/") + part.mid(part.lastIndexOf(QLatin1Char('/')) + 1)
+           + QStringLiteral(".rels");
+}
+
+// Relationship id -> target part, from a .rels part.
+std::optional<PartFailure> readRelationships(ZipArchive& zip, const QString& relsPart, const QString& base,
+                                             QHash<QString, QString>& targets, QString* officeDocument = nullptr)
+{
+    QByteArray bytes;
+    if (auto failure = zip.read(relsPart, bytes))
+        return failure;
+    QXmlStreamReader xml(bytes);
+    std::optional<PartFailure> failure;
+    while (nextToken(xml, failure)) {
+        if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            const QString target = resolveTarget(base, a.value(QLatin1String("Target")).toString());
+            targets.insert(a.value(QLatin1String("Id")).toString(), target);
+            if (officeDocument && a.value(QLatin1String("Type")).endsWith(QLatin1String("/officeDocument")))
+                *officeDocument = target;
+        }
+    }
+    return failure;
+}
+
+std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& part, QStringList& strings)
+{
+    QByteArray bytes;
+    if (auto failure = zip.read(part, bytes))
+        return failure;
+    QXmlStreamReader xml(bytes);
+    std::optional<PartFailure> failure;
+    QString current;
+    bool inItem = false;
+    int phonetic = 0;
+    while (nextToken(xml, failure)) {
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("si")) {
+                inItem = true;
+                current.clear();
+            } else if (xml.name() == QLatin1String("rPh")) {
+                ++phonetic;
+            } else if (xml.name() == QLatin1String("t") && inItem && phonetic == 0) {
+                current += xml.readElementText();
+                if (xml.hasError())
+                    return PartFailure{WorkbookStatus::Damaged, QStringLiteral("The shared strings are damaged.")};
+            }
+        } else if (xml.isEndElement()) {
+            if (xml.name() == QLatin1String("si")) {
+                strings.append(current);
+                inItem = false;
+            } else if (xml.name() == QLatin1String("rPh")) {
+                --phonetic;
+            }
+        }
+    }
+    return failure;
+}
+
+// The number format code of each cell style (index into cellXfs).
+std::optional<PartFailure> readStyles(ZipArchive& zip, const QString& part, QStringList& styleFormats)
+{
+    QByteArray bytes;
+    if (auto failure = zip.read(part, bytes))
+        return failure;
+    QXmlStreamReader xml(bytes);
+    std::optional<PartFailure> failure;
+    QHash<int, QString> custom;
+    bool inCellXfs = false;
+    while (nextToken(xml, failure)) {
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("numFmt")) {
+                custom.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
+                              xml.attributes().value(QLatin1String("formatCode")).toString());
+            } else if (xml.name() == QLatin1String("cellXfs")) {
+                inCellXfs = true;
+            } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
+                const int id = xml.attributes().value(QLatin1String("numFmtId")).toInt();
+                styleFormats.append(custom.contains(id) ? custom.value(id) : BuiltInNumberFormat(id));
+                xml.skipCurrentElement();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs")) {
+            inCellXfs = false;
+        }
+    }
+    return failure;
+}
+
+// "AB12" -> column 28, row 12.
+bool parseReference(QStringView ref, int& column, qint64& row)
+{
+    column = 0;
+    qsizetype i = 0;
+    while (i < ref.size() && ref[i].isLetter()) {
+        column = column * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+        ++i;
+    }
+    if (column == 0 || i == ref.size())
+        return false;
+    bool ok = false;
+    row = ref.mid(i).toLongLong(&ok);
+    return ok && row > 0;
+}
+
+SheetRead failed(const PartFailure& failure)
+{
+    SheetRead read;
+    read.status = failure.status;
+    read.detail = failure.detail;
+    return read;
+}
+
+QString displayed(const QString& type, const QString& value, const QString& inlineText, int style,
+                  const QStringList& sharedStrings, const QStringList& styleFormats)
+{
+    if (type == QLatin1String("s")) {
+        const int index = value.toInt();
+        return index >= 0 && index < sharedStrings.size() ? sharedStrings[index] : QString();
+    }
+    if (type == QLatin1String("inlineStr"))
+        return inlineText;
+    if (type == QLatin1String("b"))
+        return value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d"))
+        return value;
+    if (value.isEmpty())
+        return QString();
+    bool ok = false;
+    const double number = value.toDouble(&ok);
+    if (!ok)
+        return value;
+    const QString format = style >= 0 && style < styleFormats.size() ? styleFormats[style] : QString();
+    if (format == QLatin1String("@"))
+        return GeneralNumberText(number);
+    return FormatNumber(number, format);
+}
+
+std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, SheetRange range,
+                                     const QStringList& sharedStrings, const QStringList& styleFormats,
+                                     QList<QStringList>& rows)
+{
+    QByteArray bytes;
+    if (auto failure = zip.read(part, bytes))
+        return failure;
+    QXmlStreamReader xml(bytes);
+    std::optional<PartFailure> failure;
+    qint64 currentRow = 0;
+    int nextColumn = 1;
+    while (nextToken(xml, failure)) {
+        if (!xml.isStartElement())
+            continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("row")) {
+            const QXmlStreamAttributes rowAttributes = xml.attributes();
+            const QStringView r = rowAttributes.value(QLatin1String("r"));
+            currentRow = r.isEmpty() ? currentRow + 1 : r.toLongLong();
+            nextColumn = 1;
+            if (range.lastRow > 0 && currentRow > range.lastRow)
+                break;
+            continue;
+        }
+        if (name != QLatin1String("c"))
+            continue;
+        const QXmlStreamAttributes attributes = xml.attributes();
+        int column = nextColumn;
+        qint64 row = currentRow;
+        const QStringView ref = attributes.value(QLatin1String("r"));
+        if (!ref.isEmpty() && !parseReference(ref, column, row))
+            return PartFailure{WorkbookStatus::Damaged, QStringLiteral("A cell reference of the sheet is damaged.")};
+        nextColumn = column + 1;
+        const QString type = attributes.value(QLatin1String("t")).toString();
+        const int style = attributes.hasAttribute(QLatin1String("s")) ? attributes.value(QLatin1String("s")).toInt() : -1;
+        QString value;
+        QString inlineText;
+        // The cell's children: <v>, <f>, <is><t>..</t></is>.
+        while (nextToken(xml, failure)) {
+            if (xml.isEndElement() && xml.name() == QLatin1String("c"))
+                break;
+            if (!xml.isStartElement())
+                continue;
+            if (xml.name() == QLatin1String("v"))
+                value = xml.readElementText();
+            else if (xml.name() == QLatin1String("t"))
+                inlineText += xml.readElementText();
+            else if (xml.name() == QLatin1String("f") || xml.name() == QLatin1String("rPh"))
+                xml.skipCurrentElement();
+        }
+        if (failure)
+            return failure;
+        if (row < 1 || (range.lastRow > 0 && row > range.lastRow) || (range.lastColumn > 0 && column > range.lastColumn))
+            continue;
+        const QString text = displayed(type, value, inlineText, style, sharedStrings, styleFormats);
+        if (text.isEmpty())
+            continue;
+        while (rows.size() < row)
+            rows.append(QStringList());
+        QStringList& line = rows[row - 1];
+        while (line.size() < column)
+            line.append(QString());
+        line[column - 1] = text;
+    }
+    return failure;
+}
+
+} // namespace
+
+SheetRead ReadXlsxSheet(const QString& path, const QString& sheetName, SheetRange range, const WorkbookLimits& limits)
+{
+    ZipArchive zip(limits);
+    if (auto failure = zip.open(path))
+        return failed(*failure);
+
+    QString workbookPart = QStringLiteral("xl/workbook.xml");
+    QHash<QString, QString> rootTargets;
+    if (zip.has(QStringLiteral("_rels/.rels"))) {
+        QString office;
+        if (auto failure = readRelationships(zip, QStringLiteral("_rels/.rels"), QString(), rootTargets, &office))
+            return failed(*failure);
+        if (!office.isEmpty())
+            workbookPart = office;
+    }
+    const QString base = folderOf(workbookPart);
+    QHash<QString, QString> targets;
+    if (auto failure = readRelationships(zip, relsOf(workbookPart), base, targets))
+        return failed(*failure);
+
+    // The sheet's relationship id, from the workbook's sheet list.
+    QByteArray bytes;
+    if (auto failure = zip.read(workbookPart, bytes))
+        return failed(*failure);
+    QString sheetPart;
+    {
+        QXmlStreamReader xml(bytes);
+        std::optional<PartFailure> failure;
+        while (nextToken(xml, failure)) {
+            if (xml.isStartElement() && xml.name() == QLatin1String("sheet")
+                && xml.attributes().value(QLatin1String("name")).compare(sheetName, Qt::CaseInsensitive) == 0) {
+                for (const QXmlStreamAttribute& a : xml.attributes()) {
+                    if (a.name() == QLatin1String("id"))
+                        sheetPart = targets.value(a.value().toString());
+                }
+                break;
+            }
+        }
+        if (failure)
+            return failed(*failure);
+    }
+    if (sheetPart.isEmpty())
+        return failed({WorkbookStatus::NoSheet, QStringLiteral("The workbook has no sheet ") + sheetName + QLatin1Char('.')});
+
+    QStringList sharedStrings;
+    QStringList styleFormats;
+    for (auto it = targets.cbegin(); it != targets.cend(); ++it) {
+        const QString& target = it.value();
+        std::optional<PartFailure> failure;
+        if (target.endsWith(QLatin1String("sharedStrings.xml")))
+            failure = readSharedStrings(zip, target, sharedStrings);
+        else if (target.endsWith(QLatin1String("styles.xml")))
+            failure = readStyles(zip, target, styleFormats);
+        if (failure)
+            return failed(*failure);
+    }
+
+    SheetRead read;
+    if (auto failure = readSheet(zip, sheetPart, range, sharedStrings, styleFormats, read.rows))
+        return failed(*failure);
+    read.status = WorkbookStatus::Read;
+    return read;
+}

@@ -1,0 +1,472 @@
+#include "frmDataImportPrep.h"
+
+#include "ClickableLabel.h"
+#include "ImportForm.h"
+#include "ImportFormTypes.h"
+#include "ImportFrame.h"
+#include "ImportPayer.h"
+#include "PayerScreenQueries.h"
+
+#include "AppPath.h"
+#include "DBObj.h"
+#include "FileChooser.h"
+#include "MsgBoxHooked.h"
+#include "Prompter.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Import Data");
+
+QString counted(qint64 count)
+{
+    // "##,###,##0"
+    QString digits = QString::number(count < 0 ? -count : count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return (count < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+template <typename T>
+T* named(T* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+} // namespace
+
+frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser& files, QWidget* parent)
+    : QDialog(parent), m_db(db), m_prompter(prompter), m_files(files)
+{
+    setObjectName(QStringLiteral("frmDataImportPrep"));
+    setWindowTitle(kTitle);
+    setModal(true);
+
+    cboCompany = named(new QComboBox(this), "cboCompany");
+    cboCompany->setEditable(true);
+    cboCompany->setInsertPolicy(QComboBox::NoInsert);
+    cboCompany->setMaxVisibleItems(16);
+    cboTaxForm = named(new QComboBox(this), "cboTaxForm");
+    cboTaxForm->setEditable(true);
+    cboTaxForm->setInsertPolicy(QComboBox::NoInsert);
+    cboTaxForm->setMaxVisibleItems(16);
+    optSpreadsheet = named(new QRadioButton(QStringLiteral("Spreadsheet (Excel)"), this), "optSpreadsheet");
+    optASCII = named(new QRadioButton(QStringLiteral("ASCII (Text)"), this), "optASCII");
+    optNone = named(new QRadioButton(QStringLiteral("Mix"), this), "optNone");
+    optSSN = named(new QRadioButton(QStringLiteral("All SSN"), this), "optSSN");
+    optEIN = named(new QRadioButton(QStringLiteral("All EIN"), this), "optEIN");
+    auto* sourceGroup = new QButtonGroup(this);
+    sourceGroup->addButton(optSpreadsheet);
+    sourceGroup->addButton(optASCII);
+    auto* tinGroup = new QButtonGroup(this);
+    tinGroup->addButton(optNone);
+    tinGroup->addButton(optSSN);
+    tinGroup->addButton(optEIN);
+    optNone->setChecked(true);
+    lblRecordNumber = named(new QLabel(QStringLiteral("# of Records to Import:"), this), "lblRecordNumber");
+    txtExcelRecord = named(new QLineEdit(this), "txtExcelRecord");
+    txtExcelRecord->installEventFilter(this);
+    txtYear = named(new QLineEdit(QStringLiteral("Year"), this), "txtYear");
+    txtYear->installEventFilter(this);
+    txtYear->setVisible(false);
+    txtOriginal = named(new QLineEdit(this), "txtOriginal");
+    txtErrors = named(new QLineEdit(this), "txtErrors");
+    txtTotal = named(new QLineEdit(this), "txtTotal");
+    for (QLineEdit* carrier : {txtOriginal, txtErrors, txtTotal})
+        carrier->setVisible(false);
+    cmdImport = named(new QPushButton(QStringLiteral("Import"), this), "cmdImport");
+    cmdImport->setToolTip(QStringLiteral(" Import tax file for this payer "));
+    cmdDBReset = named(new QPushButton(QStringLiteral("Reset Database"), this), "cmdDBReset");
+    cmdDBReset->setToolTip(QStringLiteral(" Delete the imported tax file "));
+    cmdTemplate = named(new QPushButton(QStringLiteral("Get Template"), this), "cmdTemplate");
+    cmdImportHelp = named(new QPushButton(QStringLiteral("Help"), this), "cmdImportHelp");
+    cmdImportHelp->setToolTip(QStringLiteral("Open the Help file"));
+    cmdClose = named(new QPushButton(QStringLiteral("Close"), this), "cmdClose");
+    SSPanel = named(new QLabel(this), "SSPanel");
+    SSPanel->setFrameShape(QFrame::Panel);
+    SSPanel->setFrameShadow(QFrame::Sunken);
+    lblDirectory = named(new QLabel(this), "lblDirectory");
+    lblDirectory->setVisible(false);
+    lblCSV = named(new ClickableLabel(QStringLiteral("Instructions for importing from CSV files"), this), "lblCSV");
+    lblCSV->makeLink(true);
+    gridExcel = named(new QTableWidget(2, 2, this), "gridExcel");
+    gridExcel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+    auto* choices = new QGridLayout;
+    choices->addWidget(new QLabel(QStringLiteral("Payer/Company:"), this), 0, 0);
+    choices->addWidget(cboCompany, 0, 1, 1, 3);
+    choices->addWidget(new QLabel(QStringLiteral("Select Import Template:"), this), 1, 0);
+    choices->addWidget(cboTaxForm, 1, 1);
+    choices->addWidget(txtYear, 1, 2);
+    choices->addWidget(new QLabel(QStringLiteral("Choose Format to Import:"), this), 2, 0);
+    choices->addWidget(optSpreadsheet, 2, 1);
+    choices->addWidget(optASCII, 2, 2);
+    auto* tinBox = new QGroupBox(QStringLiteral("TIN"), this);
+    auto* tinLayout = new QHBoxLayout(tinBox);
+    tinLayout->addWidget(optNone);
+    tinLayout->addWidget(optSSN);
+    tinLayout->addWidget(optEIN);
+    choices->addWidget(tinBox, 3, 1, 1, 2);
+    choices->addWidget(lblRecordNumber, 4, 0);
+    choices->addWidget(txtExcelRecord, 4, 1);
+    choices->addWidget(lblCSV, 5, 0, 1, 3);
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdImport, cmdDBReset, cmdTemplate, cmdImportHelp, cmdClose})
+        buttons->addWidget(button);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(choices);
+    layout->addWidget(gridExcel, 1);
+    layout->addLayout(buttons);
+    layout->addWidget(SSPanel);
+
+    connect(cboCompany, &QComboBox::activated, this, &frmDataImportPrep::cboCompany_Click);
+    connect(cboCompany->lineEdit(), &QLineEdit::returnPressed, this, &frmDataImportPrep::cboCompany_Click);
+    connect(cboTaxForm, &QComboBox::currentIndexChanged, this, &frmDataImportPrep::cboTaxForm_Click);
+    connect(cmdImport, &QPushButton::clicked, this, &frmDataImportPrep::cmdImport_Click);
+    connect(cmdImportHelp, &QPushButton::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
+    connect(lblCSV, &ClickableLabel::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmDataImportPrep::cmdClose_Click);
+}
+
+void frmDataImportPrep::Form_Load()
+{
+    PayerList();
+    FillFormTypeList();
+    selectFirstFormType();
+    ResetImportChoices();
+    DisableImportCommands();
+    setStyleSheet(QStringLiteral("QDialog, QLabel, QGroupBox { background-color: #E0E0E0; }"));
+    if (!m_payer)
+        cboCompany->setEditText(QStringLiteral("Select Payer"));
+}
+
+void frmDataImportPrep::presetPayer(qint64 key)
+{
+    for (int i = 0; i < cboCompany->count(); ++i) {
+        if (cboCompany->itemData(i).toLongLong() == key) {
+            cboCompany->setCurrentIndex(i);
+            cboCompany_Click();
+            return;
+        }
+    }
+}
+
+void frmDataImportPrep::PayerList()
+{
+    cboCompany->clear();
+    for (const ImportPayerEntry& entry : ImportPayerEntries(m_db))
+        cboCompany->addItem(entry.text, entry.key);
+}
+
+void frmDataImportPrep::FillFormTypeList()
+{
+    const QSignalBlocker block(cboTaxForm);
+    cboTaxForm->clear();
+    for (const ImportFormType& type : ImportFormTypes())
+        cboTaxForm->addItem(type.caption);
+    cboTaxForm->setCurrentIndex(-1);
+}
+
+void frmDataImportPrep::ResetImportChoices()
+{
+    cboTaxForm->setEditText(QString());
+    optASCII->setChecked(false);
+    optSpreadsheet->setChecked(true);
+}
+
+void frmDataImportPrep::DisableImportCommands()
+{
+    cmdDBReset->setEnabled(false);
+    cmdTemplate->setEnabled(false);
+    cmdImport->setEnabled(false);
+    SSPanel->setVisible(false);
+}
+
+void frmDataImportPrep::EnableImportCommands()
+{
+    cmdDBReset->setEnabled(true);
+    cmdImport->setEnabled(true);
+    cmdTemplate->setEnabled(true);
+    SSPanel->setVisible(true);
+}
+
+void frmDataImportPrep::selectFirstFormType()
+{
+    if (cboTaxForm->currentIndex() != 0)
+        cboTaxForm->setCurrentIndex(0);
+    else
+        cboTaxForm_Click();
+}
+
+bool frmDataImportPrep::payerChosen() const
+{
+    const QString text = cboCompany->currentText();
+    return !text.isEmpty() && text != QLatin1String("Select Payer") && m_payer.has_value();
+}
+
+void frmDataImportPrep::showStatus(const QString& caption)
+{
+    SSPanel->setText(caption);
+    SSPanel->repaint();
+}
+
+void frmDataImportPrep::cboCompany_Click()
+{
+    const QString typed = cboCompany->currentText().toUpper();
+    int found = -1;
+    for (int i = 0; i < cboCompany->count() && found < 0; ++i) {
+        if (!typed.isEmpty() && cboCompany->itemText(i).toUpper().startsWith(typed))
+            found = i;
+    }
+    std::optional<ImportPayer> payer;
+    if (found >= 0) {
+        cboCompany->setCurrentIndex(found);
+        payer = LoadImportPayer(m_db, cboCompany->itemData(found).toLongLong());
+    }
+    if (!payer) {
+        m_payer.reset();
+        DisableImportCommands();
+        cboCompany->setEditText(QStringLiteral("Select Payer"));
+        cboTaxForm->setEditText(QStringLiteral("Select Template"));
+        return;
+    }
+    m_payer = payer;
+    EnableImportCommands();
+    selectFirstFormType();
+    txtExcelRecord->setFocus();
+}
+
+void frmDataImportPrep::cboTaxForm_Click()
+{
+    const QString caption = cboTaxForm->currentText();
+    const ImportFormType* type = FindImportFormType(caption);
+    if (type && !type->formCode.isEmpty())
+        m_formList = type->formCode;
+    if (!caption.isEmpty()) {
+        cmdDBReset->setEnabled(true);
+        cmdTemplate->setEnabled(true);
+        txtYear->setVisible(caption == QLatin1String("W-2C"));
+    }
+    SSPanel->clear();
+    if (caption == QLatin1String("1095-B") || caption == QLatin1String("1095-C")) {
+        const bool b = caption == QLatin1String("1095-B");
+        const QString part = b ? QStringLiteral("Part IV") : QStringLiteral("Part III");
+        m_prompter.msgBox(QStringLiteral("When importing ") + caption + QStringLiteral(" data, a maximum of 6 covered individuals can be imported in ")
+                              + part + QStringLiteral(".\r\n\r\nIf there are more than 6 covered individuals all others will need to be "
+                                                      "manually entered on the form on tab ")
+                              + part + QStringLiteral(" (Continued) after importing the initial data."),
+                          0, caption + QStringLiteral(" Import Notice"));
+    }
+    lblRecordNumber->setVisible(true);
+    txtExcelRecord->setVisible(true);
+}
+
+void frmDataImportPrep::cancelled()
+{
+    m_append = false;
+    txtExcelRecord->clear();
+    cmdImport->setEnabled(false);
+}
+
+void frmDataImportPrep::cmdImport_Click()
+{
+    SSPanel->setVisible(true);
+    const QString caption = cboTaxForm->currentText();
+    const int info = int(MsgIcon::Information);
+    if (!payerChosen()) {
+        m_prompter.msgBox(QStringLiteral("Please select a payer first."), info, kTitle);
+        return;
+    }
+    if (!optSpreadsheet->isChecked() && !optASCII->isChecked()) {
+        m_prompter.msgBox(QStringLiteral("Please select data file format first."), info, kTitle);
+        return;
+    }
+    // A typed text that names no form type is refused like an empty one.
+    if (caption.isEmpty() || !FindImportFormType(caption)) {
+        m_prompter.msgBox(QStringLiteral("Please select type of tax form."), info, kTitle);
+        return;
+    }
+    if (txtExcelRecord->text().isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("Please enter number of records to import."), info, kTitle);
+        txtExcelRecord->setFocus();
+        return;
+    }
+    const bool recipients = caption == QLatin1String("Recipients List");
+    const QString question =
+        recipients ? QStringLiteral("You are about to import a list of recipients for this payer/company?     \r\n\r\n"
+                                    "Please select whether you would like to overwrite existing recipient records or add to "
+                                    "existing recipient records.\r\n")
+                   : QStringLiteral("You are about to import a list of tax data of ") + caption
+                         + QStringLiteral(" for this payer/company?  \r\n\r\nPlease select whether you would like to overwrite existing ")
+                         + caption + QStringLiteral(" records or add to existing ") + caption + QStringLiteral(" records.");
+    const MsgResult answer = MsgBoxHooked(m_prompter, question, kTitle, int(MsgIcon::Question), 512, 0, 0,
+                                          QStringLiteral("Overwrite"), QStringLiteral("Add"), QStringLiteral("Cancel"));
+    if (answer == MsgResult::Yes) {
+        m_append = false;
+    } else if (answer == MsgResult::No) {
+        m_append = true;
+    } else {
+        cancelled();
+        return;
+    }
+
+    if (optSpreadsheet->isChecked()) {
+        importSpreadsheet(caption);
+        return;
+    }
+    // The text path.
+    if (recipients) {
+        m_prompter.msgBox(QStringLiteral("You should save recipients list\r\nin Excel file format before continue the process."),
+                          info, kTitle);
+        return;
+    }
+    showStatus(QStringLiteral(" Tax file import is canceled."));
+    cancelled();
+}
+
+void frmDataImportPrep::importSpreadsheet(const QString& caption)
+{
+    const ImportFormType* type = FindImportFormType(caption);
+    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
+    if (!form) {
+        // The form types whose import is not built run no step.
+        showStatus(QStringLiteral(" Tax file import is canceled."));
+        cancelled();
+        return;
+    }
+    bool isNumber = false;
+    const int year = txtYear->text().toInt(&isNumber);
+    if (isNumber && year > 2015 && txtYear->text() != QLatin1String("Year")) {
+        m_prompter.msgBox(QStringLiteral("Invalid year. Please select other year."), int(MsgIcon::Critical), kTitle);
+        return;
+    }
+    txtOriginal->clear();
+    txtErrors->clear();
+    txtTotal->clear();
+
+    FileChooser::Request request;
+    request.title = QStringLiteral("Open Tax File");
+    request.startFolder = AppPathSlash();
+    request.filters = QStringLiteral("MS Excel (*.xls *.xlsx)");
+    request.defaultSuffix = QStringLiteral("xls");
+    const QString path = m_files.openFile(request);
+    if (path.isEmpty()) {
+        cboTaxForm->setEditText(QString());
+        showStatus(QStringLiteral(" Tax file import is canceled."));
+        cancelled();
+        return;
+    }
+    lblDirectory->setText(path);
+
+    ImportRun run;
+    run.payer = *m_payer;
+    run.formCode = form->formCode;
+    run.append = m_append;
+    run.status = [this](const QString& text) { showStatus(text); };
+    const ImportSheet sheet = ReadImportSheet(*form, path, txtExcelRecord->text().toLongLong());
+    // A workbook without the form's sheet imports nothing; one that cannot be read
+    // ends the import before anything is changed.
+    if (!sheet.read.ok() && sheet.read.status != WorkbookStatus::NoSheet) {
+        showStatus(QString());
+        m_prompter.msgBox(QStringLiteral("The workbook could not be read: ") + sheet.read.detail
+                              + QStringLiteral(" Nothing was imported."),
+                          int(MsgIcon::Critical), kTitle);
+        return;
+    }
+    showStatus(QStringLiteral("Reading: ") + QString::number(sheet.rows.size()) + QStringLiteral(" records"));
+    EinPrefixTable prefixes(m_db);
+    const ImportOutcome outcome = RunImport(m_db, run, *form, sheet.rows, prefixes);
+    gridExcel->clear();
+    gridExcel->setRowCount(2);
+    gridExcel->setColumnCount(2);
+    if (outcome.result == ImportResult::Failed) {
+        showStatus(QString());
+        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
+                              + outcome.failedStep + QLatin1Char('.'),
+                          int(MsgIcon::Critical), kTitle);
+        return;
+    }
+    txtOriginal->setText(counted(run.original));
+    txtErrors->setText(counted(run.errors));
+    txtTotal->setText(counted(run.total));
+    showStatus(QStringLiteral(" Original: ") + txtOriginal->text() + QStringLiteral("   //   Errors: ") + txtErrors->text()
+               + QStringLiteral("   //   Imported: ") + txtTotal->text());
+    if (run.errors > 0)
+        m_prompter.msgBox(QStringLiteral("There were errors found during the import process.  To view the specific errors, go to "
+                                         "Payers & Recipients in the navigation bar, select View Import Error List then select "
+                                         "the Error List from the drop down menu."),
+                          int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
+    showStatus(QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported."));
+}
+
+void frmDataImportPrep::cmdImportHelp_Click()
+{
+    if (m_showHelp)
+        m_showHelp(QStringLiteral("Import0.htm"));
+}
+
+void frmDataImportPrep::cmdClose_Click()
+{
+    close();
+}
+
+void frmDataImportPrep::Form_Unload()
+{
+    if (m_unloaded)
+        return;
+    m_unloaded = true;
+    for (const char* column : {"LNAME", "FNAME", "NAME2"})
+        m_db.Execute(QStringLiteral("UPDATE PERSON SET ") + QString::fromLatin1(column) + QStringLiteral(" = '' WHERE ")
+                         + QString::fromLatin1(column) + QStringLiteral(" = 'ZZZ'"),
+                     QStringLiteral("Update PERSON table"));
+}
+
+void frmDataImportPrep::closeEvent(QCloseEvent* event)
+{
+    Form_Unload();
+    QDialog::closeEvent(event);
+}
+
+bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtExcelRecord && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->text().isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Tab)
+            return false;   // arrows, Home, End move the cursor
+        if (!payerChosen()) {
+            m_prompter.msgBox(QStringLiteral("Please select a payer first."), int(MsgIcon::Information), kTitle);
+            return true;
+        }
+        const bool digit = key->text().size() == 1 && key->text()[0] >= QLatin1Char('0') && key->text()[0] <= QLatin1Char('9');
+        if (digit || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab) {
+            cmdImport->setEnabled(true);
+            return false;
+        }
+        return true;
+    }
+    if (watched == txtExcelRecord && event->type() == QEvent::FocusIn) {
+        txtExcelRecord->selectAll();
+    }
+    if (watched == txtYear && event->type() == QEvent::FocusIn) {
+        if (txtYear->text() == QLatin1String("Year"))
+            txtYear->clear();
+        txtYear->selectAll();
+    }
+    return QDialog::eventFilter(watched, event);
+}

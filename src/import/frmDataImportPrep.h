@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+#include <optional>
+
+#include "ImportRun.h"
+
+class ClickableLabel;
+class DBObj;
+class FileChooser;
+class Prompter;
+class QButtonGroup;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+
+// The import screen: the payer, the form type, the source and the number of records;
+// Import runs one import of the chosen form's returns for the payer. The rules live in
+// the import frame; this screen reads its controls into an ImportRun and shows what
+// the run leaves.
+class frmDataImportPrep : public QDialog {
+    Q_OBJECT
+public:
+    frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser& files, QWidget* parent = nullptr);
+
+    // Help topics open through this (the help window "Main").
+    void setHelp(std::function<void(const QString&)> showTopic) { m_showHelp = std::move(showTopic); }
+    // Chooses the payer with that key, as the payers and recipients overview hands it.
+    void presetPayer(qint64 key);
+    void Form_Load();
+
+    // The payer an import runs for (none until one is chosen) and the form code of the
+    // chosen form type (txtFormList).
+    const std::optional<ImportPayer>& payer() const { return m_payer; }
+    QString formList() const { return m_formList; }
+
+    QComboBox* cboCompany;
+    QComboBox* cboTaxForm;
+    QRadioButton* optSpreadsheet;
+    QRadioButton* optASCII;
+    QRadioButton* optNone;
+    QRadioButton* optSSN;
+    QRadioButton* optEIN;
+    QLabel* lblRecordNumber;
+    QLineEdit* txtExcelRecord;
+    QLineEdit* txtYear;
+    QLineEdit* txtOriginal;
+    QLineEdit* txtErrors;
+    QLineEdit* txtTotal;
+    QPushButton* cmdImport;
+    QPushButton* cmdDBReset;
+    QPushButton* cmdTemplate;
+    QPushButton* cmdImportHelp;
+    QPushButton* cmdClose;
+    QLabel* SSPanel;
+    QLabel* lblDirectory;
+    ClickableLabel* lblCSV;
+    QTableWidget* gridExcel;
+
+public Q_SLOTS:
+    void cboCompany_Click();
+    void cboTaxForm_Click();
+    void cmdImport_Click();
+    void cmdImportHelp_Click();
+    void cmdClose_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void PayerList();
+    void FillFormTypeList();
+    void ResetImportChoices();
+    void DisableImportCommands();
+    void EnableImportCommands();
+    void selectFirstFormType();
+    bool payerChosen() const;
+    void showStatus(const QString& caption);
+    void cancelled();
+    void importSpreadsheet(const QString& caption);
+    void Form_Unload();
+
+    DBObj& m_db;
+    Prompter& m_prompter;
+    FileChooser& m_files;
+    std::function<void(const QString&)> m_showHelp;
+    std::optional<ImportPayer> m_payer;
+    QString m_formList;       // txtFormList
+    bool m_append = false;    // chkAppend
+    bool m_unloaded = false;
+};

@@ -1,0 +1,176 @@
+#include "Import1099DIV.h"
+#include "ImportFixture.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QList<QStringList> addSheet()
+{
+    auto recipient = [](const QMap<QString, QString>& fields) { return fields; };
+    QMap<QString, QString> jane = recipient({{"TIN", "400-12-3456"}, {"FIRSTNAME", "JANE"}, {"LASTNAME", "DOE"},
+                                             {"ADDR_LN1", "12 MAIN ST"}, {"CITY", "DENVER"}, {"STATE", "co"},
+                                             {"ZIP", "80202"}, {"BOX1A", "100"}, {"BOX4", "10"}, {"ACCOUNT_NO", "J'1"}});
+    QMap<QString, QString> jane2 = jane;
+    jane2["BOX1A"] = "50";
+    jane2["ACCOUNT_NO"] = "";
+    QMap<QString, QString> john = recipient({{"TIN", "401-12-3456"}, {"FIRSTNAME", "JOHN"}, {"LASTNAME", "ROE"},
+                                             {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "1234"}, {"BOX1A", "7"}});
+    QMap<QString, QString> trust = recipient({{"TIN", "12-3456789"}, {"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"},
+                                              {"ADDR_LN1", "1 BAY ST"}, {"CITY", "TORONTO"}, {"PROVINCE", "ON"},
+                                              {"POSTALCODE", "M5V 2T6"}, {"COUNTRYCODE", "CA"}, {"BOX1A", "1,000.50"}});
+    QMap<QString, QString> ann = recipient({{"TIN", "402-12-3456"}, {"FIRSTNAME", "ANN"}, {"MIDNAME", "Q"},
+                                            {"LASTNAME", "O'POE"}, {"CITY", "TORONTO"}, {"POSTALCODE", "M5V 2T6"},
+                                            {"COUNTRYCODE", "CA"}, {"BOX1A", "3"}, {"BOX12_1", "ny"}});
+    QList<QStringList> sheet;
+    for (const auto& fields : {jane, jane2, john, trust, ann}) {
+        QStringList row;
+        for (const ImportColumn& column : Import1099DIVForm().columns)
+            row.append(fields.value(column.field));
+        sheet.append(row);
+    }
+    return sheet;
+}
+
+} // namespace
+
+class ImportAppendTest : public ImportFixture {
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});
+        // Payer 1: Jane with two returns, John on file twice under one name list, and a
+        // return whose names match no recipient any more.
+        addRecipient(1, 3, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+        addRecipient(1, 5, "401-12-3456", "JOHN", "ROE", "401-12-3456   ROE, JOHN");
+        addRecipient(1, 6, "401-12-3456", "JOHN", "ROE", "401-12-3456   ROE, JOHN");
+        addReturn(1, 3, "1", "400-12-3456", "JANE", "DOE");
+        addReturn(1, 3, "2", "400-12-3456", "JANE", "DOE");
+        addReturn(1, 9, "1", "409-12-3456", "OLD", "NAME");
+        // Payer 2 and what it keeps.
+        addRecipient(2, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+        addReturn(2, 1, "1", "400-12-3456", "JANE", "DOE");
+        insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "1"}, {"FILETYPE", "1099DIV"}, {"NOTES", "NotEqual"}});
+        insertRow("ControlID", {{"CompanyID", 2}, {"PersID", 1}, {"ClientID", "1"}, {"TaxForm", "1099DIV"},
+                                {"AccountNumber", "P2"}});
+    }
+
+    QList<QVariantList> otherPayer()
+    {
+        QList<QVariantList> all = rows("SELECT PersID, SSN, NameList, [1099DIV] FROM PERSON WHERE COMPANYID = 2");
+        all += rows("SELECT PERSID, ID_CLIENT, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 2");
+        all += rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 2");
+        all += rows("SELECT AccountNumber FROM CONTROLID WHERE CompanyID = 2");
+        return all;
+    }
+};
+
+TEST_F(ImportAppendTest, AddModeKeysNamesAndNumbersTheNewReturnsAfterTheOlderOnes)
+{
+    const QList<QVariantList> before = otherPayer();
+    const ImportRun run = import(addSheet(), 1, true);
+    EXPECT_EQ(run.total, 5);
+
+    // Recipients: the two on file under one name list both stay; the repeated Jane and
+    // John are gone again; the new ones are keyed after the highest key in TIN order.
+    EXPECT_EQ(rows("SELECT PersID, SSN, NameList, [1099DIV], CHKSSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{3, "400-12-3456", "400-12-3456   DOE, JANE", -1, -1},
+                                   {5, "401-12-3456", "401-12-3456   ROE, JOHN", -1, -1},
+                                   {6, "401-12-3456", "401-12-3456   ROE, JOHN", 0, -1},
+                                   {7, "12-3456789", "12-3456789    ACME TRUST", -1, 0},
+                                   {10, "402-12-3456", "402-12-3456   O\"POE, ANN Q", -1, -1}}));
+    EXPECT_EQ(rows("SELECT PersID, Address1, Zip, State FROM PERSON WHERE COMPANYID = 1 AND PersID IN (3, 7, 10) ORDER BY PersID"),
+              (QList<QVariantList>{{3, "12 MAIN ST", QVariant(), QVariant()}, {7, "1 BAY ST", "", ""}, {10, "", "", ""}}));
+    EXPECT_EQ(scalar("SELECT CountryName FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), "CANADA");
+
+    // Returns: Jane's new ones follow her 1 and 2; the older return that finds nobody
+    // keeps its key.
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, R_SSN, ORD_DIV, FINISHED, VOID, ifnull(YEAR, '-'), ACCT_NO FROM [1099DIV] "
+                   "WHERE COMPFEDID = 1 ORDER BY PERSID, CAST(ID_CLIENT AS INTEGER)"),
+              (QList<QVariantList>{{3, "1", "400-12-3456", "10.00", -1, "", "-", "OLD1"},
+                                   {3, "2", "400-12-3456", "10.00", -1, "", "-", "OLD2"},
+                                   {3, "3", "400-12-3456", "100.00", -1, "", "", "J1"},
+                                   {3, "4", "400-12-3456", "50.00", -1, "", "", ""},
+                                   {5, "1", "401-12-3456", "7.00", -1, "", "", ""},
+                                   {7, "1", "12-3456789", "1000.50", -1, "", "", ""},
+                                   {9, "1", "409-12-3456", "10.00", -1, "", "-", "OLD1"},
+                                   {10, "1", "402-12-3456", "3.00", -1, "", "", ""}}));
+    EXPECT_EQ(rows("SELECT R_ADDR, R_CSZ, P_NAME, P_CSZ, FEDERALID, STATE FROM [1099DIV] WHERE COMPFEDID = 1 "
+                   "AND (PERSID IN (5, 7, 10) OR (PERSID = 3 AND ID_CLIENT = '3')) ORDER BY PERSID"),
+              (QList<QVariantList>{{"12 MAIN ST", "DENVER, CO 80202", "Acme", "Springfield, IL 62701", "12-3456789", ""},
+                                   {"", "DENVER, CO 01234", "Acme", "Springfield, IL 62701", "12-3456789", ""},
+                                   {"1 BAY ST", "TORONTO, ON, M5V 2T6 CANADA", "Acme", "Springfield, IL 62701", "12-3456789", ""},
+                                   {"", "TORONTO, M5V 2T6 CANADA", "Acme", "Springfield, IL 62701", "12-3456789", "NY"}}));
+
+    EXPECT_EQ(rows("SELECT PersID, ClientID, AccountNumber FROM CONTROLID WHERE CompanyID = 1 ORDER BY PersID, ClientID"),
+              (QList<QVariantList>{{3, "1", "OLD1"}, {3, "2", "OLD2"}, {3, "3", "J1"}, {9, "1", "OLD1"}}));
+    EXPECT_EQ(rows("SELECT PayerName, TaxForm, Pay_Year, FileIndicator, Agency FROM EfileLog WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"Acme", "1099DIV", "2015", "OO", "IRS"}}));
+    EXPECT_EQ(otherPayer(), before);
+}
+
+TEST_F(ImportAppendTest, ReplaceModeRemovesThePayersReturnsAndNumbersFromOne)
+{
+    const QList<QVariantList> before = otherPayer();
+    import(addSheet(), 1, false);
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT FROM [1099DIV] WHERE COMPFEDID = 1 AND R_SSN = '400-12-3456' ORDER BY ID_CLIENT"),
+              (QList<QVariantList>{{3, "1"}, {3, "2"}}));
+    EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 5);
+    EXPECT_EQ(otherPayer(), before);
+
+    // A second import in replace mode leaves one recipient per name list behind.
+    import(addSheet(), 1, false);
+    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 5);
+    EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 5);
+}
+
+TEST_F(ImportAppendTest, AFailingStatementLeavesEverythingAsItWas)
+{
+    insertRow("1096", {{"COMPFEDID", 1}, {"1099DIV", "X"}, {"TOTCOUNT", 3}, {"FILING", "P"}});
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON [1099DIV] WHEN NEW.R_LNAME = 'BOOM' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto state = [&] {
+        QList<QVariantList> all = rows("SELECT COMPANYID, PersID, SSN, NameList, [1099DIV] FROM PERSON ORDER BY rowid");
+        all += rows("SELECT COMPFEDID, PERSID, ID_CLIENT FROM [1099DIV] ORDER BY rowid");
+        all += rows("SELECT CompanyID, NOTES FROM TempPayeeErr ORDER BY rowid");
+        all += rows("SELECT COMPFEDID, TOTCOUNT, FILING FROM [1096] ORDER BY rowid");
+        all += rows("SELECT CompanyID, TaxForm FROM EfileLog ORDER BY rowid");
+        all += rows("SELECT count(*) FROM y151099DIV");
+        return all;
+    }();
+    QList<QStringList> sheet = addSheet();
+    sheet.append(divRecipient("666-00-0000", "BAD", "TIN"));        // reaches the error list first
+    sheet.append(divRecipient("403-12-3456", "ZED", "BOOM"));       // its return is refused
+    ImportRun run = runFor(1, true);
+    const ImportOutcome outcome = RunImport(db, run, form(), sheet, prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Failed);
+    EXPECT_EQ(outcome.failedStep, "Recording 1099DIV record");
+    const QList<QVariantList> after = [&] {
+        QList<QVariantList> all = rows("SELECT COMPANYID, PersID, SSN, NameList, [1099DIV] FROM PERSON ORDER BY rowid");
+        all += rows("SELECT COMPFEDID, PERSID, ID_CLIENT FROM [1099DIV] ORDER BY rowid");
+        all += rows("SELECT CompanyID, NOTES FROM TempPayeeErr ORDER BY rowid");
+        all += rows("SELECT COMPFEDID, TOTCOUNT, FILING FROM [1096] ORDER BY rowid");
+        all += rows("SELECT CompanyID, TaxForm FROM EfileLog ORDER BY rowid");
+        all += rows("SELECT count(*) FROM y151099DIV");
+        return all;
+    }();
+    EXPECT_EQ(after, state);
+}
+
+TEST(ImportNames, NameListsAndCityLinesFollowTheTinAndAddress)
+{
+    EXPECT_EQ(ImportNameList("12-3456789", "", "", "ACME", "ACME"), "12-3456789    ACME");
+    EXPECT_EQ(ImportNameList("12-3456789", "JO", "Q", "ACME", "  "), "12-3456789");
+    EXPECT_EQ(ImportNameList("12-3456789", "JO", "Q", "ACME", ""), "12-3456789    ACME, JO Q");
+    EXPECT_EQ(ImportNameList("123-45-6789", "JANE", "Q", "DOE", ""), "123-45-6789   DOE, JANE Q");
+    EXPECT_EQ(ImportNameList("APPLIED FOR", "JANE", "", "", "CO"), "APPLIED FOR   JANE  CO");
+    EXPECT_EQ(ImportNameList("APPLIED FOR", "", "", "DOE", "CO"), "APPLIED FOR   DOE CO");
+    EXPECT_EQ(ImportNameList("1234", "JANE", "", "DOE", ""), "");
+    EXPECT_EQ(ImportRecipientCityLine("DENVER", "CO", "80202", "", "", ""), "DENVER, CO 80202");
+    EXPECT_EQ(ImportRecipientCityLine("TORONTO", "", "", "ON", "M5V 2T6", ""), "TORONTO, ON, M5V 2T6");
+    EXPECT_EQ(ImportRecipientCityLine("DENVER", "", "", "", "", ""), "");
+    EXPECT_EQ(ImportRecipientCityLine("", "CO", "80202", "", "", ""), "");
+}

@@ -1,0 +1,148 @@
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+#include "ImportFixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kNeedBox1A = QStringLiteral("Amount required in Box 1a (Total Ordinary Dividends)");
+const QString kNotEqual = QStringLiteral("Amounts in Boxes 2b+2c+2d must be less than the amount in Box 2a");
+
+struct CleanCase {
+    const char* what;
+    QMap<QString, QString> fields;
+    QStringList errors;              // the error list's notes for the row (empty: imported)
+    QMap<QString, QString> stored;   // what the kept row holds afterwards
+};
+
+const QList<CleanCase>& cleanCases()
+{
+    static const QList<CleanCase> cases = {
+        {"nine digits without dashes", {{"TIN", "400123456"}}, {"TIN not in proper format"}, {}},
+        {"ten characters, dash in 4th place", {{"TIN", "400-123456"}}, {"TIN not in proper format"}, {}},
+        {"dash in 3rd place, nine long", {{"TIN", "40-012345"}}, {"Incorrect TIN"}, {}},
+        {"dash in 4th place, twelve long", {{"TIN", "400-12-34567"}}, {"Incorrect TIN"}, {}},
+        {"SSN of area 666", {{"TIN", "666-12-3456"}}, {"Invalid TIN"}, {}},
+        {"EIN prefix not issued", {{"TIN", "00-1234567"}}, {"Invalid TIN"}, {}},
+        {"N/A is applied for and skips the checks", {{"TIN", "N/A"}, {"BOX1B", "5"}}, {},
+         {{"TIN", "APPLIED FOR"}, {"BOX1B", "5.00"}}},
+        {"applied for in small letters", {{"TIN", "applied for"}}, {}, {{"TIN", "APPLIED FOR"}}},
+        {"dots become dashes", {{"TIN", "400.12.3456"}}, {}, {{"TIN", "400-12-3456"}}},
+        {"a slash becomes a dash", {{"TIN", "12/3456789"}}, {}, {{"TIN", "12-3456789"}}},
+        {"box 1b 0.00 without box 1a", {{"TIN", "400-12-3456"}, {"BOX1B", "0.00"}}, {kNeedBox1A}, {}},
+        {"boxes 2b and 2c above 2a", {{"TIN", "400-12-3456"}, {"BOX2A", "100.00"}, {"BOX2B", "60.00"}, {"BOX2C", "50.00"}},
+         {kNotEqual}, {}},
+        {"box 2b without 2a", {{"TIN", "400-12-3456"}, {"BOX2B", "10.00"}}, {kNotEqual}, {}},
+        {"equal boxes 2 pass", {{"TIN", "400-12-3456"}, {"BOX2A", "100"}, {"BOX2B", "50"}, {"BOX2C", "50"}}, {},
+         {{"BOX2A", "100.00"}, {"BOX2B", "50.00"}}},
+        {"both amount checks and a bad SSN", {{"TIN", "666-12-3456"}, {"BOX1B", "1"}, {"BOX2B", "1"}},
+         {"Invalid TIN", kNeedBox1A, kNotEqual}, {}},
+        {"flags t and Y", {{"TIN", "400-12-3456"}, {"FATCA", "t"}, {"TIN_2", "Y"}}, {}, {{"FATCA", "X"}, {"TIN_2", ""}}},
+        {"amounts: 0, 0.00, 1234.5, text, commas and blanks",
+         {{"TIN", "400-12-3456"}, {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1234.5"}, {"BOX6", "abc"}, {"BOX8", " 1,000 "},
+          {"BOX9", "-2.345"}},
+         {},
+         {{"BOX3", ""}, {"BOX4", "0.00"}, {"BOX5", "1234.50"}, {"BOX6", "abc"}, {"BOX8", "1000.00"}, {"BOX9", "-2.35"}}},
+        {"telephone with dashes", {{"TIN", "400-12-3456"}, {"PHONE", "303-555-1234"}}, {}, {{"PHONE", "(303) 555-1234"}}},
+        {"an account number that reads NotEqual on a clean row", {{"TIN", "400-12-3456"}, {"ACCOUNT_NO", "NotEqual"}}, {},
+         {{"ACCOUNT_NO", "NotEqual"}}},
+        {"an amount above 9,999,999,999.99", {{"TIN", "400-12-3456"}, {"BOX5", "12,345,678,901"}},
+         {"The maximum amount allowed in this field is 9,999,999,999.99."}, {}},
+        {"the largest amount", {{"TIN", "400-12-3456"}, {"BOX5", "9999999999.99"}}, {}, {{"BOX5", "9999999999.99"}}},
+        {"an account number that reads NeedBox1A on a clean row", {{"TIN", "12-3456789"}, {"ACCOUNT_NO", "NeedBox1A"}}, {},
+         {{"ACCOUNT_NO", "NeedBox1A"}}},
+    };
+    return cases;
+}
+
+} // namespace
+
+using ImportCleanUpTest = ImportFixture;
+
+TEST_F(ImportCleanUpTest, EachRuleRejectsOrKeepsItsRow)
+{
+    for (const CleanCase& c : cleanCases()) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM y151099DIV");
+        exec("DELETE FROM TempPayeeErr");
+        QMap<QString, QString> fields = c.fields;
+        fields.insert("LASTNAME", "DOE");
+        const ImportRun run = cleanUp({divRow(fields)});
+        QStringList notes;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = '1099DIV' ORDER BY rowid"))
+            notes.append(row[0].toString());
+        EXPECT_EQ(notes, c.errors);
+        EXPECT_EQ(run.original, 1);
+        EXPECT_EQ(run.total, c.errors.isEmpty() ? 1 : 0);
+        for (auto it = c.stored.cbegin(); it != c.stored.cend(); ++it)
+            EXPECT_EQ(scalar("SELECT " + it.key() + " FROM y151099DIV").toString(), it.value()) << it.key().toStdString();
+    }
+}
+
+TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsSaySo)
+{
+    // Rows of earlier imports and of the other payer stay in the list untouched.
+    insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "400-99-9999"}, {"FILETYPE", "1099DIV"}, {"NOTES", "NotEqual"}});
+    insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "400-99-9998"}, {"FILETYPE", "1099INT"}, {"NOTES", "old"}});
+
+    QList<QStringList> sheet = {
+        divRecipient("400-12-3456", "JANE", "DOE"),
+        divRow({{"TIN", "400-12-3456"}, {"LASTNAME", "DOE"}, {"BOX2A", "100"}, {"BOX2B", "60"}, {"BOX2C", "50"},
+                {"ACCOUNT_NO", "A-1"}}),
+        divRecipient("401-12-3456", "JOHN", "ROE"),
+        divRecipient("402-12-3456", "ANN", "POE"),
+        divRow({{"FIRSTNAME", "NO"}, {"LASTNAME", "TIN"}, {"BOX1A", "5"}}),
+        divRecipient("403-12", "BAD", "TIN"),
+    };
+    const ImportRun run = cleanUp(sheet);
+    EXPECT_EQ(run.original, 5);   // the row without a TIN is dropped unreported
+    EXPECT_EQ(run.total, 2);
+    EXPECT_EQ(run.errors, 4);     // two of this run's rows of 400-12-3456, one bad TIN, the older one
+    EXPECT_EQ(rows("SELECT SSN, IDNUMBER, NOTES, CompanyID FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY SSN, rowid"),
+              (QList<QVariantList>{{"400-12-3456", "", kNotEqual, 1},
+                                   {"400-12-3456", "NotEqual", kNotEqual, 1},
+                                   {"403-12", "", "Incorrect TIN", 1}}));
+    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 2 ORDER BY rowid"),
+              (QList<QVariantList>{{"NotEqual"}, {"old"}}));
+    EXPECT_EQ(rows("SELECT TIN FROM y151099DIV ORDER BY TIN"), (QList<QVariantList>{{"401-12-3456"}, {"402-12-3456"}}));
+}
+
+TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)
+{
+    // As a text file stages them: nulls, raw amounts, flags, TINs and telephones.
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "400.12.3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "1234.5"},
+                             {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "abc"}, {"FATCA", "t"}, {"TIN_2", "Y"},
+                             {"PHONE", "303-555-1234"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "N/A"}, {"LASTNAME", "ROE"}, {"BOX1B", "5"}, {"FATCA", "X"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "12/3456789"}, {"LASTNAME", "ACME"}, {"BOX1B", "1"}});
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"LASTNAME", "NO TIN"}});
+    ImportRun run = runFor(1);
+    CleanUpImport(db, run, form(), prefixes);
+    EXPECT_EQ(run.original, 3);
+    EXPECT_EQ(run.total, 2);
+    EXPECT_EQ(rows("SELECT TIN, BOX1A, BOX1B, BOX3, BOX4, BOX5, FATCA, TIN_2, PHONE, MIDNAME FROM y151099DIV ORDER BY rowid"),
+              (QList<QVariantList>{{"400-12-3456", "1234.50", "", "", "0.00", "abc", "X", "", "(303) 555-1234", ""},
+                                   {"APPLIED FOR", "", "5.00", "", "", "", "", "", "", ""}}));
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr"), (QList<QVariantList>{{"12-3456789", kNeedBox1A}}));
+}
+
+TEST_F(ImportCleanUpTest, ARowWithoutATinYetLeavesAloneWhenItsAmountIsTooLarge)
+{
+    const ImportRun run = cleanUp({divRow({{"TIN", "N/A"}, {"LASTNAME", "BIG"}, {"BOX1A", "123456789012"}}),
+                                   divRow({{"TIN", "applied for"}, {"LASTNAME", "SMALL"}, {"BOX1A", "5"}})});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT LASTNAME FROM y151099DIV"), (QList<QVariantList>{{"SMALL"}}));
+    EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr"),
+              (QList<QVariantList>{{"APPLIED FOR", "BIG", "The maximum amount allowed in this field is 9,999,999,999.99."}}));
+}
+
+TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
+{
+    EXPECT_EQ(FormatImportAmount("1234.5"), "1234.50");
+    EXPECT_EQ(FormatImportAmount("-0.005"), "-0.01");
+    EXPECT_EQ(FormatImportAmount("12a"), "12a");
+    EXPECT_EQ(FormatImportAmount("."), ".");
+    EXPECT_FALSE(ImportReadsAsNumber(""));
+    EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
+}

@@ -1,0 +1,90 @@
+#include "ImportFixture.h"
+
+#include "Import1099DIV.h"
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "ImportPayer.h"
+
+void ImportFixture::SetUp()
+{
+    PayerDataFile::SetUp();
+    addPayer(1, QStringLiteral("Acme"), QStringLiteral("12-3456789"));
+    addPayer(2, QStringLiteral("Other"), QStringLiteral("45-6789012"));
+}
+
+const ImportForm& ImportFixture::form() const
+{
+    return Import1099DIVForm();
+}
+
+QStringList ImportFixture::divRow(const QMap<QString, QString>& fields)
+{
+    QStringList row;
+    for (const ImportColumn& column : Import1099DIVForm().columns)
+        row.append(fields.value(column.field));
+    return row;
+}
+
+QStringList ImportFixture::divRecipient(const QString& tin, const QString& first, const QString& last, const QString& box1a)
+{
+    return divRow({{"TIN", tin}, {"FIRSTNAME", first}, {"LASTNAME", last}, {"ADDR_LN1", "12 MAIN ST"},
+                   {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "80202"}, {"BOX1A", box1a}});
+}
+
+ImportRun ImportFixture::runFor(qint64 payer, bool append)
+{
+    ImportRun run;
+    run.payer = *LoadImportPayer(db, payer);
+    run.formCode = QStringLiteral("1099DIV");
+    run.append = append;
+    return run;
+}
+
+ImportRun ImportFixture::cleanUp(const QList<QStringList>& rows, qint64 payer)
+{
+    ImportRun run = runFor(payer);
+    StageImportRows(db, run, form(), rows);
+    CleanUpImport(db, run, form(), prefixes);
+    return run;
+}
+
+ImportRun ImportFixture::import(const QList<QStringList>& rows, qint64 payer, bool append)
+{
+    ImportRun run = runFor(payer, append);
+    const ImportOutcome outcome = RunImport(db, run, form(), rows, prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    return run;
+}
+
+void ImportFixture::addReturn(qint64 payer, qint64 persId, const QString& idClient, const QString& tin,
+                              const QString& first, const QString& last, const QString& box1a)
+{
+    insertRow(QStringLiteral("1099DIV"), {{"COMPFEDID", payer},
+                                          {"PERSID", persId},
+                                          {"ID_CLIENT", idClient},
+                                          {"R_SSN", tin},
+                                          {"R_FNAME", first},
+                                          {"R_LNAME", last},
+                                          {"R_NAME2", ""},
+                                          {"ORD_DIV", box1a},
+                                          {"FEDTX_WH", "1.00"},
+                                          {"ACCT_NO", QString(QStringLiteral("OLD") + idClient)},
+                                          {"VOID", ""},
+                                          {"EFILE", "Y"},
+                                          {"FINISHED", -1}});
+}
+
+void ImportFixture::addRecipient(qint64 payer, qint64 persId, const QString& tin, const QString& first,
+                                 const QString& last, const QString& nameList)
+{
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", payer},
+                                         {"PersID", persId},
+                                         {"SSN", tin},
+                                         {"FNAME", first},
+                                         {"MNAME", ""},
+                                         {"LNAME", last},
+                                         {"NAME2", ""},
+                                         {"NameList", nameList},
+                                         {"1099DIV", -1}});
+}

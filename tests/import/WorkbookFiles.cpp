@@ -1,0 +1,50 @@
+#include "WorkbookFiles.h"
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+#include <zip.h>
+
+#include <stdexcept>
+
+void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!archive)
+        throw std::runtime_error("cannot write the zip");
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it) {
+        void* copy = malloc(size_t(it.value().size()));
+        memcpy(copy, it.value().constData(), size_t(it.value().size()));
+        zip_source_t* source = zip_source_buffer(archive, copy, zip_uint64_t(it.value().size()), 1);
+        if (!source || zip_file_add(archive, it.key().toUtf8().constData(), source, ZIP_FL_OVERWRITE) < 0)
+            throw std::runtime_error("cannot add a part");
+    }
+    if (zip_close(archive) != 0)
+        throw std::runtime_error("cannot close the zip");
+}
+
+void WriteTextWorkbook(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow)
+{
+    const QByteArray file = QFile::encodeName(path);
+    lxw_workbook* workbook = workbook_new(file.constData());
+    lxw_worksheet* worksheet = workbook_add_worksheet(workbook, sheet.toUtf8().constData());
+    workbook_add_worksheet(workbook, "Sheet2");
+    int widest = 0;
+    for (const QStringList& row : rows)
+        widest = std::max(widest, int(row.size()));
+    for (int column = 0; column < widest; ++column) {
+        const QByteArray heading = QString(QChar('A' + column % 26)).toUtf8();
+        worksheet_write_string(worksheet, 0, lxw_col_t(column), heading.constData(), nullptr);
+    }
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            if (rows[r][c].isEmpty())
+                continue;
+            const QByteArray text = rows[r][c].toUtf8();
+            worksheet_write_string(worksheet, lxw_row_t(firstRow - 1 + r), lxw_col_t(c), text.constData(), nullptr);
+        }
+    }
+    if (workbook_close(workbook) != LXW_NO_ERROR)
+        throw std::runtime_error("cannot write the workbook");
+}

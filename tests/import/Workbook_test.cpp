@@ -1,0 +1,193 @@
+#include "NumberFormat.h"
+#include "Workbook.h"
+#include "WorkbookFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+class WorkbookTest : public ::testing::Test {
+protected:
+    QString file(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QTemporaryDir dir;
+};
+
+// One row of the formatted workbook: what is written and what the sheet shows.
+struct Shown {
+    const char* what;
+    const char* format;   // null: no format (General)
+    enum { Number, Text, Boolean, Date, Blank } kind;
+    double number;
+    const char* text;
+    const char* expected;
+};
+
+const Shown kShown[] = {
+    {"thousands and two decimals", "#,##0.00", Shown::Number, 1234.5, nullptr, "1,234.50"},
+    {"a literal TIN mask", "000-00-0000", Shown::Number, 123456789, nullptr, "123-45-6789"},
+    {"a TIN typed as text", nullptr, Shown::Text, 0, "012-34-5678", "012-34-5678"},
+    {"a true cell", nullptr, Shown::Boolean, 1, nullptr, "TRUE"},
+    {"a date", "m/d/yyyy", Shown::Date, 0, nullptr, "3/4/2015"},
+    {"an empty cell", nullptr, Shown::Blank, 0, nullptr, ""},
+    {"General whole number", nullptr, Shown::Number, 1000, nullptr, "1000"},
+    {"General fraction", nullptr, Shown::Number, 1234.5, nullptr, "1234.5"},
+    {"percent", "0.0%", Shown::Number, 0.256, nullptr, "25.6%"},
+    {"negatives in parentheses", "#,##0.00;(#,##0.00)", Shown::Number, -5, nullptr, "(5.00)"},
+    {"a quoted currency sign", "\"$\"#,##0", Shown::Number, 1234567, nullptr, "$1,234,567"},
+    {"a ZIP with leading zeros", "00000", Shown::Number, 2134, nullptr, "02134"},
+    {"rounded to whole", "0", Shown::Number, 2.5, nullptr, "3"},
+    {"negative fixed", "0.00", Shown::Number, -1234.567, nullptr, "-1234.57"},
+};
+
+} // namespace
+
+TEST_F(WorkbookTest, CellsReadAsTheSheetShowsThem)
+{
+    const QString path = file("shown.xlsx");
+    {
+        lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+        lxw_worksheet* other = workbook_add_worksheet(workbook, "Other");
+        worksheet_write_string(other, 0, 0, "not this one", nullptr);
+        lxw_worksheet* sheet = workbook_add_worksheet(workbook, "y151099DIV");
+        for (int row = 0; row < int(std::size(kShown)); ++row) {
+            const Shown& cell = kShown[row];
+            lxw_format* format = nullptr;
+            if (cell.format) {
+                format = workbook_add_format(workbook);
+                format_set_num_format(format, cell.format);
+            }
+            switch (cell.kind) {
+            case Shown::Number: worksheet_write_number(sheet, row, 1, cell.number, format); break;
+            case Shown::Text: worksheet_write_string(sheet, row, 1, cell.text, format); break;
+            case Shown::Boolean: worksheet_write_boolean(sheet, row, 1, 1, format); break;
+            case Shown::Date: {
+                lxw_datetime date = {2015, 3, 4, 0, 0, 0};
+                worksheet_write_datetime(sheet, row, 1, &date, format);
+                break;
+            }
+            case Shown::Blank: break;
+            }
+            worksheet_write_string(sheet, row, 0, cell.what, nullptr);
+        }
+        ASSERT_EQ(workbook_close(workbook), LXW_NO_ERROR);
+    }
+    EXPECT_EQ(DetectWorkbookFormat(path), WorkbookFormat::Xlsx);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Y151099div"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    for (int row = 0; row < int(std::size(kShown)); ++row) {
+        EXPECT_EQ(read.cell(row + 1, 1), QString::fromLatin1(kShown[row].what));
+        EXPECT_EQ(read.cell(row + 1, 2), QString::fromLatin1(kShown[row].expected)) << kShown[row].what;
+    }
+    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Other")).cell(1, 1), "not this one");
+    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Missing")).status, WorkbookStatus::NoSheet);
+
+    // A range stops the read: rows and columns past it are not taken.
+    const SheetRead part = ReadWorkbookSheet(path, QStringLiteral("y151099DIV"), SheetRange{2, 1});
+    ASSERT_TRUE(part.ok());
+    EXPECT_EQ(part.rows.size(), 2);
+    EXPECT_EQ(part.cell(1, 2), "");
+}
+
+TEST(NumberFormat, FormatsTheCodesWorkbooksUse)
+{
+    struct Case {
+        double value;
+        const char* format;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, "#,##0.00", "0.00"},
+        {0.5, "#,##0", "1"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {0, "#,##0.00;(#,##0.00);\"-\"", "-"},
+        {12345.678, "0.00E+00", "1.23E+04"},
+        {42067.75, "yyyy-mm-dd hh:mm", "2015-03-04 18:00"},
+        {42067, "d-mmm-yy", "4-Mar-15"},
+        {1.5, "#.##", "1.5"},
+        {0.07, "0%", "7%"},
+        {1234567, "#,##0,", "1,235"},
+        {3.14159, "General", "3.14159"},
+        {123456789012.0, "", "1.23457E+11"},
+        {5, "[$€-407] #,##0.00", "€ 5.00"},
+        {5, "@", "5"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatNumber(c.value, QString::fromUtf8(c.format)), QString::fromUtf8(c.shown)) << c.format;
+    EXPECT_EQ(SerialDateText(42067), "3/4/2015");
+}
+
+TEST_F(WorkbookTest, RefusesADocumentTypeDefinitionAndOversizedArchives)
+{
+    const QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                            "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+    const QByteArray sheet = "<?xml version=\"1.0\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>x</t></is></c>"
+                             "</row></sheetData></worksheet>";
+    const QByteArray workbook = "<?xml version=\"1.0\"?><workbook xmlns:r=\"r\"><sheets><sheet name=\"S\" r:id=\"rId1\"/></sheets></workbook>";
+    const QByteArray withDtd = "<?xml version=\"1.0\"?><!DOCTYPE workbook [<!ENTITY a \"aaaaaaaaaa\"><!ENTITY b \"&a;&a;&a;\">]>"
+                               "<workbook xmlns:r=\"r\"><sheets><sheet name=\"&b;\" r:id=\"rId1\"/></sheets></workbook>";
+
+    const QString plain = file("plain.xlsx");
+    WriteZip(plain, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/worksheets/sheet1.xml", sheet}});
+    const SheetRead read = ReadWorkbookSheet(plain, QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    EXPECT_EQ(read.cell(1, 1), "x");
+
+    const QString dtd = file("dtd.xlsx");
+    WriteZip(dtd, {{"xl/workbook.xml", withDtd}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/worksheets/sheet1.xml", sheet}});
+    EXPECT_EQ(ReadWorkbookSheet(dtd, QStringLiteral("S")).status, WorkbookStatus::Refused);
+
+    // A sheet that inflates far beyond what it takes on disk.
+    QByteArray bomb = "<?xml version=\"1.0\"?><worksheet><sheetData>";
+    bomb += QByteArray(8 * 1024 * 1024, ' ');
+    bomb += "</sheetData></worksheet>";
+    const QString inflating = file("bomb.xlsx");
+    WriteZip(inflating, {{"xl/workbook.xml", workbook}, {"xl/_rels/workbook.xml.rels", rels}, {"xl/worksheets/sheet1.xml", bomb}});
+    ASSERT_LT(QFile(inflating).size(), 100 * 1024);
+    WorkbookLimits limits;
+    limits.maxPartBytes = 1024 * 1024;
+    EXPECT_EQ(ReadWorkbookSheet(inflating, QStringLiteral("S"), {}, limits).status, WorkbookStatus::Refused);
+    limits = WorkbookLimits{};
+    limits.maxTotalBytes = 2 * 1024 * 1024;
+    EXPECT_EQ(ReadWorkbookSheet(inflating, QStringLiteral("S"), {}, limits).status, WorkbookStatus::Refused);
+    limits = WorkbookLimits{};
+    limits.maxEntries = 2;
+    EXPECT_EQ(ReadWorkbookSheet(plain, QStringLiteral("S"), {}, limits).status, WorkbookStatus::Refused);
+    EXPECT_TRUE(ReadWorkbookSheet(inflating, QStringLiteral("S")).ok());
+}
+
+TEST_F(WorkbookTest, TheFormatComesFromTheFirstBytesAndADamagedFileIsRefused)
+{
+    const QString xls = file("damaged.xlsx");   // the name says .xlsx, the bytes say .xls
+    {
+        QFile out(xls);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray::fromHex("D0CF11E0A1B11AE1"));
+        out.write(QByteArray(600, '\x07'));
+    }
+    EXPECT_EQ(DetectWorkbookFormat(xls), WorkbookFormat::Xls);
+    EXPECT_EQ(ReadWorkbookSheet(xls, QStringLiteral("y151099DIV")).status, WorkbookStatus::Damaged);
+
+    const QString text = file("notes.xls");
+    {
+        QFile out(text);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("FIRSTNAME,LASTNAME\n");
+    }
+    EXPECT_EQ(DetectWorkbookFormat(text), WorkbookFormat::Unknown);
+    EXPECT_EQ(ReadWorkbookSheet(text, QStringLiteral("y151099DIV")).status, WorkbookStatus::NotWorkbook);
+    EXPECT_EQ(ReadWorkbookSheet(file("missing.xlsx"), QStringLiteral("y151099DIV")).status, WorkbookStatus::NoFile);
+
+    const QString broken = file("broken.xlsx");
+    {
+        QFile out(broken);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("PK\x03\x04 this is no archive");
+    }
+    EXPECT_EQ(ReadWorkbookSheet(broken, QStringLiteral("y151099DIV")).status, WorkbookStatus::Damaged);
+}

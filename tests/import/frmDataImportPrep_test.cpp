@@ -1,0 +1,149 @@
+#include "frmDataImportPrep.h"
+
+#include "FakeFileChooser.h"
+#include "ImportFixture.h"
+#include "WorkbookFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// Records what the status panel showed when each message came up.
+class PanelPrompter : public FakePrompter {
+public:
+    MsgResult show(const Message& message) override
+    {
+        panels.append(panel ? panel->text() : QString());
+        return FakePrompter::show(message);
+    }
+    QLabel* panel = nullptr;
+    QStringList panels;
+};
+
+} // namespace
+
+class ImportScreenTest : public ImportFixture {
+protected:
+    void SetUp() override
+    {
+        ImportFixture::SetUp();
+        workbook = path + QStringLiteral(".dir/returns.xlsx");
+        QDir().mkpath(path + QStringLiteral(".dir"));
+        WriteTextWorkbook(workbook, "y151099DIV",
+                          {divRecipient("400-12-3456", "JANE", "DOE"), divRecipient("401-12-3456", "JOHN", "ROE"),
+                           divRecipient("402-12-3456", "ANN", "POE"), divRecipient("403-12-3456", "AL", "LOE"),
+                           divRecipient("666-12-3456", "BAD", "TIN")},
+                          10);
+        insertRow("1096", {{"COMPFEDID", 1}, {"1099DIV", "X"}, {"TOTCOUNT", 9}});
+        screen = std::make_unique<frmDataImportPrep>(db, panelPrompter, files);
+        panelPrompter.panel = screen->SSPanel;
+        screen->Form_Load();
+    }
+
+    void choose(const QString& payerText, const QString& caption, const QString& count)
+    {
+        screen->cboCompany->setEditText(payerText);
+        screen->cboCompany_Click();
+        if (!caption.isEmpty())
+            screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(caption));
+        QTest::keyClicks(screen->txtExcelRecord, count);
+    }
+
+    QList<QVariantList> stored()
+    {
+        QList<QVariantList> all = rows("SELECT COMPANYID, PersID FROM PERSON ORDER BY rowid");
+        all += rows("SELECT COMPFEDID, PERSID, ID_CLIENT FROM [1099DIV] ORDER BY rowid");
+        all += rows("SELECT COMPFEDID, TOTCOUNT FROM [1096] ORDER BY rowid");
+        return all;
+    }
+
+    QString workbook;
+    PanelPrompter panelPrompter;
+    FakeFileChooser files;
+    std::unique_ptr<frmDataImportPrep> screen;
+};
+
+TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096)
+{
+    EXPECT_EQ(screen->cboCompany->currentText(), "Select Payer");
+    EXPECT_FALSE(screen->cmdImport->isEnabled());
+    choose("acm", "1099-DIV", "5");
+    ASSERT_TRUE(screen->payer().has_value());
+    EXPECT_EQ(screen->payer()->key, 1);
+    EXPECT_EQ(screen->formList(), "1099DIV");
+    EXPECT_TRUE(screen->cmdImport->isEnabled());
+
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(workbook);
+    screen->cmdImport->click();
+
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[0].title, "Import Data");
+    EXPECT_EQ(panelPrompter.shown[0].labels.value(MsgResult::Yes), "Overwrite");
+    EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
+    EXPECT_EQ(panelPrompter.panels[1], " Original: 5   //   Errors: 1   //   Imported: 4");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.");
+    EXPECT_EQ(files.asked.size(), 1);
+    EXPECT_EQ(files.asked[0].request.title, "Open Tax File");
+    EXPECT_EQ(count("1099DIV", "COMPFEDID = 1 AND FINISHED <> 0"), 4);
+    EXPECT_EQ(rows("SELECT TOTCOUNT, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{4, "400.00"}}));
+    EXPECT_EQ(count("y151099DIV"), 0);
+}
+
+TEST_F(ImportScreenTest, CancellingTheQuestionOrTheDialogChangesNothing)
+{
+    const QList<QVariantList> before = stored();
+    choose("Acme", "1099-DIV", "5");
+    panelPrompter.answers.enqueue(MsgResult::Cancel);
+    screen->cmdImport->click();
+    EXPECT_EQ(screen->txtExcelRecord->text(), "");
+    EXPECT_FALSE(screen->cmdImport->isEnabled());
+    EXPECT_TRUE(files.asked.isEmpty());
+
+    QTest::keyClicks(screen->txtExcelRecord, "5");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    screen->cmdImport->click();   // the file dialog answers a cancel
+    EXPECT_EQ(files.asked.size(), 1);
+    EXPECT_EQ(screen->SSPanel->text(), " Tax file import is canceled.");
+    EXPECT_EQ(screen->cboTaxForm->currentText(), "");
+    EXPECT_FALSE(screen->cmdImport->isEnabled());
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)
+{
+    // No payer: every key is refused with the message, and Import asks for a payer.
+    QTest::keyClicks(screen->txtExcelRecord, "5");
+    EXPECT_EQ(screen->txtExcelRecord->text(), "");
+    ASSERT_EQ(panelPrompter.shown.size(), 1);
+    EXPECT_EQ(panelPrompter.shown[0].text, "Please select a payer first.");
+    screen->cmdImport->setEnabled(true);
+    screen->cmdImport->click();
+    EXPECT_EQ(panelPrompter.shown.last().text, "Please select a payer first.");
+
+    choose("Other", "", "");
+    EXPECT_EQ(screen->payer()->key, 2);
+    QTest::keyClicks(screen->txtExcelRecord, "x4y2");
+    EXPECT_EQ(screen->txtExcelRecord->text(), "42");
+    screen->cboTaxForm->setEditText("Nothing");
+    screen->cmdImport->click();
+    EXPECT_EQ(panelPrompter.shown.last().text, "Please select type of tax form.");
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText("1099-DIV"));
+    screen->txtExcelRecord->clear();
+    screen->cmdImport->click();
+    EXPECT_EQ(panelPrompter.shown.last().text, "Please enter number of records to import.");
+
+    // W-2C alone shows the year box.
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText("W-2C"));
+    EXPECT_FALSE(screen->txtYear->isHidden());
+    screen->cboTaxForm->setCurrentIndex(0);
+    EXPECT_TRUE(screen->txtYear->isHidden());
+    EXPECT_EQ(screen->formList(), "W2C");
+}
