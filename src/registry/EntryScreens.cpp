@@ -14,6 +14,9 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "frm1099PATR.h"
+#include "frm1099S.h"
+#include "frm1098.h"
 
 namespace {
 
@@ -45,6 +48,9 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        row<frm1099PATR>("1099PATR"),
+        row<frm1099S>("1099S"),
+        row<frm1098>("1098"),
     };
     return rows;
 }

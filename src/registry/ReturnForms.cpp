@@ -12,6 +12,9 @@
 #include "Boxes1099OID.h"
 #include "Boxes1099Q.h"
 #include "BoxesW2.h"
+#include "Boxes1099PATR.h"
+#include "Boxes1099S.h"
+#include "Boxes1098.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -31,6 +34,9 @@ const FormOf kForms[] = {
     &Form1099CAP,
     &Form1099G,
     &FormW2,
+    &Form1099PATR,
+    &Form1099S,
+    &Form1098,
 };
 
 } // namespace

@@ -55,6 +55,9 @@ struct SaveCopyRules {
     bool OwnTableCopies = false;
     // While the payer TIN box is empty the save copies nothing and keeps no account-number row.
     bool NeedPayerTin = false;
+    // The one street line also goes where a table keeps two street lines apart, into the
+    // first of them (the W-2's EE_ADDR1); false: such a table keeps its street lines.
+    bool StreetIntoFirstLine = false;
 };
 
 // The required-field lines of the check before saving, shown whole whatever is missing.
@@ -118,6 +121,10 @@ struct ReturnForm {
     FinishedRule Finished = FinishedRule::CountedBoxes;
     std::function<bool(const ReturnValues&)> FinishedTest;   // FinishedRule::Predicate
     PersonFlagReset FlagReset = PersonFlagReset::LoneReturn;
+    // The lone-return test counts, inside the save, the recipient's returns the
+    // transaction list shows; false: it reads the list's entries as last refilled
+    // (UpdateContext::TransactionLines), which may be another recipient's.
+    bool LoneReturnCountsRows = false;
     // A return whose column is Null is left out of the transaction list; empty: the
     // record number's column.
     QString TransactionColumn;
