@@ -59,7 +59,6 @@ const ReturnForm& Form1098()
         f.FormKey = QStringLiteral("1098");
         f.Boxes = &Boxes1098();
         f.Finished = FinishedRule::LeadingNumber;
-        f.LoneReturnCountsRows = true;
         f.TransactionColumn = QStringLiteral("INTEREST");
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one Box 1, 2 or 3.");
         f.NoAmountText = QStringLiteral("Please enter amount in at least one Box 1, 2 or 3.");

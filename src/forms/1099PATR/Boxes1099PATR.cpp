@@ -68,7 +68,6 @@ const ReturnForm& Form1099PATR()
         f.FormKey = QStringLiteral("1099PATR");
         f.Boxes = &Boxes1099PATR();
         f.Finished = FinishedRule::CountedBoxes;
-        f.LoneReturnCountsRows = true;
         f.TransactionColumn = QStringLiteral("DIVIDENDS");
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one amount in Box 1, 2, 3, and 5.");

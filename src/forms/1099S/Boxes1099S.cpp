@@ -69,7 +69,6 @@ const ReturnForm& Form1099S()
         f.Boxes = &Boxes1099S();
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1099S;
-        f.LoneReturnCountsRows = true;
         f.TransactionColumn = QStringLiteral("TXTDATE");
         f.RequiredFields.Recipient << QStringLiteral("- Please enter a valid date in Box 1.");
         f.RequiredFields.Amount = QStringLiteral("- Please enter amount in at least one Box 2 or 5.");

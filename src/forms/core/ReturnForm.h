@@ -33,6 +33,7 @@ enum class FinishedRule {
 // When a save clears the recipient's PERSON flag of the form type.
 enum class PersonFlagReset {
     LoneReturn,        // an unfinished save of a recipient with fewer than two returns of the type
+                       // listed (counted inside the save)
     EveryUnfinished,   // every unfinished save
 };
 
@@ -121,10 +122,6 @@ struct ReturnForm {
     FinishedRule Finished = FinishedRule::CountedBoxes;
     std::function<bool(const ReturnValues&)> FinishedTest;   // FinishedRule::Predicate
     PersonFlagReset FlagReset = PersonFlagReset::LoneReturn;
-    // The lone-return test counts, inside the save, the recipient's returns the
-    // transaction list shows; false: it reads the list's entries as last refilled
-    // (UpdateContext::TransactionLines), which may be another recipient's.
-    bool LoneReturnCountsRows = false;
     // A return whose column is Null is left out of the transaction list; empty: the
     // record number's column.
     QString TransactionColumn;

@@ -56,8 +56,8 @@ std::optional<qint64> listedReturns(DBObj& db, const ReturnForm& form, const QSt
     return listed;
 }
 
-bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
-                      qint64 companyId, qint64 persId)
+bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& values, qint64 companyId,
+                      qint64 persId)
 {
     const QString tin = QuoteForSql(values.text(form.TinBox));
     const QVariantList returnKeys{tin, persId, QuoteForSql(values.IdClient), companyId};
@@ -71,14 +71,14 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
                               + form.FinishedColumn + QStringLiteral(" = ?") + returnCondition(form),
                       QVariantList{form.FinishedValue} + returnKeys, markSwitch);
     }
+    // The list on the screen holds what the last refill found, perhaps another
+    // recipient's returns: the recipient's own are counted now.
     bool resetFlag = form.FlagReset == PersonFlagReset::EveryUnfinished;
-    if (!resetFlag && form.LoneReturnCountsRows) {
+    if (!resetFlag) {
         const std::optional<qint64> listed = listedReturns(db, form, values.text(form.TinBox), persId, companyId);
         if (!listed)
             return false;
         resetFlag = *listed < 2;
-    } else if (!resetFlag) {
-        resetFlag = context.TransactionLines < 2;
     }
     if (resetFlag
         && !run(db, personFlag, {0, tin, persId, companyId},
@@ -295,7 +295,7 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
             return false;
         if (form.AfterCopies && !form.AfterCopies(db, values))
             return false;
-        if (!setFinishedFlags(db, form, values, context, *companyId, *persId))
+        if (!setFinishedFlags(db, form, values, *companyId, *persId))
             return false;
         if (!form.RemovedWhenEmptyBox.isEmpty() && values.text(form.RemovedWhenEmptyBox).isEmpty()
             && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + returnCondition(form),
