@@ -4,7 +4,8 @@
 // should stay within three times the bare update's. And the save of a payer with 10
 // returns beside one of a payer with 10,000: within 1.3 times of each other. The same
 // file holds as many returns of each form with a screen, and each form's save is held
-// to the same bound as the 1099-MISC's, the 5498-ESA's and 5498-SA's included.
+// to the same bound as the 1099-MISC's (the 5498-ESA, 5498-SA, 1099-PATR, 1099-S and 1098
+// saves among them).
 //
 // Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
 // UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
@@ -35,6 +36,9 @@
 #include "mod1099Q.h"
 #include "mod5498ESA.h"
 #include "mod5498MSA.h"
+#include "mod1099PATR.h"
+#include "mod1099S.h"
+#include "mod1098.h"
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
@@ -101,6 +105,10 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [5498MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, MSA_CONTRI, HSA, "
     "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'X', -1)",
+    "INSERT INTO [1099PATR] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DIVIDENDS, FINISHED) "
+    "INSERT INTO [1099S] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, GROSS_PROC, TXTDATE, "
+    "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
+    "INSERT INTO [1098] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, INTEREST, FINISHED) "
 };
 
 bool fill(DBObj& db)
@@ -469,6 +477,48 @@ void BM_Update1099G(benchmark::State& state)
     benchUpdate(state, &Update1099G, Context1099G(payer, 1), QStringLiteral("txtUnemployment"));
 }
 
+// The 1099-PATR, 1099-S and 1098 saves: each counts the recipient's listed returns inside
+// the save; the 1099-S and 1098 renew the payer's e-file log row and the 1099-S writes
+// its date of closing and the W-2's first street line.
+void benchFamilyUpdate(benchmark::State& state, Update update, const UpdateContext& context, const QString& amountBox,
+                       const QList<QPair<QString, QString>>& boxes)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txt_EE_Address"), QStringLiteral("9 Elm Rd"));
+    for (const auto& [box, text] : boxes)
+        values.setText(box, text);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(amountBox, QString::number(++amount));
+        if (!update(*found, values, context, nullptr)) {
+            state.SkipWithError("the update failed");
+            break;
+        }
+    }
+}
+
+void BM_Update1099PATR(benchmark::State& state)
+{
+    benchFamilyUpdate(state, &Update1099PATR, Context1099PATR(payer), QStringLiteral("txtPatDividends"), {});
+}
+
+void BM_Update1099S(benchmark::State& state)
+{
+    benchFamilyUpdate(state, &Update1099S, Context1099S(payer), QStringLiteral("txtProceeds"),
+                      {{QStringLiteral("txtDate"), QStringLiteral("06/30/2015")}});
+}
+
+void BM_Update1098(benchmark::State& state)
+{
+    benchFamilyUpdate(state, &Update1098, Context1098(payer), QStringLiteral("txtInterest"),
+                      {{QStringLiteral("txtInsurance"), QStringLiteral("1,000.00")}});
+}
+
 // ---- W-2 ----
 
 constexpr int kEmployeesPerPayer = 1000;
@@ -709,6 +759,9 @@ BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update5498ESA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update5498MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099PATR)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099S)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1098)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -207,10 +207,12 @@ QList<PrintForm> buildForms()
     oid.quotedTextColumns = words("DESC1 DESC2");
     forms.append(oid);
 
-    forms.append(informationForm("1099PATR", "Print99PATR",
-                                 "DIVIDENDS DISTRIBUTIONS ALLOC FEDTAX REDEMPTION BLANKBOX INVESTMENT WORKCRED "
-                                 "AMTADJUST BLANKLINE",
-                                 two, "Update Print99"));
+    PrintForm patr = informationForm("1099PATR", "Print99PATR",
+                                     "DIVIDENDS DISTRIBUTIONS ALLOC FEDTAX REDEMPTION BLANKBOX INVESTMENT WORKCRED "
+                                     "AMTADJUST BLANKLINE",
+                                     two, "Update Print99");
+    patr.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    forms.append(patr);
     PrintForm q = informationForm("1099Q", "Print99Q", "DISTRIBUTION EARNINGS BASIS FMV", two, "Update Print99");
     q.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(q);
@@ -227,10 +229,15 @@ QList<PrintForm> buildForms()
     r.quotedTextColumns = words("BLANK1 BLANK2");
     forms.append(r);
 
-    forms.append(informationForm("1099S", "Print99S", "GROSS_PROC REAL_TAX", two, "Update Print99"));
+    PrintForm sale = informationForm("1099S", "Print99S", "GROSS_PROC REAL_TAX", two, "Update Print99");
+    sale.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    sale.quotedTextColumns = words("TXT_NOTE1 TXT_NOTE2 TXT_NOTE3 TXT_NOTE4");
+    forms.append(sale);
 
     PrintForm f1098 = informationForm("1098", "Print98", "INTEREST POINTPAID OVERPAID", two);
     f1098.voidLabel = QStringLiteral("Insert Void1098");
+    f1098.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    f1098.quotedTextColumns = words("DESC1 DESC2");
     forms.append(f1098);
     PrintForm f1098e = informationForm("1098E", "Print98E", "INTEREST", two);
     f1098e.voidLabel = QStringLiteral("Insert Void1098E");

@@ -20,6 +20,9 @@
 #include "frm1095C.h"
 #include "frm5498ESA.h"
 #include "frm5498MSA.h"
+#include "frm1099PATR.h"
+#include "frm1099S.h"
+#include "frm1098.h"
 
 namespace {
 
@@ -63,6 +66,9 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frmW2>("W2"),
         row<frm5498ESA>("5498ESA"),
         row<frm5498MSA>("5498MSA"),
+        row<frm1099PATR>("1099PATR"),
+        row<frm1099S>("1099S"),
+        row<frm1098>("1098"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

@@ -14,6 +14,9 @@
 #include "BoxesW2.h"
 #include "Boxes5498ESA.h"
 #include "Boxes5498MSA.h"
+#include "Boxes1099PATR.h"
+#include "Boxes1099S.h"
+#include "Boxes1098.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -35,6 +38,9 @@ const FormOf kForms[] = {
     &FormW2,
     &Form5498ESA,
     &Form5498MSA,
+    &Form1099PATR,
+    &Form1099S,
+    &Form1098,
 };
 
 } // namespace

@@ -137,12 +137,15 @@ TEST_F(Record1099MISC, UpdateFollowsTheFinishedTestAndResetsThePersonFlagOnlyFor
     values.setText("txtRent", "");
     values.setText("txtStateInc1", "0");
 
-    ASSERT_TRUE(Update1099MISC(db, values, Context1099MISC(5, 2)));
+    // A second return of the recipient keeps the flag, whatever the screen's list held.
+    addReturn(5, 3, QStringLiteral("2"), QStringLiteral("234-56-7891"), {{"FINISHED", -1}});
+    ASSERT_TRUE(Update1099MISC(db, values, Context1099MISC(5, 0)));
     EXPECT_EQ(returnColumn(5, 3, "1", "FINISHED").toLongLong(), 0);
     EXPECT_EQ(returnColumn(5, 3, "1", "PRINTED").toLongLong(), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT [1099MISC] FROM Person WHERE PersID = 3")).toLongLong(), -1);
 
-    ASSERT_TRUE(Update1099MISC(db, values, Context1099MISC(5, 1)));
+    exec(QStringLiteral("DELETE FROM [1099MISC] WHERE ID_CLIENT = '2'"));
+    ASSERT_TRUE(Update1099MISC(db, values, Context1099MISC(5, 2)));
     EXPECT_EQ(scalar(QStringLiteral("SELECT [1099MISC] FROM Person WHERE PersID = 3")).toLongLong(), 0);
 }
 

@@ -211,18 +211,21 @@ TEST_F(Record1099OID, AnUnfinishedSaveResetsThePersonFlagOnlyForALoneReturn)
 {
     insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PersID", 3}, {"SSN", "234-56-7891"}, {"1099OID", -1}});
     addOid(5, 3, QStringLiteral("1"), QStringLiteral("234-56-7891"), {{"FINISHED", -1}, {"PRINTED", -1}});
-    addOid(5, 3, QStringLiteral("2"), QStringLiteral("234-56-7891"), {{"FINISHED", -1}});
+    addOid(5, 3, QStringLiteral("2"), QStringLiteral("234-56-7891"), {{"FINISHED", -1}, {"ORIGINAL_ISSUE", "5.00"}});
     ReturnValues values = SampleOid();
     values.setText("txtDiscount2000", "");
     values.setText("txtPenalty", "9.00");   // Box 3 alone leaves it unfinished
 
-    ASSERT_TRUE(Update1099OID(db, values, Context1099OID(5, 2)));
+    // Two listed returns keep the flag, whatever the screen's list held.
+    ASSERT_TRUE(Update1099OID(db, values, Context1099OID(5, 0)));
     EXPECT_EQ(oidColumn(5, 3, "1", "FINISHED").toLongLong(), 0);
     EXPECT_EQ(oidColumn(5, 3, "1", "PRINTED").toLongLong(), 0);
     EXPECT_EQ(oidColumn(5, 3, "2", "FINISHED").toLongLong(), -1);
     EXPECT_EQ(personFlag().toLongLong(), -1);
 
-    ASSERT_TRUE(Update1099OID(db, values, Context1099OID(5, 1)));
+    // A return without Box 1 is not listed: the saved one is the recipient's lone return.
+    exec(QStringLiteral("UPDATE [1099OID] SET ORIGINAL_ISSUE = NULL WHERE ID_CLIENT = '2'"));
+    ASSERT_TRUE(Update1099OID(db, values, Context1099OID(5, 2)));
     EXPECT_EQ(personFlag().toLongLong(), 0);
 
     values.setText("txtCorrected", "X");

@@ -314,9 +314,10 @@ TEST_F(RecordW2, AW2WithBoxTwoAloneIsNotFinished)
     EXPECT_EQ(w2Row(3, "1", "YEAR, PRINTED, FEDTX_WH"), (QVariantList{"", 0, "500.00"}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT W2 FROM Person WHERE PersID = 3")).toLongLong(), 0);
 
-    // With a second W-2 in the list the employee keeps the mark.
+    // With a second listed W-2 the employee keeps the mark, whatever the screen's list held.
+    addW2(3, "2", {{"YEAR", "X"}, {"WAGES", "10.00"}});
     exec(QStringLiteral("UPDATE Person SET W2 = -1"));
-    ASSERT_TRUE(UpdateW2(db, values, ContextW2(5, 2)));
+    ASSERT_TRUE(UpdateW2(db, values, ContextW2(5, 0)));
     EXPECT_EQ(scalar(QStringLiteral("SELECT W2 FROM Person WHERE PersID = 3")).toLongLong(), -1);
 }
 

@@ -110,6 +110,9 @@ struct Box {
     // The statements store its text as they store an amount: every comma removed,
     // nothing else changed (a text box the form keeps in the amount form).
     bool StoresAsAmount = false;
+    // Amount: the statements store its text as shown, separators included, in the stored
+    // form of text (an amount the form keeps as typed).
+    bool StoresAsShown = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

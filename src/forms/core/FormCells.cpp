@@ -1,8 +1,12 @@
 #include "FormCells.h"
 
+#include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "BoxTable.h"
@@ -62,6 +66,62 @@ QFrame* cell(EntryScreenWidget& screen, const QString& box)
 QFrame* framed(QWidget* parent, const QString& caption, QWidget* content)
 {
     return frameWith(parent, QString(), caption, content, false);
+}
+
+QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes)
+{
+    auto* block = new QWidget(&screen);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const QString& name : boxes) {
+        if (QLineEdit* line = screen.box(name)) {
+            line->setFrame(false);
+            column->addWidget(line);
+        }
+    }
+    return framed(&screen, caption, block);
+}
+
+QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
+{
+    const ReturnForm& form = screen.form();
+    auto* block = new QWidget(&screen);
+    auto* row = new QHBoxLayout(block);
+    row->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const QString& box;
+        int stretch;
+    } parts[] = {{form.FirstNameBox, 4}, {form.MiddleBox, 1}, {form.LastNameBox, 4}, {form.SuffixBox, 1}};
+    for (const auto& part : parts) {
+        if (QWidget* control = screen.control(part.box))
+            row->addWidget(control, part.stretch);
+    }
+    if (QWidget* suffix = screen.control(form.SuffixBox))
+        suffix->setToolTip(QStringLiteral("Suffix"));
+    return framed(&screen, caption, block);
+}
+
+void finishLayout(EntryScreenWidget& screen, QGridLayout* grid)
+{
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(screen.lblInstruction), static_cast<QWidget*>(screen.lblTaxCount),
+                          static_cast<QWidget*>(screen.lblSelect), static_cast<QWidget*>(screen.cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(screen.cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(screen.lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(screen.cmdCompPrint);
+    buttons->addWidget(screen.cmdNew);
+    buttons->addWidget(screen.cmdSave);
+
+    auto* layout = new QVBoxLayout(&screen);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
 }
 
 } // namespace FormCells

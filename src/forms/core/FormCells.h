@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include <QStringList>
+
 class EntryScreenWidget;
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QWidget;
 
@@ -18,5 +21,15 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold = false, qreal point
 QFrame* cell(EntryScreenWidget& screen, const QString& box);
 // A framed cell holding any widget under a caption (a block of several boxes).
 QFrame* framed(QWidget* parent, const QString& caption, QWidget* content);
+// A framed block of the screen's boxes one under the other, without frames of their own
+// (the payer's name, address and telephone lines, a description's lines).
+QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
+// The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
+// framed line under the caption.
+QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
+// The screen's whole layout: the form's grid, then the instruction link with the hidden
+// transaction controls, then Delete at the left, the saved notice, and Print, New and
+// Save at the right.
+void finishLayout(EntryScreenWidget& screen, QGridLayout* grid);
 
 } // namespace FormCells

@@ -33,6 +33,7 @@ enum class FinishedRule {
 // When a save clears the recipient's PERSON flag of the form type.
 enum class PersonFlagReset {
     LoneReturn,        // an unfinished save of a recipient with fewer than two returns of the type
+                       // listed (counted inside the save)
     EveryUnfinished,   // every unfinished save
 };
 
@@ -55,6 +56,9 @@ struct SaveCopyRules {
     bool OwnTableCopies = false;
     // While the payer TIN box is empty the save copies nothing and keeps no account-number row.
     bool NeedPayerTin = false;
+    // The one street line also goes where a table keeps two street lines apart, into the
+    // first of them (the W-2's EE_ADDR1); false: such a table keeps its street lines.
+    bool StreetIntoFirstLine = false;
 };
 
 // The required-field lines of the check before saving, shown whole whatever is missing.

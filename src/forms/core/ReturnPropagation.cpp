@@ -130,6 +130,8 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
                                                     + values.text(form.Address2Box))
                                                 .trimmed()));
     }
+    if (!linesApart && form.SaveCopies.StreetIntoFirstLine)
+        put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);
     if (form.SaveCopies.OwnTableCopies) {
         put(result.OwnPayer, CopyRole::SavedPayerTin, form.PayerTinBox);
         result.OwnRecipientRows = true;

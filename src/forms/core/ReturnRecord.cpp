@@ -38,8 +38,26 @@ QString returnCondition(const ReturnForm& form)
            + QStringLiteral(" = ?");
 }
 
-bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
-                      qint64 companyId, qint64 persId)
+// How many returns of the recipient at the payer the transaction list shows, counted
+// now (inside the save); none when the query failed.
+std::optional<qint64> listedReturns(DBObj& db, const ReturnForm& form, const QString& tin, qint64 persId,
+                                    qint64 companyId)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap,
+                     QStringLiteral("SELECT COUNT(*) FROM ") + form.quotedTable() + QStringLiteral(" WHERE ")
+                         + form.TinColumn + QStringLiteral(" = ? AND ") + form.RecipientKeyColumn
+                         + QStringLiteral(" = ? AND ") + form.PayerKeyColumn + QStringLiteral(" = ? AND ")
+                         + form.TransactionColumn + QStringLiteral(" IS NOT NULL"),
+                     {QuoteForSql(tin), persId, companyId}))
+        return std::nullopt;
+    const qint64 listed = snap.IsEOF() ? 0 : snap.Value(0).toLongLong();
+    db.CloseSnap(snap);
+    return listed;
+}
+
+bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& values, qint64 companyId,
+                      qint64 persId)
 {
     const QString tin = QuoteForSql(values.text(form.TinBox));
     const QVariantList returnKeys{tin, persId, QuoteForSql(values.IdClient), companyId};
@@ -53,7 +71,15 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
                               + form.FinishedColumn + QStringLiteral(" = ?") + returnCondition(form),
                       QVariantList{form.FinishedValue} + returnKeys, markSwitch);
     }
-    const bool resetFlag = form.FlagReset == PersonFlagReset::EveryUnfinished || context.TransactionLines < 2;
+    // The list on the screen holds what the last refill found, perhaps another
+    // recipient's returns: the recipient's own are counted now.
+    bool resetFlag = form.FlagReset == PersonFlagReset::EveryUnfinished;
+    if (!resetFlag) {
+        const std::optional<qint64> listed = listedReturns(db, form, values.text(form.TinBox), persId, companyId);
+        if (!listed)
+            return false;
+        resetFlag = *listed < 2;
+    }
     if (resetFlag
         && !run(db, personFlag, {0, tin, persId, companyId},
                 QStringLiteral("ReSet ") + form.FormKey + QStringLiteral(" Switch")))
@@ -274,7 +300,7 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
             return false;
         if (form.AfterCopies && !form.AfterCopies(db, values))
             return false;
-        if (!setFinishedFlags(db, form, values, context, *companyId, *persId))
+        if (!setFinishedFlags(db, form, values, *companyId, *persId))
             return false;
         if (!form.RemovedWhenEmptyBox.isEmpty() && values.text(form.RemovedWhenEmptyBox).isEmpty()
             && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + returnCondition(form),

@@ -21,7 +21,9 @@ struct ReturnValues;
 // What the update reads of the navigator and of the screen beyond the boxes.
 struct UpdateContext {
     std::optional<qint64> NavigatorPayerKey;  // the navigator's txtCompID
-    qsizetype TransactionLines = 0;           // entries of the transaction list (last refill)
+    // Entries of the transaction list as last refilled; the save counts the recipient's
+    // listed returns itself and does not read it.
+    qsizetype TransactionLines = 0;
     QString FormYear = QStringLiteral("2015"); // lblFormYear: the e-file log's Pay_Year
     // Rebuilds the payer's 1096 summary of the form type; run when the void mark is "X".
     // False when it failed. Empty: nothing is rebuilt.

@@ -16,6 +16,8 @@ QString StoredValue(const Box& box, const ReturnValues& values)
 {
     if (box.StoresAsAmount)
         return StoredAmount(values.text(box.Name));
+    if (box.StoresAsShown)
+        return StoredBoxText(BoxKind::Text, values.text(box.Name));
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 

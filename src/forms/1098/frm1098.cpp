@@ -1,0 +1,112 @@
+#include "frm1098.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes1098.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1098::frm1098(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1098(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtInterest, &txtPointPaid, &txtOverPaid, &txtInsurance, &txtDesc1, &txtDesc2,
+        &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip,
+        &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtInterest", "txtPointPaid", "txtOverPaid", "txtInsurance", "txtDesc1", "txtDesc2",
+        "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State",
+        "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    buildLayout();
+    Form_Load();
+}
+
+frm1098::~frm1098() = default;
+
+void frm1098::FormButtons(bool enable)
+{
+    for (QPushButton* button : {cmdDelete, cmdCompPrint, cmdNew, cmdSave})
+        button->setEnabled(enable);
+}
+
+void frm1098::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected})
+        small->setMaximumWidth(28);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0901")));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Left column: the lender, the two TINs, the borrower and the account number.
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
+        "RECIPIENT'S/LENDER'S name, street address, city or town, state or province, country, ZIP or foreign postal "
+        "code, and telephone no."), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
+                    1, 0, 2, 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    auto* borrowerTin = new QWidget(this);
+    auto* tinRow = new QHBoxLayout(borrowerTin);
+    tinRow->setContentsMargins(0, 0, 0, 0);
+    tinRow->addWidget(chkSSN);
+    tinRow->addWidget(txt_EE_SSN, 1);
+    tins->addWidget(FormCells::framed(this, QStringLiteral("PAYER'S social security number"), borrowerTin));
+    grid->addLayout(tins, 3, 0);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("PAYER'S/BORROWER'S name")));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    // Right columns: Boxes 1 to 5 and the title.
+    grid->addWidget(cell(*this, "txtInterest"), 1, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1098"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Mortgage Interest Statement "), true));
+    grid->addLayout(title, 1, 2, 2, 1);
+    grid->addWidget(cell(*this, "txtPointPaid"), 2, 1);
+    grid->addWidget(cell(*this, "txtOverPaid"), 3, 1);
+    grid->addWidget(cell(*this, "txtInsurance"), 4, 1);
+    grid->addWidget(FormCells::lines(*this, QStringLiteral("5"), {"txtDesc1", "txtDesc2"}), 5, 1, 2, 2);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
+        "required to file a return, a negligence penalty or other sanction may be imposed on you if this income is "
+        "taxable and the IRS determines that it has not been reported.")), 3, 2, 2, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1098"), true));
+    footer->addStretch();
+    footer->addWidget(ink(this, QStringLiteral(
+        "This form can be e-filed through the software by clicking E-file in the menu bar")));
+    footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+    grid->addLayout(footer, 9, 0, 1, 3);
+
+    FormCells::finishLayout(*this, grid);
+}
