@@ -23,6 +23,8 @@
 #include "mod1099C.h"
 #include "mod1099CAP.h"
 #include "mod1099G.h"
+#include "mod1099LTC.h"
+#include "mod1099MSA.h"
 #include "mod1099DIV.h"
 #include "mod1099INT.h"
 #include "mod1099MISC.h"
@@ -90,6 +92,10 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
     "INSERT INTO [1099G] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, UNEMPLOY, STATE, STATE_ID, "
     "STATE_TAX, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'CA', '1', '5.00', -1)",
+    "INSERT INTO [1099LTC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, PO_SSN, PA_NAME, PO_LNAME, GROSS_LTC, TXTDATE, "
+    "INS_SSN, INS_NAME, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', '234-56-7891', 'Insured', -1)",
+    "INSERT INTO [1099MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DISTRIBUTION, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
 };
 
 bool fill(DBObj& db)
@@ -458,6 +464,34 @@ void BM_Update1099G(benchmark::State& state)
     benchUpdate(state, &Update1099G, Context1099G(payer, 1), QStringLiteral("txtUnemployment"));
 }
 
+// The 1099-LTC's save: the insured, the date certified and box 1 changed on each save.
+void BM_Update1099LTC(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = benchedReturn();
+    values.setText(QStringLiteral("txtDate"), QStringLiteral("06/30/2015"));
+    values.setText(QStringLiteral("txtINS_SSN"), QStringLiteral("234-56-7891"));
+    values.setText(QStringLiteral("txtINS_Name"), QStringLiteral("Insured"));
+    const UpdateContext context = Context1099LTC(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtLTCBenefit"), QString::number(++amount));
+        if (!Update1099LTC(*found, values, context)) {
+            state.SkipWithError("Update1099LTC failed");
+            break;
+        }
+    }
+}
+
+void BM_Update1099MSA(benchmark::State& state)
+{
+    benchUpdate(state, &Update1099MSA, Context1099MSA(payer, 1), QStringLiteral("txtDistribution"));
+}
+
 // ---- W-2 ----
 
 constexpr int kEmployeesPerPayer = 1000;
@@ -615,5 +649,7 @@ BENCHMARK(BM_Update1099INT)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099LTC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -79,6 +79,9 @@ struct CodeAmountGroup {
 // marks the clicked box and empties the others; any key typed into one empties the others.
 struct ExclusiveMarks {
     QStringList Boxes;
+    // A key typed into one box empties the others; false: only a click does, and an X
+    // typed into a second box leaves two marked.
+    bool KeysClearOthers = true;
 };
 
 // A correction's previous value beside the correct one (W-2C).
