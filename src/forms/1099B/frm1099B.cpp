@@ -273,23 +273,5 @@ void frm1099B::buildLayout()
     efileFont.setPointSizeF(12.75);
     lblEfileMsg->setFont(efileFont);
 
-    auto* notes = new QHBoxLayout;
-    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
-                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
-        notes->addWidget(note);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdCompPrint);
-    buttons->addStretch();
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addStretch();
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblEfileMsg);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}});
 }

@@ -165,24 +165,5 @@ void frm1099MISC::buildLayout()
     lblUSaddress->setObjectName(QStringLiteral("lblUSaddress"));
     lblUSaddress->hide();
 
-    auto* notes = new QHBoxLayout;
-    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
-                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount),
-                          static_cast<QWidget*>(lblAddressMsg), static_cast<QWidget*>(lblUSaddress)})
-        notes->addWidget(note);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdCompPrint);
-    buttons->addStretch();
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addStretch();
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblEfileMsg);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}, .notes = {lblAddressMsg, lblUSaddress}});
 }

@@ -159,20 +159,5 @@ void frm1099Q::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
     grid->addLayout(footer, 9, 0, 1, 3);
 
-    auto* notes = new QHBoxLayout;
-    notes->addWidget(lblInstruction);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addStretch();
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addStretch();
-    buttons->addWidget(cmdCompPrint);
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid);
 }

@@ -118,21 +118,5 @@ void frm5498ESA::buildLayout()
     grid->addLayout(title, 1, 2, 7, 1);
     grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
 
-    auto* notes = new QHBoxLayout;
-    notes->addWidget(lblInstruction);
-    notes->addStretch();
-    notes->addWidget(lblRecordUpdated);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addStretch();
-    buttons->addWidget(cmdCompPrint);
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid);
 }

@@ -137,21 +137,5 @@ void frm5498MSA::buildLayout()
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 5, 2, 3, 1);
     grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 9, 2, Qt::AlignRight);
 
-    auto* notes = new QHBoxLayout;
-    notes->addWidget(lblInstruction);
-    notes->addStretch();
-    notes->addWidget(lblRecordUpdated);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addStretch();
-    buttons->addWidget(cmdCompPrint);
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    layout->addStretch();
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid);
 }

@@ -278,31 +278,12 @@ void frmW2::buildLayout()
     lblW2Msg->setWordWrap(true);
     lblW2Msg->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-    auto* notes = new QHBoxLayout;
-    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
-                          static_cast<QWidget*>(Label69), static_cast<QWidget*>(cboForm)})
-        notes->addWidget(note);
-    notes->addStretch();
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
     connect(cmdClose, &QPushButton::clicked, this, &frmW2::cmdClose_Click);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdCompPrint);
-    buttons->addStretch();
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addStretch();
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdClose);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addWidget(lblEfileMsg);
-    layout->addWidget(lblW2Msg);
-    layout->addLayout(notes);
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid,
+                            {.below = {lblEfileMsg, lblW2Msg}, .notes = {Label69, cboForm}, .buttons = {cmdClose}});
 }
 
 // ---- members ----

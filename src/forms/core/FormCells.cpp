@@ -102,24 +102,32 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
     return framed(&screen, caption, block);
 }
 
-void finishLayout(EntryScreenWidget& screen, QGridLayout* grid)
+void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows)
 {
     auto* notes = new QHBoxLayout;
     for (QWidget* note : {static_cast<QWidget*>(screen.lblInstruction), static_cast<QWidget*>(screen.lblTaxCount),
                           static_cast<QWidget*>(screen.lblSelect), static_cast<QWidget*>(screen.cboAmount)})
         notes->addWidget(note);
+    for (QWidget* note : rows.notes)
+        notes->addWidget(note);
     notes->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(screen.cmdDelete);
+    buttons->addWidget(screen.cmdCompPrint);
     buttons->addStretch();
     buttons->addWidget(screen.lblRecordUpdated);
     buttons->addStretch();
-    buttons->addWidget(screen.cmdCompPrint);
     buttons->addWidget(screen.cmdNew);
     buttons->addWidget(screen.cmdSave);
+    for (QWidget* button : rows.buttons)
+        buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(&screen);
+    for (QWidget* widget : rows.above)
+        layout->addWidget(widget);
     layout->addLayout(grid);
+    for (QWidget* widget : rows.below)
+        layout->addWidget(widget);
     layout->addLayout(notes);
     layout->addLayout(buttons);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-
 #include <QStringList>
 
 class EntryScreenWidget;
@@ -27,9 +27,16 @@ QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringLi
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
+// What a screen adds to the rows every return screen has.
+struct ScreenRows {
+    QList<QWidget*> above{};   // above the form (the e-file message)
+    QList<QWidget*> below{};   // between the form and the notes
+    QList<QWidget*> notes{};   // after the instruction link and the transaction controls
+    QList<QWidget*> buttons{}; // after Save
+};
 // The screen's whole layout: the form's grid, then the instruction link with the hidden
-// transaction controls, then Delete at the left, the saved notice, and Print, New and
-// Save at the right.
-void finishLayout(EntryScreenWidget& screen, QGridLayout* grid);
+// transaction controls, then Delete and Print at the left, the saved notice, and New and
+// Save at the right; with the screen's own rows and widgets where `rows` puts them.
+void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows = {});
 
 } // namespace FormCells
