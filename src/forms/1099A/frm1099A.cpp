@@ -58,17 +58,10 @@ void frm1099A::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Lender block, boxes 1 and 2, the title.
-    auto* lenderBox = new QWidget(this);
-    auto* lenderLines = new QVBoxLayout(lenderBox);
-    lenderLines->setContentsMargins(0, 0, 0, 0);
-    lenderLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        lenderLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    const QStringList lenderLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "LENDER\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
-        "and telephone no."), lenderBox), 1, 0, 2, 1);
+        "and telephone no."), lenderLines), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtBalance"), 2, 1);
     auto* title = new QVBoxLayout;

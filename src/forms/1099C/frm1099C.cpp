@@ -98,17 +98,11 @@ void frm1099C::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Creditor block, boxes 1 and 2, the title.
-    auto* creditorBox = new QWidget(this);
-    auto* creditorLines = new QVBoxLayout(creditorBox);
-    creditorLines->setContentsMargins(0, 0, 0, 0);
-    creditorLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        creditorLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    const QStringList creditorLines = {"txtPayer",    "txtPayer2", "txtAddress1",
+                                       "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "CREDITOR'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
-        "and telephone no."), creditorBox), 1, 0, 2, 1);
+        "and telephone no."), creditorLines), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtDebt"), 2, 1);
     auto* title = new QVBoxLayout;

@@ -74,17 +74,11 @@ void frm1099CAP::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Corporation block, boxes 1 and 2, the title.
-    auto* corporationBox = new QWidget(this);
-    auto* corporationLines = new QVBoxLayout(corporationBox);
-    corporationLines->setContentsMargins(0, 0, 0, 0);
-    corporationLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        corporationLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    const QStringList corporationLines = {"txtPayer",    "txtPayer2", "txtAddress1",
+                                          "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "CORPORATION'S name, street address, city or town, state or province, country, ZIP or foreign postal "
-        "code, and telephone no."), corporationBox), 1, 0, 2, 1);
+        "code, and telephone no."), corporationLines), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtAggregate"), 2, 1);
     auto* title = new QVBoxLayout;

@@ -88,17 +88,10 @@ void frm1099INT::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Payer block; the RTN and boxes 1 to 3 beside it; the title on the right.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
-        "and telephone no."), payerBox), 1, 0, 3, 1);
+        "and telephone no."), payerLines), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtRTN"), 1, 1);
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);

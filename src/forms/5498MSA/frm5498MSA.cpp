@@ -73,17 +73,10 @@ void frm5498MSA::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Left column: the trustee, the two TINs, the participant and the account number.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "TRUSTEE\u2019S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
-        "and telephone no."), payerBox), 1, 0, 3, 1);
+        "and telephone no."), payerLines), 1, 0, 3, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
     auto* participantTin = new QHBoxLayout;
