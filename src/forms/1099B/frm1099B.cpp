@@ -197,15 +197,8 @@ void frm1099B::buildLayout()
     // Recipient block on the left, the transaction's boxes on the right.
     grid->addLayout(side({cell(*this, "txtFedID"), cell(*this, "txt_EE_SSN")}), 3, 0);
     grid->addWidget(cell(*this, "txtBox1A"), 3, 1, 1, 2);
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S  name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
     grid->addWidget(cell(*this, "txtBox1B"), 4, 1);

@@ -118,15 +118,8 @@ void frm1099C::buildLayout()
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
 
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("DEBTOR'S  name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("DEBTOR'S  name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
 

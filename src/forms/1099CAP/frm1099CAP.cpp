@@ -99,15 +99,7 @@ void frm1099CAP::buildLayout()
     grid->addWidget(cell(*this, "txtShares"), 3, 1);
     grid->addWidget(cell(*this, "txtClasses"), 3, 2);
 
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
-    txtSuffix->setToolTip(QStringLiteral("Suffix"));
-    grid->addWidget(FormCells::framed(this, QStringLiteral("SHAREHOLDER'S  name"), nameBox), 4, 0);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("SHAREHOLDER'S  name")), 4, 0);
     // The shaded block under boxes 3 and 4.
     auto* shaded = new QLabel(this);
     shaded->setObjectName(QStringLiteral("Label20"));

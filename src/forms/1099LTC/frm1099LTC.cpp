@@ -99,15 +99,8 @@ void frm1099LTC::buildLayout()
     grid->addLayout(box3, 3, 1, 1, 2);
 
     // The policyholder's name and address beside the insured's block.
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("POLICYHOLDER'S  name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("POLICYHOLDER'S  name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);

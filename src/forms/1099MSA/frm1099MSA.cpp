@@ -103,15 +103,8 @@ void frm1099MSA::buildLayout()
     grid->addWidget(cell(*this, "txtDistribution"), 3, 1);
     grid->addWidget(cell(*this, "txtExcess"), 3, 2);
 
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S  name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
     grid->addWidget(cell(*this, "cboCode"), 4, 1);

@@ -97,16 +97,8 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
 
     // Recipient name beside Boxes 5 and 6.
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
-    txtSuffix->setToolTip(QStringLiteral("Suffix"));
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S  name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
     grid->addWidget(cell(*this, "txtMarket"), 4, 1);

@@ -155,15 +155,8 @@ void frm1099R::buildLayout()
         "Report this income on your Federal tax return. If this form shows Federal income tax withheld in box 4, "
         "attach this copy to your return."), true), 4, 3, 2, 1);
 
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 5, 0);
     grid->addWidget(cell(*this, "txt5"), 5, 1);

@@ -71,15 +71,7 @@ void frm5498ESA::buildLayout()
     tins->addLayout(beneficiaryTin);
     grid->addLayout(tins, 3, 0);
 
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
-    txtSuffix->setToolTip(QStringLiteral("Suffix"));
-    grid->addWidget(FormCells::framed(this, QStringLiteral("BENEFICIARY'S name"), nameBox), 4, 0);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("BENEFICIARY'S name")), 4, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);

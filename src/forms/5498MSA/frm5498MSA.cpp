@@ -84,15 +84,7 @@ void frm5498MSA::buildLayout()
     participantTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
     tins->addLayout(participantTin);
     grid->addLayout(tins, 4, 0);
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
-    txtSuffix->setToolTip(QStringLiteral("Suffix"));
-    grid->addWidget(FormCells::framed(this, QStringLiteral("PARTICIPANT'S name"), nameBox), 5, 0);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
     grid->addWidget(cell(*this, "txtAcct"), 8, 0);
