@@ -136,20 +136,8 @@ void frm1099DIV::buildLayout()
     grid->addWidget(cell(*this, "txtBond_INT"), 9, 2);
 
     // The two state lines: state, the payer's state number, state tax.
-    auto* stateLines = new QGridLayout;
-    stateLines->addWidget(ink(this, QStringLiteral("12  State"), true), 0, 0);
-    stateLines->addWidget(ink(this, QStringLiteral("13  State ID no."), true), 0, 1);
-    stateLines->addWidget(ink(this, QStringLiteral("14  State tax withheld"), true), 0, 3);
-    const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax}, {txtState2, txtStateID2, txtStateTax2}};
-    for (int row = 0; row < 2; ++row) {
-        QLineEdit* code = lines.at(row).at(0);
-        code->setMaximumWidth(40);
-        code->setAlignment(Qt::AlignCenter);
-        stateLines->addWidget(code, row + 1, 0);
-        stateLines->addWidget(lines.at(row).at(1), row + 1, 1);
-        stateLines->addWidget(ink(this, QStringLiteral("$")), row + 1, 2);
-        stateLines->addWidget(lines.at(row).at(2), row + 1, 3);
-    }
+    auto* stateLines = FormCells::stateTable(*this, QStringLiteral("12  State"), QStringLiteral("13  State ID no."),
+                                             QStringLiteral("14  State tax withheld"));
     grid->addLayout(stateLines, 10, 0, 1, 3);
 
     auto* footer = new QHBoxLayout;

@@ -139,20 +139,9 @@ void frm1099INT::buildLayout()
     grid->addWidget(lblSSNMessage, 11, 0);
 
     // The two state lines: state, the payer's state number, state tax.
-    auto* stateLines = new QGridLayout;
-    stateLines->addWidget(ink(this, QStringLiteral("15  State"), true), 0, 0);
-    stateLines->addWidget(ink(this, QStringLiteral("16  State identification no."), true), 0, 1);
-    stateLines->addWidget(ink(this, QStringLiteral("17  State tax withheld"), true), 0, 3);
-    const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax}, {txtState2, txtStateID2, txtStateTax2}};
-    for (int row = 0; row < 2; ++row) {
-        QLineEdit* code = lines.at(row).at(0);
-        code->setMaximumWidth(40);
-        code->setAlignment(Qt::AlignCenter);
-        stateLines->addWidget(code, row + 1, 0);
-        stateLines->addWidget(lines.at(row).at(1), row + 1, 1);
-        stateLines->addWidget(ink(this, QStringLiteral("$")), row + 1, 2);
-        stateLines->addWidget(lines.at(row).at(2), row + 1, 3);
-    }
+    auto* stateLines = FormCells::stateTable(*this, QStringLiteral("15  State"),
+                                             QStringLiteral("16  State identification no."),
+                                             QStringLiteral("17  State tax withheld"));
     grid->addLayout(stateLines, 10, 2, 2, 1);
 
     auto* footer = new QHBoxLayout;

@@ -102,6 +102,30 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
     return framed(&screen, caption, block);
 }
 
+QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
+                        const QString& taxCaption)
+{
+    auto* table = new QGridLayout;
+    table->addWidget(ink(&screen, codeCaption, true), 0, 0);
+    table->addWidget(ink(&screen, numberCaption, true), 0, 1);
+    table->addWidget(ink(&screen, taxCaption, true), 0, 3);
+    int row = 1;
+    for (const StateLine& line : screen.form().Lines.States) {
+        if (QLineEdit* code = screen.box(line.CodeBox)) {
+            code->setMaximumWidth(40);
+            code->setAlignment(Qt::AlignCenter);
+            table->addWidget(code, row, 0);
+        }
+        if (QWidget* number = screen.control(line.NumberBox))
+            table->addWidget(number, row, 1);
+        table->addWidget(ink(&screen, QStringLiteral("$")), row, 2);
+        if (QWidget* tax = screen.control(line.TaxBox))
+            table->addWidget(tax, row, 3);
+        ++row;
+    }
+    return table;
+}
+
 void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows& rows)
 {
     auto* notes = new QHBoxLayout;

@@ -27,6 +27,11 @@ QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringLi
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
+// The form's state lines as a table under three captions: the state code (narrow and
+// centred), the state number, then "$" and the state tax.
+QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
+                        const QString& taxCaption);
+
 // What a screen adds to the rows every return screen has.
 struct ScreenRows {
     QList<QWidget*> above{};   // above the form (the e-file message)
