@@ -32,6 +32,8 @@ QList<Box> makeBoxes1095B()
           << partBox("txt_Address", "R_ADDR", 64) << partBox("txt_City", "R_CITY", 19)
           << partBox("txt_State", "R_STATE", 22) << partBox("txt_Postal", "R_POSTALCODE", 23);
     Box origin = partBox("cboCode", "POLICY_ORIGIN", 0);
+    origin.Kind = BoxKind::CodeList;
+    origin.Codes = OriginEntries1095B();
     boxes << origin << partBox("txtSHOP", "SHOP_ID", 0);
     boxes << CoveredLineBoxes(QStringLiteral("PART4_"), 23, 28);
     return boxes;

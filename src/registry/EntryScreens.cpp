@@ -16,7 +16,9 @@
 #include "frmW2.h"
 #include "frmW3.h"
 #include "frm1096.h"
+#include "Boxes1095B.h"
 #include "Boxes1095C.h"
+#include "frm1095B.h"
 #include "frm1095C.h"
 
 namespace {
@@ -59,6 +61,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        ownScreen<frm1095B>("1095B", {&Boxes1095B(), &Boxes1095B2()}),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;
