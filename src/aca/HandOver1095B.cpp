@@ -125,8 +125,12 @@ std::optional<ForeignAddress> HolderAddress1095B(DBObj& db, qint64 payerKey, qin
                          {payerKey, persId}))
             return std::nullopt;
         ForeignAddress found{{}, {}, UnitedStatesName()};
-        if (!snap.IsEOF())
+        if (!snap.IsEOF()) {
             found = {textOf(snap.Value(0)).trimmed(), textOf(snap.Value(1)).trimmed(), textOf(snap.Value(2)).trimmed()};
+            // A recipient saved without a country is a domestic one: its state and ZIP stay.
+            if (found.countryName.isEmpty())
+                found.countryName = UnitedStatesName();
+        }
         db.CloseSnap(snap);
         return found;
     } catch (const DbError&) {

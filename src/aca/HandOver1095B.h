@@ -27,8 +27,8 @@ std::optional<BoxTexts> IssuerFromPayer1095B(DBObj& db, qint64 payerKey);
 // txt_Address, txt_Address2, txt_City, txt_State, txt_Postal, "txtPersID" and
 // "txtCompanyID". Empty when no row matched; none when the query failed.
 std::optional<BoxTexts> HolderHandOver1095B(DBObj& db, const QString& tin, qint64 persId);
-// The holder's foreign-address pieces from PERSON; a holder not on file is in the
-// UNITED STATES. None when the query failed.
+// The holder's foreign-address pieces from PERSON; a holder not on file, or on file
+// without a country, is in the UNITED STATES. None when the query failed.
 std::optional<ForeignAddress> HolderAddress1095B(DBObj& db, qint64 payerKey, qint64 persId);
 
 // The rest of SetInfo over the handed-over boxes: the ZIP's dangling dash dropped, a
