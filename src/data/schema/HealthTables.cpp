@@ -206,7 +206,10 @@ SchemaTable printTwin(const QString& name, const QString& formKey, const QString
 
 SchemaTable table1095B2()
 {
-    return continuationTable(QStringLiteral("1095B2"), QStringLiteral("1095B"), QStringLiteral("PART4_"), 29);
+    SchemaTable table = continuationTable(QStringLiteral("1095B2"), QStringLiteral("1095B"), QStringLiteral("PART4_"), 29);
+    // Every 1095-B save mends the rows whose first continuation name is Null.
+    table.Def.AppendIndex(IndexDef{QStringLiteral("ixPART4_29A"), {QStringLiteral("PART4_29A")}, false, false, {}});
+    return table;
 }
 
 SchemaTable tablePrint1095B2()
