@@ -1,7 +1,9 @@
 // Saving a 1095-C (Update1095C: the continuation-row check, the TIN statement, Part I and
 // II, Part III in three statements, the finished switches and the e-file log row, in one
-// unit of work) in a data file of 100 payers with 500 returns each, every return with
-// all 18 covered lines filled: median at most 15 ms. Beside it, a bare committed
+// unit of work) and a 1095-B (Update1095B: the same steps for its rows, with the void
+// purge and the blank line-29 fix over the whole tables) in a data file of 100 payers
+// with 500 returns each, every return with all 18 covered lines filled: median at most
+// 15 ms each. Beside it, a bare committed
 // single-row UPDATE of the same table in the same file, which shows what the machine's
 // commit costs at the moment.
 
@@ -9,12 +11,14 @@
 
 #include <QTemporaryDir>
 
+#include "Boxes1095B.h"
 #include "Boxes1095C.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
+#include "mod1095B.h"
 #include "mod1095C.h"
 
 namespace {
@@ -60,6 +64,30 @@ ReturnValues returnOf(int payer, int employee)
     return values;
 }
 
+// The screen's values of one 1095-B: Parts I to III with origin B and all 18 covered
+// lines with a name, an SSN and the All 12 Months mark.
+ReturnValues returnOf1095B(int payer, int holder)
+{
+    ReturnValues values = Values1095B();
+    values.setText(QStringLiteral("txt_FName"), QStringLiteral("Holder"));
+    values.setText(QStringLiteral("txt_LName"), QString::number(holder));
+    values.setText(QStringLiteral("txt_SSN"), ssnOf(holder));
+    values.setText(QStringLiteral("txt_DOB"), QStringLiteral("01/02/1980"));
+    values.setText(QStringLiteral("cboCode"), QStringLiteral("B. Employer-sponsored coverage"));
+    values.setText(QStringLiteral("txtCompName"), QStringLiteral("Employer ") + QString::number(payer));
+    values.setText(QStringLiteral("txtIssuerName"), QStringLiteral("Payer ") + QString::number(payer));
+    values.setText(QStringLiteral("txtIssuerEIN"), QStringLiteral("12-34%1").arg(payer, 5, 10, QLatin1Char('0')));
+    for (int line = 23; line <= 40; ++line) {
+        values.setText(CoveredCellName(line, 0), QStringLiteral("Covered ") + QString::number(line));
+        values.setText(CoveredCellName(line, 1), ssnOf(holder * 18 + line));
+        values.setText(CoveredCellName(line, 3), QStringLiteral("X"));
+    }
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(holder);
+    values.IdClient = QStringLiteral("1");
+    return values;
+}
+
 // Every column of a table of the registry, with COMPFEDID replaced by a bound payer key.
 QString copyColumns(const QString& table, bool select)
 {
@@ -73,7 +101,17 @@ QString copyColumns(const QString& table, bool select)
 
 // Payer 1's returns are saved through the record module; every other payer gets copies
 // of them under its own key.
-bool fill(DBObj& db)
+bool saveFirstPayers(DBObj& db, const QString& form, int employee)
+{
+    if (form == u"1095B") {
+        ReturnValues values = returnOf1095B(1, employee);
+        return Insert1095B(db, values) && Update1095B(db, values);
+    }
+    ReturnValues values = returnOf(1, employee);
+    return Insert1095C(db, values) && Update1095C(db, values);
+}
+
+bool fill(DBObj& db, const QString& form)
 {
     Transaction tx(db);
     for (int payer = 1; payer <= kPayers; ++payer) {
@@ -90,14 +128,12 @@ bool fill(DBObj& db)
                 return false;
             if (payer > 1)
                 continue;
-            ReturnValues values = returnOf(payer, employee);
-            if (!Insert1095C(db, values) || !Update1095C(db, values))
+            if (!saveFirstPayers(db, form, employee))
                 return false;
         }
         if (payer == 1)
             continue;
-        for (const char* table : {"1095C", "1095C2"}) {
-            const QString name = QString::fromLatin1(table);
+        for (const QString& name : QStringList{form, form + QStringLiteral("2")}) {
             if (db.Execute(QStringLiteral("INSERT INTO [") + name + QStringLiteral("] (") + copyColumns(name, false)
                                + QStringLiteral(") SELECT ") + copyColumns(name, true) + QStringLiteral(" FROM [")
                                + name + QStringLiteral("] WHERE COMPFEDID = 1"),
@@ -112,15 +148,19 @@ bool fill(DBObj& db)
 
 class BenchFile {
 public:
-    static BenchFile& instance()
+    static BenchFile& instance(const QString& form)
     {
-        static BenchFile file;
-        return file;
+        if (form == u"1095B") {
+            static BenchFile file1095B(form);
+            return file1095B;
+        }
+        static BenchFile file1095C(form);
+        return file1095C;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
 
 private:
-    BenchFile()
+    explicit BenchFile(const QString& form)
         : m_db(m_prompter)
     {
         const QString path = m_folder.filePath(DataFile::FileName());
@@ -130,7 +170,7 @@ private:
             return;
         m_db.SetKey(key);
         m_db.DatabaseName(path);
-        m_ready = m_db.OpenDB() && fill(m_db);
+        m_ready = m_db.OpenDB() && fill(m_db, form);
     }
     ~BenchFile() { m_db.CloseDB(); }
 
@@ -142,7 +182,7 @@ private:
 
 void BM_Update1095C(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
+    DBObj* db = BenchFile::instance(QStringLiteral("1095C")).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
@@ -154,9 +194,23 @@ void BM_Update1095C(benchmark::State& state)
     }
 }
 
+void BM_Update1095B(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance(QStringLiteral("1095B")).db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    const ReturnValues values = returnOf1095B(50, 250);
+    for (auto _ : state) {
+        if (!Update1095B(*db, values))
+            state.SkipWithError("the save failed");
+    }
+}
+
 void BM_BareCommittedUpdate(benchmark::State& state)
 {
-    DBObj* db = BenchFile::instance().db();
+    DBObj* db = BenchFile::instance(QStringLiteral("1095C")).db();
     if (!db) {
         state.SkipWithError("the data file could not be filled");
         return;
@@ -175,5 +229,6 @@ void BM_BareCommittedUpdate(benchmark::State& state)
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1095C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1095B)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

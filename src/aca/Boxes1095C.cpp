@@ -26,31 +26,6 @@ Box returnBox(const QString& name, const QString& column, BoxKind kind, int type
     return b;
 }
 
-int cellLimit(int index)
-{
-    switch (index) {
-    case 0:
-        return 28;
-    case 1:
-        return 11;
-    case 2:
-        return 10;
-    default:
-        return 1;
-    }
-}
-
-QList<Box> coveredLines(int first, int last)
-{
-    QList<Box> boxes;
-    for (int line = first; line <= last; ++line) {
-        for (int index = 0; index < 16; ++index)
-            boxes << returnBox(CoveredCellName(line, index), CoveredColumn(QStringLiteral("PART3_"), line, index),
-                               BoxKind::Text, cellLimit(index));
-    }
-    return boxes;
-}
-
 QList<Box> makeBoxes1095C()
 {
     QList<Box> boxes;
@@ -88,7 +63,7 @@ QList<Box> makeBoxes1095C()
         boxes << code;
     }
     boxes << returnBox(QStringLiteral("txtSelfInsured"), QStringLiteral("PART3_COVERAGE"), BoxKind::Text, 1);
-    boxes << coveredLines(17, 22);
+    boxes << CoveredLineBoxes(QStringLiteral("PART3_"), 17, 22);
     return boxes;
 }
 
@@ -117,7 +92,7 @@ const BoxTable& Boxes1095C()
 
 const BoxTable& Boxes1095C2()
 {
-    static const BoxTable table(QStringLiteral("1095C2"), coveredLines(23, 34));
+    static const BoxTable table(QStringLiteral("1095C2"), CoveredLineBoxes(QStringLiteral("PART3_"), 23, 34));
     return table;
 }
 
@@ -177,6 +152,23 @@ QStringList CostBoxes()
 QStringList Code16Boxes()
 {
     return boxesOf(&Code16Box);
+}
+
+QList<Box> CoveredLineBoxes(const QString& prefix, int first, int last)
+{
+    // The name cell takes 28 characters on every line, the SSN 11, the date 10 and a
+    // mark one.
+    static const int limits[4] = {28, 11, 10, 1};
+    QList<Box> boxes;
+    for (int line = first; line <= last; ++line) {
+        for (int index = 0; index < 16; ++index) {
+            Box b = BoxRows::row(CoveredCellName(line, index), CoveredColumn(prefix, line, index), BoxKind::Text,
+                                 BoxGroup::Recipient, BoxWrite::Update);
+            b.TypedLimit = index < 4 ? limits[index] : 1;
+            boxes << b;
+        }
+    }
+    return boxes;
 }
 
 QString CoveredCellName(int line, int index)

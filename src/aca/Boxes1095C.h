@@ -34,6 +34,10 @@ QStringList Code14Boxes();
 QStringList CostBoxes();
 QStringList Code16Boxes();
 
+// The 16 cells of each covered line from `first` to `last`, bound to the columns of
+// `prefix` ("PART3_", "PART4_") and written by the update.
+QList<Box> CoveredLineBoxes(const QString& prefix, int first, int last);
+
 // A covered-individual cell: "txt17(3)".
 QString CoveredCellName(int line, int index);
 // Its column: prefix + line + A, B, C or D for cells 0-3, "_" + month for 4-15.

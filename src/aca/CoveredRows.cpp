@@ -109,6 +109,11 @@ bool NameCodeDropped(const CoveredGridParams& grid, char16_t code)
 
 CellEdit RebuildFormattedCell(int index, const CellEdit& cell, QChar typed)
 {
+    return RebuildFormatted(cell, typed, index == 1 ? &FormatSSN : &FormatDate);
+}
+
+CellEdit RebuildFormatted(const CellEdit& cell, QChar typed, QString (*format)(const QString&))
+{
     const QString& text = cell.text;
     const int start = qBound(0, cell.caret, int(text.size()));
     const QString left = text.left(start);
@@ -116,7 +121,7 @@ CellEdit RebuildFormattedCell(int index, const CellEdit& cell, QChar typed)
     if (cell.selectionLength > 0)
         right = right.mid(cell.selectionLength);
     const QString joined = left + typed + right;
-    const QString formatted = index == 1 ? FormatSSN(joined) : FormatDate(joined);
+    const QString formatted = format(joined);
     CellEdit result;
     result.text = formatted;
     const int caret = start + cell.selectionLength + int(formatted.size()) - int(text.size());

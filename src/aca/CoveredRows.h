@@ -55,6 +55,10 @@ bool NameCodeDropped(const CoveredGridParams& grid, char16_t code);
 // caret in place of the selection; the caret moved by the change of length and kept
 // within the text.
 CellEdit RebuildFormattedCell(int index, const CellEdit& cell, QChar typed);
+// The formatted typing those cells and the screens' EIN and date boxes share: the typed
+// character put in place of the selection at the caret, the whole passed through
+// `format`, the caret moved by the change of length and kept within the text.
+CellEdit RebuildFormatted(const CellEdit& cell, QChar typed, QString (*format)(const QString&));
 
 // A click on cell `index` of a row: the row afterwards. Nothing changes without a chosen
 // payer, with an empty name cell, on cells 0-2 or on a cell holding other text than

@@ -1,6 +1,7 @@
 #include "Verify1095C.h"
 
 #include "Boxes1095C.h"
+#include "CoveredChecks.h"
 #include "ReturnValues.h"
 #include "TinFormats.h"
 
@@ -53,55 +54,22 @@ std::optional<CheckFailure> partTwo(const ReturnValues& values)
     return std::nullopt;
 }
 
-struct Line {
-    int number;
-    QString name, ssn, dob, all;
-    bool anyMonth = false;
-};
-
-Line lineOf(const ReturnValues& values, int number)
-{
-    Line line{number, values.text(CoveredCellName(number, 0)), values.text(CoveredCellName(number, 1)),
-              values.text(CoveredCellName(number, 2)), values.text(CoveredCellName(number, 3))};
-    for (int index = 4; index < 16; ++index)
-        line.anyMonth = line.anyMonth || !values.text(CoveredCellName(number, index)).isEmpty();
-    return line;
-}
-
-std::optional<CheckFailure> lineCheck(const Line& line)
-{
-    const QString label = QStringLiteral("Line ") + QString::number(line.number);
-    const bool first = line.number == 17;
-    if ((!line.ssn.isEmpty() || !line.dob.isEmpty()) && line.name.isEmpty())
-        return CheckFailure{MsgCoveredNameRequired1095C(label), QString()};
-    if (!first && line.name.isEmpty() && line.ssn.isEmpty() && line.dob.isEmpty() && (!blank(line.all) || line.anyMonth))
-        return CheckFailure{MsgCoveredNameRequired1095C(label), QString()};
-    if (blank(line.name))
-        return std::nullopt;
-    const bool bothEmpty = line.ssn.isEmpty() && line.dob.isEmpty();
-    const bool bothFilled = !line.ssn.isEmpty() && !line.dob.isEmpty();
-    if (bothEmpty || (first && bothFilled))
-        return CheckFailure{MsgCoveredSsnOrDob1095C(label), QString()};
-    if (blank(line.all) && !line.anyMonth)
-        return critical(QStringLiteral("Please check at least one month of coverage in Part III, ") + label + u'.');
-    return std::nullopt;
-}
-
 std::optional<CheckFailure> partThree(const ReturnValues& values)
 {
-    QList<Line> lines;
     bool anyName = false;
-    for (int number = 17; number <= 34; ++number) {
-        lines << lineOf(values, number);
-        anyName = anyName || !blank(lines.back().name);
-    }
+    for (int number = 17; number <= 34; ++number)
+        anyName = anyName || !blank(values.text(CoveredCellName(number, 0)));
     if (!values.text(QStringLiteral("txtSelfInsured")).isEmpty() && !anyName)
         return critical(QStringLiteral("Please enter at least one covered individual in Part III, Line 17."));
-    for (const Line& line : lines) {
-        if (std::optional<CheckFailure> failure = lineCheck(line))
-            return failure;
-    }
-    return std::nullopt;
+    CoveredChecksParams lines;
+    lines.FirstLine = 17;
+    lines.LastLine = 34;
+    lines.Part = QStringLiteral("Part III");
+    lines.Title = kTitle;
+    lines.FirstLineRefusesBoth = true;
+    lines.NameRequired = &MsgCoveredNameRequired1095C;
+    lines.SsnOrDob = &MsgCoveredSsnOrDob1095C;
+    return CheckCoveredLines(lines, values);
 }
 
 } // namespace

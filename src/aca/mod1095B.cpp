@@ -1,17 +1,163 @@
 #include "mod1095B.h"
 
+#include "Boxes1095B.h"
 #include "DBObj.h"
+#include "DbError.h"
 #include "HealthRecords.h"
-#include "KeyedReturnRows.h"
 #include "RecordNumbers.h"
-#include "ReturnValues.h"
+#include "ReturnRecord.h"
 #include "TextHelpers.h"
+#include "Transaction.h"
+
+namespace {
+
+const QString kTable = QStringLiteral("1095B");
+const QString kContinuation = QStringLiteral("1095B2");
+const QString kAppliedFor = QStringLiteral("APPLIED FOR");
+
+bool run(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
+{
+    return db.Execute(sql, params, description) == 0;
+}
+
+// Runs the statement; with `oneRow` a statement that changed no row fails as well.
+bool runBound(DBObj& db, const BoundStatement& statement, bool oneRow = false)
+{
+    if (!RunStatement(db, statement))
+        return false;
+    return !oneRow || db.GetNumberOfRowsAffected() > 0;
+}
+
+QString box(const ReturnValues& values, const char* name)
+{
+    return values.text(QString::fromLatin1(name));
+}
+
+// The holder's TIN as stored: a blank SSN box is "APPLIED FOR".
+QString storedTin(const ReturnValues& values)
+{
+    const QString ssn = box(values, "txt_SSN");
+    return ssn.trimmed().isEmpty() ? kAppliedFor : ssn;
+}
+
+// The issuer, employer and holder columns of a new [1095B] row, every value quoted.
+QList<QPair<QString, QVariant>> newRowColumns(const ReturnValues& values)
+{
+    auto quoted = [&values](const char* name) { return QVariant(QuoteForSql(box(values, name))); };
+    return {
+        {QStringLiteral("FederalID"), quoted("txtIssuerEIN")},
+        {QStringLiteral("P_NAME"), quoted("txtIssuerName")},
+        {QStringLiteral("P_NAME2"), QString()},
+        {QStringLiteral("P_ADDRLN1"), quoted("txtIssuerAddress")},
+        {QStringLiteral("P_AddrLn2"), QString()},
+        {QStringLiteral("P_CITY"), quoted("txtIssuerCity")},
+        {QStringLiteral("P_STATE"), quoted("txtIssuerState")},
+        {QStringLiteral("P_POSTALCODE"), quoted("txtIssuerPostal")},
+        {QStringLiteral("P_Phone"), quoted("txtIssuerContact")},
+        {QStringLiteral("EMPLOYERNAME"), quoted("txtCompName")},
+        {QStringLiteral("EMPLOYER_EIN"), quoted("txtCompEIN")},
+        {QStringLiteral("EMPLOYER_ADDRESS"), quoted("txtCompAddress")},
+        {QStringLiteral("EMPLOYER_CITY"), quoted("txtCompCity")},
+        {QStringLiteral("EMPLOYER_STATE"), quoted("txtCompState")},
+        {QStringLiteral("EMPLOYER_POSTAL"), quoted("txtCompPostal")},
+        {QStringLiteral("R_FNAME"), quoted("txt_FName")},
+        {QStringLiteral("R_LNAME"), quoted("txt_LName")},
+        {QStringLiteral("R_MNAME"), quoted("txtMI")},
+        {QStringLiteral("R_SUFFIX"), quoted("txtSuffix")},
+        {QStringLiteral("R_ADDR"), quoted("txt_Address")},
+        {QStringLiteral("R_CITY"), quoted("txt_City")},
+        {QStringLiteral("R_STATE"), quoted("txt_State")},
+        {QStringLiteral("R_POSTALCODE"), quoted("txt_Postal")},
+        {QStringLiteral("R_SSN"), QuoteForSql(storedTin(values))},
+        {QStringLiteral("R_DOB"), quoted("txt_DOB")},
+    };
+}
+
+bool writePair(DBObj& db, const ReturnValues& values, const ReturnKeys& keys, const QString& formYear)
+{
+    const std::optional<bool> hasContinuation = HasKeyedRow(db, kContinuation, keys);
+    if (!hasContinuation)
+        return false;
+    if (!*hasContinuation && !runBound(db, KeyRowInsertStatement(kContinuation, keys, QStringLiteral("Create 1095B2"))))
+        return false;
+
+    // The values as stored: the TIN with its placeholder, line 8 as its letter.
+    ReturnValues stored = values;
+    stored.setText(QStringLiteral("txt_SSN"), storedTin(values));
+    stored.setText(QStringLiteral("cboCode"), OriginLetter1095B(box(values, "cboCode")));
+    if (!run(db, QStringLiteral("UPDATE [1095B] SET R_SSN = ?, R_DOB = ? WHERE PERSID = ? AND COMPFEDID = ?"),
+             {QuoteForSql(storedTin(values)), QuoteForSql(box(values, "txt_DOB")), keys.PersId, keys.CompanyId},
+             QStringLiteral("Update TIN")))
+        return false;
+    const QList<QPair<QString, QVariant>> emptyLines = {{QStringLiteral("P_NAME2"), QString()},
+                                                         {QStringLiteral("P_ADDRLN2"), QString()},
+                                                         {QStringLiteral("R_FULLNAME"), QString()}};
+    if (!runBound(db,
+                  KeyedUpdateStatement(kTable, Boxes1095B().written(BoxWrite::Update), stored, keys,
+                                       QStringLiteral("Update 1095B"), emptyLines),
+                  true))
+        return false;
+    QList<const Box*> lines29to35;
+    QList<const Box*> lines36to40;
+    for (const Box* b : Boxes1095B2().written(BoxWrite::Update))
+        (b->Column.mid(6, 2).toInt() < 36 ? lines29to35 : lines36to40).append(b);
+    if (!runBound(db, KeyedUpdateStatement(kContinuation, lines29to35, stored, keys, QStringLiteral("Update 1095B2")))
+        || !runBound(db, KeyedUpdateStatement(kContinuation, lines36to40, stored, keys, QStringLiteral("Update 1095B2"))))
+        return false;
+
+    const QString where = KeyedWhere();
+    const QVariantList whereParams = KeyedWhereParams(keys);
+    if (Finished1095B(values)) {
+        if (!run(db, QStringLiteral("UPDATE Person SET [1095B] = -1 WHERE PERSID = ? AND COMPANYID = ?"),
+                 {keys.PersId, keys.CompanyId}, QStringLiteral("Set 1095B Switch"))
+            || !run(db, QStringLiteral("UPDATE [1095B] SET FINISHED = -1") + where, whereParams,
+                    QStringLiteral("Set FINISHED Switch")))
+            return false;
+    } else if (!run(db, QStringLiteral("UPDATE [1095B] SET FINISHED = 0, PRINTED = 0") + where, whereParams,
+                    QStringLiteral("Set FINISHED Switch"))) {
+        return false;
+    }
+    if (!run(db, QStringLiteral("UPDATE [1095B] SET YEAR = ''") + where, whereParams, QStringLiteral("Set FINISHED Switch")))
+        return false;
+
+    if (box(values, "txtVoid") == u"X") {
+        // Every void row of [1095B] goes, of any payer; the holder's switch only when no
+        // 1095-B of the payer is left for the holder.
+        if (!run(db, QStringLiteral("DELETE FROM [1095B] WHERE VOID = 'X'"), {}, QStringLiteral("Delete VOID record"))
+            || !runBound(db, KeyedDeleteStatement(kContinuation, keys, QStringLiteral("Delete VOID record")))
+            || !run(db,
+                    QStringLiteral("UPDATE Person SET [1095B] = 0 WHERE PERSID = ? AND COMPANYID = ? AND NOT EXISTS "
+                                   "(SELECT 1 FROM [1095B] WHERE PERSID = ? AND COMPFEDID = ?)"),
+                    {keys.PersId, keys.CompanyId, keys.PersId, keys.CompanyId}, QStringLiteral("Set 1095B Switch")))
+            return false;
+    }
+    if (!run(db, QStringLiteral("UPDATE [1095B2] SET PART4_29A = '' WHERE PART4_29A IS NULL"), {},
+             QStringLiteral("Delete BLANK record")))
+        return false;
+    return RenewEFileLog(db, kTable, EfileAgency::IRS, keys.CompanyId, box(values, "txtIssuerName"), formYear);
+}
+
+} // namespace
+
+ReturnValues Values1095B()
+{
+    ReturnValues values(Boxes1095B());
+    for (const QString& name : Boxes1095B2().names())
+        values.Boxes.insert(name, QString());
+    return values;
+}
+
+bool Finished1095B(const ReturnValues& values)
+{
+    return !box(values, "txt_LName").trimmed().isEmpty() || !box(values, "txt_DOB").trimmed().isEmpty()
+           || box(values, "txtCorrected") == u"X";
+}
 
 bool InsertEmp1095B(DBObj& db, const ReturnValues& values)
 {
     QString tin = values.text(QStringLiteral("txt_SSN"));
     if (tin.isEmpty())
-        tin = QStringLiteral("APPLIED FOR");
+        tin = kAppliedFor;
     return InsertHealthRecipient(db, values, tin, QStringLiteral("Person.InsertEmp1095b"));
 }
 
@@ -26,37 +172,117 @@ bool Create1095B(DBObj& db, ReturnValues& values)
     values.IdClient = *next;
     ReturnKeys keys = *found;
     keys.IdClient = *next;
-    QString tin = values.text(QStringLiteral("txt_SSN"));
-    if (tin.trimmed().isEmpty())
-        tin = QStringLiteral("APPLIED FOR");
-    auto box = [&values](const char* name) { return QVariant(QuoteForSql(values.text(QString::fromLatin1(name)))); };
-    const QList<QPair<QString, QVariant>> columns = {
-        {QStringLiteral("FederalID"), box("txtIssuerEIN")},
-        {QStringLiteral("P_NAME"), box("txtIssuerName")},
-        {QStringLiteral("P_NAME2"), QString()},
-        {QStringLiteral("P_ADDRLN1"), box("txtIssuerAddress")},
-        {QStringLiteral("P_AddrLn2"), QString()},
-        {QStringLiteral("P_CITY"), box("txtIssuerCity")},
-        {QStringLiteral("P_STATE"), box("txtIssuerState")},
-        {QStringLiteral("P_POSTALCODE"), box("txtIssuerPostal")},
-        {QStringLiteral("P_Phone"), box("txtIssuerContact")},
-        {QStringLiteral("EMPLOYERNAME"), box("txtCompName")},
-        {QStringLiteral("EMPLOYER_EIN"), box("txtCompEIN")},
-        {QStringLiteral("EMPLOYER_ADDRESS"), box("txtCompAddress")},
-        {QStringLiteral("EMPLOYER_CITY"), box("txtCompCity")},
-        {QStringLiteral("EMPLOYER_STATE"), box("txtCompState")},
-        {QStringLiteral("EMPLOYER_POSTAL"), box("txtCompPostal")},
-        {QStringLiteral("R_FNAME"), box("txt_FName")},
-        {QStringLiteral("R_LNAME"), box("txt_LName")},
-        {QStringLiteral("R_MNAME"), box("txtMI")},
-        {QStringLiteral("R_SUFFIX"), box("txtSuffix")},
-        {QStringLiteral("R_ADDR"), box("txt_Address")},
-        {QStringLiteral("R_CITY"), box("txt_City")},
-        {QStringLiteral("R_STATE"), box("txt_State")},
-        {QStringLiteral("R_POSTALCODE"), box("txt_Postal")},
-        {QStringLiteral("R_SSN"), QuoteForSql(tin)},
-        {QStringLiteral("R_DOB"), box("txt_DOB")},
-    };
-    return RunStatement(db, KeyedInsertStatement(QStringLiteral("1095B"), keys, columns, QStringLiteral("Create 1095B")))
-           && RunStatement(db, KeyRowInsertStatement(QStringLiteral("1095B2"), keys, QStringLiteral("Create 1095B2")));
+    return RunStatement(db, KeyedInsertStatement(kTable, keys, newRowColumns(values), QStringLiteral("Create 1095B")))
+           && RunStatement(db, KeyRowInsertStatement(kContinuation, keys, QStringLiteral("Create 1095B2")));
+}
+
+bool Insert1095B(DBObj& db, ReturnValues& values)
+{
+    values.IdClient = QStringLiteral("1");
+    const std::optional<ReturnKeys> keys = KeysOf(values);
+    if (!keys)
+        return false;
+    QList<QPair<QString, QVariant>> columns = newRowColumns(values);
+    columns.append({QStringLiteral("POLICY_ORIGIN"), QuoteForSql(box(values, "cboCode"))});
+    columns.append({QStringLiteral("SHOP_ID"), QuoteForSql(box(values, "txtSHOP"))});
+    try {
+        Transaction tx(db);
+        if (!runBound(db, KeyedInsertStatement(kTable, *keys, columns, QStringLiteral("Create 1095B"))))
+            return false;
+        if (keys->PersId == 0
+            && !run(db, QStringLiteral("DELETE FROM [1095B] WHERE PersID = 0"), {}, QStringLiteral("Clear 1095B")))
+            return false;
+        if (!runBound(db, KeyRowInsertStatement(kContinuation, *keys, QStringLiteral("Create 1095B2"))))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool Has1095B2Row(DBObj& db, const ReturnValues& values)
+{
+    const std::optional<ReturnKeys> keys = KeysOf(values);
+    if (!keys)
+        return false;
+    try {
+        return HasKeyedRow(db, kContinuation, *keys).value_or(false);
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool Update1095B(DBObj& db, const ReturnValues& values, const QString& formYear)
+{
+    const std::optional<ReturnKeys> keys = KeysOf(values);
+    if (!keys)
+        return false;
+    try {
+        Transaction tx(db);
+        if (!writePair(db, values, *keys, formYear))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+bool SaveNewEmp1095B(DBObj& db, ReturnValues& values, bool addHolder, const QString& formYear)
+{
+    ReturnValues saved = values;
+    try {
+        Transaction tx(db);
+        if (addHolder) {
+            const std::optional<qint64> company = saved.companyKey();
+            const std::optional<QString> next = company ? NextPersId(db, *company) : std::nullopt;
+            if (!next)
+                return false;
+            saved.PersId = *next;
+            if (!InsertEmp1095B(db, saved))
+                return false;
+        }
+        if (!saved.persKey() || !Create1095B(db, saved))
+            return false;
+        const std::optional<ReturnKeys> keys = KeysOf(saved);
+        if (!keys || !writePair(db, saved, *keys, formYear))
+            return false;
+        const QString ssn = QuoteForSql(box(saved, "txt_SSN"));
+        if (!run(db,
+                 QStringLiteral("DELETE FROM RECIPIENT WHERE SSN = ? AND EXISTS "
+                                "(SELECT 1 FROM PERSON WHERE COMPANYID = ? AND SSN = ?)"),
+                 {ssn, keys->CompanyId, ssn}, QStringLiteral("Delete RECIPIENT record")))
+            return false;
+        tx.commit();
+    } catch (const DbError&) {
+        return false;
+    }
+    values = saved;
+    return true;
+}
+
+std::optional<QHash<QString, QString>> LoadRecord1095B(DBObj& db, const ReturnKeys& keys)
+{
+    try {
+        return LoadKeyedRow(db, Boxes1095B(), keys);
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}
+
+QHash<QString, QString> LoadRecord1095B2(DBObj& db, const ReturnKeys& keys)
+{
+    std::optional<QHash<QString, QString>> row;
+    try {
+        row = LoadKeyedRow(db, Boxes1095B2(), keys);
+    } catch (const DbError&) {
+        row.reset();
+    }
+    if (row)
+        return *row;
+    QHash<QString, QString> empty;
+    for (const QString& name : Boxes1095B2().names())
+        empty.insert(name, QString());
+    return empty;
 }

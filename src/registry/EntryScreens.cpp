@@ -18,7 +18,9 @@
 #include "frmW2.h"
 #include "frmW3.h"
 #include "frm1096.h"
+#include "Boxes1095B.h"
 #include "Boxes1095C.h"
+#include "frm1095B.h"
 #include "frm1095C.h"
 #include "frm5498ESA.h"
 #include "frm5498MSA.h"
@@ -73,6 +75,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099PATR>("1099PATR"),
         row<frm1099S>("1099S"),
         row<frm1098>("1098"),
+        ownScreen<frm1095B>("1095B", {&Boxes1095B(), &Boxes1095B2()}),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

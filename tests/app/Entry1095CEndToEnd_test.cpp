@@ -14,7 +14,7 @@
 
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
-#include "MainWindowFixture.h"
+#include "HealthEntryFixture.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
@@ -25,102 +25,7 @@
 
 namespace {
 
-class Entry1095CEndToEnd : public MainWindowTest {
-protected:
-    void SetUp() override
-    {
-        MainWindowTest::SetUp();
-        installDataFile();
-        openDataFile();
-        PayerRecord payer;
-        payer.lblCo = QStringLiteral("1");
-        payer.txtCoName = QStringLiteral("Acme Supply");
-        payer.optEIN = true;
-        payer.txtTIN = QStringLiteral("36-1234567");
-        payer.txtAddress1 = QStringLiteral("1 Main St");
-        payer.txtCity = QStringLiteral("Springfield");
-        payer.cboState = QStringLiteral("IL");
-        payer.txtZip = QStringLiteral("62704");
-        payer.lblCountryCode = QStringLiteral("US");
-        payer.lblCountryName = QStringLiteral("UNITED STATES");
-        payer.txtPhone = QStringLiteral("(217) 555-0100");
-        payer.txtContactName = QStringLiteral("Dana");
-        ASSERT_TRUE(AddNewPayer(db, prompter, payer));
-        // An employee on file, living in Canada.
-        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN, FName, LName, Name2, NameList, Address1, "
-                            "Address2, City, State, Zip, Province, PostalCode, CountryCode, CountryName, CHKSSN) VALUES (1, 1, "
-                            "'212-34-5678', 'Pat', 'Lee', '', '212-34-5678   Lee, Pat', '5 Bay St', '', 'Ottawa', '', "
-                            "'', 'ON', 'K1A 0B1', 'CA', 'CANADA', -1)"));
-        prompter.shown.clear();
-        gNewFormSaved = false;
-        gFormUpdateDone = false;
-    }
-
-    frmMain& loadWithNavigator()
-    {
-        window.reset();
-        settle();
-        db.CloseDB();
-        window = std::make_unique<frmMain>(
-            MainWindowServices{db, prompter, settings, drives, printers, shell, workspace}, programFolder());
-        window->setProcesses(processes);
-        window->setFileChooser(files);
-        QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
-        EXPECT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
-        if (!window->firstActivationDone()) {
-            EXPECT_TRUE(activated.wait(10000));
-        }
-        settle();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        settle();
-        return *window;
-    }
-
-    frmDataList* panel() const { return workspace.DataList(); }
-    frm1095C* screen() const { return window ? window->findChild<frm1095C*>() : nullptr; }
-
-    void activate(QWidget* target)
-    {
-        if (QApplication::activeWindow() != window.get()) {
-            QApplication::setActiveWindow(window.get());
-            EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        }
-        for (QWidget* up = target; up; up = up->parentWidget()) {
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(up)) {
-                window->MDIClient->setActiveSubWindow(frame);
-                break;
-            }
-        }
-    }
-
-    void typeInto(QLineEdit* target, const QString& keys, QWidget* next)
-    {
-        activate(target);
-        target->setFocus(Qt::TabFocusReason);
-        QTest::qWait(0);
-        QTest::keyClicks(target, keys);
-        next->setFocus(Qt::TabFocusReason);
-        QTest::qWait(0);
-    }
-
-    void pick(QListWidget* list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-        settle();
-    }
-
-    QStringList shownTexts() const
-    {
-        QStringList texts;
-        for (const Message& message : prompter.shown)
-            texts << message.text;
-        return texts;
-    }
-
-    SummaryProcedureTable summaries;
-    NavigatorScreens workspace{db, prompter, summaries};
-};
+using Entry1095CEndToEnd = HealthEntryEndToEnd;
 
 TEST_F(Entry1095CEndToEnd, AnEmployeesReturnIsEnteredSavedAndReopened)
 {
@@ -128,7 +33,7 @@ TEST_F(Entry1095CEndToEnd, AnEmployeesReturnIsEnteredSavedAndReopened)
     window->menuItem(QStringLiteral("mnu1095C"))->trigger();
     settle();
     ASSERT_NE(panel(), nullptr);
-    frm1095C* entry = screen();
+    frm1095C* entry = screen<frm1095C>();
     ASSERT_NE(entry, nullptr);
     ASSERT_EQ(panel()->cboCompany->count(), 1);
     Q_EMIT panel()->cboCompany->activated(0);

@@ -32,27 +32,6 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
 
 void ScreenLayout1095C::build(frm1095C& s)
 {
-    auto* top = new QHBoxLayout;
-    auto* formName = caption(QStringLiteral("1095-C"), &s, true);
-    formName->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-size: 15pt;"));
-    top->addWidget(formName);
-    top->addWidget(caption(QStringLiteral("  Employer-Provided Health Insurance Offer and Coverage"), &s, true));
-    s.txtVoid = s.makeLine(QStringLiteral("txtVoid"), &s);
-    s.txtCorrected = s.makeLine(QStringLiteral("txtCorrected"), &s);
-    for (QLineEdit* mark : {s.txtVoid, s.txtCorrected}) {
-        mark->setFixedWidth(24);
-        mark->setAlignment(Qt::AlignCenter);
-    }
-    s.txtVoid->setFocusPolicy(Qt::ClickFocus);
-    top->addStretch();
-    top->addWidget(s.txtVoid);
-    top->addWidget(caption(QStringLiteral("VOID"), &s));
-    top->addWidget(s.txtCorrected);
-    top->addWidget(caption(QStringLiteral("CORRECTED"), &s));
-    s.lblFormYear = caption(QStringLiteral("2003"), &s, true);
-    s.lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
-    top->addWidget(s.lblFormYear);
-
     s.tab1095C = new QTabWidget(&s);
     s.tab1095C->setObjectName(QStringLiteral("tab1095C"));
     s.tab1095C->addTab(partOneTwo(s), QStringLiteral("Part  I && II"));
@@ -86,73 +65,10 @@ void ScreenLayout1095C::build(frm1095C& s)
     s.m_grid->payerChosen = [screen = &s] { return screen->navigatorState().payerChosen(); };
     s.m_grid->edited = [screen = &s] { screen->changedB(); };
 
-    s.lblInstruction = caption(QStringLiteral("Official 1095-C  IRS Instructions"), &s, true);
-    s.lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    s.lblInstruction->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255); text-decoration: underline;"));
-    s.lblInstruction->setCursor(Qt::PointingHandCursor);
-    s.lblInstruction->installEventFilter(&s);
-    s.lblRecordUpdated = caption(QString(), &s, true);
-    s.lblRecordUpdated->setObjectName(QStringLiteral("lblRecordUpdated"));
-    s.lblRecordUpdated->setAlignment(Qt::AlignCenter);
-    s.lblTaxCount = caption(QStringLiteral("This employee has more than 6 covered names."), &s, true);
-    s.lblTaxCount->setObjectName(QStringLiteral("lblTaxCount"));
-    s.lblTaxCount->setStyleSheet(QStringLiteral("background: rgb(255, 255, 0);"));
-    s.lblTaxCount->hide();
-    auto button = [&s](const char* name, const char* text) {
-        auto* made = new QPushButton(QString::fromLatin1(text), &s);
-        made->setObjectName(QString::fromLatin1(name));
-        return made;
-    };
-    s.cmdDelete = button("cmdDelete", "&Delete");
-    s.cmdNew = button("cmdNew", "&New");
-    s.cmdNew->hide();
-    s.cmdCompPrint = button("cmdCompPrint", "P&rint");
-    s.cmdSave = button("cmdSave", "&Save");
-    QObject::connect(s.cmdNew, &QPushButton::clicked, &s, &frm1095C::cmdNew_Click);
-    QObject::connect(s.cmdSave, &QPushButton::clicked, &s, &frm1095C::cmdSave_Click);
-    QObject::connect(s.cmdDelete, &QPushButton::clicked, &s, &frm1095C::cmdDelete_Click);
-    QObject::connect(s.cmdCompPrint, &QPushButton::clicked, &s, &frm1095C::cmdCompPrint_Click);
-    s.Timer1 = new QTimer(&s);
-    s.Timer1->setObjectName(QStringLiteral("Timer1"));
-    s.Timer1->setInterval(300);
-
-    auto* notices = new QVBoxLayout;
-    notices->addWidget(s.lblRecordUpdated);
-    notices->addWidget(s.lblTaxCount);
-    auto* bottom = new QGridLayout;
-    bottom->addWidget(s.lblInstruction, 0, 0);
-    bottom->addWidget(s.cmdDelete, 1, 0);
-    bottom->addLayout(notices, 1, 1);
-    bottom->addWidget(s.cmdCompPrint, 1, 2);
-    bottom->addWidget(s.cmdSave, 1, 3);
-    bottom->setColumnStretch(1, 1);
-
-    // The hidden key and work boxes.
-    s.txtCompanyID = s.makeLine(QStringLiteral("txtCompanyID"), &s);
-    s.txtPersID = s.makeLine(QStringLiteral("txtPersID"), &s);
-    s.txtIndex = s.makeLine(QStringLiteral("txtIndex"), &s);
-    s.lblIDClient = s.makeLine(QStringLiteral("lblIDClient"), &s);
-    for (const char* name : {"txt_Address2", "txtEmployerName2", "txtTransIndex"})
-        s.makeLine(QString::fromLatin1(name), &s);
-    for (const char* name : {"txtCompanyID", "txtPersID", "txtIndex", "lblIDClient", "txt_Address2", "txtEmployerName2",
-                             "txtTransIndex"}) {
-        QLineEdit* hidden = s.box(QString::fromLatin1(name));
-        hidden->hide();
-        hidden->setFocusPolicy(Qt::NoFocus);
-    }
-    for (QLineEdit* key : {s.txtCompanyID, s.txtPersID, s.txtIndex}) {
-        key->setEnabled(false);
-        key->setReadOnly(true);
-    }
-
-    auto* layout = new QVBoxLayout(&s);
-    layout->addLayout(top);
-    layout->addWidget(s.tab1095C, 1);
-    layout->addLayout(bottom);
-    QPalette grey = s.palette();
-    grey.setColor(QPalette::Window, QColor(224, 224, 224));
-    s.setPalette(grey);
-    s.setAutoFillBackground(true);
+    s.m_tabs = s.tab1095C;
+    s.buildFrame(QStringLiteral("Employer-Provided Health Insurance Offer and Coverage"),
+                 QStringLiteral("This employee has more than 6 covered names."),
+                 {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")});
 }
 
 QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)

@@ -60,7 +60,8 @@ const QStringList& ruleABoxes()
 } // namespace
 
 frm1095C::frm1095C(DBObj& db, Prompter& prompter, QWidget* parent)
-    : QWidget(parent), m_db(db), m_prompter(prompter), m_steps(std::make_unique<BoxSteps1095C>(*this, prompter))
+    : HealthScreen(db, prompter, QStringLiteral("1095-C"), parent),
+      m_steps(std::make_unique<BoxSteps1095C>(*this, prompter))
 {
     setObjectName(QStringLiteral("frm1095C"));
     setWindowTitle(QStringLiteral("Tax Form 1095-C"));
@@ -70,18 +71,18 @@ frm1095C::frm1095C(DBObj& db, Prompter& prompter, QWidget* parent)
 
 frm1095C::~frm1095C() = default;
 
-QLineEdit* frm1095C::makeLine(const QString& name, QWidget* parent)
+void frm1095C::lineMade(const QString& name, QLineEdit* line)
 {
-    auto* line = new QLineEdit(parent);
-    line->setObjectName(name);
-    line->installEventFilter(this);
-    m_lines.insert(name, line);
     const Box* row = Boxes1095C().box(name);
     if (row && row->TypedLimit > 0)
         m_steps->setTypedLimit(line, row->TypedLimit);
     if (ruleABoxes().contains(name) || CostBoxes().contains(name))
         connect(line, &QLineEdit::textChanged, this, &frm1095C::changedA);
-    return line;
+}
+
+ReturnValues frm1095C::emptyValues() const
+{
+    return Values1095C();
 }
 
 CodeListBox* frm1095C::makeCodes(const QString& name, QWidget* parent)
@@ -119,277 +120,14 @@ void frm1095C::Form_Load()
     tab1095C->setCurrentIndex(0);
 }
 
-void frm1095C::changeEvent(QEvent* event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (isActiveWindow()) {
-        if (m_host)
-            m_host->setMainStatus(QStringLiteral("Tax Form 1095-C"));
-    } else {
-        ShowFirstTab();
-    }
-}
-
-void frm1095C::closeEvent(QCloseEvent* event)
-{
-    if (event->spontaneous() && DataEditted1095C()) {
-        event->ignore();
-        return;
-    }
-    if (m_host) {
-        m_host->closeCodeDescriptions();
-        m_host->unloadNavigator();
-    }
-    event->accept();
-}
-
-void frm1095C::ShowBesideNavigator()
-{
-    show();
-    raise();
-    activateWindow();
-}
-
-void frm1095C::ShowFirstTab()
-{
-    tab1095C->setCurrentIndex(0);
-}
-
 // ---- the record buttons and the navigator ----
-
-const NavigatorState& frm1095C::navigatorState() const
-{
-    static const NavigatorState none;
-    return m_navigator ? m_navigator->State() : none;
-}
-
-bool frm1095C::navigatorKeys(qint64& payer, qint64& pers, QString& record) const
-{
-    const NavigatorState& state = navigatorState();
-    if (!state.payerKey || !state.persId)
-        return false;
-    payer = *state.payerKey;
-    pers = *state.persId;
-    record = state.clientId ? QString::number(*state.clientId) : QString();
-    return true;
-}
-
-void frm1095C::cmdNew_Click()
-{
-    if (m_navigator)
-        m_navigator->PressNew();
-}
-
-void frm1095C::cmdSave_Click()
-{
-    if (m_navigator)
-        m_navigator->PressSave();
-}
-
-void frm1095C::cmdDelete_Click()
-{
-    if (m_navigator)
-        m_navigator->PressDelete();
-}
-
-void frm1095C::cmdCompPrint_Click()
-{
-    if (DataEditted1095C() || !m_host)
-        return;
-    m_host->unloadPrintScreen();
-    m_host->unloadNavigator();
-    m_host->showTutorialIfFlagged();
-    QCoreApplication::processEvents();
-    if (m_host->tutorialOpen())
-        m_host->turnTutorialTo(4);
-    m_host->showPrintScreenFromForm();
-}
-
-void frm1095C::lblInstruction_Click()
-{
-    if (m_host)
-        m_host->openInstructionSheet(QStringLiteral("i109495c.pdf"));
-}
-
-QString frm1095C::BoxText(const QString& name) const
-{
-    if (name.startsWith(QStringLiteral("txt")) && name.size() == 5 && name.mid(3).toInt() >= 17
-        && name.mid(3).toInt() <= 34)
-        return m_grid->cellOfLine(name.mid(3).toInt(), 0)->text();
-    return text(name);
-}
 
 QString frm1095C::PayerBoxText() const
 {
     return txtCompName->text();
 }
 
-QString frm1095C::RecipientTinText() const
-{
-    return txt_SSN->text();
-}
-
-QString frm1095C::VoidMark() const
-{
-    return txtVoid->text();
-}
-
-void frm1095C::SetVoidMark(const QString& mark)
-{
-    txtVoid->setText(mark);
-}
-
-bool frm1095C::TaxCountShown() const
-{
-    return !lblTaxCount->isHidden();
-}
-
-void frm1095C::FocusBox(const QString& name)
-{
-    if (QWidget* target = m_lines.value(name))
-        target->setFocus();
-}
-
-void frm1095C::EnterNewMode()
-{
-    cmdCompPrint->setEnabled(false);
-    cmdSave->setText(QStringLiteral("&Save"));
-    cmdSave->setEnabled(true);
-    cmdDelete->setText(QStringLiteral("&Cancel"));
-    cmdDelete->setPalette(QPalette());
-    cmdDelete->setEnabled(true);
-    cmdNew->setEnabled(false);
-}
-
-void frm1095C::LeaveNewMode()
-{
-    cmdCompPrint->setEnabled(true);
-    cmdNew->setText(QStringLiteral("&New"));
-    cmdNew->setEnabled(true);
-    cmdDelete->setText(QStringLiteral("&Delete"));
-    cmdDelete->setEnabled(false);
-}
-
-void frm1095C::SetSaveCaption(const QString& caption)
-{
-    cmdSave->setText(caption);
-}
-
-void frm1095C::EnableSave()
-{
-    cmdSave->setEnabled(true);
-}
-
-void frm1095C::EnableNew()
-{
-    cmdNew->setEnabled(true);
-}
-
-bool frm1095C::NewEnabled() const
-{
-    return cmdNew->isEnabled();
-}
-
-void frm1095C::SetDeleteCaption(const QString& caption)
-{
-    cmdDelete->setText(caption);
-    cmdDelete->setPalette(QPalette());
-}
-
-void frm1095C::EnableDelete()
-{
-    cmdDelete->setEnabled(true);
-}
-
-void frm1095C::EnablePrint()
-{
-    cmdCompPrint->setEnabled(true);
-}
-
-void frm1095C::SetRecordNumberText(const QString& value)
-{
-    lblIDClient->setText(value);
-}
-
-void frm1095C::SetIndexText(const QString& value)
-{
-    txtIndex->setText(value);
-}
-
-void frm1095C::EnableNoticeTimer()
-{
-    Timer1->start();
-}
-
 // ---- texts ----
-
-QString frm1095C::text(const QString& name) const
-{
-    if (const QLineEdit* line = m_lines.value(name))
-        return line->text();
-    if (const CodeListBox* list = m_codes.value(name))
-        return list->currentText();
-    const qsizetype open = name.indexOf(u'(');
-    if (name.startsWith(QStringLiteral("txt")) && open > 3 && name.endsWith(u')')) {
-        const int line = name.mid(3, open - 3).toInt();
-        const int index = name.mid(open + 1, name.size() - open - 2).toInt();
-        if (line >= 17 && line <= 34 && index >= 0 && index < kCoveredCells)
-            return m_grid->cellOfLine(line, index)->text();
-    }
-    return QString();
-}
-
-void frm1095C::setText(const QString& name, const QString& value)
-{
-    if (QLineEdit* line = m_lines.value(name)) {
-        if (line->text() != value)
-            line->setText(value);
-        return;
-    }
-    if (CodeListBox* list = m_codes.value(name)) {
-        if (list->currentText() != value)
-            list->showCode(value);
-        return;
-    }
-    const qsizetype open = name.indexOf(u'(');
-    if (name.startsWith(QStringLiteral("txt")) && open > 3 && name.endsWith(u')')) {
-        const int line = name.mid(3, open - 3).toInt();
-        const int index = name.mid(open + 1, name.size() - open - 2).toInt();
-        if (line >= 17 && line <= 34 && index >= 0 && index < kCoveredCells) {
-            QLineEdit* cell = m_grid->cellOfLine(line, index);
-            if (cell->text() != value)
-                cell->setText(value);
-        }
-    }
-}
-
-ReturnValues frm1095C::valuesFromScreen() const
-{
-    ReturnValues values = Values1095C();
-    for (auto it = values.Boxes.begin(); it != values.Boxes.end(); ++it)
-        it.value() = text(it.key());
-    values.CompanyId = txtCompanyID->text();
-    values.PersId = txtPersID->text();
-    values.IdClient = lblIDClient->text();
-    values.CurrentTin = m_selectedSsn;
-    return values;
-}
-
-void frm1095C::showTexts(const QHash<QString, QString>& texts)
-{
-    for (auto it = texts.begin(); it != texts.end(); ++it) {
-        if (it.key() == u"COMPFEDID")
-            txtCompanyID->setText(it.value());
-        else if (it.key() == u"PERSID")
-            txtPersID->setText(it.value());
-        else if (it.key() == u"ID_CLIENT")
-            lblIDClient->setText(it.value());
-        else
-            setText(it.key(), it.value());
-    }
-}
 
 void frm1095C::enableCoveredPages(bool enabled)
 {
@@ -399,11 +137,7 @@ void frm1095C::enableCoveredPages(bool enabled)
 
 void frm1095C::cleanUpShown()
 {
-    BoxTexts texts;
-    for (auto it = m_lines.begin(); it != m_lines.end(); ++it)
-        texts.insert(it.key(), it.value()->text());
-    for (int line = 17; line <= 34; ++line)
-        texts.insert(CoveredCellName(line, 0), m_grid->cellOfLine(line, 0)->text());
+    BoxTexts texts = shownTexts();
     StripPunctuation1095C(texts);
     showTexts(texts);
     for (const QString& name : CostBoxes()) {
@@ -414,12 +148,6 @@ void frm1095C::cleanUpShown()
     for (const QString& name : CostBoxes())
         setText(name, CostShown(text(name)));
     enableCoveredPages(!txtSelfInsured->text().isEmpty());
-}
-
-void frm1095C::showNotice(const QString& notice)
-{
-    lblRecordUpdated->setText(notice);
-    lblRecordUpdated->show();
 }
 
 // ---- the unsaved-edit rules ----
@@ -589,7 +317,7 @@ bool frm1095C::Insert1095C()
     const bool stored = ::Insert1095C(m_db, values);
     lblIDClient->setText(values.IdClient);
     if (!stored)
-        m_prompter.msgBox(QStringLiteral("The 1095-C form was not saved."), int(MsgIcon::Critical), kTitle);
+        reportNotSaved();
     return stored;
 }
 
@@ -597,7 +325,7 @@ bool frm1095C::Update1095C()
 {
     gFormUpdateDone = false;
     if (!::Update1095C(m_db, valuesFromScreen(), lblFormYear->text())) {
-        m_prompter.msgBox(QStringLiteral("The 1095-C form was not saved."), int(MsgIcon::Critical), kTitle);
+        reportNotSaved();
         return false;
     }
     if (!gNewFormSaved)
@@ -616,7 +344,7 @@ bool frm1095C::SaveNewEmp()
     const bool addEmployee = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
     ReturnValues values = valuesFromScreen();
     if (!SaveNewEmp1095C(m_db, values, addEmployee, lblFormYear->text())) {
-        m_prompter.msgBox(QStringLiteral("The 1095-C form was not saved."), int(MsgIcon::Critical), kTitle);
+        reportNotSaved();
         return false;
     }
     gNewFormSaved = true;

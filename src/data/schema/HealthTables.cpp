@@ -25,6 +25,7 @@ constexpr int kTitle = 50;
 constexpr int kPolicyOrigin = 50;    // a new return first holds the whole line-8 entry
 constexpr int kUnlimited = 255;      // boxes the screens do not limit
 constexpr int kCoveredName = 50;
+constexpr int kHolderLineName = 133;  // first, middle, last name and suffix with blanks
 constexpr int kMonth = 2;            // 01 .. 12
 constexpr int kOfferCode = 2;        // 1A .. 1I, 2A .. 2I
 constexpr int kAmount = 20;
@@ -45,10 +46,10 @@ const QStringList& monthSuffixes()
 // PART4_23B (SSN), PART4_23C (date of birth), PART4_23D (all 12 months) and
 // PART4_23_JAN ... PART4_23_DEC (the month marks). Optional text, the empty text
 // allowed, no default.
-void appendCoveredLine(TableDef& def, const QString& prefix, int line)
+void appendCoveredLine(TableDef& def, const QString& prefix, int line, int nameSize = kCoveredName)
 {
     const QString stem = prefix + QString::number(line);
-    def.AppendTextFieldDefault(stem + QLatin1Char('A'), kCoveredName, QString(), false, true);
+    def.AppendTextFieldDefault(stem + QLatin1Char('A'), nameSize, QString(), false, true);
     def.AppendTextFieldDefault(stem + QLatin1Char('B'), kTin, QString(), false, true);
     def.AppendTextFieldDefault(stem + QLatin1Char('C'), kDate, QString(), false, true);
     def.AppendTextFieldDefault(stem + QLatin1Char('D'), kMark, QString(), false, true);
@@ -135,7 +136,9 @@ SchemaTable table1095B()
     def.AppendTextField(QStringLiteral("R_POSTALCODE"), kPostal, false, true);
     def.AppendTextField(QStringLiteral("POLICY_ORIGIN"), kPolicyOrigin, false, true);
     def.AppendTextField(QStringLiteral("SHOP_ID"), kUnlimited, false, true);
-    appendCoveredLines(def, QStringLiteral("PART4_"), 23, 28);
+    // Line 23 is the policy holder's, written from the four parts of the holder's name.
+    appendCoveredLine(def, QStringLiteral("PART4_"), 23, kHolderLineName);
+    appendCoveredLines(def, QStringLiteral("PART4_"), 24, 28);
     appendReturnStatusAndKeys(def);
     AddKeyIndexes(table);
     return table;
@@ -203,7 +206,10 @@ SchemaTable printTwin(const QString& name, const QString& formKey, const QString
 
 SchemaTable table1095B2()
 {
-    return continuationTable(QStringLiteral("1095B2"), QStringLiteral("1095B"), QStringLiteral("PART4_"), 29);
+    SchemaTable table = continuationTable(QStringLiteral("1095B2"), QStringLiteral("1095B"), QStringLiteral("PART4_"), 29);
+    // Every 1095-B save mends the rows whose first continuation name is Null.
+    table.Def.AppendIndex(IndexDef{QStringLiteral("ixPART4_29A"), {QStringLiteral("PART4_29A")}, false, false, {}});
+    return table;
 }
 
 SchemaTable tablePrint1095B2()

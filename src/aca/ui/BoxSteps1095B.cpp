@@ -1,0 +1,202 @@
+#include "BoxSteps1095B.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+
+#include "Boxes1095B.h"
+#include "CodeListBox.h"
+#include "CoveredRows.h"
+#include "DateText.h"
+#include "EinPrefixSet.h"
+#include "EntryScreenHost.h"
+#include "NavigatorState.h"
+#include "PayerScreenQueries.h"
+#include "QuickReferenceHint.h"
+#include "TinFormats.h"
+#include "Verify1095B.h"
+#include "frm1095B.h"
+
+namespace {
+
+bool windowFocusReason(QEvent* event)
+{
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+}
+
+// The holder's boxes whose click opens the recipient editor (not the date of birth).
+bool holderClick(const QString& name)
+{
+    return name != u"txt_DOB" && HolderBoxes1095B().contains(name);
+}
+
+// Boxes that select their whole text on entering.
+bool selectsOnEntry(const QString& name)
+{
+    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP", "txtCorrected"};
+    return names.contains(name) || EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name);
+}
+
+} // namespace
+
+BoxSteps1095B::BoxSteps1095B(frm1095B& screen, Prompter& prompter) : m_screen(screen), m_prompter(prompter)
+{
+}
+
+bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
+{
+    if (qobject_cast<CodeListBox*>(watched)) {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            return !typed.isEmpty() && typed != u"\t";   // nothing is typed into line 8
+        }
+        return false;
+    }
+    auto* line = qobject_cast<QLineEdit*>(watched);
+    if (!line)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        if (typed.isEmpty() || typed.at(0) == u'\t' || typed.at(0) == u'\r')
+            return false;
+        return keyTyped(line, typed.at(0));
+    }
+    case QEvent::FocusIn:
+        entered(line);
+        return false;
+    case QEvent::FocusOut:
+        if (!windowFocusReason(event))
+            left(line);
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            clicked(line);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool BoxSteps1095B::typedWithin(QLineEdit* line, QChar typed)
+{
+    if (typed.unicode() == 8)
+        line->backspace();
+    else if (typed.unicode() >= 0x20 && line->text().size() - line->selectedText().size() < typedLimit(line))
+        line->insert(QString(typed));
+    return true;
+}
+
+bool BoxSteps1095B::formattedTyped(QLineEdit* line, QChar typed, QChar separator, QString (*format)(const QString&))
+{
+    if (typed.unicode() == 8)
+        return false;   // the box deletes the character itself
+    if (!typed.isDigit() && typed != separator)
+        return true;
+    const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
+    const CellEdit rebuilt =
+        RebuildFormatted({line->text(), start, int(line->selectedText().size())}, typed, format);
+    line->setText(rebuilt.text);
+    line->setCursorPosition(rebuilt.caret);
+    return true;
+}
+
+bool BoxSteps1095B::keyTyped(QLineEdit* line, QChar c)
+{
+    const QString name = line->objectName();
+    if (c.unicode() < 0x20 && c.unicode() != 8) {
+        // Date and EIN typing refuse the control keys; elsewhere the edit shortcuts work.
+        return line == m_screen.txt_DOB || name == u"txtCompEIN" || name == u"txtIssuerEIN";
+    }
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
+        if (c == u'X' || c == u'x')
+            typedWithin(line, c);
+        return true;
+    }
+    if (line == m_screen.txt_FName) {
+        if (line->text().trimmed().isEmpty())
+            ShowQuickReferenceHint(m_prompter);
+        else
+            editPolicyHolder();
+        return true;
+    }
+    if (line == m_screen.txt_DOB)
+        return formattedTyped(line, c, u'/', &FormatDate);
+    if (EmployerBoxes1095B().contains(name)) {
+        if (const std::optional<Message> gate = CheckIssuerRequired(m_screen.cboCode->currentText())) {
+            m_prompter.show(*gate);
+            return true;
+        }
+    }
+    if (name == u"txtCompEIN" || name == u"txtIssuerEIN")
+        return formattedTyped(line, c, u'-', &FormatEIN);
+    if ((EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name))
+        && NameCodeDropped(CoveredGrid1095B(), c.unicode()))
+        return true;
+    return typedWithin(line, c);
+}
+
+void BoxSteps1095B::entered(QLineEdit* line)
+{
+    if (selectsOnEntry(line->objectName()))
+        line->setSelection(0, int(line->text().size()));
+}
+
+void BoxSteps1095B::left(QLineEdit* line)
+{
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
+        line->setText(line->text().toUpper());
+        return;
+    }
+    if (line == m_screen.txt_DOB) {
+        if (const std::optional<QDate> date = ReadDate(line->text()))
+            line->setText(ShownDate(*date));
+        return;
+    }
+    if (line == m_screen.txtCompEIN && !line->text().isEmpty()) {
+        EinPrefixTable prefixes(m_screen.m_db);
+        const Box11Check check = CheckBox11EIN(line->text(), prefixes);
+        line->setText(check.text);
+        for (const Message& message : check.messages)
+            m_prompter.show(message);
+    }
+}
+
+void BoxSteps1095B::clicked(QLineEdit* line)
+{
+    const QString name = line->objectName();
+    if (line == m_screen.txtVoid)
+        m_screen.txtVoid_Click();
+    else if (line == m_screen.txtCorrected)
+        m_screen.txtCorrected_Click();
+    else if (holderClick(name))
+        editPolicyHolder();
+    else if (IssuerBoxes1095B().contains(name))
+        editPayerFromPartIII();
+}
+
+void BoxSteps1095B::editPolicyHolder()
+{
+    const NavigatorState& state = m_screen.navigatorState();
+    if (m_screen.txt_SSN->text().trimmed().isEmpty() && m_screen.txt_DOB->text().trimmed().isEmpty()
+        && state.newEnabled) {
+        ShowQuickReferenceHint(m_prompter);
+        return;
+    }
+    if (!m_screen.m_host)
+        return;
+    const bool adding = state.inNewMode();
+    m_screen.m_host->openRecipientEditor(&m_screen, adding,
+                                         state.payerKey ? QString::number(*state.payerKey) : QString(),
+                                         adding ? QStringLiteral("Add Policy Holder")
+                                                : QStringLiteral("Edit Policy Holder"));
+}
+
+void BoxSteps1095B::editPayerFromPartIII()
+{
+    if (m_screen.txtIssuerName->text().trimmed().isEmpty() || !m_screen.m_host)
+        return;
+    m_screen.m_host->openPayerEditor(&m_screen, QStringLiteral("Edit Company"));
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+
+class Prompter;
+class QEvent;
+class QLineEdit;
+class QObject;
+class QWidget;
+class frm1095B;
+
+// The steps the 1095-B screen's own boxes take: typing (the marks, the first-name key,
+// the date and EIN typing, the name filter and the gate of Part II under origin code E),
+// entering (select on focus), leaving (the marks, the date of birth, box 11) and clicks
+// (the marks, the policy holder's and the issuer's editors). The covered individuals'
+// cells have theirs in CoveredGrid.
+class BoxSteps1095B {
+public:
+    BoxSteps1095B(frm1095B& screen, Prompter& prompter);
+
+    // The screen's event filter for its boxes and its line-8 list: true when the event
+    // was taken (a key the box does not let through).
+    bool filter(QObject* watched, QEvent* event);
+
+    // The most characters the user may type into a box; a step of the screen may write more.
+    void setTypedLimit(QLineEdit* line, int limit) { m_typedLimits[line] = limit; }
+    int typedLimit(QLineEdit* line) const { return m_typedLimits.value(line, 32767); }
+
+private:
+    bool keyTyped(QLineEdit* line, QChar typed);
+    bool typedWithin(QLineEdit* line, QChar typed);
+    // Date (separator "/") and EIN (separator "-") typing.
+    bool formattedTyped(QLineEdit* line, QChar typed, QChar separator, QString (*format)(const QString&));
+    void entered(QLineEdit* line);
+    void left(QLineEdit* line);
+    void clicked(QLineEdit* line);
+    void editPolicyHolder();
+    void editPayerFromPartIII();
+
+    frm1095B& m_screen;
+    Prompter& m_prompter;
+    QHash<QLineEdit*, int> m_typedLimits;
+};
