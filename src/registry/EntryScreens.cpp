@@ -14,6 +14,7 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "frmW2C.h"
 #include "frmW3.h"
 #include "frm1096.h"
 #include "Boxes1095C.h"
@@ -59,6 +60,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
         row<frmW2>("W2"),
+        row<frmW2C>("W2C"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

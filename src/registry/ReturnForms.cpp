@@ -12,6 +12,7 @@
 #include "Boxes1099OID.h"
 #include "Boxes1099Q.h"
 #include "BoxesW2.h"
+#include "BoxesW2C.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -31,6 +32,7 @@ const FormOf kForms[] = {
     &Form1099CAP,
     &Form1099G,
     &FormW2,
+    &FormW2C,
 };
 
 } // namespace
