@@ -16,6 +16,7 @@
 #include "frmW2.h"
 #include "frmW2C.h"
 #include "frmW3.h"
+#include "frmW3C.h"
 #include "frm1096.h"
 #include "Boxes1095C.h"
 #include "frm1095C.h"
@@ -70,6 +71,7 @@ const QList<EntryScreenRow>& SummaryScreenRows()
 {
     static const QList<EntryScreenRow> rows = {
         row<frmW3>("W3"),
+        row<frmW3C>("W3C"),
         row<frm1096>("1096"),
     };
     return rows;

@@ -3,6 +3,7 @@
 #include <QPair>
 
 #include <array>
+#include <cmath>
 #include <QVariantList>
 
 #include "Cents.h"
@@ -447,4 +448,63 @@ QString W3CBadDateText()
 QString W3CDeleteQuestionText()
 {
     return QStringLiteral("Are you sure to delete this W3C record and its related W2C forms?");
+}
+
+std::optional<QStringList> W3CYears(DBObj& db, qint64 payerKey)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap, QStringLiteral("SELECT YR_CORR FROM W3C WHERE COMPFEDID = ? ORDER BY YR_CORR"), {payerKey}))
+        return std::nullopt;
+    QStringList years{QString()};
+    for (; !snap.IsEOF(); snap.MoveNext())
+        years << snap.Value(0).toString();
+    db.CloseSnap(snap);
+    return years;
+}
+
+std::optional<W3CBoxes> LoadW3C(DBObj& db, qint64 payerKey, const QString& year)
+{
+    QStringList columns;
+    for (const W3CColumn& column : W3CSavedColumns())
+        columns << bracketed(column.Column);
+    RecordSet snap;
+    if (!db.OpenSnap(snap,
+                     QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
+                         + QStringLiteral(" FROM W3C WHERE COMPFEDID = ? AND YR_CORR = ?"),
+                     {payerKey, year}))
+        return std::nullopt;
+    if (snap.IsEOF()) {
+        db.CloseSnap(snap);
+        return std::nullopt;
+    }
+    W3CBoxes boxes;
+    int at = 0;
+    for (const W3CColumn& column : W3CSavedColumns()) {
+        const QVariant value = snap.Value(at++);
+        QString text = value.toString();
+        switch (column.Kind) {
+        case W3CColumn::As::Quoted:
+            text = UnquoteFromSql(text);
+            break;
+        case W3CColumn::As::Amount:
+            if (column.Box != QLatin1String("txt12a") && column.Box != QLatin1String("txt12b")
+                && text.trimmed() != QLatin1String("-0-") && !text.isEmpty()) {
+                bool number = false;
+                const double amount = RemoveCommas(text).toDouble(&number);
+                if (number)
+                    text = GroupedCentsText(qint64(std::llround(amount * 100)));
+            }
+            break;
+        case W3CColumn::As::Date:
+            if (const QDate date = value.toDate(); date.isValid())
+                text = ShownDate(date);
+            break;
+        case W3CColumn::As::Count:
+        case W3CColumn::As::Text:
+            break;
+        }
+        boxes.insert(column.Box, text);
+    }
+    db.CloseSnap(snap);
+    return boxes;
 }

@@ -71,3 +71,12 @@ bool DeleteW3C(DBObj& db, qint64 payerKey, const QString& year, const QString& e
 QString W3CNoYearText();        // "Please select a tax year in Box a to display W-3C."
 QString W3CBadDateText();       // "Please enter a valid date - XX/XX/XXXX."
 QString W3CDeleteQuestionText(); // "Are you sure to delete this W3C record and its related W2C forms?"
+
+// --- the W-3C screen's loading ---
+
+// ListYearsW3C: the blank entry, then the year of each of the payer's W3C rows in order.
+std::optional<QStringList> W3CYears(DBObj& db, qint64 payerKey);
+// LoadW3C: the boxes of the payer's W3C row of the year as the screen shows them (names
+// with their apostrophes, amounts "###,###,##0.00" but box 12a and "-0-" as stored); none
+// when there is no such row or the read failed.
+std::optional<W3CBoxes> LoadW3C(DBObj& db, qint64 payerKey, const QString& year);
