@@ -6,6 +6,7 @@
 #include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "OwnReturnDelete.h"
+#include "SavedReturnQuestion.h"
 #include "Transaction.h"
 #include "W2ScreenTasks.h"
 
@@ -125,6 +126,8 @@ void Navigator::undeleteBranch(ReturnEntryScreen* entryScreen)
         if (written)
             tx.commit();
     }
+    if (SavedReturnQuestion* question = Offered<SavedReturnQuestion>(entryScreen); question && written)
+        question->AskAfterSave();
     if (!written)
         m_prompter.msgBox(QStringLiteral("The voided ") % options->title
                               % QStringLiteral(" return could not be restored: it has already been removed."),

@@ -6,6 +6,7 @@
 #include "NavigatorGlobals.h"
 #include "PayerHandOver.h"
 #include "Prompter.h"
+#include "SavedReturnQuestion.h"
 #include "Transaction.h"
 #include "W2ScreenTasks.h"
 
@@ -96,10 +97,14 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen, bool& stored)
             }
             break;
         case SaveKind::UpdateOnly: {
-            Transaction tx(m_db);
-            stored = entryScreen->Update();
-            if (stored)
-                tx.commit();
+            {
+                Transaction tx(m_db);
+                stored = entryScreen->Update();
+                if (stored)
+                    tx.commit();
+            }
+            if (SavedReturnQuestion* question = Offered<SavedReturnQuestion>(entryScreen); question && stored)
+                question->AskAfterSave();
             break;
         }
         case SaveKind::VerifiedUpdate:
@@ -221,10 +226,14 @@ bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
         if (w2c && !passed)
             return false;
         if (passed) {
-            Transaction tx(m_db);
-            stored = entryScreen->SaveNew();
-            if (stored)
-                tx.commit();   // otherwise nothing was written: the transaction rolls back
+            {
+                Transaction tx(m_db);
+                stored = entryScreen->SaveNew();
+                if (stored)
+                    tx.commit();   // otherwise nothing was written: the transaction rolls back
+            }
+            if (SavedReturnQuestion* question = Offered<SavedReturnQuestion>(entryScreen); question && stored)
+                question->AskAfterSave();
         }
         yieldOnce();
         entryScreen->EnablePrint();

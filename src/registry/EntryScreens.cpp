@@ -16,7 +16,9 @@
 #include "frm1099OID.h"
 #include "frm1099Q.h"
 #include "frmW2.h"
+#include "frmW2C.h"
 #include "frmW3.h"
+#include "frmW3C.h"
 #include "frm1096.h"
 #include "Boxes1095B.h"
 #include "Boxes1095C.h"
@@ -76,6 +78,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099S>("1099S"),
         row<frm1098>("1098"),
         ownScreen<frm1095B>("1095B", {&Boxes1095B(), &Boxes1095B2()}),
+        row<frmW2C>("W2C"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;
@@ -85,6 +88,7 @@ const QList<EntryScreenRow>& SummaryScreenRows()
 {
     static const QList<EntryScreenRow> rows = {
         row<frmW3>("W3"),
+        row<frmW3C>("W3C"),
         row<frm1096>("1096"),
     };
     return rows;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "CorrectedYearChoice.h"
+#include "OwnReturnDelete.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -353,9 +356,12 @@ TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
         EXPECT_EQ(made->FormKey(), row.FormKey);
         EXPECT_NE(Offered<SummaryEntryScreen>(made.get()), nullptr);
         EXPECT_EQ(Offered<W3StateSummary>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
+        // The W-3C removes its row itself and offers its corrected year to the navigator.
+        EXPECT_EQ(Offered<OwnReturnDelete>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));
+        EXPECT_EQ(Offered<CorrectedYearChoice>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));
         keys << row.FormKey;
     }
-    EXPECT_EQ(keys, (QStringList{"W3", "1096"}));
+    EXPECT_EQ(keys, (QStringList{"W3", "W3C", "1096"}));
 }
 
 } // namespace

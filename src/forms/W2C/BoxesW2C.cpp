@@ -1,0 +1,229 @@
+#include "BoxesW2C.h"
+
+#include "AmountMessages.h"
+#include "BoxRows.h"
+#include "W2CPairs.h"
+#include "modW2C.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// The number and caption of each pair's cell.
+struct PairCaption {
+    const char* number;
+    const char* caption;
+};
+PairCaption captionOf(const W2CPair& pair)
+{
+    static const QHash<QString, PairCaption> captions = {
+        {"WAGES", {"1", "Wages, tips, other compensation"}},
+        {"FEDTX_WH", {"2", "Federal income tax withheld"}},
+        {"SS_WAGES", {"3", "Social Security wages"}},
+        {"SSTX_WH", {"4", "Social security tax withheld"}},
+        {"MED_WAGES", {"5", "Medicare wages and tips"}},
+        {"MEDTX_WH", {"6", "Medicare tax withheld"}},
+        {"SS_TIPS", {"7", "Social Security tips"}},
+        {"ALLOC_TPS", {"8", "Allocated tips"}},
+        {"ADV_PMT", {"9", ""}},
+        {"DEPENDENT", {"10", "Dependent care benefits"}},
+        {"NONQUALIFIED", {"11", "Nonqualified plans"}},
+        {"STAT_EE", {"13", "Statutory employee"}},
+        {"RETIRE_PLAN", {"13", "Retirement plan"}},
+        {"THIRD_PARTY", {"13", "Third-party sick pay"}},
+    };
+    if (captions.contains(pair.PreviousColumn))
+        return captions.value(pair.PreviousColumn);
+    switch (pair.Kind) {
+    case W2CPairKind::Box12Code:
+    case W2CPairKind::Amount:
+        if (pair.PreviousColumn.startsWith(QLatin1String("AMT12")) || pair.Kind == W2CPairKind::Box12Code)
+            return {"12", ""};
+        if (pair.PreviousColumn.startsWith(QLatin1String("STWG")))
+            return {"16", "State wages, tips, etc."};
+        if (pair.PreviousColumn.startsWith(QLatin1String("STTX")))
+            return {"17", "State income tax"};
+        if (pair.PreviousColumn.startsWith(QLatin1String("LCWG")))
+            return {"18", "Local wages, tips, etc."};
+        return {"19", "Local income tax"};
+    case W2CPairKind::Box14Text:
+        return {"14", "Other (see instructions)"};
+    case W2CPairKind::StateCode:
+        return {"15", "State"};
+    case W2CPairKind::StateNumber:
+        return {"15", "Employer's State ID number"};
+    case W2CPairKind::Locality:
+        return {"20", "Locality name"};
+    case W2CPairKind::Mark:
+        break;
+    }
+    return {"", ""};
+}
+
+// Letters only, in upper case (a state code); Backspace passes.
+std::optional<QChar> stateCodeKey(QChar typed)
+{
+    if (typed.unicode() == kBackspace)
+        return typed;
+    const char16_t c = typed.unicode();
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+        return typed.toUpper();
+    return std::nullopt;
+}
+
+Box pairBox(const W2CPair& pair, bool previous)
+{
+    const QString name = previous ? pair.PreviousBox : pair.CorrectBox;
+    const QString column = previous ? pair.PreviousColumn : pair.CorrectColumn;
+    const PairCaption caption = captionOf(pair);
+    const QString number = QString::fromLatin1(caption.number);
+    const QString text = QString::fromLatin1(caption.caption);
+    Box box;
+    switch (pair.Kind) {
+    case W2CPairKind::Amount:
+        box = amount(name, column, number, text, false);
+        break;
+    case W2CPairKind::Mark:
+        box = mark(name, column, number, text);
+        break;
+    case W2CPairKind::Box12Code:
+        box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 2);
+        break;
+    case W2CPairKind::Box14Text:
+        box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 14);
+        break;
+    case W2CPairKind::StateCode:
+        box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 2);
+        box.KeyFilter = &stateCodeKey;
+        break;
+    case W2CPairKind::StateNumber:
+    case W2CPairKind::Locality:
+        box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 15);
+        break;
+    }
+    box.MarksChange = true;
+    return box;
+}
+
+QList<Box> boundBoxes()
+{
+    QList<Box> boxes;
+    auto employer = [&boxes](const char* name, const char* column) {
+        Box box = row(QString::fromLatin1(name), QString::fromLatin1(column), BoxKind::Text, BoxGroup::Payer,
+                      BoxWrite::Update);
+        boxes << box;
+    };
+    // The employee's boxes are typed into (a new employee, the corrected name and SSN):
+    // emptied with the recipient, never opening the recipient screen.
+    auto employee = [&boxes](const char* name, const char* column, BoxKind kind = BoxKind::Text) {
+        Box box = row(QString::fromLatin1(name), QString::fromLatin1(column), kind, BoxGroup::Account,
+                      BoxWrite::Update);
+        box.MarksChange = true;
+        boxes << box;
+    };
+    employer("txtEIN", "E_FEDIDNO");
+    employer("txtE_Name1", "E_NAME");
+    employer("txtE_Name2", "E_NAME2");
+    employer("txtE_Address", "E_ADDRLN1");
+    employer("txtE_State_Zip", "E_CSZ");
+    Box year = text(QStringLiteral("txtAYear"), QStringLiteral("YR_CORR"), QStringLiteral("c"),
+                    QStringLiteral("Tax year/Form Corrected"), BoxKind::Year, 4);
+    year.MarksChange = true;
+    boxes << year;
+    Box form = text(QStringLiteral("txtACorrect"), QStringLiteral("FORM_CORR"), QString(), QString(),
+                    BoxKind::UpperText, 6);
+    form.MarksChange = true;
+    boxes << form;
+    employee("txtCorrectSSN", "EE_SSN");
+    Box corrected = mark(QStringLiteral("txtCorrect"), QStringLiteral("EE_CORR"), QStringLiteral("e"),
+                         QStringLiteral("Corrected SSN and/or name"));
+    boxes << corrected;
+    employee("txtFirst", "EE_FNAME");
+    employee("txtMI", "EE_MNAME");
+    employee("txtLast", "EE_LNAME");
+    employee("txtSuffix", "EE_SUFFIX");
+    employee("txtIncorrect_SSN", "INCOR_SSN");
+    employee("txtIncorrectName", "INCOR_NAM");
+    employee("txtEE_Address", "EE_ADDR1");
+    employee("txtEE_Address2", "EE_ADDR2");
+    employee("txtEE_State_Zip", "EE_CSZ");
+    Box voidMark = row(QStringLiteral("txtAVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Return,
+                       BoxWrite::Update, 1);
+    boxes << voidMark;
+    for (const W2CPair& pair : W2CPairs())
+        boxes << pairBox(pair, true) << pairBox(pair, false);
+    return boxes;
+}
+
+QList<Box> screenBoxes()
+{
+    QList<Box> boxes;
+    for (const char* name : {"txtCompID", "lblIDClient", "txtIndex"})
+        boxes << work(QString::fromLatin1(name), BoxGroup::Kept);
+    for (const char* name : {"txtE_Address1", "txtE_Address2", "txtCity", "txtState", "txtZip"})
+        boxes << work(QString::fromLatin1(name), BoxGroup::Payer);
+    for (const char* name : {"txtPersID", "txtEE_City", "txtEE_State", "txtEE_Zip"})
+        boxes << work(QString::fromLatin1(name), BoxGroup::Recipient);
+    return boxes;
+}
+
+} // namespace
+
+const BoxTable& BoxesW2C()
+{
+    static const BoxTable table(QStringLiteral("W2C"), boundBoxes(), screenBoxes());
+    return table;
+}
+
+const ReturnForm& FormW2C()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("W2C");
+        f.Boxes = &BoxesW2C();
+        for (const W2CPair& pair : W2CPairs())
+            f.Lines.Corrections.append({pair.PreviousBox, pair.CorrectBox});
+        f.VoidBox = QStringLiteral("txtAVoid");
+        f.CorrectedBox.clear();
+        f.AccountBox.clear();
+        f.PayerTinBox = QStringLiteral("txtEIN");
+        f.PayerNameBox = QStringLiteral("txtE_Name1");
+        f.PayerName2Box = QStringLiteral("txtE_Name2");
+        // The employer's street line as stored; its two pieces come from the hand-over only.
+        f.PayerAddress1Box = QStringLiteral("txtE_Address");
+        f.PayerAddress2Box.clear();
+        f.PayerCityBox = QStringLiteral("txtCity");
+        f.PayerStateBox = QStringLiteral("txtState");
+        f.PayerZipBox = QStringLiteral("txtZip");
+        f.PayerCityLineBox = QStringLiteral("txtE_State_Zip");
+        f.PayerPhoneBox.clear();
+        f.TinBox = QStringLiteral("txtCorrectSSN");
+        f.FirstNameBox = QStringLiteral("txtFirst");
+        f.LastNameBox = QStringLiteral("txtLast");
+        f.MiddleBox = QStringLiteral("txtMI");
+        f.SuffixBox = QStringLiteral("txtSuffix");
+        f.Name2Box.clear();
+        f.AddressBox = QStringLiteral("txtEE_Address");
+        f.Address2Box = QStringLiteral("txtEE_Address2");
+        f.CityBox = QStringLiteral("txtEE_City");
+        f.StateBox = QStringLiteral("txtEE_State");
+        f.ZipBox = QStringLiteral("txtEE_Zip");
+        f.CityLineBox = QStringLiteral("txtEE_State_Zip");
+        f.PayerKeyBox = QStringLiteral("txtCompID");
+        f.PayerTinColumn = QStringLiteral("E_FEDIDNO");
+        // Completion is the user's answer when the W-2C is saved, never a test of its boxes.
+        f.Finished = FinishedRule::Predicate;
+        f.FinishedTest = [](const ReturnValues&) { return false; };
+        f.EmployeeTin = true;
+        f.UnquotedBoxes = {QStringLiteral("txtIncorrectName"), QStringLiteral("txt20_LcNm1A"),
+                           QStringLiteral("txt20_LcNm1B"), QStringLiteral("txt20_LcNm2A"),
+                           QStringLiteral("txt20_LcNm2B")};
+        f.AmountDigits = kW2CAmountDigits;
+        f.AmountRefusal = MaxAmountW2Message();
+        f.InstructionSheet = QStringLiteral("iw2-w3-w2c-w3c.pdf");
+        f.CorrectionNotice = false;
+        f.ScreenCaption = QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type.");
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}

@@ -1,0 +1,209 @@
+#include "frmW3C.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Prompter.h"
+#include "W3CStateTotals.h"
+#include "modW3C.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("W-3C");
+
+Message notice(const QString& text, MsgIcon icon)
+{
+    Message message;
+    message.text = text;
+    message.title = kTitle;
+    message.icon = icon;
+    return message;
+}
+
+// The amount boxes of the state part, in the order of the state figures.
+const char* const kStateAmountBoxes[] = {"txtStwg_a", "txtStTx_a", "txtLocalWg_a", "txtLocalTx_a",
+                                         "txtStWg_b", "txtStTx_b", "txtLocalWg_b", "txtLocalTx_b"};
+
+} // namespace
+
+frmW3C::frmW3C(DBObj& db, Prompter& prompter, QWidget* parent)
+    : TransmittalScreen(db, prompter, QStringLiteral("W3C"), kTitle, QStringLiteral("W-3C form updated."), parent)
+{
+    setWindowTitle(QStringLiteral("Tax Form W-3C"));
+    buildBoxes();
+    ClearW3C();
+    SetBChange(false);
+}
+
+frmW3C::~frmW3C() = default;
+
+void frmW3C::buildBoxes()
+{
+    cboYear = new QComboBox(this);
+    cboYear->setObjectName(QStringLiteral("cboYear"));
+    cboYear->setToolTip(QStringLiteral("Click this drop-down list to select the year for W3C tax"));
+    cboState = new QComboBox(this);
+    cboState->setObjectName(QStringLiteral("cboState"));
+    m_grid->addWidget(new QLabel(QStringLiteral("a  Tax year corrected"), this), 0, 0);
+    m_grid->addWidget(cboYear, 0, 1);
+    m_grid->addWidget(new QLabel(QStringLiteral("g  State"), this), 0, 2);
+    m_grid->addWidget(cboState, 0, 3);
+    int at = 4;
+    for (const W3CColumn& column : W3CSavedColumns()) {
+        const bool mark = column.Box.startsWith(QLatin1String("chk"));
+        const TransmittalKeys keys = column.Kind == W3CColumn::As::Amount ? TransmittalKeys::Money
+                                     : mark                               ? TransmittalKeys::Mark
+                                                                          : TransmittalKeys::Free;
+        QLineEdit* made = addBox(column.Box, mark ? 1 : 0, false, keys, true);
+        m_grid->addWidget(new QLabel(column.Column, this), at / 4 * 2, at % 4);
+        m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
+        ++at;
+    }
+    for (const char* name : {"txtStateName", "txtIncorrState"}) {
+        QLineEdit* made = addBox(QString::fromLatin1(name), 2, true);
+        m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
+        ++at;
+    }
+    connect(cboYear, &QComboBox::activated, this, &frmW3C::cboYear_Click);
+    connect(cboState, &QComboBox::activated, this, &frmW3C::cboState_Click);
+}
+
+void frmW3C::showEvent(QShowEvent* event)
+{
+    TransmittalScreen::showEvent(event);
+    ListYearsW3C();
+}
+
+bool frmW3C::transmittalShown() const
+{
+    return !text(QStringLiteral("txtFedID")).isEmpty();
+}
+
+QString frmW3C::CorrectedYear() const
+{
+    return cboYear->currentText();
+}
+
+void frmW3C::ClearYearChoice()
+{
+    cboYear->setCurrentIndex(-1);
+}
+
+void frmW3C::ClearW3C()
+{
+    for (const QString& name : boxNames())
+        setText(name, QString());
+    cboState->clear();
+    SetBChange(false);
+}
+
+void frmW3C::ListYearsW3C()
+{
+    cboYear->clear();
+    const std::optional<qint64> payer = navigatorState().payerKey;
+    if (!payer)
+        return;
+    if (const std::optional<QStringList> years = W3CYears(db(), *payer))
+        cboYear->addItems(*years);
+    cboYear->setCurrentIndex(-1);
+}
+
+void frmW3C::cboYear_Click()
+{
+    ClearW3C();
+    if (cboYear->currentText().isEmpty())
+        return;
+    if (m_payerName.isEmpty())
+        m_payerName = navigatorState().payerText;
+    if (!m_payerName.isEmpty()) {
+        SetLineObjW3C();
+        StateListW3C();
+    }
+    cboState_Click();
+}
+
+void frmW3C::SetLineObjW3C()
+{
+    const std::optional<qint64> payer = navigatorState().payerKey;
+    if (!payer)
+        return;
+    if (const std::optional<W3CBoxes> boxes = LoadW3C(db(), *payer, cboYear->currentText())) {
+        for (auto it = boxes->constBegin(); it != boxes->constEnd(); ++it)
+            setText(it.key(), it.value());
+    }
+    SetBChange(false);
+}
+
+void frmW3C::StateListW3C()
+{
+    cboState->clear();
+    if (const std::optional<QStringList> states =
+            ::StateListW3C(db(), text(QStringLiteral("txtPayer")), text(QStringLiteral("txtFedID")), cboYear->currentText()))
+        cboState->addItems(*states);
+    cboState->setCurrentIndex(-1);
+}
+
+void frmW3C::cboState_Click()
+{
+    const QString state = cboState->currentText();
+    if (!state.trimmed().isEmpty() && state == text(QStringLiteral("txtStateName")))
+        return;
+    const bool changed = bChange();
+    const std::optional<W3CStateFigures> figures =
+        StateTotalsW3C(db(), text(QStringLiteral("txtFedID")), cboYear->currentText(), state);
+    if (!figures)
+        return;
+    setText(QStringLiteral("txtStateName"), figures->StateName);
+    setText(QStringLiteral("txtStateID"), figures->StateId);
+    setText(QStringLiteral("txtIncorrState"), figures->IncorrectState);
+    setText(QStringLiteral("txtIncorr_StateID"), figures->IncorrectStateId);
+    setText(QStringLiteral("txtTotal"), W3CFormCountText(figures->FormCount));
+    for (int i = 0; i < StateAmountCount; ++i)
+        setText(QString::fromLatin1(kStateAmountBoxes[i]), W3CStateAmountText(figures->Cents[size_t(i)]));
+    SetBChange(changed);
+}
+
+bool frmW3C::UpdateW3C()
+{
+    const std::optional<qint64> payer = navigatorState().payerKey;
+    if (!payer)
+        return false;
+    switch (::UpdateW3C(db(), *payer, cboYear->currentText(), texts())) {
+    case W3CSave::NoYear:
+        prompter().show(notice(W3CNoYearText(), MsgIcon::Information));
+        return false;
+    case W3CSave::BadDate:
+        prompter().show(notice(W3CBadDateText(), MsgIcon::Critical));
+        return false;
+    case W3CSave::Failed:
+        prompter().show(notice(QStringLiteral("The W-3C form was not saved."), MsgIcon::Critical));
+        return false;
+    case W3CSave::Saved:
+        break;
+    }
+    showUpdatedNotice();
+    SetBChange(false);
+    prompter().show(notice(QStringLiteral("Tax form has been saved."), MsgIcon::Information));
+    return true;
+}
+
+void frmW3C::DeleteW3C()
+{
+    const QString year = text(QStringLiteral("txtYear"));
+    const QString ein = text(QStringLiteral("txtFedID"));
+    const QString count = text(QStringLiteral("txtTotal"));
+    const std::optional<qint64> payer = navigatorState().payerKey;
+    if (year.isEmpty() || ein.isEmpty() || count.isEmpty() || !payer)
+        return;
+    Message question = notice(W3CDeleteQuestionText(), MsgIcon::Question);
+    question.buttons = MsgButtons::YesNo;
+    if (prompter().show(question) != MsgResult::Yes)
+        return;
+    if (!::DeleteW3C(db(), *payer, year, ein, count))
+        prompter().show(notice(QStringLiteral("The W-3C record could not be deleted."), MsgIcon::Critical));
+    ClearW3C();
+    releaseBinding();
+    cboYear->setCurrentIndex(-1);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+
+#include "CorrectedYearChoice.h"
+#include "OwnReturnDelete.h"
+#include "TransmittalScreen.h"
+
+class QComboBox;
+
+// "Tax Form W-3C": the W-3C transmittal beside the navigator, one row per payer and
+// corrected year. The year list (cboYear) picks the row; the state list (cboState) shows
+// the state part worked out from the W-2Cs (box d, boxes g and j, boxes 16 to 19). Save
+// and delete are modW3C's.
+class frmW3C : public TransmittalScreen, public OwnReturnDelete, public CorrectedYearChoice {
+    Q_OBJECT
+public:
+    frmW3C(DBObj& db, Prompter& prompter, QWidget* parent = nullptr);
+    ~frmW3C() override;
+
+    // --- the contract ---
+    void FullClear() override { ClearW3C(); }
+    void BindRecord() override { SetLineObjW3C(); }
+    bool Update() override { return UpdateW3C(); }
+    void SetSummaryName(const QString& payerEntry) override { m_payerName = payerEntry; }
+    std::optional<std::vector<ListLine>> FillSummaryList() override { return std::nullopt; }
+    void SetFilingMethod(const QString& method) override { (void)method; }
+    void DeleteReturn() override { DeleteW3C(); }
+    QString CorrectedYear() const override;
+    void ClearYearChoice() override;
+
+    // --- the screen's members ---
+    void ClearW3C();
+    void ListYearsW3C();
+    void SetLineObjW3C();
+    bool UpdateW3C();
+    void DeleteW3C();
+    void StateListW3C();
+
+    QComboBox* cboYear = nullptr;
+    QComboBox* cboState = nullptr;
+
+public Q_SLOTS:
+    void cboYear_Click();
+    void cboState_Click();
+
+protected:
+    bool transmittalShown() const override;
+    // Each showing lists the payer's years afresh, none chosen.
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildBoxes();
+    QString m_payerName;
+};

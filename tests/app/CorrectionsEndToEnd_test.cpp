@@ -1,0 +1,162 @@
+// The W-2C and the W-3C from the main window: the real main window, navigator panel and
+// screens over a payer with an employee.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorScreens.h"
+#include "PayerRecord.h"
+#include "SummaryProcedureTable.h"
+#include "frmDataList.h"
+#include "frmW2C.h"
+#include "frmW3C.h"
+#include "modCompany.h"
+
+namespace {
+
+class CorrectionsEndToEnd : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installDataFile();
+        openDataFile();
+        PayerRecord payer;
+        payer.lblCo = QStringLiteral("1");
+        payer.txtCoName = QStringLiteral("Acme Supply");
+        payer.optEIN = true;
+        payer.txtTIN = QStringLiteral("36-1234567");
+        payer.txtAddress1 = QStringLiteral("1 Main St");
+        payer.txtCity = QStringLiteral("Springfield");
+        payer.cboState = QStringLiteral("IL");
+        payer.txtZip = QStringLiteral("62704");
+        payer.lblCountryCode = QStringLiteral("US");
+        payer.lblCountryName = QStringLiteral("UNITED STATES");
+        payer.txtPhone = QStringLiteral("(217) 555-0100");
+        payer.txtContactName = QStringLiteral("Dana");
+        ASSERT_TRUE(AddNewPayer(db, prompter, payer));
+        insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 1}, {"PERSID", 1}, {"SSN", "212-34-5671"},
+                                             {"LNAME", "Lee"}, {"FNAME", "Ann"}});
+        insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YR_CORR", "2014"},
+                                          {"E_NAME", "Acme Supply"}, {"E_FEDIDNO", "36-1234567"},
+                                          {"EE_SSN", "212-34-5671"}, {"EE_FNAME", "Ann"}, {"YEAR", "X"},
+                                          {"WAGES", "50000"}, {"CORR_WAGE", "52000"}});
+        insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 1}, {"YR_CORR", "2014"}, {"E_NAME", "Acme Supply"},
+                                          {"E_FEDIDNO", "36-1234567"}, {"FORMCOUNT", 1}, {"WAGES", "50000.00"},
+                                          {"CORR_WAGE", "52000.00"}});
+        prompter.shown.clear();
+    }
+
+    void loadWithNavigator()
+    {
+        db.CloseDB();
+        window = std::make_unique<frmMain>(
+            MainWindowServices{db, prompter, settings, drives, printers, shell, workspace}, programFolder());
+        window->setProcesses(processes);
+        window->setFileChooser(files);
+        QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
+        ASSERT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
+        if (!window->firstActivationDone()) {
+            ASSERT_TRUE(activated.wait(10000));
+        }
+        settle();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+    }
+
+    void choosePayer()
+    {
+        ASSERT_EQ(panel()->cboCompany->count(), 1);
+        Q_EMIT panel()->cboCompany->activated(0);
+        settle();
+    }
+
+    void typeInto(QLineEdit* target, const QString& keys, QLineEdit* next)
+    {
+        for (QWidget* up = target; up; up = up->parentWidget()) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
+                window->MDIClient->setActiveSubWindow(frame);
+        }
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+        next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+    }
+
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const Message& message : prompter.shown)
+            texts << message.title + QLatin1Char('|') + message.text;
+        return texts;
+    }
+
+    frmDataList* panel() const { return workspace.DataList(); }
+
+    void insertRow(const QString& table, const QVariantMap& values)
+    {
+        QStringList columns;
+        QStringList marks;
+        QVariantList params;
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it) {
+            columns << QLatin1Char('[') + it.key() + QLatin1Char(']');
+            marks << QStringLiteral("?");
+            params << it.value();
+        }
+        exec(QStringLiteral("INSERT INTO [") + table + QStringLiteral("] (") + columns.join(QStringLiteral(", "))
+                 + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+             params);
+    }
+
+    SummaryProcedureTable summaries;
+    NavigatorScreens workspace{db, prompter, summaries};
+};
+
+TEST_F(CorrectionsEndToEnd, TheW2CScreenOpensBesideTheNavigatorReadyForACorrection)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuW2C"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    auto* w2c = window->findChild<frmW2C*>();
+    ASSERT_NE(w2c, nullptr);
+    choosePayer();
+    EXPECT_EQ(w2c->box(QStringLiteral("txtAYear"))->text(), QStringLiteral("2015"));
+    EXPECT_EQ(w2c->tabW2C->count(), 3);
+    EXPECT_FALSE(w2c->bChange());
+}
+
+TEST_F(CorrectionsEndToEnd, TheW3CScreenShowsTheYearsTotals)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuW3C"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    auto* w3c = window->findChild<frmW3C*>();
+    ASSERT_NE(w3c, nullptr);
+    choosePayer();
+    w3c->ListYearsW3C();
+    const int year = w3c->cboYear->findText(QStringLiteral("2014"));
+    ASSERT_GE(year, 0);
+    w3c->cboYear->setCurrentIndex(year);
+    Q_EMIT w3c->cboYear->activated(year);
+    settle();
+    EXPECT_EQ(w3c->box(QStringLiteral("txt1a"))->text(), QStringLiteral("50,000.00"));
+    EXPECT_EQ(w3c->box(QStringLiteral("txt1b"))->text(), QStringLiteral("52,000.00"));
+    EXPECT_EQ(w3c->box(QStringLiteral("txtTotal"))->text(), QStringLiteral("1"));
+}
+
+} // namespace

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <QTabWidget>
+
+#include "AmountMessages.h"
+#include "EntryScreenFixture.h"
+#include "frmW2C.h"
+
+namespace {
+
+// The W-2C screen beside a navigator with payer 5 chosen; employee 3 has W-2C 1 of 2014.
+class W2CScreen : public EntryScreenFixture<frmW2C> {
+protected:
+    void SetUp() override
+    {
+        EntryScreenFixture<frmW2C>::SetUp();
+        insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 3}, {"SSN", "234-56-7891"},
+                                             {"FNAME", "Pat"}, {"LNAME", "Doe"}});
+        insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"YR_CORR", "2014"},
+                                          {"E_NAME", "Acme Supply"}, {"EE_FNAME", "Pat"}, {"EE_SSN", "234-56-7891"},
+                                          {"INCOR_SSN", "234-56-7890"}, {"WAGES", "50000"}, {"CORR_WAGE", "0.00"},
+                                          {"LCNAME1", "O\"FALLON"}});
+        navigator.state.persId = 3;
+        screen->SetTin(QStringLiteral("3"));
+        screen->BindRecord();
+    }
+
+    QLineEdit* line(const char* name) { return screen->box(QString::fromLatin1(name)); }
+};
+
+TEST_F(W2CScreen, ALoadedW2CIsShownUnchangedAndATypedEditAsksOnNew)
+{
+    EXPECT_EQ(line("txt_1a")->text(), QStringLiteral("50,000.00"));
+    EXPECT_EQ(line("txt_1b")->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(line("txtAYear")->text(), QStringLiteral("2014"));
+    EXPECT_EQ(line("txt20_LcNm1A")->text(), QStringLiteral("O'FALLON"));
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_FALSE(screen->DataEdittedW2C());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    showActive();
+    screen->tabW2C->setCurrentIndex(1);
+    typeInto(line("txt_2b"), QStringLiteral("1234.5"), line("txt_3a"));
+    EXPECT_EQ(line("txt_2b")->text(), QStringLiteral("1,234.50"));
+    // The correct amount fills its empty partner.
+    EXPECT_EQ(line("txt_2a")->text(), QStringLiteral("0.00"));
+    EXPECT_TRUE(screen->bChange());
+    prompter.answers.enqueue(MsgResult::Yes);
+    EXPECT_TRUE(screen->DataEdittedW2C());
+    EXPECT_EQ(shownTexts(),
+              QStringList{"you have unsaved data.  Click Save on the form screen to save your data and continue."});
+}
+
+TEST_F(W2CScreen, AnAmountOfTenDigitsIsRefusedWithTheW2Message)
+{
+    showActive();
+    screen->tabW2C->setCurrentIndex(1);
+    typeInto(line("txt_3a"), QStringLiteral("999999999.99"), line("txt_3b"));
+    EXPECT_EQ(line("txt_3a")->text(), QStringLiteral("999,999,999.99"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    typeInto(line("txt_4a"), QStringLiteral("1000000000"), line("txt_4b"));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, MaxAmountW2Message().text);
+    EXPECT_EQ(line("txt_4a")->text(), QStringLiteral("1000000000"));
+}
+
+TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
+{
+    screen->setBoxText(QStringLiteral("txt_1b"), QStringLiteral("52,000.00"));
+    ASSERT_TRUE(screen->UpdateW2C());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->AskAfterSave();
+    EXPECT_EQ(shownTexts(), QStringList{"Is this W-2C completed?"});
+    EXPECT_TRUE(gFormUpdateDone);
+    EXPECT_EQ(rows(QStringLiteral("SELECT FORMCOUNT, WAGES, CORR_WAGE FROM W3C WHERE COMPFEDID = 5 AND YR_CORR = '2014'")),
+              (QList<QVariantList>{{1, "50000.00", "52000.00"}}));
+
+    // A save that stores nothing says so and asks nothing; row and W-3C stay.
+    prompter.shown.clear();
+    // The row is gone from under the screen (removed elsewhere): nothing takes the boxes.
+    screen->setBoxText(QStringLiteral("lblIDClient"), QStringLiteral("7"));
+    screen->setBoxText(QStringLiteral("txt_1b"), QStringLiteral("1.00"));
+    EXPECT_FALSE(screen->UpdateW2C());
+    screen->setBoxText(QStringLiteral("lblIDClient"), QStringLiteral("1"));
+    screen->AskAfterSave();
+    EXPECT_EQ(shownTexts(), QStringList{"The W-2C could not be saved. Nothing was changed."});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CORR_WAGE FROM W2C WHERE PERSID = 3")).toString(), QStringLiteral("52000.00"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CORR_WAGE FROM W3C WHERE COMPFEDID = 5")).toString(), QStringLiteral("52000.00"));
+
+    // Deleting it removes the W-3C of the year.
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->DeleteW2C();
+    EXPECT_EQ(shownTexts(), QStringList{"Delete this W2C tax?"});
+    EXPECT_EQ(count(QStringLiteral("W2C")), 0);
+    EXPECT_EQ(count(QStringLiteral("W3C")), 0);
+}
+
+TEST_F(W2CScreen, TheFullClearLeavesTheYear2015AndNoEdits)
+{
+    screen->ClearW2C();
+    EXPECT_EQ(line("txtAYear")->text(), QStringLiteral("2015"));
+    EXPECT_EQ(line("txt_1a")->text(), QString());
+    EXPECT_EQ(line("txtFirst")->text(), QString());
+    EXPECT_FALSE(screen->bChange());
+    screen->ShowFirstTab();
+    EXPECT_EQ(screen->tabW2C->currentIndex(), 0);
+}
+
+} // namespace
