@@ -1,7 +1,5 @@
 #include "NavigatorScreens.h"
 
-#include "frmTaxPrint.h"
-
 #include "CoverageParts1095B.h"
 #include "EntryScreenFactories.h"
 #include "FormSweep.h"
@@ -10,6 +8,7 @@
 #include "NavigatorData.h"
 #include "NavigatorLists.h"
 #include "GuidanceWindows.h"
+#include "frmTaxPrint.h"
 #include "PayerScreenGlobals.h"
 #include "ReturnEntryScreen.h"
 #include "WorkspaceWindow.h"
