@@ -69,3 +69,46 @@ QString EfiledCopyAWarningText()
     return QStringLiteral("This recipient(s) was previously selected for e-file.  If e-filing has been completed and "
                           "you print and mail Copy A, this could result in duplicate filing.");
 }
+
+void VoidTotalBoxes::setTotal(bool ticked)
+{
+    if (totalForm == ticked)
+        return;
+    totalForm = ticked;
+    if (ticked) {
+        setSecondForm(false);
+        setVoid(true);
+    } else {
+        setVoid(false);
+    }
+}
+
+void VoidTotalBoxes::setVoid(bool ticked)
+{
+    if (voidForms == ticked)
+        return;
+    voidForms = ticked;
+    if (ticked)
+        setSecondForm(false);
+    if (!voidForms)
+        setTotal(false);
+}
+
+void VoidTotalBoxes::setSecondForm(bool ticked)
+{
+    if (secondForm == ticked)
+        return;
+    secondForm = ticked;
+    if (ticked) {
+        setVoid(false);
+        setTotal(false);
+    }
+}
+
+bool SecondFormOffered(qint64 selectedCount, const QString& lastSelectedLine, bool preprinted, bool twoUp,
+                       const QString& formKey, bool box1096)
+{
+    static const QStringList withoutBox = {"W2G", "5498", "1099R", "1099MISC", "1099INT", "1099DIV", "1099B"};
+    const bool formOffers = formKey == QLatin1String("W2") || (withoutBox.contains(formKey) && !box1096);
+    return selectedCount == 1 && !lastSelectedLine.startsWith(QLatin1Char('(')) && preprinted && twoUp && formOffers;
+}

@@ -32,3 +32,22 @@ std::optional<bool> AnyChosenEfiled(DBObj& db, const PrintContext& context);
 CopyANotice CopyANoticeFor(DBObj& db, const PrintContext& context);
 
 QString EfiledCopyAWarningText();
+
+// The void, total and second-form boxes: the total ticks the void, clearing either
+// clears both, and the second form excludes both. Each change runs the rule of the box
+// it changes, as a click would.
+struct VoidTotalBoxes {
+    bool voidForms = false;
+    bool totalForm = false;
+    bool secondForm = false;
+
+    void setTotal(bool ticked);
+    void setVoid(bool ticked);
+    void setSecondForm(bool ticked);
+};
+
+// Whether "Print on second form (2 UP forms only)" is offered: one return chosen whose
+// line does not start with "(", pre-printed paper on the 2-up layout, and W-2, or
+// W-2G, 5498, 1099-R, 1099-MISC, 1099-INT, 1099-DIV or 1099-B without the 1096 box.
+bool SecondFormOffered(qint64 selectedCount, const QString& lastSelectedLine, bool preprinted, bool twoUp,
+                       const QString& formKey, bool box1096);

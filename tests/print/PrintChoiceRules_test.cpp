@@ -15,6 +15,50 @@ TEST(SelectAllCountTest, TheBatchSizeLimitsTheSelection)
         EXPECT_EQ(SelectAllCount(QLatin1String(text), entries), selected) << text;
 }
 
+TEST(VoidTotalBoxesTest, TotalVoidAndSecondFormExcludeEachOther)
+{
+    VoidTotalBoxes boxes;
+    boxes.setSecondForm(true);
+    boxes.setTotal(true);
+    EXPECT_TRUE(boxes.totalForm && boxes.voidForms);
+    EXPECT_FALSE(boxes.secondForm);
+
+    boxes.setVoid(false);
+    EXPECT_FALSE(boxes.totalForm || boxes.voidForms);
+
+    boxes.setTotal(true);
+    boxes.setSecondForm(true);
+    EXPECT_TRUE(boxes.secondForm);
+    EXPECT_FALSE(boxes.totalForm || boxes.voidForms);
+}
+
+TEST(SecondFormOfferedTest, OneReturnOnPreprinted2UpOfTheFormsThatHaveASecondForm)
+{
+    struct Case {
+        qint64 selected;
+        const char* line;
+        bool preprinted, twoUp;
+        const char* form;
+        bool box1096;
+        bool offered;
+    };
+    const Case cases[] = {
+        {1, "  Lee, Ann", true, true, "1099MISC", false, true},
+        {1, "  Lee, Ann", true, true, "W2", false, true},
+        {1, "  Lee, Ann", true, true, "1099MISC", true, false},
+        {1, "  Lee, Ann", true, true, "1099C", false, false},
+        {2, "  Lee, Ann", true, true, "1099R", false, false},
+        {1, "(void)", true, true, "1099R", false, false},
+        {1, "  Lee, Ann", false, true, "1099R", false, false},
+        {1, "  Lee, Ann", true, false, "1099R", false, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SecondFormOffered(c.selected, QLatin1String(c.line), c.preprinted, c.twoUp, QLatin1String(c.form),
+                                    c.box1096),
+                  c.offered)
+            << c.form << " " << c.selected << " " << c.line;
+}
+
 class CopyANoticeTest : public OpenDataFile {
 protected:
     void addMisc(qint64 persId, const QString& efile)
