@@ -26,8 +26,7 @@ public:
     void showCorrectionNotice(const QString& formKey) override;
     void unloadPrintScreen() override;
     void unloadNavigator() override;
-    // The print screen is not part of the workspace yet: only gPrintFromForm is set
-    // and the workspace asked to show it.
+    // Sets gPrintFromForm and has the workspace show the print screen.
     void showPrintScreenFromForm() override;
     // Hands program folder + "Instructions/" + fileName to the shell; what the shell
     // answers is not looked at.

@@ -36,6 +36,7 @@
 #include "HelpWindow.h"
 #include "MainWindowActivation.h"
 #include "MainEntryScreenHost.h"
+#include "MainPrintScreenHost.h"
 #include "MainScreenHost.h"
 #include "MainWindowGlobals.h"
 #include "NetworkDriveRefusal.h"
@@ -116,6 +117,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     };
     m_screenHost = std::make_unique<MainScreenHost>(*this, m_services.db, m_services.prompter);
     m_entryScreenHost = std::make_unique<MainEntryScreenHost>(*this, m_services, m_programFolder);
+    m_printScreenHost = std::make_unique<MainPrintScreenHost>(*this);
     m_ownProcesses = std::make_unique<SystemProcesses>();
     m_processes = m_ownProcesses.get();
     m_ownFileChooser = std::make_unique<DialogFileChooser>(this);
@@ -130,6 +132,11 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
         m_applicationJustActivated = true;
         QTimer::singleShot(0, this, [this] { m_applicationJustActivated = false; });
     });
+}
+
+PrintScreenHost& frmMain::printScreenHost() const
+{
+    return *m_printScreenHost;
 }
 
 EntryScreenHost& frmMain::entryScreenHost() const

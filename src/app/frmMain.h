@@ -16,6 +16,7 @@ class GuidanceWindows;
 class EntryScreenHost;
 class HelpBrowser;
 class MainEntryScreenHost;
+class MainPrintScreenHost;
 class MainScreenHost;
 struct ArchiveServices;
 class Processes;
@@ -97,6 +98,7 @@ public:
     void setCompanyIndex(const QString& text) override;
     GuidanceWindows& guidance() const override { return *m_guidance; }
     EntryScreenHost& entryScreenHost() const override;
+    PrintScreenHost& printScreenHost() const override;
 
     QMdiArea* MDIClient;
     frmBackground* background;
@@ -268,6 +270,7 @@ private:
     std::unique_ptr<EfileScreenServices> m_efileServices;
     std::unique_ptr<MainScreenHost> m_screenHost;
     std::unique_ptr<MainEntryScreenHost> m_entryScreenHost;
+    std::unique_ptr<MainPrintScreenHost> m_printScreenHost;
     std::unique_ptr<Processes> m_ownProcesses;
     std::unique_ptr<FileChooser> m_ownFileChooser;
     Processes* m_processes = nullptr;

@@ -8,6 +8,7 @@
 #include "NavigatorData.h"
 #include "NavigatorLists.h"
 #include "GuidanceWindows.h"
+#include "frmTaxPrint.h"
 #include "PayerScreenGlobals.h"
 #include "ReturnEntryScreen.h"
 #include "WorkspaceWindow.h"
@@ -28,6 +29,7 @@
 namespace {
 
 const QString kDataList = QStringLiteral("frmDataList");
+const QString kTaxPrint = QStringLiteral("frmTaxPrint");
 
 // The form type whose entry screen has that window name ("frm1099MISC").
 const FormType* typeOfScreen(const QString& screen)
@@ -314,6 +316,10 @@ void NavigatorScreens::ShowScreen(const QString& screen, bool navigatorHeight)
         ShowDataList();
         return;
     }
+    if (screen == kTaxPrint) {
+        showTaxPrint();
+        return;
+    }
     const FormType* type = typeOfScreen(screen);
     if (!type || !Screen(type->Key))
         return;   // a screen that is not built yet
@@ -329,6 +335,22 @@ void NavigatorScreens::ShowScreen(const QString& screen, bool navigatorHeight)
         if (navigatorHeight)
             shown->resize(shown->width(), panel->height());
     }
+    shown->show();
+    shown->raise();
+}
+
+void NavigatorScreens::showTaxPrint()
+{
+    if (!m_taxPrint) {
+        WorkspaceWindow* main = hostWindow();
+        if (!main)
+            return;
+        m_taxPrint = new frmTaxPrint(m_db, m_prompter, main->printScreenHost());
+        placeInWorkspace(*m_taxPrint);
+    }
+    QWidget* shown = m_taxPrint;
+    if (QMdiSubWindow* subWindow = subWindowOf(m_taxPrint))
+        shown = subWindow;
     shown->show();
     shown->raise();
 }
@@ -510,6 +532,8 @@ void NavigatorScreens::HideScreen(const QString& screen)
     QWidget* window = nullptr;
     if (screen == kDataList)
         window = m_dataList;
+    else if (screen == kTaxPrint)
+        window = m_taxPrint;
     else if (const FormType* type = typeOfScreen(screen))
         window = m_registry.LoadedWindow(type->Key);
     if (window && window->isVisible())
@@ -521,6 +545,8 @@ void NavigatorScreens::UnloadScreen(const QString& screen)
     QWidget* window = nullptr;
     if (screen == kDataList)
         window = m_dataList;
+    else if (screen == kTaxPrint)
+        window = m_taxPrint;
     else if (const FormType* type = typeOfScreen(screen))
         window = m_registry.LoadedWindow(type->Key);
     if (!window)

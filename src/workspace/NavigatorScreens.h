@@ -16,6 +16,7 @@ class W3StateSummary;
 class QMdiArea;
 class QMdiSubWindow;
 class WorkspaceWindow;
+class frmTaxPrint;
 
 // The screens of the main window's workspace: the navigator panel (frmDataList) and the
 // entry screens, which the panel reaches through the entry-screen registry. A form type
@@ -115,6 +116,9 @@ private:
     SummaryProcedures& m_summaries;
     EntryScreenRegistry m_registry;
     QPointer<frmDataList> m_dataList;
+    // The print screen while it is loaded.
+    QPointer<frmTaxPrint> m_taxPrint;
+    void showTaxPrint();
     QPointer<QMdiSubWindow> m_activeSubWindow;
     std::optional<NavigatorPayer> m_lastPayer;
     bool m_activationHooked = false;

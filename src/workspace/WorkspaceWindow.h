@@ -2,6 +2,7 @@
 
 class EntryScreenHost;
 class GuidanceWindows;
+class PrintScreenHost;
 class QMdiArea;
 class QString;
 
@@ -23,4 +24,6 @@ public:
     virtual GuidanceWindows& guidance() const = 0;
     // What the entry screens opened here use of the main window.
     virtual EntryScreenHost& entryScreenHost() const = 0;
+    // What the print screen opened here uses of the main window and the globals.
+    virtual PrintScreenHost& printScreenHost() const = 0;
 };

@@ -345,6 +345,19 @@ SchemaTable tablePriorVersionLocation()
     return table;
 }
 
+// The print screen's alignment per form type: the texts the user picked ("0.75 Line
+// Down", "1.00 Column Left"). The print screen writes its rows.
+SchemaTable tableFormAlignment()
+{
+    SchemaTable table = supportTable(QStringLiteral("FormAlignment"));
+    TableDef& def = table.Def;
+    def.AppendTextField(QStringLiteral("FormName"), 8, false, true);
+    def.AppendTextField(QStringLiteral("UpDown"), 18, false, true);
+    def.AppendTextField(QStringLiteral("LeftRight"), 18, false, true);
+    def.AppendTextField(QStringLiteral("SecondForm"), 18, false, true);
+    return table;
+}
+
 } // namespace
 
 void AddSupportTables(QList<SchemaTable>& tables)
@@ -368,5 +381,6 @@ void AddSupportTables(QList<SchemaTable>& tables)
     tables.append(tableIdentCode1099C());
     tables.append(tablePriorVersionLocation());
     tables.append(tablePayerType());
+    tables.append(tableFormAlignment());
     AddSupportWorkTables(tables);
 }

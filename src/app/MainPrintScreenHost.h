@@ -1,0 +1,25 @@
+#pragma once
+
+#include "PrintScreenHost.h"
+
+class frmMain;
+
+// The main window and the program's globals as the print screen sees them.
+class MainPrintScreenHost : public PrintScreenHost {
+public:
+    explicit MainPrintScreenHost(frmMain& main) : m_main(main) {}
+
+    QString formCaption() const override;
+    void setFormCaption(const QString& key) override;
+    QString formLink() const override;
+    void setFormLink(const QString& key) override;
+    QString payerIndexText() const override;
+    void setPayerIndexText(const QString& text) override;
+    void setCurrentPayer(const QString& text) override;
+    QString filingMethod1096() const override;
+    QString filingMethodW3() const override;
+    void setFilingMethods(const QString& letter) override;
+
+private:
+    frmMain& m_main;
+};

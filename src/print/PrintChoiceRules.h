@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+#include "PrintContext.h"
+
+class DBObj;
+
+// Small rules of the print screen's recipient lists and its e-file checks.
+
+// The number of list entries Select All selects for the batch size box's text: every
+// entry when the text is exactly "0" or blank after trimming, else the first
+// min(batch size, entries) ("00" is the value 0: none).
+qint64 SelectAllCount(const QString& batchText, qint64 entries);
+
+// The notice the print commands show about Copy A of e-filed returns.
+enum class CopyANotice {
+    None,            // Copy A not ticked
+    DuplicateWarning,   // a chosen return is marked for e-file
+    EfileNotice,     // none is: the show-once e-file notice
+};
+
+// Whether any chosen return of the payer is marked for e-file (EFILE "Y"). The void
+// and totals lines of a print run (record 99999, returns "98" and "99") are no returns
+// and are not looked at. None when the query failed.
+std::optional<bool> AnyChosenEfiled(DBObj& db, const PrintContext& context);
+// The notice for the chosen returns; None as well when the query failed.
+CopyANotice CopyANoticeFor(DBObj& db, const PrintContext& context);
+
+QString EfiledCopyAWarningText();
+
+// The void, total and second-form boxes: the total ticks the void, clearing either
+// clears both, and the second form excludes both. Each change runs the rule of the box
+// it changes, as a click would.
+struct VoidTotalBoxes {
+    bool voidForms = false;
+    bool totalForm = false;
+    bool secondForm = false;
+
+    void setTotal(bool ticked);
+    void setVoid(bool ticked);
+    void setSecondForm(bool ticked);
+};
+
+// Whether "Print on second form (2 UP forms only)" is offered: one return chosen whose
+// line does not start with "(", pre-printed paper on the 2-up layout, and W-2, or
+// W-2G, 5498, 1099-R, 1099-MISC, 1099-INT, 1099-DIV or 1099-B without the 1096 box.
+bool SecondFormOffered(qint64 selectedCount, const QString& lastSelectedLine, bool preprinted, bool twoUp,
+                       const QString& formKey, bool box1096);

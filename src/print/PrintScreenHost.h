@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+// The main window and the program's globals as the print screen sees them: the form
+// the navigator hands over, the chosen form key, the remembered payer, the filing
+// methods of the transmittal totals and the main window's panels.
+class PrintScreenHost {
+public:
+    virtual ~PrintScreenHost() = default;
+
+    // gFormCaption: the key the status panel shows (the navigator's form), read at load.
+    virtual QString formCaption() const = 0;
+    virtual void setFormCaption(const QString& key) = 0;
+    // gFormLink: the key of the chosen form type.
+    virtual QString formLink() const = 0;
+    virtual void setFormLink(const QString& key) = 0;
+    // The main window's txtCompIndex: the position of the payer last chosen.
+    virtual QString payerIndexText() const = 0;
+    virtual void setPayerIndexText(const QString& text) = 0;
+    // gCurrentPayer: the text of the chosen payer.
+    virtual void setCurrentPayer(const QString& text) = 0;
+    // The filing method letter ("P", "E", "A") of the 1096 and of the W-3.
+    virtual QString filingMethod1096() const = 0;
+    virtual QString filingMethodW3() const = 0;
+    virtual void setFilingMethods(const QString& letter) = 0;
+};

@@ -1,0 +1,188 @@
+#include "TransmittalTotals.h"
+
+#include "DBObj.h"
+#include "PrintAmount.h"
+#include "RecordSet.h"
+#include "SqlScan.h"
+#include "Transaction.h"
+#include "TransmittalPrintRows.h"
+#include "modW3.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString kNoTaxInformation = QStringLiteral("No tax information for this payer!");
+
+// The first row of a query as texts; an empty list for no row; none on failure.
+std::optional<QStringList> firstRow(DBObj& db, const QString& sql, const QVariantList& params)
+{
+    RecordSet set;
+    if (!db.OpenSnap(set, sql, params))
+        return std::nullopt;
+    QStringList row;
+    if (!set.IsEOF()) {
+        for (int i = 0; i < set.FieldCount(); ++i)
+            row.append(set.Value(i).toString());
+    }
+    db.CloseSnap(set);
+    return row;
+}
+
+bool fill(TransmittalTotals& totals, DBObj& db, const QString& sql, const QVariantList& params,
+          const QString& message)
+{
+    const std::optional<QStringList> row = firstRow(db, sql, params);
+    if (!row)
+        return false;
+    totals.found = !row->isEmpty();
+    if (totals.found) {
+        totals.count = row->at(0);
+        totals.amount = CurrencyText(row->at(1));
+        totals.fedTax = CurrencyText(row->at(2));
+    } else {
+        totals.message = message;
+    }
+    return true;
+}
+
+bool readPrinted(TransmittalTotals& totals, DBObj& db, const QString& sql, const QVariantList& params)
+{
+    const std::optional<QStringList> row = firstRow(db, sql, params);
+    if (!row)
+        return false;
+    totals.printed = row->isEmpty() ? QStringLiteral("0") : row->at(0);
+    return true;
+}
+
+QString plainSum(qint64 cents)
+{
+    return PlainAmount(cents);
+}
+
+// The sums of the payer's [1096] rows of the form type, written to TEMP1096 and read back.
+bool sum1096(DBObj& db, const QString& column, qint64 payerKey)
+{
+    RecordSet set;
+    if (!db.OpenSnap(set,
+                     QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE ") + column
+                         + QStringLiteral(" = 'X' AND COMPFEDID = ?"),
+                     {payerKey}))
+        return false;
+    bool any = false;
+    qint64 count = 0, amount = 0, tax = 0;
+    bool fits = true;
+    for (; !set.IsEOF(); set.MoveNext()) {
+        any = true;
+        count += set.Value(0).toLongLong();
+        const std::optional<qint64> a = AmountValueCents(set.Value(1).toString());
+        const std::optional<qint64> t = AmountValueCents(set.Value(2).toString());
+        const std::optional<qint64> na = a ? AddCents(amount, *a) : std::nullopt;
+        const std::optional<qint64> nt = t ? AddCents(tax, *t) : std::nullopt;
+        if (!na || !nt) {
+            fits = false;
+            break;
+        }
+        amount = *na;
+        tax = *nt;
+    }
+    db.CloseSnap(set);
+    if (!fits)
+        return false;
+    Transaction tx(db);
+    if (db.Execute(QStringLiteral("DELETE FROM TEMP1096"), QStringLiteral("Delete Temp1096")) != 0)
+        return false;
+    const QVariantList values = any ? QVariantList{count, plainSum(amount), plainSum(tax)}
+                                    : QVariantList{QVariant(), QVariant(), QVariant()};
+    if (db.Execute(QStringLiteral("INSERT INTO TEMP1096 (TOTCOUNT, TOTALAMT, FEDTAX) VALUES (?, ?, ?)"), values,
+                   QStringLiteral("Insert Temp1096"))
+        != 0)
+        return false;
+    tx.commit();
+    return true;
+}
+
+} // namespace
+
+bool TransmittalTotals::w3PrintAllowed() const
+{
+    return found && printed && *printed != QLatin1String("0") && *printed == count;
+}
+
+QString CurrencyText(const QString& amount)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+\\.?\\d*|\\.\\d+)\\s*$"));
+    if (!number.match(amount).hasMatch())
+        return amount;
+    const std::optional<qint64> cents = AmountValueCents(amount);
+    if (!cents)
+        return amount;
+    const QString text = QLatin1Char('$') + GroupedCentsText(*cents < 0 ? -*cents : *cents);
+    return *cents < 0 ? QLatin1Char('(') + text + QLatin1Char(')') : text;
+}
+
+std::optional<TransmittalTotals> Show1096Totals(DBObj& db, const QString& formKey, qint64 payerKey,
+                                                const QString& filingMethod, bool efiledType)
+{
+    if (formKey.isEmpty())
+        return std::nullopt;
+    TransmittalTotals totals;
+    totals.caption = QStringLiteral("1096 Information");
+    totals.methodFirst = efiledType;
+    const QString column = QuoteIdentifier(formKey);
+    const QString message =
+        kNoTaxInformation + QStringLiteral("\r\nPlease select a proper tax form in order to display 1096 tax.");
+    const bool paper = filingMethod == QLatin1String("P");
+    const bool efile = filingMethod == QLatin1String("E");
+    QString printedSql = QStringLiteral("SELECT COUNT(PRINTED) FROM ") + column
+        + QStringLiteral(" WHERE COMPFEDID = ? AND PRINTED = -1 AND ");
+    QVariantList printedParams{payerKey};
+    if (paper || efile) {
+        if (!fill(totals, db,
+                  QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE ") + column
+                      + QStringLiteral(" = 'X' AND COMPFEDID = ? AND FILING = ?"),
+                  {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, message))
+            return std::nullopt;
+        printedSql += QStringLiteral("EFILE = ? AND ");
+        printedParams.append(paper ? QStringLiteral("N") : QStringLiteral("Y"));
+    } else {
+        if (!sum1096(db, column, payerKey)
+            || !fill(totals, db, QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM TEMP1096"), {}, message))
+            return std::nullopt;
+    }
+    printedSql += QStringLiteral("VOID <> 'X'");
+    if (!readPrinted(totals, db, printedSql, printedParams))
+        return std::nullopt;
+    return totals;
+}
+
+std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const QString& filingMethod)
+{
+    TransmittalTotals totals;
+    totals.caption = QStringLiteral("W3 Information");
+    totals.methodFirst = true;
+    const bool paper = filingMethod == QLatin1String("P");
+    const bool efile = filingMethod == QLatin1String("E");
+    QString printedSql =
+        QStringLiteral("SELECT COUNT(PRINTED) FROM W2 WHERE COMPFEDID = ? AND PRINTED = -1 AND ");
+    QVariantList printedParams{payerKey};
+    if (paper || efile) {
+        if (!fill(totals, db,
+                  QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM W3 WHERE COMPFEDID = ? AND FILING = ?"),
+                  {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, kNoTaxInformation))
+            return std::nullopt;
+        printedSql += QStringLiteral("EFILE = ? AND ");
+        printedParams.append(paper ? QStringLiteral("N") : QStringLiteral("Y"));
+    } else {
+        if (!BuildTempW3(db, payerKey, W3Filing::All) || !SetTempW3PayerKind(db))
+            return std::nullopt;
+        if (!fill(totals, db,
+                  QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM TempW3 WHERE COMPFEDID = ? ORDER BY rowid"),
+                  {payerKey}, kNoTaxInformation))
+            return std::nullopt;
+    }
+    printedSql += QStringLiteral("VOID <> 'X'");
+    if (!readPrinted(totals, db, printedSql, printedParams))
+        return std::nullopt;
+    return totals;
+}

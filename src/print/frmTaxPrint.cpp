@@ -1,0 +1,555 @@
+#include "frmTaxPrint.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+#include "AlignmentOffsets.h"
+#include "DBObj.h"
+#include "PrintScreenHost.h"
+#include "PrintedMarks.h"
+#include "Prompter.h"
+#include "StatusLists.h"
+#include "TransmittalTotals.h"
+
+namespace {
+
+constexpr int kPersIdRole = Qt::UserRole;
+constexpr int kClientIdRole = Qt::UserRole + 1;
+const QString kTitle = QStringLiteral("Print Tax Form");
+const QString kSelectAll = QStringLiteral("Select All Recipients");
+const QString kDeselectAll = QStringLiteral("Deselect All Recipients");
+
+QRadioButton* radio(const QString& caption, QWidget* parent)
+{
+    auto* button = new QRadioButton(caption, parent);
+    return button;
+}
+
+bool isHealth(const QString& key)
+{
+    return key == QLatin1String("1095B") || key == QLatin1String("1095C") || key == QLatin1String("1094B")
+        || key == QLatin1String("1094C");
+}
+
+} // namespace
+
+frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, QWidget* parent)
+    : QWidget(parent), m_db(db), m_prompter(prompter), m_host(host), m_alignment(db)
+{
+    setObjectName(QStringLiteral("frmTaxPrint"));
+    setWindowTitle(QStringLiteral("Print Tax Forms"));
+    auto* grid = new QGridLayout(this);
+
+    cboPayer = new QComboBox(this);
+    cboPayer->setMaxVisibleItems(16);
+    cboTaxForm = new QComboBox(this);
+    cboTaxForm->setMaxVisibleItems(16);
+    for (const FormListEntry& entry : FormListEntries())
+        cboTaxForm->addItem(entry.caption, entry.formKey);
+    cboTaxForm->setCurrentIndex(-1);
+    cboTaxForm->setPlaceholderText(QStringLiteral("Select Tax Form"));
+    opt1096 = new QCheckBox(QStringLiteral("1096"), this);
+    chkCorrected = new QCheckBox(QStringLiteral("Correction"), this);
+    chkEfile = new QCheckBox(QStringLiteral("Efile?"), this);
+    chkEfile->hide();
+    grid->addWidget(new QLabel(QStringLiteral("Payer/Company:"), this), 0, 0);
+    grid->addWidget(cboPayer, 0, 1, 1, 2);
+    grid->addWidget(new QLabel(QStringLiteral("Tax Form:"), this), 1, 0);
+    grid->addWidget(cboTaxForm, 1, 1);
+    auto* boxRow = new QHBoxLayout;
+    boxRow->addWidget(opt1096);
+    boxRow->addWidget(chkCorrected);
+    grid->addLayout(boxRow, 1, 2);
+
+    auto* fraFormat = new QGroupBox(QStringLiteral("Format"), this);
+    auto* formatLayout = new QVBoxLayout(fraFormat);
+    opt2Up = radio(QStringLiteral("2 UP (Traditional)"), fraFormat);
+    opt3Up = radio(QStringLiteral("3 UP (Horizontal)"), fraFormat);
+    opt4Horiz = radio(QStringLiteral("4 UP (Horizontal)"), fraFormat);
+    opt4Vert = radio(QStringLiteral("4 UP (Box)"), fraFormat);
+    for (QRadioButton* button : {opt2Up, opt3Up, opt4Horiz, opt4Vert})
+        formatLayout->addWidget(button);
+    auto* fraPrinting = new QGroupBox(QStringLiteral("Printing"), this);
+    auto* printingLayout = new QVBoxLayout(fraPrinting);
+    optPreprinted = radio(QStringLiteral("Pre-printed"), fraPrinting);
+    optLaser = radio(QStringLiteral("Laser Generated (Blank)"), fraPrinting);
+    printingLayout->addWidget(optPreprinted);
+    printingLayout->addWidget(optLaser);
+    auto* fraCopy = new QGroupBox(QStringLiteral("Copy"), this);
+    auto* copyLayout = new QVBoxLayout(fraCopy);
+    const char* copyNames[] = {"Copy A", "Copy B", "Copy C", "Copy D", "Copy 1", "Copy 2"};
+    for (int i = 0; i < CopyCount; ++i) {
+        chkCopies[i] = new QCheckBox(QLatin1String(copyNames[i]), fraCopy);
+        copyLayout->addWidget(chkCopies[i]);
+    }
+    grid->addWidget(fraFormat, 2, 0);
+    grid->addWidget(fraPrinting, 2, 1);
+    grid->addWidget(fraCopy, 2, 2);
+
+    lblMessage = new QLabel(this);
+    lblMessage->hide();
+    lstPayees = new QListWidget(this);
+    lstPrinted = new QListWidget(this);
+    for (QListWidget* list : {lstPayees, lstPrinted})
+        list->setSelectionMode(QAbstractItemView::MultiSelection);
+    cmdDown = new QPushButton(QStringLiteral(" Down "), this);
+    cmdUp = new QPushButton(QStringLiteral(" Up "), this);
+    cmdSelectAll = new QPushButton(kSelectAll, this);
+    txtThreshold = new QLineEdit(QStringLiteral("0"), this);
+    txtThreshold->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
+    grid->addWidget(new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), this), 3, 0, 1, 3);
+    grid->addWidget(lstPayees, 4, 0, 1, 3);
+    auto* moveRow = new QHBoxLayout;
+    moveRow->addWidget(new QLabel(QStringLiteral("Move Recipients/Payees:"), this));
+    moveRow->addWidget(cmdDown);
+    moveRow->addWidget(cmdUp);
+    moveRow->addWidget(cmdSelectAll);
+    moveRow->addWidget(txtThreshold);
+    grid->addLayout(moveRow, 5, 0, 1, 3);
+    grid->addWidget(new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), this), 6, 0, 1, 3);
+    grid->addWidget(lstPrinted, 7, 0, 1, 3);
+    grid->addWidget(lblMessage, 8, 0, 1, 3);
+
+    fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
+    auto* alignLayout = new QGridLayout(fraAlign);
+    cboLineUpDown = new QComboBox(fraAlign);
+    cboLeftRight = new QComboBox(fraAlign);
+    cboForm2Alignment = new QComboBox(fraAlign);
+    cmdAlign = new QPushButton(QStringLiteral("Save  Alignment"), fraAlign);
+    cmdAlign->setToolTip(QStringLiteral(" Save alignments "));
+    alignLayout->addWidget(new QLabel(QStringLiteral("Page Up / Down"), fraAlign), 0, 0);
+    alignLayout->addWidget(cboLineUpDown, 0, 1);
+    alignLayout->addWidget(new QLabel(QStringLiteral("Left / Right"), fraAlign), 1, 0);
+    alignLayout->addWidget(cboLeftRight, 1, 1);
+    alignLayout->addWidget(new QLabel(QStringLiteral("2nd Form Align"), fraAlign), 2, 0);
+    alignLayout->addWidget(cboForm2Alignment, 2, 1);
+    alignLayout->addWidget(cmdAlign, 3, 1);
+    for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment})
+        combo->setMaxVisibleItems(16);
+    fillLines(cboLineUpDown, AlignmentItems::Lines150);
+    fillLines(cboLeftRight, AlignmentItems::Columns200);
+    fillLines(cboForm2Alignment, AlignmentItems::SecondForm100);
+    fraAlign->hide();
+
+    fra96Info = new QGroupBox(QStringLiteral("1096 Information"), this);
+    auto* infoLayout = new QGridLayout(fra96Info);
+    cboMethod = new QComboBox(fra96Info);
+    cboMethod->addItem(QStringLiteral("Paper"), QStringLiteral("P"));
+    cboMethod->addItem(QStringLiteral("E-File"), QStringLiteral("E"));
+    cboMethod->addItem(QStringLiteral("All"), QStringLiteral("A"));
+    txtCount = new QLineEdit(fra96Info);
+    txtAmt = new QLineEdit(fra96Info);
+    txtFedTax = new QLineEdit(fra96Info);
+    txtPrinted = new QLineEdit(fra96Info);
+    int row = 0;
+    infoLayout->addWidget(new QLabel(QStringLiteral("Filing Method"), fra96Info), row, 0);
+    infoLayout->addWidget(cboMethod, row++, 1);
+    const std::pair<const char*, QLineEdit*> boxes[] = {{"Total Forms Filed", txtCount}, {"Total Amount", txtAmt},
+                                                        {"Total Fed. Tax", txtFedTax}, {"Total Forms Printed", txtPrinted}};
+    for (const auto& [label, box] : boxes) {
+        box->setReadOnly(true);
+        infoLayout->addWidget(new QLabel(QLatin1String(label), fra96Info), row, 0);
+        infoLayout->addWidget(box, row++, 1);
+    }
+    fra96Info->hide();
+    grid->addWidget(fraAlign, 9, 0, 1, 2);
+    grid->addWidget(fra96Info, 9, 2);
+
+    cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
+    cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(cmdPreview);
+    commandRow->addWidget(cmdPrint);
+    grid->addLayout(commandRow, 10, 0, 1, 3);
+
+    m_setup.payerRefresh = [this] { cboPayer_Click(); };
+    m_setup.alignmentTwips = [this] { SetAlignmentTwips(); };
+
+    connect(cboPayer, &QComboBox::activated, this, [this] { cboPayer_Click(); });
+    connect(cboTaxForm, &QComboBox::activated, this, [this] { cboTaxForm_Click(); });
+    connect(opt1096, &QCheckBox::toggled, this, [this](bool ticked) {
+        if (m_applying)
+            return;
+        m_setup.setBox1096(ticked);
+        refreshAlignment();
+        applySetup();
+    });
+    connect(chkCorrected, &QCheckBox::toggled, this, [this] {
+        if (!m_applying)
+            cboPayer_Click();
+    });
+    const std::pair<QRadioButton*, SheetLayout> layouts[] = {{opt2Up, SheetLayout::TwoUp},
+                                                             {opt3Up, SheetLayout::ThreeUp},
+                                                             {opt4Horiz, SheetLayout::FourHoriz},
+                                                             {opt4Vert, SheetLayout::FourVert}};
+    for (const auto& [button, layout] : layouts) {
+        connect(button, &QRadioButton::toggled, this, [this, layout = layout](bool on) {
+            if (on && !m_applying) {
+                m_setup.chooseLayout(layout);
+                applySetup();
+            }
+        });
+    }
+    connect(optPreprinted, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_applying) {
+            m_setup.choosePaper(Paper::Preprinted);
+            applySetup();
+        }
+    });
+    connect(optLaser, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_applying) {
+            m_setup.choosePaper(Paper::Blank);
+            applySetup();
+        }
+    });
+    for (int i = 0; i < CopyCount; ++i) {
+        connect(chkCopies[i], &QCheckBox::toggled, this, [this, i](bool on) {
+            if (!m_applying)
+                m_setup.state().copyTicked[i] = on;
+        });
+    }
+    connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
+    connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
+    connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
+    connect(cmdAlign, &QPushButton::clicked, this, [this] { cmdAlign_Click(); });
+    connect(cboMethod, &QComboBox::activated, this, [this] { cboMethod_Click(); });
+
+    // The screen's load: pre-printed paper, the payers, the remembered payer and the
+    // navigator's form type.
+    m_setup.choosePaper(Paper::Preprinted);
+    {
+        const QSignalBlocker blocker(cboMethod);
+        const int method = cboMethod->findData(m_host.filingMethod1096());
+        cboMethod->setCurrentIndex(method < 0 ? 0 : method);
+    }
+    FillPayerCombo();
+    bool ok = false;
+    const int index = m_host.payerIndexText().toInt(&ok);
+    if (ok && index >= 0 && index < cboPayer->count())
+        cboPayer->setCurrentIndex(index);
+    SelectOptionForCaption(m_host.formCaption());
+    applySetup();
+}
+
+frmTaxPrint::~frmTaxPrint() = default;
+
+std::optional<qint64> frmTaxPrint::payerKey() const
+{
+    const QVariant key = cboPayer->currentData();
+    if (cboPayer->currentIndex() < 0 || !key.isValid())
+        return std::nullopt;
+    return key.toLongLong();
+}
+
+void frmTaxPrint::FillPayerCombo()
+{
+    const QSignalBlocker blocker(cboPayer);
+    cboPayer->clear();
+    if (const auto payers = PrintPayerList(m_db)) {
+        for (const PrintPayer& payer : *payers)
+            cboPayer->addItem(payer.text, payer.companyId);
+    }
+    cboPayer->setCurrentIndex(-1);
+}
+
+void frmTaxPrint::SelectOptionForCaption(const QString& key)
+{
+    QString chosen = key;
+    if (key == QLatin1String("1096"))
+        chosen = m_host.formLink();
+    if (chosen.isEmpty() || (!InfoReturnSetupFor(chosen) && cboTaxForm->findData(chosen) < 0))
+        return;
+    for (bool& ticked : m_setup.state().copyTicked)
+        ticked = false;
+    m_setup.chooseForm(chosen);
+    refreshAlignment();
+}
+
+void frmTaxPrint::fillLines(QComboBox* combo, AlignmentItems items)
+{
+    const QString text = combo->currentText();
+    combo->clear();
+    combo->addItems(AlignmentChoices(items));
+    combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+    if (combo == cboLineUpDown)
+        m_lineItems = items;
+    if (combo == cboLeftRight)
+        m_columnItems = items;
+}
+
+void frmTaxPrint::cboTaxForm_Click()
+{
+    if (!payerKey()) {
+        const QSignalBlocker blocker(cboTaxForm);
+        cboTaxForm->setCurrentIndex(-1);
+        return;
+    }
+    const QString key = cboTaxForm->currentData().toString();
+    m_setup.chooseForm(key);
+    const bool health = isHealth(key);
+    if (!PrintSetup::isW2Group(key))
+        m_setup.state().box1096Enabled = !health;
+    refreshAlignment();
+    const char* captions[] = {health ? "IRS Copy" : "Copy A", health ? "Employee Copy" : "Copy B",
+                              health ? "Employer Copy" : "Copy C"};
+    for (int i = 0; i < 3; ++i)
+        chkCopies[i]->setText(QLatin1String(captions[i]));
+    applySetup();
+}
+
+void frmTaxPrint::refreshLists()
+{
+    const PrintSetupState& s = m_setup.state();
+    StatusListOptions options;
+    options.formKey = s.formLink;
+    options.payerKey = payerKey();
+    options.corrected = chkCorrected->isChecked();
+    options.sortText = QStringLiteral("TIN");
+    for (auto [list, listKind] : {std::pair{lstPayees, StatusList::NotPrinted}, std::pair{lstPrinted, StatusList::Printed}}) {
+        list->clear();
+        if (s.formLink.isEmpty() || !options.payerKey)
+            continue;
+        options.list = listKind;
+        for (const ListLine& line : StatusListLines(m_db, options)) {
+            auto* item = new QListWidgetItem(line.text, list);
+            item->setData(kPersIdRole, line.persId ? QVariant(*line.persId) : QVariant());
+            item->setData(kClientIdRole, line.clientId ? QVariant(QString::number(*line.clientId)) : QVariant());
+        }
+    }
+    cmdSelectAll->setText(kSelectAll);
+}
+
+void frmTaxPrint::cboPayer_Click()
+{
+    const std::optional<qint64> payer = payerKey();
+    if (!payer)
+        return;
+    m_host.setCurrentPayer(cboPayer->currentText());
+    m_host.setPayerIndexText(QString::number(cboPayer->currentIndex()));
+    const PrintSetupState& s = m_setup.state();
+    refreshLists();
+    const bool empty = lstPayees->count() == 0 && lstPrinted->count() == 0;
+    lblMessage->setText(NoReturnsForPayerText(s.formLink));
+    lblMessage->setVisible(empty);
+    for (QWidget* command : {static_cast<QWidget*>(cmdSelectAll), static_cast<QWidget*>(cmdUp),
+                             static_cast<QWidget*>(cmdDown), static_cast<QWidget*>(cmdPrint),
+                             static_cast<QWidget*>(cmdPreview)})
+        command->setEnabled(!empty);
+    fraAlign->setVisible(!empty);
+    refreshAlignment();
+
+    const bool w3 = m_setup.isChosen("W3");
+    std::optional<TransmittalTotals> totals;
+    if (w3 && !s.box1096)
+        totals = ShowW3Totals(m_db, *payer, m_host.filingMethodW3());
+    else if (s.box1096 && !chkCorrected->isChecked())
+        totals = Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
+    fra96Info->setVisible(bool(totals));
+    if (totals) {
+        fra96Info->setTitle(totals->caption);
+        txtCount->setText(totals->count);
+        txtAmt->setText(totals->amount);
+        txtFedTax->setText(totals->fedTax);
+        txtPrinted->setText(totals->printed.value_or(QString()));
+        txtPrinted->setVisible(bool(totals->printed));
+        if (!totals->found) {
+            lblMessage->setText(totals->message);
+            lblMessage->show();
+        }
+        cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
+        cmdPreview->setEnabled(totals->found);
+    }
+    if (s.box1096 || w3 || m_setup.isChosen("W3C")) {
+        if (lstPayees->count() > 0) {
+            cmdPreview->setEnabled(false);
+            cmdPrint->setEnabled(false);
+        } else if (!empty) {
+            cmdPreview->setEnabled(true);
+            cmdPrint->setEnabled(true);
+        }
+        cmdUp->setEnabled(false);
+        cmdDown->setEnabled(false);
+    }
+    if (s.formLink == QLatin1String("1094B") || s.formLink == QLatin1String("1094C"))
+        cmdDown->setEnabled(false);
+}
+
+void frmTaxPrint::refreshAlignment()
+{
+    const PrintSetupState& s = m_setup.state();
+    if (m_lineItems != s.lineItems)
+        fillLines(cboLineUpDown, s.lineItems);
+    if (m_columnItems != s.columnItems)
+        fillLines(cboLeftRight, s.columnItems);
+    m_alignment.LimitAlignment();
+    if (!s.formLink.isEmpty()) {
+        const AlignmentTexts texts = m_alignment.LoadAlignment(s.formLink, s.box1096);
+        cboLineUpDown->setEditText(texts.upDown);
+        cboLeftRight->setEditText(texts.leftRight);
+        cboForm2Alignment->setEditText(texts.secondForm);
+        cboLineUpDown->setCurrentIndex(cboLineUpDown->findText(texts.upDown));
+        cboLeftRight->setCurrentIndex(cboLeftRight->findText(texts.leftRight));
+        cboForm2Alignment->setCurrentIndex(cboForm2Alignment->findText(texts.secondForm));
+    }
+    SetAlignmentTwips();
+}
+
+void frmTaxPrint::SetAlignmentTwips()
+{
+    const PrintSetupState& s = m_setup.state();
+    AlignmentScreenChoice choice;
+    choice.formKey = s.formLink;
+    choice.form1096 = s.box1096;
+    choice.irsApproval = s.irsApprovalTicked;
+    choice.twoUpEnabled = s.layoutEnabled[0];
+    choice.twoUp = s.layout == SheetLayout::TwoUp;
+    choice.threeUp = s.layout == SheetLayout::ThreeUp;
+    choice.blankPaper = s.paper == Paper::Blank;
+    choice.texts = {cboLineUpDown->currentText(), cboLeftRight->currentText(), cboForm2Alignment->currentText()};
+    m_twips = ::SetAlignmentTwips(choice);
+    if (m_twips.shown.upDown != choice.texts.upDown)
+        cboLineUpDown->setCurrentIndex(cboLineUpDown->findText(m_twips.shown.upDown));
+    if (m_twips.shown.leftRight != choice.texts.leftRight)
+        cboLeftRight->setCurrentIndex(cboLeftRight->findText(m_twips.shown.leftRight));
+    if (m_twips.shown.secondForm != choice.texts.secondForm)
+        cboForm2Alignment->setCurrentIndex(cboForm2Alignment->findText(m_twips.shown.secondForm));
+}
+
+void frmTaxPrint::cmdAlign_Click()
+{
+    const PrintSetupState& s = m_setup.state();
+    m_alignment.SaveAlignment(s.formLink, s.box1096,
+                              {cboLineUpDown->currentText(), cboLeftRight->currentText(),
+                               cboForm2Alignment->currentText()},
+                              s.secondFormAlignShown);
+    SetAlignmentTwips();
+}
+
+void frmTaxPrint::cboMethod_Click()
+{
+    m_host.setFilingMethods(cboMethod->currentData().toString());
+    m_setup.choosePaper(Paper::Preprinted);
+    cboPayer_Click();
+    applySetup();
+}
+
+PrintContext frmTaxPrint::context(const QListWidget* list) const
+{
+    const PrintSetupState& s = m_setup.state();
+    PrintContext context;
+    context.formKey = s.formLink;
+    context.payerKey = payerKey().value_or(0);
+    context.payerText = cboPayer->currentText();
+    context.corrected = chkCorrected->isChecked();
+    context.copyA = s.copyTicked[CopyA];
+    context.copyB = s.copyTicked[CopyB];
+    context.copyC = s.copyTicked[CopyC];
+    context.copyD = s.copyTicked[CopyD];
+    context.copy1 = s.copyTicked[Copy1];
+    context.copy2 = s.copyTicked[Copy2];
+    for (int i = 0; list && i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->isSelected() && item->data(kPersIdRole).isValid())
+            context.returns.append({item->data(kPersIdRole).toLongLong(), item->data(kClientIdRole).toString()});
+    }
+    return context;
+}
+
+void frmTaxPrint::markChosen(QListWidget* list, bool printed)
+{
+    if (list->count() == 0)
+        return;
+    const PrintContext chosen = context(list);
+    if (chosen.returns.isEmpty()) {
+        m_prompter.msgBox(printed ? NoneChosenForDownText() : NoneChosenForUpText(), int(MsgIcon::Critical), kTitle);
+        return;
+    }
+    const MarkResult result = printed ? MarkChosenPrinted(m_db, chosen) : UnmarkChosenPrinted(m_db, chosen);
+    if (result == MarkResult::Failed)
+        m_prompter.msgBox(QStringLiteral("The chosen returns could not be marked. Nothing was changed."),
+                          int(MsgIcon::Critical), kTitle);
+    refreshLists();
+}
+
+void frmTaxPrint::cmdDown_Click()
+{
+    markChosen(lstPayees, true);
+}
+
+void frmTaxPrint::cmdUp_Click()
+{
+    markChosen(lstPrinted, false);
+}
+
+void frmTaxPrint::cmdSelectAll_Click()
+{
+    QListWidget* list = lstPayees->count() > 0 ? lstPayees : lstPrinted;
+    if (lstPayees->count() > 0 && lstPrinted->count() > 0 && lstPrinted->hasFocus())
+        list = lstPrinted;
+    if (cmdSelectAll->text() == kSelectAll) {
+        const qint64 count = SelectAllCount(txtThreshold->text(), list->count());
+        list->clearSelection();
+        for (qint64 i = 0; i < count; ++i)
+            list->item(int(i))->setSelected(true);
+        cmdSelectAll->setText(kDeselectAll);
+    } else {
+        lstPayees->clearSelection();
+        lstPrinted->clearSelection();
+        cmdSelectAll->setText(kSelectAll);
+    }
+}
+
+void frmTaxPrint::applySetup()
+{
+    m_applying = true;
+    const PrintSetupState& s = m_setup.state();
+    m_host.setFormLink(s.formLink);
+    {
+        const QSignalBlocker blocker(cboTaxForm);
+        const int index = cboTaxForm->findData(s.formLink);
+        if (index >= 0)
+            cboTaxForm->setCurrentIndex(index);
+    }
+    opt1096->setChecked(s.box1096);
+    opt1096->setEnabled(s.box1096Enabled);
+    opt1096->setVisible(s.box1096Group);
+    chkCorrected->setVisible(s.box1096Group);
+    QRadioButton* layouts[] = {opt2Up, opt3Up, opt4Horiz, opt4Vert};
+    for (int i = 0; i < 4; ++i) {
+        layouts[i]->setAutoExclusive(false);
+        layouts[i]->setChecked(int(s.layout) == i + 1);
+        layouts[i]->setAutoExclusive(true);
+        layouts[i]->setEnabled(s.layoutEnabled[i] && s.formatFrameEnabled);
+    }
+    for (QRadioButton* paper : {optPreprinted, optLaser})
+        paper->setAutoExclusive(false);
+    optPreprinted->setChecked(s.paper == Paper::Preprinted);
+    optLaser->setChecked(s.paper == Paper::Blank);
+    for (QRadioButton* paper : {optPreprinted, optLaser})
+        paper->setAutoExclusive(true);
+    optPreprinted->setEnabled(s.preprintedEnabled);
+    optLaser->setEnabled(s.blankEnabled);
+    for (int i = 0; i < CopyCount; ++i) {
+        chkCopies[i]->setChecked(s.copyTicked[i]);
+        chkCopies[i]->setEnabled(s.copyEnabled[i] && s.copyFrameEnabled);
+    }
+    chkEfile->setChecked(s.efile);
+    fraAlign->setEnabled(s.alignFrameEnabled);
+    cboForm2Alignment->setVisible(s.secondFormAlignShown);
+    cboForm2Alignment->setEnabled(s.secondFormAlignEnabled);
+    m_applying = false;
+}

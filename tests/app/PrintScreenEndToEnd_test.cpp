@@ -1,0 +1,116 @@
+// "Print Tax Forms" from the main window: the real main window, navigator panel and
+// print screen over a payer's finished 1099-MISC returns.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "MainWindowFixture.h"
+#include "NavigatorGlobals.h"
+#include "NavigatorScreens.h"
+#include "PayerRecord.h"
+#include "SummaryProcedureTable.h"
+#include "frmDataList.h"
+#include "frmTaxPrint.h"
+#include "modCompany.h"
+
+namespace {
+
+class PrintScreenEndToEnd : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installDataFile();
+        openDataFile();
+        for (const auto& [number, name, tin] : {std::tuple{"1", "Acme Supply", "36-1234567"},
+                                                std::tuple{"2", "Beta Tools", "36-7654321"}}) {
+            PayerRecord payer;
+            payer.lblCo = QLatin1String(number);
+            payer.txtCoName = QLatin1String(name);
+            payer.optEIN = true;
+            payer.txtTIN = QLatin1String(tin);
+            payer.txtAddress1 = QStringLiteral("1 Main St");
+            payer.txtCity = QStringLiteral("Springfield");
+            payer.cboState = QStringLiteral("IL");
+            payer.txtZip = QStringLiteral("62704");
+            payer.lblCountryCode = QStringLiteral("US");
+            payer.lblCountryName = QStringLiteral("UNITED STATES");
+            payer.txtPhone = QStringLiteral("(217) 555-0100");
+            payer.txtContactName = QStringLiteral("Dana");
+            ASSERT_TRUE(AddNewPayer(db, prompter, payer));
+        }
+        for (int persId = 1; persId <= 4; ++persId) {
+            const QString tin = QStringLiteral("212-34-567%1").arg(persId);
+            exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PERSID, SSN, LNAME, FNAME, [1099MISC]) "
+                                "VALUES (2, ?, ?, 'Lee', 'Ann', -1)"),
+                 {persId, tin});
+            exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, EFILE, VOID, "
+                                "CORRECTED, FINISHED) VALUES (2, ?, '1', ?, 'N', '', '', -1)"),
+                 {persId, tin});
+        }
+        prompter.shown.clear();
+    }
+
+    void load()
+    {
+        db.CloseDB();
+        window = std::make_unique<frmMain>(
+            MainWindowServices{db, prompter, settings, drives, printers, shell, workspace}, programFolder());
+        window->setProcesses(processes);
+        window->setFileChooser(files);
+        QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
+        ASSERT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
+        if (!window->firstActivationDone()) {
+            ASSERT_TRUE(activated.wait(10000));
+        }
+        settle();
+        QApplication::setActiveWindow(window.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        settle();
+    }
+
+    SummaryProcedureTable summaries;
+    NavigatorScreens workspace{db, prompter, summaries};
+};
+
+TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
+{
+    load();
+    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+    settle();
+    frmDataList* panel = workspace.DataList();
+    ASSERT_NE(panel, nullptr);
+    const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
+    ASSERT_GE(beta, 0);
+    panel->cboCompany->setCurrentIndex(beta);
+    Q_EMIT panel->cboCompany->activated(beta);
+    settle();
+
+    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+    settle();
+    auto* screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->payerKey(), 2);
+    EXPECT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
+    EXPECT_TRUE(screen->opt2Up->isChecked());
+    EXPECT_TRUE(screen->optPreprinted->isChecked());
+    EXPECT_TRUE(screen->chkCopies[CopyA]->isChecked());
+    EXPECT_EQ(screen->lstPayees->count(), 4);
+
+    for (int row : {0, 1, 3})
+        screen->lstPayees->item(row)->setSelected(true);
+    screen->cmdDown_Click();
+    EXPECT_EQ(screen->lstPrinted->count(), 3);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE PRINTED <> 0")), QVariant(3));
+
+    workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
+    settle();
+    EXPECT_EQ(window->findChild<frmTaxPrint*>(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "PayerDataFile.h"
+#include "TransmittalTotals.h"
+
+namespace {
+
+class TransmittalTotalsTest : public PayerDataFile {
+protected:
+    void add1096(qint64 payer, const QString& form, const QString& filing, int count, const QString& amount,
+                 const QString& tax)
+    {
+        insertRow(QStringLiteral("1096"), {{"COMPFEDID", payer}, {form, "X"}, {"FILING", filing}, {"TOTCOUNT", count},
+                                           {"TOTALAMT", amount}, {"FEDTAX", tax}});
+    }
+    void addReturn(const QString& table, qint64 payer, int printed, const QString& efile, const QString& voidMark = {},
+                   const QVariantMap& more = {})
+    {
+        QVariantMap values{{"COMPFEDID", payer}, {"PERSID", ++m_persId}, {"ID_CLIENT", "1"}, {"PRINTED", printed},
+                           {"EFILE", efile},     {"VOID", voidMark}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            values.insert(it.key(), it.value());
+        insertRow(table, values);
+    }
+    qint64 m_persId = 0;
+};
+
+TEST(CurrencyTextTest, AmountsShowAsUsCurrency)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234.5", "$1,234.50"}, {"0", "$0.00"}, {"", ""}, {"-12", "($12.00)"}, {"1234567.891", "$1,234,567.89"},
+        {"n/a", "n/a"},
+    };
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(CurrencyText(QLatin1String(in)), QLatin1String(out)) << in;
+}
+
+TEST_F(TransmittalTotalsTest, The1096ShowsTheRowOfTheFilingMethodAndItsPrintedReturns)
+{
+    add1096(7, "1099MISC", "P", 3, "1500.5", "10");
+    add1096(7, "1099MISC", "E", 2, "200", "");
+    add1096(7, "1099INT", "P", 9, "999", "9");
+    add1096(8, "1099MISC", "P", 5, "5", "5");
+    addReturn("1099MISC", 7, -1, "N");
+    addReturn("1099MISC", 7, -1, "N", "X");   // void
+    addReturn("1099MISC", 7, 0, "N");
+    addReturn("1099MISC", 7, -1, "Y");
+    addReturn("1099MISC", 8, -1, "N");
+
+    const auto paper = Show1096Totals(db, "1099MISC", 7, "P", true);
+    ASSERT_TRUE(paper);
+    EXPECT_TRUE(paper->found);
+    EXPECT_EQ(paper->caption, QStringLiteral("1096 Information"));
+    EXPECT_EQ(paper->count, QStringLiteral("3"));
+    EXPECT_EQ(paper->amount, QStringLiteral("$1,500.50"));
+    EXPECT_EQ(paper->fedTax, QStringLiteral("$10.00"));
+    EXPECT_EQ(paper->printed, QStringLiteral("1"));
+    EXPECT_TRUE(paper->methodFirst);
+
+    const auto efile = Show1096Totals(db, "1099MISC", 7, "E", false);
+    ASSERT_TRUE(efile);
+    EXPECT_EQ(efile->count, QStringLiteral("2"));
+    EXPECT_EQ(efile->fedTax, QString());
+    EXPECT_EQ(efile->printed, QStringLiteral("1"));
+    EXPECT_FALSE(efile->methodFirst);
+
+    const auto all = Show1096Totals(db, "1099MISC", 7, "A", true);
+    ASSERT_TRUE(all);
+    EXPECT_EQ(all->count, QStringLiteral("5"));
+    EXPECT_EQ(all->amount, QStringLiteral("$1,700.50"));
+    EXPECT_EQ(all->printed, QStringLiteral("2"));
+    // A second payer's sums replace the first's.
+    EXPECT_EQ(Show1096Totals(db, "1099MISC", 8, "A", true)->count, QStringLiteral("5"));
+    EXPECT_EQ(Show1096Totals(db, QString(), 7, "P", true), std::nullopt);
+}
+
+TEST_F(TransmittalTotalsTest, A1096WithoutARowSaysSoAndAllMethodsShowEmptySums)
+{
+    addReturn("1099R", 7, -1, "N");
+    const auto paper = Show1096Totals(db, "1099R", 7, "P", true);
+    ASSERT_TRUE(paper);
+    EXPECT_FALSE(paper->found);
+    EXPECT_EQ(paper->message, QStringLiteral("No tax information for this payer!\r\n"
+                                             "Please select a proper tax form in order to display 1096 tax."));
+    EXPECT_EQ(paper->count, QString());
+    EXPECT_EQ(paper->printed, QStringLiteral("1"));
+
+    const auto all = Show1096Totals(db, "1099R", 7, "A", true);
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(all->found);
+    EXPECT_EQ(all->count, QString());
+    EXPECT_EQ(all->amount, QString());
+}
+
+TEST_F(TransmittalTotalsTest, TheW3PrintsOnlyWhenEveryCountedW2IsPrinted)
+{
+    addPayer(7, QStringLiteral("Acme"), QStringLiteral("12-3456789"));
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"TOT_FORMS", 2}, {"WAGES", "5000"},
+                                     {"FEDTX_WH", "500"}});
+    const QVariantMap finished{{"YEAR", "X"}, {"WAGES", "2500"}, {"FEDTX_WH", "250"}, {"E_NAME", "Acme"}};
+    addReturn("W2", 7, -1, "N", {}, finished);
+    addReturn("W2", 7, 0, "N", {}, finished);
+    addReturn("W2", 7, -1, "Y", {}, finished);
+
+    auto paper = ShowW3Totals(db, 7, "P");
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->caption, QStringLiteral("W3 Information"));
+    EXPECT_EQ(paper->count, QStringLiteral("2"));
+    EXPECT_EQ(paper->amount, QStringLiteral("$5,000.00"));
+    EXPECT_EQ(paper->printed, QStringLiteral("1"));
+    EXPECT_FALSE(paper->w3PrintAllowed());
+    exec(QStringLiteral("UPDATE W2 SET PRINTED = -1"));
+    paper = ShowW3Totals(db, 7, "P");
+    EXPECT_TRUE(paper->w3PrintAllowed());
+
+    const auto efile = ShowW3Totals(db, 7, "E");
+    ASSERT_TRUE(efile);
+    EXPECT_FALSE(efile->found);
+    EXPECT_EQ(efile->message, QStringLiteral("No tax information for this payer!"));
+    EXPECT_FALSE(efile->w3PrintAllowed());
+
+    const auto all = ShowW3Totals(db, 7, "A");
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(all->found);
+    EXPECT_EQ(all->count, QStringLiteral("3"));
+    EXPECT_EQ(all->amount, QStringLiteral("$7,500.00"));
+    EXPECT_EQ(all->printed, QStringLiteral("3"));
+    EXPECT_TRUE(all->w3PrintAllowed());
+}
+
+} // namespace
