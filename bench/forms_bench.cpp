@@ -28,6 +28,8 @@
 #include "mod1099C.h"
 #include "mod1099CAP.h"
 #include "mod1099G.h"
+#include "mod1099LTC.h"
+#include "mod1099MSA.h"
 #include "mod1099DIV.h"
 #include "mod1099INT.h"
 #include "mod1099MISC.h"
@@ -106,9 +108,15 @@ const char* const kReturnRows[] = {
     "INSERT INTO [5498MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, MSA_CONTRI, HSA, "
     "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'X', -1)",
     "INSERT INTO [1099PATR] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DIVIDENDS, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [1099S] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, GROSS_PROC, TXTDATE, "
     "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', -1)",
     "INSERT INTO [1098] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, INTEREST, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1099LTC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, PO_SSN, PA_NAME, PO_LNAME, GROSS_LTC, TXTDATE, "
+    "INS_SSN, INS_NAME, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', '234-56-7891', 'Insured', -1)",
+    "INSERT INTO [1099MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DISTRIBUTION, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
 };
 
 bool fill(DBObj& db)
@@ -519,6 +527,34 @@ void BM_Update1098(benchmark::State& state)
                       {{QStringLiteral("txtInsurance"), QStringLiteral("1,000.00")}});
 }
 
+// The 1099-LTC's save: the insured, the date certified and box 1 changed on each save.
+void BM_Update1099LTC(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (!found) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    ReturnValues values = benchedReturn();
+    values.setText(QStringLiteral("txtDate"), QStringLiteral("06/30/2015"));
+    values.setText(QStringLiteral("txtINS_SSN"), QStringLiteral("234-56-7891"));
+    values.setText(QStringLiteral("txtINS_Name"), QStringLiteral("Insured"));
+    const UpdateContext context = Context1099LTC(payer, 1);
+    qint64 amount = 0;
+    for (auto _ : state) {
+        values.setText(QStringLiteral("txtLTCBenefit"), QString::number(++amount));
+        if (!Update1099LTC(*found, values, context)) {
+            state.SkipWithError("Update1099LTC failed");
+            break;
+        }
+    }
+}
+
+void BM_Update1099MSA(benchmark::State& state)
+{
+    benchUpdate(state, &Update1099MSA, Context1099MSA(payer, 1), QStringLiteral("txtDistribution"));
+}
+
 // ---- W-2 ----
 
 constexpr int kEmployeesPerPayer = 1000;
@@ -762,6 +798,8 @@ BENCHMARK(BM_Update5498MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099PATR)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099S)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1098)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099LTC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1099MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -185,6 +185,11 @@ QList<PrintForm> buildForms()
 
     PrintForm ltc = informationForm("1099LTC", "Print99LTC", "GROSS_LTC DEATHPAID", two, "Update Print99");
     usePrefixes(ltc, QStringLiteral("PO_"), QStringLiteral("PA_"));
+    ltc.quotedColumns =
+        words("PA_NAME PA_NAME2 PA_ADDRLN1 PA_ADDRLN2 PA_CSZ PO_FNAME PO_LNAME PO_NAME2 PO_ADDR PO_CSZ");
+    // The insured's name and address lines print with apostrophes too; the insured's TIN
+    // is left as it stands.
+    ltc.quotedTextColumns = words("INS_NAME INS_NAME2 INS_ADDR INS_CITYSTATE");
     forms.append(ltc);
 
     PrintForm misc = informationForm("1099MISC", "Print99MISC",
@@ -196,7 +201,10 @@ QList<PrintForm> buildForms()
     misc.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     forms.append(misc);
 
-    forms.append(informationForm("1099MSA", "Print99MSA", "DISTRIBUTION EXCESS_EARN FMV", two, "Update Print99"));
+    PrintForm msa = informationForm("1099MSA", "Print99MSA", "DISTRIBUTION EXCESS_EARN FMV", two, "Update Print99");
+    // Print99MSA has no payer second name line to show.
+    msa.quotedColumns = words("P_NAME P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    forms.append(msa);
 
     PrintForm oid = informationForm("1099OID", "Print99OID",
                                     "ORIGINAL_ISSUE OTHER_INTEREST PENALTY FEDTAX DISCOUNT EXPENSES MARKET_DISC "

@@ -9,6 +9,8 @@
 #include "frm1099C.h"
 #include "frm1099CAP.h"
 #include "frm1099G.h"
+#include "frm1099LTC.h"
+#include "frm1099MSA.h"
 #include "frm1099MISC.h"
 #include "frm1099R.h"
 #include "frm1099OID.h"
@@ -63,6 +65,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099C>("1099C"),
         row<frm1099CAP>("1099CAP"),
         row<frm1099G>("1099G"),
+        row<frm1099LTC>("1099LTC"),
+        row<frm1099MSA>("1099MSA"),
         row<frmW2>("W2"),
         row<frm5498ESA>("5498ESA"),
         row<frm5498MSA>("5498MSA"),

@@ -7,6 +7,8 @@
 #include "Boxes1099C.h"
 #include "Boxes1099CAP.h"
 #include "Boxes1099G.h"
+#include "Boxes1099LTC.h"
+#include "Boxes1099MSA.h"
 #include "Boxes1099MISC.h"
 #include "Boxes1099R.h"
 #include "Boxes1099OID.h"
@@ -35,6 +37,8 @@ const FormOf kForms[] = {
     &Form1099C,
     &Form1099CAP,
     &Form1099G,
+    &Form1099LTC,
+    &Form1099MSA,
     &FormW2,
     &Form5498ESA,
     &Form5498MSA,

@@ -18,6 +18,38 @@ TEST(BoxKind, MarkBoxesTakeOnlyXAndTurnUpperCaseOnLeaving)
     EXPECT_EQ(ExclusiveMarkClicked({"X", "", ""}, 2), (QStringList{"", "", "X"}));
 }
 
+// The SSN mask: a typed digit or dash lands at the caret (over the selection), the
+// digits are laid out again as ddd-dd-dddd and digits past the ninth fall off; letters
+// never reach the box, pasted text keeps its digits and dashes.
+TEST(BoxKind, TheSsnMaskLaysOutTypedDigits)
+{
+    const struct {
+        const char* text;
+        qsizetype start;
+        qsizetype selected;
+        char16_t typed;
+        const char* result;
+        qsizetype caret;
+    } cases[] = {
+        {"", 0, 0, u'1', "1", 1},
+        {"12", 2, 0, u'3', "123-", 4},
+        {"123-4", 5, 0, u'5', "123-45-", 7},
+        {"123-45-6789", 11, 0, u'0', "123-45-6789", 11},
+        {"123-45-6789", 4, 0, u'0', "123-04-5678", 4},
+        {"123-45-6789", 0, 11, u'9', "9", 1},
+        {"123-", 4, 0, u'-', "123-", 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const MaskedTyping typed = SsnTyped(QString::fromLatin1(c.text), c.start, c.selected, QChar(c.typed));
+        EXPECT_EQ(typed.text, QString::fromLatin1(c.result));
+        EXPECT_EQ(typed.caret, c.caret);
+    }
+    EXPECT_EQ(FilterBoxKey(BoxKind::MaskedSsn, u'-'), QChar(u'-'));
+    EXPECT_FALSE(FilterBoxKey(BoxKind::MaskedSsn, u'a'));
+    EXPECT_EQ(FilteredBoxText(BoxKind::MaskedSsn, QStringLiteral("12a-3 4")), QStringLiteral("12-34"));
+}
+
 TEST(BoxKind, StoredAndShownFormsRoundTrip)
 {
     EXPECT_EQ(StoredBoxText(BoxKind::Text, QStringLiteral("O'Brien")), QStringLiteral("O\"Brien"));

@@ -85,13 +85,14 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
                 m_screen.setBoxText(other, QString());
         }
     }
-    if (row->Kind == BoxKind::Date) {
+    if (row->Kind == BoxKind::Date || row->Kind == BoxKind::MaskedSsn) {
         if (typed.unicode() == kBackspace)
             return false;
-        if (FilterBoxKey(BoxKind::Date, typed)) {
-            const MaskedTyping masked = DateTyped(line->text(), line->selectionStart() < 0 ? line->cursorPosition()
-                                                                                          : line->selectionStart(),
-                                                  line->selectedText().size(), typed);
+        if (FilterBoxKey(row->Kind, typed)) {
+            const qsizetype start = line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart();
+            const qsizetype selected = line->selectedText().size();
+            const MaskedTyping masked = row->Kind == BoxKind::Date ? DateTyped(line->text(), start, selected, typed)
+                                                                   : SsnTyped(line->text(), start, selected, typed);
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
             if (row->MarksChange)
@@ -209,6 +210,11 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
         return leaveAmount(line, *row);
     case BoxKind::Date:
         return accepted(leaveDate(line, *row));
+    case BoxKind::MaskedSsn:
+        // Only tells: the text stays and the focus goes where the user sent it.
+        if (line->text().size() == 11 && !IsValidSSN(line->text()))
+            ShowInvalidSSN(m_screen.prompter());
+        return Leave::Accepted;
     case BoxKind::StateCode:
         return accepted(!stateLine || leaveStateCode(line, *row, *stateLine));
     case BoxKind::StateNumber:

@@ -48,6 +48,10 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
         if (isControl(typed) || isAsciiDigit(typed) || typed == u'/')
             return typed;
         return std::nullopt;
+    case BoxKind::MaskedSsn:
+        if (isControl(typed) || isAsciiDigit(typed) || typed == u'-')
+            return typed;
+        return std::nullopt;
     case BoxKind::Year:
     case BoxKind::Digits:
         if (isControl(typed) || isAsciiDigit(typed))
@@ -162,15 +166,32 @@ QString AccountLeft(const QString& text)
     return result;
 }
 
-MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed)
+namespace {
+
+// A character typed at the caret, replacing the selection, and the whole laid out again
+// by the mask's format; the caret after the typed character and what the mask added.
+MaskedTyping maskTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed,
+                       QString (*format)(const QString&))
 {
     const qsizetype start = qBound<qsizetype>(0, selectionStart, text.size());
     const qsizetype length = qBound<qsizetype>(0, selectionLength, text.size() - start);
     const QString joined = text.left(start) + typed + text.mid(start + length);
     MaskedTyping result;
-    result.text = FormatDate(joined);
+    result.text = format(joined);
     result.caret = qBound<qsizetype>(0, result.text.size() - text.size() + start + length, result.text.size());
     return result;
+}
+
+} // namespace
+
+MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed)
+{
+    return maskTyped(text, selectionStart, selectionLength, typed, &FormatDate);
+}
+
+MaskedTyping SsnTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed)
+{
+    return maskTyped(text, selectionStart, selectionLength, typed, &FormatSSN);
 }
 
 DateLeave LeaveDateBox(const QString& text)

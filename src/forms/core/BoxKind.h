@@ -15,6 +15,7 @@ enum class BoxKind {
     Mark,           // an "X" box standing for a check box of the paper form
     ExclusiveMark,  // an "X" box of a group of which at most one holds "X"
     Date,           // a date "mm/dd/yyyy": digits typed through the date mask, stored as shown
+    MaskedSsn,      // an SSN "ddd-dd-dddd": digits typed through the SSN mask, stored as shown
     Year,           // a four-digit year
     Digits,         // an identifying number typed as digits only (a routing or CUSIP number)
     CodeList,       // a code picked from a fixed list (a drop-down list; nothing is typed)
@@ -84,6 +85,10 @@ MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype 
 // character (dropped); Backspace is left to the box.
 std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength,
                                        QChar typed);
+// The SSN mask, as the date mask: the digits laid out again as "ddd-dd-dddd" (a dash as
+// soon as the third and the fifth digit stand, digits after the eleventh character
+// dropped).
+MaskedTyping SsnTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed);
 
 // What leaving a date box comes to.
 struct DateLeave {

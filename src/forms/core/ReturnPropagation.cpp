@@ -65,32 +65,32 @@ bool payerRowsDiffer(DBObj& db, const TableCopyLayout& table, const QHash<CopyRo
         if (columns.at(i).compare(indexed.at(i), Qt::CaseInsensitive) != 0)
             return true;
     }
+    // The first and the last row of the payer in the index's order, in one statement.
+    QStringList selected;
+    for (const QString& column : columns)
+        selected.append(Bracketed(column));
+    QStringList ends;
     for (const char* direction : {"", " DESC"}) {
         QStringList order;
         for (const QString& column : columns)
             order.append(Bracketed(column) + QStringLiteral(" COLLATE BINARY") + QLatin1String(direction));
-        RecordSet snap;
-        QStringList selected;
-        for (const QString& column : columns)
-            selected.append(Bracketed(column));
-        const QString sql = QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
-                            + QStringLiteral(" FROM ") + Bracketed(schema.name()) + QStringLiteral(" WHERE ")
-                            + Bracketed(schema.PayerKeyColumn) + QStringLiteral(" = ? ORDER BY ")
-                            + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1");
-        if (!db.OpenSnap(snap, sql, {companyId}))
-            return true;
-        bool differs = false;
-        if (!snap.IsEOF()) {
-            for (qsizetype i = 0; i < expected.size(); ++i) {
-                const QVariant stored = snap.Value(int(i));
-                differs = differs || stored.isNull() || stored.toString() != expected.at(i);
-            }
-        }
-        db.CloseSnap(snap);
-        if (differs)
-            return true;
+        ends.append(QStringLiteral("SELECT * FROM (SELECT ") + selected.join(QStringLiteral(", "))
+                    + QStringLiteral(" FROM ") + Bracketed(schema.name()) + QStringLiteral(" WHERE ")
+                    + Bracketed(schema.PayerKeyColumn) + QStringLiteral(" = ? ORDER BY ")
+                    + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1)"));
     }
-    return false;
+    RecordSet snap;
+    if (!db.OpenSnap(snap, ends.join(QStringLiteral(" UNION ALL ")), {companyId, companyId}))
+        return true;
+    bool differs = false;
+    for (; !snap.IsEOF() && !differs; snap.MoveNext()) {
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const QVariant stored = snap.Value(int(i));
+            differs = differs || stored.isNull() || stored.toString() != expected.at(i);
+        }
+    }
+    db.CloseSnap(snap);
+    return differs;
 }
 
 } // namespace

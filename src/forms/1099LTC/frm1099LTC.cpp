@@ -1,0 +1,176 @@
+#include "frm1099LTC.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <utility>
+
+#include "Boxes1099LTC.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1099LTC::frm1099LTC(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1099LTC(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtLTCBenefit, &txtDeath, &txtDiem, &txtReimbursed, &txtINS_SSN, &txtINS_Name,
+        &txtINS_Name2, &txtINS_Address, &txtINS_City, &txtContract, &txtChronical, &txtTerminal, &txtDate,
+        &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip,
+        &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtLTCBenefit", "txtDeath", "txtDiem", "txtReimbursed", "txtINS_SSN",
+        "txtINS_Name", "txtINS_Name2", "txtINS_Address", "txtINS_City", "txtContract", "txtChronical",
+        "txtTerminal", "txtDate", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt", "txtZip",
+        "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    // On this screen the user may switch the TIN kind too.
+    chkSSN->setEnabled(true);
+    buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 1099-LTC --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm1099LTC::~frm1099LTC() = default;
+
+void frm1099LTC::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtDiem, txtReimbursed, txtContract, txtChronical, txtTerminal})
+        small->setMaximumWidth(28);
+    for (QLineEdit* centred : {txtMI, txtSuffix, txtFedID, txt_EE_SSN, txtINS_SSN, txtDate})
+        centred->setAlignment(Qt::AlignCenter);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-1519")));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Payer block, boxes 1 and 2, the title.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, "
+        "and telephone no."), payerBox), 1, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtLTCBenefit"), 1, 1);
+    grid->addWidget(cell(*this, "txtDeath"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("1099-LTC"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Long-Term Care and Accelerated Death Benefits"), true));
+    grid->addLayout(title, 1, 2, 2, 1);
+
+    // TINs with the TIN kind; box 3, check one of its two.
+    auto* policyholderTin = new QHBoxLayout;
+    policyholderTin->addWidget(chkSSN);
+    policyholderTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addLayout(policyholderTin);
+    grid->addLayout(tins, 3, 0);
+    auto* box3 = new QHBoxLayout;
+    box3->addWidget(ink(this, QStringLiteral("3"), true));
+    box3->addWidget(ink(this, QStringLiteral("Check one:")));
+    for (const auto& [tick, caption] :
+         {std::pair{txtDiem, "Per diem"}, std::pair{txtReimbursed, "Reimbursed amount"}}) {
+        box3->addWidget(tick);
+        box3->addWidget(ink(this, QString::fromLatin1(caption)));
+    }
+    box3->addStretch();
+    grid->addLayout(box3, 3, 1, 1, 2);
+
+    // The policyholder's name and address beside the insured's block.
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("POLICYHOLDER'S  name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    auto* insured = new QVBoxLayout;
+    insured->addWidget(cell(*this, "txtINS_SSN"));
+    auto* insuredName = new QVBoxLayout;
+    insuredName->addWidget(cell(*this, "txtINS_Name"));
+    insuredName->addWidget(txtINS_Name2);
+    insured->addLayout(insuredName);
+    insured->addWidget(cell(*this, "txtINS_Address"));
+    insured->addWidget(cell(*this, "txtINS_City"));
+    grid->addLayout(insured, 4, 1, 4, 1);
+
+    // Box 4, and box 5: the two ticks and the date certified.
+    auto* boxes45 = new QVBoxLayout;
+    boxes45->addWidget(cell(*this, "txtContract"));
+    auto* box5 = new QHBoxLayout;
+    box5->addWidget(ink(this, QStringLiteral("5"), true));
+    box5->addWidget(ink(this, QStringLiteral("Check, if applicable: ")));
+    for (const auto& [tick, caption] :
+         {std::pair{txtChronical, "Chronically ill"}, std::pair{txtTerminal, "Terminally ill"}}) {
+        box5->addWidget(tick);
+        box5->addWidget(ink(this, QString::fromLatin1(caption)));
+    }
+    box5->addStretch();
+    boxes45->addLayout(box5);
+    boxes45->addWidget(cell(*this, "txtDate"));
+    grid->addLayout(boxes45, 4, 2, 4, 1);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("1099-LTC"), true));
+    footer->addStretch();
+    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
+    grid->addLayout(footer, 9, 0, 1, 3);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdCompPrint);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}
