@@ -12,6 +12,7 @@
 #include "TextHelpers.h"
 #include "TinFormats.h"
 
+#include <QDate>
 #include <QHash>
 
 #include <optional>
@@ -90,6 +91,42 @@ QString centsText(qint64 cents)
 
 } // namespace
 
+qint64 ImportLeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 number = 0;
+    for (int digits = 0; i < t.size() && t[i].isDigit() && digits < 18; ++i, ++digits)
+        number = number * 10 + t[i].digitValue();
+    return negative ? -number : number;
+}
+
+QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate)
+{
+    const QString t = text.trimmed();
+    QString result;
+    bool isDate = false;
+    if (!t.isEmpty()) {
+        static const char* const formats[] = {"M/d/yyyy", "M/d/yy", "M-d-yyyy", "M-d-yy", "yyyy-M-d", "yyyy/M/d"};
+        for (const char* format : formats) {
+            if (QDate::fromString(t, QString::fromLatin1(format)).isValid()) {
+                isDate = true;
+                break;
+            }
+        }
+    }
+    if (!isDate)
+        result = noDate;
+    if (!text.isEmpty() && ImportLeadingNumber(text.right(4)) > 2015)
+        result = wrongDate;
+    return result;
+}
+
 bool ImportReadsAsNumber(const QString& text)
 {
     return plainCents(text).has_value();
@@ -101,8 +138,12 @@ QString FormatImportAmount(const QString& text)
     return cents ? centsText(*cents) : text;
 }
 
-QString StoredImportTin(const QString& tin)
+QString StoredImportTin(const QString& tin, bool appliedForTest)
 {
+    if (!appliedForTest) {
+        QString stored = tin;
+        return stored.replace(QLatin1Char('/'), QLatin1Char('-'));
+    }
     QString digits = tin;
     digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
     if (!ImportReadsAsNumber(digits))
@@ -117,6 +158,7 @@ QString StoredImportPhone(const QString& phone)
 }
 
 ImportRowForms::ImportRowForms(const ImportForm& form)
+    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest)
 {
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
@@ -141,11 +183,14 @@ void ImportRowForms::apply(QStringList& row) const
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
             break;
         case Kind::Flag:   // the clean-up marks a "T" itself
-            value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
+            if (m_flagsTakeAnyText)
+                value = value.trimmed().isEmpty() ? QString(QLatin1String("")) : QStringLiteral("X");
+            else
+                value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
             break;
         case Kind::Tin:
             if (!value.isEmpty())
-                value = StoredImportTin(value);
+                value = StoredImportTin(value, m_appliedForTest);
             break;
         case Kind::Phone:
             value = StoredImportPhone(value);
@@ -189,6 +234,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         nulls.append(column.field + QStringLiteral(" = ifnull(") + column.field + QStringLiteral(", '')"));
         nullTests.append(column.field + QStringLiteral(" IS NULL"));
     }
+    for (const QString& field : form.emptyFields) {
+        nulls.append(field + QStringLiteral(" = ifnull(") + field + QStringLiteral(", '')"));
+        nullTests.append(field + QStringLiteral(" IS NULL"));
+    }
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
@@ -208,8 +257,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QStringList flags;
         QStringList flagTests;
         for (const QString& field : form.flagFields) {
-            flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
-                         + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
+            if (form.flagsTakeAnyText)
+                flags.append(field + QStringLiteral(" = CASE WHEN trim(") + field
+                             + QStringLiteral(") <> '' THEN 'X' ELSE '' END"));
+            else
+                flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
+                             + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
             flagTests.append(field + QStringLiteral(" <> ''"));
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
@@ -253,7 +306,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
                 }
                 const QString tin = read.Column(column++).toString();
-                keep(tin, StoredImportTin(tin));
+                keep(tin, StoredImportTin(tin, form.appliedForTest));
                 const QString phone = read.Column(column++).toString();
                 keep(phone, StoredImportPhone(phone));
                 if (changed) {
@@ -294,19 +347,25 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     };
     QList<Found> found;
     QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
+    struct Marked {
+        qint64 rowId;
+        QString code;
+    };
+    QList<Marked> marked;      // rows a check of their own rejects, alone
     const QString tooLarge = MaxAmountMessage().text;
     try {
         QStringList fields{f.tin};
-        fields << form.ownCheckFields << form.amountFields;
+        fields << form.ownCheckFields << form.amountFields << form.rowCheckFields;
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                   + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
                                   + QStringLiteral(", rowid"));
         read.Bind({payer});
         const int amountsAt = 2 + int(form.ownCheckFields.size());
+        const int rowFieldsAt = amountsAt + int(form.amountFields.size());
         while (read.Step()) {
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
-            const bool applied = row.tin == QLatin1String("APPLIED FOR");
+            const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             if (!applied) {
                 const QString tinError = ImportTinError(row.tin, cached);
                 if (!tinError.isEmpty())
@@ -317,19 +376,27 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                         values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
                     const QStringList own = form.ownChecks(values);
                     row.errors << own;
-                    if (!own.isEmpty())
+                    if (!own.isEmpty() && form.ownCodeAsAccount)
                         row.ownCode = own.last();
                 }
             }
             // No amount above what the form's boxes take reaches a return.
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
-                    row.errors.append(tooLarge);
+                    row.errors.append(form.amountMessages.value(form.amountFields[i], tooLarge));
                     break;
                 }
             }
             if (!row.errors.isEmpty())
                 (applied ? appliedFor : found).append(row);
+            if (form.rowCheck) {
+                StagedValues values;
+                for (qsizetype i = 0; i < form.rowCheckFields.size(); ++i)
+                    values.insert(form.rowCheckFields[i], read.Column(rowFieldsAt + int(i)).toString());
+                const QString rowCode = form.rowCheck(values);
+                if (!rowCode.isEmpty())
+                    marked.append({row.rowId, rowCode});
+            }
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
@@ -346,7 +413,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // A row without a TIN yet leaves alone, with its own error row.
     for (const Found& row : appliedFor) {
         ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                   {tooLarge, code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+                   {row.errors.value(0, tooLarge), code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
         ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
                    QStringLiteral("Delete Wrong Amount"));
     }
@@ -386,6 +453,15 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                        + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
                {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+
+    // A row a check of its own rejects leaves alone, with its own error row, when its
+    // TIN has not taken it out already.
+    for (const Marked& row : marked) {
+        ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                   {form.messages.value(row.code, row.code), code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
+                   QStringLiteral("Delete Wrong YEAR"));
+    }
 
     run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
                               QStringLiteral("Count TempPayeeErr"))

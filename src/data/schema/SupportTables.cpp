@@ -2,6 +2,7 @@
 
 #include "CoreTables.h"
 #include "SupportWorkTables.h"
+#include "ImportStagingTables.h"
 
 namespace {
 
@@ -369,4 +370,5 @@ void AddSupportTables(QList<SchemaTable>& tables)
     tables.append(tablePriorVersionLocation());
     tables.append(tablePayerType());
     AddSupportWorkTables(tables);
+    AddImportStagingTables(tables);
 }
