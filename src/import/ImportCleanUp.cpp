@@ -463,6 +463,51 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                    QStringLiteral("Delete Wrong YEAR"));
     }
 
+    // Checks that only warn: every row of a TIN they find is listed, and imported.
+    if (form.tinWarnings) {
+        QList<QPair<QString, QStringList>> warnings;
+        try {
+            QStringList fields{f.tin};
+            fields << form.tinWarningFields;
+            SqlStatement read = SqlStatement::Prepare(
+                db.GetDBHandle(), QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                      + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
+                                      + QStringLiteral(", rowid"));
+            read.Bind({payer});
+            QString tin;
+            QList<StagedValues> group;
+            auto finish = [&] {
+                if (group.isEmpty())
+                    return;
+                QStringList messages = form.tinWarnings(group);
+                messages.removeDuplicates();
+                if (!messages.isEmpty())
+                    warnings.append({tin, messages});
+                group.clear();
+            };
+            while (read.Step()) {
+                const QString rowTin = read.Column(0).toString();
+                if (rowTin != tin)
+                    finish();
+                tin = rowTin;
+                StagedValues values;
+                for (qsizetype i = 0; i < form.tinWarningFields.size(); ++i)
+                    values.insert(form.tinWarningFields[i], read.Column(int(i) + 1).toString());
+                group.append(values);
+            }
+            finish();
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
+        }
+        for (const auto& warning : warnings) {
+            for (const QString& message : warning.second)
+                ImportExec(db,
+                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                           {message, code, payer, warning.first}, QStringLiteral("Create TempPayeeErr table"));
+        }
+    }
+
     run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
                               QStringLiteral("Count TempPayeeErr"))
                      .toLongLong();

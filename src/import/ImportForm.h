@@ -104,6 +104,11 @@ struct ImportForm {
     // fails, or empty. Only that row leaves the import, with its own error row.
     std::function<QString(const StagedValues&)> rowCheck;
     QStringList rowCheckFields;    // the fields rowCheck reads
+    // Checks that only warn, over the staged rows of one TIN (in staged order, the
+    // fields tinWarningFields names): each message it gives lists every row of the TIN
+    // in the error list; the rows are imported all the same.
+    std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
+    QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
 
     // Append.
@@ -111,6 +116,10 @@ struct ImportForm {
     ReturnRecipientColumns recipient;
     QList<ReturnColumn> returnColumns;   // besides FINISHED, ID_CLIENT, PERSID, VOID, CORRECTED, YEAR
     bool efileLog = false;               // the payer's e-file log row of the form is renewed
+    // A recipient is its TIN alone: one new recipient per staged TIN (the names of its
+    // first row), every return of the payer tied to the recipient of its TIN with the
+    // lowest key, and returns numbered per TIN.
+    bool recipientByTin = false;
 
     // Totals.
     ImportTotalsKind totals = ImportTotalsKind::Form1096;

@@ -26,6 +26,9 @@ ImportForm make()
     form.ownChecks = Check1099CAPDate;
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
+    form.tinWarnings = Warn1099CAPTin;
+    form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
+    form.recipientByTin = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns << ImportStagedReturnColumn("BOX1", "BOX1") << ImportStagedReturnColumn("BOX2", "BOX2")
@@ -41,6 +44,24 @@ const ImportForm& Import1099CAPForm()
 {
     static const ImportForm form = make();
     return form;
+}
+
+QStringList Warn1099CAPTin(const QList<StagedValues>& rows)
+{
+    QStringList messages;
+    if (rows.size() > 1)
+        messages.append(QStringLiteral("Duplicate TIN"));
+    auto names = [](const StagedValues& row) {
+        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
+            .toUpper();
+    };
+    for (const StagedValues& row : rows) {
+        if (names(row) != names(rows.first())) {
+            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
+            break;
+        }
+    }
+    return messages;
 }
 
 QStringList Check1099CAPDate(const StagedValues& row)

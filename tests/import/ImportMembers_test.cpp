@@ -112,7 +112,10 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         StageImportRows(db, run, form, sheet);
         CleanUpImport(db, run, form, prefixes);
         const QList<QVariantList> kept = rows("SELECT LASTNAME FROM " + form.stagingTable() + " ORDER BY rowid");
-        const QList<QVariantList> errors = rows("SELECT LastName, NOTES, FILETYPE FROM TempPayeeErr ORDER BY rowid");
+        // The 1099-CAP warnings of a TIN twice under two names are another test's.
+        const QList<QVariantList> errors =
+            rows("SELECT LastName, NOTES, FILETYPE FROM TempPayeeErr WHERE NOTES NOT IN ('Duplicate TIN', "
+                 "'Same TIN with different First and Last Name') ORDER BY rowid");
         switch (c.rejects) {
         case Rejects::Nothing:
             EXPECT_EQ(kept, (QList<QVariantList>{{"BAD"}, {"GOOD"}, {"OTHER"}})) << label;
@@ -297,4 +300,44 @@ TEST_F(ImportMembersTest, AFailedReturnInsertLeavesEveryTableAsBefore)
         RunImport(db, run, g, {sheetRow(g, goodRow(g, "402-12-3456", "NEW")), sheetRow(g, other)}, prefixes);
     EXPECT_EQ(outcome.result, ImportResult::Failed);
     EXPECT_EQ(state(), before);
+}
+
+// 1099-CAP: a TIN twice, once under another name, is listed and imported; the
+// shareholder is his TIN, so adding the sheet again adds no recipient and numbers on,
+// and two older recipients of one TIN under two names both stay.
+TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
+{
+    const ImportForm& cap = Import1099CAPForm();
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 4}, {"SSN", "401-12-3456"}, {"FNAME", "ROB"}, {"LNAME", "ROE"},
+                         {"NAME2", ""}, {"NameList", "401-12-3456   ROE, ROB"}});
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "401-12-3456"}, {"FNAME", "BOB"}, {"LNAME", "ROE"},
+                         {"NAME2", ""}, {"NameList", "401-12-3456   ROE, BOB"}});
+    insertRow("1099CAP", {{"COMPFEDID", 1}, {"PERSID", 7}, {"ID_CLIENT", "1"}, {"R_SSN", "401-12-3456"},
+                          {"R_FNAME", "BOB"}, {"R_LNAME", "ROE"}, {"FINISHED", -1}});
+    const QList<QStringList> sheet{sheetRow(cap, goodRow(cap, "400-12-3456", "DOE")),
+                                   sheetRow(cap, goodRow(cap, "400/12/3456", "DOE")),
+                                   sheetRow(cap, goodRow(cap, "400-12-3456", "DOW")),
+                                   sheetRow(cap, goodRow(cap, "401-12-3456", "ROE"))};
+    ImportRun run = importForm(cap, sheet, 1, true);
+    EXPECT_EQ(run.total, 4);
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE FILETYPE = '1099CAP' ORDER BY NOTES, rowid"),
+              (QList<QVariantList>{{"DOE", "Duplicate TIN"},
+                                   {"DOE", "Duplicate TIN"},
+                                   {"DOW", "Duplicate TIN"},
+                                   {"DOE", "Same TIN with different First and Last Name"},
+                                   {"DOE", "Same TIN with different First and Last Name"},
+                                   {"DOW", "Same TIN with different First and Last Name"}}));
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{4, "401-12-3456", "ROB"}, {7, "401-12-3456", "BOB"}, {8, "400-12-3456", "ANN"}}));
+    const QList<QVariantList> numbered{{4, "401-12-3456", 2, 2}, {8, "400-12-3456", 3, 3}};
+    EXPECT_EQ(rows("SELECT PERSID, R_SSN, max(CAST(ID_CLIENT AS INTEGER)), count(*) FROM [1099CAP] "
+                   "WHERE COMPFEDID = 1 GROUP BY PERSID ORDER BY PERSID"),
+              numbered);
+    EXPECT_EQ(NextImportClientID1099CAP(db, 1, "400-12-3456"), QStringLiteral("4"));
+
+    importForm(cap, sheet, 1, true);
+    EXPECT_EQ(scalar("SELECT count(*) FROM PERSON WHERE COMPANYID = 1").toInt(), 3);
+    EXPECT_EQ(rows("SELECT PERSID, max(CAST(ID_CLIENT AS INTEGER)), count(*) FROM [1099CAP] WHERE COMPFEDID = 1 "
+                   "GROUP BY PERSID ORDER BY PERSID"),
+              (QList<QVariantList>{{4, 3, 3}, {8, 6, 6}}));
 }
