@@ -330,6 +330,29 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             rewrite.run(change.values);
         }
     }
+    // "All SSN": every TIN but "APPLIED FOR" is regrouped as an SSN.
+    if (run.allSsn && form.allSsnReshaping) {
+        QList<QVariantList> changes;
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + f.tin
+                                                                             + QStringLiteral(" FROM ") + staging
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
+            read.Bind({payer});
+            while (read.Step()) {
+                const QString tin = read.Column(1).toString();
+                const QString ssn = tin == QLatin1String("APPLIED FOR") ? tin : FormatSSN(tin);
+                if (ssn != tin)
+                    changes.append({ssn, read.Column(0)});
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(update);
+        }
+        ImportRows reshape(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.tin
+                                   + QStringLiteral(" = ? WHERE rowid = ?"),
+                           update);
+        for (const QVariantList& change : changes)
+            reshape.run(change);
+    }
     run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
                                 {payer}, update)
                        .toLongLong();
@@ -350,6 +373,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     struct Marked {
         qint64 rowId;
         QString code;
+        QString tin;
     };
     QList<Marked> marked;      // rows a check of their own rejects, alone
     const QString tooLarge = MaxAmountMessage().text;
@@ -395,7 +419,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     values.insert(form.rowCheckFields[i], read.Column(rowFieldsAt + int(i)).toString());
                 const QString rowCode = form.rowCheck(values);
                 if (!rowCode.isEmpty())
-                    marked.append({row.rowId, rowCode});
+                    marked.append({row.rowId, rowCode, row.tin});
             }
         }
     } catch (const DbError&) {
@@ -457,8 +481,16 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // A row a check of its own rejects leaves alone, with its own error row, when its
     // TIN has not taken it out already.
     for (const Marked& row : marked) {
-        ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                   {form.messages.value(row.code, row.code), code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+        const QString message = form.messages.value(row.code, row.code);
+        if (form.rowCodesListTin.contains(row.code))
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
+                           + f.tin + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
+                           + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
+                       {message, code, payer, row.tin, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+        else
+            ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                       {message, code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
         ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
                    QStringLiteral("Delete Wrong YEAR"));
     }

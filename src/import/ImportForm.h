@@ -95,6 +95,7 @@ struct ImportForm {
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
+    bool allSsnReshaping = false;  // with "All SSN" chosen every TIN is regrouped ddd-dd-dddd
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).
     std::function<QStringList(const StagedValues&)> ownChecks;
@@ -104,6 +105,7 @@ struct ImportForm {
     // fails, or empty. Only that row leaves the import, with its own error row.
     std::function<QString(const StagedValues&)> rowCheck;
     QStringList rowCheckFields;    // the fields rowCheck reads
+    QStringList rowCodesListTin;   // rowCheck codes whose error rows list every row of the TIN
     // Checks that only warn, over the staged rows of one TIN (in staged order, the
     // fields tinWarningFields names): each message it gives lists every row of the TIN
     // in the error list; the rows are imported all the same.

@@ -28,6 +28,7 @@ ImportForm make()
                                    QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box)
                                        + QStringLiteral(" is 9,999,999,999.99"));
     form.flagFields = QStringList{"YESCHK"};
+    form.allSsnReshaping = true;
     form.rowCheck = Check1099CRow;
     form.rowCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};
     form.messages = {{QStringLiteral("Too Large"), QStringLiteral("Amount in Box 3 should be less than Box 2")}};

@@ -29,6 +29,8 @@ ImportForm make()
     form.flagsTakeAnyText = true;
     form.rowCheck = Check1099LTCRow;
     form.rowCheckFields = QStringList{"INSURED_NUM", "DATE_CERTIFIED"};
+    // A policyholder's other rows are listed beside the one without the insured's SSN.
+    form.rowCodesListTin = QStringList{"No SSN", "Wrong SSN"};
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("PO_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("PA_"), QStringLiteral("PO_"));
     form.returnColumns << ImportStagedReturnColumn("CONTRACT", "BOX4") << ImportStagedReturnColumn("GROSS_LTC", "BOX1")

@@ -40,7 +40,7 @@ Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
     return row;
 }
 
-enum class Rejects { Nothing, TheRow, TheTin };
+enum class Rejects { Nothing, TheRow, TheRowListingTheTin, TheTin };
 
 struct CellCase {
     const ImportForm& (*form)();
@@ -89,8 +89,8 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099GForm, {{"BOX3", ""}}, "", Rejects::Nothing},
         {Import1099GForm, {{"BOX3", "2016"}}, "Wrong Year", Rejects::TheRow},
         {Import1099GForm, {{"BOX3", "9999"}}, "Wrong Year", Rejects::TheRow},
-        {Import1099LTCForm, {{"INSURED_NUM", ""}}, "No SSN", Rejects::TheRow},
-        {Import1099LTCForm, {{"INSURED_NUM", "400129999"}}, "Wrong SSN", Rejects::TheRow},
+        {Import1099LTCForm, {{"INSURED_NUM", ""}}, "No SSN", Rejects::TheRowListingTheTin},
+        {Import1099LTCForm, {{"INSURED_NUM", "400129999"}}, "Wrong SSN", Rejects::TheRowListingTheTin},
         {Import1099LTCForm, {{"INSURED_NUM", "ABCDEFGHIJK"}}, "", Rejects::Nothing},
         {Import1099LTCForm, {{"DATE_CERTIFIED", ""}}, "No Date", Rejects::TheRow},
         {Import1099LTCForm, {{"DATE_CERTIFIED", "1/5/2016"}}, "Wrong Date", Rejects::TheRow},
@@ -124,6 +124,11 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         case Rejects::TheRow:
             EXPECT_EQ(kept, (QList<QVariantList>{{"GOOD"}, {"OTHER"}})) << label;
             EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", c.error, form.formCode}})) << label;
+            break;
+        case Rejects::TheRowListingTheTin:
+            EXPECT_EQ(kept, (QList<QVariantList>{{"GOOD"}, {"OTHER"}})) << label;
+            EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", c.error, form.formCode}, {"GOOD", c.error, form.formCode}}))
+                << label;
             break;
         case Rejects::TheTin:
             EXPECT_EQ(kept, (QList<QVariantList>{{"OTHER"}})) << label;
@@ -340,4 +345,29 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
     EXPECT_EQ(rows("SELECT PERSID, max(CAST(ID_CLIENT AS INTEGER)), count(*) FROM [1099CAP] WHERE COMPFEDID = 1 "
                    "GROUP BY PERSID ORDER BY PERSID"),
               (QList<QVariantList>{{4, 3, 3}, {8, 6, 6}}));
+}
+
+// "All SSN" regroups every 1099-C TIN as an SSN before the TIN rules; "APPLIED FOR"
+// stays. Without it a TIN of nine digits fails.
+TEST_F(ImportMembersTest, AllSsnRegroupsTheDebtorsTins)
+{
+    const ImportForm& c = Import1099CForm();
+    const QList<QStringList> sheet{sheetRow(c, goodRow(c, "234567890", "A")), sheetRow(c, goodRow(c, "23-4567890", "B")),
+                                   sheetRow(c, goodRow(c, "12345678", "C")), sheetRow(c, goodRow(c, "1234567", "D")),
+                                   sheetRow(c, goodRow(c, "none", "E"))};
+    ImportRun run = runOf(c, 1);
+    run.allSsn = true;
+    StageImportRows(db, run, c, sheet);
+    CleanUpImport(db, run, c, prefixes);
+    EXPECT_EQ(rows("SELECT TIN, LASTNAME FROM y151099C ORDER BY rowid"),
+              (QList<QVariantList>{{"234-56-7890", "A"}, {"234-56-7890", "B"}, {"APPLIED FOR", "E"}}));
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY LastName"),
+              (QList<QVariantList>{{"C", "TIN not in proper format"}, {"D", "Incorrect TIN"}}));
+
+    exec("DELETE FROM y151099C");
+    exec("DELETE FROM TempPayeeErr");
+    run = runOf(c, 1);
+    StageImportRows(db, run, c, {sheet.first()});
+    CleanUpImport(db, run, c, prefixes);
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr"), (QList<QVariantList>{{"A", "TIN not in proper format"}}));
 }
