@@ -106,21 +106,45 @@ qint64 ImportLeadingNumber(const QString& text)
     return negative ? -number : number;
 }
 
-QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate)
+namespace {
+
+// Month, day and year of "m/d/yyyy", "m-d-yy" and the like, or year, month and day of
+// "yyyy-m-d": three runs of digits between two like separators, forming a real date.
+bool readsAsDate(const QString& text)
 {
-    const QString t = text.trimmed();
-    QString result;
-    bool isDate = false;
-    if (!t.isEmpty()) {
-        static const char* const formats[] = {"M/d/yyyy", "M/d/yy", "M-d-yyyy", "M-d-yy", "yyyy-M-d", "yyyy/M/d"};
-        for (const char* format : formats) {
-            if (QDate::fromString(t, QString::fromLatin1(format)).isValid()) {
-                isDate = true;
-                break;
-            }
+    int parts[3] = {0, 0, 0};
+    int widths[3] = {0, 0, 0};
+    int part = 0;
+    QChar separator;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            if (++widths[part] > 4)
+                return false;
+            parts[part] = parts[part] * 10 + c.digitValue();
+        } else if ((c == QLatin1Char('/') || c == QLatin1Char('-')) && part < 2 && widths[part] > 0
+                   && (separator.isNull() || c == separator)) {
+            separator = c;
+            ++part;
+        } else {
+            return false;
         }
     }
-    if (!isDate)
+    if (part != 2 || widths[2] == 0)
+        return false;
+    if (widths[0] == 4)
+        return widths[1] <= 2 && widths[2] <= 2 && QDate::isValid(parts[0], parts[1], parts[2]);
+    if (widths[0] > 2 || widths[1] > 2 || (widths[2] != 2 && widths[2] != 4))
+        return false;
+    const int year = widths[2] == 2 ? 1900 + parts[2] + (parts[2] < 30 ? 100 : 0) : parts[2];
+    return QDate::isValid(year, parts[0], parts[1]);
+}
+
+} // namespace
+
+QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate)
+{
+    QString result;
+    if (!readsAsDate(text.trimmed()))
         result = noDate;
     if (!text.isEmpty() && ImportLeadingNumber(text.right(4)) > 2015)
         result = wrongDate;
@@ -136,6 +160,15 @@ QString FormatImportAmount(const QString& text)
 {
     const std::optional<qint64> cents = plainCents(text);
     return cents ? centsText(*cents) : text;
+}
+
+QString FormatImportWhole(const QString& text)
+{
+    const std::optional<qint64> cents = plainCents(text);
+    if (!cents)
+        return text;
+    const qint64 whole = (*cents >= 0 ? *cents + 50 : *cents - 50) / 100;
+    return QString::number(whole);
 }
 
 QString StoredImportTin(const QString& tin, bool appliedForTest)
@@ -163,6 +196,8 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
             m_kinds.append(Kind::Amount);
+        else if (form.wholeNumberFields.contains(column.field))
+            m_kinds.append(Kind::Whole);
         else if (form.flagFields.contains(column.field))
             m_kinds.append(Kind::Flag);
         else if (column.field == form.staged.tin)
@@ -181,6 +216,9 @@ void ImportRowForms::apply(QStringList& row) const
         switch (m_kinds[i]) {
         case Kind::Amount:
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
+            break;
+        case Kind::Whole:
+            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
             break;
         case Kind::Flag:   // the clean-up marks a "T" itself
             if (m_flagsTakeAnyText)
@@ -241,10 +279,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
-    if (!form.amountFields.isEmpty()) {
+    if (!form.amountFields.isEmpty() || !form.wholeNumberFields.isEmpty()) {
         QStringList zeros;
         QStringList zeroTests;
-        for (const QString& field : form.amountFields) {
+        for (const QString& field : form.amountFields + form.wholeNumberFields) {
             zeros.append(field + QStringLiteral(" = CASE WHEN ") + field + QStringLiteral(" = '0' THEN '' ELSE ") + field
                          + QStringLiteral(" END"));
             zeroTests.append(field + QStringLiteral(" = '0'"));
@@ -277,7 +315,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
     if (!run.stagedInStoredForms) {
         QStringList fields = form.amountFields;
-        fields << form.flagFields << f.tin << f.phone;
+        fields << form.wholeNumberFields << form.flagFields << f.tin << f.phone;
         struct Change {
             qint64 rowId;
             QVariantList values;
@@ -300,6 +338,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                     const QString amount = read.Column(column++).toString();
                     keep(amount, amount.isEmpty() ? amount : FormatImportAmount(amount));
+                }
+                for (qsizetype i = 0; i < form.wholeNumberFields.size(); ++i) {
+                    const QString number = read.Column(column++).toString();
+                    keep(number, number.isEmpty() ? number : FormatImportWhole(number));
                 }
                 for (qsizetype i = 0; i < form.flagFields.size(); ++i) {
                     const QString flag = read.Column(column++).toString();
@@ -480,19 +522,28 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 
     // A row a check of its own rejects leaves alone, with its own error row, when its
     // TIN has not taken it out already.
-    for (const Marked& row : marked) {
-        const QString message = form.messages.value(row.code, row.code);
-        if (form.rowCodesListTin.contains(row.code))
-            ImportExec(db,
-                       errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
-                           + f.tin + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
-                           + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
-                       {message, code, payer, row.tin, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
-        else
-            ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                       {message, code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
-        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
-                   QStringLiteral("Delete Wrong YEAR"));
+    {
+        ImportRows oneRow(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                          QStringLiteral("Create TempPayeeErr table"));
+        ImportRows tinRows(db,
+                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
+                               + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
+                               + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
+                           QStringLiteral("Create TempPayeeErr table"));
+        for (const Marked& row : marked) {
+            const QString message = form.messages.value(row.code, row.code);
+            if (form.rowCodesListTin.contains(row.code))
+                tinRows.run({message, code, payer, row.tin, row.rowId});
+            else
+                oneRow.run({message, code, row.rowId});
+        }
+    }
+    {
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong YEAR"));
+        for (const Marked& row : marked)
+            remove.run({row.rowId});
     }
 
     // Checks that only warn: every row of a TIN they find is listed, and imported.

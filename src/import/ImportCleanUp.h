@@ -36,7 +36,7 @@ public:
     void apply(QStringList& row) const;
 
 private:
-    enum class Kind { Other, Amount, Flag, Tin, Phone };
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone };
     QList<Kind> m_kinds;
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
@@ -51,3 +51,5 @@ bool ImportReadsAsNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
 // that does not read as a number comes back unchanged.
 QString FormatImportAmount(const QString& text);
+// A number as a whole number (rounded half away from zero); any other text unchanged.
+QString FormatImportWhole(const QString& text);

@@ -89,6 +89,7 @@ struct ImportForm {
     // Clean-up.
     QStringList amountFields;      // "0" -> empty, then "#########0.00"
     int amountDigits = 10;         // digits before the point an amount may have
+    QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message

@@ -22,6 +22,7 @@ ImportForm make()
                  << ImportTextColumn("BOX4", 10) << ImportTextColumn("BOX5_1", 40) << ImportTextColumn("BOX5_2", 40);
     form.emptyFields = QStringList{"CHKBOX", "NAME2"};
     form.amountFields = QStringList{"BOX2"};
+    form.wholeNumberFields = QStringList{"BOX3"};
     form.appliedForTest = false;
     form.ownChecks = Check1099CAPDate;
     form.ownCheckFields = QStringList{"BOX1"};

@@ -77,6 +77,10 @@ TEST_F(ImportMembersTest, EachFormsChecksKeepOrRejectTheRightRows)
         {Import1099CForm, {{"BOX1", ""}}, "No Date", Rejects::TheRow},
         {Import1099CForm, {{"BOX1", "12/31/2016"}}, "Wrong Date", Rejects::TheRow},
         {Import1099CForm, {{"BOX1", "soon 2016"}}, "Wrong Date", Rejects::TheRow},
+        {Import1099CForm, {{"BOX1", "13/45/2015"}}, "No Date", Rejects::TheRow},
+        {Import1099CForm, {{"BOX1", "2/29/2015"}}, "No Date", Rejects::TheRow},
+        {Import1099CForm, {{"BOX1", "2015-03-01"}}, "", Rejects::Nothing},
+        {Import1099CForm, {{"BOX1", "3-1-15"}}, "", Rejects::Nothing},
         {Import1099CForm, {{"BOX2", "9,999,999,999.99"}}, "", Rejects::Nothing},
         {Import1099CForm, {{"BOX2", "10000000000"}}, "Maximum amount allowed in Box 2 is 9,999,999,999.99", Rejects::TheTin},
         {Import1099CForm, {{"BOX7", "10000000000"}}, "Maximum amount allowed in Box 7 is 9,999,999,999.99", Rejects::TheTin},
@@ -319,9 +323,13 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
                          {"NAME2", ""}, {"NameList", "401-12-3456   ROE, BOB"}});
     insertRow("1099CAP", {{"COMPFEDID", 1}, {"PERSID", 7}, {"ID_CLIENT", "1"}, {"R_SSN", "401-12-3456"},
                           {"R_FNAME", "BOB"}, {"R_LNAME", "ROE"}, {"FINISHED", -1}});
-    const QList<QStringList> sheet{sheetRow(cap, goodRow(cap, "400-12-3456", "DOE")),
-                                   sheetRow(cap, goodRow(cap, "400/12/3456", "DOE")),
-                                   sheetRow(cap, goodRow(cap, "400-12-3456", "DOW")),
+    Fields shares = goodRow(cap, "400-12-3456", "DOE");
+    shares.insert({{"BOX2", "1,234.5"}, {"BOX3", "12.5"}});
+    Fields slashed = shares;
+    slashed["TIN"] = "400/12/3456";
+    Fields renamed = shares;
+    renamed["LASTNAME"] = "DOW";
+    const QList<QStringList> sheet{sheetRow(cap, shares), sheetRow(cap, slashed), sheetRow(cap, renamed),
                                    sheetRow(cap, goodRow(cap, "401-12-3456", "ROE"))};
     ImportRun run = importForm(cap, sheet, 1, true);
     EXPECT_EQ(run.total, 4);
@@ -339,6 +347,8 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
                    "WHERE COMPFEDID = 1 GROUP BY PERSID ORDER BY PERSID"),
               numbered);
     EXPECT_EQ(NextImportClientID1099CAP(db, 1, "400-12-3456"), QStringLiteral("4"));
+    EXPECT_EQ(rows("SELECT DISTINCT BOX2, BOX3 FROM [1099CAP] WHERE R_SSN = '400-12-3456'"),
+              (QList<QVariantList>{{"1234.50", "13"}}));
 
     importForm(cap, sheet, 1, true);
     EXPECT_EQ(scalar("SELECT count(*) FROM PERSON WHERE COMPANYID = 1").toInt(), 3);
