@@ -101,8 +101,21 @@ QString FormatImportAmount(const QString& text)
     return cents ? centsText(*cents) : text;
 }
 
-QString StoredImportTin(const QString& tin)
+QString FormatImportWhole(const QString& text)
 {
+    const std::optional<qint64> cents = plainCents(text);
+    if (!cents)
+        return text;
+    const qint64 whole = (*cents >= 0 ? *cents + 50 : *cents - 50) / 100;
+    return QString::number(whole);
+}
+
+QString StoredImportTin(const QString& tin, bool appliedForTest)
+{
+    if (!appliedForTest) {
+        QString stored = tin;
+        return stored.replace(QLatin1Char('/'), QLatin1Char('-'));
+    }
     QString digits = tin;
     digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
     if (!ImportReadsAsNumber(digits))
@@ -117,10 +130,13 @@ QString StoredImportPhone(const QString& phone)
 }
 
 ImportRowForms::ImportRowForms(const ImportForm& form)
+    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest)
 {
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
             m_kinds.append(Kind::Amount);
+        else if (form.wholeNumberFields.contains(column.field))
+            m_kinds.append(Kind::Whole);
         else if (form.flagFields.contains(column.field))
             m_kinds.append(Kind::Flag);
         else if (column.field == form.staged.tin)
@@ -140,12 +156,18 @@ void ImportRowForms::apply(QStringList& row) const
         case Kind::Amount:
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
             break;
+        case Kind::Whole:
+            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
+            break;
         case Kind::Flag:   // the clean-up marks a "T" itself
-            value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
+            if (m_flagsTakeAnyText)
+                value = value.trimmed().isEmpty() ? QString(QLatin1String("")) : QStringLiteral("X");
+            else
+                value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
             break;
         case Kind::Tin:
             if (!value.isEmpty())
-                value = StoredImportTin(value);
+                value = StoredImportTin(value, m_appliedForTest);
             break;
         case Kind::Phone:
             value = StoredImportPhone(value);
@@ -189,13 +211,17 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         nulls.append(column.field + QStringLiteral(" = ifnull(") + column.field + QStringLiteral(", '')"));
         nullTests.append(column.field + QStringLiteral(" IS NULL"));
     }
+    for (const QString& field : form.emptyFields) {
+        nulls.append(field + QStringLiteral(" = ifnull(") + field + QStringLiteral(", '')"));
+        nullTests.append(field + QStringLiteral(" IS NULL"));
+    }
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
-    if (!form.amountFields.isEmpty()) {
+    if (!form.amountFields.isEmpty() || !form.wholeNumberFields.isEmpty()) {
         QStringList zeros;
         QStringList zeroTests;
-        for (const QString& field : form.amountFields) {
+        for (const QString& field : form.amountFields + form.wholeNumberFields) {
             zeros.append(field + QStringLiteral(" = CASE WHEN ") + field + QStringLiteral(" = '0' THEN '' ELSE ") + field
                          + QStringLiteral(" END"));
             zeroTests.append(field + QStringLiteral(" = '0'"));
@@ -208,8 +234,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QStringList flags;
         QStringList flagTests;
         for (const QString& field : form.flagFields) {
-            flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
-                         + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
+            if (form.flagsTakeAnyText)
+                flags.append(field + QStringLiteral(" = CASE WHEN trim(") + field
+                             + QStringLiteral(") <> '' THEN 'X' ELSE '' END"));
+            else
+                flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
+                             + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
             flagTests.append(field + QStringLiteral(" <> ''"));
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
@@ -224,7 +254,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
     if (!run.stagedInStoredForms) {
         QStringList fields = form.amountFields;
-        fields << form.flagFields << f.tin << f.phone;
+        fields << form.wholeNumberFields << form.flagFields << f.tin << f.phone;
         struct Change {
             qint64 rowId;
             QVariantList values;
@@ -248,12 +278,16 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     const QString amount = read.Column(column++).toString();
                     keep(amount, amount.isEmpty() ? amount : FormatImportAmount(amount));
                 }
+                for (qsizetype i = 0; i < form.wholeNumberFields.size(); ++i) {
+                    const QString number = read.Column(column++).toString();
+                    keep(number, number.isEmpty() ? number : FormatImportWhole(number));
+                }
                 for (qsizetype i = 0; i < form.flagFields.size(); ++i) {
                     const QString flag = read.Column(column++).toString();
                     keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
                 }
                 const QString tin = read.Column(column++).toString();
-                keep(tin, StoredImportTin(tin));
+                keep(tin, StoredImportTin(tin, form.appliedForTest));
                 const QString phone = read.Column(column++).toString();
                 keep(phone, StoredImportPhone(phone));
                 if (changed) {
@@ -277,6 +311,29 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             rewrite.run(change.values);
         }
     }
+    // "All SSN": every TIN but "APPLIED FOR" is regrouped as an SSN.
+    if (run.allSsn && form.allSsnReshaping) {
+        QList<QVariantList> changes;
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + f.tin
+                                                                             + QStringLiteral(" FROM ") + staging
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
+            read.Bind({payer});
+            while (read.Step()) {
+                const QString tin = read.Column(1).toString();
+                const QString ssn = tin == QLatin1String("APPLIED FOR") ? tin : FormatSSN(tin);
+                if (ssn != tin)
+                    changes.append({ssn, read.Column(0)});
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(update);
+        }
+        ImportRows reshape(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.tin
+                                   + QStringLiteral(" = ? WHERE rowid = ?"),
+                           update);
+        for (const QVariantList& change : changes)
+            reshape.run(change);
+    }
     run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
                                 {payer}, update)
                        .toLongLong();
@@ -294,19 +351,26 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     };
     QList<Found> found;
     QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
+    struct Marked {
+        qint64 rowId;
+        QString code;
+        QString tin;
+    };
+    QList<Marked> marked;      // rows a check of their own rejects, alone
     const QString tooLarge = MaxAmountMessage().text;
     try {
         QStringList fields{f.tin};
-        fields << form.ownCheckFields << form.amountFields;
+        fields << form.ownCheckFields << form.amountFields << form.rowCheckFields;
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                   + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
                                   + QStringLiteral(", rowid"));
         read.Bind({payer});
         const int amountsAt = 2 + int(form.ownCheckFields.size());
+        const int rowFieldsAt = amountsAt + int(form.amountFields.size());
         while (read.Step()) {
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
-            const bool applied = row.tin == QLatin1String("APPLIED FOR");
+            const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             if (!applied) {
                 const QString tinError = ImportTinError(row.tin, cached);
                 if (!tinError.isEmpty())
@@ -317,19 +381,27 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                         values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
                     const QStringList own = form.ownChecks(values);
                     row.errors << own;
-                    if (!own.isEmpty())
+                    if (!own.isEmpty() && form.ownCodeAsAccount)
                         row.ownCode = own.last();
                 }
             }
             // No amount above what the form's boxes take reaches a return.
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
-                    row.errors.append(tooLarge);
+                    row.errors.append(form.amountMessages.value(form.amountFields[i], tooLarge));
                     break;
                 }
             }
             if (!row.errors.isEmpty())
                 (applied ? appliedFor : found).append(row);
+            if (form.rowCheck) {
+                StagedValues values;
+                for (qsizetype i = 0; i < form.rowCheckFields.size(); ++i)
+                    values.insert(form.rowCheckFields[i], read.Column(rowFieldsAt + int(i)).toString());
+                const QString rowCode = form.rowCheck(values);
+                if (!rowCode.isEmpty())
+                    marked.append({row.rowId, rowCode, row.tin});
+            }
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
@@ -346,7 +418,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // A row without a TIN yet leaves alone, with its own error row.
     for (const Found& row : appliedFor) {
         ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                   {tooLarge, code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
+                   {row.errors.value(0, tooLarge), code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
         ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
                    QStringLiteral("Delete Wrong Amount"));
     }
@@ -386,6 +458,77 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                        + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
                {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+
+    // A row a check of its own rejects leaves alone, with its own error row, when its
+    // TIN has not taken it out already.
+    {
+        ImportRows oneRow(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                          QStringLiteral("Create TempPayeeErr table"));
+        ImportRows tinRows(db,
+                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
+                               + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
+                               + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
+                           QStringLiteral("Create TempPayeeErr table"));
+        for (const Marked& row : marked) {
+            const QString message = form.messages.value(row.code, row.code);
+            if (form.rowCodesListTin.contains(row.code))
+                tinRows.run({message, code, payer, row.tin, row.rowId});
+            else
+                oneRow.run({message, code, row.rowId});
+        }
+    }
+    {
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong YEAR"));
+        for (const Marked& row : marked)
+            remove.run({row.rowId});
+    }
+
+    // Checks that only warn: every row of a TIN they find is listed, and imported.
+    if (form.tinWarnings) {
+        QList<QPair<QString, QStringList>> warnings;
+        try {
+            QStringList fields{f.tin};
+            fields << form.tinWarningFields;
+            SqlStatement read = SqlStatement::Prepare(
+                db.GetDBHandle(), QStringLiteral("SELECT ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                      + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
+                                      + QStringLiteral(", rowid"));
+            read.Bind({payer});
+            QString tin;
+            QList<StagedValues> group;
+            auto finish = [&] {
+                if (group.isEmpty())
+                    return;
+                QStringList messages = form.tinWarnings(group);
+                messages.removeDuplicates();
+                if (!messages.isEmpty())
+                    warnings.append({tin, messages});
+                group.clear();
+            };
+            while (read.Step()) {
+                const QString rowTin = read.Column(0).toString();
+                if (rowTin != tin)
+                    finish();
+                tin = rowTin;
+                StagedValues values;
+                for (qsizetype i = 0; i < form.tinWarningFields.size(); ++i)
+                    values.insert(form.tinWarningFields[i], read.Column(int(i) + 1).toString());
+                group.append(values);
+            }
+            finish();
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
+        }
+        for (const auto& warning : warnings) {
+            for (const QString& message : warning.second)
+                ImportExec(db,
+                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                           {message, code, payer, warning.first}, QStringLiteral("Create TempPayeeErr table"));
+        }
+    }
 
     run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
                               QStringLiteral("Count TempPayeeErr"))

@@ -15,9 +15,17 @@ struct ImportRun;
 // staged rows and the error-list rows this run writes. Failures are ImportFailure.
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
 
+// The date test of a staged date: `noDate` when it is blank or reads as no date
+// (month/day/year with slashes or dashes, or year-month-day), `wrongDate` when it ends
+// in a year after 2015 (the number the last four characters begin with), else empty.
+// A text that fails both gets `wrongDate`.
+QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate);
+// The number a text begins with (its leading digits after an optional sign), 0 when none.
+qint64 ImportLeadingNumber(const QString& text);
+
 // The stored forms the clean-up gives a staged TIN (dots and slashes as dashes, or
 // "APPLIED FOR" when no number is left without them) and telephone ((ddd) ddd-dddd).
-QString StoredImportTin(const QString& tin);
+QString StoredImportTin(const QString& tin, bool appliedForTest = true);
 QString StoredImportPhone(const QString& phone);
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
 // the clean-up would give it: amounts, flags, TIN and telephone. The clean-up then
@@ -28,8 +36,10 @@ public:
     void apply(QStringList& row) const;
 
 private:
-    enum class Kind { Other, Amount, Flag, Tin, Phone };
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone };
     QList<Kind> m_kinds;
+    bool m_flagsTakeAnyText = false;
+    bool m_appliedForTest = true;
 };
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
@@ -41,3 +51,5 @@ bool ImportReadsAsNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
 // that does not read as a number comes back unchanged.
 QString FormatImportAmount(const QString& text);
+// A number as a whole number (rounded half away from zero); any other text unchanged.
+QString FormatImportWhole(const QString& text);

@@ -84,15 +84,34 @@ struct ImportForm {
     QString worksheet;        // "y151099DIV"
     int firstDataRow = 10;    // 10 (heading rows 2 to 9 unread) or 2
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
+    QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 
     // Clean-up.
     QStringList amountFields;      // "0" -> empty, then "#########0.00"
     int amountDigits = 10;         // digits before the point an amount may have
+    QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
+    bool flagsTakeAnyText = false; // any text that is not blank -> "X"
+    QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
+    // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
+    // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
+    bool appliedForTest = true;
+    bool allSsnReshaping = false;  // with "All SSN" chosen every TIN is regrouped ddd-dd-dddd
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).
     std::function<QStringList(const StagedValues&)> ownChecks;
     QStringList ownCheckFields;    // the fields ownChecks reads
+    bool ownCodeAsAccount = true;  // the error list shows the own check's code as account number
+    // The form's checks of a single staged row (any TIN): the code of the first it
+    // fails, or empty. Only that row leaves the import, with its own error row.
+    std::function<QString(const StagedValues&)> rowCheck;
+    QStringList rowCheckFields;    // the fields rowCheck reads
+    QStringList rowCodesListTin;   // rowCheck codes whose error rows list every row of the TIN
+    // Checks that only warn, over the staged rows of one TIN (in staged order, the
+    // fields tinWarningFields names): each message it gives lists every row of the TIN
+    // in the error list; the rows are imported all the same.
+    std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
+    QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
 
     // Append.
@@ -100,6 +119,10 @@ struct ImportForm {
     ReturnRecipientColumns recipient;
     QList<ReturnColumn> returnColumns;   // besides FINISHED, ID_CLIENT, PERSID, VOID, CORRECTED, YEAR
     bool efileLog = false;               // the payer's e-file log row of the form is renewed
+    // A recipient is its TIN alone: one new recipient per staged TIN (the names of its
+    // first row), every return of the payer tied to the recipient of its TIN with the
+    // lowest key, and returns numbered per TIN.
+    bool recipientByTin = false;
 
     // Totals.
     ImportTotalsKind totals = ImportTotalsKind::Form1096;
@@ -107,6 +130,23 @@ struct ImportForm {
     QString stagingTable() const { return QStringLiteral("y15") + tableName; }
     QString returnTable() const { return QLatin1Char('[') + tableName + QLatin1Char(']'); }
 };
+
+// Builders of descriptors. A sheet text column of at most `width` characters, trimmed,
+// apostrophes as double quotes; a sheet amount column (commas out, 15 characters).
+ImportColumn ImportTextColumn(const char* field, int width);
+ImportColumn ImportAmountColumn(const char* field);
+// The sixteen recipient columns most sheets begin with (FIRSTNAME ... ACCOUNT_NO), the
+// second name line left out when the sheet has none.
+QList<ImportColumn> ImportRecipientSheetColumns(bool withName2 = true);
+// The recipient's return columns of a form whose columns carry a prefix ("R_", "D_",
+// "PO_"): TIN, names and account number.
+ReturnRecipientColumns ImportRecipientColumnsWithPrefix(const QString& prefix);
+// The first return columns of most forms: the payer's key, TIN, names, address and
+// telephone under the payer's prefix ("P_", "C_", "PA_"), then the recipient's TIN,
+// names, street and city lines under the recipient's, then ACCT_NO.
+QList<ReturnColumn> ImportPartyReturnColumns(const QString& payerPrefix, const QString& recipientPrefix);
+ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
+                                      ReturnColumn::Source source = ReturnColumn::Source::Staged);
 
 // Every form that can be imported from a spreadsheet, by form code (compared exactly);
 // null for the others.

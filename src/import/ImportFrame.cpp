@@ -46,6 +46,10 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
         fields.append(column.field);
         marks.append(QStringLiteral("?"));
     }
+    for (const QString& field : form.emptyFields) {
+        fields.append(field);
+        marks.append(QStringLiteral("''"));
+    }
     const QString insert = QStringLiteral("INSERT INTO ") + form.stagingTable() + QStringLiteral(" (")
                            + fields.join(QStringLiteral(", ")) + QStringLiteral(", COMPFEDID) VALUES (")
                            + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");

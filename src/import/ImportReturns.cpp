@@ -53,6 +53,17 @@ QString ImportRecipientCityLine(const QString& city, const QString& state, const
 
 QString NextImportClientID(DBObj& db, const ImportForm& form, qint64 payerKey, const QString& persIdText)
 {
+    if (form.recipientByTin) {
+        try {
+            const QVariant highest = ImportScalar(
+                db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + form.returnTable()
+                        + QStringLiteral(" WHERE ") + form.recipient.tin + QStringLiteral(" = ? AND COMPFEDID = ?"),
+                {persIdText, payerKey}, QStringLiteral("Next ID_CLIENT"));
+            return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
+        } catch (const ImportFailure&) {
+            return QStringLiteral("1");
+        }
+    }
     bool whole = false;
     const qint64 persId = persIdText.trimmed().toLongLong(&whole);
     if (!whole)
@@ -80,10 +91,12 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
 
     // The payer's older returns take the key of the recipient their names find; one
     // that finds none keeps its key.
-    const QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
-                          + table + QLatin1Char('.') + r.tin + QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.')
-                          + r.firstName + QStringLiteral(" AND p.LNAME = ") + table + QLatin1Char('.') + r.lastName
-                          + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.') + r.name2;
+    QString match = QStringLiteral(" FROM PERSON p WHERE +p.COMPANYID = ") + table + QStringLiteral(".COMPFEDID AND p.SSN = ")
+                    + table + QLatin1Char('.') + r.tin;
+    if (!form.recipientByTin)
+        match += QStringLiteral(" AND p.FNAME = ") + table + QLatin1Char('.') + r.firstName + QStringLiteral(" AND p.LNAME = ")
+                 + table + QLatin1Char('.') + r.lastName + QStringLiteral(" AND p.NAME2 = ") + table + QLatin1Char('.')
+                 + r.name2;
     ImportExec(db,
                QStringLiteral("UPDATE ") + table + QStringLiteral(" SET PERSID = (SELECT MIN(p.PersID)") + match
                    + QStringLiteral(") WHERE COMPFEDID = ? AND EXISTS (SELECT 1") + match
@@ -94,6 +107,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     // the recipient of its TIN and of the name list its names give.
     QHash<QString, qint64> byNames;
     QHash<QString, qint64> byNameList;
+    QHash<QString, qint64> byTin;
     QHash<qint64, qint64> lastNumber;
     QHash<QString, QString> countries;
     try {
@@ -107,6 +121,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                                 people.Column(4).toString()),
                            persId);
             byNameList.insert(people.Column(1).toString().toLower() + QChar(1) + people.Column(5).toString(), persId);
+            byTin.insert(people.Column(1).toString(), persId);
         }
         SqlStatement numbers = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT PERSID, MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + table
@@ -177,7 +192,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 default: values.append(payerValue(run, column.source)); break;
                 }
             }
-            qint64 persId = byNames.value(key4(tin, first, last, name2), -1);
+            qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {
                 const QString list = QuoteForSql(ImportNameList(tin, first, staged(f.middleName).trimmed(), last, name2));
                 persId = byNameList.value(tin.toLower() + QChar(1) + list, 0);

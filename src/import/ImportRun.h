@@ -25,6 +25,7 @@ struct ImportRun {
     ImportPayer payer;
     QString formCode;        // "1099DIV"
     bool append = false;     // true: add to the payer's returns; false: replace them
+    bool allSsn = false;     // the screen's "All SSN": every TIN is an SSN (forms that ask)
     // The counts of the last clean-up.
     qint64 original = 0;     // staged rows with a TIN before the checks
     qint64 errors = 0;       // error-list rows of the form code

@@ -378,6 +378,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     run.payer = *m_payer;
     run.formCode = form->formCode;
     run.append = m_append;
+    run.allSsn = optSSN->isChecked();
     run.status = [this](const QString& text) { showStatus(text); };
     const ImportSheet sheet = ReadImportSheet(*form, path, txtExcelRecord->text().toLongLong());
     // A workbook without the form's sheet imports nothing; one that cannot be read

@@ -2,6 +2,7 @@
 
 #include "CoreTables.h"
 #include "SupportWorkTables.h"
+#include "ImportStagingTables.h"
 
 namespace {
 
@@ -383,4 +384,5 @@ void AddSupportTables(QList<SchemaTable>& tables)
     tables.append(tablePayerType());
     tables.append(tableFormAlignment());
     AddSupportWorkTables(tables);
+    AddImportStagingTables(tables);
 }

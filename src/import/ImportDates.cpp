@@ -1,0 +1,63 @@
+#include "ImportCleanUp.h"
+
+#include <QDate>
+
+qint64 ImportLeadingNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
+        negative = t[i] == QLatin1Char('-');
+        ++i;
+    }
+    qint64 number = 0;
+    for (int digits = 0; i < t.size() && t[i].isDigit() && digits < 18; ++i, ++digits)
+        number = number * 10 + t[i].digitValue();
+    return negative ? -number : number;
+}
+
+namespace {
+
+// Month, day and year of "m/d/yyyy", "m-d-yy" and the like, or year, month and day of
+// "yyyy-m-d": three runs of digits between two like separators, forming a real date.
+bool readsAsDate(const QString& text)
+{
+    int parts[3] = {0, 0, 0};
+    int widths[3] = {0, 0, 0};
+    int part = 0;
+    QChar separator;
+    for (const QChar c : text) {
+        if (c.isDigit()) {
+            if (++widths[part] > 4)
+                return false;
+            parts[part] = parts[part] * 10 + c.digitValue();
+        } else if ((c == QLatin1Char('/') || c == QLatin1Char('-')) && part < 2 && widths[part] > 0
+                   && (separator.isNull() || c == separator)) {
+            separator = c;
+            ++part;
+        } else {
+            return false;
+        }
+    }
+    if (part != 2 || widths[2] == 0)
+        return false;
+    if (widths[0] == 4)
+        return widths[1] <= 2 && widths[2] <= 2 && QDate::isValid(parts[0], parts[1], parts[2]);
+    if (widths[0] > 2 || widths[1] > 2 || (widths[2] != 2 && widths[2] != 4))
+        return false;
+    const int year = widths[2] == 2 ? 1900 + parts[2] + (parts[2] < 30 ? 100 : 0) : parts[2];
+    return QDate::isValid(year, parts[0], parts[1]);
+}
+
+} // namespace
+
+QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate)
+{
+    QString result;
+    if (!readsAsDate(text.trimmed()))
+        result = noDate;
+    if (!text.isEmpty() && ImportLeadingNumber(text.right(4)) > 2015)
+        result = wrongDate;
+    return result;
+}

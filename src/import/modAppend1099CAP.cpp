@@ -1,0 +1,104 @@
+#include "modAppend1099CAP.h"
+
+#include "ImportCleanUp.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+#include "ReturnChecks.h"
+
+namespace {
+
+ImportForm make()
+{
+    using S = ReturnColumn::Source;
+    ImportForm form;
+    form.caption = QStringLiteral("1099-CAP");
+    form.formCode = QStringLiteral("1099CAP");
+    form.tableName = QStringLiteral("1099CAP");
+    form.worksheet = QStringLiteral("y151099CAP");
+    form.firstDataRow = 2;
+    form.columns = ImportRecipientSheetColumns(false);
+    form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportTextColumn("BOX3", 8)
+                 << ImportTextColumn("BOX4", 10) << ImportTextColumn("BOX5_1", 40) << ImportTextColumn("BOX5_2", 40);
+    form.emptyFields = QStringList{"CHKBOX", "NAME2"};
+    form.amountFields = QStringList{"BOX2"};
+    form.wholeNumberFields = QStringList{"BOX3"};
+    form.appliedForTest = false;
+    form.ownChecks = Check1099CAPDate;
+    form.ownCheckFields = QStringList{"BOX1"};
+    form.ownCodeAsAccount = false;
+    form.tinWarnings = Warn1099CAPTin;
+    form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
+    form.recipientByTin = true;
+    form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
+    form.returnColumns << ImportStagedReturnColumn("BOX1", "BOX1") << ImportStagedReturnColumn("BOX2", "BOX2")
+                       << ImportStagedReturnColumn("BOX3", "BOX3") << ImportStagedReturnColumn("BOX4", "BOX4")
+                       << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2")
+                       << ImportStagedReturnColumn("CHKLOSS", "CHKBOX");
+    return form;
+}
+
+} // namespace
+
+const ImportForm& Import1099CAPForm()
+{
+    static const ImportForm form = make();
+    return form;
+}
+
+QStringList Warn1099CAPTin(const QList<StagedValues>& rows)
+{
+    QStringList messages;
+    if (rows.size() > 1)
+        messages.append(QStringLiteral("Duplicate TIN"));
+    auto names = [](const StagedValues& row) {
+        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
+            .toUpper();
+    };
+    for (const StagedValues& row : rows) {
+        if (names(row) != names(rows.first())) {
+            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
+            break;
+        }
+    }
+    return messages;
+}
+
+QStringList Check1099CAPDate(const StagedValues& row)
+{
+    const QString code = ImportDateCode(row.value(QStringLiteral("BOX1")), QStringLiteral("No Date"),
+                                        QStringLiteral("Incorrect Date"));
+    return code.isEmpty() ? QStringList() : QStringList{code};
+}
+
+ImportSheet ReadExcel1099CAP(const QString& path, qint64 count)
+{
+    return ReadImportSheet(Import1099CAPForm(), path, count);
+}
+
+void Copy1099CAPToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+{
+    StageImportRows(db, run, Import1099CAPForm(), rows);
+}
+
+void CleanUp1099CAPImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    CleanUpImport(db, run, Import1099CAPForm(), prefixes);
+}
+
+void Append1099CAPImport(DBObj& db, ImportRun& run)
+{
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, Import1099CAPForm());
+    AppendImportReturns(db, run, Import1099CAPForm(), recipients);
+}
+
+QString NextImportPersID1099CAP(DBObj& db, qint64 payerKey)
+{
+    return NextImportPersID(db, payerKey);
+}
+
+QString NextImportClientID1099CAP(DBObj& db, qint64 payerKey, const QString& persIdText)
+{
+    return NextImportClientID(db, Import1099CAPForm(), payerKey, persIdText);
+}
