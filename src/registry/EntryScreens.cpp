@@ -20,6 +20,8 @@
 #include "frm1095C.h"
 #include "frm5498ESA.h"
 #include "frm5498MSA.h"
+#include "frm3921.h"
+#include "frm3922.h"
 
 namespace {
 
@@ -63,6 +65,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frmW2>("W2"),
         row<frm5498ESA>("5498ESA"),
         row<frm5498MSA>("5498MSA"),
+        row<frm3921>("3921"),
+        row<frm3922>("3922"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

@@ -14,6 +14,8 @@
 #include "BoxesW2.h"
 #include "Boxes5498ESA.h"
 #include "Boxes5498MSA.h"
+#include "Boxes3921.h"
+#include "Boxes3922.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -35,6 +37,8 @@ const FormOf kForms[] = {
     &FormW2,
     &Form5498ESA,
     &Form5498MSA,
+    &Form3921,
+    &Form3922,
 };
 
 } // namespace

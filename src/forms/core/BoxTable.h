@@ -110,6 +110,12 @@ struct Box {
     // The statements store its text as they store an amount: every comma removed,
     // nothing else changed (a text box the form keeps in the amount form).
     bool StoresAsAmount = false;
+    // What leaving the box makes of its text, in place of its kind's rule (a share count
+    // without leading zeros, a line losing the characters it may not hold). Empty: the
+    // kind's rule.
+    std::function<QString(const QString&)> LeaveRule;
+    // The statements store its text without trailing blanks and with one blank appended.
+    bool StoresOneTrailingBlank = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,
