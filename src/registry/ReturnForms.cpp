@@ -16,6 +16,7 @@
 #include "Boxes5498MSA.h"
 #include "Boxes3921.h"
 #include "Boxes3922.h"
+#include "BoxesW2G.h"
 #include "ReturnForm.h"
 
 namespace {
