@@ -4,8 +4,7 @@
 // should stay within three times the bare update's. And the save of a payer with 10
 // returns beside one of a payer with 10,000: within 1.3 times of each other. The same
 // file holds as many returns of each form with a screen, and each form's save is held
-// to the same bound as the 1099-MISC's, the 5498-ESA's, 5498-SA's, 3921's and W-2G's
-// included.
+// to the same bound as the 1099-MISC's, the 5498-ESA's and 5498-SA's included.
 //
 // Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
 // UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
@@ -36,8 +35,6 @@
 #include "mod1099Q.h"
 #include "mod5498ESA.h"
 #include "mod5498MSA.h"
-#include "mod3921.h"
-#include "modW2G.h"
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
@@ -104,10 +101,6 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [5498MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, MSA_CONTRI, HSA, "
     "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', 'X', -1)",
-    "INSERT INTO [3921] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, BOX1, BOX5, FINISHED) "
-    "VALUES (?, ?, '1', ?, ?, ?, ?, '01/15/2014', '100', -1)",
-    "INSERT INTO [W2G] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, EE_SSN, E_NAME, EE_LNAME, Box1, Box4, FINISHED) "
-    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', '03/14/2015', -1)",
 };
 
 bool fill(DBObj& db)
@@ -604,62 +597,6 @@ void BM_Update5498MSA(benchmark::State& state)
     benchOneReturn(state, &Update5498MSA, Context5498MSA(payer), QStringLiteral("txtMSA"));
 }
 
-// A 3921 with both dates; the share count changed on each save.
-void BM_Update3921(benchmark::State& state)
-{
-    DBObj* found = BenchFile::instance().db();
-    if (!found) {
-        state.SkipWithError("the data file could not be filled");
-        return;
-    }
-    ReturnValues values = familyReturn();
-    values.setText(QStringLiteral("txtDate"), QStringLiteral("01/15/2014"));
-    values.setText(QStringLiteral("txtDateExercised"), QStringLiteral("06/30/2015"));
-    values.setText(QStringLiteral("txtSharePrice"), QStringLiteral("12.50"));
-    values.setText(QStringLiteral("txtFMV"), QStringLiteral("30.00"));
-    values.setText(QStringLiteral("txtNote1"), QStringLiteral("Other Corp"));
-    const UpdateContext context = Context3921(payer, 1);
-    qint64 shares = 0;
-    for (auto _ : state) {
-        values.setText(QStringLiteral("txtShares"), QString::number(++shares));
-        if (!Update3921(*found, values, context)) {
-            state.SkipWithError("Update3921 failed");
-            break;
-        }
-    }
-}
-
-// A W-2G under its own box names; the gross winnings changed on each save.
-void BM_UpdateW2G(benchmark::State& state)
-{
-    DBObj* found = BenchFile::instance().db();
-    if (!found) {
-        state.SkipWithError("the data file could not be filled");
-        return;
-    }
-    ReturnValues values;
-    values.CompanyId = QString::number(payer);
-    values.PersId = QString::number(recipient);
-    values.IdClient = QStringLiteral("1");
-    values.CurrentTin = tinOf(recipient);
-    values.TinIsSsn = true;
-    values.setText(QStringLiteral("txtFullName"), QStringLiteral("Payer 50"));
-    values.setText(QStringLiteral("txtFed_ID"), QStringLiteral("12-3400050"));
-    values.setText(QStringLiteral("txtWinnerID"), tinOf(recipient));
-    values.setText(QStringLiteral("txtWinnerLast"), QStringLiteral("Recipient 500"));
-    values.setText(QStringLiteral("txtDate"), QStringLiteral("03/14/2015"));
-    values.setText(QStringLiteral("cboWagerCode"), QStringLiteral("5 - Keno"));
-    const UpdateContext context = ContextW2G(payer, 1);
-    qint64 amount = 0;
-    for (auto _ : state) {
-        values.setText(QStringLiteral("txtAmt"), QString::number(++amount));
-        if (!UpdateW2G(*found, values, context)) {
-            state.SkipWithError("UpdateW2G failed");
-            break;
-        }
-    }
-}
-
 void BM_UpdateW2(benchmark::State& state)
 {
     DBObj* db = W2BenchFile::instance().db();
@@ -772,8 +709,6 @@ BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update5498ESA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update5498MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Update3921)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_UpdateW2G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

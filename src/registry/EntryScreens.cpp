@@ -22,7 +22,6 @@
 #include "frm5498MSA.h"
 #include "frm3921.h"
 #include "frm3922.h"
-#include "frmW2G.h"
 
 namespace {
 

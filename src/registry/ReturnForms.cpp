@@ -16,7 +16,6 @@
 #include "Boxes5498MSA.h"
 #include "Boxes3921.h"
 #include "Boxes3922.h"
-#include "BoxesW2G.h"
 #include "ReturnForm.h"
 
 namespace {

@@ -116,9 +116,6 @@ struct Box {
     std::function<QString(const QString&)> LeaveRule;
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
-    // What the statements store of its shown text, in place of its kind's stored text
-    // (the code of a chosen list entry). Empty: the kind's.
-    std::function<QString(const QString&)> StoredForm;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

@@ -9,9 +9,6 @@ void CodeListBox::showCode(const QString& code)
         m_extra.clear();
     }
     int index = findText(code, Qt::MatchFixedString);
-    // A stored code shows the entry it begins ("3" chooses "3 - Jai-alai").
-    if (index < 0 && !code.isEmpty())
-        index = findText(code + QStringLiteral(" - "), Qt::MatchStartsWith);
     if (index < 0 && !code.isEmpty()) {
         addItem(code);
         m_extra = code;

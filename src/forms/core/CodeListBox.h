@@ -14,8 +14,7 @@ class CodeListBox : public QComboBox {
 public:
     using QComboBox::QComboBox;
 
-    // Chooses the entry of that code (compared without regard to case), or else the
-    // entry that begins with the code and " - "; the empty text
+    // Chooses the entry of that code (compared without regard to case); the empty text
     // chooses the empty entry, or none when the list has none.
     void showCode(const QString& code);
 

@@ -180,10 +180,6 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!table->Def.Field(column) || form.Boxes->boxForColumn(column))
             refuse(form, QStringLiteral("an emptied column is no column or has a box: ") + column);
     }
-    for (const DerivedColumn& derived : form.UpdateDerivedColumns) {
-        if (!table->Def.Field(derived.Column) || form.Boxes->boxForColumn(derived.Column) || !derived.Value)
-            refuse(form, QStringLiteral("a derived column is no column or has a box: ") + derived.Column);
-    }
     for (const Box& box : form.Boxes->boxes()) {
         if (box.CodesTable.isEmpty() && box.CodesColumn.isEmpty())
             continue;

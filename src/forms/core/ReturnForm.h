@@ -11,7 +11,6 @@
 #include "BoxLines.h"
 #include "AmountMessages.h"
 #include "BoxTable.h"
-#include "PropagationLayout.h"
 #include "Prompter.h"
 
 class DBObj;
@@ -56,16 +55,6 @@ struct SaveCopyRules {
     bool OwnTableCopies = false;
     // While the payer TIN box is empty the save copies nothing and keeps no account-number row.
     bool NeedPayerTin = false;
-    // Copy columns of other tables that this form's save leaves alone (the table's name
-    // and the role it would copy).
-    QList<std::pair<QString, CopyRole>> LeftAlone;
-};
-
-// A column of the return table the update writes from the screen's values by the form's
-// own rule (the words of a chosen list entry beside its code).
-struct DerivedColumn {
-    QString Column;
-    std::function<QString(const ReturnValues&)> Value;
 };
 
 // The required-field lines of the check before saving, shown whole whatever is missing.
@@ -195,8 +184,6 @@ struct ReturnForm {
     // Columns of the return table that the update always writes as the empty text (a
     // line the screen does not show, such as the recipient's second name).
     QStringList UpdateEmptiesColumns;
-    // Columns the update writes from the form's rule over the screen's values.
-    QList<DerivedColumn> UpdateDerivedColumns;
     SaveCopyRules SaveCopies;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
     // The new recipient's list line (PERSON.NameList) is the TIN, three blanks and the

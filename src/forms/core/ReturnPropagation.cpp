@@ -134,7 +134,6 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
         put(result.OwnPayer, CopyRole::SavedPayerTin, form.PayerTinBox);
         result.OwnRecipientRows = true;
     }
-    result.LeftAlone = form.SaveCopies.LeftAlone;
     result.CompanyId = values.CompanyId;
     result.PersId = values.PersId;
     return result;
@@ -156,18 +155,9 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         return schema.RecipientPrefix == QLatin1String("EE_") ? QStringLiteral("Update Employee")
                                                               : QStringLiteral("Update Person");
     };
-    // The roles a table receives: the save's values less what it leaves alone there.
-    const auto reaching = [&](const TableCopyLayout& table, const QHash<CopyRole, QString>& roles) {
-        QHash<CopyRole, QString> kept = roles;
-        for (const auto& [name, role] : values.LeftAlone) {
-            if (table.Table->name().compare(name, Qt::CaseInsensitive) == 0)
-                kept.remove(role);
-        }
-        return kept;
-    };
     const auto copyRecipient = [&](const TableCopyLayout& table) {
         const SchemaTable& schema = *table.Table;
-        return runCopy(db, table, reaching(table, values.Recipient),
+        return runCopy(db, table, values.Recipient,
                        {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}},
                        recipientDescription(schema));
     };
@@ -175,9 +165,8 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
     bool allRan = true;
     // The payer's lines go only to a table where some row of the payer holds others.
     const auto copyPayer = [&](const TableCopyLayout& table) {
-        const QHash<CopyRole, QString> payer = reaching(table, values.Payer);
-        if (payerRowsDiffer(db, table, payer, *companyId))
-            allRan &= runCopy(db, table, payer, {{table.Table->PayerKeyColumn, *companyId}}, payerDescription);
+        if (payerRowsDiffer(db, table, values.Payer, *companyId))
+            allRan &= runCopy(db, table, values.Payer, {{table.Table->PayerKeyColumn, *companyId}}, payerDescription);
     };
     // The own table first: its payer lines (and what else the form keeps in its own
     // rows); its recipient columns only where the form copies them into the

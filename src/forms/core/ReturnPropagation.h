@@ -25,8 +25,6 @@ struct PropagationValues {
     // recipient's copies too.
     QHash<CopyRole, QString> OwnPayer;
     bool OwnRecipientRows = false;
-    // Copy columns of other tables this save leaves alone: the table's name and the role.
-    QList<std::pair<QString, CopyRole>> LeftAlone;
     QString CompanyId;             // payer key (numbers compared as numbers)
     QString PersId;                // recipient key
 };

@@ -14,8 +14,6 @@ bool RunStatement(DBObj& db, const BoundStatement& statement)
 
 QString StoredValue(const Box& box, const ReturnValues& values)
 {
-    if (box.StoredForm)
-        return box.StoredForm(values.text(box.Name));
     if (box.StoresAsAmount)
         return StoredAmount(values.text(box.Name));
     if (box.StoresOneTrailingBlank) {
@@ -93,10 +91,6 @@ std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, cons
     }
     for (const QString& column : form.UpdateEmptiesColumns)
         assignments.append(column + QStringLiteral(" = ''"));
-    for (const DerivedColumn& derived : form.UpdateDerivedColumns) {
-        assignments.append(derived.Column + QStringLiteral(" = ?"));
-        params.append(derived.Value(values));
-    }
     if (assignments.isEmpty())
         return std::nullopt;
     BoundStatement bound;
