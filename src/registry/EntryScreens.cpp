@@ -29,6 +29,8 @@
 #include "frm1099PATR.h"
 #include "frm1099S.h"
 #include "frm1098.h"
+#include "frm3921.h"
+#include "frm3922.h"
 
 namespace {
 
@@ -79,6 +81,8 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1098>("1098"),
         ownScreen<frm1095B>("1095B", {&Boxes1095B(), &Boxes1095B2()}),
         row<frmW2C>("W2C"),
+        row<frm3921>("3921"),
+        row<frm3922>("3922"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

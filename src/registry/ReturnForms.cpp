@@ -20,6 +20,8 @@
 #include "Boxes1099S.h"
 #include "Boxes1098.h"
 #include "BoxesW2C.h"
+#include "Boxes3921.h"
+#include "Boxes3922.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -47,6 +49,8 @@ const FormOf kForms[] = {
     &Form1099S,
     &Form1098,
     &FormW2C,
+    &Form3921,
+    &Form3922,
 };
 
 } // namespace

@@ -224,7 +224,7 @@ TEST_F(NavigatorScreensCalls, WhatNothingHandlesIsRefusedAndAnUnbuiltScreenIsSai
 
     // A form type whose screen is not built has none to clear.
     NavigatorScreens bare(db, prompter, summaries);
-    EXPECT_EQ(bare.RunScreenMember(QStringLiteral("frm3921"),
-                                   ScreenMember{ScreenMemberRole::FullClear, QStringLiteral("Clear3921")}),
+    EXPECT_EQ(bare.RunScreenMember(QStringLiteral("frm1094C"),
+                                   ScreenMember{ScreenMemberRole::FullClear, QStringLiteral("Clear1094C")}),
               ScreenCallResult::NoScreen);
 }

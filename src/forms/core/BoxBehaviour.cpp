@@ -202,6 +202,10 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
         line->setText(AccountLeft(line->text()));
         return Leave::Accepted;
     }
+    if (row->LeaveRule) {
+        line->setText(row->LeaveRule(line->text()));
+        return Leave::Accepted;
+    }
     const StateLine* stateLine = form.Lines.stateLineOf(row->Name);
     const auto accepted = [](bool taken) { return taken ? Leave::Accepted : Leave::Refused; };
     switch (row->Kind) {

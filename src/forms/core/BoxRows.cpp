@@ -1,6 +1,7 @@
 #include "BoxRows.h"
 
 #include "AmountBox.h"
+#include "TextHelpers.h"
 
 namespace BoxRows {
 
@@ -53,6 +54,49 @@ Box text(const QString& name, const QString& column, const QString& number, cons
     b.Number = number;
     b.Caption = caption;
     b.MarksChange = true;
+    return b;
+}
+
+Box returnDate(const QString& name, const QString& column, const QString& number, const QString& caption,
+         const QString& invalidText)
+{
+    Box b = text(name, column, number, caption, BoxKind::Date);
+    b.DateInvalidText = invalidText;
+    b.DateLateText = QStringLiteral("The year cannot be greater than current tax year.");
+    b.DateEarlyInformation = true;
+    b.Guard = LeaveGuard::NavigatorPayer;
+    b.WrittenAsDate = true;
+    return b;
+}
+
+QString SharesLeft(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    bool ok = false;
+    const qulonglong count = trimmed.toULongLong(&ok);
+    return ok ? QString::number(count) : text;
+}
+
+QString StrippedLineLeft(const QString& text)
+{
+    QString kept = StripSpecialChars(text);
+    kept.replace(u'"', u'\'');
+    return kept;
+}
+
+Box shares(const QString& name, const QString& column, const QString& number, const QString& caption, int maxLength)
+{
+    Box b = text(name, column, number, caption, BoxKind::Digits, maxLength);
+    b.LeaveRule = &SharesLeft;
+    return b;
+}
+
+Box strippedLine(const QString& name, const QString& column, const QString& number, const QString& caption,
+                 int maxLength)
+{
+    Box b = text(name, column, number, caption, BoxKind::Text, maxLength);
+    b.LeaveRule = &StrippedLineLeft;
+    b.StoresOneTrailingBlank = true;
     return b;
 }
 

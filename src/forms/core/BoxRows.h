@@ -31,6 +31,22 @@ Box amount(const QString& name, const QString& column, const QString& number, co
 // A text box of the return, written by the update.
 Box text(const QString& name, const QString& column, const QString& number, const QString& caption,
          BoxKind kind = BoxKind::Text, int maxLength = 0);
+// A date box of the return "mm/dd/yyyy", written only while it holds a valid date;
+// checked on leaving only while a payer is chosen on the navigator. `invalidText` is its
+// message for no date or a year before 1915 (then with the information icon).
+Box returnDate(const QString& name, const QString& column, const QString& number, const QString& caption,
+         const QString& invalidText);
+// A count of shares: digits only, shown without separators or leading zeros ("00042"
+// shows 42).
+Box shares(const QString& name, const QString& column, const QString& number, const QString& caption,
+           int maxLength = 8);
+// A free-text line that loses the characters of StripSpecialChars on leaving and shows a
+// double quote as an apostrophe; stored with one trailing blank.
+Box strippedLine(const QString& name, const QString& column, const QString& number, const QString& caption,
+                 int maxLength);
+// What leaving a share box or a stripped line makes of its text.
+QString SharesLeft(const QString& text);
+QString StrippedLineLeft(const QString& text);
 // A hidden work box with no column.
 Box work(const QString& name, BoxGroup group, int maxLength = 0);
 

@@ -113,6 +113,12 @@ struct Box {
     // Amount: the statements store its text as shown, separators included, in the stored
     // form of text (an amount the form keeps as typed).
     bool StoresAsShown = false;
+    // What leaving the box makes of its text, in place of its kind's rule (a share count
+    // without leading zeros, a line losing the characters it may not hold). Empty: the
+    // kind's rule.
+    std::function<QString(const QString&)> LeaveRule;
+    // The statements store its text without trailing blanks and with one blank appended.
+    bool StoresOneTrailingBlank = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

@@ -52,6 +52,20 @@ RequiredFieldLines DefaultRequiredFieldLines()
     return lines;
 }
 
+RequiredFieldLines NamedRequiredFieldLines(const QString& payerWord, const QString& recipientWord,
+                                           const QString& amountLine)
+{
+    RequiredFieldLines lines;
+    for (const char* item : {" name", " address 1", " city", " State", " ZIP", " phone",
+                             " Federal identification number"})
+        lines.Payer << QStringLiteral("- ") + payerWord + QString::fromLatin1(item) + QStringLiteral(" is required.");
+    for (const char* item : {" identification number", " name", " address", " city", " State", " ZIP"})
+        lines.Recipient << QStringLiteral("- ") + recipientWord + QString::fromLatin1(item)
+                               + QStringLiteral(" is required.");
+    lines.Amount = amountLine;
+    return lines;
+}
+
 QString ReturnForm::quotedTable() const
 {
     return u'[' + Table + u']';

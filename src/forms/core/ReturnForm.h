@@ -71,6 +71,10 @@ struct RequiredFieldLines {
     QString text(bool payerNameEmpty, bool amountEntered) const;
 };
 RequiredFieldLines DefaultRequiredFieldLines();
+// The same lines naming the payer and the recipient by the form's words ("Transferor",
+// "Employee"), the recipient's street as "address", and the form's amount line.
+RequiredFieldLines NamedRequiredFieldLines(const QString& payerWord, const QString& recipientWord,
+                                           const QString& amountLine);
 
 // Everything the shared screen and record module need of one form type. A form's
 // folder states the part that is its own (box table, lines, roles that differ from the

@@ -18,6 +18,12 @@ QString StoredValue(const Box& box, const ReturnValues& values)
         return StoredAmount(values.text(box.Name));
     if (box.StoresAsShown)
         return StoredBoxText(BoxKind::Text, values.text(box.Name));
+    if (box.StoresOneTrailingBlank) {
+        QString text = values.text(box.Name);
+        while (text.endsWith(u' '))
+            text.chop(1);
+        return StoredBoxText(box.Kind, text + u' ');
+    }
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 

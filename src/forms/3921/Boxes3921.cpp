@@ -1,0 +1,102 @@
+#include "Boxes3921.h"
+
+#include "BoxRows.h"
+#include "mod1096.h"
+#include "mod3921.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// The transferor's and employee's blocks, captioned as the paper form captions them.
+QList<Box> partyBoxes()
+{
+    QList<Box> boxes = payerFamily();
+    for (Box& box : boxes) {
+        if (box.Name == u"txtFedID")
+            box.Caption = QStringLiteral("TRANSFEROR'S Federal ID no. ");
+    }
+    QList<Box> employee = recipientFamily();
+    for (Box& box : employee) {
+        if (box.Name == u"txt_EE_SSN")
+            box.Caption = QStringLiteral("EMPLOYEE'S identification no. ");
+        else if (box.Name == u"txt_EE_Address")
+            box.Caption = QStringLiteral("Street address (including apt. no.)");
+        else if (box.Name == u"txt_EE_CSZ")
+            box.Caption = QStringLiteral("City or town, state or province, country, and ZIP or foreign postal code ");
+    }
+    return boxes + employee;
+}
+
+// Box 6: four lines of the other corporation's name, address and EIN.
+Box note(int line)
+{
+    const QString n = QString::number(line);
+    return strippedLine(QStringLiteral("txtNote") + n, QStringLiteral("BOX6_") + n,
+                        line == 1 ? QStringLiteral("6") : QString(),
+                        line == 1 ? QStringLiteral("If other than TRANSFEROR, name, address, and EIN of corporation "
+                                                   "whose stock is being transferred ")
+                                  : QString(),
+                        40);
+}
+
+} // namespace
+
+const BoxTable& Boxes3921()
+{
+    static const BoxTable table(QStringLiteral("3921"), [] {
+        QList<Box> boxes = flagsFamily() + partyBoxes();
+        Box acct = account();
+        acct.Caption = QStringLiteral("Account number  (see instructions)");
+        Box price = amount(QStringLiteral("txtSharePrice"), QStringLiteral("BOX3"), QStringLiteral("3"),
+                           QStringLiteral("Exercise price per share"), false);
+        Box value = amount(QStringLiteral("txtFMV"), QStringLiteral("BOX4"), QStringLiteral("4"),
+                           QStringLiteral("Fair market value per share on exercise date"), false);
+        boxes << acct
+              << returnDate(QStringLiteral("txtDate"), QStringLiteral("BOX1"), QStringLiteral("1"),
+                      QStringLiteral("Date option granted "),
+                      QStringLiteral("Please enter a valid date in Box 1 - XX/XX/XXXX."))
+              << returnDate(QStringLiteral("txtDateExercised"), QStringLiteral("BOX2"), QStringLiteral("2"),
+                      QStringLiteral("Date option exercised "),
+                      QStringLiteral("Please enter a valid date in Box 2 - XX/XX/XXXX."))
+              << price << value
+              << shares(QStringLiteral("txtShares"), QStringLiteral("BOX5"), QStringLiteral("5"),
+                        QStringLiteral("No. of shares transferred "))
+              << note(1) << note(2) << note(3) << note(4);
+        return boxes;
+    }(), workFamily(BoxGroup::Payer));
+    return table;
+}
+
+const ReturnForm& Form3921()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("3921");
+        f.Boxes = &Boxes3921();
+        f.Finished = FinishedRule::Predicate;
+        f.FinishedTest = &Finished3921;
+        f.FlagReset = PersonFlagReset::LoneReturn;
+        f.TransactionColumn = QStringLiteral("BOX1");
+        f.RequiredFields = NamedRequiredFieldLines(QStringLiteral("Transferor"), QStringLiteral("Employee"),
+                                                   QStringLiteral("- Please enter amounts in Box 3 and 4."));
+        f.AmountEnteredTest = &AmountFlag3921;
+        f.NoAmountText = QStringLiteral("Please enter amounts in Box 3 and 4.");
+        f.ChecksMoveFocus = false;
+        f.CrossChecks = &CrossChecks3921;
+        f.UpdateRequires = {f.PayerNameBox, f.TinBox};
+        f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
+        f.UnquotedBoxes = {QStringLiteral("txtNote1"), QStringLiteral("txtNote2"), QStringLiteral("txtNote3"),
+                           QStringLiteral("txtNote4")};
+        f.ShowsTinKind = true;
+        f.NameListThreeBlanks = true;
+        f.CorrectionNotice = false;
+        f.NoticeStays = true;
+        f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
+        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+        };
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}

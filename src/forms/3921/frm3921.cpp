@@ -1,0 +1,146 @@
+#include "frm3921.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "Boxes3921.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm3921::frm3921(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form3921(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtDate, &txtDateExercised, &txtSharePrice, &txtFMV, &txtShares, &txtNote1,
+        &txtNote2, &txtNote3, &txtNote4, &txtCompanyID, &txtPersID, &lblIDClient, &txtIndex, &txtTransIndex,
+        &txtCity, &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtDate", "txtDateExercised", "txtSharePrice", "txtFMV", "txtShares", "txtNote1",
+        "txtNote2", "txtNote3", "txtNote4", "txtCompanyID", "txtPersID", "lblIDClient", "txtIndex", "txtTransIndex",
+        "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 3921 --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm3921::~frm3921() = default;
+
+void frm3921::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected})
+        small->setMaximumWidth(28);
+    for (QLineEdit* centred : {txtDate, txtDateExercised, txtShares, txtVoid, txtCorrected})
+        centred->setAlignment(Qt::AlignCenter);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID"), true));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-2129")));
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Transferor block, Boxes 1 and 2, the title.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "TRANSFEROR'S name, street address, city or town, state or province, country, and ZIP or foreign postal "
+        "code."), payerBox), 1, 0, 2, 1);
+    grid->addWidget(cell(*this, "txtDate"), 1, 1);
+    grid->addWidget(cell(*this, "txtDateExercised"), 2, 1);
+    auto* title = new QVBoxLayout;
+    title->addWidget(lblFormYear);
+    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    title->addWidget(ink(this, QStringLiteral("3921"), true, 14.25));
+    title->addWidget(ink(this, QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b)"), true));
+    grid->addLayout(title, 1, 2, 2, 1);
+
+    // TINs, Boxes 3 and 4.
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    tins->addWidget(chkSSN);
+    tins->addWidget(cell(*this, "txt_EE_SSN"), 1);
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(cell(*this, "txtSharePrice"), 3, 1);
+    grid->addWidget(cell(*this, "txtFMV"), 3, 2);
+
+    // Employee's name, Box 5.
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txt_EE_FName, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txt_EE_LName, 4);
+    nameRow->addWidget(txtSuffix, 1);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::framed(this, QStringLiteral("EMPLOYEE'S name"), nameBox));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 4, 0);
+    grid->addWidget(cell(*this, "txtShares"), 4, 1, 1, 2);
+
+    // Address, city line and account; Box 6 beside them.
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+    auto* noteBox = new QWidget(this);
+    auto* noteLines = new QVBoxLayout(noteBox);
+    noteLines->setContentsMargins(0, 0, 0, 0);
+    noteLines->setSpacing(0);
+    for (QLineEdit* line : {txtNote2, txtNote3, txtNote4})
+        noteLines->addWidget(line);
+    auto* box6 = new QVBoxLayout;
+    box6->addWidget(cell(*this, "txtNote1"));
+    box6->addWidget(noteBox);
+    grid->addLayout(box6, 5, 1, 3, 2);
+    grid->addWidget(lblSSNMessage, 8, 0);
+
+    auto* footer = new QHBoxLayout;
+    footer->addWidget(ink(this, QStringLiteral("Form")));
+    footer->addWidget(ink(this, QStringLiteral("3921"), true));
+    footer->addStretch();
+    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
+    grid->addLayout(footer, 9, 0, 1, 3);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addWidget(cmdCompPrint);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}
