@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "EfileSubmission.h"
 #include "EfileWorkTables.h"
 #include "OpenDataFile.h"
 
@@ -32,7 +33,7 @@ protected:
                         {"P_NAME", "Acme"}, {"P_NAME2", ""}, {"P_ADDRLN1", "old street"}, {"P_PHONE", "(555) 123-4567"},
                         {"R_SSN", "123-45-6789"}, {"R_FNAME", "John"}, {"R_MNAME", ""}, {"R_LNAME", "Doe"},
                         {"R_SUFFIX", ""}, {"R_NAME2", ""}, {"ACCT_NO", "A1"}, {"TIN_2", "X"}, {"FATCA", ""},
-                        {"DIR_SALES", ""}, {"RENTS", "100.00"}, {"CORRECTED", ""}, {"EFILE", "N"}, {"FINISHED", -1}};
+                        {"DIR_SALES", ""}, {"RENTS", "100.00"}, {"CORRECTED", ""}, {"EFILE", "N"}, {"FINISHED", -1}, {"VOID", ""}};
         for (auto it = extra.begin(); it != extra.end(); ++it)
             row.insert(it.key(), it.value());
         insertRow("1099MISC", row);
@@ -138,4 +139,40 @@ TEST_F(EfileCollectionTest, DroppingTheWorkTablesAndRebuildingTheStateCodes)
     EXPECT_EQ(count("IRS_Postal", "length(StateCode) = 2 AND StateCode GLOB '[A-Z]*'"), 0);
     EXPECT_EQ(count("IRS_Postal", "State IN ('AK', 'NY', 'WY', 'MP')"), 0);
     EXPECT_TRUE(db.TableExists("EfileLog"));
+}
+
+TEST_F(EfileCollectionTest, ASubmissionsDataPartCollectsEachPayerAndRebuildsBothTransmittals)
+{
+    addMisc(5, 3, "1", {{"RENTS", "100.00"}, {"FEDTX_WH", "10"}});
+    addMisc(5, 4, "1", {{"RENTS", "50.00"}, {"FINISHED", 0}});
+    addMisc(6, 1, "1", {{"RENTS", "7.00"}, {"P_NAME", "Other"}});
+    // A stale paper summary of payer 5 that the paper builder must replace.
+    insertRow("1096", {{"COMPFEDID", 5}, {"1099MISC", "X"}, {"FILING", "P"}, {"TOTALAMT", "999.00"}});
+    exec("INSERT INTO IRS_1099MISC (pname, PersID, COMPFEDID) VALUES ('left from before', 9, 9)");
+    EfileSelection selection;
+    selection.Payers = {5, 6};
+    const std::optional<int> rows = PrepareEfileData(db, misc, selection);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(*rows, 2);
+    EXPECT_EQ(efileMarks(), (QStringList{"5/3/1:Y", "5/4/1:N", "6/1/1:Y"}));
+    EXPECT_EQ(this->rows("SELECT COMPFEDID, FILING, TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE [1099MISC] = 'X' "
+                         "ORDER BY COMPFEDID, FILING"),
+              (QList<QVariantList>{{5, "E", 1, "100.00", "10.00"}, {6, "E", 1, "7.00", "0.00"}}));
+    EXPECT_EQ(count("Temp1096"), 0);
+    for (const QVariantList& row : this->rows("SELECT * FROM SQLErrors"))
+        ADD_FAILURE() << QVariant(row).toStringList().join('|').toStdString();
+}
+
+TEST_F(EfileCollectionTest, AFailingStepRollsTheWholeDataPartBack)
+{
+    addMisc(5, 3, "1");
+    addMisc(6, 1, "1");
+    exec("INSERT INTO IRS_1099MISC (pname, PersID, COMPFEDID) VALUES ('left from before', 9, 9)");
+    exec("DROP TABLE Temp1096");   // the totals of the first payer fail
+    EfileSelection selection;
+    selection.Payers = {5, 6};
+    EXPECT_FALSE(PrepareEfileData(db, misc, selection).has_value());
+    EXPECT_EQ(efileMarks(), (QStringList{"5/3/1:N", "6/1/1:N"}));
+    EXPECT_EQ(rows("SELECT pname FROM IRS_1099MISC"), (QList<QVariantList>{{"left from before"}}));
+    EXPECT_EQ(count("1096"), 0);
 }
