@@ -62,7 +62,7 @@ void EfileCollection::yield()
         m_processEvents();
 }
 
-bool EfileCollection::CollectEfileData(const EfileForm& form, const EfileScope& scope)
+bool EfileCollection::ClearPlaceholders(const EfileForm& form)
 {
     for (const QString& column : form.PlaceholderColumns) {
         const QString c = bracket(column);
@@ -71,7 +71,12 @@ bool EfileCollection::CollectEfileData(const EfileForm& form, const EfileScope& 
             return false;
         yield();
     }
-    return CollectEfileRow(form, scope) && SetEfiled(form, scope);
+    return true;
+}
+
+bool EfileCollection::CollectEfileData(const EfileForm& form, const EfileScope& scope)
+{
+    return ClearPlaceholders(form) && CollectEfileRow(form, scope) && SetEfiled(form, scope);
 }
 
 QString EfileCollection::workScope(const EfileForm& form, const EfileScope& scope, QVariantList& params) const
@@ -81,6 +86,10 @@ QString EfileCollection::workScope(const EfileForm& form, const EfileScope& scop
     if (scope.SinglePayer) {
         condition += QStringLiteral(" AND ") + form.WorkTable + QStringLiteral(".PersID = ?");
         params.append(scope.RecipientId);
+    }
+    if (scope.FirstRow > 0) {
+        condition += QStringLiteral(" AND ") + form.WorkTable + QStringLiteral(".rowid >= ?");
+        params.append(scope.FirstRow);
     }
     return condition;
 }
@@ -112,30 +121,41 @@ bool EfileCollection::CollectEfileRow(const EfileForm& form, const EfileScope& s
 bool EfileCollection::updateRecipients(const EfileForm& form, const EfileScope& scope)
 {
     const QString w = form.WorkTable;
-    const QString match = QStringLiteral(" FROM PERSON WHERE PERSON.COMPANYID = %1.COMPFEDID AND PERSON.PERSID = %1.PersID")
-                              .arg(w);
+    const QString label = QStringLiteral("Update Recipient Info");
+    // The payer's recipients, keyed by their number, so each work row finds its own in
+    // one look-up however many payers share recipient numbers.
+    if (!run(QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS EfileRecipient (PersID INTEGER PRIMARY KEY, ADDRESS1, "
+                            "ADDRESS2, CITY, STATE, COUNTRYCODE, POSTALCODE, ZIP, NAME2, PHONE)"),
+             {}, label)
+        || !run(QStringLiteral("DELETE FROM temp.EfileRecipient"), {}, label)
+        || !run(QStringLiteral("INSERT OR IGNORE INTO temp.EfileRecipient SELECT PersID, ADDRESS1, ADDRESS2, CITY, "
+                               "STATE, COUNTRYCODE, POSTALCODE, ZIP, NAME2, PHONE FROM PERSON WHERE COMPANYID = ? "
+                               "AND PersID IS NOT NULL"),
+                {scope.PayerId}, label))
+        return false;
+    const QString match = QStringLiteral(" FROM temp.EfileRecipient p WHERE p.PersID = %1.PersID").arg(w);
     QVariantList params;
     const QString where = workScope(form, scope, params);
-    const QString label = QStringLiteral("Update Recipient Info");
-    QString phone = form.W2 ? QStringLiteral(", rphone") : QString();
-    QString phoneSource = form.W2 ? QStringLiteral(", PERSON.PHONE") : QString();
+    const QString phone = form.W2 ? QStringLiteral(", rphone") : QString();
+    const QString phoneSource = form.W2 ? QStringLiteral(", p.PHONE") : QString();
     if (!run(QStringLiteral("UPDATE %1 SET (raddress1, raddress2, rcity, rstate, rcountry, rzip%2) = "
-                            "(SELECT PERSON.ADDRESS1, PERSON.ADDRESS2, PERSON.CITY, PERSON.STATE, "
-                            "PERSON.COUNTRYCODE, PERSON.POSTALCODE%3%4) WHERE %5 AND EXISTS (SELECT 1%4)")
+                            "(SELECT p.ADDRESS1, p.ADDRESS2, p.CITY, p.STATE, p.COUNTRYCODE, p.POSTALCODE%3%4) "
+                            "WHERE %5 AND EXISTS (SELECT 1%4)")
                  .arg(w, phone, phoneSource, match, where),
              params, label))
         return false;
     if (form.SecondNameLine && !form.W2) {
-        if (!run(QStringLiteral("UPDATE %1 SET rname1 = (SELECT PERSON.NAME2%2) WHERE %3 "
-                                "AND EXISTS (SELECT 1%2 AND PERSON.NAME2 <> '')")
+        if (!run(QStringLiteral("UPDATE %1 SET rname1 = (SELECT p.NAME2%2) WHERE %3 "
+                                "AND EXISTS (SELECT 1%2 AND p.NAME2 <> '')")
                      .arg(w, match, where),
                  params, label))
             return false;
     }
-    return run(QStringLiteral("UPDATE %1 SET rzip = (SELECT PERSON.ZIP%2) WHERE %3 AND %1.rzip = '' "
+    return run(QStringLiteral("UPDATE %1 SET rzip = (SELECT p.ZIP%2) WHERE %3 AND %1.rzip = '' "
                               "AND EXISTS (SELECT 1%2)")
                    .arg(w, match, where),
-               params, label);
+               params, label)
+        && run(QStringLiteral("DELETE FROM temp.EfileRecipient"), {}, label);
 }
 
 bool EfileCollection::UpdateEfilePayerInfo(const EfileForm& form, const EfileScope& scope)
@@ -149,27 +169,30 @@ bool EfileCollection::UpdateEfilePayer(const EfileForm& form, const EfileScope& 
 {
     const QString w = form.WorkTable;
     status(QStringLiteral("Update Payer's info..."));
+    // Rows before the payer's first one were completed with their own payer.
+    const QString rows = scope.FirstRow > 0 ? QStringLiteral(" AND rowid >= ?") : QString();
+    const QVariantList rowParams = scope.FirstRow > 0 ? QVariantList{scope.FirstRow} : QVariantList{};
     QString phone = form.W2 ? QStringLiteral(", pphone") : QString();
     QString phoneSource = form.W2 ? QStringLiteral(", COMPANY.TELEPHONE") : QString();
     if (!run(QStringLiteral("UPDATE %1 SET (paddress1, paddress2, pcity, pstate, pzip%2) = "
                             "(SELECT COMPANY.ADDRESS1, COMPANY.ADDRESS2, COMPANY.CITY, COMPANY.STATE, COMPANY.ZIP%3 "
                             "FROM COMPANY WHERE COMPANY.COMPANYID = %1.COMPFEDID) "
-                            "WHERE %1.COMPFEDID = ? AND EXISTS (SELECT 1 FROM COMPANY WHERE COMPANY.COMPANYID = %1.COMPFEDID)")
-                 .arg(w, phone, phoneSource),
-             {scope.PayerId}, QStringLiteral("Update Payer Info")))
+                            "WHERE %1.COMPFEDID = ?%4 AND EXISTS (SELECT 1 FROM COMPANY WHERE COMPANY.COMPANYID = %1.COMPFEDID)")
+                 .arg(w, phone, phoneSource, rows),
+             QVariantList{scope.PayerId} + rowParams, QStringLiteral("Update Payer Info")))
         return false;
     // Phones as digits and hyphens: "(555) 123-4567" becomes "555-123-4567". A second
     // pass over rows done before changes nothing.
-    if (!run(QStringLiteral("UPDATE %1 SET pphone = %2, rphone = %3, FormType = ?")
-                 .arg(w, cleanPhone(QStringLiteral("pphone")), cleanPhone(QStringLiteral("rphone"))),
-             {form.FormTypeText}, QStringLiteral("Update Payer Phones")))
+    if (!run(QStringLiteral("UPDATE %1 SET pphone = %2, rphone = %3, FormType = ? WHERE 1 = 1%4")
+                 .arg(w, cleanPhone(QStringLiteral("pphone")), cleanPhone(QStringLiteral("rphone")), rows),
+             QVariantList{form.FormTypeText} + rowParams, QStringLiteral("Update Payer Phones")))
         return false;
     if (form.W2 && !updateW2Kinds(form, scope))
         return false;
-    if (!run(QStringLiteral("UPDATE %1 SET rfin = ' ' WHERE rfin = 'APPLIED FOR'").arg(w), {},
+    if (!run(QStringLiteral("UPDATE %1 SET rfin = ' ' WHERE rfin = 'APPLIED FOR'%2").arg(w, rows), rowParams,
              QStringLiteral("Update %1 TIN").arg(form.W2 ? QStringLiteral("SSA_W2") : w)))
         return false;
-    const bool ok = SetEfileBits(form);
+    const bool ok = SetEfileBits(form, scope.FirstRow);
     yield();
     return ok;
 }
@@ -198,13 +221,16 @@ bool EfileCollection::updateW2Kinds(const EfileForm& form, const EfileScope& sco
                {payerKind, employerKind, scope.PayerId}, QStringLiteral("Update Payer Info"));
 }
 
-bool EfileCollection::SetEfileBits(const EfileForm& form)
+bool EfileCollection::SetEfileBits(const EfileForm& form, qint64 firstRow)
 {
+    const QString rows = firstRow > 0 ? QStringLiteral(" AND rowid >= ?") : QString();
+    const QVariantList params = firstRow > 0 ? QVariantList{firstRow} : QVariantList{};
     for (const QString& column : form.BitColumns) {
         const QString label = QStringLiteral("Update %1 %2 info").arg(form.WorkTable, column);
         const QString c = bracket(column);
-        if (!run(QStringLiteral("UPDATE %1 SET %2 = 'TRUE' WHERE %2 = 'X'").arg(form.WorkTable, c), {}, label)
-            || !run(QStringLiteral("UPDATE %1 SET %2 = 'FALSE' WHERE %2 = ''").arg(form.WorkTable, c), {}, label))
+        if (!run(QStringLiteral("UPDATE %1 SET %2 = 'TRUE' WHERE %2 = 'X'%3").arg(form.WorkTable, c, rows), params, label)
+            || !run(QStringLiteral("UPDATE %1 SET %2 = 'FALSE' WHERE %2 = ''%3").arg(form.WorkTable, c, rows), params,
+                    label))
             return false;
     }
     return true;

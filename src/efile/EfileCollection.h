@@ -15,6 +15,9 @@ struct EfileScope {
     bool SinglePayer = false;
     qint64 RecipientId = 0;    // PERSID; single-payer mode only
     QString ReturnId;          // ID_CLIENT, compared as text; single-payer mode only
+    // The first work row of this payer's collection (rowid); the completing steps pass
+    // over rows before it, which they finished already. 0: the whole table.
+    qint64 FirstRow = 0;
 };
 
 // Copies returns into a form type's e-file work table, completes the work rows and
@@ -29,13 +32,15 @@ public:
     // Empties the "ZZZ" name placeholders, copies the returns in scope that are
     // finished, uncorrected and not yet e-filed, and marks exactly those e-filed.
     bool CollectEfileData(const EfileForm& form, const EfileScope& scope);
+    // The "ZZZ" clean-up alone, over every return of the form type.
+    bool ClearPlaceholders(const EfileForm& form);
     // Completes the payer's work rows from COMPANY, cleans the phones, blanks "APPLIED
     // FOR" TINs, writes the form type and turns check marks into TRUE and FALSE.
     bool UpdateEfilePayerInfo(const EfileForm& form, const EfileScope& scope);
 
     bool CollectEfileRow(const EfileForm& form, const EfileScope& scope);
     bool UpdateEfilePayer(const EfileForm& form, const EfileScope& scope);
-    bool SetEfileBits(const EfileForm& form);
+    bool SetEfileBits(const EfileForm& form, qint64 firstRow = 0);
     // EFILE 'Y' on the returns the collect step takes in that scope.
     bool SetEfiled(const EfileForm& form, const EfileScope& scope);
     // EFILE 'N' on every return in scope (the one return, or all of the payer's).

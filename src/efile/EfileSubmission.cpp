@@ -7,6 +7,21 @@
 #include "mod1096.h"
 #include "modW3.h"
 
+namespace {
+
+// The rowid the next work row gets.
+std::optional<qint64> nextRow(DBObj& db, const EfileForm& form)
+{
+    RecordSet last;
+    if (!db.OpenSnap(last, QStringLiteral("SELECT ifnull(max(rowid), 0) + 1 FROM ") + form.WorkTable))
+        return std::nullopt;
+    const qint64 row = last.IsEOF() ? 1 : last.Value(0).toLongLong();
+    db.CloseDyn(last);
+    return row;
+}
+
+} // namespace
+
 bool RebuildEfileTotals(DBObj& db, const EfileForm& form, qint64 payerId,
                         const std::function<void(const QString&)>& status)
 {
@@ -30,17 +45,26 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
         Transaction tx(db);
         if (db.Execute(QStringLiteral("DELETE FROM ") + form.WorkTable, {}, QStringLiteral("Clear off Efile table")) != 0)
             return std::nullopt;
+        // The placeholder clean-up covers every return of the form type: once is enough.
+        if (!collection.ClearPlaceholders(form))
+            return std::nullopt;
         for (const qint64 payer : selection.Payers) {
             show(form.W2 ? QStringLiteral("Collecting W-2 data...") : QStringLiteral("Creating tax records..."));
+            const std::optional<qint64> firstRow = nextRow(db, form);
+            if (!firstRow)
+                return std::nullopt;
             if (selection.SinglePayer) {
                 for (const auto& chosen : selection.Returns) {
-                    if (!collection.CollectEfileData(form, EfileScope{payer, true, chosen.first, chosen.second.trimmed()}))
+                    const EfileScope scope{payer, true, chosen.first, chosen.second.trimmed(), *firstRow};
+                    if (!collection.CollectEfileRow(form, scope) || !collection.SetEfiled(form, scope))
                         return std::nullopt;
                 }
-            } else if (!collection.CollectEfileData(form, EfileScope{payer, false, 0, {}})) {
-                return std::nullopt;
+            } else {
+                const EfileScope scope{payer, false, 0, {}, *firstRow};
+                if (!collection.CollectEfileRow(form, scope) || !collection.SetEfiled(form, scope))
+                    return std::nullopt;
             }
-            if (!collection.UpdateEfilePayerInfo(form, EfileScope{payer, selection.SinglePayer, 0, {}}))
+            if (!collection.UpdateEfilePayerInfo(form, EfileScope{payer, false, 0, {}, *firstRow}))
                 return std::nullopt;
             show(QString());
             if (!RebuildEfileTotals(db, form, payer, status))
