@@ -176,3 +176,92 @@ TEST_F(EfileCollectionTest, AFailingStepRollsTheWholeDataPartBack)
     EXPECT_EQ(rows("SELECT pname FROM IRS_1099MISC"), (QList<QVariantList>{{"left from before"}}));
     EXPECT_EQ(count("1096"), 0);
 }
+
+namespace {
+
+QString asText(const QList<QVariantList>& table)
+{
+    QStringList lines;
+    for (const QVariantList& row : table) {
+        QStringList cells;
+        for (const QVariant& cell : row)
+            cells.append(cell.isNull() ? QStringLiteral("<null>") : QLatin1Char('[') + cell.toString() + QLatin1Char(']'));
+        lines.append(cells.join(QLatin1Char(' ')));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+struct MemberCase {
+    const char* key;
+    QVariantMap returnColumns;            // beyond the keys and the eligibility marks
+    const char* workColumns;              // read back from the work row
+    QVariantList expected;
+};
+
+} // namespace
+
+TEST_F(EfileCollectionTest, EachMemberMapsItsOwnColumnsAndMarks)
+{
+    const QList<MemberCase> cases = {
+        {"1098", {{"INSURANCE", "120.00"}, {"DESC1", "Taxes"}, {"DESC2", "not carried"}}, "FormType, f4",
+         {"1098", "120.00 Taxes"}},
+        {"1098T", {{"TUITION", "900"}, {"METHOD2006", "X"}, {"HALFTIME", ""}}, "FormType, rname1, f1, f3_bit, f8_bit",
+         {"1098-T", "John ", "900", "TRUE", "FALSE"}},
+        {"1099B", {{"BOX1B", "03/15/2015"}, {"BOX13", "5"}, {"BOX2_1", "X"}, {"TIN_2", ""}},
+         "FormType, f1b_date, F13, f2a_bit, r2notice", {"1099-B", "03/15/2015", "5", "TRUE", "FALSE"}},
+        {"1099C", {{"C_NAME", "Bank"}, {"C_NAME2", ""}, {"D_SSN", "APPLIED FOR"}, {"D_FNAME", "Ann"}, {"D_MNAME", "B"},
+                   {"DESC1", "Loan"}, {"DESC2", ""}, {"YESCHK", "X"}},
+         "FormType, pname, rfin, rname1, f4, f5_bit", {"1099-C", "Bank ", " ", "Doe Family Trust", "Loan ", "TRUE"}},
+        {"1099DIV", {{"ORD_DIV", "10"}, {"STATE", "CO"}, {"STATE2", "NY"}, {"FATCA", "X"}},
+         "FormType, f1a, f12a, rfatca", {"1099-DIV", "10", "CO", "TRUE"}},
+        {"1099INT", {{"P_RTN", "123456789"}, {"TAX_EXEMPT_BOND", "7"}, {"STATE", "CO"}},
+         "FormType, prtn, f13, f15a", {"1099-INT", "123456789", "7", "CO"}},
+        {"1099R", {{"TXT10_2", "12"}, {"TXTSTATE_2", "NY"}, {"TXT8PERCENT", "50"}, {"TXTIRA", "X"}},
+         "FormType, f12b, f13b, F8b, f7b_bit", {"1099-R", "12", "NY", "50", "TRUE"}},
+        {"1099S", {{"TXT_NOTE1", "12 Elm St"}, {"TXT_NOTE2", ""}, {"TXT_NOTE3", ""}, {"TXT_NOTE4", ""}, {"CHKBOX4", ""}},
+         "FormType, f3, f4_bit", {"1099-S", "12 Elm St   ", "FALSE"}},
+    };
+    EfileCollection collection(db);
+    for (const MemberCase& c : cases) {
+        const EfileForm* form = EfileFormByKey(QString::fromLatin1(c.key));
+        ASSERT_NE(form, nullptr) << c.key;
+        QVariantMap row{{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"CORRECTED", ""}, {"EFILE", "N"},
+                        {"FINISHED", -1}, {"VOID", ""}};
+        if (form->Key != QLatin1String("1099C"))
+            row.insert({{"P_NAME", "Acme"}, {"P_NAME2", ""}, {"R_FNAME", "John"}, {"R_MNAME", ""}, {"R_LNAME", "Doe"}});
+        row.insert(c.returnColumns);
+        insertRow(form->Key, row);
+        ASSERT_TRUE(collection.CollectEfileData(*form, EfileScope{5, false, 0, {}})) << c.key;
+        ASSERT_TRUE(collection.UpdateEfilePayerInfo(*form, EfileScope{5, false, 0, {}})) << c.key;
+        EXPECT_EQ(asText(rows(QStringLiteral("SELECT %1 FROM %2").arg(QString::fromLatin1(c.workColumns), form->WorkTable))),
+                  asText({c.expected}))
+            << c.key;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT EFILE FROM [%1]").arg(form->Key)).toString(), "Y") << c.key;
+    }
+}
+
+TEST_F(EfileCollectionTest, AW2TakesOnlyFinishedYearsAndItsKindLettersFromTheW3)
+{
+    const EfileForm& w2 = *EfileFormByKey(QStringLiteral("W2"));
+    const QVariantMap base{{"COMPFEDID", 5}, {"PERSID", 3}, {"EFILE", "N"}, {"YEAR", "X"}, {"E_NAME", "Acme"},
+                           {"E_NAME2", "Inc"}, {"EE_SSN", "APPLIED FOR"}, {"EE_FNAME", "Jo"}, {"EE_MNAME", ""},
+                           {"STAT_EE", "X"}, {"RET_PLN", ""}, {"SICKPAY", "Y"}};
+    QVariantMap done = base;
+    done.insert("ID_CLIENT", "1");
+    insertRow("W2", done);
+    QVariantMap open = base;
+    open.insert({{"ID_CLIENT", "2"}, {"YEAR", ""}});
+    insertRow("W2", open);
+    insertRow("W3", {{"COMPFEDID", 5}, {"941_CHKBX", ""}, {"942_CHKBX", "X"}, {"MDGVT_CHKBX", "X"},
+                     {"StateNon501c", "X"}, {"FederalGovt", "X"}});
+    exec("UPDATE COMPANY SET TELEPHONE = '(555) 123 4567' WHERE COMPANYID = 5");
+    EfileCollection collection(db);
+    ASSERT_TRUE(collection.CollectEfileData(w2, EfileScope{5, false, 0, {}}));
+    ASSERT_TRUE(collection.UpdateEfilePayerInfo(w2, EfileScope{5, false, 0, {}}));
+    EXPECT_EQ(asText(rows("SELECT FormType, pname, pcity, pphone, rfin, rzip, f13a_bit, f13b_bit, f13c_bit, payerkind, "
+                          "employerkind, IsTerminated FROM SSA_W2")),
+              asText({{"W-2", "Acme Inc", "Springfield", "555-1234567", " ", "73301", "TRUE", "FALSE", "Y", "H", "S",
+                       "FALSE"}}));
+    EXPECT_EQ(rows("SELECT ID_CLIENT, EFILE FROM W2 ORDER BY ID_CLIENT"),
+              (QList<QVariantList>{{"1", "Y"}, {"2", "N"}}));
+}
