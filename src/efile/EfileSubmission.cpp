@@ -83,6 +83,31 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
     }
 }
 
+bool ResetEfiledSelection(DBObj& db, const EfileForm& form, const EfileSelection& selection,
+                          const std::function<void(const QString&)>& status)
+{
+    EfileCollection collection(db);
+    try {
+        Transaction tx(db);
+        for (const qint64 payer : selection.Payers) {
+            if (selection.SinglePayer) {
+                for (const auto& chosen : selection.Returns) {
+                    if (!collection.ResetEfiled(form, EfileScope{payer, true, chosen.first, chosen.second.trimmed()}))
+                        return false;
+                }
+            } else if (!collection.ResetEfiled(form, EfileScope{payer, false, 0, {}})) {
+                return false;
+            }
+            if (!SetPayerFiled(db, payer, form.Key, false) || !RebuildEfileTotals(db, form, payer, status))
+                return false;
+        }
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
 bool SetPayerFiled(DBObj& db, qint64 payerId, const QString& formKey, bool filed)
 {
     return db.Execute(QStringLiteral("UPDATE EfileLog SET Filed = ? WHERE CompanyID = ? AND TaxForm = ?"),

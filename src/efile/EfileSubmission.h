@@ -28,6 +28,13 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
                                     const std::function<void(const QString&)>& status = {},
                                     const std::function<void()>& processEvents = {});
 
+// Takes e-filed returns back, as one unit of work: multiple-payer mode, every return of
+// each payer; single-payer mode, the chosen returns of the one payer. Each payer's Filed
+// mark is cleared and its e-file and paper totals rebuilt. False, with nothing changed,
+// when a step failed.
+bool ResetEfiledSelection(DBObj& db, const EfileForm& form, const EfileSelection& selection,
+                          const std::function<void(const QString&)>& status = {});
+
 // Rebuilds the payer's e-file totals of the form type, then its paper totals.
 bool RebuildEfileTotals(DBObj& db, const EfileForm& form, qint64 payerId,
                         const std::function<void(const QString&)>& status = {});

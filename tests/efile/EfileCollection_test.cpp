@@ -265,3 +265,29 @@ TEST_F(EfileCollectionTest, AW2TakesOnlyFinishedYearsAndItsKindLettersFromTheW3)
     EXPECT_EQ(rows("SELECT ID_CLIENT, EFILE FROM W2 ORDER BY ID_CLIENT"),
               (QList<QVariantList>{{"1", "Y"}, {"2", "N"}}));
 }
+
+TEST_F(EfileCollectionTest, ResettingAPayerMovesItsReturnsBackToPaperAndClearsItsFiledMark)
+{
+    addMisc(5, 3, "1", {{"RENTS", "100.00"}});
+    addMisc(5, 4, "1", {{"RENTS", "20.00"}});
+    EfileSelection all;
+    all.Payers = {5};
+    ASSERT_TRUE(PrepareEfileData(db, misc, all).has_value());
+    insertRow("EfileLog", {{"CompanyID", 5}, {"TaxForm", "1099MISC"}, {"Filed", -1}});
+    ASSERT_TRUE(SetPayerFiled(db, 5, "1099MISC", true));
+
+    EfileSelection one;
+    one.SinglePayer = true;
+    one.Payers = {5};
+    one.Returns = {{4, QStringLiteral(" 1")}};
+    ASSERT_TRUE(ResetEfiledSelection(db, misc, one));
+    EXPECT_EQ(efileMarks(), (QStringList{"5/3/1:Y", "5/4/1:N"}));
+    EXPECT_EQ(asText(rows("SELECT FILING, TOTCOUNT, TOTALAMT FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
+              asText({{"E", 1, "100.00"}, {"P", 1, "20.00"}}));
+    EXPECT_EQ(scalar("SELECT Filed FROM EfileLog WHERE CompanyID = 5").toInt(), 0);
+
+    ASSERT_TRUE(ResetEfiledSelection(db, misc, all));
+    EXPECT_EQ(efileMarks(), (QStringList{"5/3/1:N", "5/4/1:N"}));
+    EXPECT_EQ(asText(rows("SELECT FILING, TOTCOUNT, TOTALAMT FROM [1096] WHERE COMPFEDID = 5")),
+              asText({{"P", 2, "120.00"}}));
+}
