@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // The running processes and the starting of other programs. Programs are started
 // with an argument list, never through a shell.
 class Processes {
@@ -18,6 +20,11 @@ public:
     // waits without a limit. The window does not repaint while it waits.
     virtual int runAndWait(const QString& program, const QStringList& arguments,
                            int timeoutMs) = 0;
+    // As runAndWait, with the program's standard output written to outputFile (made
+    // anew), and `paint` called every few milliseconds while it runs, so the window keeps
+    // painting. Its exit code, or -1 (not started, crashed, timed out and killed).
+    virtual int runToFile(const QString& program, const QStringList& arguments, const QString& outputFile,
+                          int timeoutMs, const std::function<void()>& paint) = 0;
 
     // Whether a process with this executable base name runs; letter case is ignored.
     bool IsProcessRunning(const QString& baseName) const;

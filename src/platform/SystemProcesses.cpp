@@ -1,5 +1,7 @@
 #include "SystemProcesses.h"
 
+#include <QElapsedTimer>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -77,6 +79,38 @@ int SystemProcesses::runAndWait(const QString& program, const QStringList& argum
         process.kill();
         process.waitForFinished(-1);
         return -1;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    return process.exitCode();
+}
+
+int SystemProcesses::runToFile(const QString& program, const QStringList& arguments, const QString& outputFile,
+                               int timeoutMs, const std::function<void()>& paint)
+{
+    if (program.isEmpty())
+        return -1;
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setStandardOutputFile(outputFile, QIODevice::Truncate);
+    process.setStandardErrorFile(QProcess::nullDevice());
+    process.start();
+    if (!process.waitForStarted(-1))
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(50)) {
+        if (process.state() == QProcess::NotRunning)
+            break;
+        if (timeoutMs >= 0 && clock.elapsed() > timeoutMs) {
+            process.kill();
+            process.waitForFinished(-1);
+            return -1;
+        }
+        if (paint)
+            paint();
     }
     if (process.exitStatus() != QProcess::NormalExit)
         return -1;

@@ -10,4 +10,6 @@ public:
     bool start(const QString& program, const QStringList& arguments) override;
     int runAndWait(const QString& program, const QStringList& arguments,
                    int timeoutMs) override;
+    int runToFile(const QString& program, const QStringList& arguments, const QString& outputFile,
+                  int timeoutMs, const std::function<void()>& paint) override;
 };

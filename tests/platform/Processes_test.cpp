@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 namespace {
 
 QString tool(const char* name)
@@ -69,6 +71,25 @@ TEST(Processes, RunAndWaitReportsExitCodesAndFailures)
     clock.start();
     EXPECT_EQ(processes.runAndWait(tool("sleep"), {QStringLiteral("30")}, 200), -1);
     EXPECT_LT(clock.elapsed(), 10000);
+}
+
+TEST(Processes, RunToFileWritesTheOutputAndKeepsPaintingUntilTheEndOrTheTimeOut)
+{
+    SystemProcesses processes;
+    QTemporaryDir dir;
+    const QString log = dir.filePath(QStringLiteral("Upload_Log.txt"));
+    int paints = 0;
+    const auto paint = [&paints] { ++paints; };
+    const QString sh = tool("sh");
+    EXPECT_EQ(processes.runToFile(sh, {QStringLiteral("-c"), QStringLiteral("sleep 0.2; echo 'Result = 1'; exit 2")},
+                                  log, 10000, paint),
+              2);
+    QFile file(log);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Result = 1\n"));
+    EXPECT_GT(paints, 0);
+    EXPECT_EQ(processes.runToFile(tool("sleep"), {QStringLiteral("30")}, log, 200, paint), -1);
+    EXPECT_EQ(processes.runToFile(dir.filePath(QStringLiteral("missing")), {}, log, 200, paint), -1);
 }
 
 TEST(Processes, FakeAnswersFromItsScript)

@@ -14,7 +14,8 @@ QList<SchemaTable> allTables()
     Add1099TablesLToS(tables);
     Add1098And5498Tables(tables);
     AddHealthTables(tables);
-    AddPrintTables(tables);   // last: print tables mirror the tables above
+    AddPrintTables(tables);   // print tables mirror the tables above
+    AddEfileWorkTables(tables);
     return tables;
 }
 

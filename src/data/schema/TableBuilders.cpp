@@ -200,6 +200,56 @@ bool CreatePrint1095C2(DBObj& db, const SchemaRegistry& registry)
     return buildQuietly(db, registry, QStringLiteral("Print1095C2"));
 }
 
+bool CreateIRS1098(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1098"));
+}
+
+bool CreateIRS1098T(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1098T"));
+}
+
+bool CreateIRS1099B(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099B"));
+}
+
+bool CreateIRS1099C(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099C"));
+}
+
+bool CreateIRS1099DIV(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099DIV"));
+}
+
+bool CreateIRS1099INT(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099INT"));
+}
+
+bool CreateIRS1099MISC(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099MISC"));
+}
+
+bool CreateIRS1099R(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099R"));
+}
+
+bool CreateIRS1099S(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("IRS_1099S"));
+}
+
+bool CreateSSAW2(DBObj& db, const SchemaRegistry& registry)
+{
+    return buildQuietly(db, registry, QStringLiteral("SSA_W2"));
+}
+
 bool CreateTempW3(DBObj& db)
 {
     return db.BuildTable(tempW3CreatorDef());

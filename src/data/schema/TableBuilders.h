@@ -32,6 +32,17 @@ bool Create1095B2(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::in
 bool CreatePrint1095B2(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
 bool Create1095C2(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
 bool CreatePrint1095C2(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+// The e-file work tables; false also when the table is there already (its rows stay).
+bool CreateIRS1098(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1098T(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099B(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099C(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099DIV(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099INT(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099MISC(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099R(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateIRS1099S(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
+bool CreateSSAW2(DBObj& db, const SchemaRegistry& registry = SchemaRegistry::instance());
 
 // Untrapped creators of the transmittal work tables and the W-2 print table. They
 // build their own short column sets, not the working layouts the registry holds (and

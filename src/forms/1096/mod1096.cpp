@@ -298,13 +298,13 @@ bool Format1096Totals(DBObj& db)
     return true;
 }
 
-bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey)
+bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey, const QString& filing)
 {
     if (!Find1096Rule(formKey))
         return false;
     return db.Execute(QStringLiteral("DELETE FROM [1096] WHERE COMPFEDID = ? AND [1096].") + Bracketed(formKey)
-                          + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
-                      {payerKey}, QStringLiteral("Delete 1096 record"))
+                          + QStringLiteral(" = 'X' AND [1096].FILING = ?"),
+                      {payerKey, filing}, QStringLiteral("Delete 1096 record"))
            == 0;
 }
 
@@ -317,7 +317,7 @@ bool Create1096Record(DBObj& db)
            == 0;
 }
 
-bool Update1096FromTemp(DBObj& db, const QString& formKey)
+bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing)
 {
     if (!Find1096Rule(formKey))
         return false;
@@ -329,13 +329,13 @@ bool Update1096FromTemp(DBObj& db, const QString& formKey)
                            + QStringLiteral(" FROM Temp1096 WHERE Temp1096.COMPFEDID = [1096].COMPFEDID LIMIT 1)"));
     return db.Execute(QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", "))
                           + QStringLiteral(" WHERE COMPFEDID IN (SELECT COMPFEDID FROM Temp1096) AND [1096].")
-                          + Bracketed(formKey) + QStringLiteral(" = 'X' AND [1096].FILING = 'P'"),
-                      {}, QStringLiteral("Update 1096"))
+                          + Bracketed(formKey) + QStringLiteral(" = 'X' AND [1096].FILING = ?"),
+                      {filing}, QStringLiteral("Update 1096"))
            == 0;
 }
 
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
-                              const std::function<void(const QString&)>& status)
+                              const std::function<void(const QString&)>& status, const QString& filing)
 {
     auto show = [&](const QString& text) {
         if (status)
@@ -354,7 +354,7 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
             tx.commit();
             return payerKey ? Build1096Result::NoRule : Build1096Result::NoPayer;
         }
-        if (!Fill1096Temp(db, *payerKey, *rule) || !Format1096Totals(db))
+        if (!Fill1096Temp(db, *payerKey, *rule, filing) || !Format1096Totals(db))
             return Build1096Result::Failed;
 
         SqlStatement tempProbe = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT 1 FROM Temp1096 LIMIT 1"));
@@ -362,22 +362,22 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
         tempProbe.Finalize();
         SqlStatement paperProbe = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT 1 FROM [1096] WHERE COMPFEDID = ? AND ") + Bracketed(formKey)
-                                  + QStringLiteral(" = 'X' AND FILING = 'P' LIMIT 1"));
-        paperProbe.Bind({*payerKey});
+                                  + QStringLiteral(" = 'X' AND FILING = ? LIMIT 1"));
+        paperProbe.Bind({*payerKey, filing});
         const bool kept = paperProbe.Step();
         paperProbe.Finalize();
 
         bool done = true;
         if (totalled && kept) {
             show(QStringLiteral("Update 1096 info"));
-            done = Update1096FromTemp(db, formKey);
+            done = Update1096FromTemp(db, formKey, filing);
             result = Build1096Result::Updated;
         } else if (totalled) {
             show(QStringLiteral("Create 1096 info"));
             done = Create1096Record(db);
             result = Build1096Result::Created;
         } else if (kept) {
-            done = Delete1096Record(db, *payerKey, formKey);
+            done = Delete1096Record(db, *payerKey, formKey, filing);
             result = Build1096Result::Deleted;
         }
         show(QString());

@@ -53,8 +53,10 @@ enum class Build1096Result {
 // it receives the empty text. Temp1096 is empty before and after. A total too large to
 // hold writes nothing: Failed, and the message (MsgTotalTooLarge, through the database
 // object's Prompter).
+// `filing` "E" rebuilds the e-file row (FILING 'E') from the e-filed returns the same way.
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
-                              const std::function<void(const QString&)>& status = {});
+                              const std::function<void(const QString&)>& status = {},
+                              const QString& filing = QStringLiteral("P"));
 
 // The steps of BuildTemp1096, for the other builders that share the rule.
 // Fill1096Temp: the payer's totals row of the form type into Temp1096 (FILING `filing`,
@@ -67,9 +69,9 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
 // Format1096Totals: every Temp1096 row's TotalAmt and FEDTAX as two-decimal text (an
 // amount too large to read throws DbError 6, Overflow).
 bool Format1096Totals(DBObj& db);
-bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey);
+bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey, const QString& filing = QStringLiteral("P"));
 bool Create1096Record(DBObj& db);
-bool Update1096FromTemp(DBObj& db, const QString& formKey);
+bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing = QStringLiteral("P"));
 
 // One entry of the navigator's lists while the 1096 screen is open.
 struct Payee1096Entry {

@@ -22,3 +22,11 @@ int FakeProcesses::runAndWait(const QString& program, const QStringList& argumen
         onRun(launched.last());
     return exitCodes.isEmpty() ? 0 : exitCodes.dequeue();
 }
+
+int FakeProcesses::runToFile(const QString& program, const QStringList& arguments, const QString&, int timeoutMs,
+                             const std::function<void()>& paint)
+{
+    if (paint)
+        paint();
+    return runAndWait(program, arguments, timeoutMs);
+}

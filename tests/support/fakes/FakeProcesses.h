@@ -22,6 +22,9 @@ public:
     bool start(const QString& program, const QStringList& arguments) override;
     int runAndWait(const QString& program, const QStringList& arguments,
                    int timeoutMs) override;
+    // Recorded as a waited-for run; answers the next queued exit code.
+    int runToFile(const QString& program, const QStringList& arguments, const QString& outputFile, int timeoutMs,
+                  const std::function<void()>& paint) override;
 
     QStringList running;            // the base names runningBaseNames() answers
     bool startSucceeds = true;      // the answer of start()

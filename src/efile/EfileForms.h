@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+
+// What the e-file collection needs to know of one form type that can be e-filed: its
+// tables, how a return row becomes a work row, and which work columns hold check marks.
+struct EfileForm {
+    QString Key;           // "1099MISC": the form key, also the return table's name
+    QString Name;          // "1099-MISC": the form choice's text and the file name
+    QString WorkTable;     // "IRS_1099MISC"
+    QString FormTypeText;  // what the payer step writes into FormType
+    QString MarkLabel;     // "99MISC": the tail of the e-filed flag's statement labels
+    // Return-table name columns whose "ZZZ" placeholder is emptied before a collection.
+    QStringList PlaceholderColumns;
+    // Work column and the SQL expression over the return table that fills it, in the
+    // insert's order. Expressions use the return table's own column names.
+    QList<QPair<QString, QString>> Columns;
+    // Check-mark columns of the work table, in the order the bit step converts them.
+    QStringList BitColumns;
+    bool SecondNameLine = true;   // rname1 takes PERSON.NAME2 when one is recorded
+    bool TestsCorrected = true;   // only uncorrected returns are e-filed (not the W-2)
+    bool W2 = false;              // the W-2: SSA_W2, kind letters and the payer's city line
+
+    // The condition on the return table that selects the returns a collection takes:
+    // finished, not corrected, not yet e-filed.
+    QString eligibleCondition() const;
+};
+
+// The ten form types of the e-file screen, in the order of its form choice.
+const QList<EfileForm>& EfileForms();
+// By form key ("1099MISC") or form name ("1099-MISC"); null when none.
+const EfileForm* EfileFormByKey(const QString& key);
+const EfileForm* EfileFormByName(const QString& name);
