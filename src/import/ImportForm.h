@@ -108,6 +108,20 @@ struct ImportForm {
     QString returnTable() const { return QLatin1Char('[') + tableName + QLatin1Char(']'); }
 };
 
+// Builders of descriptor rows.
+ImportColumn ImportTextColumn(const char* field, int width, bool quote = false);
+ImportColumn ImportAmountColumn(const char* field);   // commas out, first 15, not trimmed
+ReturnColumn ImportPayerColumn(const char* column, ReturnColumn::Source source);
+ReturnColumn ImportStagedColumn(const char* column, const char* field,
+                                ReturnColumn::Source source = ReturnColumn::Source::Staged);
+
+// Sheet columns A to P that every 1099 workbook starts with: the recipient's names,
+// TIN, address, telephone and account number.
+QList<ImportColumn> ImportRecipientSheetColumns();
+// The return columns every 1099 return starts with: the payer's key, TIN, names,
+// address and telephone, then the recipient's TIN, names, address lines and ACCT_NO.
+QList<ReturnColumn> ImportPayerAndRecipientReturnColumns();
+
 // Every form that can be imported from a spreadsheet, by form code (compared exactly);
 // null for the others.
 const ImportForm* FindImportForm(const QString& formCode);

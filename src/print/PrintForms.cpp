@@ -277,10 +277,10 @@ QList<PrintForm> buildForms()
     esa.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
     esa.quotedTextColumns = words("R_NAME2");
     forms.append(esa);
-    PrintForm msa = informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two);
-    msa.quotedColumns = esa.quotedColumns;
-    msa.quotedTextColumns = esa.quotedTextColumns;
-    forms.append(msa);
+    PrintForm msa5498 = informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two);
+    msa5498.quotedColumns = esa.quotedColumns;
+    msa5498.quotedTextColumns = esa.quotedTextColumns;
+    forms.append(msa5498);
     return forms;
 }
 
