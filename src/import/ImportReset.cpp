@@ -13,6 +13,20 @@
 
 namespace {
 
+// A payer's tax data: every return, return line and transmittal the registry keys by
+// the payer.
+QList<const SchemaTable*> payerTaxTables()
+{
+    QList<const SchemaTable*> tables;
+    for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+        const bool taxData = table.Kind == TableKind::Return || table.Kind == TableKind::Continuation
+            || table.Kind == TableKind::Transmittal;
+        if (taxData && table.PayerKeyColumn == QLatin1String("COMPFEDID"))
+            tables.append(&table);
+    }
+    return tables;
+}
+
 const QString kResetTaxFiles = QStringLiteral("Reset Tax Files");
 const QString kResetPerson = QStringLiteral("Reset PERSON TABLE");
 
@@ -20,7 +34,7 @@ const QString kResetPerson = QStringLiteral("Reset PERSON TABLE");
 // otherwise hang on the keys the next returns are numbered with.
 void deleteContinuations(DBObj& db, const QString& formKey, qint64 payerKey)
 {
-    for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::PayerTaxData)) {
+    for (const SchemaTable* table : payerTaxTables()) {
         if (table->Kind == TableKind::Continuation && table->FormKey == formKey)
             ImportExec(db, QStringLiteral("DELETE FROM %1 WHERE COMPFEDID = ?").arg(Bracket(table->name())), {payerKey},
                        kResetTaxFiles);
@@ -43,7 +57,7 @@ QString ImportResetQuestion(const ImportFormType& type)
 
 void DeletePayerTaxData(DBObj& db, qint64 payerKey)
 {
-    for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::PayerTaxData))
+    for (const SchemaTable* table : payerTaxTables())
         ImportExec(db, QStringLiteral("DELETE FROM %1 WHERE COMPFEDID = ?").arg(Bracket(table->name())), {payerKey},
                    QStringLiteral("Reset Tax file"));
 }

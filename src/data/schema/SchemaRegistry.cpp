@@ -15,13 +15,6 @@ QList<SchemaTable> allTables()
     Add1098And5498Tables(tables);
     AddHealthTables(tables);
     AddPrintTables(tables);   // last: print tables mirror the tables above
-    // A payer's tax data: every return, return line and transmittal keyed by the payer.
-    for (SchemaTable& table : tables) {
-        const bool taxData = table.Kind == TableKind::Return || table.Kind == TableKind::Continuation
-            || table.Kind == TableKind::Transmittal;
-        if (taxData && table.PayerKeyColumn == QLatin1String("COMPFEDID"))
-            table.Uses |= TableUse::PayerTaxData;
-    }
     return tables;
 }
 
