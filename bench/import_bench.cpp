@@ -4,6 +4,10 @@
 // same 100,000 rows into [1099DIV] in one transaction: the import's median should stay
 // within twice the bare insert's.
 //
+// The same for a 1099-INT import from the reader's rows and a 1099-MISC import from a
+// 100,000-line comma-separated text file (read, staged by position, cleaned, saved),
+// each beside a bare prepared insert of its rows into its return table.
+//
 // The .xlsx reader on the 100,000-row workbook beside libxlsxwriter writing the same
 // workbook: the two medians are reported side by side.
 
@@ -18,6 +22,11 @@
 #include "DataFileMaker.h"
 #include "EinPrefixSet.h"
 #include "Import1099DIV.h"
+#include "Import1099INT.h"
+#include "Import1099MISC.h"
+#include "ImportCleanUp.h"
+#include "ImportStatements.h"
+#include "TextImport.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
 #include "Prompter.h"
@@ -123,10 +132,10 @@ private:
     bool m_ready = false;
 };
 
-void emptyPayer(DBObj& db)
+void emptyPayer(DBObj& db, const QString& returnTable = QStringLiteral("[1099DIV]"))
 {
     Transaction tx(db);
-    db.Execute(QStringLiteral("DELETE FROM [1099DIV]"), QStringLiteral("bench"));
+    db.Execute(QStringLiteral("DELETE FROM ") + returnTable, QStringLiteral("bench"));
     db.Execute(QStringLiteral("DELETE FROM PERSON"), QStringLiteral("bench"));
     db.Execute(QStringLiteral("DELETE FROM CONTROLID"), QStringLiteral("bench"));
     db.Execute(QStringLiteral("DELETE FROM TempPayeeErr"), QStringLiteral("bench"));
@@ -201,6 +210,159 @@ void BM_BareInsert1099DIV(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareInsert1099DIV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A form's sheet rows: the recipients of the 1099-DIV rows, an amount in each amount box.
+QList<QStringList> formRows(const ImportForm& form)
+{
+    const QList<ImportColumn>& div = Import1099DIVForm().columns;
+    QList<QStringList> list;
+    list.reserve(kRows);
+    for (const QStringList& source : sheetRows()) {
+        QStringList row;
+        for (const ImportColumn& column : form.columns) {
+            int at = -1;
+            for (int c = 0; c < 16; ++c)
+                at = div[c].field == column.field ? c : at;
+            if (at >= 0)
+                row.append(source[at]);
+            else if (form.amountFields.contains(column.field))
+                row.append(QStringLiteral("1,234.5"));
+            else
+                row.append(QString());
+        }
+        list.append(row);
+    }
+    return list;
+}
+
+// A bare prepared insert of the rows into the form's return table, one transaction.
+void bareInsert(DBObj& db, const ImportForm& form, const QList<QStringList>& rows)
+{
+    QStringList columns;
+    QList<int> fieldAt;   // the sheet column of each return column, -1 for a payer value
+    for (const ReturnColumn& column : form.returnColumns) {
+        columns.append(Bracket(column.column));
+        int at = -1;
+        for (int c = 0; c < form.columns.size(); ++c)
+            at = form.columns[c].field == column.field ? c : at;
+        fieldAt.append(at);
+    }
+    columns << "PERSID" << "ID_CLIENT" << "FINISHED" << "VOID" << "CORRECTED" << "YEAR";
+    const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                            .arg(form.returnTable(), columns.join(", "), QStringList(columns.size(), "?").join(", "));
+    Transaction tx(db);
+    SqlStatement insert = SqlStatement::Prepare(db.GetDBHandle(), sql);
+    int i = 0;
+    for (const QStringList& row : rows) {
+        QVariantList values;
+        for (int at : fieldAt)
+            values << (at >= 0 ? QVariant(row[at]) : QVariant(QStringLiteral("Acme")));
+        values[0] = 1;
+        values << (i++ % kRecipients) + 1 << QStringLiteral("1") << -1 << QString() << QString() << QString();
+        insert.Reset();
+        insert.Bind(values);
+        insert.Run();
+    }
+    insert.Finalize();
+    tx.commit();
+}
+
+void BM_Import1099INT(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList> rows = formRows(Import1099INTForm());
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db, QStringLiteral("[1099INT]"));
+        ImportRun run;
+        run.payer = *LoadImportPayer(*db, 1);
+        run.formCode = QStringLiteral("1099INT");
+        state.ResumeTiming();
+        const ImportOutcome outcome = RunImport(*db, run, Import1099INTForm(), rows, prefixes);
+        if (outcome.result != ImportResult::Imported || run.total != kRows) {
+            state.SkipWithError("the import failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_Import1099INT)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_BareInsert1099INT(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList> rows = formRows(Import1099INTForm());
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db, QStringLiteral("[1099INT]"));
+        state.ResumeTiming();
+        bareInsert(*db, Import1099INTForm(), rows);
+    }
+}
+BENCHMARK(BM_BareInsert1099INT)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_ImportText1099MISC(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const ImportForm& form = Import1099MISCForm();
+    QByteArray file;
+    for (const QStringList& row : formRows(form)) {
+        QStringList quoted;
+        for (const QString& value : row)
+            quoted.append(value.contains(QLatin1Char(',')) ? QString(value).remove(QLatin1Char(',')) : value);
+        file += quoted.join(QLatin1Char(',')).toUtf8() + "\r\n";
+    }
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db, QStringLiteral("[1099MISC]"));
+        ImportRun run;
+        run.payer = *LoadImportPayer(*db, 1);
+        run.formCode = form.formCode;
+        state.ResumeTiming();
+        Transaction tx(*db);
+        StageTextRecords(*db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(file), {}));
+        ImportExec(*db, QStringLiteral("UPDATE y151099MISC SET COMPFEDID = 1"), {}, QStringLiteral("bench"));
+        CleanUpImport(*db, run, form, prefixes);
+        SaveImportedTax(*db, run, form);
+        ImportExec(*db, QStringLiteral("DELETE FROM y151099MISC"), {}, QStringLiteral("bench"));
+        tx.commit();
+        if (run.total != kRows) {
+            state.SkipWithError("the import failed");
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ImportText1099MISC)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_BareInsert1099MISC(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList> rows = formRows(Import1099MISCForm());
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db, QStringLiteral("[1099MISC]"));
+        state.ResumeTiming();
+        bareInsert(*db, Import1099MISCForm(), rows);
+    }
+}
+BENCHMARK(BM_BareInsert1099MISC)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 QString writeWorkbook(const QString& path)
 {

@@ -8,46 +8,27 @@
 
 namespace {
 
-ImportColumn text(const char* field, int width, bool quote = false)
-{
-    return ImportColumn{QString::fromLatin1(field), width, true, quote, false};
-}
-
-ImportColumn amount(const char* field)
-{
-    return ImportColumn{QString::fromLatin1(field), 15, false, false, true};
-}
-
-ReturnColumn payer(const char* column, ReturnColumn::Source source)
-{
-    return ReturnColumn{QString::fromLatin1(column), source, QString()};
-}
-
-ReturnColumn staged(const char* column, const char* field, ReturnColumn::Source source = ReturnColumn::Source::Staged)
-{
-    return ReturnColumn{QString::fromLatin1(column), source, QString::fromLatin1(field)};
-}
-
 ImportForm make()
 {
     using S = ReturnColumn::Source;
+    const auto text = [](const char* field, int width, bool quote = false) { return ImportSheetColumn(field, width, quote); };
+    const auto amount = ImportAmountColumn;
+    const auto staged = [](const char* column, const char* field, S source = S::Staged) {
+        return ImportStagedColumn(column, field, source);
+    };
     ImportForm form;
     form.caption = QStringLiteral("1099-DIV");
     form.formCode = QStringLiteral("1099DIV");
     form.tableName = QStringLiteral("1099DIV");
     form.worksheet = QStringLiteral("y151099DIV");
     form.firstDataRow = 10;
-    form.columns = {
-        text("FIRSTNAME", 50, true), text("MIDNAME", 1),     text("LASTNAME", 50, true), text("SUFFIX", 3),
-        text("NAME2", 50, true),     text("TIN", 20),        text("ADDR_LN1", 40, true), text("ADDR_LN2", 40, true),
-        text("CITY", 40, true),      text("STATE", 2),       text("ZIP", 10),            text("PROVINCE", 23),
-        text("POSTALCODE", 10),      text("COUNTRYCODE", 2), text("PHONE", 15),          text("ACCOUNT_NO", 20),
-        text("FATCA", 1),            text("TIN_2", 1),       amount("BOX1A"),            amount("BOX1B"),
-        amount("BOX2A"),             amount("BOX2B"),        amount("BOX2C"),            amount("BOX2D"),
-        amount("BOX3"),              amount("BOX4"),         amount("BOX5"),             amount("BOX6"),
-        text("BOX7", 16, true),      amount("BOX8"),         amount("BOX9"),             amount("BOX10"),
-        amount("BOX11"),             text("BOX12_1", 2),     text("BOX13_1", 15),        amount("BOX14_1"),
-        text("BOX12_2", 2),          text("BOX13_2", 15),    amount("BOX14_2"),
+    form.columns = ImportQuotedRecipientSheetColumns();
+    form.columns += {
+        text("FATCA", 1),       text("TIN_2", 1),    amount("BOX1A"),      amount("BOX1B"),  amount("BOX2A"),
+        amount("BOX2B"),        amount("BOX2C"),     amount("BOX2D"),      amount("BOX3"),   amount("BOX4"),
+        amount("BOX5"),         amount("BOX6"),      text("BOX7", 16, true), amount("BOX8"), amount("BOX9"),
+        amount("BOX10"),        amount("BOX11"),     text("BOX12_1", 2),   text("BOX13_1", 15), amount("BOX14_1"),
+        text("BOX12_2", 2),     text("BOX13_2", 15), amount("BOX14_2"),
     };
     form.amountFields = QStringList{"BOX1A", "BOX1B", "BOX2A", "BOX2B", "BOX2C", "BOX2D", "BOX3",    "BOX4",
                                     "BOX5",  "BOX6",  "BOX8",  "BOX9",  "BOX10", "BOX11", "BOX14_1", "BOX14_2"};
@@ -58,24 +39,8 @@ ImportForm make()
         {QStringLiteral("NeedBox1A"), QStringLiteral("Amount required in Box 1a (Total Ordinary Dividends)")},
         {QStringLiteral("NotEqual"), QStringLiteral("Amounts in Boxes 2b+2c+2d must be less than the amount in Box 2a")},
     };
-    form.returnColumns = {
-        payer("COMPFEDID", S::PayerKey),
-        payer("FEDERALID", S::PayerTin),
-        payer("P_NAME", S::PayerName1),
-        payer("P_NAME2", S::PayerName2),
-        payer("P_ADDRLN1", S::PayerAddress1),
-        payer("P_ADDRLN2", S::PayerAddress2),
-        payer("P_CSZ", S::PayerCityLine),
-        payer("P_PHONE", S::PayerPhone),
-        staged("R_SSN", "TIN"),
-        staged("R_FNAME", "FIRSTNAME", S::StagedQuoted),
-        staged("R_MNAME", "MIDNAME", S::StagedTrimmed),
-        staged("R_LNAME", "LASTNAME", S::StagedQuoted),
-        staged("R_SUFFIX", "SUFFIX", S::StagedTrimmed),
-        staged("R_NAME2", "NAME2", S::StagedQuoted),
-        payer("R_ADDR", S::RecipientAddress),
-        payer("R_CSZ", S::RecipientCityLine),
-        staged("ACCT_NO", "ACCOUNT_NO", S::StagedNoApostrophes),
+    form.returnColumns = ImportPayerAndRecipientReturnColumns();
+    form.returnColumns += {
         staged("FATCA", "FATCA"),
         staged("TIN_2", "TIN_2"),
         staged("ORD_DIV", "BOX1A"),

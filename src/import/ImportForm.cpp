@@ -1,6 +1,8 @@
 #include "ImportForm.h"
 
 #include "Import1099DIV.h"
+#include "Import1099INT.h"
+#include "Import1099MISC.h"
 #include "modAppend1099C.h"
 #include "modAppend1099CAP.h"
 #include "modAppend1099G.h"
@@ -10,6 +12,8 @@ const QList<const ImportForm*>& ImportForms()
 {
     static const QList<const ImportForm*> forms = {
         &Import1099DIVForm(),
+        &Import1099INTForm(),
+        &Import1099MISCForm(),
         &Import1099CForm(),
         &Import1099CAPForm(),
         &Import1099GForm(),
@@ -96,4 +100,62 @@ const ImportForm* FindImportForm(const QString& formCode)
             return form;
     }
     return nullptr;
+}
+
+ImportColumn ImportSheetColumn(const char* field, int width, bool quote)
+{
+    return ImportColumn{QString::fromLatin1(field), width, true, quote, false};
+}
+
+ImportColumn ImportPlainAmountColumn(const char* field)
+{
+    return ImportColumn{QString::fromLatin1(field), 15, false, false, true};
+}
+
+ReturnColumn ImportPayerColumn(const char* column, ReturnColumn::Source source)
+{
+    return ReturnColumn{QString::fromLatin1(column), source, QString()};
+}
+
+ReturnColumn ImportStagedColumn(const char* column, const char* field, ReturnColumn::Source source)
+{
+    return ReturnColumn{QString::fromLatin1(column), source, QString::fromLatin1(field)};
+}
+
+QList<ImportColumn> ImportQuotedRecipientSheetColumns()
+{
+    return {
+        ImportSheetColumn("FIRSTNAME", 50, true), ImportSheetColumn("MIDNAME", 1),
+        ImportSheetColumn("LASTNAME", 50, true),  ImportSheetColumn("SUFFIX", 3),
+        ImportSheetColumn("NAME2", 50, true),     ImportSheetColumn("TIN", 20),
+        ImportSheetColumn("ADDR_LN1", 40, true),  ImportSheetColumn("ADDR_LN2", 40, true),
+        ImportSheetColumn("CITY", 40, true),      ImportSheetColumn("STATE", 2),
+        ImportSheetColumn("ZIP", 10),             ImportSheetColumn("PROVINCE", 23),
+        ImportSheetColumn("POSTALCODE", 10),      ImportSheetColumn("COUNTRYCODE", 2),
+        ImportSheetColumn("PHONE", 15),           ImportSheetColumn("ACCOUNT_NO", 20),
+    };
+}
+
+QList<ReturnColumn> ImportPayerAndRecipientReturnColumns()
+{
+    using S = ReturnColumn::Source;
+    return {
+        ImportPayerColumn("COMPFEDID", S::PayerKey),
+        ImportPayerColumn("FEDERALID", S::PayerTin),
+        ImportPayerColumn("P_NAME", S::PayerName1),
+        ImportPayerColumn("P_NAME2", S::PayerName2),
+        ImportPayerColumn("P_ADDRLN1", S::PayerAddress1),
+        ImportPayerColumn("P_ADDRLN2", S::PayerAddress2),
+        ImportPayerColumn("P_CSZ", S::PayerCityLine),
+        ImportPayerColumn("P_PHONE", S::PayerPhone),
+        ImportStagedColumn("R_SSN", "TIN"),
+        ImportStagedColumn("R_FNAME", "FIRSTNAME", S::StagedQuoted),
+        ImportStagedColumn("R_MNAME", "MIDNAME", S::StagedTrimmed),
+        ImportStagedColumn("R_LNAME", "LASTNAME", S::StagedQuoted),
+        ImportStagedColumn("R_SUFFIX", "SUFFIX", S::StagedTrimmed),
+        ImportStagedColumn("R_NAME2", "NAME2", S::StagedQuoted),
+        ImportPayerColumn("R_ADDR", S::RecipientAddress),
+        ImportPayerColumn("R_CSZ", S::RecipientCityLine),
+        ImportStagedColumn("ACCT_NO", "ACCOUNT_NO", S::StagedNoApostrophes),
+    };
 }

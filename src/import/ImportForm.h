@@ -147,6 +147,19 @@ ReturnRecipientColumns ImportRecipientColumnsWithPrefix(const QString& prefix);
 QList<ReturnColumn> ImportPartyReturnColumns(const QString& payerPrefix, const QString& recipientPrefix);
 ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
                                       ReturnColumn::Source source = ReturnColumn::Source::Staged);
+// Builders of the descriptor rows the 1099-INT and 1099-MISC imports use: a sheet text
+// column quoted only when asked, an amount column kept unquoted, the payer's and staged
+// return columns.
+ImportColumn ImportSheetColumn(const char* field, int width, bool quote = false);
+ImportColumn ImportPlainAmountColumn(const char* field);   // commas out, first 15, not trimmed
+ReturnColumn ImportPayerColumn(const char* column, ReturnColumn::Source source);
+ReturnColumn ImportStagedColumn(const char* column, const char* field,
+                                ReturnColumn::Source source = ReturnColumn::Source::Staged);
+// Sheet columns A to P with the names and address lines quoted.
+QList<ImportColumn> ImportQuotedRecipientSheetColumns();
+// The return columns every 1099 return starts with: the payer's key, TIN, names,
+// address and telephone, then the recipient's TIN, names, address lines and ACCT_NO.
+QList<ReturnColumn> ImportPayerAndRecipientReturnColumns();
 
 // Every form that can be imported from a spreadsheet, by form code (compared exactly);
 // null for the others.

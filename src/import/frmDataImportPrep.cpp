@@ -5,6 +5,7 @@
 #include "ImportFormTypes.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportReset.h"
 #include "PayerScreenQueries.h"
 
 #include "AppPath.h"
@@ -139,6 +140,8 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     connect(cboCompany->lineEdit(), &QLineEdit::returnPressed, this, &frmDataImportPrep::cboCompany_Click);
     connect(cboTaxForm, &QComboBox::currentIndexChanged, this, &frmDataImportPrep::cboTaxForm_Click);
     connect(cmdImport, &QPushButton::clicked, this, &frmDataImportPrep::cmdImport_Click);
+    connect(cmdDBReset, &QPushButton::clicked, this, &frmDataImportPrep::cmdDBReset_Click);
+    connect(cmdTemplate, &QPushButton::clicked, this, &frmDataImportPrep::cmdTemplate_Click);
     connect(cmdImportHelp, &QPushButton::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
     connect(lblCSV, &ClickableLabel::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDataImportPrep::cmdClose_Click);
@@ -282,6 +285,46 @@ void frmDataImportPrep::cancelled()
     m_append = false;
     txtExcelRecord->clear();
     cmdImport->setEnabled(false);
+}
+
+void frmDataImportPrep::cmdDBReset_Click()
+{
+    if (!payerChosen()) {
+        m_prompter.msgBox(QStringLiteral("Please select a payer first."), int(MsgIcon::Information), kTitle);
+        return;
+    }
+    const ImportFormType* type = FindImportFormType(cboTaxForm->currentText());
+    if (!type || !m_payer)
+        return;
+    const MsgResult answer = m_prompter.msgBox(ImportResetQuestion(*type), int(MsgIcon::Critical) + int(MsgButtons::YesNo),
+                                               QStringLiteral("Delete Data"));
+    if (answer != MsgResult::Yes)
+        return;
+    const QString failed = ResetImportData(m_db, *type, m_payer->key, m_payer->tin);
+    if (!failed.isEmpty())
+        m_prompter.msgBox(QStringLiteral("The data could not be deleted and nothing was changed. The step that failed: ") + failed,
+                          int(MsgIcon::Critical), kTitle);
+}
+
+void frmDataImportPrep::cmdTemplate_Click()
+{
+    const QString caption = cboTaxForm->currentText();
+    const ImportFormType* type = FindImportFormType(caption);
+    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
+    if (!form)
+        return;
+    FileChooser::Request request;
+    request.title = QStringLiteral("Create ") + caption + QStringLiteral(" Spreadsheet");
+    request.startFolder = AppPathSlash();
+    request.fileName = caption;
+    request.filters = QStringLiteral("MS Excel (*.xlsx)");
+    request.defaultSuffix = QStringLiteral("xlsx");
+    const QString path = m_files.saveFile(request);
+    if (path.isEmpty())
+        return;
+    if (!WriteImportTemplate(*form, path))
+        m_prompter.msgBox(QStringLiteral("The template could not be written to ") + path + QLatin1Char('.'),
+                          int(MsgIcon::Critical), kTitle);
 }
 
 void frmDataImportPrep::cmdImport_Click()

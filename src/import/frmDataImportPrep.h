@@ -66,6 +66,8 @@ public Q_SLOTS:
     void cboCompany_Click();
     void cboTaxForm_Click();
     void cmdImport_Click();
+    void cmdDBReset_Click();
+    void cmdTemplate_Click();
     void cmdImportHelp_Click();
     void cmdClose_Click();
 

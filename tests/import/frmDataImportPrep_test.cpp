@@ -2,6 +2,7 @@
 
 #include "FakeFileChooser.h"
 #include "ImportFixture.h"
+#include "Workbook.h"
 #include "WorkbookFiles.h"
 
 #include <gtest/gtest.h>
@@ -146,4 +147,31 @@ TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)
     screen->cboTaxForm->setCurrentIndex(0);
     EXPECT_TRUE(screen->txtYear->isHidden());
     EXPECT_EQ(screen->formList(), "W2C");
+}
+
+TEST_F(ImportScreenTest, ResetAsksFirstAndGetTemplateWritesTheChosenFile)
+{
+    addReturn(1, 3, "1", "400-12-3456", "JANE", "DOE");
+    choose("Acme", "1099-DIV", "");
+    const QList<QVariantList> before = stored();
+    panelPrompter.answers.enqueue(MsgResult::No);
+    screen->cmdDBReset->click();
+    ASSERT_EQ(panelPrompter.shown.size(), 1);
+    EXPECT_EQ(panelPrompter.shown[0].title, "Delete Data");
+    EXPECT_EQ(panelPrompter.shown[0].text,
+              "Are you sure you want to delete all 1099-DIVs for this payer?\r\nThis action cannot be undone.");
+    EXPECT_EQ(stored(), before);
+
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    screen->cmdDBReset->click();
+    EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 0);
+    EXPECT_EQ(count("1096", "COMPFEDID = 1"), 0);
+
+    const QString target = path + QStringLiteral(".dir/template.xlsx");
+    files.answers.enqueue(target);
+    screen->cmdTemplate->click();
+    ASSERT_EQ(files.asked.size(), 1);
+    EXPECT_EQ(files.asked[0].request.title, "Create 1099-DIV Spreadsheet");
+    EXPECT_EQ(files.asked[0].request.defaultSuffix, "xlsx");
+    EXPECT_EQ(ReadWorkbookSheet(target, "y151099DIV").cell(1, 39), "BOX14_2");
 }

@@ -1,5 +1,7 @@
 #include "SupportWorkTables.h"
 
+#include <initializer_list>
+
 namespace {
 
 // The work and print tables hold copies of rows written elsewhere and must never
@@ -244,27 +246,27 @@ SchemaTable tabley15W2C()
     return table;
 }
 
-// The 1099-DIV rows of an import between the workbook and their posting, in the
-// workbook's column order, then the payer's key. Amounts are text, wide enough for
-// the clean-up's formatted form of the 15 characters a sheet cell gives.
-SchemaTable tabley151099DIV()
+struct StagedField {
+    const char* name;
+    int size;
+};
+
+// The rows of one import between the workbook and their posting, in the workbook's
+// column order, then the payer's key. Amounts are text, wide enough for the clean-up's
+// formatted form of the 15 characters a sheet cell gives.
+SchemaTable stagingTable(const QString& name, std::initializer_list<StagedField> fields)
 {
-    SchemaTable table = workTable(QStringLiteral("y151099DIV"), TableKind::Staging);
+    SchemaTable table = workTable(name, TableKind::Staging);
     TableDef& def = table.Def;
-    const struct {
-        const char* name;
-        int size;
-    } fields[] = {
-        {"FIRSTNAME", 50}, {"MIDNAME", 1},      {"LASTNAME", 50},  {"SUFFIX", 3},      {"NAME2", 50},
-        {"TIN", 20},       {"ADDR_LN1", 40},    {"ADDR_LN2", 40},  {"CITY", 40},       {"STATE", 2},
+    const StagedField recipient[] = {
+        {"FIRSTNAME", 50}, {"MIDNAME", 1},      {"LASTNAME", 50},   {"SUFFIX", 3},      {"NAME2", 50},
+        {"TIN", 20},       {"ADDR_LN1", 40},    {"ADDR_LN2", 40},   {"CITY", 40},       {"STATE", 2},
         {"ZIP", 10},       {"PROVINCE", 23},    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},
-        {"ACCOUNT_NO", 20}, {"FATCA", 1},       {"TIN_2", 1},      {"BOX1A", Amount},      {"BOX1B", Amount},
-        {"BOX2A", Amount},     {"BOX2B", Amount},       {"BOX2C", Amount},     {"BOX2D", Amount},      {"BOX3", Amount},
-        {"BOX4", Amount},      {"BOX5", Amount},        {"BOX6", Amount},      {"BOX7", 16},       {"BOX8", Amount},
-        {"BOX9", Amount},      {"BOX10", Amount},       {"BOX11", Amount},     {"BOX12_1", 2},     {"BOX13_1", 15},
-        {"BOX14_1", Amount},   {"BOX12_2", 2},      {"BOX13_2", 15},   {"BOX14_2", Amount},
+        {"ACCOUNT_NO", 20},
     };
-    for (const auto& field : fields)
+    for (const StagedField& field : recipient)
+        appendText(def, QString::fromLatin1(field.name), field.size);
+    for (const StagedField& field : fields)
         appendText(def, QString::fromLatin1(field.name), field.size);
     def.AppendLongField(QStringLiteral("COMPFEDID"), false);
     table.PayerKeyColumn = QStringLiteral("COMPFEDID");
@@ -272,6 +274,45 @@ SchemaTable tabley151099DIV()
     // One import's rows, all of one payer: only the TIN is looked up.
     def.AppendIndex(IndexDef{QStringLiteral("ixTIN"), {QStringLiteral("TIN")}, false, false, {}});
     return table;
+}
+
+SchemaTable tabley151099DIV()
+{
+    return stagingTable(QStringLiteral("y151099DIV"),
+                        {
+                            {"FATCA", 1},        {"TIN_2", 1},       {"BOX1A", Amount},   {"BOX1B", Amount},
+                            {"BOX2A", Amount},   {"BOX2B", Amount},  {"BOX2C", Amount},   {"BOX2D", Amount},
+                            {"BOX3", Amount},    {"BOX4", Amount},   {"BOX5", Amount},    {"BOX6", Amount},
+                            {"BOX7", 16},        {"BOX8", Amount},   {"BOX9", Amount},    {"BOX10", Amount},
+                            {"BOX11", Amount},   {"BOX12_1", 2},     {"BOX13_1", 15},     {"BOX14_1", Amount},
+                            {"BOX12_2", 2},      {"BOX13_2", 15},    {"BOX14_2", Amount},
+                        });
+}
+
+SchemaTable tabley151099INT()
+{
+    return stagingTable(QStringLiteral("y151099INT"),
+                        {
+                            {"TIN_2", 1},        {"FATCA", 1},       {"PAYER_RTN", 11},   {"BOX1", Amount},
+                            {"BOX2", Amount},    {"BOX3", Amount},   {"BOX4", Amount},    {"BOX5", Amount},
+                            {"BOX6", Amount},    {"BOX7", 16},       {"BOX8", Amount},    {"BOX9", Amount},
+                            {"BOX10", Amount},   {"BOX11", Amount},  {"BOX13", Amount},   {"BOX14", 15},
+                            {"BOX15_1", 2},      {"BOX16_1", 15},    {"BOX17_1", Amount}, {"BOX15_2", 2},
+                            {"BOX16_2", 15},     {"BOX17_2", Amount},
+                        });
+}
+
+SchemaTable tabley151099MISC()
+{
+    return stagingTable(QStringLiteral("y151099MISC"),
+                        {
+                            {"FATCA", 1},         {"TIN_2", 1},         {"BOX1", Amount},     {"BOX2", Amount},
+                            {"BOX3", Amount},     {"BOX4", Amount},     {"BOX5", Amount},     {"BOX6", Amount},
+                            {"BOX7", Amount},     {"BOX8", Amount},     {"BOX9", 1},          {"BOX10", Amount},
+                            {"BOX13", Amount},    {"BOX14", Amount},    {"BOX15_a", Amount},  {"BOX15_b", Amount},
+                            {"BOX16_1", Amount},  {"BOX16_2", Amount},  {"STATE1", 2},        {"STATE_ID1", 15},
+                            {"STATE2", 2},        {"STATE_ID2", 15},    {"BOX18_1", Amount},  {"BOX18_2", Amount},
+                        });
 }
 
 } // namespace
@@ -284,4 +325,6 @@ void AddSupportWorkTables(QList<SchemaTable>& tables)
     tables.append(tablePrintW2());
     tables.append(tabley15W2C());
     tables.append(tabley151099DIV());
+    tables.append(tabley151099INT());
+    tables.append(tabley151099MISC());
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class DBObj;
+struct ImportForm;
+struct ImportFormType;
+
+// Reset Database and Get Template of the import screen.
+
+// The question Reset Database asks before it deletes ("Are you sure you want to delete
+// all 1099-DIVs for this payer?" and the line that it cannot be undone).
+QString ImportResetQuestion(const ImportFormType& type);
+
+// Every return, return line and transmittal of the payer, in every form table.
+// Failures are ImportFailure.
+void DeletePayerTaxData(DBObj& db, qint64 payerKey);
+
+// Deletes the payer's data of one form type: its returns and their lines, its
+// transmittal row of the type, the recipients' flag of the type and its account-number
+// rows; for "Recipients List" the payer's recipients and every return. All or nothing:
+// an empty text when done, else the description of the statement that failed.
+QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, const QString& payerTin);
+
+// Writes the empty workbook of a form type: its worksheet with the heading row (the
+// staging field of each column) and nothing from the first data row on. False when
+// the file cannot be written.
+bool WriteImportTemplate(const ImportForm& form, const QString& path);

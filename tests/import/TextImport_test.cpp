@@ -1,0 +1,81 @@
+#include "Import1099INT.h"
+#include "ImportCleanUp.h"
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "ImportPayer.h"
+#include "ImportStatements.h"
+#include "TextImport.h"
+
+#include <gtest/gtest.h>
+
+TEST(TextImport, FilesReadAsTheirRecords)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        TextImportOptions options;
+        QList<QStringList> records;
+    };
+    TextImportOptions comma;
+    TextImportOptions quoted;
+    quoted.qualifier = "\"";
+    TextImportOptions named;
+    named.firstRowNames = true;
+    TextImportOptions tab;
+    tab.delimiter = "\t";
+    QStringList thirty;
+    QByteArray thirtyLine;
+    for (int i = 1; i <= 30; ++i) {
+        thirty.append(QString::number(i));
+        thirtyLine += QByteArray::number(i) + (i < 30 ? "," : "");
+    }
+    const QList<Case> cases = {
+        {"LF ends a line", "a,b\nc,d\n", comma, {{"a", "b"}, {"c", "d"}}},
+        {"CR LF and a lone CR end a line", "a,b\r\nc\rd", comma, {{"a", "b"}, {"c"}, {"d"}}},
+        {"the qualifier goes, a delimiter inside it still splits", "\"Smith, John\",\"1\"", quoted, {{"Smith", "John", "1"}}},
+        {"{none} removes nothing", "\"a\"", TextImportOptions{",", "{none}", false}, {{"\"a\""}}},
+        {"a trailing delimiter gives an empty last value", "a,b,", comma, {{"a", "b", ""}}},
+        {"a blank line is a record without values", "a\n\nb", comma, {{"a"}, {}, {"b"}}},
+        {"blanks trimmed, a tab inside kept", "  a  , \tb ", comma, {{"a", "\tb"}}},
+        {"the names' line is left out", "NAME,TIN\nx,y", named, {{"x", "y"}}},
+        {"a tab delimiter", "a\tb", tab, {{"a", "b"}}},
+        {"thirty values", thirtyLine, comma, {thirty}},
+        {"Latin-1 where it is not UTF-8", "Jos\xe9,1", comma, {{QString::fromUtf8("Jos\xc3\xa9"), "1"}}},
+        {"UTF-8", "Jos\xc3\xa9", comma, {{QString::fromUtf8("Jos\xc3\xa9")}}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ReadTextImportRecords(DecodeTextImportFile(c.bytes), c.options), c.records) << c.what;
+}
+
+class TextImportTest : public ImportFixture {};
+
+TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
+{
+    const ImportForm& form = Import1099INTForm();
+    const QByteArray file = "FIRST,MID,LAST\r\n"
+                            "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1,5\"\n"
+                            "\n"
+                            "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,extra,extra\n";
+    TextImportOptions options;
+    options.qualifier = "\"";
+    options.firstRowNames = true;
+    StageTextRecords(db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(file), options));
+    EXPECT_EQ(rows("SELECT FIRSTNAME, MIDNAME, TIN, TIN_2, BOX1, BOX2 FROM y151099INT ORDER BY rowid"),
+              (QList<QVariantList>{{"JANE", "Q", "400-12-3456", "T", "1", "5"},
+                                   {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()},
+                                   {"JOHNATHAN", "Q", "401-12-3456", "", "7", ""}}));
+
+    ImportRun run;
+    run.payer = *LoadImportPayer(db, 1);
+    run.formCode = form.formCode;
+    ImportExec(db, "UPDATE y151099INT SET COMPFEDID = ?", {1}, "Update Import Data");
+    CleanUpImport(db, run, form, prefixes);
+    EXPECT_EQ(run.total, 2);
+    ASSERT_TRUE(SaveImportedTax(db, run, form));
+    EXPECT_EQ(rows("SELECT R_FNAME, TIN_2, INTEREST, PENALTY FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
+              (QList<QVariantList>{{"JANE", "X", "1.00", "5.00"}, {"JOHNATHAN", "", "7.00", ""}}));
+
+    // A staging table that does not exist fails before anything is written.
+    EXPECT_THROW(StageTextRecords(db, "y15NOTHING", {{"a"}}), ImportFailure);
+}
