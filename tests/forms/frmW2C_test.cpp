@@ -51,6 +51,48 @@ TEST_F(W2CScreen, ALoadedW2CIsShownUnchangedAndATypedEditAsksOnNew)
               QStringList{"you have unsaved data.  Click Save on the form screen to save your data and continue."});
 }
 
+// The SSN boxes d and f and the EIN box b lay their number out again at every key.
+TEST_F(W2CScreen, TheTinBoxesFormatTheirNumberAsItIsTyped)
+{
+    showActive();
+    struct Case {
+        const char* box;
+        const char* keys;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"txtCorrectSSN", "123", "123-"},
+        {"txtCorrectSSN", "123456789", "123-45-6789"},
+        {"txtIncorrect_SSN", "12a-3b456789", "123-45-6789"},
+        {"txtIncorrect_SSN", "1234567890", "123-45-6789"},
+        {"txtEIN", "12", "12-"},
+        {"txtEIN", "123456789", "12-3456789"},
+        {"txtEIN", "x", "12-3456789"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        QLineEdit* target = line(c.box);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        target->selectAll();
+        QTest::keyClicks(target, QString::fromLatin1(c.keys));
+        EXPECT_EQ(target->text(), QString::fromLatin1(c.shown));
+    }
+    EXPECT_TRUE(screen->bChange());
+
+    // A digit typed after the first dash of a full SSN pushes the last digit off.
+    QLineEdit* ssn = line("txtIncorrect_SSN");
+    ssn->setText(QStringLiteral("123-45-6789"));
+    ssn->setCursorPosition(4);
+    QTest::keyClick(ssn, Qt::Key_9);
+    EXPECT_EQ(ssn->text(), QStringLiteral("123-94-5678"));
+    EXPECT_EQ(ssn->cursorPosition(), 4);
+    // Backspace deletes without laying the number out again.
+    ssn->setCursorPosition(4);
+    QTest::keyClick(ssn, Qt::Key_Backspace);
+    EXPECT_EQ(ssn->text(), QStringLiteral("12394-5678"));
+}
+
 TEST_F(W2CScreen, AnAmountOfTenDigitsIsRefusedWithTheW2Message)
 {
     showActive();

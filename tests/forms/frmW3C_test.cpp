@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include "EntryScreenFixture.h"
 #include "frmW3C.h"
@@ -38,6 +40,26 @@ protected:
     {
         screen.reset();
         ReturnDataFile::TearDown();
+    }
+
+    QLineEdit* box(const char* name) const { return screen->box(QLatin1String(name)); }
+    QString boxText(const char* name) const { return screen->text(QLatin1String(name)); }
+    void click(const char* name) { QTest::mouseClick(box(name), Qt::LeftButton); }
+    void showActive()
+    {
+        screen->show();
+        QApplication::setActiveWindow(screen.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+    // Types into a box as a user does: focus in, the keys, then on to another box.
+    void typeInto(const char* name, const QString& keys, const char* next)
+    {
+        box(name)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        if (!keys.isEmpty())
+            QTest::keyClicks(box(name), keys);
+        box(next)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
     }
 
     CountingNavigator navigator;
@@ -81,6 +103,83 @@ TEST_F(W3CScreen, SavingAndDeletingWithAStateChosen)
     EXPECT_EQ(count(QStringLiteral("W2C")), 0);
     EXPECT_EQ(count(QStringLiteral("W3C")), 0);
     EXPECT_EQ(screen->text(QStringLiteral("txtFedID")), QString());
+}
+
+TEST_F(W3CScreen, TheKindOfPayerKindOfEmployerAndYesNoGroupsHoldOneMarkEach)
+{
+    // A click on an empty kind-of-payer box empties the group and the sick-pay box.
+    screen->setText(QStringLiteral("chkSickpay"), QStringLiteral("X"));
+    click("chk943");
+    EXPECT_EQ(boxText("chk943"), QStringLiteral("X"));
+    EXPECT_EQ(boxText("chk941"), QString());
+    EXPECT_EQ(boxText("chkSickpay"), QString());
+
+    // A click on a ticked one changes nothing, even beside a second stored mark; X typed
+    // into it empties the other.
+    screen->setText(QStringLiteral("chkMilitary"), QStringLiteral("X"));
+    click("chk943");
+    EXPECT_EQ(boxText("chkMilitary"), QStringLiteral("X"));
+    QTest::keyClick(box("chk943"), Qt::Key_X);
+    EXPECT_EQ(boxText("chkMilitary"), QString());
+    EXPECT_EQ(boxText("chk943"), QStringLiteral("X"));
+
+    // Sick pay ticks alone.
+    click("chkSickpay");
+    EXPECT_EQ(boxText("chkSickpay"), QStringLiteral("X"));
+    EXPECT_EQ(boxText("chk943"), QStringLiteral("X"));
+
+    // A click on a ticked kind-of-employer box empties the other four.
+    screen->setText(QStringLiteral("chkNoneApply"), QStringLiteral("X"));
+    screen->setText(QStringLiteral("chkFederalGovt"), QStringLiteral("X"));
+    click("chkFederalGovt");
+    EXPECT_EQ(boxText("chkNoneApply"), QString());
+    EXPECT_EQ(boxText("chkFederalGovt"), QStringLiteral("X"));
+
+    click("chkYes");
+    QTest::keyClick(box("chkNo"), Qt::Key_X);
+    EXPECT_EQ(boxText("chkYes"), QString());
+    EXPECT_EQ(boxText("chkNo"), QStringLiteral("X"));
+    // Space and Backspace do nothing.
+    QTest::keyClick(box("chkNo"), Qt::Key_Space);
+    QTest::keyClick(box("chkNo"), Qt::Key_Backspace);
+    EXPECT_EQ(boxText("chkNo"), QStringLiteral("X"));
+}
+
+TEST_F(W3CScreen, LeavingBox1bMarksAnAmountCorrectedToOrFromZero)
+{
+    showActive();
+    struct Case {
+        const char* a;
+        const char* typedB;
+        const char* wantA;
+        const char* wantB;
+    };
+    const Case cases[] = {
+        {"1,000.00", "0", "1,000.00", "-0-"},
+        {"", "500", "-0-", "500.00"},
+        {"0.00", "12.5", "-0-", "12.50"},
+        {"", "", "", ""},
+        {"-0-", "", "-0-", "-0-"},
+        {"1,000.00", "12345678901234", "1,000.00", "12,345,678,901,234.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " / " + c.typedB);
+        screen->setText(QStringLiteral("txt1a"), QString::fromLatin1(c.a));
+        screen->setText(QStringLiteral("txt1b"), QString());
+        typeInto("txt1b", QString::fromLatin1(c.typedB), "txt2a");
+        EXPECT_EQ(boxText("txt1a"), QString::fromLatin1(c.wantA));
+        EXPECT_EQ(boxText("txt1b"), QString::fromLatin1(c.wantB));
+    }
+    // Leaving txt1a only formats it.
+    screen->setText(QStringLiteral("txt1b"), QString());
+    screen->setText(QStringLiteral("txt1a"), QString());
+    typeInto("txt1a", QStringLiteral("7"), "txt2a");
+    EXPECT_EQ(boxText("txt1a"), QStringLiteral("7.00"));
+    EXPECT_EQ(boxText("txt1b"), QString());
+    // An X box upper-cases what it holds on leaving.
+    screen->setText(QStringLiteral("chk941"), QStringLiteral("x"));
+    typeInto("chk941", QString(), "txt2a");
+    EXPECT_EQ(boxText("chk941"), QStringLiteral("X"));
 }
 
 } // namespace

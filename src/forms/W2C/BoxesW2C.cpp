@@ -1,5 +1,7 @@
 #include "BoxesW2C.h"
 
+#include "TinFormats.h"
+
 #include "AmountMessages.h"
 #include "BoxRows.h"
 #include "W2CPairs.h"
@@ -122,6 +124,8 @@ QList<Box> boundBoxes()
         boxes << box;
     };
     employer("txtEIN", "E_FEDIDNO");
+    boxes.last().TypingFormat = &FormatEIN;
+    boxes.last().MarksChange = true;
     employer("txtE_Name1", "E_NAME");
     employer("txtE_Name2", "E_NAME2");
     employer("txtE_Address", "E_ADDRLN1");
@@ -135,6 +139,7 @@ QList<Box> boundBoxes()
     form.MarksChange = true;
     boxes << form;
     employee("txtCorrectSSN", "EE_SSN");
+    boxes.last().TypingFormat = &FormatSSN;
     Box corrected = mark(QStringLiteral("txtCorrect"), QStringLiteral("EE_CORR"), QStringLiteral("e"),
                          QStringLiteral("Corrected SSN and/or name"));
     boxes << corrected;
@@ -143,6 +148,7 @@ QList<Box> boundBoxes()
     employee("txtLast", "EE_LNAME");
     employee("txtSuffix", "EE_SUFFIX");
     employee("txtIncorrect_SSN", "INCOR_SSN");
+    boxes.last().TypingFormat = &FormatSSN;
     employee("txtIncorrectName", "INCOR_NAM");
     employee("txtEE_Address", "EE_ADDR1");
     employee("txtEE_Address2", "EE_ADDR2");

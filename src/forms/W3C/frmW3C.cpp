@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "AmountBox.h"
 #include "Prompter.h"
 #include "W3CStateTotals.h"
 #include "modW3C.h"
@@ -25,6 +26,21 @@ Message notice(const QString& text, MsgIcon icon)
 // The amount boxes of the state part, in the order of the state figures.
 const char* const kStateAmountBoxes[] = {"txtStwg_a", "txtStTx_a", "txtLocalWg_a", "txtLocalTx_a",
                                          "txtStWg_b", "txtStTx_b", "txtLocalWg_b", "txtLocalTx_b"};
+
+// The exclusive groups of X boxes, each in the order its clear empties it. The sick-pay
+// box is emptied with the kind of payer although ticking it empties nothing.
+const TransmittalMarkGroup kPayerKind{{"chk941", "chk943", "chkCT1", "chkHshld", "chkMilitary", "chkMedGov", "chk218"},
+                                      {"chkSickpay"},
+                                      false};
+const TransmittalMarkGroup kEmployerKind{
+    {"chkNoneApply", "chk501cNonGovt", "chkStateNon501c", "chkState501c", "chkFederalGovt"}, {}, true};
+const TransmittalMarkGroup kYesNo{{"chkYes", "chkNo"}, {}, false};
+
+void clearMarks(TransmittalScreen& screen, const TransmittalMarkGroup& group)
+{
+    for (const QString& name : group.marks + group.alsoEmptied)
+        screen.setText(name, QString());
+}
 
 } // namespace
 
@@ -66,6 +82,8 @@ void frmW3C::buildBoxes()
         m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
         ++at;
     }
+    for (const TransmittalMarkGroup& group : {kPayerKind, kEmployerKind, kYesNo})
+        addMarkGroup(group);
     connect(cboYear, &QComboBox::activated, this, &frmW3C::cboYear_Click);
     connect(cboState, &QComboBox::activated, this, &frmW3C::cboState_Click);
 }
@@ -79,6 +97,45 @@ void frmW3C::showEvent(QShowEvent* event)
 bool frmW3C::transmittalShown() const
 {
     return !text(QStringLiteral("txtFedID")).isEmpty();
+}
+
+void frmW3C::ClearPayerKindW3C()
+{
+    clearMarks(*this, kPayerKind);
+}
+
+void frmW3C::ClearEmployerKindW3C()
+{
+    clearMarks(*this, kEmployerKind);
+}
+
+void frmW3C::ClearYesNoW3C()
+{
+    clearMarks(*this, kYesNo);
+}
+
+void frmW3C::markChosen(QLineEdit* mark)
+{
+    // The sick-pay box: outside every group, a click or X ticks it alone.
+    mark->setText(QStringLiteral("X"));
+}
+
+bool frmW3C::leftBox(QLineEdit* left)
+{
+    const QString name = left->objectName();
+    if (name.startsWith(QLatin1String("chk"))) {
+        left->setText(left->text().toUpper());
+        return true;
+    }
+    if (!W3CIsAmountBox(name))
+        return true;
+    left->setText(FormatAmount(left->text()));
+    if (name == QLatin1String("txt1b")) {
+        const auto [a, b] = W3CBox1Left(text(QStringLiteral("txt1a")), left->text());
+        setText(QStringLiteral("txt1a"), a);
+        left->setText(b);
+    }
+    return true;
 }
 
 QString frmW3C::CorrectedYear() const

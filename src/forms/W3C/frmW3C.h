@@ -46,10 +46,15 @@ public Q_SLOTS:
 
 protected:
     bool transmittalShown() const override;
+    void markChosen(QLineEdit* mark) override;
+    bool leftBox(QLineEdit* box) override;
     // Each showing lists the payer's years afresh, none chosen.
     void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoxes();
+    void ClearPayerKindW3C();
+    void ClearEmployerKindW3C();
+    void ClearYesNoW3C();
     QString m_payerName;
 };

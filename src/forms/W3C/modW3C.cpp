@@ -508,3 +508,24 @@ std::optional<W3CBoxes> LoadW3C(DBObj& db, qint64 payerKey, const QString& year)
     db.CloseSnap(snap);
     return boxes;
 }
+
+bool W3CIsAmountBox(const QString& box)
+{
+    for (const W3CColumn& column : W3CSavedColumns()) {
+        if (column.Box == box)
+            return column.Kind == W3CColumn::As::Amount;
+    }
+    return false;
+}
+
+std::pair<QString, QString> W3CBox1Left(const QString& previous, const QString& correct)
+{
+    const auto none = [](const QString& text) { return text.isEmpty() || text == QLatin1String("0.00"); };
+    QString a = previous;
+    QString b = correct;
+    if (none(b) && !none(a))
+        b = QStringLiteral("-0-");
+    if (!none(b) && none(a))
+        a = QStringLiteral("-0-");
+    return {a, b};
+}

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 
 class DBObj;
 
@@ -53,6 +54,13 @@ struct W3CColumn {
     enum class As { Amount, Text, Quoted, Count, Date } Kind = As::Text;
 };
 const QList<W3CColumn>& W3CSavedColumns();
+
+// True for the 36 amount boxes of the screen.
+bool W3CIsAmountBox(const QString& box);
+// Box 1 after txt1b was left and formatted: a correct amount of nothing or "0.00" beside
+// a previous amount becomes "-0-"; then a correct amount beside a previous amount of
+// nothing or "0.00" makes the previous one "-0-". Gives {txt1a, txt1b}.
+std::pair<QString, QString> W3CBox1Left(const QString& previous, const QString& correct);
 
 // The result of UpdateW3C.
 enum class W3CSave { Saved, NoYear, BadDate, Failed };

@@ -58,6 +58,20 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     auto* line = qobject_cast<QLineEdit*>(box);
     if (!row)
         return false;
+    if (row->TypingFormat && line) {
+        if (typed.unicode() == kBackspace)
+            return false;
+        if ((typed >= u'0' && typed <= u'9') || typed == u'-') {
+            const qsizetype start = line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart();
+            const qsizetype selected = line->selectedText().size();
+            const MaskedTyping masked = FormatTyped(line->text(), start, selected, typed, row->TypingFormat);
+            line->setText(masked.text);
+            line->setCursorPosition(int(masked.caret));
+            if (row->MarksChange)
+                m_screen.markEdited();
+        }
+        return true;
+    }
     if (row->bound() && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
         return partyKey(*row);
     if (row->Kind == BoxKind::CodeList || !line)

@@ -35,7 +35,7 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
         makeBold(made);
     // The payer's and recipient's boxes are shown, not typed, pasted or dropped into: a
     // key or click opens their editor.
-    if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound())
+    if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound() && !box.TypingFormat)
         made->setReadOnly(true);
     if (box.Name == form.VoidBox)
         made->setFocusPolicy(Qt::ClickFocus);

@@ -184,6 +184,12 @@ MaskedTyping maskTyped(const QString& text, qsizetype selectionStart, qsizetype 
 
 } // namespace
 
+MaskedTyping FormatTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed,
+                         QString (*format)(const QString&))
+{
+    return maskTyped(text, selectionStart, selectionLength, typed, format);
+}
+
 MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed)
 {
     return maskTyped(text, selectionStart, selectionLength, typed, &FormatDate);

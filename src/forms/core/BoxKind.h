@@ -89,6 +89,11 @@ std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionS
 // soon as the third and the fifth digit stand, digits after the eleventh character
 // dropped).
 MaskedTyping SsnTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed);
+// Any such mask: the character typed at the caret, replacing the selection, and the
+// whole laid out again by `format`; the caret after the typed character and what the
+// format added (start + selection + change in length).
+MaskedTyping FormatTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed,
+                         QString (*format)(const QString&));
 
 // What leaving a date box comes to.
 struct DateLeave {

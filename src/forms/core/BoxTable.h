@@ -78,6 +78,11 @@ struct Box {
     // The box's own key filter in place of its kind's: the character to put into the
     // box, or none to drop it (Backspace comes as code 8). Empty: the kind's filter.
     std::function<std::optional<QChar>(QChar)> KeyFilter;
+    // A number laid out again at every key (FormatSSN, FormatEIN): a digit or a dash is
+    // typed at the caret, replacing the selection, and the whole text passes through the
+    // formatter; every other key but Backspace is dropped. Such a box is typed into even
+    // when it belongs to the payer or the recipient.
+    QString (*TypingFormat)(const QString&) = nullptr;
     // Leaving an amount box cuts its text before a ".." ("5..3" shows 5.00); a box that
     // does not cut keeps such a text, which is then no amount and is refused.
     bool CutsDoublePoint = true;

@@ -122,6 +122,27 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
     return made;
 }
 
+void TransmittalScreen::addMarkGroup(const TransmittalMarkGroup& group)
+{
+    m_markGroups.append(group);
+}
+
+const TransmittalMarkGroup* TransmittalScreen::markGroupOf(const QString& name) const
+{
+    for (const TransmittalMarkGroup& group : m_markGroups) {
+        if (group.marks.contains(name))
+            return &group;
+    }
+    return nullptr;
+}
+
+void TransmittalScreen::tickInGroup(const TransmittalMarkGroup& group, QLineEdit* mark)
+{
+    for (const QString& name : group.marks + group.alsoEmptied)
+        setText(name, QString());
+    mark->setText(QStringLiteral("X"));
+}
+
 const NavigatorState& TransmittalScreen::navigatorState() const
 {
     static const NavigatorState none;
@@ -232,8 +253,12 @@ bool TransmittalScreen::boxKeyTyped(QWidget* widget, QChar typed)
     case TransmittalKeys::Money:
         return !AmountKeyAllowed(typed);
     case TransmittalKeys::Mark:
-        if (typed == u'X' || typed == u'x')
-            markChosen(made);
+        if (typed == u'X' || typed == u'x') {
+            if (const TransmittalMarkGroup* group = markGroupOf(made->objectName()))
+                tickInGroup(*group, made);
+            else
+                markChosen(made);
+        }
         return true;
     case TransmittalKeys::Phone: {
         if (typed.unicode() == kBackspace)
@@ -272,6 +297,11 @@ bool TransmittalScreen::boxLeft(QWidget* widget)
 void TransmittalScreen::boxClicked(QWidget* widget)
 {
     auto* made = qobject_cast<QLineEdit*>(widget);
-    if (made && m_keys.value(made) == TransmittalKeys::Mark)
+    if (!made || m_keys.value(made) != TransmittalKeys::Mark)
+        return;
+    const TransmittalMarkGroup* group = markGroupOf(made->objectName());
+    if (!group)
         markChosen(made);
+    else if (group->clickOnTickedEmpties || made->text().isEmpty())
+        tickInGroup(*group, made);
 }

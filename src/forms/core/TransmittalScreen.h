@@ -39,6 +39,14 @@ struct TransmittalBox {
     bool number = false;
 };
 
+// A group of "X" boxes of which at most one holds "X". A click on, or "X" typed into, one
+// of them empties the group (and `alsoEmptied`) and then ticks it.
+struct TransmittalMarkGroup {
+    QStringList marks;        // the group, in the order it is emptied
+    QStringList alsoEmptied;  // boxes emptied with the group that are not part of it
+    bool clickOnTickedEmpties = true; // false: a click on a ticked box changes nothing
+};
+
 // What the W-3 and 1096 screens share: their boxes made by name, the key rules and the
 // select-all of their boxes, the change flag, the filing-method list, Save (the
 // navigator's Save) and Print, the "form updated." notice and its timer, the binding of
@@ -97,6 +105,8 @@ protected:
     // rule, whether its changes set bChange and whether entering it selects its text.
     QLineEdit* addBox(const QString& name, int maxLength = 0, bool locked = false,
                       TransmittalKeys keys = TransmittalKeys::Free, bool tracked = false, bool selectOnEntry = true);
+    // Makes `group` exclusive; its boxes are mark boxes already made.
+    void addMarkGroup(const TransmittalMarkGroup& group);
     // The boxes in the order they were made.
     const QStringList& boxNames() const { return m_names; }
     NavigatorLink* navigator() const { return m_navigator; }
@@ -146,5 +156,10 @@ private:
     QHash<QLineEdit*, TransmittalKeys> m_keys;
     QHash<QLineEdit*, bool> m_selectOnEntry;
     QStringList m_names;
+    QList<TransmittalMarkGroup> m_markGroups;
     std::unique_ptr<CForm> m_binding;
+
+    const TransmittalMarkGroup* markGroupOf(const QString& name) const;
+    // The group emptied, then `mark` ticked.
+    void tickInGroup(const TransmittalMarkGroup& group, QLineEdit* mark);
 };
