@@ -2,6 +2,4 @@
 
 void ShowPriorYearImport(QWidget*) {}
 
-void ShowTaxPrinterChoice(QWidget*) {}
-
 void ShowTaxEfile(QWidget*, const QString&) {}
