@@ -95,6 +95,19 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         chkCopies[i] = new QCheckBox(QLatin1String(copyNames[i]), fraCopy);
         copyLayout->addWidget(chkCopies[i]);
     }
+    fraOrientation = new QGroupBox(fraCopy);
+    auto* orientationLayout = new QVBoxLayout(fraOrientation);
+    optLandscape = radio(QStringLiteral("Landscape Layout"), fraOrientation);
+    optPortrait = radio(QStringLiteral("Portrait Layout"), fraOrientation);
+    orientationLayout->addWidget(optLandscape);
+    orientationLayout->addWidget(optPortrait);
+    fraOrientation->hide();
+    copyLayout->addWidget(fraOrientation);
+    chkContinuation = new QCheckBox(QStringLiteral("Continuation Form "), fraCopy);
+    chkContinuation->hide();
+    copyLayout->addWidget(chkContinuation);
+    optPreprinted->setToolTip(PreprintedToolTip());
+    optLaser->setToolTip(LaserToolTip());
     grid->addWidget(fraFormat, 2, 0);
     grid->addWidget(fraPrinting, 2, 1);
     grid->addWidget(fraCopy, 2, 2);
@@ -177,6 +190,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
 
     m_setup.payerRefresh = [this] { cboPayer_Click(); };
     m_setup.alignmentTwips = [this] { SetAlignmentTwips(); };
+    m_setup.closeLayoutNotes = [this] { m_host.closeLayoutNotes(); };
 
     connect(cboPayer, &QComboBox::activated, this, [this] { cboPayer_Click(); });
     connect(cboTaxForm, &QComboBox::activated, this, [this] { cboTaxForm_Click(); });
@@ -217,10 +231,25 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     });
     for (int i = 0; i < CopyCount; ++i) {
         connect(chkCopies[i], &QCheckBox::toggled, this, [this, i](bool on) {
-            if (!m_applying)
-                m_setup.state().copyTicked[i] = on;
+            if (m_applying)
+                return;
+            m_setup.state().copyTicked[i] = on;
+            if (i == CopyA)
+                chkA_Click();
         });
     }
+    connect(optLandscape, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_applying)
+            chooseOrientation(PageOrientation::Landscape);
+    });
+    connect(optPortrait, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_applying)
+            chooseOrientation(PageOrientation::Portrait);
+    });
+    connect(chkContinuation, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_applying)
+            m_setup.state().continuationTicked = on;
+    });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
     connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
@@ -547,9 +576,75 @@ void frmTaxPrint::applySetup()
         chkCopies[i]->setChecked(s.copyTicked[i]);
         chkCopies[i]->setEnabled(s.copyEnabled[i] && s.copyFrameEnabled);
     }
+    fraOrientation->setVisible(s.orientationFrameShown);
+    for (QRadioButton* orientation : {optLandscape, optPortrait})
+        orientation->setAutoExclusive(false);
+    optLandscape->setChecked(s.orientation == PageOrientation::Landscape);
+    optPortrait->setChecked(s.orientation == PageOrientation::Portrait);
+    for (QRadioButton* orientation : {optLandscape, optPortrait})
+        orientation->setAutoExclusive(true);
+    chkContinuation->setVisible(s.orientationShown);
+    chkContinuation->setChecked(s.continuationTicked);
     chkEfile->setChecked(s.efile);
     fraAlign->setEnabled(s.alignFrameEnabled);
     cboForm2Alignment->setVisible(s.secondFormAlignShown);
     cboForm2Alignment->setEnabled(s.secondFormAlignEnabled);
     m_applying = false;
+}
+
+void frmTaxPrint::chooseOrientation(PageOrientation orientation)
+{
+    if (orientation == PageOrientation::Landscape)
+        optLandscape_Click();
+    else
+        optPortrait_Click();
+}
+
+void frmTaxPrint::optLandscape_Click()
+{
+    if (showOrientationNotes(PageOrientation::Landscape).remind)
+        m_prompter.show(LandscapeReminder());
+}
+
+void frmTaxPrint::optPortrait_Click()
+{
+    showOrientationNotes(PageOrientation::Portrait);
+}
+
+OrientationStep frmTaxPrint::showOrientationNotes(PageOrientation orientation)
+{
+    PrintSetupState& s = m_setup.state();
+    s.orientation = orientation;
+    const bool health = m_setup.isChosen("1095B") || m_setup.isChosen("1095C");
+    const OrientationStep step =
+        ChooseOrientation(orientation, health, s.copyTicked[CopyA], s.copyTicked[CopyB], s.copyTicked[CopyC]);
+    if (step.notes == OrientationStep::Notes::Show)
+        m_host.showLayoutNotes(step.shown);
+    else if (step.notes == OrientationStep::Notes::Close)
+        m_host.closeLayoutNotes();
+    applySetup();
+    return step;
+}
+
+void frmTaxPrint::chkA_Click()
+{
+    PrintSetupState& s = m_setup.state();
+    if (!s.copyTicked[CopyA])
+        return;
+    if (!(m_setup.isChosen("1094B") || m_setup.isChosen("1094C") || m_setup.isChosen("1095B")
+          || m_setup.isChosen("1095C")))
+        return;
+    // Copy A of the health-coverage forms prints in landscape only.
+    s.copyTicked[CopyB] = s.copyTicked[CopyC] = false;
+    if (s.orientation != PageOrientation::Landscape)
+        optLandscape_Click();
+    else
+        applySetup();
+    RemindLandscapeCopy();
+}
+
+void frmTaxPrint::RemindLandscapeCopy()
+{
+    if (RemindsLandscapeCopy(m_setup.state().copyTicked[CopyA], lstPayees->count() > 0 || lstPrinted->count() > 0))
+        m_prompter.show(LandscapeCopyReminder());
 }

@@ -45,6 +45,10 @@ public:
     QRadioButton* optPreprinted;
     QRadioButton* optLaser;
     QCheckBox* chkCopies[CopyCount];
+    QGroupBox* fraOrientation;
+    QRadioButton* optLandscape;
+    QRadioButton* optPortrait;
+    QCheckBox* chkContinuation;
     QCheckBox* chkEfile;
     QListWidget* lstPayees;
     QListWidget* lstPrinted;
@@ -83,6 +87,9 @@ public:
     void cmdSelectAll_Click();
     void cmdAlign_Click();
     void cboMethod_Click();
+    void optLandscape_Click();
+    void optPortrait_Click();
+    void chkA_Click();
 
 private:
     void FillPayerCombo();
@@ -94,6 +101,9 @@ private:
     void showTotals();
     void fillLines(QComboBox* combo, AlignmentItems items);
     void markChosen(QListWidget* list, bool printed);
+    void chooseOrientation(PageOrientation orientation);
+    void RemindLandscapeCopy();
+    OrientationStep showOrientationNotes(PageOrientation orientation);
 
     DBObj& m_db;
     Prompter& m_prompter;
