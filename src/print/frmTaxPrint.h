@@ -69,6 +69,13 @@ public:
     QLineEdit* txtFedTax;
     QLineEdit* txtPrinted;
     QPushButton* cmdPreview;
+    QGroupBox* fraYearW2C;
+    QComboBox* cboYearW2C;
+    QGroupBox* fraYear;
+    QComboBox* cboYear;
+    QComboBox* cboState3C;
+    QComboBox* cboState;
+    QLabel* lblState;
     QPushButton* cmdPrint;
 
     // The chosen payer's key; none before a payer is chosen.
@@ -90,6 +97,9 @@ public:
     void optLandscape_Click();
     void optPortrait_Click();
     void chkA_Click();
+    void cboYear_Click();
+    void cboYearW2C_Click();
+    void cboState_Click();
 
 private:
     void FillPayerCombo();
@@ -103,6 +113,7 @@ private:
     void markChosen(QListWidget* list, bool printed);
     void chooseOrientation(PageOrientation orientation);
     void RemindLandscapeCopy();
+    void fillYearsAndStates(qint64 payer);
     OrientationStep showOrientationNotes(PageOrientation orientation);
 
     DBObj& m_db;

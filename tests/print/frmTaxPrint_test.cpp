@@ -244,3 +244,53 @@ TEST(OrientationChoice, NotesAndReminderFollowTheTickedCopies)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, TheW3StatesAreListedAndAStateChoiceFilesAll)
+{
+    for (const auto& [ln1, ln2] : {std::pair{"CA", "NY"}, std::pair{"NY", "or"}, std::pair{"", "OR"}})
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"STATE_LN1", ln1}, {"STATE_LN2", ln2}});
+    host.caption = QStringLiteral("W3");
+    host.index = QStringLiteral("1");
+    host.method1096 = host.methodW3 = QStringLiteral("E");
+    auto screen = open();
+    screen->cboPayer_Click();
+    QStringList states;
+    for (int i = 0; i < screen->cboState->count(); ++i)
+        states << screen->cboState->itemText(i);
+    EXPECT_EQ(states, QStringList({"", "CA", "NY", "OR"}));   // "OR" sorts before "or"
+    EXPECT_FALSE(screen->cboState->isHidden());
+
+    screen->cboMethod->setCurrentIndex(screen->cboMethod->findData(QStringLiteral("E")));
+    screen->cboState->setCurrentIndex(1);
+    screen->cboState_Click();
+    EXPECT_EQ(screen->cboMethod->currentText(), QStringLiteral("All"));
+    EXPECT_EQ(host.methodW3, QStringLiteral("A"));
+    EXPECT_EQ(screen->context(screen->lstPayees).w3State, QStringLiteral("CA"));
+}
+
+TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
+{
+    for (const char* year : {"2014", "2013"})
+        insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 7}, {"YR_CORR", year}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"YR_CORR", "2014"}, {"State1", "TX"}, {"State2", "AZ"}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 2}, {"YR_CORR", "2013"}, {"State1", "NV"}});
+    host.caption = QStringLiteral("W3C");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    screen->cboPayer_Click();
+    ASSERT_EQ(screen->cboYear->count(), 3);
+    EXPECT_EQ(screen->cboYear->itemText(1), QStringLiteral("2013"));
+    screen->cboYear->setCurrentIndex(0);
+    screen->cboYear_Click();   // the blank year changes nothing
+    EXPECT_EQ(screen->cboState3C->count(), 0);
+    screen->cboYear->setCurrentIndex(2);
+    screen->cboYear_Click();
+    QStringList states;
+    for (int i = 0; i < screen->cboState3C->count(); ++i)
+        states << screen->cboState3C->itemText(i);
+    EXPECT_EQ(states, QStringList({"", "TX", "AZ"}));
+}
+
+} // namespace
