@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "NavigatorGlobals.h"
+#include "PendingCommands.h"
 #include "frmMain.h"
 
 QString MainPrintScreenHost::formCaption() const
@@ -54,4 +55,14 @@ void MainPrintScreenHost::setFilingMethods(const QString& letter)
 {
     g1096FilingMethod = letter;
     gW3FilingMethod = letter;
+}
+
+void MainPrintScreenHost::showLayoutNotes(const LayoutNotes& notes)
+{
+    ShowLayoutNotes(&m_main, notes);
+}
+
+void MainPrintScreenHost::closeLayoutNotes()
+{
+    CloseLayoutNotes(&m_main);
 }

@@ -19,6 +19,8 @@ public:
     QString filingMethod1096() const override;
     QString filingMethodW3() const override;
     void setFilingMethods(const QString& letter) override;
+    void showLayoutNotes(const LayoutNotes& notes) override;
+    void closeLayoutNotes() override;
 
 private:
     frmMain& m_main;

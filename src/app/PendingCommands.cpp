@@ -2,6 +2,8 @@
 
 void ShowPriorYearImport(QWidget*) {}
 
-void ShowTaxPrinterChoice(QWidget*) {}
-
 void ShowTaxEfile(QWidget*, const QString&) {}
+
+void ShowLayoutNotes(QWidget*, const LayoutNotes&) {}
+
+void CloseLayoutNotes(QWidget*) {}

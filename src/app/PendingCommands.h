@@ -1,6 +1,7 @@
 #pragma once
 
 class QString;
+struct LayoutNotes;
 class QWidget;
 
 // Commands of the main window whose screens and modules are still to be built. Each
@@ -9,8 +10,10 @@ class QWidget;
 // The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
 // and shows the import screen (frmImport) modally.
 void ShowPriorYearImport(QWidget* mainWindow);
-// The tax-form printer choice (frmTaxPrinter), shown modally.
-void ShowTaxPrinterChoice(QWidget* mainWindow);
 // The e-file screen (frmTaxEfile), shown modeless with the user id in its txtUserID:
 // where a successful log-in in "E-file My Forms" mode leads.
 void ShowTaxEfile(QWidget* mainWindow, const QString& userId);
+// The layout notes window of the 1095 copies (frmACAprintMsg): shown modeless beside
+// the print screen, and closed.
+void ShowLayoutNotes(QWidget* mainWindow, const LayoutNotes& notes);
+void CloseLayoutNotes(QWidget* mainWindow);

@@ -16,6 +16,7 @@
 #include <exception>
 
 #include "AppInfo.h"
+#include "frmTaxPrinter.h"
 #include "SupportContacts.h"
 #include "ArchiveCommands.h"
 #include "frmArchive.h"
@@ -162,7 +163,7 @@ void frmMain::mnuImportCurrentYear_Click()
 
 void frmMain::mnuTaxPrinter_Click()
 {
-    ShowTaxPrinterChoice(this);
+    ShowTaxPrinterDialog(m_services.settings, m_services.printers, m_services.prompter, gTaxPrinter, this);
     m_guidance->turnTutorialTo(0);
 }
 

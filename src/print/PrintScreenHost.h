@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "OrientationRules.h"
+
 // The main window and the program's globals as the print screen sees them: the form
 // the navigator hands over, the chosen form key, the remembered payer, the filing
 // methods of the transmittal totals and the main window's panels.
@@ -24,4 +26,8 @@ public:
     virtual QString filingMethod1096() const = 0;
     virtual QString filingMethodW3() const = 0;
     virtual void setFilingMethods(const QString& letter) = 0;
+    // The layout notes window of the 1095 copies, shown beside the screen without
+    // waiting, and closed.
+    virtual void showLayoutNotes(const LayoutNotes& notes) = 0;
+    virtual void closeLayoutNotes() = 0;
 };

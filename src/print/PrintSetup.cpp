@@ -108,7 +108,10 @@ void PrintSetup::choosePaper(Paper paper)
         m_state.irsApprovalTicked = false;
         m_state.copyEnabled[CopyA] = true;
         m_state.copyFrameEnabled = true;
+        if (!health)
+            call(closeLayoutNotes);
         showOrientationOptions(health);
+        m_state.orientationFrameShown = false;
         if (isChosen("1099MISC"))
             showLaserCopyOptions(false);
         call(voidTotalOptions);
@@ -119,6 +122,7 @@ void PrintSetup::choosePaper(Paper paper)
         m_state.copyEnabled[CopyA] = false;
         m_state.copyFrameEnabled = true;
         showOrientationOptions(health);
+        m_state.orientationFrameShown = false;
         showLaserCopyOptions(isChosen("1099MISC") && !m_state.box1096);
         call(secondFormOption);
         call(voidTotalOptions);
@@ -511,6 +515,8 @@ void PrintSetup::showLaserCopyOptions(bool shown)
 void PrintSetup::showOrientationOptions(bool shown)
 {
     m_state.orientationShown = shown;
+    m_state.orientation = PageOrientation::None;
+    m_state.continuationTicked = false;
 }
 
 void PrintSetup::restrictW2Copies()

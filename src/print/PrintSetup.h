@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "AlignmentStore.h"
+#include "OrientationRules.h"
 
 // The print screen's form-type set-ups as rules over a plain state: which options are
 // chosen, which choices are enabled and ticked. The screen mirrors the state into its
@@ -83,6 +84,9 @@ struct PrintSetupState {
     bool secondFormBoxShown = true;   // chkSecondForm
     bool voidBoxShown = true, voidTicked = false;
     bool orientationShown = false;    // chkContinuation and the taller copy frame
+    bool orientationFrameShown = false;   // fraOrientation
+    PageOrientation orientation = PageOrientation::None;
+    bool continuationTicked = false;
     bool page1094CShown = false;
     bool secondFormAlignShown = true;
     bool secondFormAlignEnabled = true;
@@ -106,6 +110,8 @@ public:
     std::function<void()> alignmentTwips;
     std::function<void()> secondFormOption;
     std::function<void()> voidTotalOptions;
+    // Closes the layout notes window of the 1095 copies.
+    std::function<void()> closeLayoutNotes;
 
     // Chooses a form type's option; its set-up runs when it was not chosen.
     void chooseForm(const QString& formKey);

@@ -1,5 +1,7 @@
 #include "frmTaxPrint.h"
 
+#include "YearStateFills.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -95,6 +97,19 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         chkCopies[i] = new QCheckBox(QLatin1String(copyNames[i]), fraCopy);
         copyLayout->addWidget(chkCopies[i]);
     }
+    fraOrientation = new QGroupBox(fraCopy);
+    auto* orientationLayout = new QVBoxLayout(fraOrientation);
+    optLandscape = radio(QStringLiteral("Landscape Layout"), fraOrientation);
+    optPortrait = radio(QStringLiteral("Portrait Layout"), fraOrientation);
+    orientationLayout->addWidget(optLandscape);
+    orientationLayout->addWidget(optPortrait);
+    fraOrientation->hide();
+    copyLayout->addWidget(fraOrientation);
+    chkContinuation = new QCheckBox(QStringLiteral("Continuation Form "), fraCopy);
+    chkContinuation->hide();
+    copyLayout->addWidget(chkContinuation);
+    optPreprinted->setToolTip(PreprintedToolTip());
+    optLaser->setToolTip(LaserToolTip());
     grid->addWidget(fraFormat, 2, 0);
     grid->addWidget(fraPrinting, 2, 1);
     grid->addWidget(fraCopy, 2, 2);
@@ -168,6 +183,37 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     grid->addWidget(fraAlign, 9, 0, 1, 2);
     grid->addWidget(fra96Info, 9, 2);
 
+    const QString stateTip = QStringLiteral(" Select state to print its tax data ");
+    lblState = new QLabel(QStringLiteral("State:"), fra96Info);
+    cboState = new QComboBox(fra96Info);
+    cboState->setToolTip(stateTip);
+    infoLayout->addWidget(lblState, row, 0);
+    infoLayout->addWidget(cboState, row++, 1);
+    lblState->hide();
+    cboState->hide();
+    fraYearW2C = new QGroupBox(this);
+    auto* yearW2CLayout = new QHBoxLayout(fraYearW2C);
+    cboYearW2C = new QComboBox(fraYearW2C);
+    cboYearW2C->setToolTip(QStringLiteral(" Select Year to print its tax data "));
+    yearW2CLayout->addWidget(new QLabel(QStringLiteral("Year:"), fraYearW2C));
+    yearW2CLayout->addWidget(cboYearW2C);
+    fraYearW2C->hide();
+    fraYear = new QGroupBox(QStringLiteral("W-3C Reported"), this);
+    auto* yearLayout = new QHBoxLayout(fraYear);
+    cboYear = new QComboBox(fraYear);
+    cboYear->setToolTip(QStringLiteral(" Select the year to print W-3C tax "));
+    cboState3C = new QComboBox(fraYear);
+    cboState3C->setToolTip(stateTip);
+    yearLayout->addWidget(new QLabel(QStringLiteral("Year:"), fraYear));
+    yearLayout->addWidget(cboYear);
+    yearLayout->addWidget(new QLabel(QStringLiteral("State:"), fraYear));
+    yearLayout->addWidget(cboState3C);
+    fraYear->hide();
+    for (QComboBox* combo : {cboYearW2C, cboYear, cboState3C, cboState})
+        combo->setMaxVisibleItems(16);
+    grid->addWidget(fraYearW2C, 11, 0);
+    grid->addWidget(fraYear, 11, 1, 1, 2);
+
     cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     auto* commandRow = new QHBoxLayout;
@@ -177,6 +223,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
 
     m_setup.payerRefresh = [this] { cboPayer_Click(); };
     m_setup.alignmentTwips = [this] { SetAlignmentTwips(); };
+    m_setup.closeLayoutNotes = [this] { m_host.closeLayoutNotes(); };
 
     connect(cboPayer, &QComboBox::activated, this, [this] { cboPayer_Click(); });
     connect(cboTaxForm, &QComboBox::activated, this, [this] { cboTaxForm_Click(); });
@@ -217,15 +264,33 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     });
     for (int i = 0; i < CopyCount; ++i) {
         connect(chkCopies[i], &QCheckBox::toggled, this, [this, i](bool on) {
-            if (!m_applying)
-                m_setup.state().copyTicked[i] = on;
+            if (m_applying)
+                return;
+            m_setup.state().copyTicked[i] = on;
+            if (i == CopyA)
+                chkA_Click();
         });
     }
+    connect(optLandscape, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_applying)
+            chooseOrientation(PageOrientation::Landscape);
+    });
+    connect(optPortrait, &QRadioButton::toggled, this, [this](bool on) {
+        if (on && !m_applying)
+            chooseOrientation(PageOrientation::Portrait);
+    });
+    connect(chkContinuation, &QCheckBox::toggled, this, [this](bool on) {
+        if (!m_applying)
+            m_setup.state().continuationTicked = on;
+    });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
     connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
     connect(cmdAlign, &QPushButton::clicked, this, [this] { cmdAlign_Click(); });
     connect(cboMethod, &QComboBox::activated, this, [this] { cboMethod_Click(); });
+    connect(cboYear, &QComboBox::activated, this, [this] { cboYear_Click(); });
+    connect(cboYearW2C, &QComboBox::activated, this, [this] { cboYearW2C_Click(); });
+    connect(cboState, &QComboBox::activated, this, [this] { cboState_Click(); });
 
     // The screen's load: pre-printed paper, the payers, the remembered payer and the
     // navigator's form type.
@@ -319,6 +384,10 @@ void frmTaxPrint::refreshLists()
     options.payerKey = payerKey();
     options.corrected = chkCorrected->isChecked();
     options.sortText = QStringLiteral("TIN");
+    if (m_setup.isChosen("W2C"))
+        options.correctedYear = cboYearW2C->currentText();
+    else if (m_setup.isChosen("W3C"))
+        options.correctedYear = cboYear->currentText();
     for (auto [list, listKind] : {std::pair{lstPayees, StatusList::NotPrinted}, std::pair{lstPrinted, StatusList::Printed}}) {
         list->clear();
         if (s.formLink.isEmpty() || !options.payerKey)
@@ -341,6 +410,7 @@ void frmTaxPrint::cboPayer_Click()
     m_host.setCurrentPayer(cboPayer->currentText());
     m_host.setPayerIndexText(QString::number(cboPayer->currentIndex()));
     const PrintSetupState& s = m_setup.state();
+    fillYearsAndStates(*payer);
     refreshLists();
     const bool empty = lstPayees->count() == 0 && lstPrinted->count() == 0;
     lblMessage->setText(NoReturnsForPayerText(s.formLink));
@@ -466,6 +536,9 @@ PrintContext frmTaxPrint::context(const QListWidget* list) const
         if (item->isSelected() && item->data(kPersIdRole).isValid())
             context.returns.append({item->data(kPersIdRole).toLongLong(), item->data(kClientIdRole).toString()});
     }
+    context.w3State = cboState->currentText();
+    context.w3cYear = cboYear->currentText();
+    context.w3cState = cboState3C->currentText();
     return context;
 }
 
@@ -547,9 +620,136 @@ void frmTaxPrint::applySetup()
         chkCopies[i]->setChecked(s.copyTicked[i]);
         chkCopies[i]->setEnabled(s.copyEnabled[i] && s.copyFrameEnabled);
     }
+    fraOrientation->setVisible(s.orientationFrameShown);
+    for (QRadioButton* orientation : {optLandscape, optPortrait})
+        orientation->setAutoExclusive(false);
+    optLandscape->setChecked(s.orientation == PageOrientation::Landscape);
+    optPortrait->setChecked(s.orientation == PageOrientation::Portrait);
+    for (QRadioButton* orientation : {optLandscape, optPortrait})
+        orientation->setAutoExclusive(true);
+    chkContinuation->setVisible(s.orientationShown);
+    chkContinuation->setChecked(s.continuationTicked);
     chkEfile->setChecked(s.efile);
     fraAlign->setEnabled(s.alignFrameEnabled);
+    fraYear->setVisible(s.yearFrame);
+    fraYearW2C->setVisible(s.yearFrameW2C);
     cboForm2Alignment->setVisible(s.secondFormAlignShown);
     cboForm2Alignment->setEnabled(s.secondFormAlignEnabled);
     m_applying = false;
+}
+
+void frmTaxPrint::chooseOrientation(PageOrientation orientation)
+{
+    if (orientation == PageOrientation::Landscape)
+        optLandscape_Click();
+    else
+        optPortrait_Click();
+}
+
+void frmTaxPrint::optLandscape_Click()
+{
+    if (showOrientationNotes(PageOrientation::Landscape).remind)
+        m_prompter.show(LandscapeReminder());
+}
+
+void frmTaxPrint::optPortrait_Click()
+{
+    showOrientationNotes(PageOrientation::Portrait);
+}
+
+OrientationStep frmTaxPrint::showOrientationNotes(PageOrientation orientation)
+{
+    PrintSetupState& s = m_setup.state();
+    s.orientation = orientation;
+    const bool health = m_setup.isChosen("1095B") || m_setup.isChosen("1095C");
+    const OrientationStep step =
+        ChooseOrientation(orientation, health, s.copyTicked[CopyA], s.copyTicked[CopyB], s.copyTicked[CopyC]);
+    if (step.notes == OrientationStep::Notes::Show)
+        m_host.showLayoutNotes(step.shown);
+    else if (step.notes == OrientationStep::Notes::Close)
+        m_host.closeLayoutNotes();
+    applySetup();
+    return step;
+}
+
+void frmTaxPrint::chkA_Click()
+{
+    PrintSetupState& s = m_setup.state();
+    if (!s.copyTicked[CopyA])
+        return;
+    if (!(m_setup.isChosen("1094B") || m_setup.isChosen("1094C") || m_setup.isChosen("1095B")
+          || m_setup.isChosen("1095C")))
+        return;
+    // Copy A of the health-coverage forms prints in landscape only.
+    s.copyTicked[CopyB] = s.copyTicked[CopyC] = false;
+    if (s.orientation != PageOrientation::Landscape)
+        optLandscape_Click();
+    else
+        applySetup();
+    RemindLandscapeCopy();
+}
+
+void frmTaxPrint::RemindLandscapeCopy()
+{
+    if (RemindsLandscapeCopy(m_setup.state().copyTicked[CopyA], lstPayees->count() > 0 || lstPrinted->count() > 0))
+        m_prompter.show(LandscapeCopyReminder());
+}
+
+namespace {
+
+// Puts the entries of a fill into a list; a list without a fill keeps its entries.
+void setEntries(QComboBox* combo, const std::optional<QStringList>& entries)
+{
+    if (!entries)
+        return;
+    const QSignalBlocker blocker(combo);
+    combo->clear();
+    combo->addItems(*entries);
+}
+
+} // namespace
+
+void frmTaxPrint::fillYearsAndStates(qint64 payer)
+{
+    const PrintSetupState& s = m_setup.state();
+    if (m_setup.isChosen("W2C"))
+        setEntries(cboYearW2C, FillW2CYears(m_db, payer));
+    if (m_setup.isChosen("W3C") && !s.box1096)
+        setEntries(cboYear, FillW3CYears(m_db, payer));
+    if (m_setup.isChosen("W3") && !s.box1096) {
+        setEntries(cboState, FillW2States(m_db, payer));
+        cboState->setVisible(cboState->count() > 1);
+        lblState->setVisible(cboState->count() > 1);
+    }
+}
+
+void frmTaxPrint::cboYear_Click()
+{
+    const QString year = cboYear->currentText();
+    if (year.trimmed().isEmpty())
+        return;
+    const std::optional<QStringList> states = FillW2CStates(m_db, payerKey(), year);
+    if (!states) {
+        m_prompter.msgBox(QStringLiteral("The states of the year %1 could not be read.").arg(year), int(MsgIcon::Exclamation));
+        return;
+    }
+    setEntries(cboState3C, states);
+    cboState3C->setVisible(cboState3C->count() > 0);
+    refreshLists();
+}
+
+void frmTaxPrint::cboYearW2C_Click()
+{
+    refreshLists();
+}
+
+void frmTaxPrint::cboState_Click()
+{
+    const QString method = cboMethod->currentData().toString();
+    const QString after = FilingMethodAfterStateChoice(cboState->currentText(), method);
+    if (after == method)
+        return;
+    const QSignalBlocker blocker(cboMethod);
+    cboMethod->setCurrentIndex(cboMethod->findData(after));
+    m_host.setFilingMethods(after);
 }

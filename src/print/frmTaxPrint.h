@@ -45,6 +45,10 @@ public:
     QRadioButton* optPreprinted;
     QRadioButton* optLaser;
     QCheckBox* chkCopies[CopyCount];
+    QGroupBox* fraOrientation;
+    QRadioButton* optLandscape;
+    QRadioButton* optPortrait;
+    QCheckBox* chkContinuation;
     QCheckBox* chkEfile;
     QListWidget* lstPayees;
     QListWidget* lstPrinted;
@@ -65,6 +69,13 @@ public:
     QLineEdit* txtFedTax;
     QLineEdit* txtPrinted;
     QPushButton* cmdPreview;
+    QGroupBox* fraYearW2C;
+    QComboBox* cboYearW2C;
+    QGroupBox* fraYear;
+    QComboBox* cboYear;
+    QComboBox* cboState3C;
+    QComboBox* cboState;
+    QLabel* lblState;
     QPushButton* cmdPrint;
 
     // The chosen payer's key; none before a payer is chosen.
@@ -83,6 +94,12 @@ public:
     void cmdSelectAll_Click();
     void cmdAlign_Click();
     void cboMethod_Click();
+    void optLandscape_Click();
+    void optPortrait_Click();
+    void chkA_Click();
+    void cboYear_Click();
+    void cboYearW2C_Click();
+    void cboState_Click();
 
 private:
     void FillPayerCombo();
@@ -94,6 +111,10 @@ private:
     void showTotals();
     void fillLines(QComboBox* combo, AlignmentItems items);
     void markChosen(QListWidget* list, bool printed);
+    void chooseOrientation(PageOrientation orientation);
+    void RemindLandscapeCopy();
+    void fillYearsAndStates(qint64 payer);
+    OrientationStep showOrientationNotes(PageOrientation orientation);
 
     DBObj& m_db;
     Prompter& m_prompter;

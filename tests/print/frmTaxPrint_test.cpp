@@ -28,6 +28,14 @@ public:
     QString filingMethod1096() const override { return method1096; }
     QString filingMethodW3() const override { return methodW3; }
     void setFilingMethods(const QString& letter) override { method1096 = methodW3 = letter; }
+    void showLayoutNotes(const LayoutNotes& notes) override
+    {
+        notesOpen = true;
+        shownNotes = notes;
+    }
+    void closeLayoutNotes() override { notesOpen = false; }
+    bool notesOpen = false;
+    LayoutNotes shownNotes;
 };
 
 class TaxPrintScreen : public PayerDataFile {
@@ -129,6 +137,160 @@ TEST_F(TaxPrintScreen, APayerWithoutReturnsOfTheFormSaysSo)
               QStringLiteral("No 1099-MISC tax information for this payer!\r\n\r\nPlease select a proper tax form."));
     EXPECT_FALSE(screen->cmdDown->isEnabled());
     EXPECT_TRUE(screen->fraAlign->isHidden());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, TheOrientationOfThe1095CopiesOpensItsNotesAndReminds)
+{
+    host.caption = QStringLiteral("1095C");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    EXPECT_TRUE(screen->fraOrientation->isHidden());
+    EXPECT_FALSE(screen->optLandscape->isChecked());
+    EXPECT_FALSE(screen->optPortrait->isChecked());
+    EXPECT_FALSE(screen->chkContinuation->isHidden());
+    EXPECT_FALSE(screen->chkContinuation->isChecked());
+
+    screen->chkCopies[CopyB]->setChecked(true);
+    screen->optLandscape->setChecked(true);
+    EXPECT_TRUE(host.notesOpen);
+    EXPECT_EQ(host.shownNotes.caption, QStringLiteral("Employee Copy - Landscape Layout Notes"));
+    EXPECT_EQ(host.shownNotes.heightTwips, 2500);
+    EXPECT_EQ(shown(), QStringList({"Printer Settings Reminder|You selected to print in landscape orientation. \r\n"
+                                    "Adjust printer settings to landscape orientation.\r\n"}));
+
+    // Blank paper clears the orientation but leaves the notes open.
+    screen->optLaser->setChecked(true);
+    EXPECT_FALSE(screen->optLandscape->isChecked());
+    EXPECT_TRUE(host.notesOpen);
+    EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked());
+
+    screen->optPreprinted->setChecked(true);
+    screen->chkCopies[CopyC]->setChecked(true);
+    screen->optPortrait->setChecked(true);
+    EXPECT_EQ(host.shownNotes.caption, QStringLiteral("Employer Copy - Portrait Layout Notes"));
+    EXPECT_EQ(host.shownNotes.heightTwips, 2870);
+    EXPECT_EQ(shown().size(), 1);   // no reminder for portrait
+}
+
+TEST_F(TaxPrintScreen, CopyAOfA1095ChoosesLandscapeAndRemindsOnlyWithRecipients)
+{
+    host.caption = QStringLiteral("1095C");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    host.notesOpen = true;
+    screen->chkCopies[CopyB]->setChecked(true);
+    screen->chkCopies[CopyA]->setChecked(true);
+    EXPECT_TRUE(screen->optLandscape->isChecked());
+    EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked());
+    EXPECT_FALSE(host.notesOpen);
+    EXPECT_TRUE(shown().isEmpty());   // both recipient lists are empty
+
+    screen->chkCopies[CopyA]->setChecked(false);
+    screen->lstPayees->addItem(QStringLiteral("Lee"));
+    screen->chkCopies[CopyA]->setChecked(true);
+    EXPECT_EQ(shown(), QStringList({"Printer Settings Reminder|This copy prints in landscape orientation. \r\n"
+                                    "Adjust printer settings to landscape orientation.\r\n"}));
+}
+
+TEST_F(TaxPrintScreen, PreprintedPaperForA1099ClosesTheNotesAndBlankPaperDoesNot)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    EXPECT_EQ(screen->optPreprinted->toolTip(), QStringLiteral(" All copies will be printed from pre-printed forms. "));
+    EXPECT_TRUE(screen->optLaser->toolTip().startsWith(QStringLiteral(" Copy A of 1099s if selected")));
+    host.notesOpen = true;
+    screen->optLaser->setChecked(true);
+    EXPECT_TRUE(host.notesOpen);
+    EXPECT_FALSE(screen->chkCopies[CopyA]->isEnabled());
+    EXPECT_FALSE(screen->fraAlign->isEnabled());
+    screen->optPreprinted->setChecked(true);
+    EXPECT_FALSE(host.notesOpen);
+    EXPECT_TRUE(screen->chkCopies[CopyA]->isEnabled());
+    EXPECT_TRUE(screen->chkContinuation->isHidden());
+}
+
+TEST(OrientationChoice, NotesAndReminderFollowTheTickedCopies)
+{
+    using Notes = OrientationStep::Notes;
+    const auto L = PageOrientation::Landscape;
+    const auto P = PageOrientation::Portrait;
+    struct Case {
+        PageOrientation orientation;
+        bool health, a, b, c;
+        Notes notes;
+        const char* caption;
+        bool remind;
+    };
+    const Case cases[] = {
+        {L, false, false, true, false, Notes::Close, "", false},   // no 1095 chosen
+        {L, true, false, true, true, Notes::Show, "Employee Copy - Landscape Layout Notes", true},
+        {L, true, false, false, true, Notes::Show, "Employer Copy - Landscape Layout Notes", true},
+        {L, true, true, false, false, Notes::Close, "", false},
+        {L, true, false, false, false, Notes::Leave, "", true},
+        {P, true, false, true, false, Notes::Show, "Employee Copy - Portrait Layout Notes", false},
+    };
+    for (const Case& c : cases) {
+        const OrientationStep step = ChooseOrientation(c.orientation, c.health, c.a, c.b, c.c);
+        EXPECT_EQ(step.notes, c.notes) << c.caption;
+        EXPECT_EQ(step.remind, c.remind) << c.caption;
+        if (c.notes == Notes::Show)
+            EXPECT_EQ(step.shown.caption, QString::fromUtf8(c.caption));
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, TheW3StatesAreListedAndAStateChoiceFilesAll)
+{
+    for (const auto& [ln1, ln2] : {std::pair{"CA", "NY"}, std::pair{"NY", "or"}, std::pair{"", "OR"}})
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"STATE_LN1", ln1}, {"STATE_LN2", ln2}});
+    host.caption = QStringLiteral("W3");
+    host.index = QStringLiteral("1");
+    host.method1096 = host.methodW3 = QStringLiteral("E");
+    auto screen = open();
+    screen->cboPayer_Click();
+    QStringList states;
+    for (int i = 0; i < screen->cboState->count(); ++i)
+        states << screen->cboState->itemText(i);
+    EXPECT_EQ(states, QStringList({"", "CA", "NY", "OR"}));   // "OR" sorts before "or"
+    EXPECT_FALSE(screen->cboState->isHidden());
+
+    screen->cboMethod->setCurrentIndex(screen->cboMethod->findData(QStringLiteral("E")));
+    screen->cboState->setCurrentIndex(1);
+    screen->cboState_Click();
+    EXPECT_EQ(screen->cboMethod->currentText(), QStringLiteral("All"));
+    EXPECT_EQ(host.methodW3, QStringLiteral("A"));
+    EXPECT_EQ(screen->context(screen->lstPayees).w3State, QStringLiteral("CA"));
+}
+
+TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
+{
+    for (const char* year : {"2014", "2013"})
+        insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 7}, {"YR_CORR", year}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"YR_CORR", "2014"}, {"State1", "TX"}, {"State2", "AZ"}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 2}, {"YR_CORR", "2013"}, {"State1", "NV"}});
+    host.caption = QStringLiteral("W3C");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    screen->cboPayer_Click();
+    ASSERT_EQ(screen->cboYear->count(), 3);
+    EXPECT_EQ(screen->cboYear->itemText(1), QStringLiteral("2013"));
+    screen->cboYear->setCurrentIndex(0);
+    screen->cboYear_Click();   // the blank year changes nothing
+    EXPECT_EQ(screen->cboState3C->count(), 0);
+    screen->cboYear->setCurrentIndex(2);
+    screen->cboYear_Click();
+    QStringList states;
+    for (int i = 0; i < screen->cboState3C->count(); ++i)
+        states << screen->cboState3C->itemText(i);
+    EXPECT_EQ(states, QStringList({"", "TX", "AZ"}));
 }
 
 } // namespace
