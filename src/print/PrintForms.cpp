@@ -249,6 +249,9 @@ QList<PrintForm> buildForms()
     forms.append(f1098);
     PrintForm f1098e = informationForm("1098E", "Print98E", "INTEREST", two);
     f1098e.voidLabel = QStringLiteral("Insert Void1098E");
+    // No second name line on the 1098-E screen; an imported one prints with its apostrophes.
+    f1098e.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
+    f1098e.quotedTextColumns = words("R_NAME2");
     forms.append(f1098e);
     PrintForm f1098t = informationForm("1098T", "Print98T", "TUITION RELATEDPAY BOX3 Grants BOX5 BOX7", two);
     f1098t.voidLabel = QStringLiteral("Insert Void1098T");
@@ -277,10 +280,10 @@ QList<PrintForm> buildForms()
     esa.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
     esa.quotedTextColumns = words("R_NAME2");
     forms.append(esa);
-    PrintForm msa = informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two);
-    msa.quotedColumns = esa.quotedColumns;
-    msa.quotedTextColumns = esa.quotedTextColumns;
-    forms.append(msa);
+    PrintForm sa = informationForm("5498MSA", "Print5498MSA", "MSA_CONTRI TOTAL_2000 TOTAL_2001 ROLLOVER MARKET", two);
+    sa.quotedColumns = esa.quotedColumns;
+    sa.quotedTextColumns = esa.quotedTextColumns;
+    forms.append(sa);
     return forms;
 }
 

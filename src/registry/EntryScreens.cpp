@@ -25,6 +25,7 @@
 #include "frm1099PATR.h"
 #include "frm1099S.h"
 #include "frm1098.h"
+#include "frm1098E.h"
 
 namespace {
 
@@ -73,6 +74,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099PATR>("1099PATR"),
         row<frm1099S>("1099S"),
         row<frm1098>("1098"),
+        row<frm1098E>("1098E"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

@@ -19,6 +19,7 @@
 #include "Boxes1099PATR.h"
 #include "Boxes1099S.h"
 #include "Boxes1098.h"
+#include "Boxes1098E.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -45,6 +46,7 @@ const FormOf kForms[] = {
     &Form1099PATR,
     &Form1099S,
     &Form1098,
+    &Form1098E,
 };
 
 } // namespace
