@@ -255,6 +255,8 @@ QList<PrintForm> buildForms()
     forms.append(f1098e);
     PrintForm f1098t = informationForm("1098T", "Print98T", "TUITION RELATEDPAY BOX3 Grants BOX5 BOX7", two);
     f1098t.voidLabel = QStringLiteral("Insert Void1098T");
+    f1098t.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
+    f1098t.quotedTextColumns = words("R_NAME2 ServiceProvider");
     forms.append(f1098t);
 
     for (const char* key : {"3921", "3922"}) {

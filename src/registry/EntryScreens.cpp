@@ -26,6 +26,7 @@
 #include "frm1099S.h"
 #include "frm1098.h"
 #include "frm1098E.h"
+#include "frm1098T.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1099S>("1099S"),
         row<frm1098>("1098"),
         row<frm1098E>("1098E"),
+        row<frm1098T>("1098T"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

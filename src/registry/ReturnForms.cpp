@@ -20,6 +20,7 @@
 #include "Boxes1099S.h"
 #include "Boxes1098.h"
 #include "Boxes1098E.h"
+#include "Boxes1098T.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -47,6 +48,7 @@ const FormOf kForms[] = {
     &Form1099S,
     &Form1098,
     &Form1098E,
+    &Form1098T,
 };
 
 } // namespace
