@@ -274,6 +274,7 @@ QList<PrintForm> buildForms()
                                       "SIMPLE_CONTRI ROTH_CONTRI RMDAMOUNT TXT13A TXT14A TXT15A",
                                       one);
     f5498.voidLabel = QStringLiteral("Insert Print5498");
+    f5498.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     marksAccount(f5498);
     forms.append(f5498);
     // Neither 5498-ESA nor 5498-SA shows a second name line; an imported one prints with

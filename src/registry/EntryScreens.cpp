@@ -27,6 +27,7 @@
 #include "frm1098.h"
 #include "frm1098E.h"
 #include "frm1098T.h"
+#include "frm5498.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1098>("1098"),
         row<frm1098E>("1098E"),
         row<frm1098T>("1098T"),
+        row<frm5498>("5498"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

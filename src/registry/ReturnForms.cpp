@@ -21,6 +21,7 @@
 #include "Boxes1098.h"
 #include "Boxes1098E.h"
 #include "Boxes1098T.h"
+#include "Boxes5498.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -49,6 +50,7 @@ const FormOf kForms[] = {
     &Form1098,
     &Form1098E,
     &Form1098T,
+    &Form5498,
 };
 
 } // namespace
