@@ -49,8 +49,6 @@ frm5498::frm5498(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    // Box 12a's column is a date column, narrower than the date's text.
-    txtDate->setMaxLength(10);
     chkRothConv->hide();
     chkRothConv->setFocusPolicy(Qt::NoFocus);
     lblBox14b = hint(this, QStringLiteral(" Enter code: QR or DD "));
