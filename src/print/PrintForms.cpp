@@ -250,9 +250,14 @@ QList<PrintForm> buildForms()
     forms.append(f1098);
     PrintForm f1098e = informationForm("1098E", "Print98E", "INTEREST", two);
     f1098e.voidLabel = QStringLiteral("Insert Void1098E");
+    // No second name line on the 1098-E screen; an imported one prints with its apostrophes.
+    f1098e.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
+    f1098e.quotedTextColumns = words("R_NAME2");
     forms.append(f1098e);
     PrintForm f1098t = informationForm("1098T", "Print98T", "TUITION RELATEDPAY BOX3 Grants BOX5 BOX7", two);
     f1098t.voidLabel = QStringLiteral("Insert Void1098T");
+    f1098t.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
+    f1098t.quotedTextColumns = words("R_NAME2 ServiceProvider");
     forms.append(f1098t);
 
     for (const char* key : {"3921", "3922"}) {
@@ -273,6 +278,7 @@ QList<PrintForm> buildForms()
                                       "SIMPLE_CONTRI ROTH_CONTRI RMDAMOUNT TXT13A TXT14A TXT15A",
                                       one);
     f5498.voidLabel = QStringLiteral("Insert Print5498");
+    f5498.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     marksAccount(f5498);
     forms.append(f5498);
     // Neither 5498-ESA nor 5498-SA shows a second name line; an imported one prints with

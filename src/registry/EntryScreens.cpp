@@ -31,6 +31,9 @@
 #include "frm1098.h"
 #include "frm3921.h"
 #include "frm3922.h"
+#include "frm1098E.h"
+#include "frm1098T.h"
+#include "frm5498.h"
 
 namespace {
 
@@ -83,6 +86,9 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frmW2C>("W2C"),
         row<frm3921>("3921"),
         row<frm3922>("3922"),
+        row<frm1098E>("1098E"),
+        row<frm1098T>("1098T"),
+        row<frm5498>("5498"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

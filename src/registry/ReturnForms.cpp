@@ -22,6 +22,9 @@
 #include "BoxesW2C.h"
 #include "Boxes3921.h"
 #include "Boxes3922.h"
+#include "Boxes1098E.h"
+#include "Boxes1098T.h"
+#include "Boxes5498.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -51,6 +54,9 @@ const FormOf kForms[] = {
     &FormW2C,
     &Form3921,
     &Form3922,
+    &Form1098E,
+    &Form1098T,
+    &Form5498,
 };
 
 } // namespace

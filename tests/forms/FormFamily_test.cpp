@@ -67,7 +67,7 @@ TEST(FormFamily, EveryFormAgreesWithItsTableItsTypeAndItsPrintRow)
             ASSERT_NE(column, nullptr);
             if (IsAmountKind(box.Kind))
                 EXPECT_GE(column->Size, kAmountEditLength);   // the largest amount, stored bare
-            else if (column->Size > 0)
+            else if (column->Size > 0 && !box.StoresDateOrNull)   // a date column holds no text
                 EXPECT_LE(box.MaxLength, column->Size);
         }
         for (const StateLine& line : form->Lines.States) {

@@ -50,7 +50,9 @@ BoxTable::BoxTable(QString table, QList<Box> boxes, QList<Box> screenBoxes)
         if (box.Column.isEmpty())
             continue;
         box.ColumnSize = ::ColumnSize(m_table, box.Column);
-        if (box.MaxLength == 0 || (box.ColumnSize > 0 && box.MaxLength > box.ColumnSize && !IsAmountKind(box.Kind)))
+        // A date column holds the date, not the text typed: its size does not limit the box.
+        const bool textColumn = !IsAmountKind(box.Kind) && !box.StoresDateOrNull;
+        if (box.MaxLength == 0 || (box.ColumnSize > 0 && box.MaxLength > box.ColumnSize && textColumn))
             box.MaxLength = box.ColumnSize;
     }
 }

@@ -98,6 +98,9 @@ struct Box {
     // The statements write its column only while the box holds a valid date; otherwise
     // the stored value stays.
     bool WrittenAsDate = false;
+    // The statements store its date in a date column: the date while the box holds a
+    // valid one, Null otherwise.
+    bool StoresDateOrNull = false;
     // CodeList: the entries come from this column of this table (an empty entry first,
     // then each stored code once, in code order) in place of Codes.
     QString CodesTable;

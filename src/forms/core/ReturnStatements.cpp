@@ -27,6 +27,14 @@ QString StoredValue(const Box& box, const ReturnValues& values)
     return StoredBoxText(box.Kind, values.text(box.Name));
 }
 
+QVariant BoundValue(const Box& box, const ReturnValues& values)
+{
+    if (!box.StoresDateOrNull)
+        return StoredValue(box, values);
+    const std::optional<QDate> date = ReadDate(values.text(box.Name));
+    return date ? QVariant(*date) : QVariant();
+}
+
 bool WritesColumn(const Box& box, const ReturnValues& values)
 {
     return !box.WrittenAsDate || ReadDate(values.text(box.Name)).has_value();
@@ -46,7 +54,7 @@ std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, cons
         if (!WritesColumn(*box, values))
             continue;
         columns.append(box->Column);
-        params.append(StoredValue(*box, values));
+        params.append(BoundValue(*box, values));
     }
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
@@ -89,7 +97,7 @@ std::optional<BoundStatement> ReturnUpdateStatement(const ReturnForm& form, cons
         if (!WritesColumn(*box, values))
             continue;
         assignments.append(box->Column + QStringLiteral(" = ?"));
-        params.append(StoredValue(*box, values));
+        params.append(BoundValue(*box, values));
     }
     for (const QString& column : form.UpdateEmptiesColumns)
         assignments.append(column + QStringLiteral(" = ''"));

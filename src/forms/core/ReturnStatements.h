@@ -26,6 +26,9 @@ bool RunStatement(DBObj& db, const BoundStatement& statement);
 // The stored value of one box: amounts (and boxes stored as amounts) without
 // separators, text through QuoteForSql.
 QString StoredValue(const Box& box, const ReturnValues& values);
+// The value a statement binds for the box: its stored text, or for a date column its
+// date or Null.
+QVariant BoundValue(const Box& box, const ReturnValues& values);
 // Whether a statement that writes the box writes it now: a box written as a date only
 // while it holds a valid date.
 bool WritesColumn(const Box& box, const ReturnValues& values);

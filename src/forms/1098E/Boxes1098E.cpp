@@ -1,0 +1,74 @@
+#include "Boxes1098E.h"
+
+#include "BoxRows.h"
+#include "mod1096.h"
+#include "mod1098E.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// The lender's and borrower's blocks, captioned as the paper form captions them; the
+// borrower has no second name line.
+QList<Box> partyBoxes()
+{
+    QList<Box> boxes = payerFamily() + recipientFamily(QStringLiteral("R_"), false);
+    for (Box& box : boxes) {
+        if (box.Name == u"txtFedID")
+            box.Caption = QStringLiteral("RECIPIENT'S Federal identification no. ");
+        else if (box.Name == u"txt_EE_SSN")
+            box.Caption = QStringLiteral("BORROWER'S social security no. ");
+        else if (box.Name == u"txt_EE_Address")
+            box.Caption = QStringLiteral("Street address (including apt. no.)");
+    }
+    Box acct = account();
+    acct.Caption = QStringLiteral("Account number (see instructions)");
+    return boxes << acct;
+}
+
+QList<Box> returnBoxes()
+{
+    // Box 2 is a mark a click only sets.
+    return {amount(QStringLiteral("txtInterest"), QStringLiteral("INTEREST"), QStringLiteral("1"),
+                   QStringLiteral("Student loan interest received by lender"), true),
+            mark(QStringLiteral("txtFee"), QStringLiteral("FEE"), QStringLiteral("2"),
+                 QStringLiteral("Check if box 1 does NOT include loan origination fees and/or capitalized interest, "
+                                "and the loan was made before September 1, 2004 . . . . . . . . . . .")),
+            };
+}
+
+} // namespace
+
+const BoxTable& Boxes1098E()
+{
+    static const BoxTable table(QStringLiteral("1098E"), flagsFamily() + partyBoxes() + returnBoxes(),
+                                workFamily(BoxGroup::Payer));
+    return table;
+}
+
+const ReturnForm& Form1098E()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("1098E");
+        f.Boxes = &Boxes1098E();
+        f.Name2Box.clear();
+        f.Finished = FinishedRule::LeadingNumber;
+        f.TransactionColumn = QStringLiteral("INTEREST");
+        f.UpdateRequires = {f.PayerNameBox, f.TinBox};
+        f.RequiredFields.Amount = QStringLiteral("- Please enter an amount in Box 1.");
+        f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
+        f.OwnVerify = &Verify1098E;
+        f.ShowsTinKind = true;
+        f.NoticeStays = true;
+        // The borrower's one street line also goes into the first street line of the
+        // W-2 rows of the same person.
+        f.SaveCopies.StreetIntoFirstLine = true;
+        f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+        };
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}

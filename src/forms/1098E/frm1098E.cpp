@@ -1,0 +1,96 @@
+#include "frm1098E.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "Boxes1098E.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1098E::frm1098E(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1098E(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txt_EE_Address, &txt_EE_CSZ,
+        &txtAcct, &txtInterest, &txtFee, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip,
+        &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtInterest", "txtFee", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity",
+        "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex",
+        "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    buildLayout();
+    setWindowTitle(QStringLiteral("Tax Form 1098-E --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm1098E::~frm1098E() = default;
+
+void frm1098E::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtFee})
+        small->setMaximumWidth(28);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    top->addWidget(ink(this, QStringLiteral("1098-E"), true, 14.25));
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID")));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Left column: the lender, the two TINs, the borrower and the account number.
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
+        "RECIPIENT'S/LENDER'S name, street address, city or town, state or province, country, ZIP or foreign postal "
+        "code, and telephone no."), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
+                    1, 0, 2, 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    auto* borrowerTin = new QWidget(this);
+    auto* tinRow = new QHBoxLayout(borrowerTin);
+    tinRow->setContentsMargins(0, 0, 0, 0);
+    tinRow->addWidget(chkSSN);
+    tinRow->addWidget(txt_EE_SSN, 1);
+    tins->addWidget(FormCells::framed(this, QStringLiteral("BORROWER'S social security no. "), borrowerTin));
+    grid->addLayout(tins, 3, 0);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("BORROWER'S name")), 4, 0);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 7, 0);
+
+    // Right columns: the title, Box 1 and Box 2.
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1576")));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("1098-E"), true, 11.25));
+    title->addLayout(formName);
+    grid->addLayout(title, 1, 1, 2, 1);
+    grid->addWidget(ink(this, QStringLiteral("Student Loan Interest Statement "), true, 12), 1, 2, 2, 1);
+    grid->addWidget(cell(*this, "txtInterest"), 3, 1);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 3, 2, 3, 1);
+    auto* box2 = new QHBoxLayout;
+    box2->addWidget(cell(*this, "txtFee"), 1);
+    grid->addLayout(box2, 6, 1, 2, 1);
+    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
+
+    FormCells::finishLayout(*this, grid);
+}

@@ -1,0 +1,96 @@
+#include "Boxes1098T.h"
+
+#include "BoxRows.h"
+#include "mod1096.h"
+#include "mod1098T.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// The filer's and student's blocks, captioned as the paper form captions them; the
+// student has no second name line.
+QList<Box> partyBoxes()
+{
+    QList<Box> boxes = payerFamily() + recipientFamily(QStringLiteral("R_"), false);
+    for (Box& box : boxes) {
+        if (box.Name == u"txtFedID")
+            box.Caption = QStringLiteral("FILER'S Federal identification  no. ");
+        else if (box.Name == u"txt_EE_SSN")
+            box.Caption = QStringLiteral("STUDENT'S social security number ");
+        else if (box.Name == u"txt_EE_Address")
+            box.Caption = QStringLiteral("Street address (including apt.no.)");
+    }
+    // The service provider: never shown, loaded with the return and written back as it
+    // came.
+    Box provider = row(QStringLiteral("txtProvider"), QStringLiteral("ServiceProvider"), BoxKind::Text,
+                       BoxGroup::Recipient, BoxWrite::Insert | BoxWrite::Update, 10);
+    Box acct = account();
+    acct.Caption = QStringLiteral("Service Provider / Acct. No. (See instr.)");
+    return boxes << provider << acct;
+}
+
+// A mark a click only sets, emptied by Backspace.
+Box setMark(const char* name, const char* column, const char* number, const char* caption)
+{
+    Box b = mark(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
+                 QString::fromLatin1(caption));
+    b.BackspaceClears = true;
+    return b;
+}
+
+QList<Box> returnBoxes()
+{
+    // Column names and box numbers differ: BOX3, BOX5, BOX6 and BOX7 hold Boxes 4, 6, 7
+    // and 10, METHOD2006 Box 3, HALFTIME and GRADUATE Boxes 8 and 9.
+    Box box7 = setMark("txtBox6", "BOX6", "7",
+                       "Check this box if the amount in box 1 or 2 includes amounts for an academic period "
+                       "beginning Jan. - Mar.  2016 ");
+    box7.ClickToggles = true;
+    return {amount("txtTuition", "TUITION", "1", "Payments received for qualified tuition & related expenses", true),
+            amount("txtRelatedPay", "RELATEDPAY", "2", "Amounts billed for qualified tuition and related expenses",
+                   true),
+            setMark("txtMethod", "METHOD2006", "3", "Check if you have changed your reporting method for 2015 "),
+            amount("txtBox3", "BOX3", "4", "Adjustments made for  a  prior year", true),
+            amount("txtGrants", "GRANTS", "5", "Scholarships or grants", true),
+            amount("txtBox5", "BOX5", "6", "Adjustments to scholarships or grants to a prior year", true),
+            box7,
+            setMark("txtDesc1", "HALFTIME", "8", "Check if at least half-time student"),
+            setMark("txtDesc2", "GRADUATE", "9", "Check if a graduate student    .   .   .   .  .    ."),
+            amount("txtBox7", "BOX7", "10", "Ins. contract reimb./refund", true)};
+}
+
+} // namespace
+
+const BoxTable& Boxes1098T()
+{
+    static const BoxTable table(QStringLiteral("1098T"), flagsFamily() + partyBoxes() + returnBoxes(),
+                                workFamily(BoxGroup::Payer));
+    return table;
+}
+
+const ReturnForm& Form1098T()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("1098T");
+        f.Boxes = &Boxes1098T();
+        f.Name2Box.clear();
+        f.Finished = FinishedRule::Predicate;
+        f.FinishedTest = &Finished1098T;
+        f.FlagReset = PersonFlagReset::EveryUnfinished;
+        f.UpdateFindsStoredTin = true;
+        f.RequiredFields.Amount = QStringLiteral("- Please enter at least one Box 1, 2, 4, 5, 6 or 10.");
+        f.NoAmountText = QStringLiteral("Please enter at least one amount in Box 1, 2, 4, 5, 6 or 10.");
+        f.OwnVerify = &Verify1098T;
+        f.ShowsTinKind = true;
+        f.UnquotedBoxes = {QStringLiteral("txtProvider")};
+        f.CorrectionNotice = false;
+        f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+        };
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}

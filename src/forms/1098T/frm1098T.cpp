@@ -1,0 +1,112 @@
+#include "frm1098T.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "Boxes1098T.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frm1098T::frm1098T(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form1098T(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txt_EE_Address, &txt_EE_CSZ,
+        &txtAcct, &txtTuition, &txtRelatedPay, &txtMethod, &txtBox3, &txtGrants, &txtBox5, &txtBox6, &txtDesc1,
+        &txtDesc2, &txtBox7, &txtProvider, &txtCompanyID, &txtPersID, &lblIDClient, &txtCity, &txtSt, &txtZip,
+        &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex, &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txt_EE_Address",
+        "txt_EE_CSZ", "txtAcct", "txtTuition", "txtRelatedPay", "txtMethod", "txtBox3", "txtGrants", "txtBox5",
+        "txtBox6", "txtDesc1", "txtDesc2", "txtBox7", "txtProvider", "txtCompanyID", "txtPersID", "lblIDClient",
+        "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex",
+        "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    txtProvider->hide();
+    txtProvider->setFocusPolicy(Qt::NoFocus);
+    buildLayout();
+    setWindowTitle(QStringLiteral("Tax Form 1098-T"));
+    Form_Load();
+}
+
+frm1098T::~frm1098T() = default;
+
+void frm1098T::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, txtMethod, txtBox6, txtDesc1, txtDesc2})
+        small->setMaximumWidth(28);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    top->addWidget(ink(this, QStringLiteral("1098-T"), true, 14.25));
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID")));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 4);
+
+    // Left column: the filer, the two TINs, the student and the account number.
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
+        "FILER'S name, street address, city or town, state or province, country, ZIP or foreign postal code, and "
+        "telephone no."), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
+                    1, 0, 3, 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    auto* studentTin = new QWidget(this);
+    auto* tinRow = new QHBoxLayout(studentTin);
+    tinRow->setContentsMargins(0, 0, 0, 0);
+    tinRow->addWidget(chkSSN);
+    tinRow->addWidget(txt_EE_SSN, 1);
+    tins->addWidget(FormCells::framed(this, QStringLiteral("STUDENT'S social security number "), studentTin));
+    grid->addLayout(tins, 4, 0);
+    grid->addWidget(FormCells::nameLine(*this, QStringLiteral("STUDENT'S name")), 5, 0);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(cell(*this, "txtAcct"), 2);
+    bottom->addWidget(cell(*this, "txtDesc1"));
+    grid->addLayout(bottom, 8, 0);
+
+    // Middle columns: Boxes 1 to 7, 9 and 10.
+    grid->addWidget(cell(*this, "txtTuition"), 1, 1);
+    grid->addWidget(cell(*this, "txtRelatedPay"), 2, 1);
+    grid->addWidget(cell(*this, "txtMethod"), 3, 1, 1, 2);
+    grid->addWidget(cell(*this, "txtBox3"), 4, 1);
+    grid->addWidget(cell(*this, "txtGrants"), 4, 2);
+    grid->addWidget(cell(*this, "txtBox5"), 5, 1, 2, 1);
+    grid->addWidget(cell(*this, "txtBox6"), 5, 2, 2, 1);
+    grid->addWidget(cell(*this, "txtDesc2"), 8, 1);
+    grid->addWidget(cell(*this, "txtBox7"), 8, 2);
+
+    // Right columns: the title block.
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1574")));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("1098-T"), true, 11.25));
+    title->addLayout(formName);
+    grid->addLayout(title, 1, 2, 2, 1);
+    grid->addWidget(ink(this, QStringLiteral("Tuition Statement "), true, 12), 1, 3, 2, 1);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 4, 3, 3, 1);
+    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 9, 3, Qt::AlignRight);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This form can be e-filed through the software by clicking E-file in the menu bar"), true, 12.75), 10, 0, 1, 4);
+
+    FormCells::finishLayout(*this, grid);
+}

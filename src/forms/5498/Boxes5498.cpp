@@ -1,0 +1,123 @@
+#include "Boxes5498.h"
+
+#include "BoxRows.h"
+#include "mod1096.h"
+#include "mod5498.h"
+
+using namespace BoxRows;
+
+namespace {
+
+// The trustee's and participant's blocks, captioned as the paper form captions them.
+QList<Box> partyBoxes()
+{
+    QList<Box> boxes = payerFamily() + recipientFamily();
+    for (Box& box : boxes) {
+        if (box.Name == u"txtFedID")
+            box.Caption = QStringLiteral("TRUSTEE'S or ISSUER'S federal identification no.");
+        else if (box.Name == u"txt_EE_SSN")
+            box.Caption = QStringLiteral("PARTICIPANT'S social security number");
+        else if (box.Name == u"txt_EE_Address")
+            box.Caption = QStringLiteral("Street address (including apt. no.)");
+    }
+    Box acct = account();
+    acct.Caption = QStringLiteral("Account number (see instructions)");
+    return boxes << acct;
+}
+
+// Boxes 1 to 6 and 8 to 10 count for the finished test; every amount box counts as an
+// entered amount.
+Box money(const char* name, const char* column, const char* number, const char* caption, bool finished = true)
+{
+    Box b = amount(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
+                   QString::fromLatin1(caption), true);
+    b.CountsForFinished = finished;
+    return b;
+}
+
+Box xMark(const char* name, const char* column, const char* number, const char* caption)
+{
+    return mark(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
+                QString::fromLatin1(caption));
+}
+
+// A code or year box with its own key filter.
+Box code(const char* name, const char* column, const char* number, int length,
+         std::function<std::optional<QChar>(QChar)> keys)
+{
+    Box b = text(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number), QString(),
+                 BoxKind::Text, length);
+    b.KeyFilter = std::move(keys);
+    return b;
+}
+
+QList<Box> returnBoxes()
+{
+    Box date = text(QStringLiteral("txtDate"), QStringLiteral("RMDDATE"), QStringLiteral("12a"),
+                    QStringLiteral("RMD date"), BoxKind::Date, 10);
+    date.DateInvalidText = QString::fromLatin1(kInvalidDateText5498);
+    date.DateLateText = QStringLiteral("The year cannot be greater than current year.");
+    date.Guard = LeaveGuard::NavigatorPayer;
+    date.StoresDateOrNull = true;
+    // The Roth conversion mark: never shown, loaded with the return and written back as
+    // it came; clearing the return's boxes keeps it.
+    Box rothConversion = xMark("chkRothConv", "ROTHCONV", "", "");
+    rothConversion.Group = BoxGroup::Recipient;
+    rothConversion.MarksChange = false;
+    return {money("txtIRA", "IRA_CONTRI", "1",
+                  "IRA contributions (other than amounts in boxes 2-4, 8-10, 13a, and 14a)"),
+            money("txtRollover", "ROLLOVER", "2", "Rollover contributions"),
+            money("txtRoth", "ROTHAMT", "3", "Roth IRA conversion amount"),
+            money("txtRe_Contrib", "Re_Contrib", "4", "Recharacterized contributions"),
+            money("txtMarket", "MARKET", "5", "Fair market value of account"),
+            money("txtInsurance", "INSURANCE", "6", "Life insurance cost included in box 1"),
+            xMark("chkIRA", "IRA", "7", "IRA"), xMark("chkSEP", "SEP", "", "SEP"),
+            xMark("chkSIMPLE", "SIMPLE", "", "SIMPLE"), xMark("chkRoth", "ROTH", "", "Roth IRA"),
+            money("txtSEP", "SEP_CONTRI", "8", "SEP contributions"),
+            money("txtSIMPLE", "SIMPLE_CONTRI", "9", "SIMPLE contributions"),
+            money("txtRothIRA", "ROTH_CONTRI", "10", "Roth IRA contributions"),
+            xMark("txtRMD", "RMD", "11", "Check if RMD for 2016"),
+            date,
+            money("txtRMDamount", "RMDAMOUNT", "12b", "RMD amount", false),
+            money("txt13a", "TXT13A", "13a", "Postponed contribution", false),
+            code("txt13b", "TXT13B", "13b", 4, &Year13bKey),
+            code("txt13c", "TXT13C", "13c", 2, &Code13cKey),
+            money("txt14a", "TXT14A", "14a", "Repayments", false),
+            code("txt14b", "TXT14B", "14b", 2, &Code14bKey),
+            money("txt15a", "TXT15A", "15a", "FMV of certain specified assets", false),
+            code("txt15b", "TXT15B", "15b", 2, &Code15bKey),
+            rothConversion};
+}
+
+} // namespace
+
+const BoxTable& Boxes5498()
+{
+    static const BoxTable table(QStringLiteral("5498"), flagsFamily() + partyBoxes() + returnBoxes(),
+                                workFamily(BoxGroup::Payer));
+    return table;
+}
+
+const ReturnForm& Form5498()
+{
+    static const ReturnForm form = [] {
+        ReturnForm f;
+        f.FormKey = QStringLiteral("5498");
+        f.Boxes = &Boxes5498();
+        f.Finished = FinishedRule::CountedBoxes;
+        f.TransactionColumn = QStringLiteral("MARKET");
+        f.UpdateFindsStoredTin = true;
+        f.UpdateRequires = {f.PayerNameBox, f.TinBox};
+        f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");
+        f.RequiredFields.Amount = QStringLiteral("- Please enter at least one amount.");
+        f.ChecksMoveFocus = false;
+        f.CrossChecks = &CrossChecks5498;
+        f.ShowsTinKind = true;
+        f.InstructionSheet = QStringLiteral("i5498.pdf");
+        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+        };
+        return CompleteReturnForm(f);
+    }();
+    return form;
+}

@@ -1,0 +1,181 @@
+#include "frm5498.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+#include "Boxes5498.h"
+#include "FormCells.h"
+#include "mod5498.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+namespace {
+
+QLabel* hint(QWidget* parent, const QString& text)
+{
+    auto* label = new QLabel(text, parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("background-color: #FFFFC0; color: blue;"));
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+frm5498::frm5498(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, Form5498(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtVoid, &txtCorrected, &txtPayer, &txtPayer2, &txtAddress1, &txtAddress2, &txt_E_CSZ, &txt_E_Phone,
+        &txtFedID, &txt_EE_SSN, &txt_EE_FName, &txtMI, &txt_EE_LName, &txtSuffix, &txtName2, &txt_EE_Address,
+        &txt_EE_CSZ, &txtAcct, &txtIRA, &txtRollover, &txtRoth, &txtRe_Contrib, &txtMarket, &txtInsurance, &chkIRA,
+        &chkSEP, &chkSIMPLE, &chkRoth, &txtSEP, &txtSIMPLE, &txtRothIRA, &txtRMD, &txtDate, &txtRMDamount, &txt13a,
+        &txt13b, &txt13c, &txt14a, &txt14b, &txt15a, &txt15b, &chkRothConv, &txtCompanyID, &txtPersID, &lblIDClient,
+        &txtCity, &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txt_EE_Address2, &txtIndex,
+        &txtTransIndex};
+    const QStringList names = {
+        "txtVoid", "txtCorrected", "txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone",
+        "txtFedID", "txt_EE_SSN", "txt_EE_FName", "txtMI", "txt_EE_LName", "txtSuffix", "txtName2",
+        "txt_EE_Address", "txt_EE_CSZ", "txtAcct", "txtIRA", "txtRollover", "txtRoth", "txtRe_Contrib", "txtMarket",
+        "txtInsurance", "chkIRA", "chkSEP", "chkSIMPLE", "chkRoth", "txtSEP", "txtSIMPLE", "txtRothIRA", "txtRMD",
+        "txtDate", "txtRMDamount", "txt13a", "txt13b", "txt13c", "txt14a", "txt14b", "txt15a", "txt15b",
+        "chkRothConv", "txtCompanyID", "txtPersID", "lblIDClient", "txtCity", "txtSt", "txtZip", "txtEE_City",
+        "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    chkRothConv->hide();
+    chkRothConv->setFocusPolicy(Qt::NoFocus);
+    lblBox14b = hint(this, QStringLiteral(" Enter code: QR or DD "));
+    lblBox14b->setObjectName(QStringLiteral("lblBox14b"));
+    lblBox15b = hint(this, QStringLiteral(" Enter code: A, B, C, D, E, F, G or H "));
+    lblBox15b->setObjectName(QStringLiteral("lblBox15b"));
+    buildLayout();
+    setWindowTitle(QStringLiteral("Tax Form 5498 --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frm5498::~frm5498() = default;
+
+void frm5498::DisplayDate()
+{
+    setBoxText(QStringLiteral("txtDate"), RmdDate5498(db(), valuesFromScreen()));
+    SetBChange(false);
+}
+
+void frm5498::afterLoad()
+{
+    DisplayDate();
+}
+
+void frm5498::afterBoxEntered(const QString& box)
+{
+    if (box == u"txt14b")
+        lblBox14b->show();
+    else if (box == u"txt15b")
+        lblBox15b->show();
+}
+
+void frm5498::afterBoxLeft(const QString& box)
+{
+    if (box != u"txt13b" && box != u"txt14b" && box != u"txt15b")
+        return;
+    QLabel* label = box == u"txt14b" ? lblBox14b : box == u"txt15b" ? lblBox15b : nullptr;
+    const std::optional<QString> refusal = LeaveCodeBox5498(box, boxText(box));
+    if (!refusal) {
+        if (label)
+            label->hide();
+        return;
+    }
+    Message message = StopMessage(*refusal, form().Caption);
+    message.icon = MsgIcon::Information;
+    prompter().show(message);
+    if (label)
+        label->show();
+    refocus(this->box(box));
+}
+
+void frm5498::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    for (QLineEdit* small : {txtVoid, txtCorrected, chkIRA, chkSEP, chkSIMPLE, chkRoth, txtRMD})
+        small->setMaximumWidth(28);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    top->addWidget(ink(this, QStringLiteral("5498"), true, 14.25));
+    top->addStretch();
+    top->addWidget(txtVoid);
+    top->addWidget(ink(this, QStringLiteral("VOID")));
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
+    top->addStretch();
+    grid->addLayout(top, 0, 0, 1, 4);
+
+    // Left column: the trustee, the two TINs, the participant and the account number.
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
+        "TRUSTEE'S or ISSUER'S name, street address, city or town, state or province, country, and ZIP or foreign "
+        "postal code"), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
+                    1, 0, 3, 1);
+    auto* tins = new QHBoxLayout;
+    tins->addWidget(cell(*this, "txtFedID"));
+    auto* participantTin = new QWidget(this);
+    auto* tinRow = new QHBoxLayout(participantTin);
+    tinRow->setContentsMargins(0, 0, 0, 0);
+    tinRow->addWidget(chkSSN);
+    tinRow->addWidget(txt_EE_SSN, 1);
+    tins->addWidget(FormCells::framed(this, QStringLiteral("PARTICIPANT'S social security number"), participantTin));
+    grid->addLayout(tins, 4, 0);
+    auto* names = new QVBoxLayout;
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")));
+    names->addWidget(txtName2);
+    grid->addLayout(names, 5, 0);
+    txtSuffix->setToolTip(QStringLiteral("Suffix"));
+    grid->addWidget(cell(*this, "txt_EE_Address"), 6, 0);
+    grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
+    grid->addWidget(cell(*this, "txtAcct"), 8, 0);
+
+    // Middle columns: Boxes 1 to 15b.
+    const std::pair<const char*, const char*> pairs[] = {
+        {"txtIRA", "txtRollover"}, {"txtRoth", "txtRe_Contrib"}, {"txtMarket", "txtInsurance"},
+        {"txtSEP", "txtSIMPLE"},   {"txtRothIRA", "txtRMD"},     {"txtDate", "txtRMDamount"},
+        {"txt13a", "txt13b"},      {"txt14a", "txt14b"},         {"txt15a", "txt15b"}};
+    int at = 1;
+    for (const auto& [left, right] : pairs) {
+        grid->addWidget(cell(*this, QString::fromLatin1(left)), at, 1);
+        grid->addWidget(cell(*this, QString::fromLatin1(right)), at, 2);
+        ++at;
+    }
+    auto* box7 = new QWidget(this);
+    auto* box7Row = new QHBoxLayout(box7);
+    box7Row->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [caption, mark] : {std::pair<const char*, QLineEdit*>{"IRA", chkIRA}, {"SEP", chkSEP},
+                                        {"SIMPLE", chkSIMPLE}, {"Roth IRA", chkRoth}}) {
+        box7Row->addWidget(mark);
+        box7Row->addWidget(ink(this, QString::fromLatin1(caption)));
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral("7"), box7), at, 1, 1, 2);
+    grid->addWidget(cell(*this, "txt13c"), at + 1, 1);
+    grid->addWidget(lblBox14b, 8, 3);
+    grid->addWidget(lblBox15b, 9, 3);
+
+    // Right column: the title block.
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0747")));
+    title->addWidget(lblFormYear);
+    auto* formName = new QHBoxLayout;
+    formName->addWidget(ink(this, QStringLiteral("Form")));
+    formName->addWidget(ink(this, QStringLiteral("5498"), true, 11.25));
+    title->addLayout(formName);
+    title->addWidget(ink(this, QStringLiteral("IRA Contribution Information"), true, 12));
+    grid->addLayout(title, 1, 3, 3, 1);
+    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), at + 1, 3, Qt::AlignRight);
+
+    FormCells::finishLayout(*this, grid);
+}
