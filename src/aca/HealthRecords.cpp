@@ -1,8 +1,11 @@
 #include "HealthRecords.h"
 
 #include "DBObj.h"
+#include "DbError.h"
+#include "KeyedReturnRows.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
+#include "Transaction.h"
 
 QString HealthNameList(const QString& tin, const QString& lastName, const QString& firstName, const QString& middle)
 {
@@ -29,4 +32,37 @@ bool InsertHealthRecipient(DBObj& db, const ReturnValues& values, const QString&
                        QuoteForSql(values.text(QStringLiteral("txt_Address")))},
                       description)
            == 0;
+}
+
+bool SaveNewHealthReturn(DBObj& db, ReturnValues& values, bool addRecipient, const HealthSaveSteps& steps)
+{
+    ReturnValues saved = values;
+    try {
+        Transaction tx(db);
+        if (addRecipient) {
+            const std::optional<qint64> company = saved.companyKey();
+            const std::optional<QString> next = company ? steps.nextPersId(*company) : std::nullopt;
+            if (!next)
+                return false;
+            saved.PersId = *next;
+            if (!steps.insertRecipient(saved))
+                return false;
+        }
+        if (!saved.persKey() || !steps.createReturn(saved))
+            return false;
+        const std::optional<ReturnKeys> keys = KeysOf(saved);
+        if (!keys || !steps.writeReturn(saved, *keys))
+            return false;
+        const QString ssn = QuoteForSql(saved.text(QStringLiteral("txt_SSN")));
+        if (db.Execute(QStringLiteral("DELETE FROM RECIPIENT WHERE SSN = ? AND EXISTS "
+                                      "(SELECT 1 FROM PERSON WHERE COMPANYID = ? AND SSN = ?)"),
+                       {ssn, keys->CompanyId, ssn}, QStringLiteral("Delete RECIPIENT record"))
+            != 0)
+            return false;
+        tx.commit();
+    } catch (const DbError&) {
+        return false;
+    }
+    values = saved;
+    return true;
 }

@@ -231,35 +231,14 @@ bool Update1095B(DBObj& db, const ReturnValues& values, const QString& formYear)
 
 bool SaveNewEmp1095B(DBObj& db, ReturnValues& values, bool addHolder, const QString& formYear)
 {
-    ReturnValues saved = values;
-    try {
-        Transaction tx(db);
-        if (addHolder) {
-            const std::optional<qint64> company = saved.companyKey();
-            const std::optional<QString> next = company ? NextPersId(db, *company) : std::nullopt;
-            if (!next)
-                return false;
-            saved.PersId = *next;
-            if (!InsertEmp1095B(db, saved))
-                return false;
-        }
-        if (!saved.persKey() || !Create1095B(db, saved))
-            return false;
-        const std::optional<ReturnKeys> keys = KeysOf(saved);
-        if (!keys || !writePair(db, saved, *keys, formYear))
-            return false;
-        const QString ssn = QuoteForSql(box(saved, "txt_SSN"));
-        if (!run(db,
-                 QStringLiteral("DELETE FROM RECIPIENT WHERE SSN = ? AND EXISTS "
-                                "(SELECT 1 FROM PERSON WHERE COMPANYID = ? AND SSN = ?)"),
-                 {ssn, keys->CompanyId, ssn}, QStringLiteral("Delete RECIPIENT record")))
-            return false;
-        tx.commit();
-    } catch (const DbError&) {
-        return false;
-    }
-    values = saved;
-    return true;
+    HealthSaveSteps steps;
+    steps.nextPersId = [&db](qint64 companyId) { return NextPersId(db, companyId); };
+    steps.insertRecipient = [&db](const ReturnValues& saved) { return InsertEmp1095B(db, saved); };
+    steps.createReturn = [&db](ReturnValues& saved) { return Create1095B(db, saved); };
+    steps.writeReturn = [&db, &formYear](const ReturnValues& saved, const ReturnKeys& keys) {
+        return writePair(db, saved, keys, formYear);
+    };
+    return SaveNewHealthReturn(db, values, addHolder, steps);
 }
 
 std::optional<QHash<QString, QString>> LoadRecord1095B(DBObj& db, const ReturnKeys& keys)
