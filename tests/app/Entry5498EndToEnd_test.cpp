@@ -19,6 +19,7 @@
 
 #include "EntryScreenWidget.h"
 #include "MainWindowFixture.h"
+#include "ModalAnswer.h"
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
@@ -35,38 +36,6 @@
 namespace {
 
 const QString kRecipientTin = QStringLiteral("212-34-5678");
-
-// Answers the modal dialog of type Dialog once it is up, polling from the event loop
-// (the dialog's own loop included) for as long as it lives.
-template <typename Dialog>
-class ModalAnswer {
-public:
-    explicit ModalAnswer(std::function<void(Dialog*)> answer)
-        : m_answer(std::move(answer))
-    {
-        m_poll.setInterval(10);
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
-            auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            m_poll.stop();
-            m_answered = true;
-            m_answer(dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        });
-        m_poll.start();
-    }
-    ModalAnswer(const ModalAnswer&) = delete;
-    ModalAnswer& operator=(const ModalAnswer&) = delete;
-
-    bool answered() const { return m_answered; }
-
-private:
-    std::function<void(Dialog*)> m_answer;
-    QTimer m_poll;
-    bool m_answered = false;
-};
 
 class Entry5498EndToEnd : public MainWindowTest {
 protected:
