@@ -58,6 +58,7 @@ public:
     void ShowSummaryLists(std::vector<ListLine> upper, std::vector<ListLine> lower, const QString& count1,
                           const QString& count2) override;
     void SetCountTexts(const QString& count1, const QString& count2) override;
+    void ListFinishedOfYear(const QString& year) override { ListFinishedReturns(year); }
     std::pair<qsizetype, qsizetype> ListSizes() const override { return {qsizetype(m_recipients.size()), qsizetype(m_finished.size())}; }
     void SetSummarisedFormKey(const QString& formKey) override;
     void RefreshPayees1096() override;

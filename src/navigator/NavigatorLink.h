@@ -3,6 +3,8 @@
 #include "ListLine.h"
 #include "NavigatorState.h"
 
+#include <QString>
+
 #include <utility>
 #include <vector>
 
@@ -35,4 +37,13 @@ public:
     virtual void RefreshPayees1096() {}
     // The payer choice let go: "Select Payer" and no payer key.
     virtual void DropPayer() {}
+    // The finished list refilled with the payer's returns, those of a corrected year only
+    // when `year` is not empty (the W-3C's W-2Cs).
+    virtual void ListFinishedOfYear(const QString& year) { (void)year; }
 };
+
+// A count panel's caption: "0 record", "1 record", "2 records".
+inline QString RecordCountText(qsizetype count)
+{
+    return QString::number(count) + (count < 2 ? QStringLiteral(" record") : QStringLiteral(" records"));
+}

@@ -978,6 +978,13 @@ const QStringList& employerColumnsW3()
     return columns;
 }
 
+const QStringList& employerColumnsW3C()
+{
+    static const QStringList columns = {"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2",
+                                        "E_CSZ",  "CONTACT", "DESC1",     "DESC2"};
+    return columns;
+}
+
 } // namespace
 
 bool UnquotePrint1096(DBObj& db)
@@ -1002,4 +1009,16 @@ bool QuotePrintW3(DBObj& db)
 {
     return convertPrintRows(db, QStringLiteral("TempPrintW3"), employerColumnsW3(), QStringLiteral("'"),
                             QStringLiteral("\""), QStringLiteral("Quote TempPrintW3"));
+}
+
+bool UnquotePrintW3C(DBObj& db)
+{
+    return convertPrintRows(db, QStringLiteral("TempPrintW3C"), employerColumnsW3C(), QStringLiteral("\""),
+                            QStringLiteral("'"), QStringLiteral("Unquote TempPrintW3C"));
+}
+
+bool QuotePrintW3C(DBObj& db)
+{
+    return convertPrintRows(db, QStringLiteral("TempPrintW3C"), employerColumnsW3C(), QStringLiteral("'"),
+                            QStringLiteral("\""), QStringLiteral("Quote TempPrintW3C"));
 }

@@ -78,11 +78,13 @@ bool StageTempPrint1096(DBObj& db, const PrintContext& context);
 // "A" filing method, which the layouts format).
 QString PlainAmount(qint64 cents);
 
-// The quote passes around a printed 1096 or W-3: the staged copy's payer (employer)
-// name, address and contact columns with each double quote turned into an apostrophe
+// The quote passes around a printed 1096, W-3 or W-3C: the staged copy's payer (employer)
+// name, address and contact columns (and the W-3C's two lines explaining decreases) with each double quote turned into an apostrophe
 // (a Null becomes the empty text), and back. The stored [1096] and W3 rows keep their
 // stored form. False when the statement failed.
 bool UnquotePrint1096(DBObj& db);
 bool QuotePrint1096(DBObj& db);
 bool UnquotePrintW3(DBObj& db);
 bool QuotePrintW3(DBObj& db);
+bool UnquotePrintW3C(DBObj& db);
+bool QuotePrintW3C(DBObj& db);

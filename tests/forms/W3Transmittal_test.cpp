@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "NavigatorLink.h"
 #include "ReturnFixture.h"
 #include "W3Record.h"
 #include "modW3.h"
@@ -169,7 +170,7 @@ TEST_F(W3Totals, TheStateChoiceListsEachStateOnce)
     EXPECT_EQ(StateListW3(db, QString(), QStringLiteral("A")), QStringList());
     EXPECT_EQ(StateDupeRemove({"", "ca", "NY", "CA", "ny", "TX"}), (QStringList{"", "ca", "NY", "TX"}));
     for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{0, "0 record"}, {1, "1 record"}, {2, "2 records"}})
-        EXPECT_EQ(W3RecordCount(n), QLatin1String(text));
+        EXPECT_EQ(RecordCountText(n), QLatin1String(text));
 }
 
 // The list orders by the account number of each recipient's first W-2 without

@@ -10,6 +10,17 @@
 
 namespace {
 
+// A navigator that remembers the year its finished list was refilled for and the
+// captions of its count panels.
+class YearNavigator : public CountingNavigator {
+public:
+    void ListFinishedOfYear(const QString& year) override { listedYears << year; }
+    std::pair<qsizetype, qsizetype> ListSizes() const override { return {1, 2}; }
+    void SetCountTexts(const QString& count1, const QString& count2) override { counts = {count1, count2}; }
+    QStringList listedYears;
+    QStringList counts;
+};
+
 // The W-3C screen beside a navigator with payer 5 chosen: its W-3C of 2014 and the
 // W-2Cs behind it.
 class W3CScreen : public ReturnDataFile {
@@ -62,7 +73,7 @@ protected:
         QTest::qWait(0);
     }
 
-    CountingNavigator navigator;
+    YearNavigator navigator;
     std::unique_ptr<frmW3C> screen;
 };
 
@@ -84,6 +95,33 @@ TEST_F(W3CScreen, AYearLoadsItsRowAndTheStatesWorkOutTheirPart)
     screen->cboState_Click();
     EXPECT_EQ(screen->text(QStringLiteral("txtTotal")), QStringLiteral("2"));
     EXPECT_EQ(screen->text(QStringLiteral("txtStwg_a")), QStringLiteral("300.00"));
+}
+
+// Choosing a year lists that year's W-2Cs beside the screen and counts both lists.
+TEST_F(W3CScreen, AYearChoiceRefillsTheNavigatorsW2CListAndCounts)
+{
+    EXPECT_EQ(navigator.listedYears, QStringList{QStringLiteral("2014")});
+    EXPECT_EQ(navigator.counts, (QStringList{"1 record", "2 records"}));
+}
+
+// The boxes the user fills beside the W-2C totals mark the screen edited; the amounts,
+// Yes and No, the state ID and the read-only boxes do not; nothing does on an empty screen.
+TEST_F(W3CScreen, OnlyTheBoxesTheUserFillsMarkTheScreenEdited)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"chk943", true},      {"chkSickpay", true},     {"chkFederalGovt", true}, {"txtContact", true},
+        {"txtDesc2", true},    {"txtPhone", true},       {"txtIncorFedID", true},  {"txtIncorrState", true},
+        {"txt2a", false},      {"txtStWg_b", false},     {"chkYes", false},        {"chkNo", false},
+        {"txtStateID", false}, {"txtPayer", false},      {"txtFedID", false}};
+    for (const auto& [name, marks] : cases) {
+        screen->SetBChange(false);
+        screen->setText(QLatin1String(name), QStringLiteral("X"));
+        EXPECT_EQ(screen->bChange(), marks) << name;
+    }
+    screen->ClearW3C();
+    screen->setText(QStringLiteral("txtContact"), QStringLiteral("Pat"));
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_FALSE(screen->DataEdittedW3C());
 }
 
 TEST_F(W3CScreen, SavingAndDeletingWithAStateChosen)

@@ -353,6 +353,27 @@ TEST_F(TransmittalRows, QuotePassesConvertTheStagedCopiesOnly)
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME FROM TempPrint1096")), (QList<QVariantList>{{"Acme\"s"}}));
 }
 
+// The W-3C's staged copy: the employer lines, the contact and both explanation lines;
+// a Null comes back empty, a text without quotes unchanged.
+TEST_F(TransmittalRows, W3CQuotePassesCoverTheExplanationLines)
+{
+    insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 5}, {"YR_CORR", "2014"}, {"E_NAME", "O\"Neil Co"},
+                                      {"E_ADDRLN2", "Suite \"B\""}, {"CONTACT", "Pat"}, {"DESC1", "Wasn\"t paid"},
+                                      {"DESC2", "Owner\"s error"}});
+    PrintContext context = choices();
+    context.w3cYear = QStringLiteral("2014");
+    ASSERT_TRUE(StageTempPrintW3C(db, prompter, context));
+
+    ASSERT_TRUE(UnquotePrintW3C(db));
+    const QString columns = QStringLiteral("SELECT E_NAME, E_NAME2, E_ADDRLN2, CONTACT, DESC1, DESC2 FROM ");
+    EXPECT_EQ(rows(columns + QStringLiteral("TempPrintW3C")),
+              (QList<QVariantList>{{"O'Neil Co", "", "Suite 'B'", "Pat", "Wasn't paid", "Owner's error"}}));
+    ASSERT_TRUE(QuotePrintW3C(db));
+    EXPECT_EQ(rows(columns + QStringLiteral("TempPrintW3C")),
+              (QList<QVariantList>{{"O\"Neil Co", "", "Suite \"B\"", "Pat", "Wasn\"t paid", "Owner\"s error"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_NAME, DESC1 FROM W3C")), (QList<QVariantList>{{"O\"Neil Co", "Wasn\"t paid"}}));
+}
+
 TEST_F(TransmittalRows, AFailedStatementKeepsNothingAndSaysSo)
 {
     addW3(QStringLiteral("P"), QStringLiteral("1000"), QStringLiteral("Pat"), 3);

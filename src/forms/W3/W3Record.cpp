@@ -371,8 +371,3 @@ std::vector<ListLine> SearchEmployeeW3(DBObj& db, qint64 payerKey, const QString
     db.CloseSnap(snap);
     return lines;
 }
-
-QString W3RecordCount(qsizetype count)
-{
-    return QString::number(count) + (count < 2 ? QStringLiteral(" record") : QStringLiteral(" records"));
-}

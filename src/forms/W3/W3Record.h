@@ -85,6 +85,3 @@ W3StateBoxes StateTotalsW3(DBObj& db, qint64 payerKey, const QString& method, co
 // W-2 flag is set, ordered by the account number of the recipient's first W-2 (as an
 // expression; PERSON is not rewritten), SSN and filing. RecipientTemp is emptied.
 std::vector<ListLine> SearchEmployeeW3(DBObj& db, qint64 payerKey, const QString& method);
-
-// The count panels' caption while the W-3 shows: "0 record", "1 record", "2 records".
-QString W3RecordCount(qsizetype count);

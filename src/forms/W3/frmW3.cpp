@@ -248,7 +248,7 @@ void frmW3::cboMethod_Click()
     setText(QStringLiteral("txtStateID"), QString());
     const qsizetype count = qsizetype(lines.size());
     if (link)
-        link->ShowSummaryLists({}, std::move(lines), W3RecordCount(0), W3RecordCount(count));
+        link->ShowSummaryLists({}, std::move(lines), RecordCountText(0), RecordCountText(count));
 }
 
 std::optional<std::vector<ListLine>> frmW3::FillSummaryList()

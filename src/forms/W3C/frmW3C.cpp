@@ -1,11 +1,14 @@
 #include "frmW3C.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "AmountBox.h"
+#include "EntryScreenHost.h"
+#include "NavigatorLink.h"
 #include "Prompter.h"
 #include "W3CStateTotals.h"
 #include "modW3C.h"
@@ -35,6 +38,40 @@ const TransmittalMarkGroup kPayerKind{{"chk941", "chk943", "chkCT1", "chkHshld",
 const TransmittalMarkGroup kEmployerKind{
     {"chkNoneApply", "chk501cNonGovt", "chkStateNon501c", "chkState501c", "chkFederalGovt"}, {}, true};
 const TransmittalMarkGroup kYesNo{{"chkYes", "chkNo"}, {}, false};
+
+// The boxes whose changes mark the screen edited (while a W-3C is shown): every X box
+// but Yes and No, and the boxes the user fills beside the W-2C totals. The amount boxes,
+// Yes and No, the state ID and the read-only boxes leave the flag as it was.
+bool marksEdits(const QString& name)
+{
+    static const QStringList boxes = {
+        "chk941", "chkHshld", "chk943", "chkCT1", "chkMilitary", "chkMedGov", "chk218",
+        "chkSickpay", "chkNoneApply", "chk501cNonGovt", "chkStateNon501c", "chkState501c", "chkFederalGovt",
+        "txtContact", "txtDesc1", "txtDesc2", "txtEmail", "txtEstablish", "txtFax", "txtIncorEstablish",
+        "txtIncorFedID", "txtIncorr_StateID", "txtIncorrState", "txtPhone"};
+    return boxes.contains(name);
+}
+
+// The boxes whose whole text is chosen when they are entered.
+bool selectsOnEntry(const QString& name)
+{
+    static const QStringList boxes = {
+        "chk941", "chkHshld", "chk943", "chkCT1", "chkMilitary", "chkMedGov", "chk218", "chkSickpay",
+        "txtPayer", "txtAddress1", "txtCSZ", "txtFedID", "txtEstablish", "txtStateID", "txtIncorFedID",
+        "txtIncorEstablish", "txtIncorr_StateID", "txtForm", "txtState"};
+    return boxes.contains(name);
+}
+
+TransmittalKeys keysOf(const W3CColumn& column)
+{
+    if (column.Kind == W3CColumn::As::Amount)
+        return TransmittalKeys::Money;
+    if (column.Box.startsWith(QLatin1String("chk")))
+        return TransmittalKeys::Mark;
+    if (column.Box == QLatin1String("txtPhone") || column.Box == QLatin1String("txtFax"))
+        return TransmittalKeys::Phone;
+    return TransmittalKeys::Free;
+}
 
 void clearMarks(TransmittalScreen& screen, const TransmittalMarkGroup& group)
 {
@@ -69,16 +106,15 @@ void frmW3C::buildBoxes()
     int at = 4;
     for (const W3CColumn& column : W3CSavedColumns()) {
         const bool mark = column.Box.startsWith(QLatin1String("chk"));
-        const TransmittalKeys keys = column.Kind == W3CColumn::As::Amount ? TransmittalKeys::Money
-                                     : mark                               ? TransmittalKeys::Mark
-                                                                          : TransmittalKeys::Free;
-        QLineEdit* made = addBox(column.Box, mark ? 1 : 0, false, keys, true);
+        QLineEdit* made =
+            addBox(column.Box, mark ? 1 : 0, false, keysOf(column), marksEdits(column.Box), selectsOnEntry(column.Box));
         m_grid->addWidget(new QLabel(column.Column, this), at / 4 * 2, at % 4);
         m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
         ++at;
     }
     for (const char* name : {"txtStateName", "txtIncorrState"}) {
-        QLineEdit* made = addBox(QString::fromLatin1(name), 2, true);
+        const QString boxName = QString::fromLatin1(name);
+        QLineEdit* made = addBox(boxName, 2, true, TransmittalKeys::Free, marksEdits(boxName), false);
         m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
         ++at;
     }
@@ -91,7 +127,28 @@ void frmW3C::buildBoxes()
 void frmW3C::showEvent(QShowEvent* event)
 {
     TransmittalScreen::showEvent(event);
+    showStatus();
     ListYearsW3C();
+}
+
+void frmW3C::changeEvent(QEvent* event)
+{
+    TransmittalScreen::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        showStatus();
+        ListYearsW3C();
+    }
+}
+
+void frmW3C::showStatus()
+{
+    if (m_host)
+        m_host->setMainStatus(QStringLiteral("Tax Form W-3C"));
+}
+
+bool frmW3C::DataEdittedW3C()
+{
+    return confirmUnsaved(transmittalShown());
 }
 
 bool frmW3C::transmittalShown() const
@@ -177,6 +234,12 @@ void frmW3C::cboYear_Click()
     if (!m_payerName.isEmpty()) {
         SetLineObjW3C();
         StateListW3C();
+    }
+    // The navigator lists the payer's complete W-2Cs of the year now chosen.
+    if (NavigatorLink* link = navigator()) {
+        link->ListFinishedOfYear(cboYear->currentText());
+        const auto [upper, lower] = link->ListSizes();
+        link->SetCountTexts(RecordCountText(upper), RecordCountText(lower));
     }
     cboState_Click();
 }

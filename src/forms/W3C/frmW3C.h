@@ -36,6 +36,8 @@ public:
     bool UpdateW3C();
     void DeleteW3C();
     void StateListW3C();
+    // The question at Print and at the close box: True when the user stays to save.
+    bool DataEdittedW3C();
 
     QComboBox* cboYear = nullptr;
     QComboBox* cboState = nullptr;
@@ -50,9 +52,12 @@ protected:
     bool leftBox(QLineEdit* box) override;
     // Each showing lists the payer's years afresh, none chosen.
     void showEvent(QShowEvent* event) override;
+    // Each activation names the screen in the status panel and lists the years afresh.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildBoxes();
+    void showStatus();
     void ClearPayerKindW3C();
     void ClearEmployerKindW3C();
     void ClearYesNoW3C();
