@@ -41,6 +41,9 @@
 #include "mod1099PATR.h"
 #include "mod1099S.h"
 #include "mod1098.h"
+#include "mod1098E.h"
+#include "mod1098T.h"
+#include "mod5498.h"
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
@@ -116,6 +119,12 @@ const char* const kReturnRows[] = {
     "INSERT INTO [1099LTC] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, PO_SSN, PA_NAME, PO_LNAME, GROSS_LTC, TXTDATE, "
     "INS_SSN, INS_NAME, FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', '234-56-7891', 'Insured', -1)",
     "INSERT INTO [1099MSA] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, DISTRIBUTION, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1098E] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, INTEREST, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [1098T] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, TUITION, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [5498] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, IRA_CONTRI, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
 };
 
@@ -683,6 +692,23 @@ void BM_Update5498MSA(benchmark::State& state)
     benchOneReturn(state, &Update5498MSA, Context5498MSA(payer), QStringLiteral("txtMSA"));
 }
 
+// The 1098-E, 1098-T and 5498 saves: the open return found by its stored TIN, box 1
+// changed on each save (the 1098-T renews its e-file log row too).
+void BM_Update1098E(benchmark::State& state)
+{
+    benchOneReturn(state, &Update1098E, Context1098E(payer), QStringLiteral("txtInterest"));
+}
+
+void BM_Update1098T(benchmark::State& state)
+{
+    benchOneReturn(state, &Update1098T, Context1098T(payer), QStringLiteral("txtTuition"));
+}
+
+void BM_Update5498(benchmark::State& state)
+{
+    benchOneReturn(state, &Update5498, Context5498(payer), QStringLiteral("txtIRA"));
+}
+
 void BM_UpdateW2(benchmark::State& state)
 {
     DBObj* db = W2BenchFile::instance().db();
@@ -795,6 +821,9 @@ BENCHMARK(BM_Update1099CAP)->Unit(benchmark::kMillisecond)->Repetitions(5)->Repo
 BENCHMARK(BM_Update1099G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update5498ESA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update5498MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1098E)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update1098T)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update5498)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099PATR)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099S)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1098)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -234,4 +234,30 @@ TEST_F(Frm1098EScreen, EinRefusedThenSavedAndLoadedBack)
     EXPECT_FALSE(screen->bChange());
 }
 
+// A borrower TIN in the EIN's form: leaving its box with the TIN kind on EIN, and loading
+// the return, each tell once that it should be an SSN; an SSN draws nothing.
+TEST_F(Frm1098EScreen, AnEinFormTinIsToldToBeAnSsn)
+{
+    const QString notice = QStringLiteral("This student's ID should be in SSN format.");
+    showPayerAndRecipient(kTin);
+    prompter.shown.clear();
+    typeInto(screen->txt_EE_SSN, QString(), screen->txtAcct);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    screen->chkSSN->setChecked(false);
+    screen->txt_EE_SSN->setText(QStringLiteral("12-3456789"));
+    typeInto(screen->txt_EE_SSN, QString(), screen->txtAcct);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, notice);
+    EXPECT_EQ(prompter.shown.at(0).title, kTitle);
+
+    insertRow(QStringLiteral("1098E"), {{"COMPFEDID", 5}, {"PERSID", 7}, {"ID_CLIENT", "1"}, {"R_SSN", "12-3456789"},
+                                        {"R_LNAME", "Lee"}, {"INTEREST", "10"}});
+    prompter.shown.clear();
+    load(QStringLiteral("12-3456789"), 7, 1);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, notice);
+    EXPECT_FALSE(screen->chkSSN->isChecked());
+}
+
 } // namespace

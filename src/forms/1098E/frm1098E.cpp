@@ -9,6 +9,7 @@
 
 #include "Boxes1098E.h"
 #include "FormCells.h"
+#include "Prompter.h"
 
 using FormCells::cell;
 using FormCells::ink;
@@ -93,4 +94,22 @@ void frm1098E::buildLayout()
     grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
+}
+
+void frm1098E::ssnFormNotice()
+{
+    prompter().msgBox(QStringLiteral("This student's ID should be in SSN format."), int(MsgIcon::Information),
+                      QStringLiteral("1098-E"));
+}
+
+void frm1098E::afterFormat()
+{
+    if (!chkSSN->isChecked())
+        ssnFormNotice();
+}
+
+void frm1098E::afterBoxLeft(const QString& box)
+{
+    if (box == txt_EE_SSN->objectName() && txt_EE_SSN->text().size() == 10 && !chkSSN->isChecked())
+        ssnFormNotice();
 }
