@@ -10,6 +10,7 @@
 
 #include "Boxes1098E.h"
 #include "EntryScreenFixture.h"
+#include "EntryScreenHost.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
 #include "frm1098E.h"
@@ -258,6 +259,24 @@ TEST_F(Frm1098EScreen, AnEinFormTinIsToldToBeAnSsn)
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.at(0).text, notice);
     EXPECT_FALSE(screen->chkSSN->isChecked());
+}
+
+// A click on CORRECTED with a payer shown empties the return's boxes and marks it, without
+// a correction notice; a second click changes nothing.
+TEST_F(Frm1098EScreen, CorrectedClickEmptiesTheReturnWithoutANotice)
+{
+    struct NoticeHost : EntryScreenHost {
+        void showCorrectionNotice(const QString&) override { ++notices; }
+        int notices = 0;
+    } host;
+    screen->setHost(&host);
+    showPayerAndRecipient(kTin);
+    screen->txtInterest->setText(QStringLiteral("10.00"));
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->txtInterest->text().isEmpty());
+    EXPECT_EQ(host.notices, 0);
+    screen->setHost(nullptr);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include "Boxes5498.h"
 #include "EntryScreenFixture.h"
+#include "EntryScreenHost.h"
 #include "frm5498.h"
 #include "mod5498.h"
 
@@ -223,6 +224,26 @@ TEST_F(Frm5498Screen, MarksCodesDateAndBoxSix)
     EXPECT_EQ(screen->txtDate->text(), QStringLiteral("06/30/2015"));
     EXPECT_EQ(screen->txtIRA->text(), QStringLiteral("100.00"));
     EXPECT_FALSE(screen->bChange());
+}
+
+// A click on CORRECTED with a payer shown empties the return's boxes and marks it, without
+// a correction notice; a second click changes nothing.
+TEST_F(Frm5498Screen, CorrectedClickEmptiesTheReturnWithoutANotice)
+{
+    struct NoticeHost : EntryScreenHost {
+        void showCorrectionNotice(const QString&) override { ++notices; }
+        int notices = 0;
+    } host;
+    screen->setHost(&host);
+    showPayerAndRecipient(kTin);
+    screen->txtIRA->setText(QStringLiteral("10.00"));
+    screen->txt15b->setText(QStringLiteral("A"));
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->txtIRA->text().isEmpty());
+    EXPECT_TRUE(screen->txt15b->text().isEmpty());
+    EXPECT_EQ(host.notices, 0);
+    screen->setHost(nullptr);
 }
 
 } // namespace

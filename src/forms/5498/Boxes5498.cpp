@@ -113,7 +113,8 @@ const ReturnForm& Form5498()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks5498;
         f.ShowsTinKind = true;
-        f.InstructionSheet = QStringLiteral("i5498.pdf");
+        f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
+        f.CorrectionNotice = false;
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
         };
