@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "EfileScreenData.h"
 #include "EfileScreenFixture.h"
 #include "FakeProcesses.h"
 #include "SystemProcesses.h"
@@ -190,4 +191,164 @@ TEST_F(TaxEfileTest, SinglePayerEfileUploadsTheWorkbookOpensThePartnerPageAndMar
     const QByteArray command = QByteArray("Upload String = \"") + programFolder().toUtf8() + "EfileUpload\"";
     EXPECT_TRUE(log.contains(command));
     EXPECT_FALSE(log.contains("SECRETTOKEN42"));
+}
+
+TEST_F(TaxEfileTest, MultiplePayersSelectAllCountsReturnsEfilesEveryPayerAndMarksEachFiled)
+{
+    service.answers.enqueue(uploadAnswer(true));
+    open(false);
+    EXPECT_EQ(texts(screen->lstPayers), (QStringList{"Acme", "Bolt"}));
+    EXPECT_EQ(screen->lblAvailPayers->text(), "2 Payers");
+    QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
+    EXPECT_EQ(screen->txtTotalPayees->text(), "3");
+    EXPECT_EQ(screen->cmdAvailSelectAll->text(), "Deselect All");
+    EXPECT_EQ(screen->lblCount->text(), "2 payer(s) selected.");
+    ASSERT_TRUE(screen->cmdEfile->isEnabled());
+    QTest::mouseClick(screen->cmdEfile, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join('\n').toStdString();
+    EXPECT_EQ(filed(), (QStringList{"5/-1", "6/-1"}));
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/Y"}));
+    EXPECT_TRUE(texts(screen->lstPayers).isEmpty());
+    EXPECT_EQ(texts(screen->lstPayersEfiled), (QStringList{"Acme", "Bolt"}));
+    EXPECT_EQ(screen->cmdAvailSelectAll->text(), "Select All");
+}
+
+TEST_F(TaxEfileTest, SelectAllOfPayersWithNothingLeftToEfileSelectsNothing)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y'");
+    open(false);
+    QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
+    EXPECT_EQ(screen->txtTotalPayees->text(), "0");
+    EXPECT_TRUE(screen->lstPayers->selectedItems().isEmpty());
+    EXPECT_FALSE(screen->cmdEfile->isEnabled());
+    EXPECT_EQ(screen->cmdAvailSelectAll->text(), "Select All");
+}
+
+TEST_F(TaxEfileTest, NoSelectionStopsBeforeAnyChange)
+{
+    struct Case {
+        bool single;
+        bool payer;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, false, "Please select a payer you want to e-file."},
+                          Case{true, true, "Please select recipient(s)/payee(s) you want to e-file."},
+                          Case{false, false, "Please select payer(s) you want to e-file."}}) {
+        open(c.single);
+        if (c.single && !c.payer)
+            screen->cboPayer->setCurrentIndex(-1);
+        screen->cmdEfile_Click();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("E-file My Forms|") + c.text});
+        EXPECT_EQ(marks(), (QStringList{"5/3/N", "5/4/N", "6/7/N"}));
+        EXPECT_TRUE(service.requests.isEmpty());
+    }
+}
+
+// Every way an upload can fail shows the failure, marks no payer Filed and leaves the
+// e-file marks as the collection wrote them (a statement that fails writes none).
+TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
+{
+    struct Case {
+        const char* name;
+        int exitCode;           // of a scripted uploader; -1: timed out
+        QByteArray log;         // what the scripted uploader writes
+        bool real = false;      // our uploader against the service
+        bool removeUploader = false;
+        bool failStatement = false;
+    };
+    const QByteArray head = "EfileUpload\r\nWorkbook = 1099-MISC.xlsx\r\nProduct = TFXL\r\nService = s\r\nnote\r\n";
+    const QByteArray partner = "PartnerWebAddress = https://partner.example.com/Secure/x.aspx?id=1\r\n";
+    const Case cases[] = {
+        {"no uploader", 0, {}, true, true},
+        {"service refuses", 1, {}, true},
+        {"timed out", -1, head + "Result = 1\r\n" + partner},
+        {"exit 1", 1, head + "Result = 1\r\n" + partner},
+        {"result 0", 0, head + "Result = 0\r\n" + partner},
+        {"five lines", 0, head},
+        {"failing statement", 0, head + "Result = 1\r\n", false, false, true},
+    };
+    FakeProcesses fake;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE [1099MISC] SET EFILE = 'N'");
+        service.answers.clear();
+        service.answers.enqueue(uploadAnswer(false));
+        services.processes = c.real ? static_cast<Processes*>(&systemProcesses) : &fake;
+        fake.exitCodes.enqueue(c.exitCode);
+        const QString uploadLog = programFolder() + "E-file/Upload_Log.txt";
+        fake.onRun = [&c, uploadLog](const FakeProcesses::Launch&) {
+            QFile log(uploadLog);
+            if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                log.write(c.log);
+        };
+        if (c.removeUploader)
+            QFile::remove(programFolder() + "EfileUpload");
+        if (c.failStatement)
+            exec("DROP TABLE Temp1096");
+        open(true);
+        selectAll(screen->lstPayees);
+        screen->cmdEfile_Click();
+        EXPECT_EQ(shown(), QStringList{failureText()});
+        EXPECT_FALSE(screen->uploadSucceeded());
+        EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+        EXPECT_EQ(marks(), c.failStatement ? (QStringList{"5/3/N", "5/4/N", "6/7/N"})
+                                           : (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+        if (c.failStatement) {
+            EXPECT_EQ(count("IRS_1099MISC"), 0);
+        }
+        EXPECT_FALSE(logBytes().contains("SECRETTOKEN42"));
+    }
+}
+
+TEST_F(TaxEfileTest, ResetOfOneRecipientAsksAndMovesItBack)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(true);
+    ASSERT_EQ(screen->lstEfiled->count(), 2);
+    screen->lstEfiled->item(0)->setSelected(true);
+    EXPECT_EQ(screen->lblCount->text(), "1 E-filed recipient(s) selected.");
+    ASSERT_TRUE(screen->cmdReset->isEnabled());
+    EXPECT_FALSE(screen->cmdEfile->isEnabled());
+    const qint64 chosen = screen->lstEfiled->item(0)->data(Qt::UserRole).toLongLong();
+
+    prompter.answers.enqueue(MsgResult::No);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{"E-file My Forms|Are you sure you want to reset the SELECTED payee(s)?\r\n\r\n"
+                                   "Note: Do not reset payees already e-filed or duplicate filings may occur."});
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_EQ(scalar("SELECT EFILE FROM [1099MISC] WHERE PERSID = ?", {chosen}).toString(), "N");
+    EXPECT_EQ(count("1099MISC", "EFILE = 'Y'"), 1);
+    EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+    EXPECT_EQ(screen->lstPayees->count(), 1);
+    EXPECT_EQ(screen->lstEfiled->count(), 1);
+}
+
+TEST_F(TaxEfileTest, AnEfiledPayerShowsItsRecipientsAndResetTakesBackAllItsReturns)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(false);
+    EXPECT_EQ(texts(screen->lstPayers), QStringList{"Bolt"});
+    ASSERT_EQ(texts(screen->lstPayersEfiled), QStringList{"Acme"});
+    screen->lstPayersEfiled->setCurrentRow(0);
+    screen->lstPayersEfiled->item(0)->setSelected(true);
+    auto* list = screen->findChild<frmEfiledList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->txtPayerName->text(), "Acme");
+    ASSERT_EQ(list->gridEfiledRecipients->rowCount(), 2);
+    // By TIN: Ann Lee (023-...) before John O'Brien (123-...).
+    EXPECT_EQ(list->gridEfiledRecipients->item(0, 1)->text(), "Lee");
+    EXPECT_EQ(list->gridEfiledRecipients->item(1, 1)->text(), "O'Brien");
+    EXPECT_EQ(rowTexts("SELECT DISTINCT NAME, CONTROLID FROM TempInfo"), QStringList{"Acme/1099MISC"});
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_EQ(marks(), (QStringList{"5/3/N", "5/4/N", "6/7/N"}));
+    EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+    EXPECT_EQ(texts(screen->lstPayers), (QStringList{"Acme", "Bolt"}));
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
 }
