@@ -113,6 +113,11 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
                                                             m_services.shell, m_programFolder, this);
     m_efileServices->afterPartnerPage = [this] { ShowTutorialIfFlagged(*m_guidance); };
     m_efileServices->showEfileScreen = [this](const QString& userId) { ShowTaxEfile(*m_efileServices, userId); };
+    m_efileServices->efileScreenClosed = [this](int payerIndex) {
+        txtCompIndex->setText(QString::number(payerIndex));
+        gPrintFromForm = false;
+        ShowTutorialIfFlagged(*m_guidance);
+    };
     m_efileServices->showHelp = [this](const QString& topic) {
         ShowHelpTopic(topic, m_services.prompter, *m_helpBrowser);
     };

@@ -79,7 +79,7 @@ void ShowTaxEfile(const EfileScreenServices& services, const QString& userId)
             screen = open;
     }
     if (!screen) {
-        screen = new frmTaxEfile(services);
+        screen = new frmTaxEfile(services, services.mainWindow);
         screen->setAttribute(Qt::WA_DeleteOnClose);
         screen->Form_Load();
     }

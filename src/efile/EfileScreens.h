@@ -39,6 +39,9 @@ struct EfileScreenServices {
     std::function<void()> afterPartnerPage;
     // Enables or disables one of the main window's E-File items by its control name.
     std::function<void(const QString& control, bool enabled)> setMenuItem;
+    // When the e-file screen closes: the main window takes the payer combo's index (-1
+    // for none), clears its print-from-form flag and shows the tutorial when flagged.
+    std::function<void(int payerIndex)> efileScreenClosed;
     // The programs the e-file screen starts (the uploader); none: the system's.
     Processes* processes = nullptr;
     // Shows a help topic ("Efile0.htm") in the help window.

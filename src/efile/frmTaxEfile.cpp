@@ -32,6 +32,7 @@
 #include "Prompter.h"
 #include "Shell.h"
 #include "SystemProcesses.h"
+#include "FormSweep.h"
 #include "frmEfileNotice.h"
 
 namespace {
@@ -253,6 +254,9 @@ MsgResult frmTaxEfile::ask(const QString& text, const QString& title, MsgButtons
 
 void frmTaxEfile::Form_Load()
 {
+    // Every other window of the program closes, but for the guide and the main window's own.
+    CloseOtherForms({objectName(), QStringLiteral("frmEfileGuide"), QStringLiteral("frmBackground"),
+                     QStringLiteral("frmQuickHelp"), QStringLiteral("frmMain")});
     ResetEfileScreen();
     picSingle->show();
     cboTaxForms->clear();
@@ -320,6 +324,8 @@ void frmTaxEfile::Form_Unload()
     if (m_notice)
         m_notice->close();
     CloseEfileGuide(m_services.mainWindow);
+    if (m_services.efileScreenClosed)
+        m_services.efileScreenClosed(cboPayer->currentIndex());
 }
 
 void frmTaxEfile::ResetEfileScreen()
