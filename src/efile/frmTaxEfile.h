@@ -140,7 +140,8 @@ private:
     bool m_bAvailPayersSelected = false;
     bool m_bEfiledPayersSelected = false;
     bool m_bUploadSucceeded = false;
-    bool m_filling = false;
+    bool m_filling = false;      // lists filled or selected by code: no click handling
+    bool m_handingOver = false;  // one recipient list gives up its selection to the other
     QString m_sServiceAddress;
     QString m_sUploadCommand;
     UploaderResult m_lastUpload;

@@ -192,10 +192,13 @@ void frmTaxEfile::BuildEfileSort()
 
 void frmTaxEfile::lstPayees_Click()
 {
-    if (selectedCount(lstEfiled) > 0) {
+    // At most one recipient list holds a selection: the other one gives its up, as
+    // though the user had taken back each of its items.
+    if (!m_handingOver && selectedCount(lstEfiled) > 0) {
         setSelected(lstEfiled, false);
-        lblEfiledRecipients->clear();
-        cmdReset->setEnabled(false);
+        m_handingOver = true;
+        lstEfiled_Click();
+        m_handingOver = false;
     }
     m_bAvailRecipientsSelected = true;
     m_bEfiledRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
@@ -216,9 +219,11 @@ void frmTaxEfile::lstPayees_Click()
 
 void frmTaxEfile::lstEfiled_Click()
 {
-    if (selectedCount(lstPayees) > 0) {
+    if (!m_handingOver && selectedCount(lstPayees) > 0) {
         setSelected(lstPayees, false);
-        cmdAvailSelectAll->setText(kSelectAll);
+        m_handingOver = true;
+        lstPayees_Click();
+        m_handingOver = false;
     }
     m_bEfiledRecipientsSelected = true;
     m_bAvailRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
@@ -419,9 +424,9 @@ void frmTaxEfile::cmdReset_Click()
     RefreshForFormType();
     cmdAvailSelectAll->setText(kSelectAll);
     cmdSelectAll->setText(kSelectAll);
-    if (lstEfiled->count() == 0 || lstPayersEfiled->count() == 0) {
-        const bool empty = single ? lstEfiled->count() == 0 : lstPayersEfiled->count() == 0;
-        if (empty) {
+    // Either list empty turns both commands off, whichever mode is chosen.
+    for (const QListWidget* efiled : {lstEfiled, lstPayersEfiled}) {
+        if (efiled->count() == 0) {
             cmdReset->setEnabled(false);
             cmdEfile->setEnabled(false);
         }

@@ -352,3 +352,33 @@ TEST_F(TaxEfileTest, AnEfiledPayerShowsItsRecipientsAndResetTakesBackAllItsRetur
     EXPECT_EQ(texts(screen->lstPayers), (QStringList{"Acme", "Bolt"}));
     EXPECT_FALSE(screen->cmdReset->isEnabled());
 }
+
+TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE PERSID = 3");
+    open(true);
+    ASSERT_EQ(screen->lstPayees->count(), 1);
+    ASSERT_EQ(screen->lstEfiled->count(), 1);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "1 Recipients");
+    screen->lstEfiled->item(0)->setSelected(true);
+    EXPECT_TRUE(screen->cmdReset->isEnabled());
+    EXPECT_FALSE(screen->cmdEfile->isEnabled());
+    EXPECT_EQ(screen->cmdSelectAll->text(), "Deselect All");
+
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
+    EXPECT_TRUE(screen->cmdEfile->isEnabled());
+    EXPECT_EQ(screen->cmdSelectAll->text(), "Select All");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipients");
+    EXPECT_EQ(screen->lblCount->text(), "1 recipient(s) selected.");
+
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    EXPECT_FALSE(screen->lstPayees->item(0)->isSelected());
+    EXPECT_TRUE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_EQ(screen->lblCount->text(), "1 E-filed recipient(s) selected.");
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
+    EXPECT_EQ(screen->lblCount->text(), "");
+}
