@@ -9,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -137,15 +139,12 @@ void frmTaxEfile::buildLayout()
     picMultiple = listPanel("picMultiple", QStringLiteral("Select Payers to E-file "), lstPayers, "lstPayers",
                             lblAvailPayers, "lblAvailPayers", QStringLiteral("Payers E-filed"), lstPayersEfiled,
                             "lstPayersEfiled", lblEfiledPayers, "lblEfiledPayers");
-    lstPayees->setToolTip(QStringLiteral(" Select payee(s) exporting for E-file. "));
-    lstEfiled->setToolTip(QStringLiteral(" List of payee(s)/employee(s) have exported for E-file. "));
     column->addWidget(picSingle, 1);
     column->addWidget(picMultiple, 1);
 
     auto* commands = new QHBoxLayout;
     cmdAvailSelectAll = named(new QPushButton(kSelectAll, this), "cmdAvailSelectAll");
     cmdReset = named(new QPushButton(QStringLiteral("Reset"), this), "cmdReset");
-    cmdReset->setToolTip(QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = named(new QPushButton(kSelectAll, this), "cmdSelectAll");
     commands->addStretch();
     commands->addWidget(cmdAvailSelectAll);
@@ -185,6 +184,14 @@ void frmTaxEfile::buildLayout()
     txtRecipients = hiddenBox("txtRecipients");
     lblCount = named(new QLabel(this), "lblCount");
     lblEfileMsg = named(new QLabel(this), "lblEfileMsg");
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(3600);
+    connect(Timer1, &QTimer::timeout, this, &frmTaxEfile::Timer1_Timer);
+    for (QWidget* hinted : std::initializer_list<QWidget*>{lstPayees->viewport(), lstEfiled->viewport(), cmdReset}) {
+        hinted->setMouseTracking(true);
+        hinted->installEventFilter(this);
+    }
     for (QWidget* hidden : std::initializer_list<QWidget*>{
              cmdSend, cmdPartnerSite, fraTaxForms, txtUserID, txtProductTitle, txtPartnerWebAddress,
              txtCheckInWebAddress, txtCompList, txtCompID, txtLink, txtCount, txtTotalPayees, txtRecipients, lblCount,
@@ -308,6 +315,54 @@ void frmTaxEfile::Form_Activate()
 {
     if (const EfileForm* form = EfileFormByName(cboTaxForms->currentText()))
         gFormLink = form->Key;
+}
+
+bool frmTaxEfile::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        auto* control = static_cast<QWidget*>(watched);
+        if (control == lstPayees->viewport() || control == lstEfiled->viewport())
+            control = control->parentWidget();
+        hintMove(control, static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmTaxEfile::hintMove(QWidget* control, const QPoint& position)
+{
+    QString hint;
+    if (control == cmdReset) {
+        m_sResetHint = QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. ");
+        hint = m_sResetHint;
+    } else if (auto* list = qobject_cast<QListWidget*>(control); list && list->count() > 0) {
+        if (list == lstEfiled)
+            hint = QStringLiteral(" List of payee(s)/employee(s) have exported for E-file. ");
+        else
+            hint = m_form && m_form->W2 ? QStringLiteral(" Select employee(s) exporting for E-file. ")
+                                        : QStringLiteral(" Select payee(s) exporting for E-file. ");
+    } else {
+        return;
+    }
+    Timer1->stop();
+    if (m_nTipState == 0) {
+        m_nTipState = 1;
+        return;
+    }
+    if (position.x() > 0 && position.y() > 0 && position.x() < control->width() && position.y() < control->height()) {
+        control->setToolTip(hint);
+        if (!hint.isEmpty())
+            Timer1->start();
+    }
+}
+
+void frmTaxEfile::Timer1_Timer()
+{
+    if (m_nTipState != 1)
+        return;
+    m_nTipState = 0;
+    m_sResetHint.clear();
+    for (QWidget* control : std::initializer_list<QWidget*>{cmdReset, cmdSelectAll, lstPayees, lstEfiled})
+        control->setToolTip(QString());
 }
 
 void frmTaxEfile::closeEvent(QCloseEvent* event)
@@ -455,8 +510,6 @@ void frmTaxEfile::selectForm(const EfileForm& form)
     cmdReset->setEnabled(false);
     cmdSelectAll->setEnabled(false);
     gFormLink = form.Key;
-    lstPayees->setToolTip(form.W2 ? QStringLiteral(" Select employee(s) exporting for E-file. ")
-                                  : QStringLiteral(" Select payee(s) exporting for E-file. "));
     RefreshForFormType();
     status(lblEfileMsg, QString());
 }

@@ -14,6 +14,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 class frmEfileNotice;
 
 // "E-file My Forms": the user picks a filing mode, a form type and either one payer with
@@ -65,6 +66,7 @@ public:
     QLineEdit* txtRecipients;
     QLabel* lblCount;
     QLabel* lblEfileMsg;
+    QTimer* Timer1;   // clears the hover hints 3.6 seconds after they were shown
 
     void Form_Load();
     void Form_Activate();
@@ -86,6 +88,10 @@ public:
     void cmdPartnerSite_Click();
     void cmdHelp_Click();
     void cmdVideo_Click();
+    // The hover hints of the recipient lists and of Reset: the first move after they
+    // were cleared arms them, the next one inside the control shows its hint.
+    void hintMove(QWidget* control, const QPoint& position);
+    void Timer1_Timer();
 
     void DisplayAvailPayers();
     void DisplayPayersEfiled();
@@ -105,6 +111,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildLayout();
@@ -140,6 +147,8 @@ private:
     bool m_bAvailPayersSelected = false;
     bool m_bEfiledPayersSelected = false;
     bool m_bUploadSucceeded = false;
+    int m_nTipState = 0;
+    QString m_sResetHint;
     bool m_filling = false;      // lists filled or selected by code: no click handling
     bool m_handingOver = false;  // one recipient list gives up its selection to the other
     QString m_sServiceAddress;

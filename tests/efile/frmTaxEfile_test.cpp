@@ -15,6 +15,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "EfileScreenData.h"
 #include "EfileScreenFixture.h"
@@ -381,4 +382,22 @@ TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
     EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
     EXPECT_FALSE(screen->cmdReset->isEnabled());
     EXPECT_EQ(screen->lblCount->text(), "");
+}
+
+TEST_F(TaxEfileTest, AHintShowsOnTheSecondMoveAndTheTimerClearsIt)
+{
+    open(true);
+    ASSERT_GT(screen->lstPayees->count(), 0);
+    screen->hintMove(screen->lstPayees, QPoint(5, 5));
+    EXPECT_EQ(screen->lstPayees->toolTip(), "");
+    screen->hintMove(screen->lstPayees, QPoint(5, 5));
+    EXPECT_EQ(screen->lstPayees->toolTip(), " Select payee(s) exporting for E-file. ");
+    EXPECT_TRUE(screen->Timer1->isActive());
+    screen->hintMove(screen->cmdReset, QPoint(-1, 5));   // outside: nothing shown, timer stopped
+    EXPECT_EQ(screen->cmdReset->toolTip(), "");
+    EXPECT_FALSE(screen->Timer1->isActive());
+    screen->Timer1_Timer();
+    EXPECT_EQ(screen->lstPayees->toolTip(), "");
+    screen->hintMove(screen->cmdReset, QPoint(5, 5));
+    EXPECT_EQ(screen->cmdReset->toolTip(), "");   // armed only
 }
