@@ -178,3 +178,17 @@ TEST_F(EfileScreenDataTest, TheUploaderGetsFourArgumentsAndAnswersOnLines6And7)
     EXPECT_EQ(ReadLine(UploadLogPath(programFolder()), 6), "Result = 0");
     EXPECT_EQ(ReadLine(UploadLogPath(programFolder()), 7), "PartnerWebAddress = ");
 }
+
+TEST_F(EfileScreenDataTest, EveryFormTypesPayerListCountAndWorkTableCanBeRead)
+{
+    for (const EfileForm& form : EfileForms()) {
+        SCOPED_TRACE(form.Key.toStdString());
+        EXPECT_TRUE(LoadFormPayers(db, form).has_value());
+        EXPECT_EQ(CountNotEfiledReturns(db, form, 1), 0);
+        exec("DROP TABLE IF EXISTS " + form.WorkTable);
+        EXPECT_TRUE(CreateEfileWorkTable(db, form));
+        EXPECT_FALSE(CreateEfileWorkTable(db, form));
+        EXPECT_EQ(ExportEfileWorkbook(db, form, programFolder()), EfileExportResult::NoRows);
+    }
+    EXPECT_EQ(shown(), QStringList());
+}
