@@ -118,6 +118,10 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
         gPrintFromForm = false;
         ShowTutorialIfFlagged(*m_guidance);
     };
+    m_efileServices->showStatus = [this](const QString& text) {
+        pnlStatus->setText(text);
+        pnlStatus->repaint();
+    };
     m_efileServices->showHelp = [this](const QString& topic) {
         ShowHelpTopic(topic, m_services.prompter, *m_helpBrowser);
     };

@@ -44,6 +44,8 @@ struct EfileScreenServices {
     std::function<void(int payerIndex)> efileScreenClosed;
     // The programs the e-file screen starts (the uploader); none: the system's.
     Processes* processes = nullptr;
+    // Shows a text in the main window's status panel at once (empty: clears it).
+    std::function<void(const QString& text)> showStatus;
     // Shows a help topic ("Efile0.htm") in the help window.
     std::function<void(const QString& topic)> showHelp;
     // Previews a report by its file name ("efilelist.rpt"): the e-filed recipients list.

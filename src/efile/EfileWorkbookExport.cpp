@@ -43,7 +43,10 @@ QString EfileCellText(const QString& stored)
 
 QString ExportStartText(const EfileForm& form)
 {
-    return QStringLiteral("Creating Excel file for ") + form.Name + QStringLiteral("...");
+    static const QStringList unspaced{QStringLiteral("1099C"), QStringLiteral("1099MISC"), QStringLiteral("1099S"),
+                                      QStringLiteral("W2")};
+    return QStringLiteral("Creating Excel file for ") + form.Name
+        + (unspaced.contains(form.Key) ? QStringLiteral("...") : QStringLiteral(" ..."));
 }
 
 QString ExportSelectText(const EfileForm& form)
@@ -57,13 +60,19 @@ QString ExportNoRowsText(const EfileForm& form)
 }
 
 EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
-                                      const std::function<void(const QString&)>& status)
+                                      const std::function<void(const QString&)>& status,
+                                      const std::function<void(const QString&)>& progress)
 {
     const auto show = [&status](const QString& text) {
         if (status)
             status(text);
     };
+    const auto tell = [&progress](const QString& text) {
+        if (progress)
+            progress(text);
+    };
     show(ExportStartText(form));
+    show(QStringLiteral("Opening the database..."));
     show(ExportSelectText(form));
     RecordSet rows;
     if (!db.OpenSnap(rows, QStringLiteral("SELECT * FROM ") + form.WorkTable + QStringLiteral(" ORDER BY rowid"))) {
@@ -123,6 +132,8 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
         const double width = std::clamp<double>(static_cast<double>(widths[c]) + 2, 8, 80);
         worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
     }
+    if (ok)
+        tell(QStringLiteral("Saving ") + form.Name + QStringLiteral(" Information..."));
     if (workbook && workbook_close(workbook) != LXW_NO_ERROR)
         ok = false;
     if (ok) {
@@ -131,9 +142,12 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
     }
     if (!ok) {
         QFile::remove(partial);
+        tell(QStringLiteral(" "));
         show(QString());
         return EfileExportResult::Failed;
     }
+    tell(form.Name + QStringLiteral(" saved."));
+    tell(QStringLiteral(" "));
     show(form.Name + QStringLiteral(" data saved."));
     show(QString());
     return EfileExportResult::Written;

@@ -26,11 +26,14 @@ enum class EfileExportResult {
 QString EfileCellText(const QString& stored);
 
 // Writes the form type's workbook under the program folder (ending in "/"). A failure
-// leaves no workbook behind.
+// leaves no workbook behind. `status` takes the phases of the export (the main
+// window's status panel), `progress` the writing of the workbook (the screen's
+// message line), each text shown at once.
 EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
-                                      const std::function<void(const QString&)>& status = {});
+                                      const std::function<void(const QString&)>& status = {},
+                                      const std::function<void(const QString&)>& progress = {});
 
 // What the status panel shows around an export, and the empty table's message.
-QString ExportStartText(const EfileForm& form);     // "Creating Excel file for 1099-MISC..."
+QString ExportStartText(const EfileForm& form);     // "Creating Excel file for 1099-MISC...", "... 1098 ..."
 QString ExportSelectText(const EfileForm& form);    // "Selecting 1099-MISC Information..."
 QString ExportNoRowsText(const EfileForm& form);    // "No 1099-MISC Record Found."

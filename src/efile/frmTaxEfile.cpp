@@ -611,8 +611,13 @@ void frmTaxEfile::cmdEfile_Click()
         m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {});
     if (rows) {
         txtTotalPayees->setText(QString::number(*rows));
-        const EfileExportResult exported = ExportEfileWorkbook(m_services.db, form, programFolder,
-                                                               [this](const QString& text) { status(lblMsg, text); });
+        const EfileExportResult exported = ExportEfileWorkbook(
+            m_services.db, form, programFolder,
+            [this](const QString& text) {
+                if (m_services.showStatus)
+                    m_services.showStatus(text);
+            },
+            [this](const QString& text) { status(lblMsg, text); });
         if (exported == EfileExportResult::NoRows)
             ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
         yield();

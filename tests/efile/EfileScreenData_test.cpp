@@ -86,11 +86,16 @@ TEST_F(EfileScreenDataTest, TheWorkbookHoldsTheTextColumnsInTableOrderFromRow12)
     exec("INSERT INTO IRS_1099MISC (PersID, COMPFEDID, pname, raccountno, rname1) VALUES (3, 5, 'Acme', '007', NULL)");
     exec("INSERT INTO IRS_1099MISC (PersID, COMPFEDID, pname, raccountno, rname1) VALUES (4, 5, 'A&&&B', ' ', 'x')");
     QStringList statuses;
-    ASSERT_EQ(ExportEfileWorkbook(db, misc, programFolder(), [&statuses](const QString& s) { statuses.append(s); }),
+    QStringList progress;
+    ASSERT_EQ(ExportEfileWorkbook(
+                  db, misc, programFolder(), [&statuses](const QString& s) { statuses.append(s); },
+                  [&progress](const QString& s) { progress.append(s); }),
               EfileExportResult::Written);
-    EXPECT_EQ(statuses.first(), "Creating Excel file for 1099-MISC...");
-    EXPECT_TRUE(statuses.contains("1099-MISC data saved."));
-    EXPECT_EQ(statuses.last(), "");
+    EXPECT_EQ(statuses, (QStringList{"Creating Excel file for 1099-MISC...", "Opening the database...",
+                                     "Selecting 1099-MISC Information...", "Adding field names",
+                                     "1099-MISC data saved.", ""}));
+    EXPECT_EQ(progress, (QStringList{"Saving 1099-MISC Information...", "1099-MISC saved.", " "}));
+    EXPECT_EQ(ExportStartText(*EfileFormByKey("1098")), "Creating Excel file for 1098 ...");
 
     QStringList expected;
     for (const QString& name : SchemaRegistry::instance().table("IRS_1099MISC")->Def.FieldNames()) {
