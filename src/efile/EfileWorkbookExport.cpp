@@ -136,11 +136,15 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
         tell(QStringLiteral("Saving ") + form.Name + QStringLiteral(" Information..."));
     if (workbook && workbook_close(workbook) != LXW_NO_ERROR)
         ok = false;
+    bool saved = ok;
     if (ok) {
         QFile::remove(path);
         ok = QFile::rename(partial, path);
     }
     if (!ok) {
+        // The 1099-MISC export alone says when its save left no workbook.
+        if (saved && form.Key == QLatin1String("1099MISC"))
+            show(QStringLiteral("Cannot create 1099-MISC data."));
         QFile::remove(partial);
         tell(QStringLiteral(" "));
         show(QString());

@@ -462,11 +462,9 @@ void frmTaxEfile::optMultiple_Click()
     cboTaxForms->setCurrentIndex(-1);
     SelectEfileGuideTab(m_services.mainWindow, 1);
     ask(QStringLiteral("You have selected the Multiple Payers option to e-file.  This will "
-                                             "automatically e-file all available recipients for the payers selected."
-                                             "\r\n\r\nIf you do not want to e-file all available recipients, please "
-                                             "use the Single Payer option."),
-                              QStringLiteral("E-filing Multiple Payers Notice"), MsgButtons::OKOnly,
-                              MsgIcon::Information);
+                       "automatically e-file all available recipients for the payers selected.\r\n\r\n"
+                       "If you do not want to e-file all available recipients, please use the Single Payer option."),
+        QStringLiteral("E-filing Multiple Payers Notice"), MsgButtons::OKOnly, MsgIcon::Information);
 }
 
 void frmTaxEfile::cboTaxForms_Click()
@@ -544,12 +542,12 @@ void frmTaxEfile::LoadEfileAccount()
 
 void frmTaxEfile::SetEfiled(qint64 payerId)
 {
-    SetPayerFiled(m_services.db, payerId, gFormLink, true);
+    SetPayerFiled(m_services.db, payerId, m_form ? m_form->Key : gFormLink, true);
 }
 
 void frmTaxEfile::ResetEfiled(qint64 payerId)
 {
-    SetPayerFiled(m_services.db, payerId, gFormLink, false);
+    SetPayerFiled(m_services.db, payerId, m_form ? m_form->Key : gFormLink, false);
 }
 
 void frmTaxEfile::cmdHelp_Click()
@@ -632,9 +630,9 @@ void frmTaxEfile::cmdEfile_Click()
     } else {
         const QString phone = EfileSettings::FromSettings(m_services.settings).supportPhone;
         ask(QStringLiteral("An error occurs while uploading your data. \r\n"
-                                                 "Please check your internet connection or call Customer service: ")
-                                      + phone + QStringLiteral(" for assistance."),
-                                  kTitle, MsgButtons::OKOnly, MsgIcon::Critical);
+                           "Please check your internet connection or call Customer service: ")
+                + phone + QStringLiteral(" for assistance."),
+            kTitle, MsgButtons::OKOnly, MsgIcon::Critical);
     }
     afterSubmission();
 }

@@ -397,10 +397,10 @@ void frmTaxEfile::cmdReset_Click()
         return;
     const QString who = single ? QStringLiteral("payee(s)") : QStringLiteral("payer(s)");
     const QString whom = single ? QStringLiteral("payees") : QStringLiteral("payers");
-    const MsgResult answer = ask(
-        QStringLiteral("Are you sure you want to reset the SELECTED ") + who + QStringLiteral("?\r\n\r\nNote: Do not reset ")
-             + whom + QStringLiteral(" already e-filed or duplicate filings may occur."),
-         QStringLiteral("E-file My Forms"), MsgButtons::YesNo, MsgIcon::Critical);
+    const MsgResult answer = ask(QStringLiteral("Are you sure you want to reset the SELECTED ") + who
+                                     + QStringLiteral("?\r\n\r\nNote: Do not reset ") + whom
+                                     + QStringLiteral(" already e-filed or duplicate filings may occur."),
+                                 QStringLiteral("E-file My Forms"), MsgButtons::YesNo, MsgIcon::Critical);
     if (answer != MsgResult::Yes)
         return;
     txtLink->setText(gFormLink);
@@ -418,7 +418,7 @@ void frmTaxEfile::cmdReset_Click()
     if (!selection.Payers.isEmpty() && (!single || !selection.Returns.isEmpty())
         && !ResetEfiledSelection(m_services.db, *m_form, selection)) {
         ask(QStringLiteral("The e-filed returns could not be reset; nothing was changed."),
-                                  QStringLiteral("E-file My Forms"), MsgButtons::OKOnly, MsgIcon::Critical);
+            QStringLiteral("E-file My Forms"), MsgButtons::OKOnly, MsgIcon::Critical);
     }
     RefreshAfterPayerChange();
     RefreshForFormType();

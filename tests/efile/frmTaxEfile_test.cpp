@@ -401,3 +401,18 @@ TEST_F(TaxEfileTest, AHintShowsOnTheSecondMoveAndTheTimerClearsIt)
     screen->hintMove(screen->cmdReset, QPoint(5, 5));
     EXPECT_EQ(screen->cmdReset->toolTip(), "");   // armed only
 }
+
+TEST_F(TaxEfileTest, AResetThatFailsSaysSoAndChangesNothing)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(true);
+    selectAll(screen->lstEfiled);
+    exec("DROP TABLE Temp1096");
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_EQ(shown()[1], "E-file My Forms|The e-filed returns could not be reset; nothing was changed.");
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+    EXPECT_EQ(filed(), (QStringList{"5/-1", "6/0"}));
+}
