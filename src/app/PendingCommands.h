@@ -10,9 +10,6 @@ class QWidget;
 // The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
 // and shows the import screen (frmImport) modally.
 void ShowPriorYearImport(QWidget* mainWindow);
-// The e-file screen (frmTaxEfile), shown modeless with the user id in its txtUserID:
-// where a successful log-in in "E-file My Forms" mode leads.
-void ShowTaxEfile(QWidget* mainWindow, const QString& userId);
 // The layout notes window of the 1095 copies (frmACAprintMsg): shown modeless beside
 // the print screen, and closed.
 void ShowLayoutNotes(QWidget* mainWindow, const LayoutNotes& notes);

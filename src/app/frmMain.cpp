@@ -31,6 +31,8 @@
 #include "FormSweep.h"
 #include "GuidanceWindows.h"
 #include "HTMLHelp.h"
+#include "PreviewReportOutput.h"
+#include "ReportEngine.h"
 #include "HelpBrowser.h"
 #include "NavigatorGlobals.h"
 #include "HelpWindow.h"
@@ -110,7 +112,24 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     m_efileServices = std::make_unique<EfileScreenServices>(m_services.db, m_services.prompter, m_services.settings,
                                                             m_services.shell, m_programFolder, this);
     m_efileServices->afterPartnerPage = [this] { ShowTutorialIfFlagged(*m_guidance); };
-    m_efileServices->showEfileScreen = [this](const QString& userId) { ShowTaxEfile(this, userId); };
+    m_efileServices->showEfileScreen = [this](const QString& userId) { ShowTaxEfile(*m_efileServices, userId); };
+    m_efileServices->efileScreenClosed = [this](int payerIndex) {
+        txtCompIndex->setText(QString::number(payerIndex));
+        gPrintFromForm = false;
+        ShowTutorialIfFlagged(*m_guidance);
+    };
+    m_efileServices->showStatus = [this](const QString& text) {
+        pnlStatus->setText(text);
+        pnlStatus->repaint();
+    };
+    m_efileServices->showHelp = [this](const QString& topic) {
+        ShowHelpTopic(topic, m_services.prompter, *m_helpBrowser);
+    };
+    m_efileServices->previewReport = [this](const QString& fileName) {
+        ReportEngine engine(m_services.db, m_services.prompter);
+        PreviewReportOutput output(this, QStringLiteral("Preview"));
+        engine.PreviewReport(fileName, output);
+    };
     m_efileServices->setMenuItem = [this](const QString& control, bool enabled) {
         if (QAction* action = menuItem(control))
             action->setEnabled(enabled);
@@ -120,6 +139,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     m_printScreenHost = std::make_unique<MainPrintScreenHost>(*this);
     m_ownProcesses = std::make_unique<SystemProcesses>();
     m_processes = m_ownProcesses.get();
+    m_efileServices->processes = m_processes;
     m_ownFileChooser = std::make_unique<DialogFileChooser>(this);
     m_fileChooser = m_ownFileChooser.get();
     connectCommands();

@@ -44,10 +44,12 @@
 #include "frmQuickHelp.h"
 #include "modCompany.h"
 #include "TwipsGeometry.h"
+#include "EfileScreens.h"
 
 void frmMain::setProcesses(Processes& processes)
 {
     m_processes = &processes;
+    m_efileServices->processes = &processes;
 }
 
 void frmMain::setFileChooser(FileChooser& files)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
 
 #include "EfilePasswordRule.h"
 #include "EfileRequests.h"
@@ -10,6 +11,7 @@
 #include "frmEfileGuide.h"
 #include "frmEfileLogIn.h"
 #include "frmEfilePassMsg.h"
+#include "frmTaxEfile.h"
 
 EfileContext EfileScreenServices::context() const
 {
@@ -61,6 +63,31 @@ void CloseEfileGuide(QWidget* mainWindow)
 {
     if (frmEfileGuide* guide = openGuide(mainWindow))
         guide->close();
+}
+
+void SelectEfileGuideTab(QWidget* mainWindow, int payerTab)
+{
+    if (frmEfileGuide* guide = openGuide(mainWindow))
+        guide->selectTab(payerTab);
+}
+
+void ShowTaxEfile(const EfileScreenServices& services, const QString& userId)
+{
+    frmTaxEfile* screen = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* open = qobject_cast<frmTaxEfile*>(widget))
+            screen = open;
+    }
+    if (!screen) {
+        screen = new frmTaxEfile(services, services.mainWindow);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        screen->Form_Load();
+    }
+    if (!userId.trimmed().isEmpty())
+        screen->txtUserID->setText(userId);
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
 }
 
 void ShowEfileAccount(const EfileScreenServices& services)

@@ -6,6 +6,7 @@
 #include <utility>
 
 class DBObj;
+class Processes;
 class Prompter;
 class QDialog;
 class QWidget;
@@ -38,6 +39,17 @@ struct EfileScreenServices {
     std::function<void()> afterPartnerPage;
     // Enables or disables one of the main window's E-File items by its control name.
     std::function<void(const QString& control, bool enabled)> setMenuItem;
+    // When the e-file screen closes: the main window takes the payer combo's index (-1
+    // for none), clears its print-from-form flag and shows the tutorial when flagged.
+    std::function<void(int payerIndex)> efileScreenClosed;
+    // The programs the e-file screen starts (the uploader); none: the system's.
+    Processes* processes = nullptr;
+    // Shows a text in the main window's status panel at once (empty: clears it).
+    std::function<void(const QString& text)> showStatus;
+    // Shows a help topic ("Efile0.htm") in the help window.
+    std::function<void(const QString& topic)> showHelp;
+    // Previews a report by its file name ("efilelist.rpt"): the e-filed recipients list.
+    std::function<void(const QString& reportFile)> previewReport;
 
     // The installation's values and the program folder for the requests.
     EfileContext context() const;
@@ -56,6 +68,11 @@ void ShowEfileAccount(const EfileScreenServices& services);
 void ShowEfileLogIn(const EfileScreenServices& services);
 // Closes the open guide, if any.
 void CloseEfileGuide(QWidget* mainWindow);
+// Turns the open guide's tabPayers to `payerTab`; nothing when no guide is open.
+void SelectEfileGuideTab(QWidget* mainWindow, int payerTab);
+// The e-file screen (frmTaxEfile), modeless, with the user id in its txtUserID; the
+// open one is brought forward when there is one.
+void ShowTaxEfile(const EfileScreenServices& services, const QString& userId);
 
 // The password rule with its renewal window (frmEfilePassMsg) for a password that
 // breaks it.

@@ -40,7 +40,7 @@ QString EfileRequestAddress(EfileCaller caller, const QString& configured, const
     case EfileCaller::Uploader:
         if (configured.isEmpty())
             return withPath(defaultBase, EfileServicePath());
-        return BeginsWithDefaultBase(configured, defaultBase) ? QString() : configured + EfileServicePath();
+        return BeginsWithDefaultBase(configured, defaultBase) ? configured : configured + EfileServicePath();
     case EfileCaller::Account:
         if (configured.isEmpty())
             return withPath(defaultBase, EfileAccountPath());

@@ -31,6 +31,6 @@ bool BeginsWithDefaultBase(const QString& configured, const QString& defaultBase
 bool IsTestService(const QString& configured, const QString& defaultBase);
 
 // The request address of a caller. Empty text when there is no address at all (no
-// configured URL and no default base); the uploader's address is also empty when the
-// configured URL begins with the default base (it is then not set).
+// configured URL and no default base). A configured URL that begins with the default
+// base is used unchanged by the uploader and the account requests.
 QString EfileRequestAddress(EfileCaller caller, const QString& configured, const QString& defaultBase);

@@ -24,6 +24,8 @@
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
 #include "frmMasterPayers.h"
+#include "frmTaxEfile.h"
+#include <QLineEdit>
 
 namespace {
 
@@ -275,4 +277,21 @@ TEST_F(frmMainMenusTest, CloseLeavesNoDataFileOpenAndMayRunTwice)
         EXPECT_FALSE(db.IsOpen());
         EXPECT_EQ(main.windowTitle(), QStringLiteral("Tallyform for 2015"));
     }
+}
+
+TEST_F(frmMainMenusTest, ALogInForEfilingOpensTheEfileScreenWithTheUserId)
+{
+    frmMain& main = loadedWindow();
+    main.efileServices().showEfileScreen(QStringLiteral("U-77"));
+    auto* screen = main.findChild<frmTaxEfile*>(QStringLiteral("frmTaxEfile"));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->isVisible());
+    EXPECT_EQ(screen->txtUserID->text(), QStringLiteral("U-77"));
+    // A second hand-over brings the same screen forward.
+    main.efileServices().showEfileScreen(QStringLiteral("U-77"));
+    EXPECT_EQ(main.findChildren<frmTaxEfile*>().size(), 1);
+    // Closing it hands the payer index (none chosen) back to the main window.
+    main.txtCompIndex->setText(QStringLiteral("3"));
+    screen->close();
+    EXPECT_EQ(main.txtCompIndex->text(), QStringLiteral("-1"));
 }

@@ -53,7 +53,7 @@ TEST_F(ServiceClientTest, TheRequestAddressFollowsWebServiceIni)
         {EfileCaller::Account, QStringLiteral("https://svc.example/other"), QStringLiteral("https://svc.example/other")},
         {EfileCaller::Uploader, {}, base + EfileServicePath()},
         {EfileCaller::Uploader, QStringLiteral("https://t.example"), QStringLiteral("https://t.example") + EfileServicePath()},
-        {EfileCaller::Uploader, base, {}},
+        {EfileCaller::Uploader, base, base},
         {EfileCaller::DirectUpload, {}, base + EfileUploadPath()},
         {EfileCaller::DirectUpload, QStringLiteral("https://t.example/u"), QStringLiteral("https://t.example/u")},
     };

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include "EfileForms.h"
+
+class DBObj;
+
+// The e-file workbook of a form type, E-file/<form name>.xlsx: one worksheet named
+// after the form name, the form name in row 1 and the exported column names in row 11,
+// then one work row per sheet row from row 12 in the table's stored order. The
+// exported columns are the work table's text columns in table order (the integer keys
+// PersID and COMPFEDID never go out); every value is a text cell.
+
+enum class EfileExportResult {
+    Written,    // the workbook is there
+    NoRows,     // the work table is empty: no workbook
+    Failed,     // the table could not be read or the file not written: no workbook
+};
+
+// A stored value as its cell shows it: stored double quotes back to apostrophes, then
+// every "&&" to "&" (left to right, so "&&&" gives "&&"). Nothing is trimmed.
+QString EfileCellText(const QString& stored);
+
+// Writes the form type's workbook under the program folder (ending in "/"). A failure
+// leaves no workbook behind. `status` takes the phases of the export (the main
+// window's status panel), `progress` the writing of the workbook (the screen's
+// message line), each text shown at once.
+EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QString& programFolder,
+                                      const std::function<void(const QString&)>& status = {},
+                                      const std::function<void(const QString&)>& progress = {});
+
+// What the status panel shows around an export, and the empty table's message.
+QString ExportStartText(const EfileForm& form);     // "Creating Excel file for 1099-MISC...", "... 1098 ..."
+QString ExportSelectText(const EfileForm& form);    // "Selecting 1099-MISC Information..."
+QString ExportNoRowsText(const EfileForm& form);    // "No 1099-MISC Record Found."

@@ -1,0 +1,93 @@
+#include "frmEfiledList.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include "EfileScreenData.h"
+#include "TextHelpers.h"
+
+frmEfiledList::frmEfiledList(const EfileScreenServices& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_services(services)
+{
+    setObjectName(QStringLiteral("frmEfiledList"));
+    setWindowTitle(QStringLiteral("E-filed Recipient List"));
+    auto* grid = new QGridLayout(this);
+    txtPayerName = new QLineEdit(this);
+    txtPayerName->setObjectName(QStringLiteral("txtPayerName"));
+    txtPayerName->setReadOnly(true);
+    cboPayer = new QComboBox(this);
+    cboPayer->setObjectName(QStringLiteral("cboPayer"));
+    gridEfiledRecipients = new QTableWidget(0, 3, this);
+    gridEfiledRecipients->setObjectName(QStringLiteral("gridEfiledRecipients"));
+    gridEfiledRecipients->setHorizontalHeaderLabels(
+        {QStringLiteral("First Name"), QStringLiteral("Last Name"), QStringLiteral("Company Name")});
+    gridEfiledRecipients->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    gridEfiledRecipients->horizontalHeader()->setStretchLastSection(true);
+    cmdView = new QPushButton(QStringLiteral("View / Print"), this);
+    cmdView->setObjectName(QStringLiteral("cmdView"));
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    grid->addWidget(new QLabel(QStringLiteral("Payer/Company:  "), this), 0, 0);
+    grid->addWidget(txtPayerName, 0, 1);
+    grid->addWidget(cboPayer, 0, 2);
+    grid->addWidget(gridEfiledRecipients, 1, 0, 1, 3);
+    grid->addWidget(cmdView, 2, 1);
+    grid->addWidget(cmdClose, 2, 2);
+    connect(cboPayer, &QComboBox::activated, this, &frmEfiledList::cboPayer_Click);
+    connect(cmdView, &QPushButton::clicked, this, &frmEfiledList::cmdView_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmEfiledList::cmdClose_Click);
+}
+
+void frmEfiledList::Form_Load(qint64 payerId, const QString& formKey, const QString& payerText)
+{
+    m_payerId = payerId;
+    m_formKey = formKey;
+    cboPayer->clear();
+    if (const auto payers = FiledPayers(m_services.db, formKey)) {
+        for (const EfilePayer& payer : *payers)
+            cboPayer->addItem(UnquoteFromSql(payer.Name), payer.CompanyId);
+    }
+    cboPayer->setCurrentIndex(cboPayer->findData(payerId));
+    txtPayerName->setText(payerText);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    bindGrid();
+}
+
+void frmEfiledList::cboPayer_Click()
+{
+    if (cboPayer->currentIndex() < 0)
+        return;
+    m_payerId = cboPayer->currentData().toLongLong();
+    txtPayerName->setText(cboPayer->currentText());
+    CollectEfiledInfo(m_services.db, m_payerId, m_formKey);
+    bindGrid();
+}
+
+void frmEfiledList::bindGrid()
+{
+    const QList<EfiledRecipient> rows = EfiledRecipients(m_services.db, m_payerId, m_formKey);
+    gridEfiledRecipients->setRowCount(static_cast<int>(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const EfiledRecipient& row = rows.at(r);
+        const QString cells[] = {row.FirstName, row.LastName, row.CompanyName};
+        for (int c = 0; c < 3; ++c)
+            gridEfiledRecipients->setItem(r, c, new QTableWidgetItem(UnquoteFromSql(cells[c])));
+    }
+}
+
+void frmEfiledList::cmdView_Click()
+{
+    if (m_services.previewReport)
+        m_services.previewReport(QStringLiteral("efilelist.rpt"));
+}
+
+void frmEfiledList::cmdClose_Click()
+{
+    close();
+}

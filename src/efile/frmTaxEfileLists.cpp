@@ -1,0 +1,450 @@
+// The e-file screen's payer and recipient lists, their selections, counts and Reset.
+#include "frmTaxEfile.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "DBObj.h"
+#include "EfileScreenData.h"
+#include "NavigatorGlobals.h"
+#include "PayerScreenGlobals.h"
+#include "Prompter.h"
+#include "StatusLists.h"
+#include "TextHelpers.h"
+#include "frmEfiledList.h"
+
+namespace {
+
+constexpr int kKeyRole = Qt::UserRole;          // payer key, or PERSID of a return
+constexpr int kClientIdRole = Qt::UserRole + 1; // ID_CLIENT of a return
+const QString kSelectAll = QStringLiteral("Select All");
+const QString kDeselectAll = QStringLiteral("Deselect All");
+
+int selectedCount(const QListWidget* list)
+{
+    return static_cast<int>(list->selectedItems().size());
+}
+
+} // namespace
+
+std::optional<qint64> frmTaxEfile::chosenPayer() const
+{
+    if (cboPayer->currentIndex() < 0 || cboPayer->currentText().isEmpty())
+        return std::nullopt;
+    return cboPayer->currentData(kKeyRole).toLongLong();
+}
+
+QList<QPair<qint64, QString>> frmTaxEfile::selectedReturns(QListWidget* list) const
+{
+    QList<QPair<qint64, QString>> returns;
+    for (int i = 0; i < list->count(); ++i) {
+        const QListWidgetItem* item = list->item(i);
+        if (item->isSelected())
+            returns.append({item->data(kKeyRole).toLongLong(), item->data(kClientIdRole).toString()});
+    }
+    return returns;
+}
+
+QList<qint64> frmTaxEfile::selectedPayers(QListWidget* list) const
+{
+    QList<qint64> payers;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->isSelected())
+            payers.append(list->item(i)->data(kKeyRole).toLongLong());
+    }
+    return payers;
+}
+
+void frmTaxEfile::setSelected(QListWidget* list, bool selected)
+{
+    m_filling = true;
+    if (selected)
+        list->selectAll();
+    else
+        list->clearSelection();
+    m_filling = false;
+}
+
+void frmTaxEfile::LoadFormPayers()
+{
+    cboPayer->clear();
+    txtCompID->clear();
+    txtCompList->setText(QStringLiteral("Select Payer"));
+    if (!m_form)
+        return;
+    const std::optional<QList<EfilePayer>> payers = ::LoadFormPayers(m_services.db, *m_form);
+    if (!payers || !optSingle->isChecked())
+        return;
+    for (const EfilePayer& payer : *payers)
+        cboPayer->addItem(UnquoteFromSql(payer.Name) + QLatin1Char(' ') + UnquoteFromSql(payer.Name2), payer.CompanyId);
+    cboPayer->setCurrentIndex(-1);
+}
+
+void frmTaxEfile::DisplayAvailPayers()
+{
+    m_filling = true;
+    lstPayers->clear();
+    if (const auto payers = EfileLogPayers(m_services.db, gFormLink, false)) {
+        for (const EfilePayer& payer : *payers) {
+            auto* item = new QListWidgetItem(QStringLiteral("  ") + UnquoteFromSql(payer.Name), lstPayers);
+            item->setData(kKeyRole, payer.CompanyId);
+        }
+    }
+    m_filling = false;
+}
+
+void frmTaxEfile::DisplayPayersEfiled()
+{
+    m_filling = true;
+    lstPayersEfiled->clear();
+    if (const auto payers = EfileLogPayers(m_services.db, gFormLink, true)) {
+        for (const EfilePayer& payer : *payers) {
+            auto* item = new QListWidgetItem(QStringLiteral("  ") + UnquoteFromSql(payer.Name), lstPayersEfiled);
+            item->setData(kKeyRole, payer.CompanyId);
+        }
+    }
+    m_filling = false;
+}
+
+void frmTaxEfile::cboPayer_Click()
+{
+    if (cboPayer->currentText().isEmpty() || cboPayer->currentIndex() < 0)
+        return;
+    status(lblEfileMsg, QString());
+    txtCompList->setText(cboPayer->currentText());
+    gCurrentPayer = cboPayer->currentText();
+    txtCompID->setText(QString::number(cboPayer->currentData(kKeyRole).toLongLong()));
+    RefreshAfterPayerChange();
+}
+
+void frmTaxEfile::fillRecipientLists()
+{
+    StatusListOptions options;
+    options.formKey = m_form ? m_form->Key : QString();
+    options.payerKey = chosenPayer();
+    options.sortText = cboSort->currentText();
+    m_filling = true;
+    for (auto [list, lines] : {std::pair{lstPayees, ListNotEfiled(m_services.db, options)},
+                               std::pair{lstEfiled, ListEfiled(m_services.db, options)}}) {
+        list->clear();
+        for (const ListLine& line : lines) {
+            auto* item = new QListWidgetItem(line.text, list);
+            item->setData(kKeyRole, line.persId.value_or(0));
+            item->setData(kClientIdRole, QString::number(line.clientId.value_or(0)));
+        }
+    }
+    m_filling = false;
+}
+
+void frmTaxEfile::cboSort_Click()
+{
+    if (!cboSort->currentText().isEmpty())
+        fillRecipientLists();
+}
+
+void frmTaxEfile::RefreshAfterPayerChange()
+{
+    m_bAvailRecipientsSelected = m_bEfiledRecipientsSelected = false;
+    m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
+    cmdAvailSelectAll->setEnabled(false);
+    cmdSelectAll->setEnabled(false);
+    const auto enableFor = [this](QListWidget* available, QListWidget* efiled) {
+        if (available->count() > 0)
+            cmdAvailSelectAll->setEnabled(true);
+        if (efiled->count() > 0) {
+            cmdReset->setEnabled(false);
+            cmdSelectAll->setEnabled(true);
+        }
+    };
+    if (optSingle->isChecked()) {
+        cboSort_Click();
+        enableFor(lstPayees, lstEfiled);
+    } else if (optMultiple->isChecked()) {
+        enableFor(lstPayers, lstPayersEfiled);
+    }
+    cmdAvailSelectAll->setText(kSelectAll);
+    cmdSelectAll->setText(kSelectAll);
+    ShowEfileListCounts();
+}
+
+void frmTaxEfile::ShowEfileListCounts()
+{
+    lblCount->hide();
+    lblCount->clear();
+    if (optSingle->isChecked()) {
+        lblAvailRecipients->setText(QString::number(lstPayees->count()) + QStringLiteral(" Recipients"));
+        lblEfiledRecipients->setText(QString::number(lstEfiled->count()) + QStringLiteral(" Recipients"));
+    } else if (optMultiple->isChecked()) {
+        lblAvailPayers->setText(QString::number(lstPayers->count()) + QStringLiteral(" Payers"));
+        lblEfiledPayers->setText(QString::number(lstPayersEfiled->count()) + QStringLiteral(" Payers"));
+    }
+}
+
+void frmTaxEfile::BuildEfileSort()
+{
+    if (cboSort->currentText() == QLatin1String("Sort by"))
+        cboSort->setEditText(QStringLiteral("TIN"));
+}
+
+void frmTaxEfile::lstPayees_Click()
+{
+    // At most one recipient list holds a selection: the other one gives its up, as
+    // though the user had taken back each of its items.
+    if (!m_handingOver && selectedCount(lstEfiled) > 0) {
+        setSelected(lstEfiled, false);
+        m_handingOver = true;
+        lstEfiled_Click();
+        m_handingOver = false;
+    }
+    m_bAvailRecipientsSelected = true;
+    m_bEfiledRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
+    const int count = selectedCount(lstPayees);
+    lblAvailRecipients->setText(QString::number(count) + QStringLiteral(" recipient(s) selected."));
+    lblCount->setText(lblAvailRecipients->text());
+    if (count == lstPayees->count())
+        cmdAvailSelectAll->setText(kDeselectAll);
+    if (count > 0) {
+        cmdEfile->setEnabled(true);
+    } else {
+        lblCount->clear();
+        cmdEfile->setEnabled(false);
+        ShowEfileListCounts();
+        cmdAvailSelectAll->setText(kSelectAll);
+    }
+}
+
+void frmTaxEfile::lstEfiled_Click()
+{
+    if (!m_handingOver && selectedCount(lstPayees) > 0) {
+        setSelected(lstPayees, false);
+        m_handingOver = true;
+        lstPayees_Click();
+        m_handingOver = false;
+    }
+    m_bEfiledRecipientsSelected = true;
+    m_bAvailRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
+    const int count = selectedCount(lstEfiled);
+    lblEfiledRecipients->setText(QString::number(count) + QStringLiteral(" E-filed recipient(s) selected."));
+    lblCount->setText(lblEfiledRecipients->text());
+    if (count == lstEfiled->count())
+        cmdSelectAll->setText(kDeselectAll);
+    if (count > 0) {
+        cmdEfile->setEnabled(false);
+        cmdReset->setEnabled(true);
+    } else {
+        lblCount->clear();
+        cmdEfile->setEnabled(true);
+        cmdReset->setEnabled(false);
+        ShowEfileListCounts();
+        cmdSelectAll->setText(kSelectAll);
+    }
+}
+
+void frmTaxEfile::lstPayers_Click()
+{
+    txtRecipients->clear();
+    txtTotalPayees->clear();
+    m_bAvailPayersSelected = true;
+    m_bAvailRecipientsSelected = m_bEfiledRecipientsSelected = false;
+    const QList<qint64> payers = selectedPayers(lstPayers);
+    const int count = static_cast<int>(payers.size());
+    lblAvailPayers->setText(QString::number(count) + QStringLiteral(" payer(s) selected."));
+    lblCount->setText(lblAvailPayers->text());
+    if (count == lstPayers->count())
+        cmdAvailSelectAll->setText(kDeselectAll);
+    if (count == 0) {
+        cmdEfile->setEnabled(false);
+        lblAvailPayers->clear();
+        ShowEfileListCounts();
+        cmdAvailSelectAll->setText(kSelectAll);
+    }
+    txtCount->setText(QString::number(count));
+    qint64 total = 0;
+    for (const qint64 payer : payers) {
+        txtCompID->setText(QString::number(payer));
+        const qint64 returns = m_form ? CountNotEfiledReturns(m_services.db, *m_form, payer).value_or(0) : 0;
+        txtRecipients->setText(QString::number(returns));
+        total += returns;
+    }
+    txtTotalPayees->setText(QString::number(total));
+    if (!payers.isEmpty())
+        cmdEfile->setEnabled(total > 0);
+}
+
+void frmTaxEfile::lstPayersEfiled_Click()
+{
+    m_bEfiledPayersSelected = true;
+    m_bAvailRecipientsSelected = m_bEfiledRecipientsSelected = false;
+    const QList<qint64> payers = selectedPayers(lstPayersEfiled);
+    const int count = static_cast<int>(payers.size());
+    lblEfiledPayers->setText(QString::number(count) + QStringLiteral(" E-filed payer(s) selected."));
+    lblCount->setText(lblEfiledPayers->text());
+    if (count == lstPayersEfiled->count())
+        cmdSelectAll->setText(kDeselectAll);
+    cmdEfile->setEnabled(false);
+    if (count > 0) {
+        cmdReset->setEnabled(true);
+    } else {
+        cmdReset->setEnabled(false);
+        ShowEfileListCounts();
+        cmdSelectAll->setText(kSelectAll);
+    }
+    txtCount->setText(QString::number(count));
+    closeEfiledList();
+    if (count == 1) {
+        const QListWidgetItem* current = lstPayersEfiled->currentItem();
+        if (current && current->isSelected())
+            openEfiledList(current->data(kKeyRole).toLongLong(), current->text().trimmed());
+        else
+            openEfiledList(payers.first(), lstPayersEfiled->selectedItems().first()->text().trimmed());
+    }
+}
+
+void frmTaxEfile::cmdAvailSelectAll_Click()
+{
+    lblEfileMsg->clear();
+    const bool selecting = cmdAvailSelectAll->text() == kSelectAll;
+    if (!selecting && cmdAvailSelectAll->text() != kDeselectAll)
+        return;
+    if (optSingle->isChecked()) {
+        if (selecting) {
+            if (lstPayees->count() == 0)
+                return;
+            setSelected(lstEfiled, false);
+            setSelected(lstPayees, true);
+            lstPayees_Click();
+            cmdAvailSelectAll->setText(kDeselectAll);
+            return;
+        }
+        setSelected(lstPayees, false);
+        lblCount->clear();
+        lblAvailRecipients->clear();
+        cmdEfile->setEnabled(false);
+    } else if (optMultiple->isChecked()) {
+        setSelected(lstPayers, false);
+        txtRecipients->clear();
+        txtTotalPayees->clear();
+        if (selecting) {
+            if (lstPayers->count() == 0)
+                return;
+            setSelected(lstPayers, true);
+            lstPayers_Click();
+            if (txtTotalPayees->text().toLongLong() == 0) {
+                setSelected(lstPayers, false);
+                lblCount->clear();
+                cmdEfile->setEnabled(false);
+                cmdAvailSelectAll->setText(kSelectAll);
+                ShowEfileListCounts();
+                return;
+            }
+            cmdAvailSelectAll->setText(kDeselectAll);
+            return;
+        }
+        lblAvailPayers->clear();
+        lblCount->clear();
+        cmdEfile->setEnabled(false);
+    } else {
+        return;
+    }
+    ShowEfileListCounts();
+    cmdAvailSelectAll->setText(kSelectAll);
+}
+
+void frmTaxEfile::cmdSelectAll_Click()
+{
+    lblEfileMsg->clear();
+    const bool selecting = cmdSelectAll->text() == kSelectAll;
+    if (!selecting && cmdSelectAll->text() != kDeselectAll)
+        return;
+    QListWidget* list = optSingle->isChecked() ? lstEfiled : optMultiple->isChecked() ? lstPayersEfiled : nullptr;
+    if (!list)
+        return;
+    if (optSingle->isChecked())
+        setSelected(lstPayees, false);
+    setSelected(list, false);
+    if (selecting) {
+        if (list->count() == 0)
+            return;
+        setSelected(list, true);
+        if (list == lstEfiled)
+            lstEfiled_Click();
+        else
+            lstPayersEfiled_Click();
+        cmdSelectAll->setText(kDeselectAll);
+        return;
+    }
+    lblCount->clear();
+    (list == lstEfiled ? lblEfiledRecipients : lblEfiledPayers)->clear();
+    cmdReset->setEnabled(false);
+    if (list == lstPayersEfiled)
+        cmdEfile->setEnabled(false);
+    ShowEfileListCounts();
+    cmdSelectAll->setText(kSelectAll);
+}
+
+void frmTaxEfile::cmdReset_Click()
+{
+    cmdEfile->setEnabled(true);
+    if (!m_form)
+        return;
+    const bool single = optSingle->isChecked();
+    QListWidget* list = single ? lstEfiled : lstPayersEfiled;
+    if (list->count() == 0 || lblCount->text().trimmed().isEmpty())
+        return;
+    const QString who = single ? QStringLiteral("payee(s)") : QStringLiteral("payer(s)");
+    const QString whom = single ? QStringLiteral("payees") : QStringLiteral("payers");
+    const MsgResult answer = ask(QStringLiteral("Are you sure you want to reset the SELECTED ") + who
+                                     + QStringLiteral("?\r\n\r\nNote: Do not reset ") + whom
+                                     + QStringLiteral(" already e-filed or duplicate filings may occur."),
+                                 QStringLiteral("E-file My Forms"), MsgButtons::YesNo, MsgIcon::Critical);
+    if (answer != MsgResult::Yes)
+        return;
+    txtLink->setText(gFormLink);
+    EfileSelection selection;
+    selection.SinglePayer = single;
+    if (single) {
+        const std::optional<qint64> payer = chosenPayer();
+        if (payer && m_bEfiledRecipientsSelected) {
+            selection.Payers = {*payer};
+            selection.Returns = selectedReturns(lstEfiled);
+        }
+    } else if (m_bEfiledPayersSelected) {
+        selection.Payers = selectedPayers(lstPayersEfiled);
+    }
+    if (!selection.Payers.isEmpty() && (!single || !selection.Returns.isEmpty())
+        && !ResetEfiledSelection(m_services.db, *m_form, selection)) {
+        ask(QStringLiteral("The e-filed returns could not be reset; nothing was changed."),
+            QStringLiteral("E-file My Forms"), MsgButtons::OKOnly, MsgIcon::Critical);
+    }
+    RefreshAfterPayerChange();
+    RefreshForFormType();
+    cmdAvailSelectAll->setText(kSelectAll);
+    cmdSelectAll->setText(kSelectAll);
+    // Either list empty turns both commands off, whichever mode is chosen.
+    for (const QListWidget* efiled : {lstEfiled, lstPayersEfiled}) {
+        if (efiled->count() == 0) {
+            cmdReset->setEnabled(false);
+            cmdEfile->setEnabled(false);
+        }
+    }
+}
+
+void frmTaxEfile::openEfiledList(qint64 payerId, const QString& payerText)
+{
+    txtCompID->setText(QString::number(payerId));
+    CollectEfiledInfo(m_services.db, payerId, txtLink->text());
+    auto* list = new frmEfiledList(m_services, this);
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    list->Form_Load(payerId, txtLink->text(), payerText);
+    list->show();
+}
+
+void frmTaxEfile::closeEfiledList()
+{
+    for (frmEfiledList* list : findChildren<frmEfiledList*>())
+        list->close();
+}

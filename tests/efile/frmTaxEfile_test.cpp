@@ -1,0 +1,418 @@
+#include "frmTaxEfile.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "EfileScreenData.h"
+#include "EfileScreenFixture.h"
+#include "FakeProcesses.h"
+#include "SystemProcesses.h"
+#include "Workbook.h"
+#include "frmEfiledList.h"
+
+namespace {
+
+const QByteArray kPartner = "https:\\/\\/partner.example.com\\/Secure\\/FormsInProgress.aspx?id=9&fn=1";
+const QString kSecret = QStringLiteral("tn=SECRETTOKEN42");
+
+QByteArray uploadAnswer(bool taken)
+{
+    return "{\"UploadDataResult\":{\"Details\":[],\"Successful\":" + QByteArray(taken ? "true" : "false")
+        + ",\"PartnerWebAddress\":\"" + kPartner + "\"}}";
+}
+
+// The e-file screen over a data file with two payers of 1099-MISC returns, the e-file
+// register, a stored account and our uploader in the program folder.
+class TaxEfileTest : public EfileScreenTest {
+protected:
+    void SetUp() override
+    {
+        EfileScreenTest::SetUp();
+        services.processes = &systemProcesses;
+        const QString uploader = programFolder() + QStringLiteral("EfileUpload");
+        ASSERT_TRUE(QFile::copy(QStringLiteral(EFILE_UPLOADER_PATH), uploader));
+        QFile(uploader).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QDir(programFolder()).mkpath(QStringLiteral("E-file"));
+        gEfileToken = kSecret;
+
+        insertRow("COMPANY", {{"COMPANYID", 5}, {"NAME", "Acme"}, {"ADDRESS1", "1 Main St"}, {"CITY", "Springfield"},
+                              {"STATE", "IL"}, {"ZIP", "62701"}});
+        insertRow("COMPANY", {{"COMPANYID", 6}, {"NAME", "Bolt"}, {"ADDRESS1", "9 Elm"}, {"CITY", "Dover"},
+                              {"STATE", "DE"}, {"ZIP", "19901"}});
+        for (const auto& [payer, person, first, last, ssn] :
+             {std::tuple{5, 3, "John", "O\"Brien", "123-45-6789"}, std::tuple{5, 4, "Ann", "Lee", "023-45-6789"},
+              std::tuple{6, 7, "Bea", "Ray", "111-22-3333"}}) {
+            insertRow("PERSON", {{"COMPANYID", payer}, {"PersID", person}, {"FNAME", first}, {"LNAME", last},
+                                 {"SSN", ssn}, {"Name2", ""}, {"Zip", "73301"}, {"PostalCode", ""},
+                                 {"1099MISC", -1}});
+            addMisc(payer, person, "1", {{"R_FNAME", first}, {"R_LNAME", last}, {"R_SSN", ssn},
+                                         {"ACCT_NO", person == 3 ? "O\"B&&&7" : "007"}});
+        }
+        for (const auto& [payer, name] : {std::pair{5, "Acme"}, std::pair{6, "Bolt"}})
+            insertRow("EfileLog", {{"CompanyID", payer}, {"PayerName", name}, {"TaxForm", "1099MISC"},
+                                   {"FileIndicator", "OO"}, {"Agency", "IRS"}, {"Pay_Year", "2015"}, {"Filed", 0}});
+        insertRow("EfileAccount", {{"UserID", "U-42"}, {"PartnerWebAddress", ""}, {"AccountCreated", "-1"}});
+    }
+
+    void addMisc(qint64 payer, qint64 person, const QString& idClient, const QVariantMap& extra = {})
+    {
+        QVariantMap row{{"COMPFEDID", payer}, {"PERSID", person},  {"ID_CLIENT", idClient}, {"FEDERALID", "12-3456789"},
+                        {"P_NAME", payer == 5 ? "Acme" : "Bolt"}, {"P_NAME2", ""}, {"R_SSN", "123-45-6789"},
+                        {"R_FNAME", "John"}, {"R_LNAME", "Doe"}, {"R_NAME2", ""}, {"ACCT_NO", "007"},
+                        {"RENTS", "100.00"}, {"CORRECTED", ""}, {"EFILE", "N"}, {"FINISHED", -1}, {"VOID", ""}};
+        for (auto it = extra.begin(); it != extra.end(); ++it)
+            row.insert(it.key(), it.value());
+        insertRow("1099MISC", row);
+    }
+
+    // Loads the screen and picks the mode and 1099-MISC (and in single-payer mode the payer).
+    void open(bool single, qint64 payer = 5)
+    {
+        screen = std::make_unique<frmTaxEfile>(services);
+        screen->Form_Load();
+        screen->show();
+        QTest::mouseClick(single ? screen->optSingle : screen->optMultiple, Qt::LeftButton);
+        const int form = screen->cboTaxForms->findText(QStringLiteral("1099-MISC"));
+        screen->cboTaxForms->setCurrentIndex(form);
+        Q_EMIT screen->cboTaxForms->activated(form);
+        if (single) {
+            const int index = screen->cboPayer->findData(payer);
+            ASSERT_GE(index, 0);
+            screen->cboPayer->setCurrentIndex(index);
+            Q_EMIT screen->cboPayer->activated(index);
+        }
+        prompter.shown.clear();
+    }
+
+    static QStringList texts(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts.append(list->item(i)->text().simplified());
+        return texts;
+    }
+
+    static void selectAll(QListWidget* list)
+    {
+        for (int i = 0; i < list->count(); ++i)
+            list->item(i)->setSelected(true);
+    }
+
+    QStringList marks() { return rowTexts("SELECT COMPFEDID, PERSID, EFILE FROM [1099MISC] ORDER BY 1, 2"); }
+    QStringList filed() { return rowTexts("SELECT CompanyID, Filed FROM EfileLog ORDER BY 1"); }
+    QStringList rowTexts(const QString& sql)
+    {
+        QStringList texts;
+        for (const QVariantList& row : rows(sql)) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.toString());
+            texts.append(cells.join(QLatin1Char('/')));
+        }
+        return texts;
+    }
+
+    QString failureText() const
+    {
+        return QStringLiteral("E-file My Forms|An error occurs while uploading your data. \r\nPlease check your "
+                              "internet connection or call Customer service: 800-555-0100 for assistance.");
+    }
+
+    SystemProcesses systemProcesses;
+    std::unique_ptr<frmTaxEfile> screen;
+};
+
+} // namespace
+
+TEST_F(TaxEfileTest, SinglePayerEfileUploadsTheWorkbookOpensThePartnerPageAndMarksThePayerFiled)
+{
+    service.answers.enqueue(uploadAnswer(true));
+    open(true);
+    EXPECT_EQ(screen->txtUserID->text(), "U-42");
+    ASSERT_EQ(texts(screen->lstPayees).size(), 2);
+    EXPECT_TRUE(texts(screen->lstEfiled).isEmpty());
+    selectAll(screen->lstPayees);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "2 recipient(s) selected.");
+    ASSERT_TRUE(screen->cmdEfile->isEnabled());
+    QTest::mouseClick(screen->cmdEfile, Qt::LeftButton);
+
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join('\n').toStdString();
+    EXPECT_TRUE(screen->uploadSucceeded());
+    // One UploadData request from our uploader, the workbook in base64: rows from 12.
+    ASSERT_EQ(service.requests.size(), 1);
+    EXPECT_EQ(service.requests[0].path, "/WebService/TaxFormImportService.svc/json/UploadData");
+    const QJsonObject request = QJsonDocument::fromJson(service.requests[0].body).object();
+    EXPECT_EQ(request.value("userId").toString(), "U-42");
+    QTemporaryDir scratch;
+    const QString copy = scratch.filePath("upload.xlsx");
+    {
+        QFile file(copy);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray::fromBase64(request.value("data").toString().toLatin1()));
+    }
+    const SheetRead sheet = ReadWorkbookSheet(copy, "1099-MISC");
+    ASSERT_TRUE(sheet.ok()) << sheet.detail.toStdString();
+    EXPECT_EQ(sheet.rows.size(), 13);
+    EXPECT_EQ(sheet.cell(1, 1), "1099-MISC");
+    EXPECT_FALSE(sheet.rows[10].contains("PersID"));
+    EXPECT_FALSE(sheet.rows[10].contains("COMPFEDID"));
+    const QString data = sheet.rows[11].join('|') + '|' + sheet.rows[12].join('|');
+    // Stored double quotes go out as apostrophes, "&&" as "&"; leading zeros stay.
+    EXPECT_TRUE(data.contains("|O'B&&7|")) << data.toStdString();
+    EXPECT_TRUE(data.contains("|007|"));
+    EXPECT_TRUE(data.contains("023-45-6789"));
+    EXPECT_FALSE(data.contains('"'));
+
+    // The payer is Filed, both returns moved over, the partner page opened with the token,
+    // the address stored up to "&fn=" with PrintForms.
+    EXPECT_EQ(filed(), (QStringList{"5/-1", "6/0"}));
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+    EXPECT_TRUE(texts(screen->lstPayees).isEmpty());
+    EXPECT_EQ(texts(screen->lstEfiled).size(), 2);
+    EXPECT_EQ(shell.opened, (QStringList{"https://partner.example.com/Secure/FormsInProgress.aspx?id=9&fn=1&" + kSecret}));
+    EXPECT_EQ(scalar("SELECT PartnerWebAddress FROM EfileAccount").toString(),
+              "https://partner.example.com/Secure/PrintForms.aspx?id=9");
+    // The request log has the upload's block, without the token.
+    const QByteArray log = logBytes();
+    EXPECT_TRUE(log.contains("[UPLOAD DATA]"));
+    const QByteArray command = QByteArray("Upload String = \"") + programFolder().toUtf8() + "EfileUpload\"";
+    EXPECT_TRUE(log.contains(command));
+    EXPECT_FALSE(log.contains("SECRETTOKEN42"));
+}
+
+TEST_F(TaxEfileTest, MultiplePayersSelectAllCountsReturnsEfilesEveryPayerAndMarksEachFiled)
+{
+    service.answers.enqueue(uploadAnswer(true));
+    open(false);
+    EXPECT_EQ(texts(screen->lstPayers), (QStringList{"Acme", "Bolt"}));
+    EXPECT_EQ(screen->lblAvailPayers->text(), "2 Payers");
+    QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
+    EXPECT_EQ(screen->txtTotalPayees->text(), "3");
+    EXPECT_EQ(screen->cmdAvailSelectAll->text(), "Deselect All");
+    EXPECT_EQ(screen->lblCount->text(), "2 payer(s) selected.");
+    ASSERT_TRUE(screen->cmdEfile->isEnabled());
+    QTest::mouseClick(screen->cmdEfile, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join('\n').toStdString();
+    EXPECT_EQ(filed(), (QStringList{"5/-1", "6/-1"}));
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/Y"}));
+    EXPECT_TRUE(texts(screen->lstPayers).isEmpty());
+    EXPECT_EQ(texts(screen->lstPayersEfiled), (QStringList{"Acme", "Bolt"}));
+    EXPECT_EQ(screen->cmdAvailSelectAll->text(), "Select All");
+}
+
+TEST_F(TaxEfileTest, SelectAllOfPayersWithNothingLeftToEfileSelectsNothing)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y'");
+    open(false);
+    QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
+    EXPECT_EQ(screen->txtTotalPayees->text(), "0");
+    EXPECT_TRUE(screen->lstPayers->selectedItems().isEmpty());
+    EXPECT_FALSE(screen->cmdEfile->isEnabled());
+    EXPECT_EQ(screen->cmdAvailSelectAll->text(), "Select All");
+}
+
+TEST_F(TaxEfileTest, NoSelectionStopsBeforeAnyChange)
+{
+    struct Case {
+        bool single;
+        bool payer;
+        const char* text;
+    };
+    for (const Case& c : {Case{true, false, "Please select a payer you want to e-file."},
+                          Case{true, true, "Please select recipient(s)/payee(s) you want to e-file."},
+                          Case{false, false, "Please select payer(s) you want to e-file."}}) {
+        open(c.single);
+        if (c.single && !c.payer)
+            screen->cboPayer->setCurrentIndex(-1);
+        screen->cmdEfile_Click();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("E-file My Forms|") + c.text});
+        EXPECT_EQ(marks(), (QStringList{"5/3/N", "5/4/N", "6/7/N"}));
+        EXPECT_TRUE(service.requests.isEmpty());
+    }
+}
+
+// Every way an upload can fail shows the failure, marks no payer Filed and leaves the
+// e-file marks as the collection wrote them (a statement that fails writes none).
+TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
+{
+    struct Case {
+        const char* name;
+        int exitCode;           // of a scripted uploader; -1: timed out
+        QByteArray log;         // what the scripted uploader writes
+        bool real = false;      // our uploader against the service
+        bool removeUploader = false;
+        bool failStatement = false;
+    };
+    const QByteArray head = "EfileUpload\r\nWorkbook = 1099-MISC.xlsx\r\nProduct = TFXL\r\nService = s\r\nnote\r\n";
+    const QByteArray partner = "PartnerWebAddress = https://partner.example.com/Secure/x.aspx?id=1\r\n";
+    const Case cases[] = {
+        {"no uploader", 0, {}, true, true},
+        {"service refuses", 1, {}, true},
+        {"timed out", -1, head + "Result = 1\r\n" + partner},
+        {"exit 1", 1, head + "Result = 1\r\n" + partner},
+        {"result 0", 0, head + "Result = 0\r\n" + partner},
+        {"five lines", 0, head},
+        {"failing statement", 0, head + "Result = 1\r\n", false, false, true},
+    };
+    FakeProcesses fake;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        exec("UPDATE [1099MISC] SET EFILE = 'N'");
+        service.answers.clear();
+        service.answers.enqueue(uploadAnswer(false));
+        services.processes = c.real ? static_cast<Processes*>(&systemProcesses) : &fake;
+        fake.exitCodes.enqueue(c.exitCode);
+        const QString uploadLog = programFolder() + "E-file/Upload_Log.txt";
+        fake.onRun = [&c, uploadLog](const FakeProcesses::Launch&) {
+            QFile log(uploadLog);
+            if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                log.write(c.log);
+        };
+        if (c.removeUploader)
+            QFile::remove(programFolder() + "EfileUpload");
+        if (c.failStatement)
+            exec("DROP TABLE Temp1096");
+        open(true);
+        selectAll(screen->lstPayees);
+        screen->cmdEfile_Click();
+        EXPECT_EQ(shown(), QStringList{failureText()});
+        EXPECT_FALSE(screen->uploadSucceeded());
+        EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+        EXPECT_EQ(marks(), c.failStatement ? (QStringList{"5/3/N", "5/4/N", "6/7/N"})
+                                           : (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+        if (c.failStatement) {
+            EXPECT_EQ(count("IRS_1099MISC"), 0);
+        }
+        EXPECT_FALSE(logBytes().contains("SECRETTOKEN42"));
+    }
+}
+
+TEST_F(TaxEfileTest, ResetOfOneRecipientAsksAndMovesItBack)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(true);
+    ASSERT_EQ(screen->lstEfiled->count(), 2);
+    screen->lstEfiled->item(0)->setSelected(true);
+    EXPECT_EQ(screen->lblCount->text(), "1 E-filed recipient(s) selected.");
+    ASSERT_TRUE(screen->cmdReset->isEnabled());
+    EXPECT_FALSE(screen->cmdEfile->isEnabled());
+    const qint64 chosen = screen->lstEfiled->item(0)->data(Qt::UserRole).toLongLong();
+
+    prompter.answers.enqueue(MsgResult::No);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList{"E-file My Forms|Are you sure you want to reset the SELECTED payee(s)?\r\n\r\n"
+                                   "Note: Do not reset payees already e-filed or duplicate filings may occur."});
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_EQ(scalar("SELECT EFILE FROM [1099MISC] WHERE PERSID = ?", {chosen}).toString(), "N");
+    EXPECT_EQ(count("1099MISC", "EFILE = 'Y'"), 1);
+    EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+    EXPECT_EQ(screen->lstPayees->count(), 1);
+    EXPECT_EQ(screen->lstEfiled->count(), 1);
+}
+
+TEST_F(TaxEfileTest, AnEfiledPayerShowsItsRecipientsAndResetTakesBackAllItsReturns)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(false);
+    EXPECT_EQ(texts(screen->lstPayers), QStringList{"Bolt"});
+    ASSERT_EQ(texts(screen->lstPayersEfiled), QStringList{"Acme"});
+    screen->lstPayersEfiled->setCurrentRow(0);
+    screen->lstPayersEfiled->item(0)->setSelected(true);
+    auto* list = screen->findChild<frmEfiledList*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->txtPayerName->text(), "Acme");
+    ASSERT_EQ(list->gridEfiledRecipients->rowCount(), 2);
+    // By TIN: Ann Lee (023-...) before John O'Brien (123-...).
+    EXPECT_EQ(list->gridEfiledRecipients->item(0, 1)->text(), "Lee");
+    EXPECT_EQ(list->gridEfiledRecipients->item(1, 1)->text(), "O'Brien");
+    EXPECT_EQ(rowTexts("SELECT DISTINCT NAME, CONTROLID FROM TempInfo"), QStringList{"Acme/1099MISC"});
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_EQ(marks(), (QStringList{"5/3/N", "5/4/N", "6/7/N"}));
+    EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+    EXPECT_EQ(texts(screen->lstPayers), (QStringList{"Acme", "Bolt"}));
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
+}
+
+TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE PERSID = 3");
+    open(true);
+    ASSERT_EQ(screen->lstPayees->count(), 1);
+    ASSERT_EQ(screen->lstEfiled->count(), 1);
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "1 Recipients");
+    screen->lstEfiled->item(0)->setSelected(true);
+    EXPECT_TRUE(screen->cmdReset->isEnabled());
+    EXPECT_FALSE(screen->cmdEfile->isEnabled());
+    EXPECT_EQ(screen->cmdSelectAll->text(), "Deselect All");
+
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
+    EXPECT_TRUE(screen->cmdEfile->isEnabled());
+    EXPECT_EQ(screen->cmdSelectAll->text(), "Select All");
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipients");
+    EXPECT_EQ(screen->lblCount->text(), "1 recipient(s) selected.");
+
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    EXPECT_FALSE(screen->lstPayees->item(0)->isSelected());
+    EXPECT_TRUE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_EQ(screen->lblCount->text(), "1 E-filed recipient(s) selected.");
+    QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
+    EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
+    EXPECT_EQ(screen->lblCount->text(), "");
+}
+
+TEST_F(TaxEfileTest, AHintShowsOnTheSecondMoveAndTheTimerClearsIt)
+{
+    open(true);
+    ASSERT_GT(screen->lstPayees->count(), 0);
+    screen->hintMove(screen->lstPayees, QPoint(5, 5));
+    EXPECT_EQ(screen->lstPayees->toolTip(), "");
+    screen->hintMove(screen->lstPayees, QPoint(5, 5));
+    EXPECT_EQ(screen->lstPayees->toolTip(), " Select payee(s) exporting for E-file. ");
+    EXPECT_TRUE(screen->Timer1->isActive());
+    screen->hintMove(screen->cmdReset, QPoint(-1, 5));   // outside: nothing shown, timer stopped
+    EXPECT_EQ(screen->cmdReset->toolTip(), "");
+    EXPECT_FALSE(screen->Timer1->isActive());
+    screen->Timer1_Timer();
+    EXPECT_EQ(screen->lstPayees->toolTip(), "");
+    screen->hintMove(screen->cmdReset, QPoint(5, 5));
+    EXPECT_EQ(screen->cmdReset->toolTip(), "");   // armed only
+}
+
+TEST_F(TaxEfileTest, AResetThatFailsSaysSoAndChangesNothing)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(true);
+    selectAll(screen->lstEfiled);
+    exec("DROP TABLE Temp1096");
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    ASSERT_EQ(shown().size(), 2);
+    EXPECT_EQ(shown()[1], "E-file My Forms|The e-filed returns could not be reset; nothing was changed.");
+    EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
+    EXPECT_EQ(filed(), (QStringList{"5/-1", "6/0"}));
+}
