@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -154,6 +155,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cboForm2Alignment = new QComboBox(fraAlign);
     cmdAlign = new QPushButton(QStringLiteral("Save  Alignment"), fraAlign);
     cmdAlign->setToolTip(QStringLiteral(" Save alignments "));
+    fraAlign->setToolTip(QStringLiteral("Set form alignment for all preprinted."));
     alignLayout->addWidget(new QLabel(QStringLiteral("Page Up / Down"), fraAlign), 0, 0);
     alignLayout->addWidget(cboLineUpDown, 0, 1);
     alignLayout->addWidget(new QLabel(QStringLiteral("Left / Right"), fraAlign), 1, 0);
@@ -185,7 +187,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     txtFedTax = new QLineEdit(fra96Info);
     txtPrinted = new QLineEdit(fra96Info);
     int row = 0;
-    infoLayout->addWidget(new QLabel(QStringLiteral("Filing Method"), fra96Info), row, 0);
+    lblMethod = new QLabel(QStringLiteral("Filing Method"), fra96Info);
+    infoLayout->addWidget(lblMethod, row, 0);
     infoLayout->addWidget(cboMethod, row++, 1);
     const std::pair<const char*, QLineEdit*> boxes[] = {{"Total Forms Filed", txtCount}, {"Total Amount", txtAmt},
                                                         {"Total Fed. Tax", txtFedTax}, {"Total Forms Printed", txtPrinted}};
@@ -334,9 +337,12 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     const int index = m_host.payerIndexText().toInt(&ok);
     if (ok && index >= 0 && index < cboPayer->count())
         cboPayer->setCurrentIndex(index);
-    SelectOptionForCaption(m_host.formCaption());
     ShowSecondFormAlignment();
     EnablePrintFrames(payerKey().has_value());
+    if (payerKey())
+        m_host.showTestPrintNotice();
+    SelectOptionForCaption(m_host.formCaption());
+    ShowSecondFormAlignment();
     applySetup();
 }
 
@@ -470,8 +476,9 @@ void frmTaxPrint::Display96Corrected()
     if (!payer || key.isEmpty())
         return;
     fraPayees->hide();
-    const std::optional<TransmittalTotals> totals = Corrected1096Totals(m_db, key, *payer);
+    std::optional<TransmittalTotals> totals = Corrected1096Totals(m_db, key, *payer);
     if (totals) {
+        totals->methodFirst = m_setup.state().efile;
         showTotalsOf(*totals);
         cmdPrint->setEnabled(totals->found);
         cmdPreview->setEnabled(totals->found);
@@ -493,6 +500,8 @@ void frmTaxPrint::refreshLists()
         options.correctedYear = cboYearW2C->currentText();
     else if (m_setup.isChosen("W3C"))
         options.correctedYear = cboYear->currentText();
+    // Refilling is no click in a list.
+    const QScopedValueRollback<bool> filling(m_selecting, true);
     for (auto [list, listKind] : {std::pair{lstPayees, StatusList::NotPrinted}, std::pair{lstPrinted, StatusList::Printed}}) {
         list->clear();
         if (s.formLink.isEmpty() || !options.payerKey)
@@ -590,6 +599,9 @@ void frmTaxPrint::cboPayer_Click()
 void frmTaxPrint::showTotalsOf(const TransmittalTotals& totals)
 {
     fra96Info->setTitle(totals.caption);
+    // A form type that cannot be e-filed shows no filing-method choice.
+    lblMethod->setVisible(totals.methodFirst);
+    cboMethod->setVisible(totals.methodFirst);
     txtCount->setText(totals.count);
     txtAmt->setText(totals.amount);
     txtFedTax->setText(totals.fedTax);

@@ -95,6 +95,7 @@ public:
     QComboBox* cboForm2Alignment;
     QPushButton* cmdAlign;
     QGroupBox* fra96Info;
+    QLabel* lblMethod;
     QComboBox* cboMethod;
     QLineEdit* txtCount;
     QLineEdit* txtAmt;

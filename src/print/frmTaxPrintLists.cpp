@@ -45,6 +45,7 @@ void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
     lblAnalysis = new QLabel(fraPayees);
     txtSearch = new QLineEdit(kSearchPrompt, fraPayees);
     txtSearch->installEventFilter(this);
+    txtThreshold->installEventFilter(this);
     optTop = new QRadioButton(QStringLiteral("Top Window"), fraPayees);
     optBottom = new QRadioButton(QStringLiteral("Bottom Window"), fraPayees);
     optTop->setChecked(true);
@@ -74,6 +75,8 @@ void frmTaxPrint::connectListTools()
 
 bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == txtThreshold && event->type() == QEvent::MouseButtonRelease)
+        txtThreshold->selectAll();
     if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn)
             txtSearch_GotFocus();

@@ -533,3 +533,31 @@ TEST_F(TaxPrintScreen, TheInstructionSheetAndTheEfileStepsGoThroughTheMainWindow
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, The1094CommandsLetOnlyUpAndPrintWhileReturnsWait)
+{
+    for (qint64 persId = 1; persId <= 2; ++persId) {
+        exec(QStringLiteral("UPDATE PERSON SET [1095B] = -1 WHERE PERSID = ?"), {persId});
+        insertRow(QStringLiteral("1095B"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                            {"PRINTED", -1}, {"YEAR", persId == 1 ? "94" : "B94"}, {"CORRECTED", ""}});
+    }
+    host.caption = QStringLiteral("1094B");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    ASSERT_EQ(screen->lstPayees->count(), 1);
+    ASSERT_EQ(screen->lstPrinted->count(), 1);
+    EXPECT_TRUE(screen->cmdPrint->isEnabled() && screen->cmdPreview->isEnabled());
+    EXPECT_TRUE(screen->cmdUp->isEnabled() && screen->cmdSelectAll->isEnabled());
+    EXPECT_FALSE(screen->cmdDown->isEnabled());
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_FALSE(screen->cmdDown->isEnabled());
+    EXPECT_TRUE(screen->topListActive());
+
+    // Every refresh forgets which list was worked in.
+    screen->cboPayer_Click();
+    EXPECT_FALSE(screen->topListActive() || screen->bottomListActive());
+}
+
+} // namespace
