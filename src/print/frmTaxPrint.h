@@ -148,7 +148,12 @@ public:
     void ShowInstructions();
     void CheckEfiled(const PrintContext& chosen);
     void WarnEfiledCopyA();
+    // The show-once why-e-file prompt while LogFile.EfileMsg is "-1"; efileChosen()
+    // tells its answer. An unreadable flag is told and counts as "not now".
     void ShowEfileNotice();
+    // Closes every other window, this screen among them (it is deleted once control
+    // returns to the event loop; the caller ends at once), and leads on to the e-file
+    // guide and the log-in or the account set-up.
     void ShowEfileGuide();
     bool efiled() const { return m_efiled; }
     void setEfiled(bool efiled) { m_efiled = efiled; }

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 
 #include "DBObj.h"
+#include "JetErrors.h"
 #include "PrintChoiceRules.h"
 #include "PrintScreenHost.h"
 #include "Prompter.h"
@@ -15,15 +16,20 @@ namespace {
 const QString kTitle = QStringLiteral("Print Tax Form");
 
 // The first column of the first row as text; none when the statement failed or found
-// no row.
-std::optional<QString> firstValue(DBObj& db, const QString& sql)
+// no row, with the error's number and description in `error`.
+std::optional<QString> firstValue(DBObj& db, const QString& sql, QString* error = nullptr)
 {
     RecordSet snap;
-    if (!db.OpenSnap(snap, sql))
+    if (!db.OpenSnap(snap, sql)) {
+        if (error)
+            *error = QString::number(db.LastErrorNumber()) + QStringLiteral(": ") + db.LastErrorDescription();
         return std::nullopt;
+    }
     std::optional<QString> value;
     if (!snap.IsEOF())
         value = snap.Value(0).isNull() ? QString() : snap.Value(0).toString();
+    else if (error)
+        *error = QString::number(JetError::NoCurrentRecord) + QStringLiteral(": No current record.");
     db.CloseSnap(snap);
     return value;
 }
@@ -65,12 +71,11 @@ void frmTaxPrint::WarnEfiledCopyA()
 
 void frmTaxPrint::ShowEfileNotice()
 {
-    const std::optional<QString> flag = firstValue(m_db, QStringLiteral("SELECT EfileMsg FROM LogFile"));
+    QString error;
+    const std::optional<QString> flag = firstValue(m_db, QStringLiteral("SELECT EfileMsg FROM LogFile"), &error);
     QCoreApplication::processEvents();
     if (!flag) {
-        m_prompter.msgBox(QString::number(m_db.LastErrorNumber()) + QStringLiteral(": ")
-                          + (m_db.LastErrorNumber() != 0 ? m_db.LastErrorDescription()
-                                                         : QStringLiteral("No current record.")));
+        m_prompter.msgBox(error);
         m_efileChosen = false;
         return;
     }

@@ -561,3 +561,20 @@ TEST_F(TaxPrintScreen, The1094CommandsLetOnlyUpAndPrintWhileReturnsWait)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, AnUnreadableEfileFlagIsToldAndPrintingGoesOn)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    exec(QStringLiteral("DELETE FROM LogFile"));
+    screen->setEfileChosen(true);
+    screen->ShowEfileNotice();
+    EXPECT_EQ(shown(), QStringList({"|3021: No current record."}));
+    EXPECT_FALSE(screen->efileChosen());
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("ask to efile")));
+}
+
+} // namespace
