@@ -265,8 +265,11 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         applySetup();
     });
     connect(chkCorrected, &QCheckBox::toggled, this, [this] {
-        if (!m_applying)
-            cboPayer_Click();
+        if (m_applying)
+            return;
+        m_setup.state().efile = false;
+        cboPayer_Click();
+        applySetup();
     });
     const std::pair<QRadioButton*, SheetLayout> layouts[] = {{opt2Up, SheetLayout::TwoUp},
                                                              {opt3Up, SheetLayout::ThreeUp},
@@ -684,6 +687,12 @@ PrintContext frmTaxPrint::context(const QListWidget* list) const
     context.copyD = s.copyTicked[CopyD];
     context.copy1 = s.copyTicked[Copy1];
     context.copy2 = s.copyTicked[Copy2];
+    auto check = [](bool ticked) { return ticked ? CheckValue::Ticked : CheckValue::Unticked; };
+    context.voidForms = check(s.voidTicked);
+    context.totalForm = check(s.totalTicked);
+    context.secondForm = check(s.secondFormTicked);
+    context.continuation = s.continuationTicked;
+    context.maskRecipientTin = s.tinMaskingYes;
     for (int i = 0; list && i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         if (item->isSelected() && item->data(kPersIdRole).isValid())

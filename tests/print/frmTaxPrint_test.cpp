@@ -350,6 +350,10 @@ TEST_F(TaxPrintScreen, SelectAllTakesTheBatchSizeFromTheTopAndCountsTheLines)
     EXPECT_TRUE(screen->chkSecondForm->isHidden());
     screen->chkTotal->setChecked(true);
     EXPECT_TRUE(screen->chkVoid->isChecked());
+    const PrintContext job = screen->context(screen->lstPayees);
+    EXPECT_EQ(job.totalForm, CheckValue::Ticked);
+    EXPECT_EQ(job.voidForms, CheckValue::Ticked);
+    EXPECT_EQ(job.returns.size(), 5);
     screen->lstPayees->clearSelection();
     EXPECT_TRUE(screen->chkTotal->isHidden());
     EXPECT_FALSE(screen->chkTotal->isChecked() || screen->chkVoid->isChecked());
@@ -435,6 +439,8 @@ TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
               QStringLiteral("Kim Lo"));
     screen->chkCorrected->setChecked(true);
     EXPECT_EQ(screen->fra96Info->title(), QStringLiteral("1096 Corrected Info"));
+    EXPECT_FALSE(screen->chkEfile->isChecked());   // the correction clears the e-file mark
+    EXPECT_TRUE(screen->cboMethod->isHidden());
     EXPECT_EQ(screen->txtCount->text(), QStringLiteral("2"));
     EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$20.00"));
     EXPECT_EQ(screen->txtFedTax->text(), QStringLiteral("$2.00"));
@@ -462,6 +468,9 @@ TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
     screen->chkCopies[CopyB]->setChecked(true);
     EXPECT_FALSE(screen->FraSSN->isHidden());
     EXPECT_TRUE(screen->optNo->isChecked());
+    EXPECT_FALSE(screen->context(screen->lstPayees).maskRecipientTin);
+    screen->optYes->setChecked(true);
+    EXPECT_TRUE(screen->context(screen->lstPayees).maskRecipientTin);
     screen->chkCopies[CopyC]->setChecked(true);
     EXPECT_TRUE(screen->FraSSN->isHidden());
 
