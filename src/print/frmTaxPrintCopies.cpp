@@ -1,5 +1,6 @@
 // The print screen's copy boxes and print options: "B & 2", the void, total and
-// second-form boxes, the instruction sheet box and the recipient TIN masking question.
+// second-form boxes, the instruction sheet box, the recipient TIN masking question and
+// the orientation of the 1095 copies.
 #include "frmTaxPrint.h"
 
 #include <QCheckBox>
@@ -10,7 +11,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "OrientationRules.h"
 #include "PrintChoiceRules.h"
+#include "PrintScreenHost.h"
+#include "Prompter.h"
 
 void frmTaxPrint::buildCopyOptions(QLayout* copyLayout)
 {
@@ -147,4 +151,44 @@ void frmTaxPrint::UpdateSecondFormOption()
                                              s.layout == SheetLayout::TwoUp, key, s.box1096);
     if (!m_applying)
         applySetup();
+}
+
+void frmTaxPrint::chooseOrientation(PageOrientation orientation)
+{
+    if (orientation == PageOrientation::Landscape)
+        optLandscape_Click();
+    else
+        optPortrait_Click();
+}
+
+void frmTaxPrint::optLandscape_Click()
+{
+    if (showOrientationNotes(PageOrientation::Landscape).remind)
+        m_prompter.show(LandscapeReminder());
+}
+
+void frmTaxPrint::optPortrait_Click()
+{
+    showOrientationNotes(PageOrientation::Portrait);
+}
+
+OrientationStep frmTaxPrint::showOrientationNotes(PageOrientation orientation)
+{
+    PrintSetupState& s = m_setup.state();
+    s.orientation = orientation;
+    const bool health = m_setup.isChosen("1095B") || m_setup.isChosen("1095C");
+    const OrientationStep step =
+        ChooseOrientation(orientation, health, s.copyTicked[CopyA], s.copyTicked[CopyB], s.copyTicked[CopyC]);
+    if (step.notes == OrientationStep::Notes::Show)
+        m_host.showLayoutNotes(step.shown);
+    else if (step.notes == OrientationStep::Notes::Close)
+        m_host.closeLayoutNotes();
+    applySetup();
+    return step;
+}
+
+void frmTaxPrint::RemindLandscapeCopy()
+{
+    if (RemindsLandscapeCopy(m_setup.state().copyTicked[CopyA], lstPayees->count() > 0 || lstPrinted->count() > 0))
+        m_prompter.show(LandscapeCopyReminder());
 }
