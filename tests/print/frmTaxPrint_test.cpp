@@ -253,8 +253,9 @@ TEST(OrientationChoice, NotesAndReminderFollowTheTickedCopies)
         const OrientationStep step = ChooseOrientation(c.orientation, c.health, c.a, c.b, c.c);
         EXPECT_EQ(step.notes, c.notes) << c.caption;
         EXPECT_EQ(step.remind, c.remind) << c.caption;
-        if (c.notes == Notes::Show)
+        if (c.notes == Notes::Show) {
             EXPECT_EQ(step.shown.caption, QString::fromUtf8(c.caption));
+        }
     }
 }
 
