@@ -115,6 +115,7 @@ void PrintSetup::choosePaper(Paper paper)
         if (isChosen("1099MISC"))
             showLaserCopyOptions(false);
         call(voidTotalOptions);
+        m_state.instructionsShown = false;
     } else if (paper == Paper::Blank) {
         call(alignmentTwips);
         m_state.alignFrameEnabled = false;
@@ -126,6 +127,7 @@ void PrintSetup::choosePaper(Paper paper)
         showLaserCopyOptions(isChosen("1099MISC") && !m_state.box1096);
         call(secondFormOption);
         call(voidTotalOptions);
+        m_state.instructionsShown = false;
     }
 }
 

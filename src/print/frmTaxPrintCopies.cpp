@@ -97,6 +97,8 @@ void frmTaxPrint::applyCopyOptions()
     chkSecondForm->setVisible(s.secondFormBoxShown);
     chkSecondForm->setChecked(s.secondFormTicked);
     chkPrintInstructions->setVisible(s.instructionsShown);
+    if (!s.instructionsShown && s.paper == Paper::Preprinted)
+        chkPrintInstructions->setChecked(false);
     FraSSN->setVisible(s.tinMaskingShown);
     FraSSN->setEnabled(s.tinMaskingShown);
     optYes->setChecked(s.tinMaskingYes);

@@ -145,7 +145,8 @@ TEST_F(CopyChoiceTest, TheInstructionBoxFollowsCopiesBAndCOnBlankPaper)
     EXPECT_FALSE(setup.state().instructionsShown);
     copies.setCopy(CopyB, true);
     EXPECT_TRUE(setup.state().instructionsShown);
-    setup.choosePaper(Paper::Preprinted);
+    setup.choosePaper(Paper::Preprinted);   // either paper hides the box
+    EXPECT_FALSE(setup.state().instructionsShown);
     copies.setCopy(CopyB, false);
     copies.setCopy(CopyB, true);
     EXPECT_FALSE(setup.state().instructionsShown);
