@@ -1,6 +1,6 @@
 // The print screen's payer refresh for a payer with 10,000 1099-MISC returns in a file
 // of 100 further payers with 1,000 each (both recipient lists, the alignment caps, load
-// and offsets), and Down over 10,000 chosen returns.
+// and offsets, the analysis line), and Down over 10,000 chosen returns.
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -11,6 +11,7 @@
 #include "DataFileMaker.h"
 #include "PrintedMarks.h"
 #include "Prompter.h"
+#include "RecipientAnalysis.h"
 #include "SchemaRegistry.h"
 #include "StatusLists.h"
 #include "Transaction.h"
@@ -97,6 +98,7 @@ void BM_PayerRefreshTenThousandMisc(benchmark::State& state)
     for (auto _ : state) {
         const auto top = ListNotPrinted(file.db, options);
         const auto bottom = ListPrinted(file.db, options);
+        benchmark::DoNotOptimize(AnalysePayees(file.db, kPayer, qsizetype(top.size()), qsizetype(bottom.size())));
         alignment.LimitAlignment();
         AlignmentScreenChoice choice;
         choice.formKey = options.formKey;

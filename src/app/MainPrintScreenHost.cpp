@@ -1,6 +1,16 @@
 #include "MainPrintScreenHost.h"
 
+#include <QDir>
 #include <QLineEdit>
+
+#include "EfileLoginFlags.h"
+#include "EfileScreens.h"
+#include "GuidanceWindows.h"
+#include "MainWindowServices.h"
+#include "Shell.h"
+#include "frmEfileMsg.h"
+#include "frmRollOverMsg.h"
+#include "frmTutorial.h"
 
 #include "NavigatorGlobals.h"
 #include "PendingCommands.h"
@@ -65,4 +75,44 @@ void MainPrintScreenHost::showLayoutNotes(const LayoutNotes& notes)
 void MainPrintScreenHost::closeLayoutNotes()
 {
     CloseLayoutNotes(&m_main);
+}
+
+void MainPrintScreenHost::showTestPrintNotice()
+{
+    ShowTestPrintNotice(m_main.guidance());
+}
+
+void MainPrintScreenHost::showTestPrintHelp()
+{
+    // The print screen's help keeps the notice window's own place.
+    if (frmRollOverMsg* notice = m_main.guidance().notice())
+        notice->ShowTestPrintPanel(8000);
+}
+
+void MainPrintScreenHost::openInstructionSheet(const QString& sheet)
+{
+    const QString folder = QDir(m_main.m_programFolder).filePath(QStringLiteral("Instructions"));
+    m_main.m_services.shell.open(QDir(folder).filePath(sheet));
+}
+
+bool MainPrintScreenHost::askToEfile()
+{
+    frmEfileMsg prompt(m_main.efileServices(), &m_main);
+    prompt.Form_Load();
+    prompt.PrepareAsWhyEfilePrompt();
+    m_main.efileServices().showModal(prompt);
+    return gEfileMsgChoseEfile;
+}
+
+void MainPrintScreenHost::startEfileGuide(bool accountExists)
+{
+    m_main.closeChildWindowsForEfile();
+    m_main.processEvents();
+    m_main.showEfileGuide(0);
+    if (accountExists) {
+        gLoginToEfile = true;
+        ShowEfileLogIn(m_main.efileServices());
+    } else {
+        ShowEfileAccount(m_main.efileServices());
+    }
 }

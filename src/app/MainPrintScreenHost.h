@@ -21,6 +21,11 @@ public:
     void setFilingMethods(const QString& letter) override;
     void showLayoutNotes(const LayoutNotes& notes) override;
     void closeLayoutNotes() override;
+    void showTestPrintNotice() override;
+    void showTestPrintHelp() override;
+    void openInstructionSheet(const QString& sheet) override;
+    bool askToEfile() override;
+    void startEfileGuide(bool accountExists) override;
 
 private:
     frmMain& m_main;

@@ -41,6 +41,7 @@ struct TaxFormItem;
 class frmMain : public QMainWindow, public WorkspaceWindow {
     Q_OBJECT
     friend class MainScreenHost;
+    friend class MainPrintScreenHost;
 public:
     // How the load ended: Loaded leaves the window on screen; every other outcome means
     // the program ends at once, without closing steps.

@@ -51,3 +51,15 @@ struct VoidTotalBoxes {
 // W-2G, 5498, 1099-R, 1099-MISC, 1099-INT, 1099-DIV or 1099-B without the 1096 box.
 bool SecondFormOffered(qint64 selectedCount, const QString& lastSelectedLine, bool preprinted, bool twoUp,
                        const QString& formKey, bool box1096);
+
+// The recipient instruction sheet of the chosen form type and copies, in the program's
+// Instructions folder, or the message asking for a copy first (1099-R, and W-2 on the
+// 2-up layout, need Copy B or C). Both empty: nothing to open (1094-B, 1094-C, W-2C,
+// W-3, W-3C, W-2 without a layout).
+struct InstructionSheet {
+    QString sheet;     // "1099misc.pdf"
+    QString message;
+};
+// `layout`: 0 none, 2 "2 UP (Traditional)", 3 "3 UP (Horizontal)", 4 "4 UP (Horizontal)",
+// 5 "4 UP (Box)".
+InstructionSheet InstructionSheetFor(const QString& formKey, int layout, bool copyB, bool copyC);

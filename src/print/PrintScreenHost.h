@@ -30,4 +30,16 @@ public:
     // waiting, and closed.
     virtual void showLayoutNotes(const LayoutNotes& notes) = 0;
     virtual void closeLayoutNotes() = 0;
+
+    // The show-once "How-to Test Print Alignment" notice (only while its flag is set),
+    // and the same notice on demand from the test-print button.
+    virtual void showTestPrintNotice() = 0;
+    virtual void showTestPrintHelp() = 0;
+    // Opens an instruction sheet of the program's Instructions folder ("1099misc.pdf").
+    virtual void openInstructionSheet(const QString& sheet) = 0;
+    // The why-e-file prompt, modal; true when the user chose to e-file.
+    virtual bool askToEfile() = 0;
+    // Closes the other windows (the print screen among them), shows the e-file guide
+    // and then the log-in (an e-file account exists) or the account set-up.
+    virtual void startEfileGuide(bool accountExists) = 0;
 };

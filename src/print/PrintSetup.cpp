@@ -115,6 +115,7 @@ void PrintSetup::choosePaper(Paper paper)
         if (isChosen("1099MISC"))
             showLaserCopyOptions(false);
         call(voidTotalOptions);
+        m_state.instructionsShown = false;
     } else if (paper == Paper::Blank) {
         call(alignmentTwips);
         m_state.alignFrameEnabled = false;
@@ -126,6 +127,7 @@ void PrintSetup::choosePaper(Paper paper)
         showLaserCopyOptions(isChosen("1099MISC") && !m_state.box1096);
         call(secondFormOption);
         call(voidTotalOptions);
+        m_state.instructionsShown = false;
     }
 }
 
@@ -139,7 +141,7 @@ void PrintSetup::setupInfoReturn(const InfoReturnSetup& setup)
     enablePrintChoices(true);
     if (!misc)
         showLaserCopyOptions(false);
-    m_state.tinMaskingShown = setup.tinMasking;
+    showTinMasking(setup.tinMasking);
     if (setup.clears == SetupClears::OtherGroup)
         clearOtherOptions();
     else
@@ -193,7 +195,7 @@ void PrintSetup::setupW2()
     setBox1096(false);
     m_state.totalsPanel = m_state.yearFrame = m_state.yearFrameW2C = false;
     showLaserCopyOptions(false);
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     clear1099Options();
     clearOtherOptions();
     m_state.lineItems = AlignmentItems::Lines175;
@@ -222,7 +224,7 @@ void PrintSetup::setupW2C()
     m_state.flag = QStringLiteral("W2C");
     enablePrintChoices(true);
     showLaserCopyOptions(false);
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     clear1099Options();
     clearOtherOptions();
     chooseLayout(SheetLayout::TwoUp);
@@ -252,7 +254,7 @@ void PrintSetup::setupW2G()
     m_state.flag = QStringLiteral("W2G");
     enablePrintChoices(true);
     showLaserCopyOptions(false);
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     clear1099Options();
     clearW2Options();
     m_state.lineItems = AlignmentItems::Lines150;
@@ -286,7 +288,7 @@ void PrintSetup::setupW3()
     enableCopiesABCD();
     enableCopies12();
     enablePrintChoices(false);
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     m_state.preprintedEnabled = m_state.outsourceEnabled = true;
     choosePaper(Paper::Preprinted);
     m_state.copyEnabled[CopyA] = true;
@@ -327,7 +329,7 @@ void PrintSetup::setupW3C()
     m_state.secondFormBoxShown = false;
     call(voidTotalOptions);
     enableAlignmentCombos();
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     m_state.yearFrameW2C = m_state.totalsPanel = false;
     m_state.yearFrame = true;
     showOrientationOptions(false);
@@ -349,7 +351,7 @@ void PrintSetup::setup1094(const QString& key)
         enabled = false;
     showLaserCopyOptions(false);
     enablePrintChoices(false);
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     m_state.preprintedEnabled = true;
     m_state.blankEnabled = false;
     m_state.paper = Paper::None;
@@ -376,7 +378,7 @@ void PrintSetup::setup1095(const QString& key)
     m_state.stateList = m_state.yearFrameW2C = false;
     m_state.flag = key;
     showLaserCopyOptions(false);
-    m_state.tinMaskingShown = true;
+    showTinMasking(true);
     clear1099Options();
     clearW2Options();
     m_state.lineItems = AlignmentItems::Lines100Up075Down;
@@ -423,7 +425,7 @@ void PrintSetup::box1096Changed()
     m_state.layoutEnabled[kTwoUp] = m_state.layoutEnabled[kThreeUp] = false;
     enablePrintChoices(false);
     showLaserCopyOptions(false);
-    m_state.tinMaskingShown = false;
+    showTinMasking(false);
     m_state.copyEnabled[CopyA] = true;
     m_state.copyTicked[CopyA] = true;
     m_state.preprintedEnabled = true;
@@ -510,6 +512,13 @@ void PrintSetup::enableCopies12()
 void PrintSetup::showLaserCopyOptions(bool shown)
 {
     m_state.laserCopyShown = shown;
+    m_state.laserCopyTicked = false;
+}
+
+void PrintSetup::showTinMasking(bool shown)
+{
+    m_state.tinMaskingShown = shown;
+    m_state.tinMaskingYes = false;
 }
 
 void PrintSetup::showOrientationOptions(bool shown)

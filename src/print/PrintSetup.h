@@ -79,10 +79,15 @@ struct PrintSetupState {
     bool copyTicked[CopyCount] = {};
     bool irsApprovalShown = true, irsApprovalTicked = false, irsApprovalEnabled = true;
     bool laserCopyShown = false;   // chkB2
-    bool tinMaskingShown = false;
+    bool laserCopyTicked = false;
+    bool tinMaskingShown = false;  // FraSSN
+    bool tinMaskingYes = false;    // optYes chosen, else optNo
     bool efile = false;            // chkEfile
     bool secondFormBoxShown = true;   // chkSecondForm
+    bool secondFormTicked = false;
     bool voidBoxShown = true, voidTicked = false;
+    bool totalBoxShown = false, totalTicked = false;   // chkTotal
+    bool instructionsShown = false;   // chkPrintInstructions
     bool orientationShown = false;    // chkContinuation and the taller copy frame
     bool orientationFrameShown = false;   // fraOrientation
     PageOrientation orientation = PageOrientation::None;
@@ -147,6 +152,7 @@ private:
     void enableCopiesABCD();
     void enableCopies12();
     void showLaserCopyOptions(bool shown);
+    void showTinMasking(bool shown);
     void showOrientationOptions(bool shown);
     void restrictW2Copies();
     void enableAlignmentCombos();

@@ -5,6 +5,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,10 +16,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "AlignmentOffsets.h"
+#include "CorrectedTransmittal.h"
 #include "DBObj.h"
 #include "PrintScreenHost.h"
 #include "PrintedMarks.h"
@@ -76,7 +79,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     boxRow->addWidget(chkCorrected);
     grid->addLayout(boxRow, 1, 2);
 
-    auto* fraFormat = new QGroupBox(QStringLiteral("Format"), this);
+    fraFormat = new QGroupBox(QStringLiteral("Format"), this);
     auto* formatLayout = new QVBoxLayout(fraFormat);
     opt2Up = radio(QStringLiteral("2 UP (Traditional)"), fraFormat);
     opt3Up = radio(QStringLiteral("3 UP (Horizontal)"), fraFormat);
@@ -84,13 +87,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     opt4Vert = radio(QStringLiteral("4 UP (Box)"), fraFormat);
     for (QRadioButton* button : {opt2Up, opt3Up, opt4Horiz, opt4Vert})
         formatLayout->addWidget(button);
-    auto* fraPrinting = new QGroupBox(QStringLiteral("Printing"), this);
+    fraPrinting = new QGroupBox(QStringLiteral("Printing"), this);
     auto* printingLayout = new QVBoxLayout(fraPrinting);
     optPreprinted = radio(QStringLiteral("Pre-printed"), fraPrinting);
     optLaser = radio(QStringLiteral("Laser Generated (Blank)"), fraPrinting);
     printingLayout->addWidget(optPreprinted);
     printingLayout->addWidget(optLaser);
-    auto* fraCopy = new QGroupBox(QStringLiteral("Copy"), this);
+    fraCopy = new QGroupBox(QStringLiteral("Copy"), this);
     auto* copyLayout = new QVBoxLayout(fraCopy);
     const char* copyNames[] = {"Copy A", "Copy B", "Copy C", "Copy D", "Copy 1", "Copy 2"};
     for (int i = 0; i < CopyCount; ++i) {
@@ -108,6 +111,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     chkContinuation = new QCheckBox(QStringLiteral("Continuation Form "), fraCopy);
     chkContinuation->hide();
     copyLayout->addWidget(chkContinuation);
+    buildCopyOptions(copyLayout);
     optPreprinted->setToolTip(PreprintedToolTip());
     optLaser->setToolTip(LaserToolTip());
     grid->addWidget(fraFormat, 2, 0);
@@ -116,26 +120,32 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
 
     lblMessage = new QLabel(this);
     lblMessage->hide();
-    lstPayees = new QListWidget(this);
-    lstPrinted = new QListWidget(this);
+    fraPayees = new QGroupBox(this);
+    auto* payeesGrid = new QGridLayout(fraPayees);
+    lstPayees = new QListWidget(fraPayees);
+    lstPrinted = new QListWidget(fraPayees);
     for (QListWidget* list : {lstPayees, lstPrinted})
         list->setSelectionMode(QAbstractItemView::MultiSelection);
-    cmdDown = new QPushButton(QStringLiteral(" Down "), this);
-    cmdUp = new QPushButton(QStringLiteral(" Up "), this);
-    cmdSelectAll = new QPushButton(kSelectAll, this);
-    txtThreshold = new QLineEdit(QStringLiteral("0"), this);
+    cmdDown = new QPushButton(QStringLiteral(" Down "), fraPayees);
+    cmdUp = new QPushButton(QStringLiteral(" Up "), fraPayees);
+    cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
+    txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
     txtThreshold->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
-    grid->addWidget(new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), this), 3, 0, 1, 3);
-    grid->addWidget(lstPayees, 4, 0, 1, 3);
+    lblTopList = new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), fraPayees);
+    lblBottomList = new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), fraPayees);
+    payeesGrid->addWidget(lblTopList, 0, 0);
+    payeesGrid->addWidget(lstPayees, 1, 0);
     auto* moveRow = new QHBoxLayout;
-    moveRow->addWidget(new QLabel(QStringLiteral("Move Recipients/Payees:"), this));
+    moveRow->addWidget(new QLabel(QStringLiteral("Move Recipients/Payees:"), fraPayees));
     moveRow->addWidget(cmdDown);
     moveRow->addWidget(cmdUp);
     moveRow->addWidget(cmdSelectAll);
     moveRow->addWidget(txtThreshold);
-    grid->addLayout(moveRow, 5, 0, 1, 3);
-    grid->addWidget(new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), this), 6, 0, 1, 3);
-    grid->addWidget(lstPrinted, 7, 0, 1, 3);
+    payeesGrid->addLayout(moveRow, 2, 0);
+    payeesGrid->addWidget(lblBottomList, 3, 0);
+    payeesGrid->addWidget(lstPrinted, 4, 0);
+    buildListTools(payeesGrid, 5);
+    grid->addWidget(fraPayees, 3, 0, 5, 3);
     grid->addWidget(lblMessage, 8, 0, 1, 3);
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
@@ -145,13 +155,20 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cboForm2Alignment = new QComboBox(fraAlign);
     cmdAlign = new QPushButton(QStringLiteral("Save  Alignment"), fraAlign);
     cmdAlign->setToolTip(QStringLiteral(" Save alignments "));
+    fraAlign->setToolTip(QStringLiteral("Set form alignment for all preprinted."));
     alignLayout->addWidget(new QLabel(QStringLiteral("Page Up / Down"), fraAlign), 0, 0);
     alignLayout->addWidget(cboLineUpDown, 0, 1);
     alignLayout->addWidget(new QLabel(QStringLiteral("Left / Right"), fraAlign), 1, 0);
     alignLayout->addWidget(cboLeftRight, 1, 1);
-    alignLayout->addWidget(new QLabel(QStringLiteral("2nd Form Align"), fraAlign), 2, 0);
-    alignLayout->addWidget(cboForm2Alignment, 2, 1);
-    alignLayout->addWidget(cmdAlign, 3, 1);
+    lnSeparate = new QFrame(fraAlign);
+    lnSeparate->setFrameShape(QFrame::HLine);
+    lblLine = new QLabel(QStringLiteral("Line"), fraAlign);
+    lbl2ndForm = new QLabel(QStringLiteral("Second Form Align"), fraAlign);
+    alignLayout->addWidget(lnSeparate, 2, 0, 1, 2);
+    alignLayout->addWidget(lbl2ndForm, 3, 0);
+    alignLayout->addWidget(cboForm2Alignment, 3, 1);
+    alignLayout->addWidget(lblLine, 3, 2);
+    alignLayout->addWidget(cmdAlign, 4, 1);
     for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment})
         combo->setMaxVisibleItems(16);
     fillLines(cboLineUpDown, AlignmentItems::Lines150);
@@ -170,7 +187,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     txtFedTax = new QLineEdit(fra96Info);
     txtPrinted = new QLineEdit(fra96Info);
     int row = 0;
-    infoLayout->addWidget(new QLabel(QStringLiteral("Filing Method"), fra96Info), row, 0);
+    lblMethod = new QLabel(QStringLiteral("Filing Method"), fra96Info);
+    infoLayout->addWidget(lblMethod, row, 0);
     infoLayout->addWidget(cboMethod, row++, 1);
     const std::pair<const char*, QLineEdit*> boxes[] = {{"Total Forms Filed", txtCount}, {"Total Amount", txtAmt},
                                                         {"Total Fed. Tax", txtFedTax}, {"Total Forms Printed", txtPrinted}};
@@ -216,7 +234,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
 
     cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    cmdTestPrint = new QPushButton(QStringLiteral("How-to Test Print"), this);
     auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(cmdTestPrint);
     commandRow->addWidget(cmdPreview);
     commandRow->addWidget(cmdPrint);
     grid->addLayout(commandRow, 10, 0, 1, 3);
@@ -224,19 +244,32 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_setup.payerRefresh = [this] { cboPayer_Click(); };
     m_setup.alignmentTwips = [this] { SetAlignmentTwips(); };
     m_setup.closeLayoutNotes = [this] { m_host.closeLayoutNotes(); };
+    m_setup.voidTotalOptions = [this] { UpdateVoidTotalOptions(); };
+    m_setup.secondFormOption = [this] { UpdateSecondFormOption(); };
+    m_copies.closeLayoutNotes = [this] { m_host.closeLayoutNotes(); };
+    m_copies.processEvents = [] { QCoreApplication::processEvents(); };
+    m_copies.chooseLandscape = [this] { optLandscape_Click(); };
+    m_copies.remindLandscapeCopy = [this] { RemindLandscapeCopy(); };
+    m_copies.payerRefresh = [this] { cboPayer_Click(); };
 
     connect(cboPayer, &QComboBox::activated, this, [this] { cboPayer_Click(); });
     connect(cboTaxForm, &QComboBox::activated, this, [this] { cboTaxForm_Click(); });
     connect(opt1096, &QCheckBox::toggled, this, [this](bool ticked) {
         if (m_applying)
             return;
+        const QString link = m_setup.state().formLink;
         m_setup.setBox1096(ticked);
+        if (!link.isEmpty() && !PrintSetup::isW2Group(link))
+            Refresh1096Contact(m_db);
         refreshAlignment();
         applySetup();
     });
     connect(chkCorrected, &QCheckBox::toggled, this, [this] {
-        if (!m_applying)
-            cboPayer_Click();
+        if (m_applying)
+            return;
+        m_setup.state().efile = false;
+        cboPayer_Click();
+        applySetup();
     });
     const std::pair<QRadioButton*, SheetLayout> layouts[] = {{opt2Up, SheetLayout::TwoUp},
                                                              {opt3Up, SheetLayout::ThreeUp},
@@ -264,13 +297,12 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     });
     for (int i = 0; i < CopyCount; ++i) {
         connect(chkCopies[i], &QCheckBox::toggled, this, [this, i](bool on) {
-            if (m_applying)
-                return;
-            m_setup.state().copyTicked[i] = on;
-            if (i == CopyA)
-                chkA_Click();
+            if (!m_applying)
+                setCopyBox(i, on);
         });
     }
+    connectCopyOptions();
+    connectListTools();
     connect(optLandscape, &QRadioButton::toggled, this, [this](bool on) {
         if (on && !m_applying)
             chooseOrientation(PageOrientation::Landscape);
@@ -280,13 +312,16 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
             chooseOrientation(PageOrientation::Portrait);
     });
     connect(chkContinuation, &QCheckBox::toggled, this, [this](bool on) {
-        if (!m_applying)
-            m_setup.state().continuationTicked = on;
+        if (m_applying)
+            return;
+        m_copies.setContinuation(on);
+        applySetup();
     });
     connect(cmdDown, &QPushButton::clicked, this, [this] { cmdDown_Click(); });
     connect(cmdUp, &QPushButton::clicked, this, [this] { cmdUp_Click(); });
     connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
     connect(cmdAlign, &QPushButton::clicked, this, [this] { cmdAlign_Click(); });
+    connect(cmdTestPrint, &QPushButton::clicked, this, [this] { cmdTestPrint_Click(); });
     connect(cboMethod, &QComboBox::activated, this, [this] { cboMethod_Click(); });
     connect(cboYear, &QComboBox::activated, this, [this] { cboYear_Click(); });
     connect(cboYearW2C, &QComboBox::activated, this, [this] { cboYearW2C_Click(); });
@@ -305,7 +340,12 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     const int index = m_host.payerIndexText().toInt(&ok);
     if (ok && index >= 0 && index < cboPayer->count())
         cboPayer->setCurrentIndex(index);
+    ShowSecondFormAlignment();
+    EnablePrintFrames(payerKey().has_value());
+    if (payerKey())
+        m_host.showTestPrintNotice();
     SelectOptionForCaption(m_host.formCaption());
+    ShowSecondFormAlignment();
     applySetup();
 }
 
@@ -339,7 +379,7 @@ void frmTaxPrint::SelectOptionForCaption(const QString& key)
         return;
     for (bool& ticked : m_setup.state().copyTicked)
         ticked = false;
-    m_setup.chooseForm(chosen);
+    chooseForm(chosen);
     refreshAlignment();
 }
 
@@ -361,13 +401,17 @@ void frmTaxPrint::cboTaxForm_Click()
     if (!payerKey()) {
         const QSignalBlocker blocker(cboTaxForm);
         cboTaxForm->setCurrentIndex(-1);
+        EnablePrintFrames(false);
         return;
     }
+    EnablePrintFrames(true);
+    m_host.showTestPrintNotice();
     const QString key = cboTaxForm->currentData().toString();
-    m_setup.chooseForm(key);
+    chooseForm(key);
     const bool health = isHealth(key);
     if (!PrintSetup::isW2Group(key))
         m_setup.state().box1096Enabled = !health;
+    ShowSecondFormAlignment();
     refreshAlignment();
     const char* captions[] = {health ? "IRS Copy" : "Copy A", health ? "Employee Copy" : "Copy B",
                               health ? "Employer Copy" : "Copy C"};
@@ -376,6 +420,59 @@ void frmTaxPrint::cboTaxForm_Click()
     applySetup();
 }
 
+void frmTaxPrint::chooseForm(const QString& key)
+{
+    const bool newW3 = key == QLatin1String("W3") && !m_setup.isChosen("W3");
+    m_setup.chooseForm(key);
+    if (newW3)
+        RefreshW3Contact(m_db);
+}
+
+void frmTaxPrint::EnablePrintFrames(bool enabled)
+{
+    m_printFramesEnabled = enabled;
+    for (QWidget* frame : {static_cast<QWidget*>(fraFormat), static_cast<QWidget*>(fraPrinting),
+                           static_cast<QWidget*>(fraCopy), static_cast<QWidget*>(fraPayees)})
+        frame->setEnabled(enabled);
+    opt1096->setEnabled(enabled && m_setup.state().box1096Enabled);
+    chkCorrected->setEnabled(enabled);
+    fraPayees->setVisible(enabled);
+}
+
+void frmTaxPrint::ShowSecondFormAlignment()
+{
+    PrintSetupState& s = m_setup.state();
+    auto chosen = [this](std::initializer_list<const char*> keys) {
+        for (const char* key : keys) {
+            if (m_setup.isChosen(key))
+                return true;
+        }
+        return false;
+    };
+    const bool twoUp = s.layout == SheetLayout::TwoUp;
+    const bool threeUp = s.layout == SheetLayout::ThreeUp;
+    if (chosen({"1094C", "1094B", "1095C", "1095B", "W3C", "W3", "W2C"}) || s.box1096) {
+        s.secondFormAlignShown = false;
+    } else if (chosen({"1099R", "1099MISC", "W2"}) && twoUp) {
+        s.secondFormAlignShown = true;
+        lbl2ndForm->setText(QStringLiteral("Second Form Align"));
+    } else if ((threeUp && !twoUp && !chosen({"1099R"})) || !chosen({"1099MISC", "W2"})) {
+        s.secondFormAlignShown = true;
+        lbl2ndForm->setText(QStringLiteral("2nd && 3rd forms"));
+    }
+    if (!m_applying)
+        applySecondFormAlignment();
+}
+
+void frmTaxPrint::applySecondFormAlignment()
+{
+    const bool shown = m_setup.state().secondFormAlignShown;
+    for (QWidget* control : {static_cast<QWidget*>(lnSeparate), static_cast<QWidget*>(cboForm2Alignment),
+                             static_cast<QWidget*>(lblLine), static_cast<QWidget*>(lbl2ndForm)})
+        control->setVisible(shown);
+}
+
+
 void frmTaxPrint::refreshLists()
 {
     const PrintSetupState& s = m_setup.state();
@@ -383,11 +480,14 @@ void frmTaxPrint::refreshLists()
     options.formKey = s.formLink;
     options.payerKey = payerKey();
     options.corrected = chkCorrected->isChecked();
-    options.sortText = QStringLiteral("TIN");
+    options.sortText = sortText();
+    options.continuation = chkContinuation->isChecked();
     if (m_setup.isChosen("W2C"))
         options.correctedYear = cboYearW2C->currentText();
     else if (m_setup.isChosen("W3C"))
         options.correctedYear = cboYear->currentText();
+    // Refilling is no click in a list.
+    const QScopedValueRollback<bool> filling(m_selecting, true);
     for (auto [list, listKind] : {std::pair{lstPayees, StatusList::NotPrinted}, std::pair{lstPrinted, StatusList::Printed}}) {
         list->clear();
         if (s.formLink.isEmpty() || !options.payerKey)
@@ -411,15 +511,28 @@ void frmTaxPrint::cboPayer_Click()
     m_host.setPayerIndexText(QString::number(cboPayer->currentIndex()));
     const PrintSetupState& s = m_setup.state();
     fillYearsAndStates(*payer);
-    refreshLists();
+    if (cboSort->currentIndex() < 0) {
+        const QSignalBlocker blocker(cboSort);
+        cboSort->setCurrentIndex(cboSort->findText(QStringLiteral("TIN")));
+    }
+    refreshPayeeAnalysis();
     const bool empty = lstPayees->count() == 0 && lstPrinted->count() == 0;
     lblMessage->setText(NoReturnsForPayerText(s.formLink));
     lblMessage->setVisible(empty);
+    ShowRecipientLists(!empty);
+    Label2->setVisible(!empty);
+    cboSort->setVisible(!empty);
+    if (empty)
+        fraYearW2C->hide();
     for (QWidget* command : {static_cast<QWidget*>(cmdSelectAll), static_cast<QWidget*>(cmdUp),
                              static_cast<QWidget*>(cmdDown), static_cast<QWidget*>(cmdPrint),
                              static_cast<QWidget*>(cmdPreview)})
         command->setEnabled(!empty);
+    cmdTestPrint->setVisible(!empty);
     fraAlign->setVisible(!empty);
+    fraPayees->setVisible(!empty);
+    Enable1094Commands();
+    ShowSecondFormAlignment();
     refreshAlignment();
 
     const bool w3 = m_setup.isChosen("W3");
@@ -430,29 +543,40 @@ void frmTaxPrint::cboPayer_Click()
         totals = Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
     fra96Info->setVisible(bool(totals));
     if (totals) {
-        fra96Info->setTitle(totals->caption);
-        txtCount->setText(totals->count);
-        txtAmt->setText(totals->amount);
-        txtFedTax->setText(totals->fedTax);
-        txtPrinted->setText(totals->printed.value_or(QString()));
-        txtPrinted->setVisible(bool(totals->printed));
-        if (!totals->found) {
-            lblMessage->setText(totals->message);
-            lblMessage->show();
-        }
+        showTotalsOf(*totals);
         cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
         cmdPreview->setEnabled(totals->found);
+    } else if (s.box1096 && !w3 && chkCorrected->isChecked()) {
+        lblState->hide();
+        Display96Corrected();
+    }
+    if (fra96Info->isVisible())
+        fraPayees->hide();
+    // The W-3C year, and the W-2 family on pre-printed paper.
+    const bool w3c = m_setup.isChosen("W3C") && !s.box1096;
+    fraYear->setVisible(w3c);
+    if (w3c)
+        fraPayees->hide();
+    const bool w2Family = m_setup.isChosen("W2") || w3 || m_setup.isChosen("W2C") || m_setup.isChosen("W3C");
+    if (w2Family && !empty && !lstPayees->isHidden()) {
+        m_setup.choosePaper(Paper::Preprinted);
+        m_setup.state().irsApprovalShown = m_setup.state().irsApprovalTicked = false;
+    } else {
+        fraYear->hide();
     }
     if (s.box1096 || w3 || m_setup.isChosen("W3C")) {
-        if (lstPayees->count() > 0) {
-            cmdPreview->setEnabled(false);
-            cmdPrint->setEnabled(false);
-        } else if (!empty) {
-            cmdPreview->setEnabled(true);
-            cmdPrint->setEnabled(true);
-        }
+        const bool toPrint = lstPayees->count() > 0;
+        cmdPreview->setEnabled(!toPrint);
+        cmdPrint->setEnabled(!toPrint);
         cmdUp->setEnabled(false);
         cmdDown->setEnabled(false);
+        cmdSelectAll->setEnabled(true);
+    }
+    if (empty) {
+        for (QWidget* command : {static_cast<QWidget*>(cmdPreview), static_cast<QWidget*>(cmdPrint),
+                                 static_cast<QWidget*>(cmdUp), static_cast<QWidget*>(cmdDown),
+                                 static_cast<QWidget*>(cmdSelectAll)})
+            command->setEnabled(false);
     }
     if (s.formLink == QLatin1String("1094B") || s.formLink == QLatin1String("1094C"))
         cmdDown->setEnabled(false);
@@ -531,6 +655,12 @@ PrintContext frmTaxPrint::context(const QListWidget* list) const
     context.copyD = s.copyTicked[CopyD];
     context.copy1 = s.copyTicked[Copy1];
     context.copy2 = s.copyTicked[Copy2];
+    auto check = [](bool ticked) { return ticked ? CheckValue::Ticked : CheckValue::Unticked; };
+    context.voidForms = check(s.voidTicked);
+    context.totalForm = check(s.totalTicked);
+    context.secondForm = check(s.secondFormTicked);
+    context.continuation = s.continuationTicked;
+    context.maskRecipientTin = s.tinMaskingYes;
     for (int i = 0; list && i < list->count(); ++i) {
         const QListWidgetItem* item = list->item(i);
         if (item->isSelected() && item->data(kPersIdRole).isValid())
@@ -555,7 +685,9 @@ void frmTaxPrint::markChosen(QListWidget* list, bool printed)
     if (result == MarkResult::Failed)
         m_prompter.msgBox(QStringLiteral("The chosen returns could not be marked. Nothing was changed."),
                           int(MsgIcon::Critical), kTitle);
-    refreshLists();
+    refreshPayeeAnalysis();
+    if (!printed)
+        Enable1094Commands();
 }
 
 void frmTaxPrint::cmdDown_Click()
@@ -566,24 +698,6 @@ void frmTaxPrint::cmdDown_Click()
 void frmTaxPrint::cmdUp_Click()
 {
     markChosen(lstPrinted, false);
-}
-
-void frmTaxPrint::cmdSelectAll_Click()
-{
-    QListWidget* list = lstPayees->count() > 0 ? lstPayees : lstPrinted;
-    if (lstPayees->count() > 0 && lstPrinted->count() > 0 && lstPrinted->hasFocus())
-        list = lstPrinted;
-    if (cmdSelectAll->text() == kSelectAll) {
-        const qint64 count = SelectAllCount(txtThreshold->text(), list->count());
-        list->clearSelection();
-        for (qint64 i = 0; i < count; ++i)
-            list->item(int(i))->setSelected(true);
-        cmdSelectAll->setText(kDeselectAll);
-    } else {
-        lstPayees->clearSelection();
-        lstPrinted->clearSelection();
-        cmdSelectAll->setText(kSelectAll);
-    }
 }
 
 void frmTaxPrint::applySetup()
@@ -598,7 +712,6 @@ void frmTaxPrint::applySetup()
             cboTaxForm->setCurrentIndex(index);
     }
     opt1096->setChecked(s.box1096);
-    opt1096->setEnabled(s.box1096Enabled);
     opt1096->setVisible(s.box1096Group);
     chkCorrected->setVisible(s.box1096Group);
     QRadioButton* layouts[] = {opt2Up, opt3Up, opt4Horiz, opt4Vert};
@@ -633,123 +746,10 @@ void frmTaxPrint::applySetup()
     fraAlign->setEnabled(s.alignFrameEnabled);
     fraYear->setVisible(s.yearFrame);
     fraYearW2C->setVisible(s.yearFrameW2C);
-    cboForm2Alignment->setVisible(s.secondFormAlignShown);
+    applySecondFormAlignment();
     cboForm2Alignment->setEnabled(s.secondFormAlignEnabled);
+    opt1096->setEnabled(s.box1096Enabled && m_printFramesEnabled);
+    applyCopyOptions();
     m_applying = false;
 }
 
-void frmTaxPrint::chooseOrientation(PageOrientation orientation)
-{
-    if (orientation == PageOrientation::Landscape)
-        optLandscape_Click();
-    else
-        optPortrait_Click();
-}
-
-void frmTaxPrint::optLandscape_Click()
-{
-    if (showOrientationNotes(PageOrientation::Landscape).remind)
-        m_prompter.show(LandscapeReminder());
-}
-
-void frmTaxPrint::optPortrait_Click()
-{
-    showOrientationNotes(PageOrientation::Portrait);
-}
-
-OrientationStep frmTaxPrint::showOrientationNotes(PageOrientation orientation)
-{
-    PrintSetupState& s = m_setup.state();
-    s.orientation = orientation;
-    const bool health = m_setup.isChosen("1095B") || m_setup.isChosen("1095C");
-    const OrientationStep step =
-        ChooseOrientation(orientation, health, s.copyTicked[CopyA], s.copyTicked[CopyB], s.copyTicked[CopyC]);
-    if (step.notes == OrientationStep::Notes::Show)
-        m_host.showLayoutNotes(step.shown);
-    else if (step.notes == OrientationStep::Notes::Close)
-        m_host.closeLayoutNotes();
-    applySetup();
-    return step;
-}
-
-void frmTaxPrint::chkA_Click()
-{
-    PrintSetupState& s = m_setup.state();
-    if (!s.copyTicked[CopyA])
-        return;
-    if (!(m_setup.isChosen("1094B") || m_setup.isChosen("1094C") || m_setup.isChosen("1095B")
-          || m_setup.isChosen("1095C")))
-        return;
-    // Copy A of the health-coverage forms prints in landscape only.
-    s.copyTicked[CopyB] = s.copyTicked[CopyC] = false;
-    if (s.orientation != PageOrientation::Landscape)
-        optLandscape_Click();
-    else
-        applySetup();
-    RemindLandscapeCopy();
-}
-
-void frmTaxPrint::RemindLandscapeCopy()
-{
-    if (RemindsLandscapeCopy(m_setup.state().copyTicked[CopyA], lstPayees->count() > 0 || lstPrinted->count() > 0))
-        m_prompter.show(LandscapeCopyReminder());
-}
-
-namespace {
-
-// Puts the entries of a fill into a list; a list without a fill keeps its entries.
-void setEntries(QComboBox* combo, const std::optional<QStringList>& entries)
-{
-    if (!entries)
-        return;
-    const QSignalBlocker blocker(combo);
-    combo->clear();
-    combo->addItems(*entries);
-}
-
-} // namespace
-
-void frmTaxPrint::fillYearsAndStates(qint64 payer)
-{
-    const PrintSetupState& s = m_setup.state();
-    if (m_setup.isChosen("W2C"))
-        setEntries(cboYearW2C, FillW2CYears(m_db, payer));
-    if (m_setup.isChosen("W3C") && !s.box1096)
-        setEntries(cboYear, FillW3CYears(m_db, payer));
-    if (m_setup.isChosen("W3") && !s.box1096) {
-        setEntries(cboState, FillW2States(m_db, payer));
-        cboState->setVisible(cboState->count() > 1);
-        lblState->setVisible(cboState->count() > 1);
-    }
-}
-
-void frmTaxPrint::cboYear_Click()
-{
-    const QString year = cboYear->currentText();
-    if (year.trimmed().isEmpty())
-        return;
-    const std::optional<QStringList> states = FillW2CStates(m_db, payerKey(), year);
-    if (!states) {
-        m_prompter.msgBox(QStringLiteral("The states of the year %1 could not be read.").arg(year), int(MsgIcon::Exclamation));
-        return;
-    }
-    setEntries(cboState3C, states);
-    cboState3C->setVisible(cboState3C->count() > 0);
-    refreshLists();
-}
-
-void frmTaxPrint::cboYearW2C_Click()
-{
-    refreshLists();
-}
-
-void frmTaxPrint::cboState_Click()
-{
-    const QString method = cboMethod->currentData().toString();
-    const QString after = FilingMethodAfterStateChoice(cboState->currentText(), method);
-    if (after == method)
-        return;
-    const QSignalBlocker blocker(cboMethod);
-    cboMethod->setCurrentIndex(cboMethod->findData(after));
-    m_host.setFilingMethods(after);
-}

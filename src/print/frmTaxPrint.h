@@ -6,18 +6,23 @@
 
 #include "AlignmentOffsets.h"
 #include "AlignmentStore.h"
+#include "CopyChoice.h"
 #include "PrintChoiceRules.h"
 #include "PrintContext.h"
 #include "PrintPayers.h"
 #include "PrintSetup.h"
 
 class DBObj;
+struct TransmittalTotals;
 class PrintScreenHost;
 class Prompter;
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QFrame;
+class QGridLayout;
 class QGroupBox;
+class QLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -50,6 +55,33 @@ public:
     QRadioButton* optPortrait;
     QCheckBox* chkContinuation;
     QCheckBox* chkEfile;
+    QGroupBox* fraFormat;
+    QGroupBox* fraPrinting;
+    QGroupBox* fraCopy;
+    QCheckBox* chkB2;
+    QCheckBox* chkBB;
+    QCheckBox* chkTotal;
+    QCheckBox* chkVoid;
+    QCheckBox* chkSecondForm;
+    QCheckBox* chkPrintInstructions;
+    QGroupBox* FraSSN;
+    QRadioButton* optYes;
+    QRadioButton* optNo;
+    QGroupBox* fraPayees;
+    QLabel* lblTopList;
+    QLabel* lblBottomList;
+    QLabel* Label2;
+    QComboBox* cboSort;
+    QLabel* lblCount;
+    QLabel* lblAnalysis;
+    QLineEdit* txtSearch;
+    QRadioButton* optTop;
+    QRadioButton* optBottom;
+    QPushButton* cmdSearch;
+    QPushButton* cmdTestPrint;
+    QFrame* lnSeparate;
+    QLabel* lblLine;
+    QLabel* lbl2ndForm;
     QListWidget* lstPayees;
     QListWidget* lstPrinted;
     QPushButton* cmdDown;
@@ -63,6 +95,7 @@ public:
     QComboBox* cboForm2Alignment;
     QPushButton* cmdAlign;
     QGroupBox* fra96Info;
+    QLabel* lblMethod;
     QComboBox* cboMethod;
     QLineEdit* txtCount;
     QLineEdit* txtAmt;
@@ -100,6 +133,46 @@ public:
     void cboYear_Click();
     void cboYearW2C_Click();
     void cboState_Click();
+    void chkB_Click();
+    void chkC_Click();
+    void cboSort_Click();
+    void lstPayees_Click();
+    void lstPrinted_Click();
+    void txtSearch_Change();
+    void txtSearch_GotFocus();
+    void txtSearch_LostFocus();
+    void cmdTestPrint_Click();
+
+    // The checks the preview and print commands run around Copy A and the instruction
+    // sheets.
+    void ShowInstructions();
+    void CheckEfiled(const PrintContext& chosen);
+    void WarnEfiledCopyA();
+    // The show-once why-e-file prompt while LogFile.EfileMsg is "-1"; efileChosen()
+    // tells its answer. An unreadable flag is told and counts as "not now".
+    void ShowEfileNotice();
+    // Closes every other window, this screen among them (it is deleted once control
+    // returns to the event loop; the caller ends at once), and leads on to the e-file
+    // guide and the log-in or the account set-up.
+    void ShowEfileGuide();
+    bool efiled() const { return m_efiled; }
+    void setEfiled(bool efiled) { m_efiled = efiled; }
+    bool efileChosen() const { return m_efileChosen; }
+    void setEfileChosen(bool chosen) { m_efileChosen = chosen; }
+
+    // The screen's own refreshes that other screens' steps call.
+    void UpdateVoidTotalOptions();
+    void UpdateSecondFormOption();
+    void Enable1094Commands();
+    void EnablePrintFrames(bool enabled);
+    void ShowSecondFormAlignment();
+    void ShowRecipientLists(bool visible);
+    void ShowPayeeAnalysis();
+    // The 1096 of the payer's corrected returns in the totals panel.
+    void Display96Corrected();
+    qint64 selectedCount() const { return m_selectedCount; }
+    bool topListActive() const { return m_topListActive; }
+    bool bottomListActive() const { return m_bottomListActive; }
 
 private:
     void FillPayerCombo();
@@ -114,6 +187,19 @@ private:
     void chooseOrientation(PageOrientation orientation);
     void RemindLandscapeCopy();
     void fillYearsAndStates(qint64 payer);
+    void buildCopyOptions(QLayout* copyLayout);
+    void buildListTools(QGridLayout* grid, int row);
+    void connectCopyOptions();
+    void connectListTools();
+    void applyCopyOptions();
+    void setCopyBox(int copy, bool ticked);
+    void listClicked(QListWidget* list);
+    void showTotalsOf(const TransmittalTotals& totals);
+    void refreshPayeeAnalysis();
+    void chooseForm(const QString& key);
+    void applySecondFormAlignment();
+    QString sortText() const;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     OrientationStep showOrientationNotes(PageOrientation orientation);
 
     DBObj& m_db;
@@ -124,5 +210,13 @@ private:
     AlignmentTwips m_twips;
     AlignmentItems m_lineItems = AlignmentItems::Lines150;
     AlignmentItems m_columnItems = AlignmentItems::Columns200;
+    CopyChoice m_copies{m_setup};
     bool m_applying = false;
+    bool m_topListActive = true;
+    bool m_bottomListActive = false;
+    qint64 m_selectedCount = 0;
+    bool m_selecting = false;
+    bool m_printFramesEnabled = true;   // selections from code: one list click at the end
+    bool m_efiled = false;
+    bool m_efileChosen = false;
 };

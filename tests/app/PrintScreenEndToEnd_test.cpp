@@ -2,6 +2,8 @@
 // print screen over a payer's finished 1099-MISC returns.
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
@@ -13,7 +15,10 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
+#include "EfileLoginFlags.h"
+#include "EfileScreens.h"
 #include "SummaryProcedureTable.h"
+#include "frmEfileMsg.h"
 #include "frmDataList.h"
 #include "frmTaxPrint.h"
 #include "modCompany.h"
@@ -111,6 +116,42 @@ TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
     workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
     settle();
     EXPECT_EQ(window->findChild<frmTaxPrint*>(), nullptr);
+}
+
+TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
+{
+    load();
+    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+    settle();
+    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+    settle();
+    QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+
+    screen->chkCopies[CopyB]->setChecked(true);
+    screen->ShowInstructions();
+    ASSERT_FALSE(shell.opened.isEmpty());
+    EXPECT_TRUE(shell.opened.last().endsWith(QStringLiteral("Instructions/1099misc.pdf")));
+
+    // The why-e-file prompt, answered with its E-File command.
+    QStringList shownModally;
+    window->efileServices().runModal = [&](QDialog& dialog) {
+        shownModally.append(dialog.objectName());
+        if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
+            prompt->cmdEfile_Click();
+    };
+    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    screen->ShowEfileNotice();
+    EXPECT_TRUE(screen->efileChosen());
+
+    // No account yet: the guide closes the print screen and leads to the account set-up.
+    exec(QStringLiteral("DELETE FROM EfileAccount"));
+    screen->ShowEfileGuide();
+    settle();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_EQ(shownModally.last(), QStringLiteral("frmEfileAccount"));
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("frmEfileGuide")), nullptr);
+    CloseEfileGuide(window.get());
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QRadioButton>
 
 #include "PayerDataFile.h"
+#include "PrintChoiceRules.h"
 #include "PrintScreenHost.h"
 #include "frmTaxPrint.h"
 
@@ -34,6 +35,20 @@ public:
         shownNotes = notes;
     }
     void closeLayoutNotes() override { notesOpen = false; }
+    void showTestPrintNotice() override { calls << QStringLiteral("test print notice"); }
+    void showTestPrintHelp() override { calls << QStringLiteral("test print help"); }
+    void openInstructionSheet(const QString& sheet) override { calls << QStringLiteral("sheet ") + sheet; }
+    bool askToEfile() override
+    {
+        calls << QStringLiteral("ask to efile");
+        return answerEfile;
+    }
+    void startEfileGuide(bool accountExists) override
+    {
+        calls << (accountExists ? QStringLiteral("guide, log-in") : QStringLiteral("guide, account"));
+    }
+    QStringList calls;
+    bool answerEfile = false;
     bool notesOpen = false;
     LayoutNotes shownNotes;
 };
@@ -238,8 +253,9 @@ TEST(OrientationChoice, NotesAndReminderFollowTheTickedCopies)
         const OrientationStep step = ChooseOrientation(c.orientation, c.health, c.a, c.b, c.c);
         EXPECT_EQ(step.notes, c.notes) << c.caption;
         EXPECT_EQ(step.remind, c.remind) << c.caption;
-        if (c.notes == Notes::Show)
+        if (c.notes == Notes::Show) {
             EXPECT_EQ(step.shown.caption, QString::fromUtf8(c.caption));
+        }
     }
 }
 
@@ -291,6 +307,284 @@ TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
     for (int i = 0; i < screen->cboState3C->count(); ++i)
         states << screen->cboState3C->itemText(i);
     EXPECT_EQ(states, QStringList({"", "TX", "AZ"}));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, SelectAllTakesTheBatchSizeFromTheTopAndCountsTheLines)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    EXPECT_EQ(screen->lblAnalysis->text(), QStringLiteral("Total payees: 5     Filed: 5     Printed: 0"));
+    EXPECT_FALSE(screen->lblAnalysis->isHidden());
+
+    struct Case {
+        const char* batch;
+        int selected;
+    };
+    for (const Case& c : {Case{"2", 2}, Case{"20", 5}, Case{"0", 5}, Case{"", 5}, Case{"00", 0}}) {
+        SCOPED_TRACE(c.batch);
+        screen->txtThreshold->setText(QLatin1String(c.batch));
+        screen->cmdSelectAll_Click();
+        EXPECT_EQ(screen->lstPayees->selectedItems().size(), c.selected);
+        EXPECT_EQ(screen->cmdSelectAll->text(), QStringLiteral("Deselect All Recipients"));
+        EXPECT_EQ(screen->lblCount->text(), QString::number(c.selected) + QStringLiteral(" payee(s) selected."));
+        EXPECT_TRUE(screen->topListActive());
+        screen->cmdSelectAll_Click();
+        EXPECT_TRUE(screen->lstPayees->selectedItems().isEmpty());
+        EXPECT_EQ(screen->cmdSelectAll->text(), QStringLiteral("Select All Recipients"));
+        EXPECT_TRUE(screen->lblCount->isHidden());
+    }
+
+    // Clicking lines: one line offers the total box, every line turns the caption.
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("1 payee(s) selected to print."));
+    EXPECT_EQ(screen->selectedCount(), 1);
+    EXPECT_FALSE(screen->chkTotal->isHidden());
+    EXPECT_FALSE(screen->chkSecondForm->isHidden());   // one 1099-MISC on pre-printed 2-up
+    for (int row = 1; row < 5; ++row)
+        screen->lstPayees->item(row)->setSelected(true);
+    EXPECT_EQ(screen->cmdSelectAll->text(), QStringLiteral("Deselect All Recipients"));
+    EXPECT_TRUE(screen->chkSecondForm->isHidden());
+    screen->chkTotal->setChecked(true);
+    EXPECT_TRUE(screen->chkVoid->isChecked());
+    const PrintContext job = screen->context(screen->lstPayees);
+    EXPECT_EQ(job.totalForm, CheckValue::Ticked);
+    EXPECT_EQ(job.voidForms, CheckValue::Ticked);
+    EXPECT_EQ(job.returns.size(), 5);
+    screen->lstPayees->clearSelection();
+    EXPECT_TRUE(screen->chkTotal->isHidden());
+    EXPECT_FALSE(screen->chkTotal->isChecked() || screen->chkVoid->isChecked());
+}
+
+TEST_F(TaxPrintScreen, WithTheTopListEmptySelectAllWorksInThePrintedList)
+{
+    exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    ASSERT_EQ(screen->lstPrinted->count(), 5);
+    screen->cmdSelectAll_Click();
+    EXPECT_EQ(screen->lstPrinted->selectedItems().size(), 5);
+    EXPECT_TRUE(screen->bottomListActive());
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("5 PRINTED payee(s) selected."));
+}
+
+TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
+{
+    exec(QStringLiteral("UPDATE PERSON SET NameList = 'Mc' || NameList WHERE PERSID IN (2, 4)"));
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    screen->txtSearch->setText(QStringLiteral("mclee"));
+    QStringList chosen;
+    for (const QListWidgetItem* item : screen->lstPayees->selectedItems())
+        chosen << item->text().section(QLatin1Char('\t'), 0, 0).trimmed();
+    chosen.sort();
+    EXPECT_EQ(chosen, QStringList({"McLee2", "McLee4"}));
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("2 payee(s) selected to print."));
+    screen->txtSearch->setText(QStringLiteral("  "));
+    EXPECT_TRUE(screen->lstPayees->selectedItems().isEmpty());
+    screen->txtSearch_GotFocus();
+    EXPECT_EQ(screen->txtSearch->text(), QStringLiteral("Search for Recipient"));
+
+    // The sort list refills both lists in its order.
+    screen->cboSort->setCurrentIndex(screen->cboSort->findText(QStringLiteral("Last Name")));
+    screen->cboSort_Click();
+    EXPECT_EQ(screen->lstPayees->count(), 5);
+    EXPECT_EQ(screen->lstPayees->item(0)->text().section(QLatin1Char('\t'), 0, 0).trimmed(), QStringLiteral("Lee1"));
+}
+
+TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    EXPECT_FALSE(screen->cboForm2Alignment->isHidden());
+    EXPECT_EQ(screen->lbl2ndForm->text(), QStringLiteral("Second Form Align"));
+    screen->opt1096->setChecked(true);
+    EXPECT_TRUE(screen->cboForm2Alignment->isHidden() || screen->lbl2ndForm->isHidden());
+    EXPECT_TRUE(screen->lnSeparate->isHidden());
+    screen->opt1096->setChecked(false);
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("1099-INT")));
+    screen->cboTaxForm_Click();
+    EXPECT_FALSE(screen->lbl2ndForm->isHidden());
+    EXPECT_EQ(screen->lbl2ndForm->text(), QStringLiteral("2nd && 3rd forms"));
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("test print notice")));
+}
+
+TEST_F(TaxPrintScreen, WithoutAPayerAFormChoiceIsUndoneAndTheFramesDisabled)
+{
+    auto screen = open();
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("1099-DIV")));
+    screen->cboTaxForm_Click();
+    EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
+    EXPECT_FALSE(screen->fraCopy->isEnabled() || screen->fraFormat->isEnabled() || screen->fraPrinting->isEnabled());
+    EXPECT_TRUE(screen->fraPayees->isHidden());
+    EXPECT_TRUE(host.link.isEmpty());
+}
+
+TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
+{
+    exec(QStringLiteral("UPDATE [1099MISC] SET CORRECTED = 'X', RENTS = '10', FEDTX_WH = '1' WHERE PERSID IN (1, 2)"));
+    exec(QStringLiteral("UPDATE COMPANY SET CONTACTNAME = 'Kim Lo' WHERE COMPANYID = 7"));
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    screen->opt1096->setChecked(true);
+    // Ticking the box copies every payer's contact into its 1096 rows.
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_Contact FROM [1096] WHERE COMPFEDID = 7")).toString(),
+              QStringLiteral("Kim Lo"));
+    screen->chkCorrected->setChecked(true);
+    EXPECT_EQ(screen->fra96Info->title(), QStringLiteral("1096 Corrected Info"));
+    EXPECT_FALSE(screen->chkEfile->isChecked());   // the correction clears the e-file mark
+    EXPECT_TRUE(screen->cboMethod->isHidden());
+    EXPECT_EQ(screen->txtCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$20.00"));
+    EXPECT_EQ(screen->txtFedTax->text(), QStringLiteral("$2.00"));
+    EXPECT_TRUE(screen->txtPrinted->isHidden());
+    EXPECT_FALSE(screen->cmdPrint->isEnabled());   // the two corrected returns are still to print
+    exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
+    screen->cboPayer_Click();
+    EXPECT_TRUE(screen->cmdPrint->isEnabled());
+
+    exec(QStringLiteral("UPDATE [1099MISC] SET CORRECTED = ''"));
+    screen->cboPayer_Click();
+    EXPECT_EQ(screen->lblMessage->text(), QStringLiteral("No 1096 corrected tax information for this payer!"));
+    EXPECT_FALSE(screen->cmdPrint->isEnabled() || screen->cmdPreview->isEnabled());
+}
+
+TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    EXPECT_FALSE(screen->FraSSN->isHidden());   // the set-up shows the question
+    screen->optYes->setChecked(true);
+    screen->chkCopies[CopyA]->setChecked(false);
+    EXPECT_TRUE(screen->FraSSN->isHidden());
+    screen->chkCopies[CopyB]->setChecked(true);
+    EXPECT_FALSE(screen->FraSSN->isHidden());
+    EXPECT_TRUE(screen->optNo->isChecked());
+    EXPECT_FALSE(screen->context(screen->lstPayees).maskRecipientTin);
+    screen->optYes->setChecked(true);
+    EXPECT_TRUE(screen->context(screen->lstPayees).maskRecipientTin);
+    screen->chkCopies[CopyC]->setChecked(true);
+    EXPECT_TRUE(screen->FraSSN->isHidden());
+
+    // Blank paper offers "B & 2", which clears the single copies.
+    screen->optLaser->setChecked(true);
+    EXPECT_FALSE(screen->chkB2->isHidden());
+    screen->chkCopies[CopyB]->setChecked(true);
+    EXPECT_FALSE(screen->chkPrintInstructions->isHidden());
+    screen->chkB2->setChecked(true);
+    EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked() || screen->chkCopies[CopyC]->isChecked());
+}
+
+TEST(InstructionSheets, TheSheetFollowsTheFormLayoutAndCopies)
+{
+    struct Case {
+        const char* key;
+        int layout;
+        bool b, c;
+        const char* sheet;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1099R", 2, true, true, "1099r-b.pdf", ""},
+        {"1099R", 2, false, true, "1099r-c.pdf", ""},
+        {"1099R", 2, false, false, "", "Please select Copy B or C to view/print tax instructions for 1099-R."},
+        {"W2", 5, false, false, "W2-4vertical.pdf", ""},
+        {"W2", 3, false, false, "W2-3up.pdf", ""},
+        {"W2", 2, false, true, "w2-c.pdf", ""},
+        {"W2", 2, false, false, "", "Please select Copy B or C to view/print tax instructions for W-2."},
+        {"W2", 0, true, false, "", ""},
+        {"1098T", 3, false, false, "1098t.pdf", ""},
+        {"1099MSA", 3, false, false, "1099sa.pdf", ""},
+        {"1094B", 0, true, false, "", ""},
+        {"W3C", 0, true, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        const InstructionSheet sheet = InstructionSheetFor(QLatin1String(c.key), c.layout, c.b, c.c);
+        EXPECT_EQ(sheet.sheet, QLatin1String(c.sheet)) << c.key;
+        EXPECT_EQ(sheet.message, QLatin1String(c.message)) << c.key;
+    }
+}
+
+TEST_F(TaxPrintScreen, TheInstructionSheetAndTheEfileStepsGoThroughTheMainWindow)
+{
+    host.caption = QStringLiteral("1099R");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    screen->ShowInstructions();
+    EXPECT_EQ(shown(), QStringList({"Print Tax Form|Please select Copy B or C to view/print tax instructions for 1099-R."}));
+    screen->chkCopies[CopyC]->setChecked(true);
+    screen->ShowInstructions();
+    EXPECT_TRUE(host.calls.contains(QStringLiteral("sheet 1099r-c.pdf")));
+
+    // The e-file notice shows while its flag is set; the guide leads to the log-in when
+    // an account exists.
+    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '0'"));
+    host.calls.clear();
+    screen->ShowEfileNotice();
+    EXPECT_TRUE(host.calls.isEmpty());
+    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    host.answerEfile = true;
+    screen->ShowEfileNotice();
+    EXPECT_EQ(host.calls, QStringList({"ask to efile"}));
+    EXPECT_TRUE(screen->efileChosen());
+    screen->ShowEfileGuide();
+    EXPECT_EQ(host.calls.last(), QStringLiteral("guide, account"));
+    screen->cmdTestPrint_Click();
+    EXPECT_EQ(host.calls.last(), QStringLiteral("test print help"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, The1094CommandsLetOnlyUpAndPrintWhileReturnsWait)
+{
+    for (qint64 persId = 1; persId <= 2; ++persId) {
+        exec(QStringLiteral("UPDATE PERSON SET [1095B] = -1 WHERE PERSID = ?"), {persId});
+        insertRow(QStringLiteral("1095B"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                            {"PRINTED", -1}, {"YEAR", persId == 1 ? "94" : "B94"}, {"CORRECTED", ""}});
+    }
+    host.caption = QStringLiteral("1094B");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    ASSERT_EQ(screen->lstPayees->count(), 1);
+    ASSERT_EQ(screen->lstPrinted->count(), 1);
+    EXPECT_TRUE(screen->cmdPrint->isEnabled() && screen->cmdPreview->isEnabled());
+    EXPECT_TRUE(screen->cmdUp->isEnabled() && screen->cmdSelectAll->isEnabled());
+    EXPECT_FALSE(screen->cmdDown->isEnabled());
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_FALSE(screen->cmdDown->isEnabled());
+    EXPECT_TRUE(screen->topListActive());
+
+    // Every refresh forgets which list was worked in.
+    screen->cboPayer_Click();
+    EXPECT_FALSE(screen->topListActive() || screen->bottomListActive());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaxPrintScreen, AnUnreadableEfileFlagIsToldAndPrintingGoesOn)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    exec(QStringLiteral("DELETE FROM LogFile"));
+    screen->setEfileChosen(true);
+    screen->ShowEfileNotice();
+    EXPECT_EQ(shown(), QStringList({"|3021: No current record."}));
+    EXPECT_FALSE(screen->efileChosen());
+    EXPECT_FALSE(host.calls.contains(QStringLiteral("ask to efile")));
 }
 
 } // namespace

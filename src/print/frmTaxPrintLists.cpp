@@ -1,0 +1,274 @@
+// The print screen's recipient lists: sort order, search, selection count, Select All
+// with its batch size, the analysis line and the commands of the 1094 transmittals.
+#include "frmTaxPrint.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+#include "PrintChoiceRules.h"
+#include "RecipientAnalysis.h"
+
+namespace {
+
+const QString kSelectAll = QStringLiteral("Select All Recipients");
+const QString kDeselectAll = QStringLiteral("Deselect All Recipients");
+const QString kSearchPrompt = QStringLiteral("Search for Recipient");
+const QString kSelectSort = QStringLiteral("Select Sort Option");
+
+} // namespace
+
+void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
+{
+    lstPayees->setToolTip(QStringLiteral(" List of payees with forms not yet printed. "));
+    lstPrinted->setToolTip(QStringLiteral(" List of payees with forms already printed. "));
+    txtThreshold->setToolTip(QStringLiteral(" Number of payee(s) to print at one time. "));
+    cmdSelectAll->setToolTip(QStringLiteral(" Select ALL recipients in the list. "));
+
+    Label2 = new QLabel(QStringLiteral("Sort Recipients:  "), fraPayees);
+    cboSort = new QComboBox(fraPayees);
+    cboSort->addItems({QStringLiteral("TIN"), QStringLiteral("First Name"), QStringLiteral("Last Name"),
+                       QStringLiteral("Company Name")});
+    cboSort->setPlaceholderText(kSelectSort);
+    cboSort->setCurrentIndex(-1);
+    lblCount = new QLabel(fraPayees);
+    lblCount->hide();
+    lblAnalysis = new QLabel(fraPayees);
+    txtSearch = new QLineEdit(kSearchPrompt, fraPayees);
+    txtSearch->installEventFilter(this);
+    txtThreshold->installEventFilter(this);
+    optTop = new QRadioButton(QStringLiteral("Top Window"), fraPayees);
+    optBottom = new QRadioButton(QStringLiteral("Bottom Window"), fraPayees);
+    optTop->setChecked(true);
+    cmdSearch = new QPushButton(QStringLiteral("Search"), fraPayees);
+
+    auto* sortRow = new QHBoxLayout;
+    sortRow->addWidget(Label2);
+    sortRow->addWidget(cboSort);
+    sortRow->addWidget(lblCount);
+    sortRow->addWidget(lblAnalysis);
+    grid->addLayout(sortRow, row, 0);
+    auto* searchRow = new QHBoxLayout;
+    searchRow->addWidget(txtSearch);
+    searchRow->addWidget(cmdSearch);
+    searchRow->addWidget(optTop);
+    searchRow->addWidget(optBottom);
+    grid->addLayout(searchRow, row + 1, 0);
+}
+
+void frmTaxPrint::connectListTools()
+{
+    connect(cboSort, &QComboBox::activated, this, [this] { cboSort_Click(); });
+    connect(lstPayees, &QListWidget::itemSelectionChanged, this, [this] { lstPayees_Click(); });
+    connect(lstPrinted, &QListWidget::itemSelectionChanged, this, [this] { lstPrinted_Click(); });
+    connect(txtSearch, &QLineEdit::textChanged, this, [this] { txtSearch_Change(); });
+}
+
+bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtThreshold && event->type() == QEvent::MouseButtonRelease)
+        txtThreshold->selectAll();
+    if (watched == txtSearch) {
+        if (event->type() == QEvent::FocusIn)
+            txtSearch_GotFocus();
+        else if (event->type() == QEvent::FocusOut)
+            txtSearch_LostFocus();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+QString frmTaxPrint::sortText() const
+{
+    return cboSort->currentIndex() < 0 ? QStringLiteral("TIN") : cboSort->currentText();
+}
+
+void frmTaxPrint::cboSort_Click()
+{
+    refreshLists();
+    UpdateVoidTotalOptions();
+    cmdSelectAll->setText(kSelectAll);
+}
+
+void frmTaxPrint::refreshPayeeAnalysis()
+{
+    m_topListActive = m_bottomListActive = false;
+    cboSort_Click();
+    ShowPayeeAnalysis();
+    fraYearW2C->setVisible(m_setup.isChosen("W2C"));
+}
+
+void frmTaxPrint::ShowPayeeAnalysis()
+{
+    const PayeeAnalysis analysis = AnalysePayees(m_db, payerKey(), lstPayees->count(), lstPrinted->count());
+    lblAnalysis->setText(analysis.caption());
+    lblAnalysis->show();
+    chkSecondForm->hide();
+    lblCount->hide();
+    chkTotal->hide();
+    m_setup.state().secondFormBoxShown = false;
+    m_setup.state().totalBoxShown = false;
+}
+
+void frmTaxPrint::ShowRecipientLists(bool visible)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(lstPayees), static_cast<QWidget*>(lstPrinted),
+                            static_cast<QWidget*>(lblTopList), static_cast<QWidget*>(lblBottomList)})
+        widget->setVisible(visible);
+}
+
+void frmTaxPrint::listClicked(QListWidget* list)
+{
+    const bool top = list == lstPayees;
+    m_topListActive = top;
+    m_bottomListActive = !top;
+    const qint64 count = list->selectedItems().size();
+    m_selectedCount = count;
+    lblAnalysis->setVisible(count == 0);
+    lblCount->setVisible(count > 0);
+    lblCount->setText(QString::number(count)
+                      + (top ? QStringLiteral(" payee(s) selected to print.") : QStringLiteral(" PRINTED payee(s) selected.")));
+    if (count == 0)
+        cmdSelectAll->setText(kSelectAll);
+    else if (count == list->count())
+        cmdSelectAll->setText(kDeselectAll);
+    UpdateVoidTotalOptions();
+    if (top) {
+        cmdDown->setEnabled(!(m_setup.isChosen("1094B") || m_setup.isChosen("1094C")));
+        UpdateSecondFormOption();
+        Enable1094Commands();
+    } else {
+        Enable1094Commands();
+        UpdateSecondFormOption();
+    }
+}
+
+void frmTaxPrint::lstPayees_Click()
+{
+    if (!m_selecting)
+        listClicked(lstPayees);
+}
+
+void frmTaxPrint::lstPrinted_Click()
+{
+    if (!m_selecting)
+        listClicked(lstPrinted);
+}
+
+void frmTaxPrint::Enable1094Commands()
+{
+    if (!(m_setup.isChosen("1094B") || m_setup.isChosen("1094C")))
+        return;
+    const bool toPrint = lstPayees->count() > 0;
+    cmdPreview->setEnabled(toPrint);
+    cmdPrint->setEnabled(toPrint);
+    cmdUp->setEnabled(true);
+    cmdDown->setEnabled(false);
+    cmdSelectAll->setEnabled(true);
+}
+
+void frmTaxPrint::cmdSelectAll_Click()
+{
+    const QString batch = txtThreshold->text();
+    QListWidget* active = m_topListActive ? lstPayees : (m_bottomListActive ? lstPrinted : nullptr);
+    if (cmdSelectAll->text() == kSelectAll) {
+        QListWidget* list = nullptr;
+        if (lstPayees->count() == 0)
+            list = lstPrinted;
+        else if (lstPrinted->count() == 0)
+            list = lstPayees;
+        else
+            list = active;
+        if (active) {
+            // Selecting from code is one click of the list at the end, not one per line.
+            m_selecting = true;
+            active->clearSelection();
+            m_selecting = false;
+        }
+        if (list) {
+            const qint64 count = SelectAllCount(batch, list->count());
+            m_selecting = true;
+            for (qint64 i = 0; i < count; ++i)
+                list->item(int(i))->setSelected(true);
+            m_selecting = false;
+            listClicked(list);
+            lblAnalysis->hide();
+            lblCount->show();
+            lblCount->setText(QString::number(count)
+                              + (list == lstPayees ? QStringLiteral(" payee(s) selected.")
+                                                   : QStringLiteral(" PRINTED payee(s) selected.")));
+            cmdSelectAll->setText(kDeselectAll);
+            if (m_bottomListActive)
+                Enable1094Commands();
+        }
+    } else {
+        QListWidget* list = nullptr;
+        if (lstPayees->count() == 0)
+            list = lstPrinted;
+        else if (lstPrinted->count() == 0)
+            list = lstPayees;
+        else
+            list = active;
+        if (list) {
+            m_selecting = true;
+            list->clearSelection();
+            m_selecting = false;
+            listClicked(list);
+        }
+        cmdPreview->setEnabled(true);
+        cmdPrint->setEnabled(true);
+        lblAnalysis->show();
+        lblCount->hide();
+        chkSecondForm->hide();
+        m_setup.state().secondFormBoxShown = false;
+        cmdSelectAll->setText(kSelectAll);
+    }
+    UpdateVoidTotalOptions();
+}
+
+void frmTaxPrint::txtSearch_Change()
+{
+    const QString text = txtSearch->text();
+    if (text == kSearchPrompt)
+        return;
+    QListWidget* list = optTop->isChecked() ? lstPayees : (optBottom->isChecked() ? lstPrinted : nullptr);
+    if (!list)
+        return;
+    m_selecting = true;
+    list->clearSelection();
+    if (!text.trimmed().isEmpty()) {
+        // Only the name is searched: it ends at the tabs before the return's key.
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem* item = list->item(i);
+            if (item->text().section(QLatin1Char('\t'), 0, 0).contains(text, Qt::CaseInsensitive)) {
+                list->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+                item->setSelected(true);
+            }
+        }
+    }
+    m_selecting = false;
+    listClicked(list);
+}
+
+void frmTaxPrint::txtSearch_GotFocus()
+{
+    const QSignalBlocker blocker(txtSearch);
+    txtSearch->setText(kSearchPrompt);
+    txtSearch->selectAll();
+}
+
+void frmTaxPrint::txtSearch_LostFocus()
+{
+    if (txtSearch->text().isEmpty()) {
+        const QSignalBlocker blocker(txtSearch);
+        txtSearch->setText(kSearchPrompt);
+    }
+}
