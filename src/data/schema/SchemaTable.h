@@ -30,6 +30,7 @@ enum class TableUse : unsigned {
     RecipientDelete = 1u << 2,        // rows removed with their recipient
     RecipientPropagation = 1u << 3,   // recipient TIN, names and address copied in
     SsnPayerPurge = 1u << 4,          // removed when the payer's TIN becomes an SSN
+    RollOverClear = 1u << 8,          // emptied when all payers are replaced by the prior year's
 };
 Q_DECLARE_FLAGS(TableUses, TableUse)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TableUses)
