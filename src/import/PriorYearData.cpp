@@ -149,23 +149,27 @@ QList<QPair<QString, QString>> samePairs(const QStringList& names)
     return pairs;
 }
 
-// NULL to the empty text, then blanks cut, one statement per column.
+// NULL to the empty text, then blanks cut, in one pass over the table.
 bool clean(DBObj& db, const QString& table, const QStringList& nullsOut, const QStringList& trimmed,
            const QString& label)
 {
-    for (const QString& column : nullsOut) {
-        if (!run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column + QStringLiteral(" = '' WHERE ")
-                         + column + QStringLiteral(" IS NULL"),
-                 {}, label))
-            return false;
-    }
+    QStringList columns = nullsOut;
     for (const QString& column : trimmed) {
-        if (!run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column + QStringLiteral(" = trim(")
-                         + column + QStringLiteral(", ' ')"),
-                 {}, label))
-            return false;
+        if (!columns.contains(column, Qt::CaseInsensitive))
+            columns << column;
     }
-    return true;
+    QStringList sets;
+    for (const QString& column : columns) {
+        QString value = column;
+        if (nullsOut.contains(column, Qt::CaseInsensitive))
+            value = QStringLiteral("ifnull(") + value + QStringLiteral(", '')");
+        if (trimmed.contains(column, Qt::CaseInsensitive))
+            value = QStringLiteral("trim(") + value + QStringLiteral(", ' ')");
+        sets << column + QStringLiteral(" = ") + value;
+    }
+    return columns.isEmpty()
+           || run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")), {},
+                  label);
 }
 
 bool deleteAll(DBObj& db, const QString& table)
