@@ -309,8 +309,8 @@ bool ClearRollOverWorkTables(DBObj& db)
 
 bool ClearCompany_and_Employees(DBObj& db)
 {
-    for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::RollOverClear)) {
-        if (!deleteAll(db, table->name()))
+    for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+        if (table.ClearedByRollOver && !deleteAll(db, table.name()))
             return false;
     }
     return true;

@@ -81,7 +81,7 @@ void AddPriorYearTables(QList<SchemaTable>& tables)
     for (const char* name : kRollOverCleared) {
         for (SchemaTable& table : tables) {
             if (table.name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
-                table.Uses |= TableUse::RollOverClear;
+                table.ClearedByRollOver = true;
         }
     }
 }

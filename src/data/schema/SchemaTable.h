@@ -30,7 +30,6 @@ enum class TableUse : unsigned {
     RecipientDelete = 1u << 2,        // rows removed with their recipient
     RecipientPropagation = 1u << 3,   // recipient TIN, names and address copied in
     SsnPayerPurge = 1u << 4,          // removed when the payer's TIN becomes an SSN
-    RollOverClear = 1u << 8,          // emptied when all payers are replaced by the prior year's
 };
 Q_DECLARE_FLAGS(TableUses, TableUse)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TableUses)
@@ -48,6 +47,9 @@ struct SchemaTable {
     QString PayerPrefix;          // prefix of the payer's copied columns: "P_", "E_", ...
     QString RecipientPrefix;      // prefix of the recipient's copied columns: "R_", ...
     TableUses Uses;
+    // Emptied when every payer is replaced by the prior year's (the payers, recipients,
+    // returns and the tables that hang on them).
+    bool ClearedByRollOver = false;
     // Rows every new data file holds, values in the order of SeedColumns.
     QStringList SeedColumns;
     QList<QVariantList> SeedRows;
