@@ -16,6 +16,7 @@ QList<SchemaTable> allTables()
     AddHealthTables(tables);
     AddPrintTables(tables);   // print tables mirror the tables above
     AddEfileWorkTables(tables);
+    AddPriorYearTables(tables);   // copies of the payer and recipient tables above
     return tables;
 }
 

@@ -47,6 +47,9 @@ struct SchemaTable {
     QString PayerPrefix;          // prefix of the payer's copied columns: "P_", "E_", ...
     QString RecipientPrefix;      // prefix of the recipient's copied columns: "R_", ...
     TableUses Uses;
+    // Emptied when every payer is replaced by the prior year's (the payers, recipients,
+    // returns and the tables that hang on them).
+    bool ClearedByRollOver = false;
     // Rows every new data file holds, values in the order of SeedColumns.
     QStringList SeedColumns;
     QList<QVariantList> SeedRows;

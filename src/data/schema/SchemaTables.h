@@ -14,4 +14,6 @@ void Add1099TablesLToS(QList<SchemaTable>& tables);    // 1099-LTC, MISC, SA, OI
 void Add1098And5498Tables(QList<SchemaTable>& tables); // 1098s, 3921, 3922, 5498s, 1096
 void AddHealthTables(QList<SchemaTable>& tables);      // 1094-B/C, 1095-B/C and their continuations
 void AddPrintTables(QList<SchemaTable>& tables);       // print copies of the returns, transmittal print rows
-void AddEfileWorkTables(QList<SchemaTable>& tables);   // IRS_<form> and SSA_W2, rebuilt by the e-file screen
+void AddEfileWorkTables(QList<SchemaTable>& tables);
+// The prior-year roll-over's v2014 work tables, and the tables an all-payers roll-over empties.
+void AddPriorYearTables(QList<SchemaTable>& tables);   // IRS_<form> and SSA_W2, rebuilt by the e-file screen

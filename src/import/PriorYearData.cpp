@@ -1,0 +1,525 @@
+#include "PriorYearData.h"
+
+#include <QVariant>
+
+#include "CopyByName.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "RecordSet.h"
+#include "SchemaRegistry.h"
+#include "Transaction.h"
+
+namespace {
+
+const QString kPriorTitle = QStringLiteral("Tallyform for 2014");
+const QString kSchema = QStringLiteral("w2014file");
+
+// Each link: its view name and the table of last year's file it reads.
+struct LinkName {
+    const char* view;
+    const char* table;
+};
+const LinkName kLinks[] = {
+    {"W2014Company", "Company"},       {"W2014Person", "Person"},         {"W2014StateID", "StateID"},
+    {"W2014FormAlign", "FormAlignment"}, {"W2014Recipient", "Recipient"}, {"W2014EfileAccount", "EfileAccount"},
+    {"W20141098", "1098"},             {"W20141098E", "1098E"},           {"W20141098T", "1098T"},
+    {"W20141099A", "1099A"},           {"W20141099B", "1099B"},           {"W20141099C", "1099C"},
+    {"W20141099CAP", "1099CAP"},       {"W20141099DIV", "1099DIV"},       {"W20141099G", "1099G"},
+    {"W20141099INT", "1099INT"},       {"W20141099LTC", "1099LTC"},       {"W20141099MISC", "1099MISC"},
+    {"W20141099MSA", "1099MSA"},       {"W20141099OID", "1099OID"},       {"W20141099PATR", "1099PATR"},
+    {"W20141099Q", "1099Q"},           {"W20141099R", "1099R"},           {"W20141099S", "1099S"},
+    {"W20143921", "3921"},             {"W20143922", "3922"},             {"W20145498", "5498"},
+    {"W20145498ESA", "5498ESA"},       {"W20145498MSA", "5498MSA"},       {"W2014W2", "W2"},
+};
+
+// The return links whose account numbers roll over: the tag and the column.
+struct AccountSource {
+    const char* view;
+    const char* tag;
+    const char* column;
+};
+const AccountSource kAccounts[] = {
+    {"W20141098", "1098", "ACCT_NO"},       {"W20141098E", "1098E", "ACCT_NO"},
+    {"W20141098T", "1098T", "ACCT_NO"},     {"W20141099A", "1099A", "ACCT_NO"},
+    {"W20141099B", "1099B", "ACCT_NO"},     {"W20141099C", "1099C", "ACCT_NO"},
+    {"W20141099CAP", "1099CAP", "ACCT_NO"}, {"W20141099DIV", "1099DIV", "ACCT_NO"},
+    {"W20141099G", "1099G", "ACCT_NO"},     {"W20141099INT", "1099INT", "ACCT_NO"},
+    {"W20141099LTC", "1099LTC", "ACCT_NO"}, {"W20141099MISC", "1099MISC", "ACCT_NO"},
+    {"W20141099MSA", "1099MSA", "ACCT_NO"}, {"W20141099OID", "1099OID", "ACCT_NO"},
+    {"W20141099PATR", "1099PATR", "ACCT_NO"}, {"W20141099Q", "1099Q", "ACCT_NO"},
+    {"W20141099R", "1099R", "ACCT_NO"},     {"W20141099S", "1099S", "ACCT_NO"},
+    {"W20143921", "3921", "ACCT_NO"},       {"W20143922", "3922", "ACCT_NO"},
+    {"W20145498", "5498", "ACCT_NO"},       {"W20145498ESA", "5498ESA", "ACCT_NO"},
+    {"W20145498MSA", "5498MSA", "ACCT_NO"}, {"W2014W2", "W2", "CONTR_NO"},
+};
+
+QString bracketed(const QString& name)
+{
+    return QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+bool run(DBObj& db, const QString& sql, const QVariantList& params, const QString& label)
+{
+    return db.Execute(sql, params, label) == 0;
+}
+
+bool isAttached(DBObj& db)
+{
+    RecordSet found;
+    bool attached = false;
+    if (db.OpenSnap(found, QStringLiteral("PRAGMA database_list"))) {
+        for (; !found.IsEOF(); found.MoveNext())
+            attached = attached || found.Value(1).toString() == kSchema;
+        db.CloseSnap(found);
+    }
+    return attached;
+}
+
+// The names of last year's tables, by lower-case name, as the file spells them.
+std::optional<QHash<QString, QString>> priorTables(DBObj& db)
+{
+    RecordSet tables;
+    if (!db.OpenSnap(tables, QStringLiteral("SELECT name FROM ") + kSchema
+                                 + QStringLiteral(".sqlite_master WHERE type = 'table'")))
+        return std::nullopt;
+    QHash<QString, QString> names;
+    for (; !tables.IsEOF(); tables.MoveNext()) {
+        const QString name = tables.Value(0).toString();
+        names.insert(name.toLower(), name);
+    }
+    db.CloseSnap(tables);
+    return names;
+}
+
+bool linked(DBObj& db, const QString& view)
+{
+    RecordSet found;
+    bool exists = false;
+    if (db.OpenSnap(found, QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'view' AND name = ?"), {view})) {
+        exists = !found.IsEOF();
+        db.CloseSnap(found);
+    }
+    return exists;
+}
+
+bool linked(DBObj& db, const char* view)
+{
+    return linked(db, QString::fromLatin1(view));
+}
+
+// The columns a link has, by lower-case name.
+QSet<QString> linkColumns(DBObj& db, const QString& view)
+{
+    QSet<QString> columns;
+    for (const QString& column : TableColumnNames(db, view))
+        columns.insert(column.toLower());
+    return columns;
+}
+
+// INSERT INTO work (w1, w2, ...) SELECT l1, l2, ... FROM link [WHERE condition], over the
+// pairs whose link column exists (last year's file may lack a newer column).
+bool collect(DBObj& db, const QString& work, const QString& view, const QList<QPair<QString, QString>>& pairs,
+             const QString& condition, const QVariantList& params, const QString& label)
+{
+    if (!linked(db, view))
+        return true;   // a table last year's file lacks: nothing to collect
+    const QSet<QString> have = linkColumns(db, view);
+    QStringList into;
+    QStringList from;
+    for (const auto& [workColumn, linkColumn] : pairs) {
+        if (have.contains(linkColumn.toLower())) {
+            into << workColumn;
+            from << linkColumn;
+        }
+    }
+    if (into.isEmpty())
+        return true;
+    QString sql = QStringLiteral("INSERT INTO ") + work + QStringLiteral(" (") + into.join(QStringLiteral(", "))
+                  + QStringLiteral(") SELECT ") + from.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + view;
+    if (!condition.isEmpty())
+        sql += QStringLiteral(" WHERE ") + condition;
+    return run(db, sql, params, label);
+}
+
+QList<QPair<QString, QString>> samePairs(const QStringList& names)
+{
+    QList<QPair<QString, QString>> pairs;
+    for (const QString& name : names)
+        pairs.append({name, name});
+    return pairs;
+}
+
+// NULL to the empty text, then blanks cut, in one pass over the table.
+bool clean(DBObj& db, const QString& table, const QStringList& nullsOut, const QStringList& trimmed,
+           const QString& label)
+{
+    QStringList columns = nullsOut;
+    for (const QString& column : trimmed) {
+        if (!columns.contains(column, Qt::CaseInsensitive))
+            columns << column;
+    }
+    QStringList sets;
+    for (const QString& column : columns) {
+        QString value = column;
+        if (nullsOut.contains(column, Qt::CaseInsensitive))
+            value = QStringLiteral("ifnull(") + value + QStringLiteral(", '')");
+        if (trimmed.contains(column, Qt::CaseInsensitive))
+            value = QStringLiteral("trim(") + value + QStringLiteral(", ' ')");
+        sets << column + QStringLiteral(" = ") + value;
+    }
+    return columns.isEmpty()
+           || run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")), {},
+                  label);
+}
+
+bool deleteAll(DBObj& db, const QString& table)
+{
+    if (!db.TableExists(table))
+        return true;
+    return run(db, QStringLiteral("DELETE FROM ") + bracketed(table), {}, QStringLiteral("Clear ") + table);
+}
+
+// Each payer's recipients numbered 1, 2, ... in stored order; a recipient whose payer
+// did not roll over keeps no number.
+bool numberRecipients(DBObj& db)
+{
+    RecordSet people;
+    if (!db.OpenSnap(people, QStringLiteral("SELECT rowid, COMPANYID FROM v2014Person WHERE COMPANYID IS NOT NULL "
+                                            "ORDER BY rowid")))
+        return false;
+    QList<QPair<qint64, qint64>> numbers;   // row, number
+    QHash<qint64, qint64> counted;          // payer key -> recipients numbered so far
+    for (; !people.IsEOF(); people.MoveNext())
+        numbers.append({people.Value(0).toLongLong(), ++counted[people.Value(1).toLongLong()]});
+    db.CloseSnap(people);
+    for (const auto& [row, number] : numbers) {
+        if (!run(db, QStringLiteral("UPDATE v2014Person SET PERSID = ? WHERE rowid = ?"), {number, row},
+                 QStringLiteral("Create payees' index")))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- links ----
+
+PriorLink LinkPreviousData(DBObj& db, const QString& path, const QByteArray& key)
+{
+    DeleteW2014Data(db);
+    if (db.InTransaction())
+        return PriorLink::Failed;
+    if (db.Exec(QStringLiteral("ATTACH DATABASE ? AS ") + kSchema + QStringLiteral(" KEY ?"), {path, key}) != 0)
+        return PriorLink::NotOpened;
+    // The key is proven by reading the file's table list: a wrong key or a file that is
+    // no data file fails here.
+    const std::optional<QHash<QString, QString>> tables = priorTables(db);
+    if (!tables) {
+        DeleteW2014Data(db);
+        return PriorLink::NotOpened;
+    }
+    for (const LinkName& link : kLinks) {
+        const auto found = tables->constFind(QString::fromLatin1(link.table).toLower());
+        if (found == tables->constEnd())
+            continue;
+        if (db.Exec(QStringLiteral("CREATE TEMP VIEW ") + QString::fromLatin1(link.view) + QStringLiteral(" AS SELECT * FROM ")
+                    + kSchema + QLatin1Char('.') + bracketed(*found))
+            != 0) {
+            DeleteW2014Data(db);
+            return PriorLink::Failed;
+        }
+    }
+    return PriorLink::Linked;
+}
+
+void DeleteW2014Data(DBObj& db)
+{
+    for (const LinkName& link : kLinks)
+        db.Exec(QStringLiteral("DROP VIEW IF EXISTS temp.") + QString::fromLatin1(link.view));
+    if (isAttached(db))
+        db.Exec(QStringLiteral("DETACH DATABASE ") + kSchema);
+}
+
+QStringList PriorYearLinks(DBObj& db)
+{
+    QStringList found;
+    for (const LinkName& link : kLinks) {
+        if (linked(db, link.view))
+            found << QString::fromLatin1(link.view);
+    }
+    return found;
+}
+
+bool RecordPriorVersion(DBObj& db, const QString& path)
+{
+    return run(db, QStringLiteral("DELETE FROM PriorVersionLocation"), {}, QStringLiteral("Clear PriorVersionLocation"))
+           && run(db,
+                  QStringLiteral("INSERT INTO PriorVersionLocation (SoftwareName, DirectoryName, Status) VALUES (?, ?, '')"),
+                  {kPriorTitle, path}, QStringLiteral("Create PriorVersionLocation"));
+}
+
+bool SetPriorVersionImported(DBObj& db, const QString& path)
+{
+    return run(db,
+               QStringLiteral("UPDATE PriorVersionLocation SET DirectoryName = ?, Status = 'Imported' WHERE SoftwareName = ?"),
+               {path, kPriorTitle}, QStringLiteral("Update Status"));
+}
+
+std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db)
+{
+    QList<PriorPayer> payers;
+    if (!linked(db, "W2014Company"))
+        return payers;
+    // A payer is on file when a current payer has the same TIN and office code.
+    RecordSet rows;
+    const QString sql = QStringLiteral(
+        "SELECT p.tin, p.Name, p.OFFICECODE, p.CompanyID FROM ("
+        " SELECT Comp_ID AS tin, Name, OFFICECODE, CompanyID FROM W2014Company WHERE ifnull(Comp_ID, '') <> ''"
+        " UNION ALL"
+        " SELECT E_SSN, Name, OFFICECODE, CompanyID FROM W2014Company WHERE ifnull(E_SSN, '') <> '') AS p"
+        " WHERE NOT EXISTS (SELECT 1 FROM COMPANY c WHERE (c.COMP_ID = p.tin OR c.E_SSN = p.tin)"
+        " AND ifnull(c.OFFICECODE, '') = ifnull(p.OFFICECODE, ''))"
+        " ORDER BY p.Name");
+    if (!db.OpenSnap(rows, sql))
+        return std::nullopt;
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        PriorPayer payer;
+        payer.tin = rows.Value(0).toString();
+        payer.name = rows.Value(1).toString();
+        payer.officeCode = rows.Value(2).toString();
+        payer.companyId = rows.Value(3).toLongLong();
+        payers.append(payer);
+    }
+    db.CloseSnap(rows);
+    return payers;
+}
+
+// ---- clearing ----
+
+bool ClearRollOverWorkTables(DBObj& db)
+{
+    for (const char* table : {"v2014Company", "v2014Person", "v2014StateID", "v2014FormAlign", "v2014ControlID",
+                              "v2014Recipient", "v2014EfileAccount", "RecipientTemp", "TempPayer", "TempPayee",
+                              "TempPayerErr", "TempPayeeErr", "PayeeCntErr", "ErrorCount"}) {
+        if (!deleteAll(db, QString::fromLatin1(table)))
+            return false;
+    }
+    return true;
+}
+
+bool ClearCompany_and_Employees(DBObj& db)
+{
+    for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
+        if (table.ClearedByRollOver && !deleteAll(db, table.name()))
+            return false;
+    }
+    return true;
+}
+
+// ---- collection ----
+
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer)
+{
+    const QStringList payerColumns = {"OFFICECODE", "COMP_ID",     "E_SSN",       "Name",        "Name2",
+                                      "Address1",   "Address2",    "City",        "State",       "Zip",
+                                      "PROVINCE",   "POSTALCODE",  "COUNTRYCODE", "COUNTRYNAME", "Telephone",
+                                      "FAX",        "CONTACTNAME", "EMAIL",       "Type",        "KIND",
+                                      "Selcomp"};
+    QList<QPair<QString, QString>> payerPairs = {{QStringLiteral("Comp_Num"), QStringLiteral("CompanyID")}};
+    payerPairs += samePairs(payerColumns);
+    const QStringList personColumns = {"COMP_ID",  "SSN",        "CHKSSN",     "NameList",    "LName",
+                                       "MName",    "FName",      "NAME2",      "Address1",    "Address2",
+                                       "City",     "State",      "Zip",        "PROVINCE",    "POSTALCODE",
+                                       "COUNTRYCODE", "COUNTRYNAME", "Phone",  "ControlID"};
+    QList<QPair<QString, QString>> personPairs = {{QStringLiteral("CompNum"), QStringLiteral("CompanyID")},
+                                                  {QStringLiteral("OldPersID"), QStringLiteral("PersID")}};
+    personPairs += samePairs(personColumns);
+
+    const QString byPayer = onePayer ? QStringLiteral("CompanyID = ?") : QString();
+    const QVariantList payerKey = onePayer ? QVariantList{onePayer->companyId} : QVariantList{};
+    if (!collect(db, QStringLiteral("v2014Company"), QStringLiteral("W2014Company"), payerPairs, byPayer, payerKey,
+                 QStringLiteral("Collecting payers' data"))
+        || !collect(db, QStringLiteral("v2014Person"), QStringLiteral("W2014Person"), personPairs, byPayer, payerKey,
+                    QStringLiteral("Collecting payees' data"))
+        || !collect(db, QStringLiteral("v2014StateID"), QStringLiteral("W2014StateID"),
+                    samePairs({"Comp_ID", "CompName", "State", "StateID"}),
+                    onePayer ? QStringLiteral("Comp_ID = ?") : QString(),
+                    onePayer ? QVariantList{onePayer->tin} : QVariantList{}, QStringLiteral("Collecting StateID data")))
+        return false;
+    if (onePayer
+        && !run(db, QStringLiteral("UPDATE v2014Company SET CompanyID = 0"), {}, QStringLiteral("Collecting payers' data")))
+        return false;
+    // Alignment, e-file account and the recipient pool come whole, whichever payer.
+    const QList<QPair<const char*, const char*>> whole = {{"W2014FormAlign", "v2014FormAlign"},
+                                                          {"W2014EfileAccount", "v2014EfileAccount"},
+                                                          {"W2014Recipient", "v2014Recipient"}};
+    for (const auto& [view, work] : whole) {
+        if (linked(db, view)
+            && CopyRowsByName(db, QString::fromLatin1(view), QString::fromLatin1(work), QString(), {},
+                              QStringLiteral("Collecting ") + QString::fromLatin1(work))
+                   != 0)
+            return false;
+    }
+    return true;
+}
+
+// ---- processing ----
+
+bool ProcessW2014Data(DBObj& db, bool singleCompany)
+{
+    if (!clean(db, QStringLiteral("v2014Company"),
+               {"OFFICECODE", "COMP_ID", "E_SSN", "Name", "Name2", "Address1", "Address2", "City", "PROVINCE",
+                "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME", "CONTACTNAME", "TELEPHONE", "FAX", "EMAIL", "TYPE",
+                "KIND"},
+               {"Name", "Name2", "Address1", "Address2", "City", "CONTACTNAME"}, QStringLiteral("Process payers' data")))
+        return false;
+    // The payers' new keys in stored order: after the highest key of COMPANY for one
+    // payer, from 1 for all payers (the current payers were emptied first).
+    const QString base = singleCompany ? QStringLiteral("(SELECT ifnull(max(COMPANYID), 0) FROM COMPANY)")
+                                       : QStringLiteral("0");
+    if (!run(db,
+             QStringLiteral("UPDATE v2014Company SET CompanyID = ") + base
+                 + QStringLiteral(" + (SELECT count(*) FROM v2014Company AS earlier WHERE earlier.rowid <= v2014Company.rowid)"),
+             {}, QStringLiteral("Process payers' data")))
+        return false;
+
+    if (!clean(db, QStringLiteral("v2014Person"),
+               {"LName", "MNAME", "FName", "Name2", "Address1", "Address2", "City", "State", "Zip", "PROVINCE",
+                "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME", "ControlID", "NameList"},
+               {"LName", "FName", "Name2", "Address1", "Address2", "City"}, QStringLiteral("Process payees' data")))
+        return false;
+    if (!run(db,
+             QStringLiteral("UPDATE v2014Person SET COMPANYID = (SELECT c.CompanyID FROM v2014Company AS c "
+                            "WHERE c.Comp_Num = v2014Person.CompNum) "
+                            "WHERE CompNum IN (SELECT Comp_Num FROM v2014Company)"),
+             {}, QStringLiteral("Process payees' data"))
+        || !numberRecipients(db))
+        return false;
+
+    // The account numbers of last year's returns, by the old keys, then the new ones.
+    for (const AccountSource& source : kAccounts) {
+        const QString view = QString::fromLatin1(source.view);
+        if (!linked(db, source.view) || !linkColumns(db, view).contains(QString::fromLatin1(source.column).toLower()))
+            continue;
+        const QString column = QString::fromLatin1(source.column);
+        if (!run(db,
+                 QStringLiteral("INSERT INTO v2014ControlID (OldCompanyID, OldPersID, ClientID, TaxForm, AccountNumber) "
+                                "SELECT COMPFEDID, PERSID, ID_CLIENT, ?, ") + column + QStringLiteral(" FROM ") + view
+                     + QStringLiteral(" WHERE ifnull(") + column + QStringLiteral(", '') <> ''"),
+                 {QString::fromLatin1(source.tag)}, QStringLiteral("Collecting Account Number")))
+            return false;
+    }
+    const QString recipient = QStringLiteral(" FROM v2014Person AS p WHERE p.CompNum = v2014ControlID.OldCompanyID "
+                                             "AND p.OldPersID = v2014ControlID.OldPersID");
+    return run(db,
+               QStringLiteral("UPDATE v2014ControlID SET CompanyID = (SELECT p.COMPANYID") + recipient
+                   + QStringLiteral(" LIMIT 1), PersID = (SELECT p.PERSID") + recipient
+                   + QStringLiteral(" LIMIT 1) WHERE EXISTS (SELECT 1") + recipient + QStringLiteral(")"),
+               {}, QStringLiteral("Collecting Account Number"));
+}
+
+bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent)
+{
+    const QStringList payerColumns = {"CompanyID", "OFFICECODE", "COMP_ID",    "E_SSN",       "NAME",
+                                      "NAME2",     "ADDRESS1",   "ADDRESS2",   "CITY",        "STATE",
+                                      "ZIP",       "PROVINCE",   "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME",
+                                      "TELEPHONE", "FAX",        "CONTACTNAME", "TYPE",       "KIND",
+                                      "SELCOMP",   "Email"};
+    const QStringList personColumns = {"PERSID",   "COMPANYID",  "COMP_ID",    "SSN",         "CHKSSN",
+                                       "NAMELIST", "LNAME",      "MNAME",      "FNAME",       "NAME2",
+                                       "ADDRESS1", "ADDRESS2",   "CITY",       "STATE",       "ZIP",
+                                       "PROVINCE", "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME", "PHONE",
+                                       "ControlID"};
+    const QString payers = payerColumns.join(QStringLiteral(", "));
+    const QString people = personColumns.join(QStringLiteral(", "));
+    // Rows the live tables refuse (a key already there) are passed over, as the
+    // roll-over always has.
+    if (!run(db, QStringLiteral("INSERT OR IGNORE INTO COMPANY (") + payers + QStringLiteral(") SELECT ") + payers
+                     + QStringLiteral(" FROM v2014Company"),
+             {}, QStringLiteral("Roll forward payers' data"))
+        || !run(db, QStringLiteral("INSERT OR IGNORE INTO PERSON (") + people + QStringLiteral(") SELECT ") + people
+                        + QStringLiteral(" FROM v2014Person"),
+                {}, QStringLiteral("Roll forward payees' data"))
+        || !clean(db, QStringLiteral("COMPANY"), {"OFFICECODE"}, {}, QStringLiteral("Roll forward payers' data"))
+        || !run(db, QStringLiteral("UPDATE COMPANY SET OFFICECODE = '0001' WHERE OFFICECODE = ''"), {},
+                QStringLiteral("Roll forward payers' data"))
+        || !clean(db, QStringLiteral("COMPANY"), {"PROVINCE", "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME", "TYPE", "KIND"},
+                  {}, QStringLiteral("Roll forward payers' data"))
+        || !clean(db, QStringLiteral("PERSON"), {"PROVINCE", "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME"}, {},
+                  QStringLiteral("Roll forward payees' data")))
+        return false;
+    if (!run(db,
+             QStringLiteral("INSERT OR IGNORE INTO StateID (Comp_ID, CompName, State, StateID) "
+                            "SELECT Comp_ID, CompName, State, StateID FROM v2014StateID"),
+             {}, QStringLiteral("Roll forward StateID data"))
+        || !run(db,
+                QStringLiteral("UPDATE FormAlignment SET "
+                               "UpDown = (SELECT a.UpDown FROM v2014FormAlign AS a WHERE a.FormName = FormAlignment.FormName), "
+                               "LeftRight = (SELECT a.LeftRight FROM v2014FormAlign AS a WHERE a.FormName = FormAlignment.FormName), "
+                               "SecondForm = (SELECT a.SecondForm FROM v2014FormAlign AS a WHERE a.FormName = FormAlignment.FormName) "
+                               "WHERE FormName IN (SELECT FormName FROM v2014FormAlign)"),
+                {}, QStringLiteral("Roll forward Alignment data")))
+        return false;
+    RecordSet account;
+    bool accountHeld = false;
+    if (!db.OpenSnap(account, QStringLiteral("SELECT 1 FROM EfileAccount LIMIT 1")))
+        return false;
+    accountHeld = !account.IsEOF();
+    db.CloseSnap(account);
+    if (!accountHeld
+        && CopyRowsByName(db, QStringLiteral("v2014EfileAccount"), QStringLiteral("EfileAccount"), QString(), {},
+                          QStringLiteral("Roll forward Efile Account data"))
+               != 0)
+        return false;
+    if (!clean(db, QStringLiteral("PERSON"), {"SUFFIX", "ControlID"}, {}, QStringLiteral("Roll forward payees' data"))
+        || !run(db,
+                QStringLiteral("INSERT OR IGNORE INTO ControlID (CompanyID, PersID, ClientID, TaxForm, AccountNumber) "
+                               "SELECT CompanyID, PersID, ClientID, TaxForm, AccountNumber FROM v2014ControlID"),
+                {}, QStringLiteral("Roll forward Account Number data")))
+        return false;
+    if (recipientPoolPresent)
+        return true;
+    return CopyRowsByName(db, QStringLiteral("v2014Recipient"), QStringLiteral("Recipient"), QString(), {},
+                          QStringLiteral("Roll forward Recipient data"))
+               == 0
+           && clean(db, QStringLiteral("Recipient"),
+                    {"FirstName", "Initial", "LastName", "Suffix", "NameLine2", "AddressType", "Address1", "Address2",
+                     "City", "State", "Zip", "EMail", "ControlID"},
+                    {}, QStringLiteral("Roll forward Recipient data"));
+}
+
+// ---- the roll-over ----
+
+std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer)
+{
+    if (!linked(db, "W2014Company"))
+        return std::nullopt;
+    try {
+        Transaction tx(db);
+        bool poolPresent = false;
+        if (onePayer) {
+            RecordSet pool;
+            if (!db.OpenSnap(pool, QStringLiteral("SELECT 1 FROM Recipient LIMIT 1")))
+                return std::nullopt;
+            poolPresent = !pool.IsEOF();
+            db.CloseSnap(pool);
+        } else if (!ClearCompany_and_Employees(db)) {
+            return std::nullopt;
+        }
+        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer) || !ProcessW2014Data(db, onePayer.has_value()))
+            return std::nullopt;
+        RollOverCounts counts;
+        RecordSet sizes;
+        if (!db.OpenSnap(sizes, QStringLiteral("SELECT (SELECT count(*) FROM v2014Company), (SELECT count(*) FROM v2014Person)")))
+            return std::nullopt;
+        counts.payers = sizes.Value(0).toLongLong();
+        counts.recipients = sizes.Value(1).toLongLong();
+        db.CloseSnap(sizes);
+        if (!RollForwardPriorYearData(db, poolPresent) || !ClearRollOverWorkTables(db))
+            return std::nullopt;
+        tx.commit();
+        return counts;
+    } catch (const DbError&) {
+        return std::nullopt;
+    }
+}

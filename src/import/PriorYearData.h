@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class DBObj;
+
+// Last year's data file, read through links: the file is attached to the data file's
+// own connection and each table it holds is reached through a temporary view named
+// "W2014" plus the table's name (W2014Company, W20141099MISC, ...). The other file is
+// only ever read.
+
+// What LinkPreviousData found.
+enum class PriorLink {
+    Linked,       // the file opened with the key; its tables are linked
+    NotOpened,    // no such file, the key is refused, or it is no data file: nothing linked
+    Failed,       // the links could not be made
+};
+
+// Attaches the file at `path` with `key` (outside any transaction), proves the key by
+// reading the file's table list, and makes a view for each of the roll-over's tables
+// the file holds. Links of an earlier run are dropped first. The key never reaches a
+// log or a message.
+PriorLink LinkPreviousData(DBObj& db, const QString& path, const QByteArray& key);
+// Drops the views and detaches the file; nothing happens when none is attached.
+void DeleteW2014Data(DBObj& db);
+// The link views that exist now, in the order they were made.
+QStringList PriorYearLinks(DBObj& db);
+
+// Records the linked file in PriorVersionLocation: the one row "Tallyform for 2014",
+// the path, an empty status.
+bool RecordPriorVersion(DBObj& db, const QString& path);
+
+// One prior-year payer as the payer list offers it.
+struct PriorPayer {
+    qint64 companyId = 0;    // the payer's key in last year's file
+    QString tin;             // its EIN, or its SSN when it has no EIN
+    QString officeCode;
+    QString name;
+};
+// Last year's payers that the current data file does not hold yet (none with the same
+// TIN and office code), by name; a payer with both an EIN and an SSN is listed under
+// each. Empty when nothing is linked.
+std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db);
+
+// The roll-over of every prior-year payer (`onePayer` empty) or of one: the current
+// payers, recipients and returns are emptied first for all payers; then the payers,
+// their recipients, state IDs, alignment, e-file account, account numbers and
+// recipient pool are collected, renumbered and written, and the work tables emptied
+// again. One transaction: a statement that fails leaves the data file as it was.
+// Requires the links of LinkPreviousData.
+struct RollOverCounts {
+    qint64 payers = 0;
+    qint64 recipients = 0;
+};
+std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer);
+
+// The steps the roll-over runs, in its order, each one statement at a time through
+// Execute (false at the first failure). They need an open transaction only for the
+// roll-over's all-or-nothing; each is callable alone.
+bool ClearRollOverWorkTables(DBObj& db);
+bool ClearCompany_and_Employees(DBObj& db);
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer);
+bool ProcessW2014Data(DBObj& db, bool singleCompany);
+bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent);
+
+// Marks the roll-over done in PriorVersionLocation: status "Imported" and the path.
+bool SetPriorVersionImported(DBObj& db, const QString& path);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class DBObj;
+class Settings;
+
+// Whether last year's payers and recipients are offered at start-up, decided from the
+// one row of PriorVersionLocation and, while nothing is recorded, from where last
+// year's programs kept their data files.
+
+// What the start-up check does, in order: the tutorial panel first (when flagged),
+// then one of the three outcomes.
+struct PriorVersionStep {
+    bool tutorialFirst = false;
+    enum class Then { Nothing, Tutorial, ImportScreen } then = Then::Nothing;
+    QString path;              // the import screen's path box
+    bool browseShown = false;  // the import screen's Browse button
+};
+
+// The two programs of last year whose settings may say where their data file is, in the
+// order they are asked.
+QString PriorProgramTitle();        // "Tallyform for 2014"
+QString PriorClassicProgramTitle(); // "Tallyform Classic for 2014"
+
+// FindPriorVersion: reads the row (inserting the "NoName" row when there is none and
+// blanking it when neither program left a path) and answers what to show. `prior` and
+// `classic` are the settings stores of the two programs of last year.
+PriorVersionStep FindPriorVersion(DBObj& db, const Settings& prior, const Settings& classic);
+
+// The "NoName" row of a data file that has none.
+bool CreatePriorVersionRow(DBObj& db);

@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "DataFileMaker.h"
+#include "FakeSettings.h"
+#include "OpenDataFile.h"
+#include "PriorYearData.h"
+#include "SchemaRegistry.h"
+#include "modRollOverData.h"
+
+namespace {
+
+using Then = PriorVersionStep::Then;
+
+// ---- where last year's file is ----
+
+class PriorVersionCheck : public OpenDataFile {
+protected:
+    PriorVersionStep find() { return FindPriorVersion(db, prior, classic); }
+    QList<QVariantList> location()
+    {
+        return rows(QStringLiteral("SELECT SoftwareName, DirectoryName, Status FROM PriorVersionLocation"));
+    }
+    void record(const QVariant& name, const QVariant& path, const QVariant& status)
+    {
+        exec(QStringLiteral("INSERT INTO PriorVersionLocation VALUES (?, ?, ?)"), {name, path, status});
+    }
+    void keep(FakeSettings& store, const QString& path) { store.SaveSetting("Settings", "dataPath", path); }
+
+    FakeSettings prior;
+    FakeSettings classic;
+};
+
+TEST_F(PriorVersionCheck, AnEmptyTableSearchesLastYearsSettings)
+{
+    // Neither program left a path: one "NoName" row with blanks, and nothing shown.
+    PriorVersionStep step = find();
+    EXPECT_TRUE(step.tutorialFirst);
+    EXPECT_EQ(step.then, Then::Nothing);
+    EXPECT_EQ(location(), (QList<QVariantList>{{"NoName", " ", " "}}));
+    EXPECT_EQ(find().then, Then::Tutorial);
+
+    // The classic program's path is used when the first has none; the first wins when
+    // both have one. The screen opens without Browse; the row stays "Not Found".
+    exec(QStringLiteral("DELETE FROM PriorVersionLocation"));
+    keep(classic, QStringLiteral("/old/classic/W2014.mdb"));
+    step = find();
+    EXPECT_TRUE(step.tutorialFirst);
+    EXPECT_EQ(step.then, Then::ImportScreen);
+    EXPECT_EQ(step.path, QStringLiteral("/old/classic/W2014.mdb"));
+    EXPECT_FALSE(step.browseShown);
+    EXPECT_EQ(location(), (QList<QVariantList>{{"NoName", " ", "Not Found"}}));
+
+    exec(QStringLiteral("DELETE FROM PriorVersionLocation"));
+    keep(prior, QStringLiteral("/old/W2014.mdb"));
+    EXPECT_EQ(find().path, QStringLiteral("/old/W2014.mdb"));
+}
+
+TEST_F(PriorVersionCheck, ARecordedRowDecidesByItsStatus)
+{
+    struct Case {
+        QVariant name, path, status;
+        Then then;
+        QString shownPath;
+        bool browse;
+    };
+    const QVariant null;
+    const Case cases[] = {
+        {"Tallyform for 2014", "/a/W2014.mdb", "Imported", Then::Tutorial, {}, false},
+        {"Tallyform for 2014", "/a/W2014.mdb", "Not Now", Then::Tutorial, {}, false},
+        {"Tallyform for 2014", "/a/W2014.mdb", "Multiple", Then::ImportScreen, {}, true},
+        {"Tallyform for 2014", "  /a/W2014.mdb ", " ", Then::ImportScreen, "/a/W2014.mdb", true},
+        {"Tallyform for 2014", "/a/W2014.mdb", null, Then::ImportScreen, "/a/W2014.mdb", true},
+        {"Tallyform for 2014", "/a/W2014.mdb", "Not Found", Then::Nothing, {}, false},
+        {"NoName", " ", "Not Found", Then::Tutorial, {}, false},
+    };
+    keep(prior, QStringLiteral("/settings/W2014.mdb"));
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM PriorVersionLocation"));
+        record(c.name, c.path, c.status);
+        const PriorVersionStep step = find();
+        EXPECT_FALSE(step.tutorialFirst) << c.status.toString().toStdString();
+        EXPECT_EQ(step.then, c.then) << c.status.toString().toStdString();
+        EXPECT_EQ(step.path, c.shownPath) << c.status.toString().toStdString();
+        EXPECT_EQ(step.browseShown, c.browse) << c.status.toString().toStdString();
+    }
+}
+
+// ---- the roll-over ----
+
+// The current data file beside last year's, made with a key of its own and holding
+// three payers (one with both an EIN and an SSN), their recipients and returns.
+class RollOver : public OpenDataFile {
+protected:
+    void SetUp() override
+    {
+        OpenDataFile::SetUp();
+        priorPath = QFileInfo(path).dir().filePath(QStringLiteral("W2014.mdb"));
+        ASSERT_TRUE(DataFile::Create(priorPath, priorKey, SchemaRegistry::instance()));
+        DBObj last(prompter);
+        last.SetKey(priorKey);
+        last.DatabaseName(priorPath);
+        ASSERT_TRUE(last.OpenDB());
+        const auto put = [&](const QString& sql, const QVariantList& values) {
+            ASSERT_EQ(last.Execute(sql, values, QStringLiteral("prior fixture")), 0) << sql.toStdString();
+        };
+        const QString payer = QStringLiteral(
+            "INSERT INTO COMPANY (COMPANYID, COMP_ID, E_SSN, NAME, OFFICECODE, CITY) VALUES (?, ?, ?, ?, ?, ?)");
+        put(payer, {40, "12-3456789", "", " Acme Supply ", "0001", "Dayton"});
+        put(payer, {41, "98-7654321", "", "Baker Co", "0002", QVariant()});
+        put(payer, {42, "55-5555555", "123-45-6789", "Cole & Sons", QVariant(), "Akron"});
+        const QString person =
+            QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, SSN, LName, FName) VALUES (?, ?, ?, ?, ?)");
+        for (int i = 1; i <= 10; ++i)
+            put(person, {100 + i, 40, QStringLiteral("111-11-%1").arg(1000 + i), QStringLiteral("Lee %1").arg(i), "Pat"});
+        put(person, {7, 41, "222-22-2222", "Ng", "Kim"});
+        put(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, ACCT_NO) VALUES (?, ?, ?, ?)"),
+            {40, 102, "1", "AC-9"});
+        put(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, ACCT_NO) VALUES (?, ?, ?, ?)"),
+            {40, 103, "1", ""});
+        put(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, CONTR_NO) VALUES (?, ?, ?, ?)"),
+            {41, 7, "1", "W-77"});
+        put(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES (?, ?, ?, ?)"),
+            {"12-3456789", "Acme", "OH", "OH-1"});
+        put(QStringLiteral("INSERT INTO FormAlignment (FormName, UpDown, LeftRight, SecondForm) VALUES (?, ?, ?, ?)"),
+            {"1099MISC", "0.25 Line Down", "0.50 Column Left", ""});
+        put(QStringLiteral("INSERT INTO EfileAccount (Efile_FIRSTNAME) VALUES (?)"), {"Prior"});
+        last.CloseDB();
+    }
+    void TearDown() override
+    {
+        DeleteW2014Data(db);
+        OpenDataFile::TearDown();
+    }
+
+    PriorLink link() { return LinkPreviousData(db, priorPath, priorKey); }
+    bool attached()
+    {
+        for (const QVariantList& row : rows(QStringLiteral("PRAGMA database_list"))) {
+            if (row.value(1).toString() != QLatin1String("main") && row.value(1).toString() != QLatin1String("temp"))
+                return true;
+        }
+        return false;
+    }
+
+    QString priorPath;
+    const QByteArray priorKey = QByteArrayLiteral("last year's key");
+};
+
+TEST_F(RollOver, AWrongKeyOrANonDataFileLinksNothing)
+{
+    EXPECT_EQ(LinkPreviousData(db, priorPath, QByteArrayLiteral("wrong")), PriorLink::NotOpened);
+    EXPECT_TRUE(PriorYearLinks(db).isEmpty());
+    const QString text = QFileInfo(path).dir().filePath(QStringLiteral("notes.txt"));
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a data file");
+    file.close();
+    EXPECT_EQ(LinkPreviousData(db, text, priorKey), PriorLink::NotOpened);
+    EXPECT_TRUE(PriorYearLinks(db).isEmpty());
+    EXPECT_FALSE(attached());
+}
+
+TEST_F(RollOver, AllPayersReplaceTheCurrentOnesWithNewKeys)
+{
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 9}, {"COMP_ID", "99-9999999"}, {"NAME", "Old"}});
+    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 9}, {"PERSID", 1}});
+    insertRow(QStringLiteral("FormAlignment"), {{"FormName", "1099MISC"}, {"UpDown", ""}});
+    insertRow(QStringLiteral("FormAlignment"), {{"FormName", "W2"}, {"UpDown", "1.00 Line Up"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+    EXPECT_TRUE(PriorYearLinks(db).contains(QStringLiteral("W20141099MISC")));
+
+    const std::optional<RollOverCounts> counts = RollOverPriorYear(db, std::nullopt);
+    ASSERT_TRUE(counts);
+    EXPECT_EQ(counts->payers, 3);
+    EXPECT_EQ(counts->recipients, 11);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME, OFFICECODE, CITY FROM COMPANY ORDER BY COMPANYID")),
+              (QList<QVariantList>{{1, "Acme Supply", "0001", "Dayton"}, {2, "Baker Co", "0002", ""},
+                                   {3, "Cole & Sons", "0001", "Akron"}}));
+    // Each payer's recipients numbered from 1 in stored order; the tenth is "10".
+    EXPECT_EQ(rows(QStringLiteral("SELECT max(PersID), count(*) FROM PERSON WHERE COMPANYID = 1")),
+              (QList<QVariantList>{{10, 10}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PersID FROM PERSON WHERE SSN = '222-22-2222'")).toInt(), 1);
+    // Account numbers by the new keys; a W-2 gives its control number; an empty one none.
+    EXPECT_EQ(rows(QStringLiteral("SELECT CompanyID, PersID, ClientID, TaxForm, AccountNumber FROM ControlID "
+                                  "ORDER BY TaxForm")),
+              (QList<QVariantList>{{1, 2, "1", "1099MISC", "AC-9"}, {2, 1, "1", "W2", "W-77"}}));
+    // The alignment of a listed form only; the e-file account when none was held.
+    EXPECT_EQ(rows(QStringLiteral("SELECT FormName, UpDown FROM FormAlignment ORDER BY FormName")),
+              (QList<QVariantList>{{"1099MISC", "0.25 Line Down"}, {"W2", "1.00 Line Up"}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Efile_FIRSTNAME FROM EfileAccount")).toString(), QStringLiteral("Prior"));
+    EXPECT_EQ(count(QStringLiteral("StateID")), 1);
+    // The old payer is gone; its health-coverage return is kept; the work tables are empty.
+    EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("NAME = 'Old'")), 0);
+    EXPECT_EQ(count(QStringLiteral("1095C")), 1);
+    EXPECT_EQ(count(QStringLiteral("v2014Company")) + count(QStringLiteral("v2014Person"))
+                  + count(QStringLiteral("v2014ControlID")),
+              0);
+
+    DeleteW2014Data(db);
+    EXPECT_TRUE(PriorYearLinks(db).isEmpty());
+    EXPECT_FALSE(attached());
+}
+
+TEST_F(RollOver, OnePayerJoinsTheCurrentOnesAfterTheHighestKey)
+{
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "12-3456789"}, {"OFFICECODE", "0002"},
+                                          {"NAME", "Acme elsewhere"}});
+    insertRow(QStringLiteral("EfileAccount"), {{"Efile_FIRSTNAME", "Current"}});
+    insertRow(QStringLiteral("Recipient"), {{"LastName", "Pooled"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+
+    // The same TIN under another office code is offered; a payer with an EIN and an SSN
+    // is offered under each.
+    const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
+    ASSERT_TRUE(offered);
+    QStringList tins;
+    for (const PriorPayer& payer : *offered)
+        tins << payer.tin;
+    EXPECT_EQ(tins, (QStringList{"12-3456789", "98-7654321", "55-5555555", "123-45-6789"}));
+
+    ASSERT_TRUE(RollOverPriorYear(db, offered->first()));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY ORDER BY COMPANYID")),
+              (QList<QVariantList>{{7, "Acme elsewhere"}, {8, "Acme Supply"}}));
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 8")), 10);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Efile_FIRSTNAME FROM EfileAccount")).toString(), QStringLiteral("Current"));
+    EXPECT_EQ(count(QStringLiteral("Recipient")), 1);
+    // The links stay, so that further payers can follow; Acme is no longer offered.
+    const std::optional<QList<PriorPayer>> left = PriorPayersToOffer(db);
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->size(), 3);
+}
+
+TEST_F(RollOver, AFailedStatementLeavesTheCurrentFileAsItWas)
+{
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 9}, {"COMP_ID", "99-9999999"}, {"NAME", "Old"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+    // The account numbers are written last but one: everything before them goes again.
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON ControlID BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(RollOverPriorYear(db, std::nullopt));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{9, "Old"}}));
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 0);
+    EXPECT_EQ(count(QStringLiteral("v2014Company")), 0);
+}
+
+TEST_F(RollOver, AFileWithoutOneReturnTableStillRollsOver)
+{
+    {
+        DBObj last(prompter);
+        last.SetKey(priorKey);
+        last.DatabaseName(priorPath);
+        ASSERT_TRUE(last.OpenDB());
+        ASSERT_EQ(last.Execute(QStringLiteral("DROP TABLE [1099LTC]"), QStringLiteral("fixture")), 0);
+        last.CloseDB();
+    }
+    ASSERT_EQ(link(), PriorLink::Linked);
+    EXPECT_FALSE(PriorYearLinks(db).contains(QStringLiteral("W20141099LTC")));
+    ASSERT_TRUE(RollOverPriorYear(db, std::nullopt));
+    EXPECT_EQ(count(QStringLiteral("COMPANY")), 3);
+    ASSERT_TRUE(RecordPriorVersion(db, priorPath));
+    ASSERT_TRUE(SetPriorVersionImported(db, priorPath));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SoftwareName, Status FROM PriorVersionLocation")),
+              (QList<QVariantList>{{"Tallyform for 2014", "Imported"}}));
+}
+
+} // namespace
