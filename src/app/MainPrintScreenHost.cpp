@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 
+#include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
 #include "PendingCommands.h"
 #include "frmMain.h"
@@ -65,4 +66,9 @@ void MainPrintScreenHost::showLayoutNotes(const LayoutNotes& notes)
 void MainPrintScreenHost::closeLayoutNotes()
 {
     CloseLayoutNotes(&m_main);
+}
+
+QString MainPrintScreenHost::taxPrinter() const
+{
+    return gTaxPrinter;
 }

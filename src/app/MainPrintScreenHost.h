@@ -21,6 +21,7 @@ public:
     void setFilingMethods(const QString& letter) override;
     void showLayoutNotes(const LayoutNotes& notes) override;
     void closeLayoutNotes() override;
+    QString taxPrinter() const override;
 
 private:
     frmMain& m_main;

@@ -30,4 +30,6 @@ public:
     // waiting, and closed.
     virtual void showLayoutNotes(const LayoutNotes& notes) = 0;
     virtual void closeLayoutNotes() = 0;
+    // gTaxPrinter: the printer the tax forms go to; empty when none is chosen.
+    virtual QString taxPrinter() const { return {}; }
 };
