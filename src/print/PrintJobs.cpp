@@ -58,6 +58,54 @@ void addMarked(QList<PrintReturnKey>& marked, const QList<PrintReturnKey>& keys)
     }
 }
 
+// The rows of one command's jobs live in a copy of the print table in the connection's
+// temporary store, under the same name, with the saved query over it: the staging,
+// the report runs and the clean-up reach it by the print table's name, and a job costs
+// no write to the data file. Made at the first job, dropped at the end of the command.
+class JobScratch {
+public:
+    JobScratch(DBObj& db, const PrintForm& form) : m_db(db), m_form(form) {}
+    ~JobScratch() { drop(); }
+    JobScratch(const JobScratch&) = delete;
+    JobScratch& operator=(const JobScratch&) = delete;
+
+    bool make()
+    {
+        if (m_made)
+            return true;
+        RecordSet definition = RecordSet::OpenSnapshot(
+            m_db.GetDBHandle(), QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
+            {m_form.printTable});
+        if (definition.IsEOF())
+            return false;
+        QString sql = definition.Value(0).toString().trimmed();
+        if (!sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            return false;
+        sql = QStringLiteral("CREATE TEMP TABLE") + sql.mid(12);
+        m_made = m_db.Execute(sql, QStringLiteral("Create ") + m_form.printTable) == 0;
+        if (m_made)
+            m_made = m_db.Execute(QStringLiteral("CREATE TEMP VIEW ") + QuoteIdentifier(query()) + QStringLiteral(" AS SELECT * FROM temp.")
+                                      + QuoteIdentifier(m_form.printTable),
+                                  QStringLiteral("Create Query"))
+                == 0;
+        return m_made;
+    }
+
+private:
+    QString query() const { return QStringLiteral("Temp") + m_form.printTable; }
+    void drop()
+    {
+        m_db.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QuoteIdentifier(query()), QStringLiteral("Delete Query"));
+        m_db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_form.printTable),
+                     QStringLiteral("Clear off"));
+        m_made = false;
+    }
+
+    DBObj& m_db;
+    const PrintForm& m_form;
+    bool m_made = false;
+};
+
 } // namespace
 
 PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
@@ -183,35 +231,36 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
                         PrintJobsResult& result)
 {
     const QString& formKey = request.context.formKey;
+    const PrintForm* form = PrintForms::byKey(formKey);
+    if (!form)
+        return true;
     cleanUp(formKey);
-    for (const PrintJob& job : jobs) {
-        if (job.runs.isEmpty())
-            continue;
-        if (!stageJob(request, job)) {
-            cleanUp(formKey);
-            continue;
-        }
-        const PrintForm* form = PrintForms::byKey(formKey);
-        if (!form || rowCount(m_db, form->printTable) == 0) {
-            cleanUp(formKey);
-            continue;
-        }
-        RebuildPrintQuery(m_db, formKey, QString());
-        bool produced = false;
-        for (const ReportRun& reportRun : job.runs) {
-            int pages = 0;
-            if (!runReport(request, reportRun, output, forPrint, pages)) {
-                cleanUp(formKey);
-                return false;
+    bool stopped = false;
+    {
+        JobScratch scratch(m_db, *form);
+        for (const PrintJob& job : jobs) {
+            if (job.runs.isEmpty())
+                continue;
+            if (!scratch.make() || !stageJob(request, job))
+                continue;
+            bool produced = false;
+            for (const ReportRun& reportRun : job.runs) {
+                int pages = 0;
+                if (!runReport(request, reportRun, output, forPrint, pages)) {
+                    stopped = true;
+                    break;
+                }
+                result.pages += pages;
+                produced = produced || pages > 0;
             }
-            result.pages += pages;
-            produced = produced || pages > 0;
+            if (stopped)
+                break;
+            if (produced)
+                addMarked(result.marked, job.keys);
         }
-        cleanUp(formKey);
-        if (produced)
-            addMarked(result.marked, job.keys);
     }
-    return true;
+    cleanUp(formKey);
+    return !stopped;
 }
 
 bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
@@ -236,8 +285,10 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
     return !result.stopsDocument;
 }
 
-// The job's keys into the print table in their order: the blank first slot, runs of
-// chosen returns, and the pseudo keys, which total over every chosen return.
+// The job's keys into the print table in their order, in one unit of work: the blank
+// first slot, runs of chosen returns, and the pseudo keys, which total over every
+// chosen return; then the rows made printable as the rebuild of the print query makes
+// them. False when a statement failed or the job staged no row.
 bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job)
 {
     const PrintForm* form = PrintForms::byKey(request.context.formKey);
@@ -266,7 +317,9 @@ bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job)
         if (!flush() || !staging.stagePseudoLine(request.context, key.idClient))
             return false;
     }
-    if (!flush())
+    if (!flush() || rowCount(m_db, form->printTable) == 0)
+        return false;
+    if (!MakePrintTablePrintable(m_db, form->key))
         return false;
     tx.commit();
     return true;
