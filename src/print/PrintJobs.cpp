@@ -307,7 +307,7 @@ bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job)
         PrintContext part = request.context;
         part.returns = pending;
         pending.clear();
-        return staging.stageReturns(part);
+        return staging.appendReturns(part);
     };
     for (const PrintReturnKey& key : job.keys) {
         if (!IsPseudoKey(key)) {
