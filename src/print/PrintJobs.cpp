@@ -170,7 +170,7 @@ bool PrintJobs::CheckChoices(const PrintRequest& request, const QList<PrintRetur
 // e-filing, else the why-e-file notice, whose e-file button ends the command.
 bool PrintJobs::efileRoute(const PrintJobForm& form, const PrintRequest& request)
 {
-    if (!m_efile || !form.efileCheck || !request.context.copyA || request.box1096)
+    if (!m_efile || !form.efileCheck || !request.context.copyA)
         return false;
     if (!request.context.returns.isEmpty() && m_efile->anyEfiled(request.context)) {
         m_efile->warnEfiledCopyA();
@@ -191,13 +191,18 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
                                                        request.box1096, forPrint);
     if (!CheckChoices(request, keys, forPrint))
         return {PrintOutcome::Refused, 0, {}};
-    const PrintJobForm* form = PrintJobFormFor(request.box1096 ? QStringLiteral("1096") : formKey);
+    // The 1096 box stands for the transmittal of the 1099, 1098, 3921, 3922, 5498 and
+    // W-2G forms; the W-2 family and the 1094 and 1095 forms do not read it.
+    const PrintJobForm* chosen = PrintJobFormFor(formKey);
+    const bool transmittal1096 = request.box1096 && chosen && chosen->driver != PrintDriver::Health
+        && !formKey.startsWith(QLatin1String("W2")) && !formKey.startsWith(QLatin1String("W3"));
+    const PrintJobForm* form = transmittal1096 ? PrintJobFormFor(QStringLiteral("1096")) : chosen;
     if (!form || form->driver == PrintDriver::Health) {
         inform(m_prompter, QStringLiteral("Printing of this form type is not available in this version."), kTitle);
         return {PrintOutcome::NotBuilt, 0, {}};
     }
     if (form->driver == PrintDriver::Transmittal)
-        return runTransmittal(request, output, forPrint);
+        return runTransmittal(request, output, forPrint, transmittal1096);
     if (efileRoute(*form, request))
         return {PrintOutcome::EfileRoute, 0, {}};
     const QList<PrintJob> jobs = forPrint ? PlanPrintJobs(*form, request, keys) : PlanPreviewJobs(*form, request, keys);

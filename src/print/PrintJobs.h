@@ -70,7 +70,7 @@ private:
                    int& pages);
     bool stageJob(const PrintRequest& request, const PrintJob& job);
     void cleanUp(const QString& formKey);
-    PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint);
+    PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096);
     PrintJobsResult finish(ReportOutput& output, const PrintRequest& request, bool forPrint, PrintJobsResult result);
 
     DBObj& m_db;

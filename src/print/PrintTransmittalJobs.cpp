@@ -29,12 +29,12 @@ MsgResult askChosenOnly(Prompter& prompter, qsizetype n, bool forPrint)
 
 } // namespace
 
-PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint)
+PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096)
 {
     const PrintContext& context = request.context;
     QString layout;
     bool staged = false;
-    if (request.box1096) {
+    if (the1096) {
         layout = QStringLiteral("rpt1096pre.rpt");
         const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("preview");
         if (context.corrected) {
