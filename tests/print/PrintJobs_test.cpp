@@ -561,3 +561,39 @@ TEST_F(PrintJobsTest, CopyBToPdfShowsTheRecipientsInListOrder)
     EXPECT_FALSE(pdf.contains(QStringLiteral("Evans")));
     EXPECT_EQ(printed(), 3);
 }
+
+// W-2s on the 3-up layout: one job an employee, each the one report of Copies B, C and
+// 2 (three forms on a sheet); the W-3 of the payer previews from its stored row.
+TEST_F(PrintJobsTest, W2ThreeUpPrintsOneSheetAnEmployeeAndTheW3Previews)
+{
+    for (qint64 persId = 1; persId <= 3; ++persId)
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                        {"EE_SSN", QStringLiteral("123-45-678%1").arg(persId)},
+                                        {"EE_LNAME", QStringLiteral("Worker%1").arg(persId)}, {"E_NAME", "Acme Supply"},
+                                        {"WAGES", "1000"}});
+    PrintRequest request = requestFor("W2", 3);
+    request.layout = SheetLayout::ThreeUp;
+    request.context.copyB = request.context.copy2 = true;
+    RecordingOutput output;
+    const PrintJobsResult result = jobs.Print(request, output);
+    EXPECT_EQ(result.outcome, PrintOutcome::Done) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(output.runs, 3);
+    EXPECT_EQ(output.pages, 3);
+    EXPECT_EQ(printed(QStringLiteral("W2")), 3);
+
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"E_NAME", "Acme Supply"}, {"FILING", "P"}, {"WAGES", "3000"}});
+    PrintRequest w3 = requestFor("W3", 0);
+    w3.context.copyA = true;
+    RecordingOutput preview(true);
+    EXPECT_EQ(jobs.Preview(w3, preview).outcome, PrintOutcome::Done)
+        << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(preview.pages, 1);
+
+    // The 1094 and 1095 forms are printed by a module of their own: the command says so.
+    prompter.shown.clear();
+    PrintRequest health = requestFor("1095B", 1);
+    health.context.copyA = true;
+    RecordingOutput none;
+    EXPECT_EQ(jobs.Print(health, none).outcome, PrintOutcome::NotBuilt);
+    EXPECT_EQ(shownTexts(prompter), QStringList({"Printing of this form type is not available in this version."}));
+}
