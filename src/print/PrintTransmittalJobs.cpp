@@ -12,15 +12,16 @@ namespace {
 
 const QString kTitle = QStringLiteral("Print Tax Form");
 
-// The question whether the 1096 covers the chosen payees only.
-MsgResult askChosenOnly(Prompter& prompter, qsizetype n, bool forPrint)
+// The question whether the transmittal ("1096", "W-3") covers the chosen payees only.
+MsgResult askChosenOnly(Prompter& prompter, const QString& form, qsizetype n, bool forPrint)
 {
     const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("preview");
+    const QString what = QLatin1Char(' ') + form + QStringLiteral(" form for ");
     Message message;
-    message.text = QStringLiteral("Would you like to ") + verb + QStringLiteral(" 1096 form for ") + QString::number(n)
-        + QStringLiteral(" payee(s) only?\r\nClick YES to ") + verb
-        + QStringLiteral(" 1096 form for those payees.\r\nClick NO to ") + verb
-        + QStringLiteral(" 1096 form for the payer.\r\nClick CANCEL to terminate this process.");
+    message.text = QStringLiteral("Would you like to ") + verb + what + QString::number(n)
+        + QStringLiteral(" payee(s) only?\r\nClick YES to ") + verb + what
+        + QStringLiteral("those payees.\r\nClick NO to ") + verb + what
+        + QStringLiteral("the payer.\r\nClick CANCEL to terminate this process.");
     message.title = kTitle;
     message.buttons = MsgButtons::YesNoCancel;
     message.icon = MsgIcon::Question;
@@ -52,7 +53,7 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
         } else {
             bool chosenOnly = false;
             if (request.fromPrintedList && !context.returns.isEmpty()) {
-                const MsgResult answer = askChosenOnly(m_prompter, context.returns.size(), forPrint);
+                const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("1096"), context.returns.size(), forPrint);
                 if (answer == MsgResult::Cancel)
                     return {PrintOutcome::Answered, 0, {}};
                 chosenOnly = answer == MsgResult::Yes;
@@ -67,8 +68,27 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
         }
     } else if (context.formKey == QLatin1String("W3")) {
         layout = QStringLiteral("rptw3pre.rpt");
-        staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0
-            && StageTempPrintW3(m_db, context);
+        // Employees chosen among the W-2s not yet printed: no W-3.
+        if (!context.returns.isEmpty() && !request.fromPrintedList)
+            return {PrintOutcome::Done, 0, {}};
+        bool chosenOnly = false;
+        if (!context.returns.isEmpty()) {
+            const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("W-3"), context.returns.size(), forPrint);
+            if (answer == MsgResult::Cancel)
+                return {PrintOutcome::Answered, 0, {}};
+            chosenOnly = answer == MsgResult::Yes;
+        }
+        if (chosenOnly) {
+            PrintContext employees = context;
+            employees.formKey = QStringLiteral("W2");
+            staged = m_db.Execute(QStringLiteral("DELETE FROM TempW3"), QStringLiteral("Clear off W3")) == 0
+                && m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W-3 Temp file")) == 0
+                && m_db.Execute(QStringLiteral("DELETE FROM PrintW2"), QStringLiteral("Clear off")) == 0
+                && PrintStaging(m_db).stageReturns(employees) && BuildTempW3FromPrintW2(m_db, context);
+        } else {
+            staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0
+                && StageTempPrintW3(m_db, context);
+        }
     } else if (context.formKey == QLatin1String("W3C")) {
         layout = QStringLiteral("rptw3corr_pre.rpt");
         staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3C"), QStringLiteral("Clear off W3C")) == 0

@@ -597,3 +597,35 @@ TEST_F(PrintJobsTest, W2ThreeUpPrintsOneSheetAnEmployeeAndTheW3Previews)
     EXPECT_EQ(jobs.Print(health, none).outcome, PrintOutcome::NotBuilt);
     EXPECT_EQ(shownTexts(prompter), QStringList({"Printing of this form type is not available in this version."}));
 }
+
+// The W-3 of employees chosen from the printed list: the question decides between the
+// chosen employees' W-2s and the payer's stored W-3; chosen among the W-2s not yet
+// printed, no W-3 is printed.
+TEST_F(PrintJobsTest, TheW3OfChosenEmployeesTotalsTheirW2s)
+{
+    for (qint64 persId = 1; persId <= 2; ++persId)
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                        {"EE_SSN", QStringLiteral("123-45-678%1").arg(persId)}, {"E_NAME", "Acme Supply"},
+                                        {"WAGES", QString::number(persId * 1000)}});
+    PrintRequest request = requestFor("W3", 0);
+    request.context.returns = {{2, "1"}};
+    request.context.copyA = true;
+
+    RecordingOutput notPrinted;
+    EXPECT_EQ(jobs.Print(request, notPrinted).outcome, PrintOutcome::Done);
+    EXPECT_EQ(notPrinted.pages, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    request.fromPrintedList = true;
+    prompter.answers.enqueue(MsgResult::Yes);
+    RecordingOutput output;
+    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Done)
+        << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("Would you like to print W-3 form for 1 payee(s) only?\r\nClick YES to print W-3 form for "
+                             "those payees.\r\nClick NO to print W-3 form for the payer.\r\nClick CANCEL to terminate "
+                             "this process."));
+    EXPECT_EQ(output.pages, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT WAGES FROM TempPrintW3")).value(0).value(0).toString().toDouble(), 2000.0);
+}
