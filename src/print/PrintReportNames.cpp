@@ -118,17 +118,3 @@ std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bo
     const bool preprinted = !blankPaper || name == found->preprinted;
     return ReportRun{name, preprinted ? ReportRunner::Preprinted : ReportRunner::Blank};
 }
-
-FormCopy FormCopyOf(CopyBox box)
-{
-    switch (box) {
-    case CopyA: return FormCopy::A;
-    case CopyB: return FormCopy::B;
-    case CopyC: return FormCopy::C;
-    case CopyD: return FormCopy::D;
-    case Copy1: return FormCopy::One;
-    case Copy2: return FormCopy::Two;
-    case CopyCount: break;
-    }
-    return FormCopy::A;
-}

@@ -44,6 +44,3 @@ const QList<ReportNameRow>& ReportNameRows();
 // pre-printed runner. None when the form has no such copy on that paper.
 std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper,
                                        SheetLayout layout = SheetLayout::None);
-
-// The copy a print-screen copy box stands for.
-FormCopy FormCopyOf(CopyBox box);
