@@ -12,6 +12,7 @@
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
 
+#include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
 #include "PendingCommands.h"
 #include "frmMain.h"
@@ -115,4 +116,9 @@ void MainPrintScreenHost::startEfileGuide(bool accountExists)
     } else {
         ShowEfileAccount(m_main.efileServices());
     }
+}
+
+QString MainPrintScreenHost::taxPrinter() const
+{
+    return gTaxPrinter;
 }

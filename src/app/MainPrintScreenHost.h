@@ -26,6 +26,7 @@ public:
     void openInstructionSheet(const QString& sheet) override;
     bool askToEfile() override;
     void startEfileGuide(bool accountExists) override;
+    QString taxPrinter() const override;
 
 private:
     frmMain& m_main;

@@ -140,6 +140,26 @@ bool RebuildPrintQuery(DBObj& db, const QString& formKey, const QString& sortTex
     return true;
 }
 
+bool MakePrintTablePrintable(DBObj& db, const QString& formKey)
+{
+    const FormType* type = printedForm(formKey);
+    const SchemaTable* schema = type ? SchemaRegistry::instance().table(type->PrintTable) : nullptr;
+    if (!schema)
+        return false;
+    QStringList assignments;
+    QStringList quoted;
+    for (const FieldDef& field : schema->Def.Fields) {
+        const QString column = QStringLiteral("[") + field.Name + QStringLiteral("]");
+        assignments.append(column + QStringLiteral(" = replace(") + column + QStringLiteral(", '\"', '''')"));
+        quoted.append(QStringLiteral("instr(") + column + QStringLiteral(", '\"') > 0"));
+    }
+    return db.Execute(QStringLiteral("UPDATE [") + type->PrintTable + QStringLiteral("] SET ")
+                          + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ")
+                          + quoted.join(QStringLiteral(" OR ")),
+                      QStringLiteral("Unquote ") + type->PrintTable)
+        == 0;
+}
+
 bool RebuildPrintQueryW2(DBObj& db, const QString& sortText) { return RebuildPrintQuery(db, QStringLiteral("W2"), sortText); }
 bool RebuildPrintQueryW2C(DBObj& db, const QString& sortText) { return RebuildPrintQuery(db, QStringLiteral("W2C"), sortText); }
 bool RebuildPrintQueryW2G(DBObj& db, const QString& sortText) { return RebuildPrintQuery(db, QStringLiteral("W2G"), sortText); }

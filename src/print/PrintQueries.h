@@ -27,6 +27,11 @@ PrintSort BuildPrintSort(const QString& formKey, const QString& chooserText, con
 // print table.
 bool RebuildPrintQuery(DBObj& db, const QString& formKey, const QString& sortText);
 
+// The first step of the rebuild alone, in one statement: every double quote of every
+// column of the form key's print table becomes an apostrophe. For the jobs of one
+// command after the first, whose saved query stands over the same table.
+bool MakePrintTablePrintable(DBObj& db, const QString& formKey);
+
 // The same, one per form type.
 bool RebuildPrintQueryW2(DBObj& db, const QString& sortText);
 bool RebuildPrintQueryW2C(DBObj& db, const QString& sortText);

@@ -42,4 +42,6 @@ public:
     // Closes the other windows (the print screen among them), shows the e-file guide
     // and then the log-in (an e-file account exists) or the account set-up.
     virtual void startEfileGuide(bool accountExists) = 0;
+    // gTaxPrinter: the printer the tax forms go to; empty when none is chosen.
+    virtual QString taxPrinter() const { return {}; }
 };

@@ -135,6 +135,16 @@ bool PrintStaging::stageReturns(const PrintContext& context)
     return stageCopies(*form, context, Dressing());
 }
 
+bool PrintStaging::appendReturns(const PrintContext& context)
+{
+    const PrintForm* form = PrintForms::byKey(context.formKey);
+    if (!form)
+        return false;
+    Dressing dressing;
+    dressing.wholeTable = false;
+    return stageCopies(*form, context, dressing);
+}
+
 bool PrintStaging::stagePseudoLine(const PrintContext& context, const QString& idClient)
 {
     return stageLine(context, idClient, Dressing());

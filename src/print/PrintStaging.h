@@ -27,6 +27,9 @@ public:
     // with their state lines cleaned and TINs masked; the rows already in the print
     // table are cleaned and masked as well.
     bool stageReturns(const PrintContext& context);
+    // The same into a print table that holds only rows this staging dressed (a job of a
+    // print command, which starts from an empty table): the rows there are left alone.
+    bool appendReturns(const PrintContext& context);
     // The pseudo line "98" or "99": the void rows or the totals row that the options ask
     // for; for a form without that pseudo key, a line staged like any other key.
     bool stagePseudoLine(const PrintContext& context, const QString& idClient);

@@ -84,8 +84,8 @@ struct Placement {
 class LayoutRun {
 public:
     LayoutRun(DBObj& db, const FaceLayout& layout, ReportFolder folder, const ReportAlignment& alignment,
-              ReportOutput& output)
-        : m_db(db), m_layout(layout), m_folder(folder), m_alignment(alignment), m_output(output)
+              ReportOutput& output, PainterCache& painters)
+        : m_db(db), m_layout(layout), m_folder(folder), m_alignment(alignment), m_output(output), m_painters(painters)
     {
     }
 
@@ -150,14 +150,20 @@ private:
     bool prepareFaces()
     {
         for (const QString& name : m_layout.faceNames()) {
-            QString why;
-            std::optional<Face> face = Face::load(name, &why);
-            if (!face) {
-                m_error = damaged(why);
-                return false;
+            std::shared_ptr<const FacePainter>& painter = m_painters[name];
+            if (!painter) {
+                QString why;
+                std::optional<Face> face = Face::load(name, &why);
+                if (!face) {
+                    m_painters.remove(name);
+                    m_error = damaged(why);
+                    return false;
+                }
+                painter = std::make_shared<const FacePainter>(std::move(*face));
             }
             PreparedFace prepared;
-            for (const FaceBox& box : face->boxes) {
+            prepared.painter = painter;
+            for (const FaceBox& box : painter->face().boxes) {
                 ValueColumns columns;
                 for (const QString& source : box.sources) {
                     const int index = column(source);
@@ -167,7 +173,6 @@ private:
                 }
                 prepared.columns.append(columns);
             }
-            prepared.painter = std::make_shared<const FacePainter>(std::move(*face));
             m_faces.append(prepared);
             m_faceNames.append(name);
         }
@@ -273,6 +278,7 @@ private:
     ReportFolder m_folder;
     const ReportAlignment& m_alignment;
     ReportOutput& m_output;
+    PainterCache& m_painters;
     RecordSet m_rows;
     QList<PreparedFace> m_faces;
     QStringList m_faceNames;
@@ -289,7 +295,7 @@ ReportEngine::ReportEngine(DBObj& db, Prompter& prompter, const FaceRegistry& re
 ReportResult ReportEngine::render(const FaceLayout& layout, ReportFolder folder, const ReportAlignment& alignment,
                                   ReportOutput& output)
 {
-    return LayoutRun(m_db, layout, folder, alignment, output).run();
+    return LayoutRun(m_db, layout, folder, alignment, output, m_painters).run();
 }
 
 ReportResult ReportEngine::runForm(const ReportRequest& request, std::optional<AlignmentRunner> aligns,

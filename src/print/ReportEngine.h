@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 #include "FaceRegistry.h"
 #include "ReportAlignment.h"
@@ -11,7 +13,11 @@
 #include "ReportRequest.h"
 
 class DBObj;
+class FacePainter;
 class Prompter;
+
+// The faces an engine has read, by name, ready to paint: read once, drawn by every run.
+using PainterCache = QHash<QString, std::shared_ptr<const FacePainter>>;
 
 // How a run ended. Failed and cancelled runs report no pages: nothing of them may be
 // marked printed.
@@ -63,4 +69,5 @@ private:
     Prompter& m_prompter;
     const FaceRegistry& m_registry;
     std::function<void(const QString&)> m_status;
+    PainterCache m_painters;
 };

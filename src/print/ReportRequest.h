@@ -27,7 +27,7 @@ struct FormChoice {
 
 // The alignment in twips as the print screen's boxes hold it: the top value (first
 // form), the bottom value (second form) and the left value.
-struct AlignmentTexts {
+struct ReportOffsets {
     QString top;
     QString bottom;
     QString left;
@@ -39,5 +39,5 @@ struct ReportRequest {
     ReportFolder folder = ReportFolder::Forms1;
     PaperChoice paper;
     FormChoice form;
-    AlignmentTexts offsets;
+    ReportOffsets offsets;
 };

@@ -25,6 +25,7 @@
 #include "DBObj.h"
 #include "PrintScreenHost.h"
 #include "PrintedMarks.h"
+#include "Printers.h"
 #include "Prompter.h"
 #include "StatusLists.h"
 #include "TransmittalTotals.h"
@@ -253,6 +254,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_copies.payerRefresh = [this] { cboPayer_Click(); };
 
     connect(cboPayer, &QComboBox::activated, this, [this] { cboPayer_Click(); });
+    connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cboTaxForm, &QComboBox::activated, this, [this] { cboTaxForm_Click(); });
     connect(opt1096, &QCheckBox::toggled, this, [this](bool ticked) {
         if (m_applying)

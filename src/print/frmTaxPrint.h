@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "AlignmentOffsets.h"
@@ -10,11 +12,14 @@
 #include "PrintChoiceRules.h"
 #include "PrintContext.h"
 #include "PrintPayers.h"
+#include "PrintRequest.h"
 #include "PrintSetup.h"
 
 class DBObj;
 struct TransmittalTotals;
+class PrintEfileChecks;
 class PrintScreenHost;
+class Printers;
 class Prompter;
 class QButtonGroup;
 class QCheckBox;
@@ -28,6 +33,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class ReportOutput;
 
 // The print screen "Print Tax Forms": payer, form type, layout, paper and copies, the
 // recipients not yet printed and printed, the alignment and the transmittal totals.
@@ -119,7 +125,17 @@ public:
     // The print job's choices as the controls stand, with the chosen returns of `list`.
     PrintContext context(const QListWidget* list) const;
 
+    // Where the Preview and Print commands send their pages: the preview windows, or
+    // the tax-form printer. Tests hand it their own output.
+    std::function<std::unique_ptr<ReportOutput>(bool preview)> reportOutputs;
+    // The screen's e-file members, asked before Copy A of a form that can be e-filed.
+    PrintEfileChecks* efileChecks = nullptr;
+    // The choices of the Preview and Print commands as the controls stand.
+    PrintRequest request() const;
+
     // The handlers.
+    void cmdPreview_Click();
+    void cmdPrint_Click();
     void cboPayer_Click();
     void cboTaxForm_Click();
     void cmdDown_Click();
@@ -219,4 +235,7 @@ private:
     bool m_printFramesEnabled = true;   // selections from code: one list click at the end
     bool m_efiled = false;
     bool m_efileChosen = false;
+    void runPrintCommand(bool preview);
+    bool m_commandRunning = false;
+    std::unique_ptr<Printers> m_printers;
 };

@@ -1,0 +1,180 @@
+// Printing 10,000 chosen 1099-MISC returns, Copies A and B on pre-printed forms two to a
+// sheet, through the Print command into a PDF (staging, print queries, report runs and
+// the printed marks included: 10,000 pages), beside a bare QPdfWriter loop that draws
+// the same 10,000 pages of values at the same places: the command's median should stay
+// within 3 times the bare loop's, in the same run.
+#include <benchmark/benchmark.h>
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QTemporaryDir>
+
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "Face.h"
+#include "FacePainter.h"
+#include "PdfReportOutput.h"
+#include "PrintJobs.h"
+#include "PrintRequest.h"
+#include "Prompter.h"
+#include "RecordSet.h"
+#include "ReportEngine.h"
+#include "SchemaRegistry.h"
+#include "Transaction.h"
+
+namespace {
+
+// PRINT_JOBS_BENCH_RETURNS may set a smaller count while profiling.
+const int kReturns = qEnvironmentVariableIsSet("PRINT_JOBS_BENCH_RETURNS")
+    ? qEnvironmentVariableIntValue("PRINT_JOBS_BENCH_RETURNS")
+    : 10000;
+const QByteArray kKey = QByteArrayLiteral("print jobs bench: not the program's key");
+
+class QuietPrompter : public Prompter {
+public:
+    MsgResult show(const Message&) override { return MsgResult::OK; }
+    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
+};
+
+struct ReturnsFile {
+    QTemporaryDir folder;
+    QuietPrompter prompter;
+    DBObj db{prompter};
+    bool ready = false;
+
+    ReturnsFile()
+    {
+        const QString path = folder.filePath(QStringLiteral("w2015.mdb"));
+        if (!DataFile::Create(path, kKey, SchemaRegistry::instance(), nullptr))
+            return;
+        db.SetKey(kKey);
+        db.DatabaseName(path);
+        if (!db.OpenDB())
+            return;
+        Transaction tx(db);
+        const QString insert = QStringLiteral(
+            "INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, FINISHED, FEDERALID, P_NAME, P_ADDRLN1, P_CSZ, "
+            "P_PHONE, R_SSN, R_FNAME, R_LNAME, R_ADDR, R_CSZ, ACCT_NO, RENTS, NONEE_COM, FEDTX_WH, STATETX1, "
+            "P_STATE1, P_STATEID1, STATEINC1) VALUES (7, ?, '1', -1, '12-3456789', 'Acme Supply Co', "
+            "'100 Main Street', 'Springfield, IL 62701', '(217) 555-0100', ?, 'Ann', ?, '5 Elm Street', "
+            "'Peoria, IL 61602', ?, ?, '12.5', '100', '5', 'IL', '123456', ?)");
+        for (int i = 1; i <= kReturns; ++i) {
+            db.Execute(insert,
+                       {i, QStringLiteral("%1-%2-1234").arg(100 + i % 800).arg(10 + i % 89), QStringLiteral("Lee%1").arg(i),
+                        QStringLiteral("AC%1").arg(i), QString(QString::number(i) + QStringLiteral(".25")),
+                        QString::number(i * 2)},
+                       QStringLiteral("bench"));
+        }
+        tx.commit();
+        ready = true;
+    }
+};
+
+ReturnsFile& returnsFile()
+{
+    static ReturnsFile file;
+    return file;
+}
+
+void BM_PrintCommandCopiesAAndB(benchmark::State& state)
+{
+    ReturnsFile& file = returnsFile();
+    if (!file.ready) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    PrintRequest request;
+    request.context.formKey = QStringLiteral("1099MISC");
+    request.context.payerKey = 7;
+    request.context.copyA = request.context.copyB = true;
+    for (int i = 1; i <= kReturns; ++i)
+        request.context.returns.append({i, QStringLiteral("1")});
+    request.paper = Paper::Preprinted;
+    request.layout = SheetLayout::TwoUp;
+    request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+    ReportEngine engine(file.db, file.prompter);
+    PrintJobs jobs(file.db, file.prompter, engine);
+    const QString path = file.folder.filePath(QStringLiteral("command.pdf"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        file.db.Execute(QStringLiteral("UPDATE [1099MISC] SET Printed = 0"), QStringLiteral("bench"));
+        state.ResumeTiming();
+        PdfReportOutput output(path);
+        const PrintJobsResult result = jobs.Print(request, output);
+        if (result.outcome != PrintOutcome::Done || result.pages != kReturns || result.marked.size() != kReturns)
+            state.SkipWithError("the command did not print and mark every return");
+    }
+}
+
+// The same 10,000 pages drawn straight onto a QPdfWriter: the values of two forms a
+// sheet at their boxes, read beforehand.
+void BM_BarePdfLoop(benchmark::State& state)
+{
+    ReturnsFile& file = returnsFile();
+    const std::optional<Face> face = Face::load(QStringLiteral("1099MISC_B"));
+    if (!file.ready || !face) {
+        state.SkipWithError("no data file or face");
+        return;
+    }
+    QList<QStringList> rows;
+    {
+        RecordSet set;
+        file.db.OpenSnap(set, QStringLiteral("SELECT * FROM [1099MISC] ORDER BY PERSID"));
+        for (; !set.IsEOF(); set.MoveNext()) {
+            QStringList values;
+            for (const FaceBox& box : face->boxes) {
+                QStringList parts;
+                for (const QString& source : box.sources) {
+                    const QString column = source == QLatin1String("@recipientTin") ? QStringLiteral("R_SSN")
+                                           : source == QLatin1String("@payerTin")   ? QStringLiteral("FEDERALID")
+                                                                                     : source;
+                    parts.append(set.Value(column).toString());
+                }
+                values.append(parts.join(QLatin1Char(' ')).trimmed());
+            }
+            rows.append(values);
+        }
+        file.db.CloseSnap(set);
+    }
+    const QFont data = FacePainter::dataFont();
+    const qreal ascent = QFontMetricsF(data).ascent();
+    const qreal band = face->gh1 + face->size.height() + face->gf1;
+    const QString path = file.folder.filePath(QStringLiteral("bare.pdf"));
+    for (auto _ : state) {
+        QPdfWriter writer(path);
+        writer.setResolution(1440);
+        writer.setPageLayout(face->pageLayout());
+        QPainter painter(&writer);
+        painter.setFont(data);
+        for (int copy = 0; copy < 2; ++copy) {
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                if (r + copy > 0 && r % 2 == 0)
+                    writer.newPage();
+                const QPointF at = face->margins + QPointF(0, (r % 2) * band + face->gh1);
+                for (qsizetype b = 0; b < face->boxes.size(); ++b) {
+                    if (!rows[r][b].isEmpty())
+                        painter.drawText(face->boxes[b].rect.topLeft() + at + QPointF(40, ascent), rows[r][b]);
+                }
+            }
+        }
+        painter.end();
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_BarePdfLoop)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+BENCHMARK(BM_PrintCommandCopiesAAndB)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,185 @@
+#include "Print1096Selected.h"
+
+#include <QStringList>
+#include <QVariantList>
+
+#include "DBObj.h"
+#include "PrintCopy.h"
+#include "PrintForms.h"
+#include "RecordSet.h"
+#include "SqlScan.h"
+#include "Transaction.h"
+#include "mod1096.h"
+
+namespace {
+
+const PrintForm* printFormOf(const QString& formKey)
+{
+    return Find1096Rule(formKey) ? PrintForms::byKey(formKey) : nullptr;
+}
+
+bool collect(DBObj& db, const PrintContext& context, const QString& condition, const QVariantList& params)
+{
+    const PrintForm* form = printFormOf(context.formKey);
+    if (!form)
+        return false;
+    PrintCopy copy(db, form->formTable, form->printTable);
+    return copy.copy(condition, params, QStringLiteral("Create ") + form->printTable) == 0;
+}
+
+bool collectChosen(DBObj& db, const PrintContext& context, const QString& extra, const QVariantList& extraParams)
+{
+    Transaction tx(db);
+    for (const PrintReturnKey& key : context.returns) {
+        QVariantList params{context.payerKey, key.persId, key.idClient};
+        params += extraParams;
+        if (!collect(db, context, QStringLiteral("COMPFEDID = ? AND PERSID = ? AND ID_CLIENT = ?") + extra, params))
+            return false;
+    }
+    tx.commit();
+    return true;
+}
+
+qint64 sumOf(const RecordSet& rows, const QStringList& columns)
+{
+    qint64 cents = 0;
+    for (const QString& column : columns) {
+        const int index = rows.FieldIndex(column);
+        if (index >= 0)
+            cents += ValCents(rows.Value(index).toString()).value_or(0);
+    }
+    return cents;
+}
+
+bool stage(DBObj& db, const PrintContext& context, bool corrected)
+{
+    const Rule1096* rule = Find1096Rule(context.formKey);
+    const PrintForm* form = printFormOf(context.formKey);
+    if (!rule || !form)
+        return false;
+    Transaction tx(db);
+    if (db.Execute(QStringLiteral("DELETE FROM TempPrint1096"), QStringLiteral("Clear off Print1096")) != 0)
+        return false;
+    // The collected rows of the payer: their count and sums, and the name lines of the first.
+    QString sql = QStringLiteral("SELECT * FROM ") + QuoteIdentifier(form->printTable)
+        + QStringLiteral(" WHERE COMPFEDID = ?");
+    if (!corrected)
+        sql += QStringLiteral(" AND ifnull(VOID, '') = ''");
+    RecordSet rows = RecordSet::OpenSnapshot(db.GetDBHandle(), sql + QStringLiteral(" ORDER BY rowid"), {context.payerKey});
+    qint64 count = 0, fedTax = 0, total = 0;
+    QString name, name2, csz;
+    const QString prefix = rule->nameColumn.left(rule->nameColumn.indexOf(QLatin1Char('_')) + 1);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        if (count == 0) {
+            name = rows.Value(rows.FieldIndex(rule->nameColumn)).toString();
+            name2 = rows.Value(rows.FieldIndex(prefix + QStringLiteral("NAME2"))).toString();
+            csz = rows.Value(rows.FieldIndex(rule->cityColumn)).toString();
+        }
+        ++count;
+        fedTax += sumOf(rows, rule->fedTaxColumns);
+        total += sumOf(rows, rule->totalColumns);
+    }
+    if (count > 0) {
+        const QString mark = QuoteIdentifier(context.formKey);
+        if (db.Execute(QStringLiteral("INSERT INTO TempPrint1096 (COMPFEDID, FEDERALID, P_NAME, P_NAME2, P_ADDRLN1, "
+                                      "P_ADDRLN2, P_CSZ, P_CONTACT, P_EMAIL, P_PHONE, P_SSN, totCount, FEDTAX, TotalAmt, "
+                                      "CHKFINAL, ")
+                           + mark
+                           + QStringLiteral(") SELECT COMPANYID, COMP_ID, ?, ?, ADDRESS1, ADDRESS2, ?, CONTACTNAME, EMAIL, "
+                                            "TELEPHONE, E_SSN, ?, ?, ?, '', 'X' FROM COMPANY WHERE COMPANYID = ?"),
+                       {name, name2, csz, count, Read1096Amount(fedTax, true), Read1096Amount(total, false),
+                        context.payerKey},
+                       QStringLiteral("Create TempPrint1096"))
+            != 0)
+            return false;
+        const QString fromStored = QStringLiteral(" FROM \"1096\" S WHERE S.COMPFEDID = TempPrint1096.COMPFEDID AND S.")
+            + mark + QStringLiteral(" = 'X' ORDER BY S.rowid LIMIT 1), ");
+        QString copied = QStringLiteral("UPDATE TempPrint1096 SET P_FAX = ifnull((SELECT S.P_FAX") + fromStored
+            + QStringLiteral("P_FAX), P_EMAIL = ifnull((SELECT S.P_EMAIL") + fromStored + QStringLiteral("P_EMAIL)");
+        if (corrected)
+            copied += QStringLiteral(", CHKFINAL = ifnull((SELECT S.CHKFINAL") + fromStored + QStringLiteral("CHKFINAL)");
+        if (db.Execute(copied, QStringLiteral("UPDATE Email T_1096")) != 0
+            || db.Execute(QStringLiteral("UPDATE TempPrint1096 SET P_AREAPHONE = substr(P_PHONE, 2, 3), "
+                                         "P_PHONENUMBER = substr(P_PHONE, -8), P_AREAFAX = substr(P_FAX, 2, 3), "
+                                         "P_FAXNUMBER = substr(P_FAX, -8)"),
+                          QStringLiteral("UPDATE Info 1096"))
+                != 0)
+            return false;
+    }
+    tx.commit();
+    return true;
+}
+
+} // namespace
+
+bool ClearPrintTablesFor1096(DBObj& db)
+{
+    Transaction tx(db);
+    for (const QString& key : Marks1096()) {
+        const PrintForm* form = printFormOf(key);
+        if (form && db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form->printTable),
+                               QStringLiteral("Clear off ") + form->printTable)
+                != 0)
+            return false;
+    }
+    tx.commit();
+    return true;
+}
+
+bool CollectSelectedForms(DBObj& db, const PrintContext& context)
+{
+    if (context.filingMethod == QLatin1String("A"))
+        return collectChosen(db, context, QString(), {});
+    const QString efile = context.filingMethod == QLatin1String("E") ? QStringLiteral("Y") : QStringLiteral("N");
+    return collectChosen(db, context, QStringLiteral(" AND EFILE = ?"), {efile});
+}
+
+bool CollectSelectedCorrected(DBObj& db, const PrintContext& context)
+{
+    return collectChosen(db, context, QStringLiteral(" AND CORRECTED = 'X'"), {});
+}
+
+bool CollectPayerCorrected(DBObj& db, const PrintContext& context)
+{
+    return collect(db, context, QStringLiteral("COMPFEDID = ? AND CORRECTED = 'X'"), {context.payerKey});
+}
+
+bool StageTempPrint1096Selected(DBObj& db, const PrintContext& context)
+{
+    return stage(db, context, false);
+}
+
+bool StageTempPrint1096Corrected(DBObj& db, const PrintContext& context)
+{
+    return stage(db, context, true);
+}
+
+QString Read1096Amount(qint64 cents, bool grouped)
+{
+    const bool negative = cents < 0;
+    const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
+    QString whole = magnitude / 100 == 0 ? QString() : QString::number(magnitude / 100);
+    if (grouped) {
+        for (qsizetype at = whole.size() - 3; at > 0; at -= 3)
+            whole.insert(at, QLatin1Char(','));
+    }
+    const QString fraction = QStringLiteral("%1").arg(magnitude % 100, 2, 10, QLatin1Char('0'));
+    return (negative ? QStringLiteral("-") : QString()) + whole + QLatin1Char('.') + fraction;
+}
+
+bool Read1096Totals(DBObj& db)
+{
+    RecordSet rows = RecordSet::OpenSnapshot(db.GetDBHandle(), QStringLiteral("SELECT rowid, TotalAmt, FEDTAX FROM TempPrint1096"), {});
+    Transaction tx(db);
+    for (; !rows.IsEOF(); rows.MoveNext()) {
+        const qint64 total = ValCents(rows.Value(1).toString()).value_or(0);
+        const qint64 tax = ValCents(rows.Value(2).toString()).value_or(0);
+        if (db.Execute(QStringLiteral("UPDATE TempPrint1096 SET TotalAmt = ?, FEDTAX = ? WHERE rowid = ?"),
+                       {Read1096Amount(total, false), Read1096Amount(tax, true), rows.Value(0)},
+                       QStringLiteral("Read1096Totals"))
+            != 0)
+            return false;
+    }
+    tx.commit();
+    return true;
+}

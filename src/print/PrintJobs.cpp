@@ -1,0 +1,341 @@
+#include "PrintJobs.h"
+
+#include "DBObj.h"
+#include "PrintForms.h"
+#include "PrintJobTable.h"
+#include "PrintKeys.h"
+#include "PrintQueries.h"
+#include "PrintRequest.h"
+#include "PrintStaging.h"
+#include "PrintedFlags.h"
+#include "Prompter.h"
+#include "RecordSet.h"
+#include "PrintFillerRows.h"
+#include "PrintReportRunner.h"
+#include "ReportOutput.h"
+#include "SqlScan.h"
+#include "Transaction.h"
+#include "TransmittalPrintRows.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Print Tax Form");
+const QString kPrintingTitle = QStringLiteral("Tax Form Printing");
+
+bool isTransmittal(const QString& key)
+{
+    return key == QLatin1String("W3") || key == QLatin1String("W3C") || key == QLatin1String("1094B")
+        || key == QLatin1String("1094C");
+}
+
+bool is1095(const QString& key)
+{
+    return key == QLatin1String("1095B") || key == QLatin1String("1095C");
+}
+
+void inform(Prompter& prompter, const QString& text, const QString& title)
+{
+    prompter.msgBox(text, int(MsgIcon::Information), title);
+}
+
+qint64 rowCount(DBObj& db, const QString& table)
+{
+    RecordSet rows = RecordSet::OpenSnapshot(db.GetDBHandle(),
+                                             QStringLiteral("SELECT COUNT(*) FROM ") + QuoteIdentifier(table), {});
+    return rows.IsEOF() ? 0 : rows.Value(0).toLongLong();
+}
+
+void addMarked(QList<PrintReturnKey>& marked, const QList<PrintReturnKey>& keys)
+{
+    for (const PrintReturnKey& key : keys) {
+        if (IsPseudoKey(key))
+            continue;
+        const bool known = std::any_of(marked.cbegin(), marked.cend(), [&](const PrintReturnKey& k) {
+            return k.persId == key.persId && k.idClient == key.idClient;
+        });
+        if (!known)
+            marked.append(key);
+    }
+}
+
+// The rows of one command's jobs live in a copy of the print table in the connection's
+// temporary store, under the same name, with the saved query over it: the staging,
+// the report runs and the clean-up reach it by the print table's name, and a job costs
+// no write to the data file. Made at the first job, dropped at the end of the command.
+class JobScratch {
+public:
+    JobScratch(DBObj& db, const PrintForm& form) : m_db(db), m_form(form) {}
+    ~JobScratch() { drop(); }
+    JobScratch(const JobScratch&) = delete;
+    JobScratch& operator=(const JobScratch&) = delete;
+
+    bool make()
+    {
+        if (m_made)
+            return true;
+        RecordSet definition = RecordSet::OpenSnapshot(
+            m_db.GetDBHandle(), QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = 'table' AND name = ?"),
+            {m_form.printTable});
+        if (definition.IsEOF())
+            return false;
+        QString sql = definition.Value(0).toString().trimmed();
+        if (!sql.startsWith(QLatin1String("CREATE TABLE"), Qt::CaseInsensitive))
+            return false;
+        sql = QStringLiteral("CREATE TEMP TABLE") + sql.mid(12);
+        m_made = m_db.Execute(sql, QStringLiteral("Create ") + m_form.printTable) == 0;
+        if (m_made)
+            m_made = m_db.Execute(QStringLiteral("CREATE TEMP VIEW ") + QuoteIdentifier(query()) + QStringLiteral(" AS SELECT * FROM temp.")
+                                      + QuoteIdentifier(m_form.printTable),
+                                  QStringLiteral("Create Query"))
+                == 0;
+        return m_made;
+    }
+
+private:
+    QString query() const { return QStringLiteral("Temp") + m_form.printTable; }
+    void drop()
+    {
+        m_db.Execute(QStringLiteral("DROP VIEW IF EXISTS temp.") + QuoteIdentifier(query()), QStringLiteral("Delete Query"));
+        m_db.Execute(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_form.printTable),
+                     QStringLiteral("Clear off"));
+        m_made = false;
+    }
+
+    DBObj& m_db;
+    const PrintForm& m_form;
+    bool m_made = false;
+};
+
+} // namespace
+
+PrintJobs::PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile)
+    : m_db(db), m_prompter(prompter), m_engine(engine), m_efile(efile)
+{
+}
+
+PrintJobsResult PrintJobs::Preview(const PrintRequest& request, ReportOutput& output)
+{
+    return run(request, output, false);
+}
+
+PrintJobsResult PrintJobs::Print(const PrintRequest& request, ReportOutput& output)
+{
+    return run(request, output, true);
+}
+
+bool PrintJobs::CheckChoices(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint)
+{
+    const QString& key = request.context.formKey;
+    const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("view");
+    if (request.context.payerKey != 0) {
+        if (key == QLatin1String("W2C") && request.yearW2C.trimmed().isEmpty()) {
+            inform(m_prompter, QStringLiteral("Please select the year to report W-2C tax."), kTitle);
+            return false;
+        }
+        if (key == QLatin1String("W3C") && request.context.w3cYear.trimmed().isEmpty()) {
+            inform(m_prompter,
+                   forPrint ? QStringLiteral("Please select the year to report W3C tax.")
+                            : QStringLiteral("Please select the year to report W-3C tax."),
+                   kTitle);
+            return false;
+        }
+    }
+    if (keys.isEmpty() && !isTransmittal(key) && !request.box1096) {
+        inform(m_prompter,
+               forPrint ? QStringLiteral("Please select recipient(s)/payee(s) to print.")
+                        : QStringLiteral("Please select payee(s)/recipient(s) to preview."),
+               kTitle);
+        return false;
+    }
+    if (request.paper == Paper::None) {
+        inform(m_prompter, QStringLiteral("Please select Printing option (Pre-printed or Laser Generated) to ") + verb
+                               + QLatin1Char('.'),
+               kPrintingTitle);
+        return false;
+    }
+    if (!request.anyCopy()) {
+        inform(m_prompter, QStringLiteral("Please select Copy option to ") + verb + QLatin1Char('.'), kPrintingTitle);
+        return false;
+    }
+    if (is1095(key) && (request.context.copyB || request.context.copyC)
+        && request.orientation == PageOrientation::None) {
+        inform(m_prompter, QStringLiteral("Please select Portrait or Landscape orientation to ") + verb + QLatin1Char('.'),
+               kPrintingTitle);
+        return false;
+    }
+    return true;
+}
+
+// Copy A of a form that can be e-filed: the warning when a chosen return is marked for
+// e-filing, else the why-e-file notice, whose e-file button ends the command.
+bool PrintJobs::efileRoute(const PrintJobForm& form, const PrintRequest& request)
+{
+    if (!m_efile || !form.efileCheck || !request.context.copyA)
+        return false;
+    if (!request.context.returns.isEmpty() && m_efile->anyEfiled(request.context)) {
+        m_efile->warnEfiledCopyA();
+        return false;
+    }
+    if (m_efile->showEfileNotice()) {
+        m_efile->openEfileFromPrint();
+        return true;
+    }
+    return false;
+}
+
+PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output, bool forPrint)
+{
+    const QString& formKey = request.context.formKey;
+    const QList<PrintReturnKey> keys = CollectPrintKeys(request.context.returns, formKey, request.layout,
+                                                       request.context.voidForms == CheckValue::Ticked,
+                                                       request.box1096, forPrint);
+    if (!CheckChoices(request, keys, forPrint))
+        return {PrintOutcome::Refused, 0, {}};
+    // The 1096 box stands for the transmittal of the 1099, 1098, 3921, 3922, 5498 and
+    // W-2G forms; the W-2 family and the 1094 and 1095 forms do not read it.
+    const PrintJobForm* chosen = PrintJobFormFor(formKey);
+    const bool transmittal1096 = request.box1096 && chosen && chosen->driver != PrintDriver::Health
+        && !formKey.startsWith(QLatin1String("W2")) && !formKey.startsWith(QLatin1String("W3"));
+    const PrintJobForm* form = transmittal1096 ? PrintJobFormFor(QStringLiteral("1096")) : chosen;
+    if (!form || form->driver == PrintDriver::Health) {
+        inform(m_prompter, QStringLiteral("Printing of this form type is not available in this version."), kTitle);
+        return {PrintOutcome::NotBuilt, 0, {}};
+    }
+    if (form->driver == PrintDriver::Transmittal)
+        return runTransmittal(request, output, forPrint, transmittal1096);
+    if (efileRoute(*form, request))
+        return {PrintOutcome::EfileRoute, 0, {}};
+    const QList<PrintJob> jobs = forPrint ? PlanPrintJobs(*form, request, keys) : PlanPreviewJobs(*form, request, keys);
+    PrintJobsResult result;
+    if (!runJobs(request, jobs, output, forPrint, result)) {
+        output.abort();
+        return {PrintOutcome::Stopped, result.pages, {}};
+    }
+    return finish(output, request, forPrint, result);
+}
+
+PrintJobsResult PrintJobs::finish(ReportOutput& output, const PrintRequest& request, bool forPrint,
+                                  PrintJobsResult result)
+{
+    if (!output.finish())
+        return {PrintOutcome::Stopped, result.pages, {}};
+    if (!forPrint || result.marked.isEmpty()) {
+        result.marked.clear();
+        return result;
+    }
+    PrintContext marks = request.context;
+    marks.returns = result.marked;
+    if (!SetPrinted(m_db, marks)) {
+        result.marked.clear();
+        result.outcome = PrintOutcome::MarkFailed;
+    }
+    return result;
+}
+
+bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
+                        PrintJobsResult& result)
+{
+    const QString& formKey = request.context.formKey;
+    const PrintForm* form = PrintForms::byKey(formKey);
+    if (!form)
+        return true;
+    cleanUp(formKey);
+    bool stopped = false;
+    {
+        JobScratch scratch(m_db, *form);
+        for (const PrintJob& job : jobs) {
+            if (job.runs.isEmpty())
+                continue;
+            if (!scratch.make() || !stageJob(request, job))
+                continue;
+            bool produced = false;
+            for (const ReportRun& reportRun : job.runs) {
+                int pages = 0;
+                if (!runReport(request, reportRun, output, forPrint, pages)) {
+                    stopped = true;
+                    break;
+                }
+                result.pages += pages;
+                produced = produced || pages > 0;
+            }
+            if (stopped)
+                break;
+            if (produced)
+                addMarked(result.marked, job.keys);
+        }
+    }
+    cleanUp(formKey);
+    return !stopped;
+}
+
+bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
+                          int& pages)
+{
+    PrintRunChoice choice;
+    choice.fileName = run.fileName;
+    choice.preprintedRunner = run.runner == ReportRunner::Preprinted;
+    choice.preview = !forPrint;
+    choice.maskedFolder = request.maskedFolder;
+    choice.preprinted = request.paper == Paper::Preprinted;
+    choice.laser = request.paper == Paper::Blank;
+    choice.outsource = request.outsource;
+    choice.formKey = request.context.formKey;
+    choice.twoUp = request.layout == SheetLayout::TwoUp;
+    choice.irsApproval = request.irsApproval;
+    choice.top = request.offsetTop;
+    choice.bottom = request.offsetBottom;
+    choice.left = request.offsetLeft;
+    const PrintRunResult result = RunPrintReport(m_engine, choice, output);
+    pages = result.pages;
+    return !result.stopsDocument;
+}
+
+// The job's keys into the print table in their order, in one unit of work: the blank
+// first slot, runs of chosen returns, and the pseudo keys, which total over every
+// chosen return; then the rows made printable as the rebuild of the print query makes
+// them. False when a statement failed or the job staged no row.
+bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job)
+{
+    const PrintForm* form = PrintForms::byKey(request.context.formKey);
+    if (!form)
+        return false;
+    PrintStaging staging(m_db);
+    Transaction tx(m_db);
+    if (!staging.emptyPrintTable(*form))
+        return false;
+    if (job.secondFormSlot && !InsertVoidPrint(m_db, *form, request.context.secondForm))
+        return false;
+    QList<PrintReturnKey> pending;
+    auto flush = [&]() {
+        if (pending.isEmpty())
+            return true;
+        PrintContext part = request.context;
+        part.returns = pending;
+        pending.clear();
+        return staging.appendReturns(part);
+    };
+    for (const PrintReturnKey& key : job.keys) {
+        if (!IsPseudoKey(key)) {
+            pending.append(key);
+            continue;
+        }
+        if (!flush() || !staging.stagePseudoLine(request.context, key.idClient))
+            return false;
+    }
+    if (!flush() || rowCount(m_db, form->printTable) == 0)
+        return false;
+    if (!MakePrintTablePrintable(m_db, form->key))
+        return false;
+    tx.commit();
+    return true;
+}
+
+void PrintJobs::cleanUp(const QString& formKey)
+{
+    const PrintForm* form = PrintForms::byKey(formKey);
+    if (!form)
+        return;
+    m_db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + form->printTable),
+                 QStringLiteral("Delete Query"));
+    PrintStaging(m_db).emptyPrintTable(*form);
+}

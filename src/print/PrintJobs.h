@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QList>
+
+#include "PrintContext.h"
+#include "PrintJobPlan.h"
+
+class DBObj;
+class Prompter;
+class ReportEngine;
+class ReportOutput;
+struct PrintJobForm;
+struct PrintRequest;
+
+// The print screen's e-file members the commands call before Copy A of a form type
+// that can be e-filed.
+class PrintEfileChecks {
+public:
+    virtual ~PrintEfileChecks() = default;
+    // Whether a chosen return is marked for e-filing.
+    virtual bool anyEfiled(const PrintContext& context) = 0;
+    // The warning about chosen returns already marked for e-filing.
+    virtual void warnEfiledCopyA() = 0;
+    // The why-e-file notice; true when the user pressed its e-file button.
+    virtual bool showEfileNotice() = 0;
+    // Opens the e-file screens in place of printing.
+    virtual void openEfileFromPrint() = 0;
+};
+
+// How a command ended.
+enum class PrintOutcome {
+    Refused,       // a check failed: its message was shown, nothing staged or marked
+    Done,          // the pages went out (a preview: were shown)
+    EfileRoute,    // the user chose to e-file: nothing printed
+    Answered,      // the user answered a question with Cancel
+    Stopped,       // cancelled or refused by the printer: nothing marked
+    NotBuilt,      // a form type this command does not print
+    MarkFailed,    // the pages went out but the marks could not be written
+};
+
+struct PrintJobsResult {
+    PrintOutcome outcome = PrintOutcome::Done;
+    int pages = 0;
+    QList<PrintReturnKey> marked;   // the returns marked printed
+};
+
+// The Preview and Print commands of the print screen: the checks of the choices, the
+// keys with their pseudo keys, the jobs of the form type through the report engine,
+// and, for a print whose document ended well, the printed marks of exactly the chosen
+// returns whose pages came out, in one unit of work. The stored returns are never
+// changed otherwise; every conversion happens on the staged copies.
+class PrintJobs {
+public:
+    PrintJobs(DBObj& db, Prompter& prompter, ReportEngine& engine, PrintEfileChecks* efile = nullptr);
+
+    PrintJobsResult Preview(const PrintRequest& request, ReportOutput& output);
+    PrintJobsResult Print(const PrintRequest& request, ReportOutput& output);
+
+    // The checks of the choices in their order; the first that fails shows its message
+    // and answers false.
+    bool CheckChoices(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);
+
+private:
+    PrintJobsResult run(const PrintRequest& request, ReportOutput& output, bool forPrint);
+    bool efileRoute(const PrintJobForm& form, const PrintRequest& request);
+    // Runs the jobs; false when the document was stopped.
+    bool runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
+                 PrintJobsResult& result);
+    bool runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
+                   int& pages);
+    bool stageJob(const PrintRequest& request, const PrintJob& job);
+    void cleanUp(const QString& formKey);
+    PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096);
+    PrintJobsResult finish(ReportOutput& output, const PrintRequest& request, bool forPrint, PrintJobsResult result);
+
+    DBObj& m_db;
+    Prompter& m_prompter;
+    ReportEngine& m_engine;
+    PrintEfileChecks* m_efile;
+};

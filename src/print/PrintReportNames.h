@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+#include "PrintSetup.h"
+
+// The copies a print job can run, in the order the print screen lists them; B2 is
+// "B && 2  (w. Instructions)", Copy B and Copy 2 with the instructions on one sheet.
+enum class FormCopy { A, B, C, D, One, Two, B2 };
+
+// Which runner draws a layout: the pre-printed one, aligned by the user's offsets, or
+// the blank-paper one, never aligned.
+enum class ReportRunner { Preprinted, Blank };
+
+// One report a job runs: the layout's file name and its runner.
+struct ReportRun {
+    QString fileName;
+    ReportRunner runner = ReportRunner::Preprinted;
+};
+
+// One row of the table of report names: the layouts one copy of a form type prints on
+// pre-printed forms and on blank paper. A row of layout SheetLayout::None serves every
+// layout; a row for one layout comes before it. An empty name: the copy prints nothing
+// on that paper.
+struct ReportNameRow {
+    QString formKey;
+    FormCopy copy = FormCopy::A;
+    SheetLayout layout = SheetLayout::None;
+    QString preprinted;
+    QString blank;
+};
+
+// The table of every report name the preview and print commands run, over every form
+// type, copy, paper and layout. A form's faces are added to the face registry under
+// these names; the table itself never changes for that.
+const QList<ReportNameRow>& ReportNameRows();
+
+// The report for a copy of a form type on the paper and layout given: the pre-printed
+// layout on pre-printed forms, the blank-paper one on blank paper. A layout a row names
+// for both papers (Copy A, filed only on the red form) always runs through the
+// pre-printed runner. None when the form has no such copy on that paper.
+std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper,
+                                       SheetLayout layout = SheetLayout::None);

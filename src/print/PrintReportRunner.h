@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class ReportEngine;
+class ReportOutput;
+
+// One report run of a print command in plain values, so that the commands need not see
+// the engine's request types.
+struct PrintRunChoice {
+    QString fileName;
+    bool preprintedRunner = true;   // false: the blank-paper runner
+    bool preview = false;
+    bool maskedFolder = false;      // recipient TINs masked on recipient copies
+    bool preprinted = false, laser = false, outsource = false;
+    QString formKey;
+    bool twoUp = true;
+    bool irsApproval = false;
+    QString top, bottom, left;      // the alignment in twips
+};
+
+// What came of it: the pages it added, and whether nothing more of the document may go
+// out (cancelled by the user, refused by the printer, no printer).
+struct PrintRunResult {
+    int pages = 0;
+    bool stopsDocument = false;
+};
+
+PrintRunResult RunPrintReport(ReportEngine& engine, const PrintRunChoice& choice, ReportOutput& output);

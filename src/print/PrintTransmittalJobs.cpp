@@ -1,0 +1,110 @@
+#include "PrintJobs.h"
+
+#include "DBObj.h"
+#include "Print1096Selected.h"
+#include "PrintRequest.h"
+#include "PrintStaging.h"
+#include "Prompter.h"
+#include "ReportOutput.h"
+#include "TransmittalPrintRows.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Print Tax Form");
+
+// The question whether the transmittal ("1096", "W-3") covers the chosen payees only.
+MsgResult askChosenOnly(Prompter& prompter, const QString& form, qsizetype n, bool forPrint)
+{
+    const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("preview");
+    const QString what = QLatin1Char(' ') + form + QStringLiteral(" form for ");
+    Message message;
+    message.text = QStringLiteral("Would you like to ") + verb + what + QString::number(n)
+        + QStringLiteral(" payee(s) only?\r\nClick YES to ") + verb + what
+        + QStringLiteral("those payees.\r\nClick NO to ") + verb + what
+        + QStringLiteral("the payer.\r\nClick CANCEL to terminate this process.");
+    message.title = kTitle;
+    message.buttons = MsgButtons::YesNoCancel;
+    message.icon = MsgIcon::Question;
+    return prompter.show(message);
+}
+
+} // namespace
+
+PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096)
+{
+    const PrintContext& context = request.context;
+    QString layout;
+    bool staged = false;
+    if (the1096) {
+        layout = QStringLiteral("rpt1096pre.rpt");
+        const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("preview");
+        if (context.corrected) {
+            if (context.returns.isEmpty()) {
+                m_prompter.msgBox(QStringLiteral("Please select payee(s) to ") + verb
+                                      + QStringLiteral(" their 1096 correction."),
+                                  int(MsgIcon::Information), kTitle);
+                return {PrintOutcome::Refused, 0, {}};
+            }
+            staged = ClearPrintTables(m_db) && CollectSelectedCorrected(m_db, context)
+                && StageTempPrint1096Corrected(m_db, context);
+            m_prompter.msgBox(forPrint ? QStringLiteral("You are about to print 1096 tax correction.")
+                                       : QStringLiteral("You are about to preview 1096 tax form correction."),
+                              int(MsgIcon::Information), kTitle);
+        } else {
+            bool chosenOnly = false;
+            if (request.fromPrintedList && !context.returns.isEmpty()) {
+                const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("1096"), context.returns.size(), forPrint);
+                if (answer == MsgResult::Cancel)
+                    return {PrintOutcome::Answered, 0, {}};
+                chosenOnly = answer == MsgResult::Yes;
+            }
+            if (chosenOnly) {
+                staged = ClearPrintTablesFor1096(m_db) && CollectSelectedForms(m_db, context)
+                    && StageTempPrint1096Selected(m_db, context);
+            } else {
+                staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrint1096"), QStringLiteral("Clear off 1096")) == 0
+                    && StageTempPrint1096(m_db, context);
+            }
+        }
+    } else if (context.formKey == QLatin1String("W3")) {
+        layout = QStringLiteral("rptw3pre.rpt");
+        // Employees chosen among the W-2s not yet printed: no W-3.
+        if (!context.returns.isEmpty() && !request.fromPrintedList)
+            return {PrintOutcome::Done, 0, {}};
+        bool chosenOnly = false;
+        if (!context.returns.isEmpty()) {
+            const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("W-3"), context.returns.size(), forPrint);
+            if (answer == MsgResult::Cancel)
+                return {PrintOutcome::Answered, 0, {}};
+            chosenOnly = answer == MsgResult::Yes;
+        }
+        if (chosenOnly) {
+            PrintContext employees = context;
+            employees.formKey = QStringLiteral("W2");
+            staged = m_db.Execute(QStringLiteral("DELETE FROM TempW3"), QStringLiteral("Clear off W3")) == 0
+                && m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W-3 Temp file")) == 0
+                && m_db.Execute(QStringLiteral("DELETE FROM PrintW2"), QStringLiteral("Clear off")) == 0
+                && PrintStaging(m_db).stageReturns(employees) && BuildTempW3FromPrintW2(m_db, context);
+        } else {
+            staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0
+                && StageTempPrintW3(m_db, context);
+        }
+    } else if (context.formKey == QLatin1String("W3C")) {
+        layout = QStringLiteral("rptw3corr_pre.rpt");
+        staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3C"), QStringLiteral("Clear off W3C")) == 0
+            && StageTempPrintW3C(m_db, m_prompter, context);
+    }
+    if (!staged) {
+        m_prompter.msgBox(QStringLiteral("The transmittal could not be prepared for printing."), int(MsgIcon::Critical),
+                          kTitle);
+        return {PrintOutcome::Stopped, 0, {}};
+    }
+    PrintJobsResult result;
+    int pages = 0;
+    if (!runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages)) {
+        output.abort();
+        return {PrintOutcome::Stopped, 0, {}};
+    }
+    result.pages = pages;
+    return finish(output, request, forPrint, result);
+}

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "FakePrompter.h"
+#include "PayerDataFile.h"
+#include "Print1096Selected.h"
+#include "PrintJobs.h"
+#include "PrintRequest.h"
+#include "ReportEngine.h"
+
+namespace {
+
+class Print1096SelectedTest : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        addPayer(7, QStringLiteral("Acme Supply"), QStringLiteral("12-3456789"));
+    }
+
+    void addMisc(qint64 persId, const QVariant& voidMark, const QString& efile, const QString& corrected,
+                 const QString& rents, const QString& tax)
+    {
+        insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 7},
+                                               {"PERSID", persId},
+                                               {"ID_CLIENT", "1"},
+                                               {"P_NAME", "Acme Supply"},
+                                               {"P_CSZ", "Springfield, IL 62701"},
+                                               {"VOID", voidMark},
+                                               {"EFILE", efile},
+                                               {"CORRECTED", corrected},
+                                               {"RENTS", rents},
+                                               {"FEDTX_WH", tax},
+                                               {"FINISHED", -1}});
+    }
+
+    static PrintContext chosen(const QList<qint64>& persIds, const QString& filing = QStringLiteral("P"))
+    {
+        PrintContext context;
+        context.formKey = QStringLiteral("1099MISC");
+        context.payerKey = 7;
+        context.filingMethod = filing;
+        for (qint64 persId : persIds)
+            context.returns.append({persId, QStringLiteral("1")});
+        return context;
+    }
+
+    // count | TotalAmt | FEDTAX | P_NAME | 1099MISC mark of every TempPrint1096 row.
+    QStringList staged()
+    {
+        QStringList lines;
+        for (const QVariantList& row :
+             rows(QStringLiteral("SELECT totCount, TotalAmt, FEDTAX, P_NAME, [1099MISC], CHKFINAL FROM TempPrint1096 ORDER BY rowid")))
+            lines.append(QStringLiteral("%1|%2|%3|%4|%5|%6")
+                             .arg(row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString(),
+                                  row[4].toString(), row[5].toString()));
+        return lines;
+    }
+};
+
+} // namespace
+
+TEST(Read1096AmountTest, TotalsPlainAndTaxGroupedWithoutALeadingZero)
+{
+    EXPECT_EQ(Read1096Amount(123450, false), QStringLiteral("1234.50"));
+    EXPECT_EQ(Read1096Amount(123450, true), QStringLiteral("1,234.50"));
+    EXPECT_EQ(Read1096Amount(123456750, true), QStringLiteral("1,234,567.50"));
+    EXPECT_EQ(Read1096Amount(0, true), QStringLiteral(".00"));
+    EXPECT_EQ(Read1096Amount(50, false), QStringLiteral(".50"));
+    EXPECT_EQ(Read1096Amount(-123450, true), QStringLiteral("-1,234.50"));
+}
+
+TEST_F(Print1096SelectedTest, ChosenReturnsOfTheFilingMethodAreTotalledWithoutTheVoidOnes)
+{
+    addMisc(1, QVariant(), "N", "", "1000.25", "100");
+    addMisc(2, QStringLiteral(""), "N", "", "234.25", "");
+    addMisc(3, QStringLiteral("X"), "N", "", "5000", "5000");   // void: left out
+    addMisc(4, QStringLiteral(""), "Y", "", "7", "7");          // e-filed: not collected on paper
+    addMisc(5, QStringLiteral(""), "N", "", "99", "99");        // not chosen
+
+    ASSERT_TRUE(ClearPrintTablesFor1096(db));
+    ASSERT_TRUE(CollectSelectedForms(db, chosen({1, 2, 3, 4})));
+    EXPECT_EQ(count(QStringLiteral("Print99MISC")), 3);
+    ASSERT_TRUE(StageTempPrint1096Selected(db, chosen({1, 2, 3, 4})));
+    // A VOID of Null and one of '' are one group of returns that are not void.
+    EXPECT_EQ(staged(), QStringList({"2|1234.50|100.00|Acme Supply|X|"}));
+
+    // "All" collects the chosen returns whatever their e-file mark.
+    ASSERT_TRUE(ClearPrintTablesFor1096(db));
+    ASSERT_TRUE(CollectSelectedForms(db, chosen({1, 4}, QStringLiteral("A"))));
+    ASSERT_TRUE(StageTempPrint1096Selected(db, chosen({1, 4})));
+    EXPECT_EQ(staged(), QStringList({"2|1007.25|107.00|Acme Supply|X|"}));
+}
+
+TEST_F(Print1096SelectedTest, CorrectedReturnsCountTheVoidOnesAndCarryTheFinalMark)
+{
+    addMisc(1, QStringLiteral("X"), "N", "X", "10", "0");
+    addMisc(2, QStringLiteral(""), "Y", "X", "20", "0");
+    addMisc(3, QStringLiteral(""), "N", "", "40", "0");   // not corrected
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"1099MISC", "X"}, {"CHKFINAL", "X"}, {"P_EMAIL", "a@b.example"}});
+
+    ASSERT_TRUE(CollectSelectedCorrected(db, chosen({1, 2, 3})));
+    ASSERT_TRUE(StageTempPrint1096Corrected(db, chosen({1, 2, 3})));
+    EXPECT_EQ(staged(), QStringList({"2|30.00|.00|Acme Supply|X|X"}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_EMAIL FROM TempPrint1096")).toString(), QStringLiteral("a@b.example"));
+
+    ASSERT_TRUE(ClearPrintTablesFor1096(db));
+    ASSERT_TRUE(CollectPayerCorrected(db, chosen({})));
+    EXPECT_EQ(count(QStringLiteral("Print99MISC")), 2);
+}
+
+TEST_F(Print1096SelectedTest, Read1096TotalsFormatsEveryStagedRow)
+{
+    insertRow(QStringLiteral("TempPrint1096"), {{"COMPFEDID", 7}, {"TotalAmt", "1234.5"}, {"FEDTAX", "1234.5"}});
+    insertRow(QStringLiteral("TempPrint1096"), {{"COMPFEDID", 8}, {"TotalAmt", QVariant()}, {"FEDTAX", ""}});
+    ASSERT_TRUE(Read1096Totals(db));
+    EXPECT_EQ(rows(QStringLiteral("SELECT TotalAmt, FEDTAX FROM TempPrint1096 ORDER BY COMPFEDID")),
+              (QList<QVariantList>{{"1234.50", "1,234.50"}, {".00", ".00"}}));
+}
+
+// The 1096 block of the commands: chosen from the printed list, the question decides
+// between the chosen payees and the payer's stored 1096; Cancel shows nothing.
+TEST_F(Print1096SelectedTest, TheQuestionChoosesTheChosenPayeesOrThePayer)
+{
+    addMisc(1, QVariant(), "N", "", "10", "1");
+    addMisc(2, QVariant(), "N", "", "20", "2");
+    ReportEngine engine(db, prompter);
+    PrintJobs jobs(db, prompter, engine);
+    PrintRequest request;
+    request.context = chosen({2});
+    request.box1096 = true;
+    request.fromPrintedList = true;
+    request.paper = Paper::Preprinted;
+    request.context.copyA = true;
+    request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+
+    class Counting : public ReportOutput {
+    public:
+        bool isPreview() const override { return true; }
+        ReportError check() override { return {}; }
+        bool addPage(const ReportPage&) override { return ++pages > 0; }
+        void endRun() override {}
+        void abort() override {}
+        bool finish() override { return true; }
+        ReportError lastError() const override { return {}; }
+        int pages = 0;
+    } output;
+
+    prompter.answers.enqueue(MsgResult::Cancel);
+    EXPECT_EQ(jobs.Preview(request, output).outcome, PrintOutcome::Answered);
+    EXPECT_EQ(output.pages, 0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("Would you like to preview 1096 form for 1 payee(s) only?\r\nClick YES to preview 1096 form "
+                             "for those payees.\r\nClick NO to preview 1096 form for the payer.\r\nClick CANCEL to "
+                             "terminate this process."));
+    EXPECT_EQ(prompter.shown[0].buttons, MsgButtons::YesNoCancel);
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    EXPECT_EQ(jobs.Preview(request, output).outcome, PrintOutcome::Done);
+    EXPECT_EQ(output.pages, 1);
+    EXPECT_EQ(staged(), QStringList({"1|20.00|2.00|Acme Supply|X|"}));
+}

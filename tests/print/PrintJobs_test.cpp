@@ -1,0 +1,631 @@
+#include <gtest/gtest.h>
+
+#include <QVariant>
+
+#include "FaceRegistry.h"
+#include "PayerDataFile.h"
+#include "PdfReportOutput.h"
+#include "PdfWords.h"
+#include "PrintJobPlan.h"
+#include "PrintJobTable.h"
+#include "PrintJobs.h"
+#include "PrintKeys.h"
+#include "PrintRequest.h"
+#include "ReportEngine.h"
+#include "SchemaRegistry.h"
+
+namespace {
+
+// An output that counts pages and runs, and can refuse a page as a device would.
+class RecordingOutput : public ReportOutput {
+public:
+    explicit RecordingOutput(bool preview = false) : m_preview(preview) {}
+    bool isPreview() const override { return m_preview; }
+    ReportError check() override { return {}; }
+    bool addPage(const ReportPage&) override
+    {
+        if (refuseAt > 0 && pages + 1 == refuseAt) {
+            error = {ReportError::PrinterFailure, QStringLiteral("The printer refused the page.")};
+            return false;
+        }
+        ++pages;
+        return true;
+    }
+    void endRun() override { ++runs; }
+    void abort() override { aborted = true; }
+    bool finish() override
+    {
+        finished = true;
+        return true;
+    }
+    ReportError lastError() const override { return error; }
+
+    int pages = 0;
+    int runs = 0;
+    int refuseAt = 0;
+    bool aborted = false;
+    bool finished = false;
+    ReportError error;
+
+private:
+    bool m_preview;
+};
+
+// The e-file members of the screen as a script.
+class ScriptedEfile : public PrintEfileChecks {
+public:
+    bool anyEfiled(const PrintContext&) override { return efiled; }
+    void warnEfiledCopyA() override { calls.append(QStringLiteral("warning")); }
+    bool showEfileNotice() override
+    {
+        calls.append(QStringLiteral("notice"));
+        return choosesEfile;
+    }
+    void openEfileFromPrint() override { calls.append(QStringLiteral("efile")); }
+
+    bool efiled = false;
+    bool choosesEfile = false;
+    QStringList calls;
+};
+
+QList<PrintReturnKey> keysOf(int n)
+{
+    QList<PrintReturnKey> keys;
+    for (int i = 1; i <= n; ++i)
+        keys.append({i, QStringLiteral("1")});
+    return keys;
+}
+
+QStringList texts(const QList<PrintReturnKey>& keys)
+{
+    QStringList lines;
+    for (const PrintReturnKey& key : keys)
+        lines.append(QString::number(key.persId) + QLatin1Char(',') + key.idClient);
+    return lines;
+}
+
+PrintRequest requestFor(const char* form, int n, Paper paper = Paper::Preprinted)
+{
+    PrintRequest request;
+    request.context.formKey = QString::fromLatin1(form);
+    request.context.payerKey = 7;
+    request.context.payerText = QStringLiteral("Acme Supply");
+    request.context.returns = keysOf(n);
+    request.paper = paper;
+    request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+    const PrintJobForm* row = PrintJobFormFor(request.context.formKey);
+    request.layout = row && row->gate != SheetLayout::None ? row->gate : SheetLayout::TwoUp;
+    return request;
+}
+
+// How each job of a plan looks: its key count and its reports.
+QStringList shape(const QList<PrintJob>& jobs)
+{
+    QStringList lines;
+    for (const PrintJob& job : jobs) {
+        QStringList runs;
+        for (const ReportRun& run : job.runs)
+            runs.append(run.fileName + (run.runner == ReportRunner::Blank ? QStringLiteral("(blank)") : QString()));
+        lines.append(QString::number(job.keys.size()) + (job.secondFormSlot ? QStringLiteral("+slot") : QString())
+                     + QLatin1Char(':') + runs.join(QLatin1Char(' ')));
+    }
+    return lines;
+}
+
+} // namespace
+
+TEST(PrintKeysTest, PseudoKeysFillTheLastSheet)
+{
+    struct Case {
+        const char* form;
+        SheetLayout layout;
+        int n;
+        bool voidForms, box1096, forPrint;
+        QStringList added;
+    };
+    const QList<Case> cases{
+        {"1099A", SheetLayout::ThreeUp, 0, false, false, true, {}},
+        {"1099A", SheetLayout::ThreeUp, 1, false, false, true, {"99999,98", "99999,99"}},
+        {"1099A", SheetLayout::ThreeUp, 2, false, false, true, {"99999,99"}},
+        {"1099A", SheetLayout::ThreeUp, 3, false, false, true, {"99999,99"}},
+        {"1099A", SheetLayout::ThreeUp, 4, true, false, true, {"99999,98", "99999,99"}},
+        {"W2", SheetLayout::ThreeUp, 4, true, false, true, {}},
+        {"1099MISC", SheetLayout::TwoUp, 5, true, false, true, {"99999,99"}},
+        {"1099MISC", SheetLayout::TwoUp, 5, false, false, true, {}},
+        {"1099MISC", SheetLayout::TwoUp, 5, true, true, true, {}},
+        {"W3", SheetLayout::TwoUp, 0, true, false, false, {}},
+        {"W2C", SheetLayout::TwoUp, 2, true, false, true, {}},
+        {"W2C", SheetLayout::TwoUp, 2, true, false, false, {"99999,99"}},
+    };
+    for (const Case& c : cases) {
+        const QList<PrintReturnKey> keys =
+            CollectPrintKeys(keysOf(c.n), QString::fromLatin1(c.form), c.layout, c.voidForms, c.box1096, c.forPrint);
+        EXPECT_EQ(texts(keys), texts(keysOf(c.n)) + c.added) << c.form << " n=" << c.n;
+    }
+}
+
+TEST(PrintReportNamesTest, EachFormCopyPaperAndLayoutNamesItsReport)
+{
+    struct Case {
+        const char* form;
+        FormCopy copy;
+        bool blank;
+        SheetLayout layout;
+        const char* file;   // empty: none
+        ReportRunner runner;
+    };
+    using C = FormCopy;
+    const auto pre = ReportRunner::Preprinted;
+    const auto lazer = ReportRunner::Blank;
+    const QList<Case> cases{
+        {"1099MISC", C::A, true, SheetLayout::TwoUp, "rpt99misc_a_pre.rpt", pre},
+        {"1099MISC", C::B, true, SheetLayout::TwoUp, "rpt99misc_b_lazer.rpt", lazer},
+        {"1099MISC", C::One, false, SheetLayout::TwoUp, "rpt99misc_c_pre.rpt", pre},
+        {"1099MISC", C::Two, true, SheetLayout::TwoUp, "rpt99misc_2_lazer.rpt", lazer},
+        {"1099MISC", C::B2, false, SheetLayout::TwoUp, "", pre},
+        {"1099MISC", C::B2, true, SheetLayout::TwoUp, "rpt99misc_b2_lazer.rpt", lazer},
+        {"1099MISC", C::D, false, SheetLayout::TwoUp, "", pre},
+        {"1099R", C::D, false, SheetLayout::TwoUp, "rpt99r_d_pre.rpt", pre},
+        {"3921", C::D, true, SheetLayout::ThreeUp, "rpt3921_d_lazer.rpt", lazer},
+        {"1098", C::C, true, SheetLayout::ThreeUp, "rpt98_c_lazer.rpt", lazer},
+        {"W2G", C::Two, false, SheetLayout::TwoUp, "rptw2g_b_pre.rpt", pre},
+        {"W2", C::D, false, SheetLayout::TwoUp, "rptw2apre.rpt", pre},
+        {"W2", C::D, true, SheetLayout::TwoUp, "rptw2dlazer.rpt", lazer},
+        {"W2", C::Two, false, SheetLayout::TwoUp, "rptw2cpre.rpt", pre},
+        {"W2", C::B, false, SheetLayout::ThreeUp, "rptw23horpre.rpt", pre},
+        {"W2", C::B, true, SheetLayout::FourVert, "rptw24vertlazer.rpt", lazer},
+        {"W2", C::B, true, SheetLayout::FourHoriz, "rptw24horlazer.rpt", lazer},
+        {"W2", C::A, true, SheetLayout::FourHoriz, "rptw2apre.rpt", pre},
+        {"W2C", C::B, false, SheetLayout::TwoUp, "rptw2corr_a_pre.rpt", pre},
+        {"W2C", C::A, true, SheetLayout::TwoUp, "rptw2corr_a_laser.rpt", lazer},
+        {"W3", C::A, true, SheetLayout::TwoUp, "rptw3pre.rpt", pre},
+        {"1096", C::A, false, SheetLayout::None, "rpt1096pre.rpt", pre},
+    };
+    for (const Case& c : cases) {
+        const std::optional<ReportRun> run = ReportNameFor(QString::fromLatin1(c.form), c.copy, c.blank, c.layout);
+        const QString where = QStringLiteral("%1 copy %2 blank %3").arg(QString::fromLatin1(c.form)).arg(int(c.copy)).arg(c.blank);
+        if (QByteArray(c.file).isEmpty()) {
+            EXPECT_FALSE(run.has_value()) << where.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(run.has_value()) << where.toStdString();
+        EXPECT_EQ(run->fileName, QString::fromLatin1(c.file)) << where.toStdString();
+        EXPECT_EQ(run->runner, c.runner) << where.toStdString();
+    }
+}
+
+// Every face the registry draws for a form is reachable through the table of report
+// names, every name of the table is a .rpt file name, and every form type of the print
+// screen's job table has its copies named.
+TEST(PrintReportNamesTest, TheTableReachesEveryRegisteredFaceAndNamesEveryCopy)
+{
+    QSet<QString> named;
+    for (const ReportNameRow& row : ReportNameRows()) {
+        for (const QString& name : {row.preprinted, row.blank}) {
+            if (name.isEmpty())
+                continue;
+            EXPECT_TRUE(name.startsWith(QLatin1String("rpt")) && name.endsWith(QLatin1String(".rpt"))) << name.toStdString();
+            named.insert(name);
+        }
+    }
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+        if (layout.formKey.isEmpty() || layout.fileName == QLatin1String("rptw2_ssa.rpt")
+            || layout.fileName == QLatin1String("outw24vertpre.rpt"))
+            continue;
+        EXPECT_TRUE(named.contains(layout.fileName)) << layout.fileName.toStdString();
+    }
+    for (const PrintJobForm& form : PrintJobForms()) {
+        if (form.driver == PrintDriver::Health)
+            continue;
+        for (FormCopy copy : form.copies)
+            EXPECT_TRUE(ReportNameFor(form.formKey, copy, true).has_value()) << form.formKey.toStdString();
+    }
+}
+
+TEST(PrintJobPlanTest, JobsComeInTheOrderTheSheetsLeaveThePrinter)
+{
+    struct Case {
+        const char* name;
+        PrintRequest request;
+        bool preview;
+        QStringList jobs;
+    };
+    auto misc = [](int n) { return requestFor("1099MISC", n); };
+    QList<Case> cases;
+    {
+        PrintRequest r = misc(5);
+        r.context.copyB = true;
+        cases.append({"1099-MISC n=5 Copy B: two, two, one", r, false,
+                      {"2:rpt99misc_b_pre.rpt", "2:rpt99misc_b_pre.rpt", "1:rpt99misc_b_pre.rpt"}});
+    }
+    {
+        PrintRequest r = misc(3);
+        r.context.copyB = r.context.copyC = true;
+        r.paper = Paper::Blank;
+        cases.append({"n=3 Copies B and C: four jobs", r, false,
+                      {"2:rpt99misc_b_lazer.rpt(blank)", "1:rpt99misc_b_lazer.rpt(blank)", "2:rpt99misc_c_lazer.rpt(blank)",
+                       "1:rpt99misc_c_lazer.rpt(blank)"}});
+    }
+    {
+        PrintRequest r = misc(1);
+        r.context.copyA = r.context.copyB = true;
+        r.context.secondForm = CheckValue::Ticked;
+        cases.append({"one key: one job of every copy on the second form", r, false,
+                      {"1+slot:rpt99misc_a_pre.rpt rpt99misc_b_pre.rpt"}});
+    }
+    {
+        PrintRequest r = misc(2);
+        r.copyB2 = r.copyB2Shown = true;
+        r.context.copyB = true;
+        cases.append({"B2: one job a key on blank paper", r, false,
+                      {"1:rpt99misc_b2_lazer.rpt(blank)", "1:rpt99misc_b2_lazer.rpt(blank)"}});
+    }
+    {
+        PrintRequest r = requestFor("1099A", 5);
+        r.context.returns = CollectPrintKeys(r.context.returns, "1099A", SheetLayout::ThreeUp, false, false, true);
+        r.context.copyB = true;
+        cases.append({"second driver: pages of three", r, false, {"3:rpt99a_b_pre.rpt", "3:rpt99a_b_pre.rpt"}});
+    }
+    {
+        PrintRequest r = requestFor("1099A", 2);
+        r.context.copyB = true;
+        r.layout = SheetLayout::TwoUp;
+        cases.append({"second driver off its layout: staged, not shown", r, false, {"2:"}});
+    }
+    {
+        PrintRequest r = requestFor("W2", 3);
+        r.layout = SheetLayout::ThreeUp;
+        r.context.copyB = r.context.copy2 = true;
+        cases.append({"W-2 3-up: one job an employee", r, false,
+                      {"1:rptw23horpre.rpt", "1:rptw23horpre.rpt", "1:rptw23horpre.rpt"}});
+    }
+    {
+        PrintRequest r = requestFor("W2", 5, Paper::Blank);
+        r.context.copyB = true;
+        cases.append({"W-2 2-up n=5 on blank paper", r, false,
+                      {"2:rptw2blazer.rpt(blank)", "2:rptw2blazer.rpt(blank)", "1:rptw2blazer.rpt(blank)"}});
+    }
+    {
+        PrintRequest r = requestFor("W2C", 2);
+        r.context.copyB = r.context.copyC = true;
+        cases.append({"W-2C: one job a key", r, false,
+                      {"1:rptw2corr_a_pre.rpt rptw2corr_c_pre.rpt", "1:rptw2corr_a_pre.rpt rptw2corr_c_pre.rpt"}});
+    }
+    {
+        PrintRequest r = misc(5);
+        r.context.copyA = r.context.copyB = true;
+        cases.append({"preview: every key once, every copy once", r, true, {"5:rpt99misc_a_pre.rpt rpt99misc_b_pre.rpt"}});
+    }
+    {
+        PrintRequest r = requestFor("5498", 2);
+        r.layout = SheetLayout::ThreeUp;
+        r.context.copyB = true;
+        cases.append({"preview off the form's layout shows nothing", r, true, {"2:"}});
+    }
+    {
+        PrintRequest r = requestFor("1098E", 2, Paper::Blank);
+        r.outsource = true;
+        r.context.copyB = true;
+        cases.append({"preview: Outsource takes the pre-printed layouts of 1098-E", r, true, {"2:rpt98e_b_pre.rpt"}});
+    }
+    for (const Case& c : cases) {
+        const PrintJobForm& form = *PrintJobFormFor(c.request.context.formKey);
+        const QList<PrintJob> jobs = c.preview ? PlanPreviewJobs(form, c.request, c.request.context.returns)
+                                               : PlanPrintJobs(form, c.request, c.request.context.returns);
+        EXPECT_EQ(shape(jobs), c.jobs) << c.name;
+    }
+}
+
+namespace {
+
+class PrintJobsTest : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        addPayer(7, QStringLiteral("Acme Supply"), QStringLiteral("12-3456789"));
+    }
+
+    void addMisc(qint64 persId, const QString& last, const QVariantMap& more = {})
+    {
+        QVariantMap values{{"COMPFEDID", 7},
+                           {"PERSID", persId},
+                           {"ID_CLIENT", "1"},
+                           {"R_SSN", QStringLiteral("123-45-%1").arg(6780 + persId)},
+                           {"R_FNAME", "Ann"},
+                           {"R_LNAME", last},
+                           {"P_NAME", "Acme Supply"},
+                           {"FEDERALID", "12-3456789"},
+                           {"FINISHED", -1}};
+        for (auto it = more.cbegin(); it != more.cend(); ++it)
+            values.insert(it.key(), it.value());
+        insertRow(QStringLiteral("1099MISC"), values);
+    }
+
+    QStringList dumpReturns(const QString& table)
+    {
+        QStringList dump;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT * FROM \"") + table + QStringLiteral("\" ORDER BY rowid"))) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.isNull() ? QStringLiteral("<null>") : cell.toString());
+            dump.append(cells.join(QLatin1Char('|')));
+        }
+        return dump;
+    }
+
+    qint64 printed(const QString& table = QStringLiteral("1099MISC"))
+    {
+        return count(table, QStringLiteral("Printed <> 0"));
+    }
+
+    void fiveMisc()
+    {
+        const QStringList names{"Baker", "Cole", "Diaz", "Evans", "Ford"};
+        for (int i = 0; i < names.size(); ++i)
+            addMisc(i + 1, names[i], {{"R_NAME2", "O\"Neil & Co"}});
+    }
+
+    ReportEngine engine{db, prompter};
+    ScriptedEfile efile;
+    PrintJobs jobs{db, prompter, engine, &efile};
+};
+
+} // namespace
+
+TEST_F(PrintJobsTest, ChecksRunInOrderAndTheFirstFailureEndsTheCommand)
+{
+    addMisc(1, "Baker");
+    struct Case {
+        const char* name;
+        std::function<void(PrintRequest&)> change;
+        bool forPrint;
+        QString text;
+        QString title;
+    };
+    const QString form = QStringLiteral("Print Tax Form");
+    const QString printing = QStringLiteral("Tax Form Printing");
+    const QList<Case> cases{
+        {"W-2C without a year", [](PrintRequest& r) { r.context.formKey = "W2C"; }, true,
+         "Please select the year to report W-2C tax.", form},
+        {"W-3C without a year (print)", [](PrintRequest& r) { r.context.formKey = "W3C"; }, true,
+         "Please select the year to report W3C tax.", form},
+        {"W-3C without a year (preview)", [](PrintRequest& r) { r.context.formKey = "W3C"; }, false,
+         "Please select the year to report W-3C tax.", form},
+        {"no recipients (print)", [](PrintRequest& r) { r.context.returns.clear(); r.paper = Paper::None; }, true,
+         "Please select recipient(s)/payee(s) to print.", form},
+        {"no recipients (preview)", [](PrintRequest& r) { r.context.returns.clear(); }, false,
+         "Please select payee(s)/recipient(s) to preview.", form},
+        {"Outsource alone", [](PrintRequest& r) { r.paper = Paper::None; r.outsource = true; r.context.copyB = false; }, true,
+         "Please select Printing option (Pre-printed or Laser Generated) to print.", printing},
+        {"no copy", [](PrintRequest& r) { r.context.copyB = false; }, false, "Please select Copy option to view.", printing},
+        {"1095-C Copy B without orientation",
+         [](PrintRequest& r) { r.context.formKey = "1095C"; }, true,
+         "Please select Portrait or Landscape orientation to print.", printing},
+    };
+    const QStringList before = dumpReturns(QStringLiteral("1099MISC"));
+    for (const Case& c : cases) {
+        prompter.shown.clear();
+        PrintRequest request = requestFor("1099MISC", 1);
+        request.context.copyB = true;
+        c.change(request);
+        RecordingOutput output;
+        const PrintJobsResult result = c.forPrint ? jobs.Print(request, output) : jobs.Preview(request, output);
+        EXPECT_EQ(result.outcome, PrintOutcome::Refused) << c.name;
+        ASSERT_EQ(prompter.shown.size(), 1) << c.name;
+        EXPECT_EQ(prompter.shown[0].text, c.text) << c.name;
+        EXPECT_EQ(prompter.shown[0].title, c.title) << c.name;
+        EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Information) << c.name;
+        EXPECT_EQ(output.pages, 0) << c.name;
+    }
+    EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
+    EXPECT_EQ(dumpReturns(QStringLiteral("1099MISC")), before);
+}
+
+// Five returns, Copies A and B on pre-printed forms: three sheets of Copy A, then three
+// of Copy B; the five are marked printed; the preview shows the same and marks nothing.
+TEST_F(PrintJobsTest, PrintMarksTheReturnsWhosePagesCameOutAndPreviewMarksNothing)
+{
+    fiveMisc();
+    const QStringList before = dumpReturns(QStringLiteral("1099MISC"));
+    PrintRequest request = requestFor("1099MISC", 5);
+    request.context.copyA = request.context.copyB = true;
+
+    RecordingOutput preview(true);
+    EXPECT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done);
+    EXPECT_EQ(preview.pages, 6);
+    EXPECT_EQ(preview.runs, 2);
+    EXPECT_EQ(dumpReturns(QStringLiteral("1099MISC")), before);
+
+    RecordingOutput output;
+    const PrintJobsResult result = jobs.Print(request, output);
+    EXPECT_EQ(result.outcome, PrintOutcome::Done);
+    EXPECT_EQ(output.pages, 6);
+    EXPECT_EQ(output.runs, 6);
+    EXPECT_TRUE(output.finished);
+    EXPECT_EQ(result.marked.size(), 5);
+    EXPECT_EQ(printed(), 5);
+    EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'TempPrint99MISC'")).toInt(), 0);
+    // Nothing of the stored returns changed but their printed mark.
+    db.Execute(QStringLiteral("UPDATE [1099MISC] SET Printed = 0"), QStringLiteral("test"));
+    EXPECT_EQ(dumpReturns(QStringLiteral("1099MISC")), before);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(PrintJobsTest, AStoppedOrRefusedDocumentMarksNothing)
+{
+    fiveMisc();
+    PrintRequest request = requestFor("1099MISC", 5);
+    request.context.copyB = true;
+    RecordingOutput output;
+    output.refuseAt = 3;
+    const PrintJobsResult result = jobs.Print(request, output);
+    EXPECT_EQ(result.outcome, PrintOutcome::Stopped);
+    EXPECT_TRUE(output.aborted);
+    EXPECT_FALSE(output.finished);
+    EXPECT_EQ(printed(), 0);
+    EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Error # 482 - The printer refused the page."));
+}
+
+// A ticked copy whose layout prints nothing of the chosen returns, a closed layout gate,
+// or no face for the form: nothing is marked, and a missing face says so.
+TEST_F(PrintJobsTest, ReturnsWithoutPagesStayUnprintedAndAMissingFaceIsReported)
+{
+    insertRow(QStringLiteral("1099INT"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"R_SSN", "123-45-6789"},
+                                          {"FINISHED", -1}});
+    PrintRequest request = requestFor("1099INT", 1);
+    request.context.copyB = true;
+    RecordingOutput output;
+    const PrintJobsResult result = jobs.Print(request, output);
+    EXPECT_EQ(result.outcome, PrintOutcome::Done);
+    EXPECT_EQ(output.pages, 0);
+    EXPECT_EQ(printed(QStringLiteral("1099INT")), 0);
+    EXPECT_EQ(shownTexts(prompter), QStringList({"Error # 53 - File not found: rpt99int_b_pre.rpt"}));
+
+    prompter.shown.clear();
+    RecordingOutput preview(true);
+    jobs.Preview(request, preview);
+    EXPECT_EQ(shownTexts(prompter),
+              QStringList({"Reports returned the following error: \r53   File not found: rpt99int_b_pre.rpt"}));
+
+    // A form of pages of three on the 2-up layout: staged and cleared, no report runs
+    // (so no word of its missing face), nothing marked.
+    prompter.shown.clear();
+    insertRow(QStringLiteral("1099A"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1}});
+    PrintRequest offLayout = requestFor("1099A", 1);
+    offLayout.context.copyB = true;
+    offLayout.layout = SheetLayout::TwoUp;
+    RecordingOutput none;
+    EXPECT_EQ(jobs.Print(offLayout, none).outcome, PrintOutcome::Done);
+    EXPECT_EQ(none.pages, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(printed(QStringLiteral("1099A")), 0);
+    EXPECT_EQ(count(QStringLiteral("Print99A")), 0);
+}
+
+TEST_F(PrintJobsTest, CopyAOfAnEfiledFormWarnsOrOffersTheEfileRoute)
+{
+    addMisc(1, "Baker");
+    PrintRequest request = requestFor("1099MISC", 1);
+    request.context.copyA = true;
+
+    efile.efiled = true;
+    RecordingOutput warned;
+    EXPECT_EQ(jobs.Print(request, warned).outcome, PrintOutcome::Done);
+    EXPECT_EQ(efile.calls, QStringList({"warning"}));
+    EXPECT_EQ(warned.pages, 1);
+
+    efile.calls.clear();
+    efile.efiled = false;
+    efile.choosesEfile = true;
+    db.Execute(QStringLiteral("UPDATE [1099MISC] SET Printed = 0"), QStringLiteral("test"));
+    RecordingOutput routed;
+    EXPECT_EQ(jobs.Print(request, routed).outcome, PrintOutcome::EfileRoute);
+    EXPECT_EQ(efile.calls, QStringList({"notice", "efile"}));
+    EXPECT_EQ(routed.pages, 0);
+    EXPECT_EQ(printed(), 0);
+
+    // A form without the check never asks.
+    efile.calls.clear();
+    PrintRequest w2g = requestFor("W2G", 1);
+    w2g.context.copyA = true;
+    RecordingOutput quiet;
+    jobs.Print(w2g, quiet);
+    EXPECT_TRUE(efile.calls.isEmpty());
+}
+
+// The 1099-MISC Copy B on blank paper into a PDF: the recipients in list order, two a
+// sheet, the void form after the last one.
+TEST_F(PrintJobsTest, CopyBToPdfShowsTheRecipientsInListOrder)
+{
+    fiveMisc();
+    PrintRequest request = requestFor("1099MISC", 0, Paper::Blank);
+    request.context.returns = {{3, "1"}, {1, "1"}, {2, "1"}};
+    request.context.copyB = true;
+    request.context.voidForms = CheckValue::Ticked;
+    const QString path = inProgramFolder(QStringLiteral("misc.pdf"));
+    PdfReportOutput output(path);
+    const PrintJobsResult result = jobs.Print(request, output);
+    ASSERT_EQ(result.outcome, PrintOutcome::Done) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    const PdfText pdf = PdfText::read(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.pages, 2);
+    ASSERT_TRUE(pdf.contains(QStringLiteral("Diaz")) && pdf.contains(QStringLiteral("Baker")) && pdf.contains(QStringLiteral("Cole")));
+    EXPECT_EQ(pdf.find(QStringLiteral("Diaz")).first().page, 0);
+    EXPECT_EQ(pdf.find(QStringLiteral("Baker")).first().page, 0);
+    EXPECT_LT(pdf.find(QStringLiteral("Diaz")).first().box.top(), pdf.find(QStringLiteral("Baker")).first().box.top());
+    EXPECT_EQ(pdf.find(QStringLiteral("Cole")).first().page, 1);
+    EXPECT_FALSE(pdf.contains(QStringLiteral("Evans")));
+    EXPECT_EQ(printed(), 3);
+}
+
+// W-2s on the 3-up layout: one job an employee, each the one report of Copies B, C and
+// 2 (three forms on a sheet); the W-3 of the payer previews from its stored row.
+TEST_F(PrintJobsTest, W2ThreeUpPrintsOneSheetAnEmployeeAndTheW3Previews)
+{
+    for (qint64 persId = 1; persId <= 3; ++persId)
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                        {"EE_SSN", QStringLiteral("123-45-678%1").arg(persId)},
+                                        {"EE_LNAME", QStringLiteral("Worker%1").arg(persId)}, {"E_NAME", "Acme Supply"},
+                                        {"WAGES", "1000"}});
+    PrintRequest request = requestFor("W2", 3);
+    request.layout = SheetLayout::ThreeUp;
+    request.context.copyB = request.context.copy2 = true;
+    RecordingOutput output;
+    const PrintJobsResult result = jobs.Print(request, output);
+    EXPECT_EQ(result.outcome, PrintOutcome::Done) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(output.runs, 3);
+    EXPECT_EQ(output.pages, 3);
+    EXPECT_EQ(printed(QStringLiteral("W2")), 3);
+
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"E_NAME", "Acme Supply"}, {"FILING", "P"}, {"WAGES", "3000"}});
+    PrintRequest w3 = requestFor("W3", 0);
+    w3.context.copyA = true;
+    RecordingOutput preview(true);
+    EXPECT_EQ(jobs.Preview(w3, preview).outcome, PrintOutcome::Done)
+        << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(preview.pages, 1);
+
+    // The 1094 and 1095 forms are printed by a module of their own: the command says so.
+    prompter.shown.clear();
+    PrintRequest health = requestFor("1095B", 1);
+    health.context.copyA = true;
+    RecordingOutput none;
+    EXPECT_EQ(jobs.Print(health, none).outcome, PrintOutcome::NotBuilt);
+    EXPECT_EQ(shownTexts(prompter), QStringList({"Printing of this form type is not available in this version."}));
+}
+
+// The W-3 of employees chosen from the printed list: the question decides between the
+// chosen employees' W-2s and the payer's stored W-3; chosen among the W-2s not yet
+// printed, no W-3 is printed.
+TEST_F(PrintJobsTest, TheW3OfChosenEmployeesTotalsTheirW2s)
+{
+    for (qint64 persId = 1; persId <= 2; ++persId)
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                        {"EE_SSN", QStringLiteral("123-45-678%1").arg(persId)}, {"E_NAME", "Acme Supply"},
+                                        {"WAGES", QString::number(persId * 1000)}});
+    PrintRequest request = requestFor("W3", 0);
+    request.context.returns = {{2, "1"}};
+    request.context.copyA = true;
+
+    RecordingOutput notPrinted;
+    EXPECT_EQ(jobs.Print(request, notPrinted).outcome, PrintOutcome::Done);
+    EXPECT_EQ(notPrinted.pages, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    request.fromPrintedList = true;
+    prompter.answers.enqueue(MsgResult::Yes);
+    RecordingOutput output;
+    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Done)
+        << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown[0].text,
+              QStringLiteral("Would you like to print W-3 form for 1 payee(s) only?\r\nClick YES to print W-3 form for "
+                             "those payees.\r\nClick NO to print W-3 form for the payer.\r\nClick CANCEL to terminate "
+                             "this process."));
+    EXPECT_EQ(output.pages, 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT WAGES FROM TempPrintW3")).value(0).value(0).toString().toDouble(), 2000.0);
+}

@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include "PayerDataFile.h"
+#include "PdfReportOutput.h"
+#include "PdfWords.h"
+#include "PrintScreenHost.h"
+#include "frmTaxPrint.h"
+
+namespace {
+
+// The main window as the print screen's commands see it: the navigator's form and
+// payer, the paper filing method.
+class CommandHost : public PrintScreenHost {
+public:
+    QString caption = QStringLiteral("1099MISC"), link, index = QStringLiteral("0");
+    QString formCaption() const override { return caption; }
+    void setFormCaption(const QString& key) override { caption = key; }
+    QString formLink() const override { return link; }
+    void setFormLink(const QString& key) override { link = key; }
+    QString payerIndexText() const override { return index; }
+    void setPayerIndexText(const QString& text) override { index = text; }
+    void setCurrentPayer(const QString&) override {}
+    QString filingMethod1096() const override { return QStringLiteral("P"); }
+    QString filingMethodW3() const override { return QStringLiteral("P"); }
+    void setFilingMethods(const QString&) override {}
+    void showLayoutNotes(const LayoutNotes&) override {}
+    void closeLayoutNotes() override {}
+    void showTestPrintNotice() override {}
+    void showTestPrintHelp() override {}
+    void openInstructionSheet(const QString&) override {}
+    bool askToEfile() override { return false; }
+    void startEfileGuide(bool) override {}
+};
+
+class TaxPrintCommands : public PayerDataFile {
+protected:
+    void SetUp() override
+    {
+        PayerDataFile::SetUp();
+        addPayer(7, QStringLiteral("Zeta"), QStringLiteral("98-7654321"));
+        const QStringList names{"Adams", "Brown", "Clark", "Drake"};
+        for (qint64 persId = 1; persId <= names.size(); ++persId) {
+            const QString name = names[persId - 1];
+            insertRow(QStringLiteral("PERSON"),
+                      {{"COMPANYID", 7}, {"PERSID", persId}, {"SSN", QStringLiteral("123-45-678%1").arg(persId)},
+                       {"LNAME", name}, {"NameList", name}, {"1099MISC", -1}});
+            insertRow(QStringLiteral("1099MISC"),
+                      {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"FINISHED", -1}, {"EFILE", "N"},
+                       {"VOID", ""}, {"R_SSN", QStringLiteral("123-45-678%1").arg(persId)}, {"R_LNAME", name},
+                       {"P_NAME", "Zeta"}});
+        }
+    }
+
+    CommandHost host;
+};
+
+} // namespace
+
+// The print screen with 1099-MISC: two recipients chosen, Copy B on blank paper, Print
+// into a PDF: their forms come out in list order and they move to the printed list. A
+// preview marks nothing; no recipient chosen gives the command's message.
+TEST_F(TaxPrintCommands, PrintSendsTheChosenReturnsToPaperAndMovesThemToThePrintedList)
+{
+    frmTaxPrint screen(db, prompter, host);
+    const QString path = inProgramFolder(QStringLiteral("screen.pdf"));
+    int outputs = 0;
+    screen.reportOutputs = [&](bool) {
+        ++outputs;
+        return std::make_unique<PdfReportOutput>(path);
+    };
+    ASSERT_EQ(screen.lstPayees->count(), 4);
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+
+    QTest::mouseClick(screen.cmdPreview, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList({"Print Tax Form|Please select payee(s)/recipient(s) to preview."}));
+
+    prompter.shown.clear();
+    screen.lstPayees->item(3)->setSelected(true);
+    screen.lstPayees->item(1)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+
+    const PdfText pdf = PdfText::read(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_EQ(pdf.pages, 1);
+    ASSERT_TRUE(pdf.contains(QStringLiteral("Brown")) && pdf.contains(QStringLiteral("Drake")));
+    EXPECT_LT(pdf.find(QStringLiteral("Brown")).first().box.top(), pdf.find(QStringLiteral("Drake")).first().box.top());
+    EXPECT_EQ(screen.lstPayees->count(), 2);
+    EXPECT_EQ(screen.lstPrinted->count(), 2);
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0 AND PERSID IN (2, 4)")), 2);
+    EXPECT_EQ(outputs, 2);
+}
