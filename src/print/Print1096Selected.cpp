@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <QVariantList>
 
+#include "AmountMessages.h"
+#include "Cents.h"
 #include "DBObj.h"
 #include "PrintCopy.h"
 #include "PrintForms.h"
@@ -40,15 +42,19 @@ bool collectChosen(DBObj& db, const PrintContext& context, const QString& extra,
     return true;
 }
 
-qint64 sumOf(const RecordSet& rows, const QStringList& columns)
+// Adds the row's amounts of `columns` to `sum`; false when the sum would not fit.
+bool addAmounts(qint64& sum, const RecordSet& rows, const QStringList& columns)
 {
-    qint64 cents = 0;
     for (const QString& column : columns) {
         const int index = rows.FieldIndex(column);
-        if (index >= 0)
-            cents += ValCents(rows.Value(index).toString()).value_or(0);
+        if (index < 0)
+            continue;
+        const std::optional<qint64> added = AddCents(sum, ValCents(rows.Value(index).toString()).value_or(0));
+        if (!added)
+            return false;
+        sum = *added;
     }
-    return cents;
+    return true;
 }
 
 bool stage(DBObj& db, const PrintContext& context, bool corrected)
@@ -76,8 +82,10 @@ bool stage(DBObj& db, const PrintContext& context, bool corrected)
             csz = rows.Value(rows.FieldIndex(rule->cityColumn)).toString();
         }
         ++count;
-        fedTax += sumOf(rows, rule->fedTaxColumns);
-        total += sumOf(rows, rule->totalColumns);
+        if (!addAmounts(fedTax, rows, rule->fedTaxColumns) || !addAmounts(total, rows, rule->totalColumns)) {
+            MsgTotalTooLarge(db.GetPrompter());
+            return false;
+        }
     }
     if (count > 0) {
         const QString mark = QuoteIdentifier(context.formKey);

@@ -25,6 +25,31 @@ bool anySelected(const QListWidget* list)
     return list && !list->selectedItems().isEmpty();
 }
 
+// The screen's own e-file members as the commands ask them.
+class ScreenEfileChecks : public PrintEfileChecks {
+public:
+    explicit ScreenEfileChecks(frmTaxPrint& screen)
+        : m_screen(screen)
+    {
+    }
+    bool anyEfiled(const PrintContext& context) override
+    {
+        m_screen.CheckEfiled(context);
+        return m_screen.efiled();
+    }
+    void warnEfiledCopyA() override { m_screen.WarnEfiledCopyA(); }
+    bool showEfileNotice() override
+    {
+        m_screen.ShowEfileNotice();
+        return m_screen.efileChosen();
+    }
+    // The screen goes with the other windows; the command ends at once after this.
+    void openEfileFromPrint() override { m_screen.ShowEfileGuide(); }
+
+private:
+    frmTaxPrint& m_screen;
+};
+
 } // namespace
 
 PrintRequest frmTaxPrint::request() const
@@ -42,6 +67,9 @@ PrintRequest frmTaxPrint::request() const
     request.orientation = s.orientation;
     request.yearW2C = cboYearW2C->currentText();
     request.irsApproval = s.irsApprovalTicked;
+    request.copyB2 = chkB2->isChecked();
+    request.copyB2Shown = !chkB2->isHidden();
+    request.maskedFolder = s.tinMaskingYes;
     request.offsetTop = QString::number(m_twips.upDown1);
     request.offsetBottom = QString::number(m_twips.upDown2);
     request.offsetLeft = QString::number(m_twips.leftRight);
@@ -78,7 +106,8 @@ void frmTaxPrint::runPrintCommand(bool preview)
         output = std::make_unique<PrinterReportOutput>(*m_printers, m_host.taxPrinter(), this);
     }
     ReportEngine engine(m_db, m_prompter);
-    PrintJobs jobs(m_db, m_prompter, engine, efileChecks);
+    ScreenEfileChecks ownChecks(*this);
+    PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
     const PrintRequest chosen = request();
     const PrintJobsResult result = preview ? jobs.Preview(chosen, *output) : jobs.Print(chosen, *output);
     m_commandRunning = false;

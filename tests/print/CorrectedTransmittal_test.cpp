@@ -1,12 +1,21 @@
 #include <gtest/gtest.h>
 
 #include "CorrectedTransmittal.h"
+#include "Print1096Selected.h"
 #include "PayerDataFile.h"
 
 namespace {
 
 class CorrectedTransmittal : public PayerDataFile {
 protected:
+    static PrintContext payer7(const char* formKey = "1099MISC")
+    {
+        PrintContext context;
+        context.formKey = QLatin1String(formKey);
+        context.payerKey = 7;
+        return context;
+    }
+
     void SetUp() override
     {
         PayerDataFile::SetUp();
@@ -73,21 +82,21 @@ TEST_F(CorrectedTransmittal, SmallSumsLoseTheLeadingZeroAndNoCorrectedReturnIsNo
     EXPECT_EQ(count(QStringLiteral("TempPrint1096")), 0);
 
     addReturn(1, "X", "0.25", "0.5");
-    ASSERT_TRUE(CollectPayerCorrected(db, QStringLiteral("1099MISC"), 7));
-    ASSERT_TRUE(StageTempPrint1096Corrected(db, QStringLiteral("1099MISC"), 7));
+    ASSERT_TRUE(CollectPayerCorrected(db, payer7()));
+    ASSERT_TRUE(StageTempPrint1096Corrected(db, payer7()));
     EXPECT_EQ(scalar(QStringLiteral("SELECT TotalAmt || '|' || FEDTAX FROM TempPrint1096")).toString(),
               QStringLiteral(".50|.50"));
     // The staging of a form type without a 1096 stages nothing.
-    EXPECT_FALSE(StageTempPrint1096Corrected(db, QStringLiteral("W2"), 7));
+    EXPECT_FALSE(StageTempPrint1096Corrected(db, payer7("W2")));
 }
 
 TEST_F(CorrectedTransmittal, ASumTooLargeToHoldWritesNothing)
 {
     addReturn(1, "X", "90000000000000000", "0");
     addReturn(2, "X", "90000000000000000", "0");
-    ASSERT_TRUE(CollectPayerCorrected(db, QStringLiteral("1099MISC"), 7));
+    ASSERT_TRUE(CollectPayerCorrected(db, payer7()));
     exec(QStringLiteral("INSERT INTO TempPrint1096 (COMPFEDID) VALUES (99)"));
-    EXPECT_FALSE(StageTempPrint1096Corrected(db, QStringLiteral("1099MISC"), 7));
+    EXPECT_FALSE(StageTempPrint1096Corrected(db, payer7()));
     EXPECT_EQ(count(QStringLiteral("TempPrint1096"), QStringLiteral("COMPFEDID = 99")), 1);
     EXPECT_EQ(shown().size(), 1);
 }
