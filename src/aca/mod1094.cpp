@@ -322,23 +322,31 @@ bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
     return *found;
 }
 
-std::optional<std::vector<Finished1095CLine>> List1094CReturns(DBObj& db, std::optional<qint64> payerKey,
-                                                              Transmittal1094C kind)
+namespace {
+
+// The finished list of a 1095 form ("1095C", "1095B"), of one CORRECTED value or any.
+std::optional<std::vector<Finished1095CLine>> listReturns(DBObj& db, std::optional<qint64> payerKey,
+                                                          const QString& form, const std::optional<QString>& corrected)
 {
     if (!payerKey)
         return std::nullopt;
-    // Ordered by the 1095-C account number through a join: PERSON.CONTROLID, which the
-    // entry screens prefill, is left alone.
-    const QString sql = QStringLiteral(
+    // Ordered by the account number through a join: PERSON.CONTROLID, which the entry
+    // screens prefill, is left alone.
+    QString sql = QStringLiteral(
         "SELECT p.SSN, p.LNAME, p.FNAME, p.PERSID, "
         "(SELECT MIN(a.AccountNumber) FROM ControlID a WHERE a.PERSID = p.PERSID AND a.COMPANYID = p.COMPANYID "
-        "AND a.TaxForm = '1095C' AND a.CLIENTID = '1') AS ACCOUNT "
-        "FROM PERSON p JOIN [1095C] r ON r.PERSID = p.PERSID AND r.COMPFEDID = p.COMPANYID "
-        "WHERE p.COMPANYID = ? AND p.[1095C] <> 0 AND r.ID_CLIENT = '1' AND r.CORRECTED = ? "
-        "GROUP BY p.PERSID ORDER BY IFNULL(ACCOUNT, ''), p.SSN");
+        "AND a.TaxForm = ? AND a.CLIENTID = '1') AS ACCOUNT "
+        "FROM PERSON p JOIN [%1] r ON r.PERSID = p.PERSID AND r.COMPFEDID = p.COMPANYID "
+        "WHERE p.COMPANYID = ? AND p.[%1] <> 0 AND r.ID_CLIENT = '1'").arg(form);
+    QVariantList params{form, *payerKey};
+    if (corrected) {
+        sql += QStringLiteral(" AND r.CORRECTED = ?");
+        params << *corrected;
+    }
+    sql += QStringLiteral(" GROUP BY p.PERSID ORDER BY IFNULL(ACCOUNT, ''), p.SSN");
     try {
         RecordSet snap;
-        if (!db.OpenSnap(snap, sql, {*payerKey, CorrectedMark(kind)}))
+        if (!db.OpenSnap(snap, sql, params))
             return std::nullopt;
         std::vector<Finished1095CLine> lines;
         for (; !snap.IsEOF(); snap.MoveNext()) {
@@ -355,6 +363,19 @@ std::optional<std::vector<Finished1095CLine>> List1094CReturns(DBObj& db, std::o
     } catch (const DbError&) {
         return std::nullopt;
     }
+}
+
+} // namespace
+
+std::optional<std::vector<Finished1095CLine>> List1094CReturns(DBObj& db, std::optional<qint64> payerKey,
+                                                              Transmittal1094C kind)
+{
+    return listReturns(db, payerKey, QStringLiteral("1095C"), CorrectedMark(kind));
+}
+
+std::optional<std::vector<Finished1095CLine>> List1094BReturns(DBObj& db, std::optional<qint64> payerKey)
+{
+    return listReturns(db, payerKey, QStringLiteral("1095B"), std::nullopt);
 }
 
 namespace {

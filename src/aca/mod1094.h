@@ -76,6 +76,9 @@ struct Finished1095CLine {
 // PERSON is only read. None when the select fails or no payer is given.
 std::optional<std::vector<Finished1095CLine>> List1094CReturns(DBObj& db, std::optional<qint64> payerKey,
                                                               Transmittal1094C kind);
+// List1094BReturns: the same for the 1094-B, over the payer's first 1095-B returns
+// (PERSON.[1095B] true), corrected or not, by the 1095-B account number.
+std::optional<std::vector<Finished1095CLine>> List1094BReturns(DBObj& db, std::optional<qint64> payerKey);
 
 // The print quote passes around a 1094 print job: the staged copy (TempPrint1094B,
 // TempPrint1094C) of the payer's transmittal turned into display form before the
