@@ -157,6 +157,11 @@ std::optional<QChar> MonthlyKeyTyped(const BoxTexts& texts, const MonthlyCell& c
     switch (cell.column) {
     case MonthlyColumn::Yes:
     case MonthlyColumn::No:
+        // A month's answer is refused by key as by click while line 23 answers the year.
+        if (!allYear
+            && (marked(texts, MonthlyBox(kFirstMonthlyLine, MonthlyColumn::Yes))
+                || marked(texts, MonthlyBox(kFirstMonthlyLine, MonthlyColumn::No))))
+            return std::nullopt;
         return typed;
     case MonthlyColumn::B:
     case MonthlyColumn::C: {
@@ -237,10 +242,7 @@ MonthlyLeave MonthlyLeft(const BoxTexts& texts, const MonthlyCell& cell)
     switch (cell.column) {
     case MonthlyColumn::B:
     case MonthlyColumn::C: {
-        // The count as a whole number without leading zeros; the month counts of (c) are
-        // left as typed.
-        if (cell.column == MonthlyColumn::C && !allYear)
-            break;
+        // The count as a whole number without leading zeros.
         bool number = false;
         const qulonglong value = now.toULongLong(&number);
         if (!now.isEmpty() && number && QString::number(value) != now)

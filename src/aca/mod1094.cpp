@@ -205,6 +205,26 @@ bool rebuild(DBObj& db, const TransmittalRule& rule, std::optional<qint64> payer
     bool done = false;
     try {
         Transaction tx(db);
+        // Nothing counted, nothing stored and an empty work table: nothing to write.
+        QString counted = QStringLiteral("SELECT 1 FROM ") + bracketed(rule.returns)
+            + QStringLiteral(" WHERE COMPFEDID = ? AND FINISHED = -1 AND ID_CLIENT = '1'");
+        QVariantList params{*payerKey};
+        if (rule.corrected) {
+            counted += QStringLiteral(" AND CORRECTED = ?");
+            params << *rule.corrected;
+        }
+        const std::optional<bool> anyCounted = hasRow(db, counted, params);
+        const std::optional<bool> anyStored = hasRow(
+            db, QStringLiteral("SELECT 1 FROM ") + bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
+            rowParams(rule, *payerKey));
+        const std::optional<bool> anyWork = hasRow(db, QStringLiteral("SELECT 1 FROM ") + rule.work, {});
+        if (!anyCounted || !anyStored || !anyWork)
+            return false;
+        if (!*anyCounted && !*anyStored && !*anyWork && rule.corrected) {
+            tx.commit();
+            show(status, QString());
+            return true;
+        }
         done = emptyWork(db, rule) && (rule.corrected || giveEmailsText(db)) && fillWorkRow(db, rule, *payerKey)
             && keepRow(db, rule, *payerKey, status) && emptyWork(db, rule);
         if (done)

@@ -70,6 +70,11 @@ void MainEntryScreenHost::openInstructionSheet(const QString& fileName)
     m_services.shell.open(m_programFolder + QStringLiteral("Instructions/") + fileName);
 }
 
+void MainEntryScreenHost::open1094CKeeping(const QString& keptFormKey)
+{
+    m_main.Open1094CKeeping(keptFormKey);
+}
+
 void MainEntryScreenHost::openPayerEditor(QWidget* screen, const QString& caption)
 {
     gPayerEditFromForm = true;

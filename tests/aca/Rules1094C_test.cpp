@@ -74,6 +74,8 @@ TEST(Rules1094C, KeysFollowLine23AndTheMonthsOfTheirColumn)
         {"txt27E", {{"txt22C", "X"}, {"txt23E", "A"}}, u'a', std::nullopt},
         {"txt27E", {{"txt22C", "X"}}, u'c', QChar(u'C')},
         {"txt23Yes", {{"txt30No", "X"}}, u'x', QChar(u'x')},
+        {"txt30No", {{"txt23Yes", "X"}}, u'x', std::nullopt},
+        {"txt30No", {}, u'x', QChar(u'x')},
     };
     for (const Case& c : cases)
         EXPECT_EQ(MonthlyKeyTyped(shown(c.boxes), cell(c.box), c.typed), c.entered) << c.box << " " << QString(c.typed).toStdString();
@@ -110,7 +112,7 @@ TEST(Rules1094C, LeavingLaysOutCountsBlanksTheMonthsAndRefusesOtherCodes)
     EXPECT_EQ(MonthlyLeft(shown({{"txt23B", "007"}}), cell("txt23B")).changes, (BoxChanges{{"txt23B", "7"}}));
     EXPECT_EQ(MonthlyLeft(shown({{"txt24B", "0000"}}), cell("txt24B")).changes, (BoxChanges{{"txt24B", "0"}}));
     EXPECT_TRUE(MonthlyLeft(shown({}), cell("txt23B")).changes.isEmpty());
-    EXPECT_TRUE(MonthlyLeft(shown({{"txt24C", "007"}}), cell("txt24C")).changes.isEmpty());
+    EXPECT_EQ(MonthlyLeft(shown({{"txt24C", "007"}}), cell("txt24C")).changes, (BoxChanges{{"txt24C", "7"}}));
 
     const BoxTexts afterD = applied(shown({{"txt23D", "x"}, {"txt26D", "X"}}),
                                     MonthlyLeft(shown({{"txt23D", "x"}, {"txt26D", "X"}}), cell("txt23D")).changes);

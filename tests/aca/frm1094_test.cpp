@@ -13,6 +13,7 @@
 #include "frm1094B.h"
 #include "frm1094C.h"
 #include "frmACAmsg.h"
+#include "frmACAprintMsg.h"
 #include "mod1094.h"
 
 namespace {
@@ -227,6 +228,36 @@ TEST(FrmACAmsg, EachNoticeSetsItsCaptionPanelAndHeight)
     notice.placeStateNotice(QStringLiteral("1099-MISC"));
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("1099-MISC"));
     EXPECT_TRUE(notice.lblStateMsg->text().endsWith(QStringLiteral("CFSFP.\r\n\r\n")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrmACAprintMsg, TheNotesFollowTheTickedCopyAndThePanelChosen)
+{
+    frmACAprintMsg notes;
+    std::pair<bool, bool> ticked{true, false};
+    notes.copiesTicked = [&] { return ticked; };
+    notes.ShowLayoutNotes(QStringLiteral("Employee Copy - Portrait Layout Notes"), frmACAprintMsg::Layout::Portrait, 2970);
+    EXPECT_EQ(notes.windowTitle(), QStringLiteral("Employee Copy - Portrait Layout Notes"));
+    EXPECT_FALSE(notes.picPortrait->isHidden());
+    EXPECT_TRUE(notes.picLandscape->isHidden());
+    EXPECT_TRUE(notes.lblPortrait->text().startsWith(QStringLiteral("The employee copy portrait layout")));
+    EXPECT_EQ(notes.height(), 198);
+
+    ticked = {false, true};
+    notes.ShowLayoutNotes(QStringLiteral("Employer Copy - Landscape Layout Notes"), frmACAprintMsg::Layout::Landscape,
+                          2500);
+    EXPECT_TRUE(notes.lblLandscape->text().endsWith(QStringLiteral("maintain employer records only. \r\n\r\n")));
+    EXPECT_FALSE(notes.picLandscape->isHidden());
+    // Neither copy ticked: the texts stay.
+    ticked = {false, false};
+    const QString before = notes.lblPortrait->text();
+    notes.ShowLayoutNotes(QStringLiteral("Employer Copy - Portrait Layout Notes"), frmACAprintMsg::Layout::Portrait, 2870);
+    EXPECT_EQ(notes.lblPortrait->text(), before);
+    notes.CloseLayoutNotes();
+    EXPECT_FALSE(notes.isVisible());
 }
 
 } // namespace

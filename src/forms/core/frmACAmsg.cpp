@@ -1,6 +1,8 @@
 #include "frmACAmsg.h"
 
 #include <QEvent>
+
+#include "EntryScreenHost.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -113,6 +115,8 @@ frmACAmsg::frmACAmsg(QWidget* parent)
     connect(cmdUpdate, &QPushButton::clicked, this, [this] {
         m_updateChosen = true;
         accept();
+        if (m_host)
+            m_host->open1094CKeeping(QStringLiteral("1095C"));
         Q_EMIT cmdUpdate_Click();
     });
 

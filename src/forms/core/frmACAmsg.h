@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class EntryScreenHost;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -38,6 +39,8 @@ public:
     static constexpr int kAuthoritativeHeight = 222;   // 3330 twips
     static constexpr int kPrintReminderHeight = 247;   // 3700 twips
 
+    // Who opens the 1094-C for "Update Form" (none: only the signal tells).
+    void setHost(EntryScreenHost* host) { m_host = host; }
     // Whether "Update Form" closed the print reminder.
     bool updateChosen() const { return m_updateChosen; }
 
@@ -60,10 +63,11 @@ protected:
 Q_SIGNALS:
     // The "here." link was clicked: the caller shows the list of participating states.
     void lblLink_Click();
-    // "Update Form": the notice has closed; the host opens the 1094-C of the chosen payer,
-    // keeping "1095C" as the navigator's previous form type.
+    // "Update Form": the notice has closed and the host (when set) has been asked for the
+    // 1094-C of the chosen payer, with "1095C" kept as the navigator's previous form type.
     void cmdUpdate_Click();
 
 private:
     bool m_updateChosen = false;
+    EntryScreenHost* m_host = nullptr;
 };
