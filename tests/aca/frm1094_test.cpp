@@ -220,10 +220,19 @@ TEST(FrmACAmsg, EachNoticeSetsItsCaptionPanelAndHeight)
     EXPECT_TRUE(notice.picALE->isHidden());
     EXPECT_FALSE(notice.picALE1094C->isHidden());
     EXPECT_EQ(notice.height(), frmACAmsg::kPrintReminderHeight);
+    // "Update Form" asks the host for the 1094-C keeping 1095C; "here." for the article.
+    class NoticeHost : public RecordingHost {
+    public:
+        void open1094CKeeping(const QString& kept) override { calls << QStringLiteral("1094C ") + kept; }
+        void openStateHelpArticle() override { calls << QStringLiteral("state article"); }
+    } host;
+    notice.setHost(&host);
     bool update = false;
     QObject::connect(&notice, &frmACAmsg::cmdUpdate_Click, [&] { update = true; });
     notice.cmdUpdate->click();
     EXPECT_TRUE(update && notice.updateChosen());
+    QTest::mouseClick(notice.lblLink, Qt::LeftButton);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("1094C 1095C"), QStringLiteral("state article")}));
 
     notice.placeStateNotice(QStringLiteral("1099-MISC"));
     EXPECT_EQ(notice.windowTitle(), QStringLiteral("1099-MISC"));

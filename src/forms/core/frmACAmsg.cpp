@@ -149,16 +149,22 @@ void frmACAmsg::placeNotice(Notice notice, const QString& formName)
     }
 }
 
-void frmACAmsg::ShowStateNotice(QWidget* parent, const QString& formName)
+void frmACAmsg::ShowStateNotice(QWidget* parent, const QString& formName, EntryScreenHost* host)
 {
     frmACAmsg notice(parent);
+    notice.setHost(host);
     notice.placeStateNotice(formName);
     notice.exec();
 }
 
 bool frmACAmsg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lblLink && event->type() == QEvent::MouseButtonRelease)
+    if (watched == lblLink && event->type() == QEvent::MouseButtonRelease) {
+        if (m_host) {
+            accept();
+            m_host->openStateHelpArticle();
+        }
         Q_EMIT lblLink_Click();
+    }
     return QDialog::eventFilter(watched, event);
 }

@@ -27,7 +27,8 @@ public:
     void placePrintReminder() { placeNotice(Notice::PrintReminder); }
 
     // Shows the state notice modally and returns when the user has closed it.
-    static void ShowStateNotice(QWidget* parent, const QString& formName);
+    // "here." closes it and, with a host, opens the state help article.
+    static void ShowStateNotice(QWidget* parent, const QString& formName, EntryScreenHost* host = nullptr);
 
     // The texts of the notices.
     static QString StateNoticeText();          // D
@@ -39,7 +40,8 @@ public:
     static constexpr int kAuthoritativeHeight = 222;   // 3330 twips
     static constexpr int kPrintReminderHeight = 247;   // 3700 twips
 
-    // Who opens the 1094-C for "Update Form" (none: only the signal tells).
+    // Who opens the 1094-C for "Update Form" and the state help article for "here."
+    // (none: only the signals tell).
     void setHost(EntryScreenHost* host) { m_host = host; }
     // Whether "Update Form" closed the print reminder.
     bool updateChosen() const { return m_updateChosen; }
