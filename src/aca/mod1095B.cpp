@@ -271,7 +271,9 @@ namespace {
 
 const QStringList& quotedPrint1095B()
 {
-    static const QStringList columns = {"EMPLOYERNAME", "P_NAME", "EMPLOYER_ADDRESS", "P_ADDRLN1", "EMPLOYER_CITY", "P_CITY", "EMPLOYER_POSTAL", "P_POSTALCODE", "R_FNAME", "R_LNAME", "R_ADDR", "R_CITY", "R_POSTALCODE"};
+    static const QStringList columns = {"EMPLOYERNAME",    "P_NAME",       "EMPLOYER_ADDRESS", "P_ADDRLN1", "EMPLOYER_CITY",
+                                        "P_CITY",          "EMPLOYER_POSTAL", "P_POSTALCODE", "R_FNAME",   "R_LNAME",
+                                        "R_ADDR",          "R_CITY",       "R_POSTALCODE"};
     return columns;
 }
 

@@ -259,7 +259,8 @@ namespace {
 
 const QStringList& quotedPrint1095C()
 {
-    static const QStringList columns = {"P_NAME", "P_ADDRLN1", "P_CITY", "P_POSTALCODE", "R_FNAME", "R_LNAME", "R_ADDR", "R_CITY", "R_POSTALCODE"};
+    static const QStringList columns = {"P_NAME",  "P_ADDRLN1", "P_CITY", "P_POSTALCODE", "R_FNAME",
+                                        "R_LNAME", "R_ADDR",    "R_CITY", "R_POSTALCODE"};
     return columns;
 }
 
