@@ -3,7 +3,8 @@
 // unit of work) and a 1095-B (Update1095B: the same steps for its rows, with the void
 // purge and the blank line-29 fix over the whole tables) in a data file of 100 payers
 // with 500 returns each, every return with all 18 covered lines filled: median at most
-// 15 ms each. Beside it, a bare committed
+// 15 ms each; and the two 1094-C rebuilds of one payer in the 1095-C file, median at most
+// 20 ms for the pair. Beside it, a bare committed
 // single-row UPDATE of the same table in the same file, which shows what the machine's
 // commit costs at the moment.
 
@@ -18,6 +19,7 @@
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
+#include "mod1094.h"
 #include "mod1095B.h"
 #include "mod1095C.h"
 
@@ -225,10 +227,26 @@ void BM_BareCommittedUpdate(benchmark::State& state)
     }
 }
 
+// The 1094-C rebuilds of one payer (its uncorrected and its corrected row) after a 1095-C
+// save, in the same file: median at most 20 ms for the pair.
+void BM_Build1094C(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance(QStringLiteral("1095C")).db();
+    if (!db) {
+        state.SkipWithError("the data file could not be filled");
+        return;
+    }
+    for (auto _ : state) {
+        if (!Build1094C(*db, 50) || !Build1094CCorrected(*db, 50))
+            state.SkipWithError("the rebuild failed");
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_BareCommittedUpdate)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1095C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1095B)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Build1094C)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

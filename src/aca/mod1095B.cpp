@@ -2,6 +2,7 @@
 
 #include "Boxes1095B.h"
 #include "DBObj.h"
+#include "QuotePass.h"
 #include "DbError.h"
 #include "HealthRecords.h"
 #include "RecordNumbers.h"
@@ -264,4 +265,28 @@ QHash<QString, QString> LoadRecord1095B2(DBObj& db, const ReturnKeys& keys)
     for (const QString& name : Boxes1095B2().names())
         empty.insert(name, QString());
     return empty;
+}
+
+namespace {
+
+const QStringList& quotedPrint1095B()
+{
+    static const QStringList columns = {"EMPLOYERNAME",    "P_NAME",       "EMPLOYER_ADDRESS", "P_ADDRLN1", "EMPLOYER_CITY",
+                                        "P_CITY",          "EMPLOYER_POSTAL", "P_POSTALCODE", "R_FNAME",   "R_LNAME",
+                                        "R_ADDR",          "R_CITY",       "R_POSTALCODE"};
+    return columns;
+}
+
+} // namespace
+
+bool UnquotePrint1095B(DBObj& db)
+{
+    return ConvertQuotedColumns(db, QStringLiteral("Print1095B"), quotedPrint1095B(), QuoteDirection::ToDisplay,
+                                QStringLiteral("Unquote Print1095B"));
+}
+
+bool QuotePrint1095B(DBObj& db)
+{
+    return ConvertQuotedColumns(db, QStringLiteral("Print1095B"), quotedPrint1095B(), QuoteDirection::ToStored,
+                                QStringLiteral("Quote Print1095B"));
 }

@@ -53,3 +53,9 @@ bool SaveNewEmp1095B(DBObj& db, ReturnValues& values, bool addHolder,
 std::optional<QHash<QString, QString>> LoadRecord1095B(DBObj& db, const ReturnKeys& keys);
 // [1095B2]: every box of lines 29-40 empty when the return has no such row.
 QHash<QString, QString> LoadRecord1095B2(DBObj& db, const ReturnKeys& keys);
+
+// The print quote passes around a 1095-B print job: the name and address columns of the
+// staged copies in Print1095B turned into display form before the reports and back after
+// them; the stored returns are never touched. False when the statement failed.
+bool UnquotePrint1095B(DBObj& db);
+bool QuotePrint1095B(DBObj& db);

@@ -2,6 +2,7 @@
 
 #include "Boxes1095C.h"
 #include "DBObj.h"
+#include "QuotePass.h"
 #include "DbError.h"
 #include "HealthRecords.h"
 #include "RecordNumbers.h"
@@ -252,4 +253,27 @@ QHash<QString, QString> LoadRecord1095C2(DBObj& db, const ReturnKeys& keys)
     for (const QString& name : Boxes1095C2().names())
         empty.insert(name, QString());
     return empty;
+}
+
+namespace {
+
+const QStringList& quotedPrint1095C()
+{
+    static const QStringList columns = {"P_NAME",  "P_ADDRLN1", "P_CITY", "P_POSTALCODE", "R_FNAME",
+                                        "R_LNAME", "R_ADDR",    "R_CITY", "R_POSTALCODE"};
+    return columns;
+}
+
+} // namespace
+
+bool UnquotePrint1095C(DBObj& db)
+{
+    return ConvertQuotedColumns(db, QStringLiteral("Print1095C"), quotedPrint1095C(), QuoteDirection::ToDisplay,
+                                QStringLiteral("Unquote Print1095C"));
+}
+
+bool QuotePrint1095C(DBObj& db)
+{
+    return ConvertQuotedColumns(db, QStringLiteral("Print1095C"), quotedPrint1095C(), QuoteDirection::ToStored,
+                                QStringLiteral("Quote Print1095C"));
 }

@@ -54,3 +54,9 @@ std::optional<QString> NewPersID1095C(DBObj& db, qint64 companyId);
 std::optional<QHash<QString, QString>> LoadRecord1095C(DBObj& db, const ReturnKeys& keys);
 // [1095C2]: every box of lines 23-34 empty when the return has no such row.
 QHash<QString, QString> LoadRecord1095C2(DBObj& db, const ReturnKeys& keys);
+
+// The print quote passes around a 1095-C print job: the name and address columns of the
+// staged copies in Print1095C turned into display form before the reports and back after
+// them; the stored returns are never touched. False when the statement failed.
+bool UnquotePrint1095C(DBObj& db);
+bool QuotePrint1095C(DBObj& db);

@@ -9,6 +9,7 @@
 #include "MainWindowGlobals.h"
 #include "Shell.h"
 #include "ShowOnceFlags.h"
+#include "SupportContacts.h"
 #include "WorkspaceScreens.h"
 #include "PayerScreenGlobals.h"
 #include "frmCompany.h"
@@ -68,6 +69,18 @@ void MainEntryScreenHost::showPrintScreenFromForm()
 void MainEntryScreenHost::openInstructionSheet(const QString& fileName)
 {
     m_services.shell.open(m_programFolder + QStringLiteral("Instructions/") + fileName);
+}
+
+void MainEntryScreenHost::open1094CKeeping(const QString& keptFormKey)
+{
+    m_main.Open1094CKeeping(keptFormKey);
+}
+
+void MainEntryScreenHost::openStateHelpArticle()
+{
+    const QString address = SupportContacts::FromSettings(m_services.settings).stateHelpArticle;
+    if (!address.isEmpty())
+        m_services.shell.open(address);
 }
 
 void MainEntryScreenHost::openPayerEditor(QWidget* screen, const QString& caption)

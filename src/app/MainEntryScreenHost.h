@@ -31,6 +31,9 @@ public:
     // Hands program folder + "Instructions/" + fileName to the shell; what the shell
     // answers is not looked at.
     void openInstructionSheet(const QString& fileName) override;
+    void open1094CKeeping(const QString& keptFormKey) override;
+    // The "StateHelpArticleAddress" setting handed to the shell; nothing without one.
+    void openStateHelpArticle() override;
     // The payer and recipient editors, opened with the main window's and the
     // navigator's services.
     void openPayerEditor(QWidget* screen, const QString& caption = QString()) override;

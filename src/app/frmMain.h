@@ -218,6 +218,10 @@ public Q_SLOTS:
     // Tax Forms: transmittal screens.
     void mnu1094B_Click();
     void mnu1094C_Click();
+    // The 1094-C command as the health-coverage notice's "Update Form" runs it: the
+    // navigator's previous form type taken as `keptFormKey` ("1095C"), so the chosen
+    // payer's 1094-C is shown at once.
+    void Open1094CKeeping(const QString& keptFormKey);
     void mnu1096_Click();
     void mnuW3_Click();
     void mnuW3C_Click();
@@ -280,6 +284,7 @@ private:
     QHash<QString, QMenu*> m_menus;
     QPointer<frmSearch> m_search;
     std::optional<qint64> m_dataListPayerKey;   // the key of the payer panel's payer
+    std::optional<QString> m_keptFormKey;       // the previous form type a command is to take
     bool m_loaded = false;
     bool m_activationPending = false;
     bool m_firstActivationDone = false;

@@ -142,7 +142,8 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
         m_dataListPayerKey = current->key;
     }
     // The form key of the screen the user comes from survives the navigator's reload here.
-    const QString previousKey = screens.NavigatorFormKey();
+    const QString previousKey = m_keptFormKey.value_or(screens.NavigatorFormKey());
+    m_keptFormKey.reset();
     StatusBar1->setText(previousKey);
 
     ClearPlaceholderNames(m_services.db, [this] { processEvents(); });
@@ -283,6 +284,13 @@ void frmMain::mnuW2C_Click() { OpenTaxFormItem(QStringLiteral("mnuW2C")); }
 void frmMain::mnuW2G_Click() { OpenTaxFormItem(QStringLiteral("mnuW2G")); }
 void frmMain::mnu1094B_Click() { OpenTaxFormItem(QStringLiteral("mnu1094B")); }
 void frmMain::mnu1094C_Click() { OpenTaxFormItem(QStringLiteral("mnu1094C")); }
+
+void frmMain::Open1094CKeeping(const QString& keptFormKey)
+{
+    m_keptFormKey = keptFormKey;
+    OpenTaxFormItem(QStringLiteral("mnu1094C"));
+    m_keptFormKey.reset();
+}
 void frmMain::mnu1096_Click() { OpenTaxFormItem(QStringLiteral("mnu1096")); }
 void frmMain::mnuW3_Click() { OpenTaxFormItem(QStringLiteral("mnuW3")); }
 void frmMain::mnuW3C_Click() { OpenTaxFormItem(QStringLiteral("mnuW3C")); }

@@ -24,6 +24,7 @@ SupportContacts SupportContacts::FromSettings(const Settings& settings)
     contacts.tutorialVideo = value("TutorialVideo");
     contacts.recipientArticle = value("RecipientArticle");
     contacts.correctionArticle = value("CorrectionArticle");
+    contacts.stateHelpArticle = value("StateHelpArticleAddress");
     contacts.readerDownload = value("ReaderDownload", QStringLiteral("https://get.adobe.com/reader/"));
     contacts.irsInstructions =
         value("IrsInstructions", QStringLiteral("https://www.irs.gov/prior-year-forms-and-instructions"));

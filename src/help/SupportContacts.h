@@ -18,6 +18,7 @@ struct SupportContacts {
     QString tutorialVideo;       // "TutorialVideo": how to use the program
     QString recipientArticle;    // "RecipientArticle": creating a recipient in a tax form
     QString correctionArticle;   // "CorrectionArticle": filing a correction on the e-file site
+    QString stateHelpArticle;   // "StateHelpArticleAddress": e-filing the state copy of 1099s
     QString readerDownload;      // "ReaderDownload": the PDF reader's download page
     QString irsInstructions;     // "IrsInstructions": where the IRS publishes its instructions
 

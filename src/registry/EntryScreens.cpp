@@ -20,6 +20,8 @@
 #include "frmW3.h"
 #include "frmW3C.h"
 #include "frm1096.h"
+#include "frm1094B.h"
+#include "frm1094C.h"
 #include "Boxes1095B.h"
 #include "Boxes1095C.h"
 #include "frm1095B.h"
@@ -100,6 +102,8 @@ const QList<EntryScreenRow>& SummaryScreenRows()
         row<frmW3>("W3"),
         row<frmW3C>("W3C"),
         row<frm1096>("1096"),
+        row<frm1094B>("1094B"),
+        row<frm1094C>("1094C"),
     };
     return rows;
 }

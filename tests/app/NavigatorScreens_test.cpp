@@ -8,6 +8,7 @@
 
 #include <map>
 
+#include "EntryScreens.h"
 #include "FormTypes.h"
 #include "MainWindowFixture.h"
 #include "NavigatorScreens.h"
@@ -222,9 +223,22 @@ TEST_F(NavigatorScreensCalls, WhatNothingHandlesIsRefusedAndAnUnbuiltScreenIsSai
     EXPECT_EQ(workspace->RunProcedure(CarryOverCall::BuildTemp1096), ScreenCallResult::NoScreen);
     EXPECT_TRUE(summaries.calls.isEmpty());
 
-    // A form type whose screen is not built has none to clear.
+    // A form type whose screen is not built yet has none to clear.
     NavigatorScreens bare(db, prompter, summaries);
-    EXPECT_EQ(bare.RunScreenMember(QStringLiteral("frm1094C"),
-                                   ScreenMember{ScreenMemberRole::FullClear, QStringLiteral("Clear1094C")}),
-              ScreenCallResult::NoScreen);
+    const auto built = [](const QString& key) {
+        for (const QList<EntryScreenRow>* rows : {&EntryScreenRows(), &SummaryScreenRows()}) {
+            for (const EntryScreenRow& row : *rows) {
+                if (row.FormKey == key)
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (const FormType& type : FormTypes::all()) {
+        if (built(type.Key))
+            continue;
+        EXPECT_EQ(bare.RunScreenMember(type.EntryScreen, ScreenMember{ScreenMemberRole::FullClear, type.ClearMember}),
+                  ScreenCallResult::NoScreen)
+            << type.Key.toStdString();
+    }
 }

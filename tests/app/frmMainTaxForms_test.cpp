@@ -334,6 +334,25 @@ TEST_F(frmMainTaxFormsTest, TheW3AndThe1094sCarryThePayerOnlyFromTheirOwnReturns
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// "Update Form" of the 1094-C print reminder: the chosen payer's 1094-C at once, from
+// whatever screen the navigator last served.
+TEST_F(frmMainTaxFormsTest, UpdateFormShowsTheChosenPayers1094C)
+{
+    frmMain& main = loadedWindow();
+    addPayer();
+    screens.currentPayer = NavigatorPayer{QStringLiteral("ACME INC"), 1};
+    screens.formKey = QStringLiteral("1099MISC");
+    main.Open1094CKeeping(QStringLiteral("1095C"));
+    EXPECT_EQ(screens.only({QStringLiteral("Run ")}),
+              (QStringList{QStringLiteral("Run Load1094C"), QStringLiteral("Run frm1094C.SearchEmployee1094C")}));
+    EXPECT_EQ(screens.payerText, QStringLiteral("ACME INC"));
+
+    // The kept form type lasts for that one command.
+    screens.calls.clear();
+    main.mnu1094C_Click();
+    EXPECT_TRUE(screens.only({QStringLiteral("Run ")}).isEmpty());
+}
+
 TEST_F(frmMainTaxFormsTest, AMemberOrCallNothingHandlesIsReportedUnderTheItemsTitle)
 {
     frmMain& main = loadedWindow();

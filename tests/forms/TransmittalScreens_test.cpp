@@ -361,7 +361,7 @@ TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
         EXPECT_EQ(Offered<CorrectedYearChoice>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));
         keys << row.FormKey;
     }
-    EXPECT_EQ(keys, (QStringList{"W3", "W3C", "1096"}));
+    EXPECT_EQ(keys, (QStringList{"W3", "W3C", "1096", "1094B", "1094C"}));
 }
 
 } // namespace

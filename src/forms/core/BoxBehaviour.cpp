@@ -351,7 +351,7 @@ bool BoxBehaviour::leaveStateCode(QLineEdit* line, const Box& row, const StateLi
     if (leave.stateNumber && fill)
         m_screen.setBoxText(stateLine.NumberBox, *leave.stateNumber);
     if (leave.notParticipating)
-        frmACAmsg::ShowStateNotice(&m_screen, form.Caption);
+        frmACAmsg::ShowStateNotice(&m_screen, form.Caption, m_screen.host());
     return true;
 }
 

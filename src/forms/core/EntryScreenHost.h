@@ -32,6 +32,13 @@ public:
     virtual void unloadNavigator() {}
     virtual void showPrintScreenFromForm() {}
 
+    // The main window's 1094-C command with `keptFormKey` as the navigator's previous
+    // form type ("Update Form" of the 1094-C print reminder).
+    virtual void open1094CKeeping(const QString& keptFormKey) { (void)keptFormKey; }
+
+    // Opens the help article on e-filing the state copy of 1099s (the state notice's link).
+    virtual void openStateHelpArticle() {}
+
     // Opens an instruction sheet of the Instructions folder ("i1099msc.pdf").
     virtual void openInstructionSheet(const QString& fileName) { (void)fileName; }
 

@@ -1,0 +1,566 @@
+#include "frm1094C.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTimer>
+
+#include "PayerScreenQueries.h"
+#include "EntryScreenHost.h"
+#include "Prompter.h"
+#include "Save1094.h"
+#include "TextHelpers.h"
+#include "TinFormats.h"
+#include "frmACAmsg.h"
+#include "mod1094.h"
+
+namespace {
+
+const QString kX = QStringLiteral("X");
+
+// The boxes of Part I and lines 17 to 19 in line order: name, length, read-only.
+struct PartOneBox {
+    const char* name;
+    const char* caption;
+    int length;
+    bool locked;
+};
+const PartOneBox kPartOne[] = {
+    {"txt_ALE_Name", "1 Name of ALE Member (Employer)", 40, true},
+    {"txt_ALE_EIN", "2 Employer identification number (EIN)", 11, true},
+    {"txt_ALE_Address", "3 Street address (including room or suite no.)", 64, true},
+    {"txt_ALE_City", "4 City or town", 19, true},
+    {"txt_ALE_State", "5 State or province", 22, false},
+    {"txt_ALE_Postal", "6 Country and ZIP or foreign postal code", 23, false},
+    {"txt_ALE_Contact", "7 Name of person to contact", 41, false},
+    {"txt_ALE_Phone", "8 Contact telephone number", 15, false},
+    {"txtName", "9 Name of Designated Government Entity (only if applicable)", 41, false},
+    {"txtEIN", "10 Employer identification number (EIN)", 11, false},
+    {"txtAddress", "11 Street address (including room or suite no.)", 41, false},
+    {"txtCity", "12 City or town", 19, false},
+    {"txtState", "13 State or province", 22, false},
+    {"txtPostal", "14 Country and ZIP or foreign postal code", 23, false},
+    {"txtContact", "15 Name of person to contact", 0, false},
+    {"txtPhone", "16 Contact telephone number", 23, false},
+    {"txtReserved", "17 Reserved", 0, true},
+    {"txt1095Ctotal", "18 Total number of Forms 1095-C submitted with this transmittal", 15, false},
+    {"txt19", "19 Is this the authoritative transmittal for this ALE Member?", 1, false},
+};
+
+// The boxes the binding loads, in order, with their columns.
+QList<std::pair<QString, QString>> boundColumns()
+{
+    QList<std::pair<QString, QString>> columns = {
+        {"FEDERALID", "txt_ALE_EIN"},  {"P_NAME", "txt_ALE_Name"},     {"P_ADDRLN1", "txt_ALE_Address"},
+        {"P_CITY", "txt_ALE_City"},    {"P_STATE", "txt_ALE_State"},   {"P_POSTALCODE", "txt_ALE_Postal"},
+        {"P_CONTACT", "txt_ALE_Contact"}, {"P_PHONE", "txt_ALE_Phone"}, {"GOV_NAME", "txtName"},
+        {"GOV_TIN", "txtEIN"},         {"GOV_ADDR", "txtAddress"},     {"GOV_CITY", "txtCity"},
+        {"GOV_STATE", "txtState"},     {"GOV_POSTALCODE", "txtPostal"}, {"GOV_CONTACT", "txtContact"},
+        {"GOV_PHONE", "txtPhone"},     {"TOTAL1095C", "txt1095Ctotal"}, {"BOX19", "txt19"},
+        {"BOX20", "txt20"},            {"BOX21_YES", "txt21Yes"},      {"BOX21_NO", "txt21No"},
+        {"BOX22_A", "txt22A"},         {"BOX22_B", "txt22B"},          {"BOX22_C", "txt22C"},
+        {"BOX22_D", "txt22D"},         {"TITLE", "txtTitle"},
+    };
+    for (int line = kFirstMonthlyLine; line <= kLastMonthlyLine; ++line) {
+        for (int column = 0; column < kMonthlyColumns; ++column)
+            columns.append({MonthlyStoredColumn(line, MonthlyColumn(column)), MonthlyBox(line, MonthlyColumn(column))});
+    }
+    for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
+        columns.append({MemberStoredColumn(line, false), MemberBox(line, false)});
+        columns.append({MemberStoredColumn(line, true), MemberBox(line, true)});
+    }
+    columns.append({QStringLiteral("CORRECTED"), QStringLiteral("txtCorrected")});
+    return columns;
+}
+
+bool isMark(const QString& name)
+{
+    static const QStringList marks = {"txtCorrected", "txt19", "txt21Yes", "txt21No",
+                                      "txt22A",       "txt22B", "txt22C",  "txt22D"};
+    if (marks.contains(name))
+        return true;
+    const std::optional<MonthlyCell> cell = MonthlyCellOf(name);
+    return cell && cell->column != MonthlyColumn::B && cell->column != MonthlyColumn::C;
+}
+
+void markLook(QLineEdit* box)
+{
+    box->setAlignment(Qt::AlignCenter);
+    QFont bold = box->font();
+    bold.setBold(true);
+    box->setFont(bold);
+}
+
+} // namespace
+
+frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
+    : TransmittalScreen(db, prompter, QStringLiteral("1094C"), QStringLiteral("1094-C"),
+                        QStringLiteral("1094-C form updated."), parent)
+{
+    setObjectName(QStringLiteral("frm1094C"));
+    setWindowTitle(QStringLiteral("Tax Form 1094-C"));
+    cboMethod->hide();
+
+    QLineEdit* corrected = addBox(QStringLiteral("txtCorrected"), 1, true, TransmittalKeys::Free, false, false);
+    corrected->setFocusPolicy(Qt::ClickFocus);
+    markLook(corrected);
+    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">Official 1094-C  IRS Instructions</a>"), this);
+    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    connect(lblInstruction, &QLabel::linkActivated, this, &frm1094C::lblInstruction_Click);
+    picInfo = new QPushButton(QStringLiteral("?"), this);
+    picInfo->setObjectName(QStringLiteral("picInfo"));
+    connect(picInfo, &QPushButton::clicked, this, &frm1094C::picInfo_Click);
+
+    int row = 0;
+    m_grid->addWidget(new QLabel(QStringLiteral("1094-C "), this), row, 0);
+    m_grid->addWidget(new QLabel(QStringLiteral("CORRECTED"), this), row, 1);
+    m_grid->addWidget(corrected, row, 2);
+    m_grid->addWidget(lblFormYear, row, 3);
+    m_grid->addWidget(cmdCompPrint, row, 4);
+    m_grid->addWidget(cmdSave, row, 5);
+    ++row;
+    m_grid->addWidget(new QLabel(QStringLiteral("Transmittal of Employer-Provided Health Insurance Offer and Coverage "
+                                                "Information Returns"),
+                                 this),
+                      row, 0, 1, 4);
+    m_grid->addWidget(lblInstruction, row, 4, 1, 2);
+    ++row;
+    tab1094C = new QTabWidget(this);
+    tab1094C->setObjectName(QStringLiteral("tab1094C"));
+    Picture1 = new QWidget(tab1094C);
+    Picture3 = new QWidget(tab1094C);
+    Picture2 = new QWidget(tab1094C);
+    Picture4 = new QWidget(tab1094C);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture3->setObjectName(QStringLiteral("Picture3"));
+    Picture4->setObjectName(QStringLiteral("Picture4"));
+    tab1094C->addTab(Picture1, QStringLiteral("Part  I"));
+    tab1094C->addTab(Picture3, QStringLiteral("Part  II"));
+    tab1094C->addTab(Picture2, QStringLiteral("Part  III"));
+    tab1094C->addTab(Picture4, QStringLiteral("Part  IV"));
+    buildPartOne(Picture1);
+    buildPartTwo(Picture3);
+    buildPartThree(Picture2);
+    buildPartFour(Picture4);
+    m_grid->addWidget(tab1094C, row++, 0, 1, 6);
+    m_grid->addWidget(lblRecordUpdated, row++, 0, 1, 6);
+    addBox(QStringLiteral("txtCompanyID"), 0, true, TransmittalKeys::Free, false, false)->hide();
+}
+
+void frm1094C::buildPartOne(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    for (const PartOneBox& each : kPartOne) {
+        const QString name = QString::fromLatin1(each.name);
+        const bool tracked = name != u"txtReserved";
+        QLineEdit* made = addBox(name, each.length, each.locked, TransmittalKeys::Free, tracked);
+        if (name == u"txtReserved")
+            made->setEnabled(false);
+        if (name == u"txt_ALE_EIN" || name == u"txtEIN" || name.endsWith(u"Phone") || name == u"txt1095Ctotal")
+            made->setAlignment(Qt::AlignCenter);
+        if (name == u"txt19")
+            markLook(made);
+        grid->addWidget(new QLabel(QString::fromLatin1(each.caption), page), row, 0);
+        grid->addWidget(made, row++, 1);
+    }
+    grid->addWidget(picInfo, row, 1, Qt::AlignRight);
+}
+
+void frm1094C::buildPartTwo(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    int row = 0;
+    grid->addWidget(new QLabel(QStringLiteral("20 Total number of Forms 1095-C filed by and/or on behalf of ALE Member"),
+                               page),
+                    row, 0);
+    QLineEdit* line20 = addBox(QStringLiteral("txt20"), 15, false, TransmittalKeys::Free, true);
+    line20->setAlignment(Qt::AlignCenter);
+    grid->addWidget(line20, row++, 1);
+    grid->addWidget(new QLabel(QStringLiteral("21 Is ALE Member a member of an Aggregated ALE Group?  Yes / No"), page),
+                    row, 0);
+    for (const char* name : {"txt21Yes", "txt21No"}) {
+        QLineEdit* made = addBox(QString::fromLatin1(name), 1, false, TransmittalKeys::Free, true);
+        markLook(made);
+        grid->addWidget(made, row, name[5] == 'Y' ? 1 : 2);
+    }
+    ++row;
+    const char* captions[] = {"22 A. Qualifying Offer Method", "B. Qualifying Offer Method Transition Relief",
+                              "C. Section 4980H Transition Relief", "D. 98% Offer Method"};
+    for (int i = 0; i < 4; ++i) {
+        QLineEdit* made = addBox(Line22Boxes().at(i), 1, false, TransmittalKeys::Free, true);
+        markLook(made);
+        grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), page), row, 0);
+        grid->addWidget(made, row++, 1);
+    }
+    grid->addWidget(new QLabel(QStringLiteral("Title: "), page), row, 0);
+    grid->addWidget(addBox(QStringLiteral("txtTitle"), 38, false, TransmittalKeys::Free, true), row, 1, 1, 2);
+}
+
+void frm1094C::buildPartThree(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Part III:  ALE Member Information \u2014 Monthly"), page), 0, 0, 1, 7);
+    const char* headings[] = {"(a) Minimum Essential Coverage Offer Indicator  Yes", "No",
+                              "(b) Full-Time Employee Count for ALE Member", "(c) Total Employee Count for ALE Member",
+                              "(d) Aggregated Group Indicator", "(e) Section 4980H Transition Relief Indicator"};
+    for (int column = 0; column < kMonthlyColumns; ++column)
+        grid->addWidget(new QLabel(QString::fromLatin1(headings[column]), page), 1, column + 1);
+    const char* months[] = {"All 12 months", "Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct",
+                            "Nov", "Dec"};
+    for (int line = kFirstMonthlyLine; line <= kLastMonthlyLine; ++line) {
+        const int row = line - kFirstMonthlyLine + 2;
+        grid->addWidget(new QLabel(QString::number(line) + QStringLiteral("    ")
+                                       + QString::fromLatin1(months[line - kFirstMonthlyLine]),
+                                   page),
+                        row, 0);
+        for (int column = 0; column < kMonthlyColumns; ++column) {
+            const MonthlyColumn kind = MonthlyColumn(column);
+            const bool count = kind == MonthlyColumn::B || kind == MonthlyColumn::C;
+            QLineEdit* made = addBox(MonthlyBox(line, kind), count ? 10 : 1, false, TransmittalKeys::Free, true);
+            made->setAlignment(Qt::AlignCenter);
+            grid->addWidget(made, row, column + 1);
+        }
+    }
+}
+
+void frm1094C::buildPartFour(QWidget* page)
+{
+    auto* grid = new QGridLayout(page);
+    grid->addWidget(new QLabel(QStringLiteral("Part IV:  Other ALE Members of Aggregated ALE Group"), page), 0, 0, 1, 6);
+    // Two columns of fifteen lines: 36 to 50 on the left, 51 to 65 on the right.
+    for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
+        const int half = (line - kFirstMemberLine) / 15;
+        const int row = (line - kFirstMemberLine) % 15 + 1;
+        grid->addWidget(new QLabel(QString::number(line), page), row, half * 3);
+        grid->addWidget(addBox(MemberBox(line, false), 0, false, TransmittalKeys::Free, true), row, half * 3 + 1);
+        QLineEdit* ein = addBox(MemberBox(line, true), 10, false, TransmittalKeys::Free, true);
+        ein->setAlignment(Qt::AlignCenter);
+        grid->addWidget(ein, row, half * 3 + 2);
+    }
+    // The tab order runs down the left column, then down the right one.
+    for (int line = kFirstMemberLine; line < kLastMemberLine; ++line) {
+        setTabOrder(box(MemberBox(line, false)), box(MemberBox(line, true)));
+        setTabOrder(box(MemberBox(line, true)), box(MemberBox(line + 1, false)));
+    }
+}
+
+bool frm1094C::transmittalShown() const
+{
+    return !text(QStringLiteral("txt_ALE_EIN")).isEmpty();
+}
+
+std::optional<qint64> frm1094C::payerKey() const
+{
+    return navigatorState().payerKey;
+}
+
+void frm1094C::showEvent(QShowEvent* event)
+{
+    TransmittalScreen::showEvent(event);
+    if (!event->spontaneous())
+        Form_Load();
+}
+
+void frm1094C::Form_Load()
+{
+    if (m_host)
+        m_host->setMainStatus(QStringLiteral("Form 1094-C"));
+    const NavigatorState& state = navigatorState();
+    if (m_payerName.isEmpty() && !state.payerText.isEmpty())
+        m_payerName = state.payerText;
+    if (text(QStringLiteral("txtCompanyID")).isEmpty() && state.payerKey)
+        setText(QStringLiteral("txtCompanyID"), QString::number(*state.payerKey));
+    Timer1->stop();
+    SetBChange(false);
+    tab1094C->setCurrentIndex(0);
+    m_part3 = Part3Verdicts{false, false, false, false, false};
+    m_invalidEin = false;
+}
+
+void frm1094C::apply(const BoxChanges& changes)
+{
+    for (const auto& [name, value] : changes)
+        setText(name, value);
+}
+
+void frm1094C::apply(const PanelStep& step)
+{
+    apply(step.changes);
+    if (step.part2)
+        EnablePart2(*step.part2);
+    if (step.part3)
+        EnablePart3(*step.part3);
+    if (step.part4)
+        EnablePart4(*step.part4);
+    if (step.authoritativeWarning)
+        prompter().show(AuthoritativeMarkedWarning());
+}
+
+void frm1094C::EnablePart2(bool enable)
+{
+    for (const char* name : {"txt20", "txt21Yes", "txt21No", "txt22A", "txt22B", "txt22C", "txt22D"})
+        box(QString::fromLatin1(name))->setEnabled(enable);
+}
+
+void frm1094C::EnablePart3(bool enable)
+{
+    Picture2->setEnabled(enable);
+    m_bPart3 = enable;
+}
+
+void frm1094C::EnablePart4(bool enable)
+{
+    Picture4->setEnabled(enable);
+    m_bPart4 = enable;
+}
+
+void frm1094C::Clear1094C()
+{
+    for (const char* name : {"txtCorrected", "txt_ALE_Name", "txt_ALE_EIN", "txt_ALE_Address", "txt_ALE_City",
+                             "txt_ALE_State", "txt_ALE_Postal", "txt_ALE_Contact", "txt_ALE_Phone", "txtName", "txtEIN",
+                             "txtAddress", "txtCity", "txtState", "txtPostal", "txtContact", "txtPhone", "txt19",
+                             "txt20", "txt21Yes", "txt21No", "txt1095Ctotal", "txtTitle"})
+        setText(QString::fromLatin1(name), QString());
+    Clear1094C_Line22();
+    Clear1094C_Part3();
+    Clear1094C_Part4();
+    setText(QStringLiteral("txtCompanyID"), QString());
+    SetBChange(false);
+}
+
+void frm1094C::Clear1094C_Line22()
+{
+    for (const QString& name : Line22Boxes())
+        setText(name, QString());
+}
+
+void frm1094C::Clear1094C_Part3()
+{
+    for (const QString& name : Part3Boxes())
+        setText(name, QString());
+}
+
+void frm1094C::Clear1094C_Part4()
+{
+    for (const QString& name : Part4Boxes())
+        setText(name, QString());
+}
+
+void frm1094C::SetLineObj1094C()
+{
+    if (const std::optional<qint64> payer = payerKey())
+        bindRow(QStringLiteral("Temp1094C"), boundColumns(), {QStringLiteral("TOTAL1095C"), QStringLiteral("BOX20")},
+                *payer);
+    ShowLoaded1094C();
+    SetBChange(false);
+}
+
+void frm1094C::ShowLoaded1094C()
+{
+    QStringList names = {"txt_ALE_Name", "txt_ALE_Address", "txt_ALE_City", "txt_ALE_State", "txt_ALE_Postal",
+                         "txt_ALE_Contact", "txtName", "txtAddress", "txtCity", "txtState", "txtPostal", "txtContact",
+                         "txtTitle"};
+    for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line)
+        names << MemberBox(line, false);
+    for (const QString& name : names)
+        setText(name, UnquoteFromSql(text(name)));
+    apply(AfterLoad(texts()));
+}
+
+std::optional<std::vector<ListLine>> frm1094C::SearchEmployee1094C()
+{
+    const Transmittal1094C kind =
+        text(QStringLiteral("txtCorrected")) == kX ? Transmittal1094C::Corrected : Transmittal1094C::Uncorrected;
+    const std::optional<std::vector<Finished1095CLine>> found = List1094CReturns(db(), payerKey(), kind);
+    if (!found)
+        return std::nullopt;
+    std::vector<ListLine> lines;
+    for (const Finished1095CLine& each : *found) {
+        ListLine line;
+        line.text = each.text;
+        line.tin = each.tin;
+        line.persId = each.persId;
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+void frm1094C::txtCorrected_Click()
+{
+    const bool corrected = text(QStringLiteral("txtCorrected")) != kX;
+    const bool loaded = corrected ? Load1094CCorrected(db(), prompter(), payerKey()) : Load1094C(db(), prompter(), payerKey());
+    if (loaded) {
+        SetLineObj1094C();
+    } else {
+        Clear1094C();
+        if (corrected)
+            setText(QStringLiteral("txtCorrected"), kX);
+    }
+    if (navigator()) {
+        std::vector<ListLine> finished;
+        if (loaded) {
+            if (std::optional<std::vector<ListLine>> lines = SearchEmployee1094C())
+                finished = std::move(*lines);
+        }
+        navigator()->ShowSummaryLists({}, std::move(finished), QString(), QString());
+    }
+}
+
+void frm1094C::picInfo_Click()
+{
+    frmACAmsg notice(this);
+    notice.placeAuthoritativeNotice();
+    notice.exec();
+}
+
+void frm1094C::lblInstruction_Click()
+{
+    if (m_host)
+        m_host->openInstructionSheet(QStringLiteral("i109495c.pdf"));
+}
+
+bool frm1094C::Verify1094C()
+{
+    const BoxTexts shown = texts();
+    if (text(QStringLiteral("txt19")).isEmpty() == false)
+        m_part3 = CheckPart3Columns(shown);
+    if (!text(QStringLiteral("txt21Yes")).isEmpty())
+        m_part4 = CheckPart4Lines(shown);
+    const std::optional<Verify1094CFailure> failure = Verify1094CBoxes(shown, m_invalidEin);
+    if (!failure)
+        return true;
+    if (failure->pageFirst)
+        tab1094C->setCurrentIndex(failure->page);
+    prompter().show(failure->message);
+    tab1094C->setCurrentIndex(failure->page);
+    if (!failure->focus.isEmpty())
+        box(failure->focus)->setFocus();
+    return false;
+}
+
+bool frm1094C::Update1094C()
+{
+    const std::optional<qint64> payer = payerKey();
+    if (!payer)
+        return false;
+    const TransmittalSave saved = Update1094CRow(db(), texts(), *payer);
+    if (saved == TransmittalSave::Skipped)
+        return false;
+    if (saved == TransmittalSave::Failed) {
+        prompter().msgBox(QStringLiteral("The 1094-C form was not saved."), int(MsgIcon::Critical),
+                          QStringLiteral("1094-C"));
+        return false;
+    }
+    showUpdatedNotice();
+    tab1094C->setCurrentIndex(0);
+    SetBChange(false);
+    prompter().msgBox(QStringLiteral("Tax form has been saved."), int(MsgIcon::Information), QStringLiteral("1094-C"));
+    return true;
+}
+
+bool frm1094C::boxKeyTyped(QWidget* widget, QChar typed)
+{
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    if (!made)
+        return false;
+    const QString name = made->objectName();
+    const BoxTexts shown = texts();
+    // What a rule enters in place of the typed character.
+    const auto enter = [made, typed](std::optional<QChar> entered) {
+        if (!entered)
+            return true;
+        if (*entered == typed)
+            return false;
+        made->insert(QString(*entered));
+        return true;
+    };
+    if (const std::optional<MonthlyCell> cell = MonthlyCellOf(name))
+        return enter(MonthlyKeyTyped(shown, *cell, typed));
+    const std::optional<MemberCell> member = MemberCellOf(name);
+    if ((member && member->ein) || name == u"txtEIN") {
+        const CellEdit edit{made->text(), made->hasSelectedText() ? int(made->selectionStart()) : made->cursorPosition(),
+                            int(made->selectedText().size())};
+        const CellTyping typing = EinKeyTyped(edit, typed);
+        if (typing.kind == CellTyping::Kind::Insert)
+            return false;
+        if (typing.kind == CellTyping::Kind::Rebuilt) {
+            made->setText(typing.rebuilt.text);
+            made->setCursorPosition(typing.rebuilt.caret);
+        }
+        return true;
+    }
+    if (name == u"txt1095Ctotal" || name == u"txt20")
+        return !CountKeyAllowed(!shown.value(QStringLiteral("txt_ALE_Name")).isEmpty(), typed);
+    if (name == u"txt21Yes" || name == u"txt21No") {
+        const Line21Key key = Line21KeyTyped(name == u"txt21Yes", typed);
+        apply(key.changes);
+        return !key.entered;
+    }
+    return TransmittalScreen::boxKeyTyped(widget, typed);
+}
+
+void frm1094C::boxClicked(QWidget* widget)
+{
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    if (!made || !made->isEnabled())
+        return;
+    const QString name = made->objectName();
+    if (name == u"txtCorrected") {
+        txtCorrected_Click();
+        return;
+    }
+    const BoxTexts shown = texts();
+    if (const std::optional<MonthlyCell> cell = MonthlyCellOf(name))
+        apply(MonthlyClicked(shown, *cell));
+    else if (name == u"txt19")
+        apply(Line19Clicked(shown));
+    else if (name == u"txt21Yes" || name == u"txt21No")
+        apply(Line21Clicked(shown, name == u"txt21Yes"));
+    else if (name.startsWith(QStringLiteral("txt22")) && name.size() == 6)
+        apply(Line22Clicked(shown, name.back()));
+}
+
+bool frm1094C::leftBox(QLineEdit* made)
+{
+    const QString name = made->objectName();
+    if (const std::optional<MonthlyCell> cell = MonthlyCellOf(name)) {
+        const MonthlyLeave leave = MonthlyLeft(texts(), *cell);
+        apply(leave.changes);
+        if (leave.codeMessage) {
+            prompter().show(CodeEMessage());
+            m_filter->refocus(made);
+            return false;
+        }
+        return true;
+    }
+    const std::optional<MemberCell> member = MemberCellOf(name);
+    if (member && member->ein) {
+        EinPrefixTable prefixes(db());
+        const EinLeave leave = EinLeft(made->text(), prefixes);
+        if (made->text().isEmpty()) {
+            m_invalidEin = false;
+            return true;
+        }
+        made->setText(leave.text);
+        if (leave.invalid) {
+            m_invalidEin = true;
+            ShowInvalidEIN(prompter());
+            m_filter->refocus(made);
+            m_invalidEin = false;
+            return false;
+        }
+        return true;
+    }
+    if (name == u"txt21Yes" || name == u"txt21No")
+        made->setText(made->text().toUpper());
+    else if (name.startsWith(QStringLiteral("txt22")) && name.size() == 6)
+        apply(Line22Left(texts(), name.back()));
+    return true;
+}

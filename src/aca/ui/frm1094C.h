@@ -1,0 +1,98 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "Rules1094C.h"
+#include "TransmittalScreen.h"
+
+class QTabWidget;
+class QPushButton;
+
+// "Tax Form 1094-C": one filer's 1094-C transmittal beside the navigator, the
+// uncorrected or the corrected one, on four tabs: Part I (the filer and the designated
+// government entity, lines 17 to 19), Part II (lines 20 to 22 and the title), Part III
+// (the monthly table, lines 23 to 35 by columns (a) to (e)) and Part IV (the other
+// members of the aggregated group, lines 36 to 65). Every box is named after its line
+// ("txt23Yes", "txt35E", "txt36EIN"); the rules live in Rules1094C, the rebuilds and
+// loads in mod1094 and the save in Save1094; the screen applies what they answer.
+class frm1094C : public TransmittalScreen {
+    Q_OBJECT
+public:
+    frm1094C(DBObj& db, Prompter& prompter, QWidget* parent = nullptr);
+
+    // --- the summary-form contract ---
+    void FullClear() override { Clear1094C(); }
+    void BindRecord() override { SetLineObj1094C(); }
+    bool Update() override { return Update1094C(); }
+    bool Verify() override { return Verify1094C(); }
+    void SetSummaryName(const QString& payerEntry) override { m_payerName = payerEntry; }
+    std::optional<std::vector<ListLine>> FillSummaryList() override { return SearchEmployee1094C(); }
+    void SetFilingMethod(const QString&) override {}
+
+    void Form_Load();
+    void Clear1094C();
+    void Clear1094C_Line22();
+    void Clear1094C_Part3();
+    void Clear1094C_Part4();
+    // Binds the boxes to the payer's Temp1094C row and loads it, then the display step.
+    void SetLineObj1094C();
+    // The payer's finished 1095-C returns of the shown kind (uncorrected or corrected).
+    std::optional<std::vector<ListLine>> SearchEmployee1094C();
+    // The checks before a save; False after the first failure's message.
+    bool Verify1094C();
+    // Writes the shown row; True once stored.
+    bool Update1094C();
+    QString payerName() const { return m_payerName; }
+
+    // The verdicts of the last checks, and the enabled state of Parts III and IV.
+    Part3Verdicts part3Verdicts() const { return m_part3; }
+    const std::array<bool, kMemberLines>& part4Verdicts() const { return m_part4; }
+    bool bPart3() const { return m_bPart3; }
+    bool bPart4() const { return m_bPart4; }
+    bool bInvalidEIN() const { return m_invalidEin; }
+
+    QTabWidget* tab1094C = nullptr;
+    QWidget* Picture1 = nullptr;   // Part I
+    QWidget* Picture3 = nullptr;   // Part II
+    QWidget* Picture2 = nullptr;   // Part III
+    QWidget* Picture4 = nullptr;   // Part IV
+    QPushButton* picInfo = nullptr;
+    QLabel* lblInstruction = nullptr;
+
+public Q_SLOTS:
+    void txtCorrected_Click();
+    void picInfo_Click();
+    void lblInstruction_Click();
+
+protected:
+    bool transmittalShown() const override;
+    void showEvent(QShowEvent* event) override;
+    bool boxKeyTyped(QWidget* box, QChar typed) override;
+    void boxClicked(QWidget* box) override;
+    bool leftBox(QLineEdit* box) override;
+    void beforePrint() override {}
+
+private:
+    void buildPartOne(QWidget* page);
+    void buildPartTwo(QWidget* page);
+    void buildPartThree(QWidget* page);
+    void buildPartFour(QWidget* page);
+    void apply(const BoxChanges& changes);
+    void apply(const PanelStep& step);
+    void EnablePart2(bool enable);
+    void EnablePart3(bool enable);
+    void EnablePart4(bool enable);
+    void ShowLoaded1094C();
+    std::optional<qint64> payerKey() const;
+
+    QString m_payerName;
+    Part3Verdicts m_part3;
+    std::array<bool, kMemberLines> m_part4{};
+    bool m_bPart3 = false;
+    bool m_bPart4 = false;
+    bool m_invalidEin = false;
+};

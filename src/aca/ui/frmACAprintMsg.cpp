@@ -1,0 +1,109 @@
+#include "frmACAprintMsg.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kTwipsPerPixel = 15;
+
+QLabel* label(const QString& text, const char* name, QWidget* parent)
+{
+    auto* made = new QLabel(text, parent);
+    made->setObjectName(QString::fromLatin1(name));
+    made->setWordWrap(true);
+    QFont font(QStringLiteral("Arial"), 9);
+    made->setFont(font);
+    return made;
+}
+
+} // namespace
+
+QString frmACAprintMsg::PortraitText(bool copyB, bool copyC)
+{
+    if (!copyB && !copyC)
+        return QString();
+    const QString who = copyB ? QStringLiteral("employee") : QStringLiteral("employer");
+    return QStringLiteral("The %1 copy portrait layout is a substitute layout approved by the IRS for Corvanta.\r\n\r\n"
+                          "This layout was created to ease the process of mailing \r\n%1 copies using a double-window "
+                          "envelope.\r\n\r\n")
+        .arg(who);
+}
+
+QString frmACAprintMsg::LandscapeText(bool copyB, bool copyC)
+{
+    if (copyB)
+        return QStringLiteral("The employee landscape copy is the same layout as the official IRS form.\r\n\r\nThis copy "
+                              "can be used to mail employee copies \r\nusing a no window envelope.\r\n\r\n");
+    if (copyC)
+        return QStringLiteral("The employer landscape copy is the same layout as the official IRS form.\r\n\r\nThis copy "
+                              "can be used to maintain employer records only. \r\n\r\n");
+    return QString();
+}
+
+frmACAprintMsg::frmACAprintMsg(QWidget* printScreen)
+    : QWidget(nullptr, Qt::Tool)
+    , m_printScreen(printScreen)
+{
+    setObjectName(QStringLiteral("frmACAprintMsg"));
+    picPortrait = new QWidget(this);
+    picPortrait->setObjectName(QStringLiteral("picPortrait"));
+    lblPortrait = label(QStringLiteral("The employee copy portrait layout is a substitute layout"), "lblPortrait",
+                        picPortrait);
+    lblWarning = label(QStringLiteral("NOTE:  THIS COPY CANNOT BE FILED WITH THE IRS."), "lblWarning", picPortrait);
+    QFont bold = lblWarning->font();
+    bold.setBold(true);
+    lblWarning->setFont(bold);
+    auto* portrait = new QVBoxLayout(picPortrait);
+    portrait->addWidget(lblPortrait);
+    portrait->addWidget(lblWarning);
+
+    picLandscape = new QWidget(this);
+    picLandscape->setObjectName(QStringLiteral("picLandscape"));
+    lblLandscape = label(QStringLiteral("The employee copy landscape layout is the same"), "lblLandscape", picLandscape);
+    lblEmployeeLandscape = label(QStringLiteral("It <b>CANNOT</b> be filed with the IRS."), "lblEmployeeLandscape",
+                                 picLandscape);
+    auto* landscape = new QVBoxLayout(picLandscape);
+    landscape->addWidget(lblLandscape);
+    landscape->addWidget(lblEmployeeLandscape);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(picPortrait);
+    layout->addWidget(picLandscape);
+    picLandscape->hide();
+}
+
+void frmACAprintMsg::FillTexts()
+{
+    const auto [copyB, copyC] = copiesTicked ? copiesTicked() : std::pair<bool, bool>{false, false};
+    if (!copyB && !copyC)
+        return;
+    lblPortrait->setText(PortraitText(copyB, copyC));
+    lblLandscape->setText(LandscapeText(copyB, copyC));
+}
+
+void frmACAprintMsg::ShowLayoutNotes(const QString& caption, Layout layout, int heightTwips)
+{
+    setWindowTitle(caption);
+    picPortrait->setVisible(layout == Layout::Portrait);
+    picLandscape->setVisible(layout == Layout::Landscape);
+    resize(5025 / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
+    if (m_printScreen)
+        move(m_printScreen->x() + m_printScreen->width() + 1, m_printScreen->y());
+    FillTexts();
+    show();
+}
+
+void frmACAprintMsg::CloseLayoutNotes()
+{
+    hide();
+}
+
+bool frmACAprintMsg::event(QEvent* event)
+{
+    // Coming to the front, the texts follow the copy now ticked.
+    if (event->type() == QEvent::WindowActivate)
+        FillTexts();
+    return QWidget::event(event);
+}

@@ -1,0 +1,272 @@
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "AcaScreenFakes.h"
+#include "FakePrompter.h"
+#include "OpenDataFile.h"
+#include "frm1094B.h"
+#include "frm1094C.h"
+#include "frmACAmsg.h"
+#include "frmACAprintMsg.h"
+#include "mod1094.h"
+
+namespace {
+
+// The navigator with the lists the screens hand it.
+class ListingNavigator : public TestNavigator {
+public:
+    void ShowSummaryLists(std::vector<ListLine>, std::vector<ListLine> lower, const QString&, const QString&) override
+    {
+        finished = std::move(lower);
+    }
+    std::vector<ListLine> finished;
+};
+
+// Payer 5 (Acme) whose employees 1 and 2 have finished 1095-Cs and employee 3 a corrected one.
+class Frm1094 : public OpenDataFile {
+protected:
+    void SetUp() override
+    {
+        OpenDataFile::SetUp();
+        insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 5}, {"COMP_ID", "12-3456789"}, {"NAME", "ACME'S"},
+                                              {"NAME2", ""}, {"COUNTRYNAME", "UNITED STATES"}, {"STATE", "IL"},
+                                              {"CONTACTNAME", "PAT"}, {"TELEPHONE", "(555) 123-4567"}});
+        for (int pers = 1; pers <= 3; ++pers) {
+            insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", pers}, {"SSN", QStringLiteral("000-00-000%1").arg(pers)},
+                                                 {"LNAME", QStringLiteral("LEE%1").arg(pers)}, {"FNAME", "ANN"}, {"1095C", -1},
+                                                 {"1095B", -1}});
+            for (const char* table : {"1095C", "1095B"})
+                insertRow(QString::fromLatin1(table), {{"COMPFEDID", 5}, {"PERSID", pers}, {"ID_CLIENT", "1"},
+                                                       {"FINISHED", -1}, {"CORRECTED", pers == 3 ? "X" : ""}});
+        }
+        ASSERT_TRUE(Build1094C(db, 5));
+        ASSERT_TRUE(Build1094CCorrected(db, 5));
+        navigator.state.formKey = QStringLiteral("1094C");
+        navigator.state.payerKey = 5;
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        screenB.reset();
+        OpenDataFile::TearDown();
+    }
+
+    void openC()
+    {
+        screen = std::make_unique<frm1094C>(db, prompter);
+        screen->AttachNavigator(&navigator);
+        screen->show();
+        ASSERT_TRUE(Load1094C(db, prompter, 5));
+        screen->BindRecord();
+    }
+
+    QLineEdit* box(const char* name) { return screen->box(QString::fromLatin1(name)); }
+    void click(const char* name) { QTest::mouseClick(box(name), Qt::LeftButton); }
+
+    FakePrompter prompter;
+    ListingNavigator navigator;
+    std::unique_ptr<frm1094C> screen;
+    std::unique_ptr<frm1094B> screenB;
+};
+
+TEST_F(Frm1094, ANewUserCompletesTheTransmittalAsTheRulesLead)
+{
+    openC();
+    EXPECT_EQ(box("txt_ALE_Name")->text(), QStringLiteral("ACME'S "));
+    EXPECT_EQ(box("txt1095Ctotal")->text(), QStringLiteral("2"));
+    EXPECT_FALSE(screen->bChange());
+    // Line 19 blank when loaded: Parts II to IV off, line 20 emptied.
+    EXPECT_FALSE(box("txt20")->isEnabled());
+    EXPECT_FALSE(screen->Picture2->isEnabled());
+    EXPECT_EQ(box("txt20")->text(), QString());
+
+    click("txt19");
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("Authoritative Transmittal Warning"));
+    EXPECT_TRUE(box("txt20")->isEnabled());
+    EXPECT_TRUE(screen->Picture2->isEnabled() && screen->Picture4->isEnabled());
+    EXPECT_TRUE(screen->bPart3() && screen->bPart4());
+
+    box("txt30D")->setText(QStringLiteral("X"));
+    box("txt36Name")->setText(QStringLiteral("SISTER"));
+    click("txt21No");
+    EXPECT_EQ(box("txt21No")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txt30D")->text(), QString());
+    EXPECT_EQ(box("txt36Name")->text(), QString());
+    EXPECT_FALSE(screen->Picture4->isEnabled());
+    EXPECT_TRUE(screen->bChange());
+
+    // Saving with line 20 empty: the warning, the Part II tab in front, nothing stored.
+    for (const char* name : {"txt_ALE_Postal", "txt_ALE_Contact", "txtTitle"})
+        box(name)->setText(QStringLiteral("SOMETHING"));
+    box("txt_ALE_State")->setText(QStringLiteral("IL"));
+    prompter.shown.clear();
+    EXPECT_FALSE(screen->Verify());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("Authoritative Transmittal Warning"));
+    EXPECT_EQ(screen->tab1094C->currentIndex(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BOX19 FROM [1094C] WHERE CORRECTED = ''")).toString(), QString());
+
+    // Completed, it saves the shown row.
+    box("txt20")->setText(QStringLiteral("2"));
+    box("txt23Yes")->setText(QStringLiteral("X"));
+    box("txt23B")->setText(QStringLiteral("40"));
+    box("txt23C")->setText(QStringLiteral("50"));
+    ASSERT_TRUE(screen->Verify());
+    ASSERT_TRUE(screen->Update());
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_EQ(prompter.shown.last().text, QStringLiteral("Tax form has been saved."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT BOX19 || BOX23_B || TITLE FROM [1094C] WHERE CORRECTED = ''")).toString(),
+              QStringLiteral("X40SOMETHING"));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM [1094C] WHERE CORRECTED = ''")).toString(), QStringLiteral("ACME'S "));
+}
+
+TEST_F(Frm1094, TheCorrectedBoxSwitchesToTheCorrectedTransmittalAndItsReturns)
+{
+    openC();
+    const std::optional<std::vector<ListLine>> uncorrected = screen->FillSummaryList();
+    ASSERT_TRUE(uncorrected);
+    ASSERT_EQ(uncorrected->size(), 2u);
+    EXPECT_EQ(uncorrected->at(0).persId, std::optional<qint64>(1));
+
+    click("txtCorrected");
+    EXPECT_EQ(box("txtCorrected")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txt1095Ctotal")->text(), QStringLiteral("1"));
+    // A corrected transmittal is authoritative: Parts II and III open.
+    EXPECT_EQ(box("txt19")->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->Picture2->isEnabled());
+    ASSERT_EQ(navigator.finished.size(), 1u);
+    EXPECT_EQ(navigator.finished.at(0).persId, std::optional<qint64>(3));
+
+    click("txtCorrected");
+    EXPECT_EQ(box("txtCorrected")->text(), QString());
+    EXPECT_EQ(navigator.finished.size(), 2u);
+}
+
+TEST_F(Frm1094, TheTablesTakeKeysAndLeavesByTheirColumns)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("txt19");
+    screen->tab1094C->setCurrentIndex(2);
+    box("txt22C")->setText(QStringLiteral("X"));
+    QLineEdit* e = box("txt24E");
+    e->setFocus();
+    QTest::qWait(0);
+    QTest::keyClicks(e, QStringLiteral("c"));
+    EXPECT_EQ(e->text(), QStringLiteral("C"));
+    prompter.shown.clear();
+    box("txt25E")->setFocus();
+    QTest::qWait(0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text, CodeEMessage().text);
+    EXPECT_EQ(e->text(), QString());
+    EXPECT_TRUE(e->hasFocus());
+
+    QLineEdit* ein = box("txt37EIN");
+    screen->tab1094C->setCurrentIndex(3);
+    ein->setFocus();
+    QTest::qWait(0);
+    QTest::keyClicks(ein, QStringLiteral("12a3"));
+    EXPECT_EQ(ein->text(), QStringLiteral("12-3"));
+    prompter.shown.clear();
+    box("txt38Name")->setFocus();
+    QTest::qWait(0);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("Invalid EIN"));
+    EXPECT_TRUE(ein->hasFocus());
+}
+
+TEST_F(Frm1094, The1094BShowsThePayerWithTheSavedTitleAndSavesItsThreeBoxes)
+{
+    ASSERT_TRUE(Build1094B(db, 5));
+    exec(QStringLiteral("UPDATE [1094B] SET TITLE = 'O\"NEIL'"));
+    screenB = std::make_unique<frm1094B>(db, prompter);
+    screenB->AttachNavigator(&navigator);
+    ASSERT_TRUE(Load1094B(db, prompter, 5));
+    screenB->BindRecord();
+    EXPECT_EQ(screenB->text(QStringLiteral("txtTitle")), QStringLiteral("O'NEIL"));
+    EXPECT_EQ(screenB->text(QStringLiteral("txt1095Btotal")), QStringLiteral("3"));
+    EXPECT_EQ(screenB->FillSummaryList()->size(), 3u);
+
+    screenB->setText(QStringLiteral("txtFilerContact"), QString());
+    EXPECT_FALSE(screenB->Update());
+    EXPECT_EQ(prompter.shown.last().text, QStringLiteral("Please enter a contact name for this filer."));
+    screenB->setText(QStringLiteral("txtFilerContact"), QStringLiteral("JO"));
+    ASSERT_TRUE(screenB->Update());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT P_CONTACT || TITLE FROM [1094B]")).toString(), QStringLiteral("JOO\"NEIL"));
+}
+
+TEST(FrmACAmsg, EachNoticeSetsItsCaptionPanelAndHeight)
+{
+    frmACAmsg notice;
+    notice.placeAuthoritativeNotice();
+    EXPECT_EQ(notice.windowTitle(), QStringLiteral("What is an Authoritative Transmittal?"));
+    EXPECT_FALSE(notice.picALE->isHidden());
+    EXPECT_TRUE(notice.picALE1094C->isHidden());
+    EXPECT_EQ(notice.height(), frmACAmsg::kAuthoritativeHeight);
+    EXPECT_TRUE(notice.lblALE->text().startsWith(QStringLiteral("A single, consolidated transmittal return")));
+
+    notice.placePrintReminder();
+    EXPECT_EQ(notice.windowTitle(), QStringLiteral("Authoritative Transmittal Message"));
+    EXPECT_TRUE(notice.picALE->isHidden());
+    EXPECT_FALSE(notice.picALE1094C->isHidden());
+    EXPECT_EQ(notice.height(), frmACAmsg::kPrintReminderHeight);
+    // "Update Form" asks the host for the 1094-C keeping 1095C; "here." for the article.
+    class NoticeHost : public RecordingHost {
+    public:
+        void open1094CKeeping(const QString& kept) override { calls << QStringLiteral("1094C ") + kept; }
+        void openStateHelpArticle() override { calls << QStringLiteral("state article"); }
+    } host;
+    notice.setHost(&host);
+    bool update = false;
+    QObject::connect(&notice, &frmACAmsg::cmdUpdate_Click, [&] { update = true; });
+    notice.cmdUpdate->click();
+    EXPECT_TRUE(update && notice.updateChosen());
+    QTest::mouseClick(notice.lblLink, Qt::LeftButton);
+    EXPECT_EQ(host.calls, (QStringList{QStringLiteral("1094C 1095C"), QStringLiteral("state article")}));
+
+    notice.placeStateNotice(QStringLiteral("1099-MISC"));
+    EXPECT_EQ(notice.windowTitle(), QStringLiteral("1099-MISC"));
+    EXPECT_TRUE(notice.lblStateMsg->text().endsWith(QStringLiteral("CFSFP.\r\n\r\n")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(FrmACAprintMsg, TheNotesFollowTheTickedCopyAndThePanelChosen)
+{
+    frmACAprintMsg notes;
+    std::pair<bool, bool> ticked{true, false};
+    notes.copiesTicked = [&] { return ticked; };
+    notes.ShowLayoutNotes(QStringLiteral("Employee Copy - Portrait Layout Notes"), frmACAprintMsg::Layout::Portrait, 2970);
+    EXPECT_EQ(notes.windowTitle(), QStringLiteral("Employee Copy - Portrait Layout Notes"));
+    EXPECT_FALSE(notes.picPortrait->isHidden());
+    EXPECT_TRUE(notes.picLandscape->isHidden());
+    EXPECT_TRUE(notes.lblPortrait->text().startsWith(QStringLiteral("The employee copy portrait layout")));
+    EXPECT_EQ(notes.height(), 198);
+
+    ticked = {false, true};
+    notes.ShowLayoutNotes(QStringLiteral("Employer Copy - Landscape Layout Notes"), frmACAprintMsg::Layout::Landscape,
+                          2500);
+    EXPECT_TRUE(notes.lblLandscape->text().endsWith(QStringLiteral("maintain employer records only. \r\n\r\n")));
+    EXPECT_FALSE(notes.picLandscape->isHidden());
+    // Neither copy ticked: the texts stay.
+    ticked = {false, false};
+    const QString before = notes.lblPortrait->text();
+    notes.ShowLayoutNotes(QStringLiteral("Employer Copy - Portrait Layout Notes"), frmACAprintMsg::Layout::Portrait, 2870);
+    EXPECT_EQ(notes.lblPortrait->text(), before);
+    notes.CloseLayoutNotes();
+    EXPECT_FALSE(notes.isVisible());
+}
+
+} // namespace
