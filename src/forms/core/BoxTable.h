@@ -127,6 +127,12 @@ struct Box {
     std::function<QString(const QString&)> LeaveRule;
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
+    // What the statements store of its text, in place of its kind's stored form (the
+    // code that begins a list entry). Empty: the kind's.
+    std::function<QString(const QString&)> StoreRule;
+    // CodeList: a code put into the list chooses the first entry that begins with it
+    // (compared without regard to case), so a stored code shows its whole entry.
+    bool CodeMatchesStart = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,
