@@ -24,8 +24,6 @@ public:
     void ClearW2G() { FullClear(); }
     void Clear2G() { ReturnClear(); }
     void ClearW2GEmp() { RecipientClear(); }
-    // The navigator's new-return question empties the return's boxes.
-    void TaxClear() override { Clear2G(); }
     // Remembers the TIN the return on the screen is stored under (strSSN).
     void SetSSNW2G(const QString& strSSNIn) { SetTin(strSSNIn); }
     // Shows the saved return the navigator names.
