@@ -326,6 +326,48 @@ protected:
     std::unique_ptr<frmW2G> screen;
 };
 
+// Leaving the date won: the year bounds, and a text that is no date refused only while
+// Box 1 holds gross winnings; nothing without a payer on the navigator.
+TEST_F(FrmW2GScreen, LeavingTheDateWonShowsItsMessages)
+{
+    const QString invalid = QStringLiteral("Please enter a valid date in Box 2 - XX/XX/XXXX.");
+    const struct {
+        bool payer;
+        const char* amount;
+        const char* text;
+        QString message;
+        MsgIcon icon;
+    } cases[] = {
+        {true, "", "12/31/2016", QStringLiteral("The year cannot be greater than current year."), MsgIcon::Information},
+        {true, "", "12/31/1914", invalid, MsgIcon::Critical},
+        {true, "", "01/01/1915", {}, MsgIcon::None},
+        {true, "", "13/45/2015", {}, MsgIcon::None},
+        {true, "5.00", "13/45/2015", invalid, MsgIcon::Critical},
+        {false, "5.00", "13/45/2015", {}, MsgIcon::None},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        prompter.shown.clear();
+        navigator.state.payerKey = c.payer ? std::optional<qint64>(5) : std::nullopt;
+        screen->txtAmt->setText(QString::fromLatin1(c.amount));
+        screen->txtDate->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        screen->txtDate->setText(QString::fromLatin1(c.text));
+        screen->txtTransaction->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompter.shown.isEmpty());
+        } else {
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.at(0).text, c.message);
+            EXPECT_EQ(prompter.shown.at(0).icon, c.icon);
+            EXPECT_EQ(prompter.shown.at(0).title, QStringLiteral("W-2G"));
+            EXPECT_EQ(QApplication::focusWidget(), screen->txtDate);
+        }
+        screen->txtDate->clear();
+    }
+}
+
 // What a new user does: picks "5 - Keno", types a date won and gross winnings, saves;
 // the winner is listed; the return comes back as shown; deleting it empties the boxes
 // and the save removes the return.

@@ -72,6 +72,7 @@ const BoxTable& BoxesW2G()
                               QStringLiteral("Please enter a valid date in Box 2 - XX/XX/XXXX."));
         date.DateLateText = QStringLiteral("The year cannot be greater than current year.");
         date.DateEarlyInformation = false;
+        date.DateRefusedOnlyWith = QStringLiteral("txtAmt");
         // Box 3: the code is the entry's first character; the words go to WagerType.
         Box wager = row(QStringLiteral("cboWagerCode"), QStringLiteral("Box3"), BoxKind::CodeList, BoxGroup::Return,
                         BoxWrite::Update);

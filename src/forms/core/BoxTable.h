@@ -95,6 +95,9 @@ struct Box {
     // Date: a year before 1915 is refused with the information icon (the critical one
     // otherwise).
     bool DateEarlyInformation = false;
+    // Date: a text that reads as no date at all is refused only while this box holds
+    // text; otherwise it stays as typed, without a message. Empty: always refused.
+    QString DateRefusedOnlyWith;
     // The statements write its column only while the box holds a valid date; otherwise
     // the stored value stays.
     bool WrittenAsDate = false;
