@@ -7,6 +7,9 @@
 // to the same bound as the 1099-MISC's (the 5498-ESA, 5498-SA, 1099-PATR, 1099-S and 1098
 // saves among them).
 //
+// The 3921's and the W-2G's saves in the same file are held to the same bound: three
+// times the bare update.
+//
 // Saving a W-2 in the same kind of file, with 1,000 employees and W-2s for each payer:
 // UpdateW2 alone (median at most 10 ms), and UpdateW2 then W3Task in one unit of work as
 // the navigator's Save runs them (median at most 20 ms).
@@ -44,6 +47,8 @@
 #include "mod1098E.h"
 #include "mod1098T.h"
 #include "mod5498.h"
+#include "mod3921.h"
+#include "modW2G.h"
 #include "BoxesW2.h"
 #include "modW2.h"
 #include "modW3.h"
@@ -126,6 +131,10 @@ const char* const kReturnRows[] = {
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
     "INSERT INTO [5498] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, IRA_CONTRI, FINISHED) "
     "VALUES (?, ?, '1', ?, ?, ?, ?, '100', -1)",
+    "INSERT INTO [3921] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, R_SSN, P_NAME, R_LNAME, BOX1, BOX5, FINISHED) "
+    "VALUES (?, ?, '1', ?, ?, ?, ?, '01/15/2014', '100', -1)",
+    "INSERT INTO [W2G] (COMPFEDID, PERSID, ID_CLIENT, FEDERALID, EE_SSN, E_NAME, EE_LNAME, Box1, Box4, VOID, "
+    "FINISHED) VALUES (?, ?, '1', ?, ?, ?, ?, '100', '06/30/2015', '', -1)",
 };
 
 bool fill(DBObj& db)
@@ -494,21 +503,15 @@ void BM_Update1099G(benchmark::State& state)
     benchUpdate(state, &Update1099G, Context1099G(payer, 1), QStringLiteral("txtUnemployment"));
 }
 
-// The 1099-PATR, 1099-S and 1098 saves: each counts the recipient's listed returns inside
-// the save; the 1099-S and 1098 renew the payer's e-file log row and the 1099-S writes
-// its date of closing and the W-2's first street line.
-void benchFamilyUpdate(benchmark::State& state, Update update, const UpdateContext& context, const QString& amountBox,
-                       const QList<QPair<QString, QString>>& boxes)
+// Saves of the return `values` shows, the amount box changed on each save.
+void benchSaves(benchmark::State& state, Update update, const UpdateContext& context, const QString& amountBox,
+                ReturnValues values)
 {
     DBObj* found = BenchFile::instance().db();
     if (!found) {
         state.SkipWithError("the data file could not be filled");
         return;
     }
-    ReturnValues values = familyReturn();
-    values.setText(QStringLiteral("txt_EE_Address"), QStringLiteral("9 Elm Rd"));
-    for (const auto& [box, text] : boxes)
-        values.setText(box, text);
     qint64 amount = 0;
     for (auto _ : state) {
         values.setText(amountBox, QString::number(++amount));
@@ -517,6 +520,59 @@ void benchFamilyUpdate(benchmark::State& state, Update update, const UpdateConte
             break;
         }
     }
+}
+
+// The 1099-PATR, 1099-S and 1098 saves: each counts the recipient's listed returns inside
+// the save; the 1099-S and 1098 renew the payer's e-file log row and the 1099-S writes
+// its date of closing and the W-2's first street line.
+void benchFamilyUpdate(benchmark::State& state, Update update, const UpdateContext& context, const QString& amountBox,
+                       const QList<QPair<QString, QString>>& boxes)
+{
+    ReturnValues values = familyReturn();
+    values.setText(QStringLiteral("txt_EE_Address"), QStringLiteral("9 Elm Rd"));
+    for (const auto& [box, text] : boxes)
+        values.setText(box, text);
+    benchSaves(state, update, context, amountBox, values);
+}
+
+// The 3921's save: its copies reach the 3922 and the W-2's first street line; box 1 a
+// valid date, the shares changed on each save.
+void BM_Update3921(benchmark::State& state)
+{
+    benchFamilyUpdate(state, &Update3921, Context3921(payer), QStringLiteral("txtShares"),
+                      {{QStringLiteral("txtDate"), QStringLiteral("01/15/2014")},
+                       {QStringLiteral("txtSharePrice"), QStringLiteral("12.50")},
+                       {QStringLiteral("txtFMV"), QStringLiteral("30.00")}});
+}
+
+// The W-2G's save: its own boxes, with the wager words, the emptied VOID column and the
+// payer's TIN in its recipients' rows; gross winnings changed on each save.
+void BM_UpdateW2G(benchmark::State& state)
+{
+    DBObj* found = BenchFile::instance().db();
+    if (found
+        && found->Execute(QStringLiteral("INSERT OR IGNORE INTO COMPANY (COMPANYID, COMP_ID, E_SSN, NAME) "
+                                         "VALUES (?, ?, '111-22-3333', 'Payer 50')"),
+                          {payer, QStringLiteral("12-3400050")}, QStringLiteral("bench fill"))
+               != 0) {
+        state.SkipWithError("the payer could not be added");
+        return;
+    }
+    ReturnValues values;
+    values.CompanyId = QString::number(payer);
+    values.PersId = QString::number(recipient);
+    values.IdClient = QStringLiteral("1");
+    values.CurrentTin = tinOf(recipient);
+    values.TinIsSsn = true;
+    const QList<std::pair<const char*, QString>> boxes = {
+        {"txtFullName", QStringLiteral("Payer 50")},   {"txtFed_ID", QStringLiteral("12-3400050")},
+        {"txtWinnerID", tinOf(recipient)},              {"txtWinnerLast", QStringLiteral("Recipient 500")},
+        {"txtDate", QStringLiteral("06/30/2015")},       {"cboWagerCode", QStringLiteral("5 - Keno")},
+        {"txtState", QStringLiteral("CA")},             {"txtStateID", QStringLiteral("1")},
+    };
+    for (const auto& [box, text] : boxes)
+        values.setText(QString::fromLatin1(box), text);
+    benchSaves(state, &UpdateW2G, ContextW2G(payer), QStringLiteral("txtAmt"), values);
 }
 
 void BM_Update1099PATR(benchmark::State& state)
@@ -829,6 +885,8 @@ BENCHMARK(BM_Update1099S)->Unit(benchmark::kMillisecond)->Repetitions(5)->Report
 BENCHMARK(BM_Update1098)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099LTC)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Update1099MSA)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Update3921)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UpdateW2G)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_UpdateW2ThenW3Task)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_OpenW3)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

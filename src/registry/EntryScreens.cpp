@@ -36,6 +36,7 @@
 #include "frm1098E.h"
 #include "frm1098T.h"
 #include "frm5498.h"
+#include "frmW2G.h"
 
 namespace {
 
@@ -91,6 +92,7 @@ const QList<EntryScreenRow>& EntryScreenRows()
         row<frm1098E>("1098E"),
         row<frm1098T>("1098T"),
         row<frm5498>("5498"),
+        row<frmW2G>("W2G"),
         ownScreen<frm1095C>("1095C", {&Boxes1095C(), &Boxes1095C2()}),
     };
     return rows;

@@ -25,6 +25,7 @@
 #include "Boxes1098E.h"
 #include "Boxes1098T.h"
 #include "Boxes5498.h"
+#include "BoxesW2G.h"
 #include "ReturnForm.h"
 
 namespace {
@@ -57,6 +58,7 @@ const FormOf kForms[] = {
     &Form1098E,
     &Form1098T,
     &Form5498,
+    &FormW2G,
 };
 
 } // namespace

@@ -235,6 +235,36 @@ TEST_F(Record3921, AnEmptyTransferorNameStoresNothing)
     EXPECT_EQ(count(QStringLiteral("Person")), 0);
 }
 
+// A save reaches the twin 3922, the W-2's first street line and the W-2G's city line;
+// its own table's other returns get the transferor's lines only; the W-2C is not reached.
+TEST_F(Record3921, CopiesReachTheTwinFormAndTheW2Street)
+{
+    const auto row = [](const char* idClient, std::initializer_list<std::pair<const char*, const char*>> columns) {
+        QVariantMap values{{QStringLiteral("COMPFEDID"), 5}, {QStringLiteral("PERSID"), 3},
+                           {QStringLiteral("ID_CLIENT"), QString::fromLatin1(idClient)}};
+        for (const auto& [column, value] : columns)
+            values.insert(QString::fromLatin1(column), QString::fromLatin1(value));
+        return values;
+    };
+    insertRow(QStringLiteral("3922"), row("1", {{"P_NAME", "Old"}, {"R_NAME2", "Old"}}));
+    insertRow(QStringLiteral("W2"), row("1", {{"EE_ADDR1", "Old street"}}));
+    insertRow(QStringLiteral("W2G"), row("1", {{"EE_CSZ", "Old"}}));
+    insertRow(QStringLiteral("W2C"), row("1", {{"E_NAME", "Untouched"}}));
+    saveSample();
+    insertRow(QStringLiteral("3921"), row("7", {{"P_NAME", "Old"}, {"R_FNAME", "Kept"}}));
+    ASSERT_TRUE(Update3921(db, sample(), Context3921(5)));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_SSN, R_LNAME, R_NAME2, R_ADDR FROM [3922]")),
+              (QList<QVariantList>{{QStringLiteral("Acme Supply"), QStringLiteral("234-56-7891"),
+                                    QStringLiteral("O\"Brien"), QString(), QStringLiteral("9 Elm Rd")}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_FNAME FROM [3921] WHERE ID_CLIENT = '7'")),
+              (QList<QVariantList>{{QStringLiteral("Acme Supply"), QStringLiteral("Kept")}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT EE_ADDR1, EMP_CITY FROM [W2]")),
+              (QList<QVariantList>{{QStringLiteral("9 Elm Rd"), QStringLiteral("Peoria, IL 61602")}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT EE_ADDR1, EE_CSZ FROM [W2G]")),
+              (QList<QVariantList>{{QStringLiteral("9 Elm Rd"), QStringLiteral("Peoria, IL 61602")}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT E_NAME FROM [W2C]")), QStringLiteral("Untouched"));
+}
+
 // The print copies show apostrophes in the names and Box 6 lines; the totals add up the
 // shares as a whole number; the stored return keeps its double quotes.
 TEST_F(Record3921, PrintCopiesShowApostrophes)

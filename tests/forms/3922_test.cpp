@@ -132,6 +132,23 @@ protected:
     }
 };
 
+// The twin: a 3922 save reaches the employee's 3921 and the W-2's first street line.
+TEST_F(Record3922, CopiesReachTheTwinFormAndTheW2Street)
+{
+    const QVariantMap keys{{QStringLiteral("COMPFEDID"), 5}, {QStringLiteral("PERSID"), 3},
+                           {QStringLiteral("ID_CLIENT"), QStringLiteral("1")}};
+    QVariantMap twin = keys;
+    twin.insert(QStringLiteral("R_ADDR"), QStringLiteral("Old"));
+    insertRow(QStringLiteral("3921"), twin);
+    QVariantMap w2 = keys;
+    w2.insert(QStringLiteral("EE_ADDR1"), QStringLiteral("Old"));
+    insertRow(QStringLiteral("W2"), w2);
+    saveSample();
+    const ReturnValues shown = sample();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT R_ADDR FROM [3921]")), shown.text(QStringLiteral("txt_EE_Address")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT EE_ADDR1 FROM [W2]")), shown.text(QStringLiteral("txt_EE_Address")));
+}
+
 // Stored as shown; a Box 1 or Box 7 without a valid date keeps its stored date; Box 1
 // emptied removes the return.
 TEST_F(Record3922, DatesAreWrittenOnlyWhenValidAndAnEmptyBoxOneRemovesTheReturn)

@@ -24,6 +24,7 @@ enum class SaveReach {
     Derived,     // when the table is marked for recipient propagation
     Reached,
     NotReached,
+    WhenNamed,   // only by the saves of the forms that name it (a form's own table, its twin)
 };
 
 // A table whose copy columns do not follow the pattern of its prefixes. With the
@@ -190,8 +191,9 @@ QList<TableRule> tableRules()
     for (const char* table : {"1098E", "1098T", "1099CAP", "5498ESA", "5498MSA"})
         rules.append({.table = QString::fromLatin1(table),
                       .columns = {{R::RecipientName2, QStringLiteral("R_NAME2"), CopyKind::ReturnSave}}});
+    // The twins reach each other; no other form's save reaches them.
     for (const char* table : {"3921", "3922"})
-        rules.append({.table = QString::fromLatin1(table), .columns = {}, .save = SaveReach::NotReached});
+        rules.append({.table = QString::fromLatin1(table), .columns = {}, .save = SaveReach::WhenNamed});
     // The 1099-H has no entry screen and no propagation of its own, but a saved return
     // of another form reaches it.
     rules.append({.table = QStringLiteral("1099H"), .columns = {}, .save = SaveReach::Reached});
@@ -207,7 +209,7 @@ CopyKinds reachOf(const SchemaTable& table, const TableRule* rule)
         reached |= CopyKind::RecipientEdit;
     const SaveReach save = rule ? rule->save : SaveReach::Derived;
     const bool derived = save == SaveReach::Derived && table.Uses.testFlag(TableUse::RecipientPropagation);
-    if (save == SaveReach::Reached || derived)
+    if (save == SaveReach::Reached || save == SaveReach::WhenNamed || derived)
         reached |= CopyKind::ReturnSave;
     return reached;
 }
@@ -259,6 +261,7 @@ TableCopyLayout layoutOf(const SchemaTable& table, const TableRule* rule, CopyKi
             layout.Columns.append({column.column, column.role, kinds});
     }
     layout.EinPayerOnly = rule && rule->einPayerOnly;
+    layout.SavedWhenNamed = rule && rule->save == SaveReach::WhenNamed;
     if (reached.testFlag(CopyKind::RecipientEdit)) {
         if (!rule || !rule->account) {
             layout.AccountColumn = QStringLiteral("ACCT_NO");
@@ -386,7 +389,7 @@ QList<const TableCopyLayout*> PropagationLayout::tablesFor(CopyKind kind) const
 {
     QList<const TableCopyLayout*> found;
     for (const TableCopyLayout& layout : m_tables) {
-        if (layout.Reached.testFlag(kind))
+        if (layout.Reached.testFlag(kind) && !(kind == CopyKind::ReturnSave && layout.SavedWhenNamed))
             found.append(&layout);
     }
     return found;

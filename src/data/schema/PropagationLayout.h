@@ -103,6 +103,9 @@ struct TableCopyLayout {
     CopyKinds Reached;            // the kinds of edit that reach the table
     QList<CopyColumn> Columns;    // in the order each kind sets them
     bool EinPayerOnly = false;    // a payer edit reaches it only for a payer with an EIN
+    // A saved return reaches it only when its form names it (table()), never through
+    // tablesFor(CopyKind::ReturnSave).
+    bool SavedWhenNamed = false;
     QString AccountColumn;        // what a recipient edit fills with the account number; empty: none
     int AccountLength = 0;        // how many characters of the account number it takes
 
@@ -130,7 +133,8 @@ public:
     const QList<TableCopyLayout>& tables() const { return m_tables; }
     // The layout of that table, compared without regard to case; null when no kind reaches it.
     const TableCopyLayout* table(const QString& name) const;
-    // The tables an edit of that kind reaches, in registry order.
+    // The tables an edit of that kind reaches, in registry order; for a saved return,
+    // the tables every form's save reaches (not those reached only when named).
     QList<const TableCopyLayout*> tablesFor(CopyKind kind) const;
 
 private:

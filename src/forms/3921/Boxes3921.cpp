@@ -90,6 +90,9 @@ const ReturnForm& Form3921()
                            QStringLiteral("txtNote4")};
         f.ShowsTinKind = true;
         f.NameListThreeBlanks = true;
+        // A save reaches the twin form's returns too, and the W-2's first street line.
+        f.SaveCopies.StreetIntoFirstLine = true;
+        f.SaveCopies.NamedTables = {QStringLiteral("3921"), QStringLiteral("3922")};
         f.CorrectionNotice = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");

@@ -81,6 +81,9 @@ const ReturnForm& Form3922()
         f.RemovedWhenEmptyBox = QStringLiteral("txtBox1");
         f.ShowsTinKind = true;
         f.NameListThreeBlanks = true;
+        // A save reaches the twin form's returns too, and the W-2's first street line.
+        f.SaveCopies.StreetIntoFirstLine = true;
+        f.SaveCopies.NamedTables = {QStringLiteral("3922"), QStringLiteral("3921")};
         f.CorrectionNotice = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");

@@ -280,6 +280,9 @@ bool BoxBehaviour::leaveDate(QLineEdit* line, const Box& row)
     line->setText(leave.text);
     if (leave.verdict == DateLeave::Verdict::Accepted)
         return true;
+    if (!row.DateRefusedOnlyWith.isEmpty() && !leave.text.contains(u'.') && !ReadDate(leave.text)
+        && m_screen.boxText(row.DateRefusedOnlyWith).isEmpty())
+        return true;
     m_screen.refocus(line);
     const QString& title = m_screen.form().Caption;
     if (leave.verdict == DateLeave::Verdict::TooLate && !row.DateLateText.isEmpty()) {

@@ -57,6 +57,7 @@ QComboBox* makeList(QWidget& screen, const Box& box)
     made->setObjectName(box.Name);
     made->setEditable(false);
     made->addItems(box.Codes);
+    made->setMatchesStart(box.CodeMatchesStart);
     made->setCurrentIndex(-1);
     return made;
 }

@@ -95,6 +95,9 @@ struct Box {
     // Date: a year before 1915 is refused with the information icon (the critical one
     // otherwise).
     bool DateEarlyInformation = false;
+    // Date: a text that reads as no date at all is refused only while this box holds
+    // text; otherwise it stays as typed, without a message. Empty: always refused.
+    QString DateRefusedOnlyWith;
     // The statements write its column only while the box holds a valid date; otherwise
     // the stored value stays.
     bool WrittenAsDate = false;
@@ -127,6 +130,12 @@ struct Box {
     std::function<QString(const QString&)> LeaveRule;
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
+    // What the statements store of its text, in place of its kind's stored form (the
+    // code that begins a list entry). Empty: the kind's.
+    std::function<QString(const QString&)> StoreRule;
+    // CodeList: a code put into the list chooses the first entry that begins with it
+    // (compared without regard to case), so a stored code shows its whole entry.
+    bool CodeMatchesStart = false;
 
     bool clearedBy(ClearDepth depth) const;
     // What the box keeps of a text that reached it other than by a typed key (pasted,

@@ -9,6 +9,8 @@ void CodeListBox::showCode(const QString& code)
         m_extra.clear();
     }
     int index = findText(code, Qt::MatchFixedString);
+    if (index < 0 && m_matchesStart && !code.isEmpty())
+        index = findText(code, Qt::MatchStartsWith);
     if (index < 0 && !code.isEmpty()) {
         addItem(code);
         m_extra = code;

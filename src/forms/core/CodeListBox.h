@@ -17,7 +17,10 @@ public:
     // Chooses the entry of that code (compared without regard to case); the empty text
     // chooses the empty entry, or none when the list has none.
     void showCode(const QString& code);
+    // A code chooses the first entry that begins with it, not only the entry equal to it.
+    void setMatchesStart(bool matchesStart) { m_matchesStart = matchesStart; }
 
 private:
     QString m_extra;   // the extra entry shown, if any
+    bool m_matchesStart = false;
 };

@@ -12,6 +12,7 @@
 #include "AmountMessages.h"
 #include "BoxTable.h"
 #include "Prompter.h"
+#include "PropagationLayout.h"
 
 class DBObj;
 class EinPrefixLookup;
@@ -59,6 +60,15 @@ struct SaveCopyRules {
     // The one street line also goes where a table keeps two street lines apart, into the
     // first of them (the W-2's EE_ADDR1); false: such a table keeps its street lines.
     bool StreetIntoFirstLine = false;
+    // Tables the layout lets a save reach only when its form names them (the form's own
+    // table and its twin's).
+    QStringList NamedTables;
+    // Columns, by table and role, that this form's save leaves alone in tables it
+    // otherwise reaches.
+    QList<std::pair<QString, CopyRole>> LeftColumns;
+    // The description of the recipient statements on the W-2 family's tables; empty:
+    // "Update Employee".
+    QString EmployeeCopyLabel;
 };
 
 // The required-field lines of the check before saving, shown whole whatever is missing.

@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include "CopyStatement.h"
 #include "DBObj.h"
 #include "PropagationLayout.h"
@@ -16,10 +18,16 @@ namespace {
 
 // Copies the values whose roles the table has a column for into the rows the keys choose.
 bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QString>& values,
-             const QList<std::pair<QString, qint64>>& keys, const QString& description)
+             const QList<std::pair<QString, qint64>>& keys, const QString& description,
+             const QList<std::pair<QString, CopyRole>>& left)
 {
     CopyStatement statement(table.Table->name());
     for (const CopyColumn& column : table.columnsFor(CopyKind::ReturnSave)) {
+        const bool leftAlone = std::any_of(left.begin(), left.end(), [&](const std::pair<QString, CopyRole>& l) {
+            return l.second == column.Role && l.first.compare(table.Table->name(), Qt::CaseInsensitive) == 0;
+        });
+        if (leftAlone)
+            continue;
         const auto value = values.constFind(column.Role);
         if (value != values.constEnd())
             statement.set(column.Column, *value);
@@ -136,6 +144,9 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
         put(result.OwnPayer, CopyRole::SavedPayerTin, form.PayerTinBox);
         result.OwnRecipientRows = true;
     }
+    result.NamedTables = form.SaveCopies.NamedTables;
+    result.LeftColumns = form.SaveCopies.LeftColumns;
+    result.EmployeeCopyLabel = form.SaveCopies.EmployeeCopyLabel;
     result.CompanyId = values.CompanyId;
     result.PersId = values.PersId;
     return result;
@@ -148,27 +159,34 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         return true;
     const std::optional<qint64> persId = KeyNumber(values.PersId);
     const QString payerDescription = QStringLiteral("Update Company");
-    const QList<const TableCopyLayout*> tables = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
+    QList<const TableCopyLayout*> tables = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
+    for (const QString& named : values.NamedTables) {
+        const TableCopyLayout* table = PropagationLayout::instance().table(named);
+        if (table && table->Reached.testFlag(CopyKind::ReturnSave) && !tables.contains(table))
+            tables.append(table);
+    }
     const auto isOwn = [&](const TableCopyLayout* table) {
         return table->Table->name().compare(ownTable, Qt::CaseInsensitive) == 0;
     };
     // The W-2 family's recipient is an employee.
-    const auto recipientDescription = [](const SchemaTable& schema) {
-        return schema.RecipientPrefix == QLatin1String("EE_") ? QStringLiteral("Update Employee")
-                                                              : QStringLiteral("Update Person");
+    const QString employeeLabel =
+        values.EmployeeCopyLabel.isEmpty() ? QStringLiteral("Update Employee") : values.EmployeeCopyLabel;
+    const auto recipientDescription = [&employeeLabel](const SchemaTable& schema) {
+        return schema.RecipientPrefix == QLatin1String("EE_") ? employeeLabel : QStringLiteral("Update Person");
     };
     const auto copyRecipient = [&](const TableCopyLayout& table) {
         const SchemaTable& schema = *table.Table;
         return runCopy(db, table, values.Recipient,
                        {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}},
-                       recipientDescription(schema));
+                       recipientDescription(schema), values.LeftColumns);
     };
 
     bool allRan = true;
     // The payer's lines go only to a table where some row of the payer holds others.
     const auto copyPayer = [&](const TableCopyLayout& table) {
         if (payerRowsDiffer(db, table, values.Payer, *companyId))
-            allRan &= runCopy(db, table, values.Payer, {{table.Table->PayerKeyColumn, *companyId}}, payerDescription);
+            allRan &= runCopy(db, table, values.Payer, {{table.Table->PayerKeyColumn, *companyId}}, payerDescription,
+                              values.LeftColumns);
     };
     // The own table first: its payer lines (and what else the form keeps in its own
     // rows); its recipient columns only where the form copies them into the
@@ -181,7 +199,8 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         } else {
             QHash<CopyRole, QString> payer = values.Payer;
             payer.insert(values.OwnPayer);
-            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription);
+            allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription,
+                              values.LeftColumns);
         }
         if (values.OwnRecipientRows && persId)
             allRan &= copyRecipient(*table);

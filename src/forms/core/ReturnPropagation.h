@@ -25,6 +25,11 @@ struct PropagationValues {
     // recipient's copies too.
     QHash<CopyRole, QString> OwnPayer;
     bool OwnRecipientRows = false;
+    // The form's own reach: tables reached only when named, columns left alone by table,
+    // the recipient description on the W-2 family's tables (empty: "Update Employee").
+    QStringList NamedTables;
+    QList<std::pair<QString, CopyRole>> LeftColumns;
+    QString EmployeeCopyLabel;
     QString CompanyId;             // payer key (numbers compared as numbers)
     QString PersId;                // recipient key
 };

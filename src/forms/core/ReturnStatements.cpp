@@ -14,6 +14,8 @@ bool RunStatement(DBObj& db, const BoundStatement& statement)
 
 QString StoredValue(const Box& box, const ReturnValues& values)
 {
+    if (box.StoreRule)
+        return box.StoreRule(values.text(box.Name));
     if (box.StoresAsAmount)
         return StoredAmount(values.text(box.Name));
     if (box.StoresAsShown)

@@ -1,0 +1,150 @@
+#include "frmW2G.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "BoxesW2G.h"
+#include "FormCells.h"
+
+using FormCells::cell;
+using FormCells::ink;
+
+frmW2G::frmW2G(DBObj& db, Prompter& prompter, QWidget* parent)
+    : EntryScreenWidget(db, prompter, FormW2G(), parent)
+{
+    QLineEdit** const members[] = {
+        &txtCorrected, &txtFullName, &txtPayer2, &txtAddress, &txtAddress2, &txtState_Zip, &txtFed_ID, &txtPhone,
+        &txtWinnerID, &txtWinnerFirst, &txtMI, &txtWinnerLast, &txtWinnerAddress, &txtWinnerState_Zip, &txtAmt,
+        &txtDate, &txtFed_Tax, &txtTransaction, &txtRace, &txtIdentical, &txtCashier, &txtWindow, &txtFirstID,
+        &txtSecondID, &txtState, &txtStateID, &txtStateIncome, &txtStateTax, &txtLocalIncome, &txtLocalTax,
+        &txtLocalName, &txtCompanyID, &txtPersID, &lblIDClient, &txtIndex, &txtTransIndex, &txtTYPE, &txtCity,
+        &txtSt, &txtZip, &txtEE_City, &txtEE_State, &txtEE_Zip, &txtWinnerAddress2};
+    const QStringList names = {
+        "txtCorrected", "txtFullName", "txtPayer2", "txtAddress", "txtAddress2", "txtState_Zip", "txtFed_ID",
+        "txtPhone", "txtWinnerID", "txtWinnerFirst", "txtMI", "txtWinnerLast", "txtWinnerAddress",
+        "txtWinnerState_Zip", "txtAmt", "txtDate", "txtFed_Tax", "txtTransaction", "txtRace", "txtIdentical",
+        "txtCashier", "txtWindow", "txtFirstID", "txtSecondID", "txtState", "txtStateID", "txtStateIncome",
+        "txtStateTax", "txtLocalIncome", "txtLocalTax", "txtLocalName", "txtCompanyID", "txtPersID", "lblIDClient",
+        "txtIndex", "txtTransIndex", "txtTYPE", "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State",
+        "txtEE_Zip", "txtWinnerAddress2"};
+    for (qsizetype i = 0; i < names.size(); ++i)
+        *members[i] = box(names.at(i));
+    cboWagerCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboWagerCode")));
+    buildLayout();
+    setWindowTitle(QStringLiteral("Tax Form W-2G --- This software does not support E-File for this form type."));
+    Form_Load();
+}
+
+frmW2G::~frmW2G() = default;
+
+void frmW2G::afterBoxClicked(const QString& name)
+{
+    if (name == u"cboWagerCode")
+        copyWagerText();
+}
+
+void frmW2G::afterLoad()
+{
+    copyWagerText();
+    SetBChange(false);
+}
+
+void frmW2G::copyWagerText()
+{
+    setBoxText(QStringLiteral("txtTYPE"), cboWagerCode->currentText());
+}
+
+void frmW2G::buildLayout()
+{
+    auto* grid = new QGridLayout;
+    grid->setSpacing(2);
+    txtCorrected->setMaximumWidth(28);
+    for (QLineEdit* centred : {txtCorrected, txtDate, txtWinnerID, txtMI, txtFed_ID})
+        centred->setAlignment(Qt::AlignCenter);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
+    top->addWidget(ink(this, QStringLiteral("W-2G"), true, 14.25));
+    top->addStretch();
+    top->addWidget(txtCorrected);
+    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
+    top->addStretch();
+    top->addWidget(ink(this, QStringLiteral("OMB  No.  1545--0238")));
+    top->addWidget(lblFormYear);
+    grid->addLayout(top, 0, 0, 1, 3);
+
+    // Payer and winner blocks on the left.
+    auto* payerBox = new QWidget(this);
+    auto* payerLines = new QVBoxLayout(payerBox);
+    payerLines->setContentsMargins(0, 0, 0, 0);
+    payerLines->setSpacing(0);
+    for (QLineEdit* line : {txtFullName, txtPayer2, txtAddress, txtAddress2, txtState_Zip}) {
+        line->setFrame(false);
+        payerLines->addWidget(line);
+    }
+    grid->addWidget(FormCells::framed(this, QStringLiteral(
+        "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code"),
+        payerBox), 1, 0, 3, 1);
+    grid->addWidget(cell(*this, "txtFed_ID"), 4, 0);
+    grid->addWidget(cell(*this, "txtPhone"), 5, 0);
+    auto* nameBox = new QWidget(this);
+    auto* nameRow = new QHBoxLayout(nameBox);
+    nameRow->setContentsMargins(0, 0, 0, 0);
+    nameRow->addWidget(txtWinnerFirst, 4);
+    nameRow->addWidget(txtMI, 1);
+    nameRow->addWidget(txtWinnerLast, 4);
+    grid->addWidget(FormCells::framed(this, QStringLiteral("WINNER'S name"), nameBox), 6, 0);
+    grid->addWidget(cell(*this, "txtWinnerAddress"), 7, 0);
+    grid->addWidget(cell(*this, "txtWinnerState_Zip"), 8, 0);
+    grid->addWidget(lblSSNMessage, 9, 0);
+
+    // Boxes 1 to 18 in two columns: odd on the left, even on the right.
+    const char* const odd[] = {"txtAmt", "cboWagerCode", "txtTransaction", "txtIdentical", "txtWinnerID",
+                               "txtFirstID", "txtState", "txtLocalIncome", "txtLocalName"};
+    const char* const even[] = {"txtDate", "txtFed_Tax", "txtRace", "txtCashier", "txtWindow", "txtSecondID",
+                                "txtStateIncome", "txtStateTax", "txtLocalTax"};
+    for (int i = 0; i < 9; ++i) {
+        if (QString::fromLatin1(odd[i]) == u"txtState") {
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(cell(*this, "txtState"));
+            pair->addWidget(txtStateID, 2);
+            grid->addLayout(pair, 1 + i, 1);
+        } else {
+            grid->addWidget(cell(*this, odd[i]), 1 + i, 1);
+        }
+        grid->addWidget(cell(*this, even[i]), 1 + i, 2);
+    }
+
+    auto* title = new QVBoxLayout;
+    title->addWidget(ink(this, QStringLiteral("Form W-2G")));
+    for (const char* word : {"Certain", "Gambling", "Winnings"})
+        title->addWidget(ink(this, QString::fromLatin1(word), true, 12));
+    title->addWidget(ink(this, QStringLiteral("This information is being furnished to the Internal Revenue Service.")));
+    title->addStretch();
+    title->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
+    grid->addLayout(title, 1, 3, 9, 1);
+
+    auto* notes = new QHBoxLayout;
+    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
+                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
+        notes->addWidget(note);
+    notes->addStretch();
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdDelete);
+    buttons->addStretch();
+    buttons->addWidget(lblRecordUpdated);
+    buttons->addStretch();
+    buttons->addWidget(cmdCompPrint);
+    buttons->addWidget(cmdNew);
+    buttons->addWidget(cmdSave);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(notes);
+    layout->addLayout(buttons);
+}
