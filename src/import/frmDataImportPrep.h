@@ -86,6 +86,7 @@ private:
     void showStatus(const QString& caption);
     void cancelled();
     void importSpreadsheet(const QString& caption);
+    void ImportRecipientList();
     void Form_Unload();
 
     DBObj& m_db;

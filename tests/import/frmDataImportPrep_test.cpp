@@ -175,3 +175,39 @@ TEST_F(ImportScreenTest, ResetAsksFirstAndGetTemplateWritesTheChosenFile)
     EXPECT_EQ(files.asked[0].request.defaultSuffix, "xlsx");
     EXPECT_EQ(ReadWorkbookSheet(target, "y151099DIV").cell(1, 39), "BOX14_2");
 }
+
+TEST_F(ImportScreenTest, ARecipientListSavesTheGoodRowsAndNamesAWrongSheet)
+{
+    const QString list = path + QStringLiteral(".dir/list.xlsx");
+    QStringList good(16);
+    good[0] = "400-12-3456";
+    good[1] = "JANE";
+    QStringList bad = good;
+    bad[0] = "666-12-3456";
+    bad[1] = "BAD";
+    WriteTextWorkbook(list, "RecipientList", {good, bad}, 2);
+    choose("Acme", "Recipients List", "2");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(list);
+    screen->cmdImport->click();
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
+    EXPECT_EQ(files.asked[0].request.title, "Open recipient/payee file");
+    EXPECT_EQ(screen->SSPanel->text(), "Recipient List Imported.");
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{1, "400-12-3456", "JANE"}}));
+
+    // The returns' workbook has no recipient sheet: nothing changes.
+    const QList<QVariantList> before = stored();
+    QTest::keyClicks(screen->txtExcelRecord, "2");
+    panelPrompter.answers.enqueue(MsgResult::No);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(workbook);
+    screen->cmdImport->click();
+    ASSERT_EQ(panelPrompter.shown.size(), 4);
+    EXPECT_EQ(panelPrompter.shown[3].text,
+              "Wrong worksheet for Recipients List is selected.\r\nAnd worksheet should be named: RecipientList");
+    EXPECT_EQ(panelPrompter.shown[3].title, "Import Data");
+    EXPECT_EQ(stored(), before);
+}
