@@ -314,8 +314,8 @@ void frmDataImportPrep::cmdTemplate_Click()
 {
     const QString caption = cboTaxForm->currentText();
     const ImportFormType* type = FindImportFormType(caption);
-    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
-    if (!form)
+    const ImportTemplate layout = type ? ImportTemplateFor(*type) : ImportTemplate();
+    if (layout.worksheet.isEmpty())
         return;
     FileChooser::Request request;
     request.title = QStringLiteral("Create ") + caption + QStringLiteral(" Spreadsheet");
@@ -326,7 +326,7 @@ void frmDataImportPrep::cmdTemplate_Click()
     const QString path = m_files.saveFile(request);
     if (path.isEmpty())
         return;
-    if (!WriteImportTemplate(*form, path))
+    if (!WriteImportTemplate(layout, path))
         m_prompter.msgBox(QStringLiteral("The template could not be written to ") + path + QLatin1Char('.'),
                           int(MsgIcon::Critical), kTitle);
 }
