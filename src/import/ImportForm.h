@@ -113,6 +113,7 @@ struct ImportForm {
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
+    bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's do not)
 
     // Append.
     StagedRecipientFields staged;

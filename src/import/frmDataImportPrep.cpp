@@ -1,6 +1,7 @@
 #include "frmDataImportPrep.h"
 
 #include "ClickableLabel.h"
+#include "FrmImportTextFile.h"
 #include "ImportForm.h"
 #include "ImportFormTypes.h"
 #include "ImportFrame.h"
@@ -383,8 +384,34 @@ void frmDataImportPrep::cmdImport_Click()
                           info, kTitle);
         return;
     }
-    showStatus(QStringLiteral(" Tax file import is canceled."));
-    cancelled();
+    const ImportFormType* type = FindImportFormType(caption);
+    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
+    if (!form) {
+        // The form types whose import is not built run no step.
+        showStatus(QStringLiteral(" Tax file import is canceled."));
+        cancelled();
+        return;
+    }
+    ImportTextTaxFile(*form);
+}
+
+void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
+{
+    FileChooser::Request request;
+    request.title = QStringLiteral("Open Data File");
+    request.startFolder = AppPathSlash();
+    request.filters = QStringLiteral("Text File (*.txt);;Comma Separate Value (*.csv)");
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = m_files.openFile(request);
+    if (path.isEmpty() || cboTaxForm->currentText().isEmpty())
+        return;
+    // The wizard does not wait: the import screen stays usable, and Process reads the
+    // payer and form type shown here when it runs.
+    if (m_textWizard)
+        m_textWizard->close();
+    m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
+    m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
+    m_textWizard->show();
 }
 
 void frmDataImportPrep::importSpreadsheet(const QString& caption)
