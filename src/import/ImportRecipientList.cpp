@@ -15,6 +15,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 namespace {
@@ -22,18 +24,15 @@ namespace {
 const QString kSheet = QStringLiteral("RecipientList");
 const QString kFileType = QStringLiteral("Recipients List");
 
-// The sheet's columns A to P: the staging column, the characters kept, and whether
-// apostrophes become double quotes.
+// The sheet's columns A to P: the staging column and the characters kept.
 struct SheetColumn {
     const char* field;
     int width;
-    bool quote;
 };
 const SheetColumn kColumns[] = {
-    {"EE_SSN", 20, false},  {"FIRSTNAME", 40, true}, {"MIDDLENAME", 1, false}, {"LASTNAME", 40, true},
-    {"SUFFIX", 3, false},   {"NAME2", 40, true},     {"ADDRESS1", 40, true},   {"ADDRESS2", 40, true},
-    {"CITY", 40, true},     {"STATE", 2, false},     {"ZIP", 10, false},       {"PROVINCE", 23, false},
-    {"POSTALCODE", 10, false}, {"COUNTRYCODE", 2, false}, {"PHONE", 15, false}, {"IDNUMBER", 20, false},
+    {"EE_SSN", 20},   {"FIRSTNAME", 40}, {"MIDDLENAME", 1},  {"LASTNAME", 40}, {"SUFFIX", 3},       {"NAME2", 40},
+    {"ADDRESS1", 40}, {"ADDRESS2", 40},  {"CITY", 40},       {"STATE", 2},     {"ZIP", 10},         {"PROVINCE", 23},
+    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},   {"IDNUMBER", 20},
 };
 constexpr int kColumnCount = int(std::size(kColumns));
 enum Column { Tin, First, Middle, Last, Suffix, Name2, Address1, Address2, City, State, Zip, Province, PostalCode,
@@ -72,13 +71,19 @@ QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
     QList<Staged> rows;
     readRows(db,
              QStringLiteral("SELECT rowid, ") + stagedColumns()
-                 + QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ? ORDER BY EE_SSN, rowid"),
+                 + QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ? ORDER BY rowid"),
              {payer}, step, [&](SqlStatement& read) {
+                 // The staged columns are text: read as such, without a variant each.
+                 sqlite3_stmt* statement = read.handle();
                  Staged row;
-                 row.rowId = read.Column(0).toLongLong();
-                 for (int c = 0; c < kColumnCount; ++c)
-                     row.values.append(read.Column(c + 1).toString());
-                 rows.append(row);
+                 row.rowId = sqlite3_column_int64(statement, 0);
+                 row.values.reserve(kColumnCount);
+                 for (int c = 1; c <= kColumnCount; ++c) {
+                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                     row.values.append(text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, c))
+                                            : QString(QLatin1String("")));
+                 }
+                 rows.append(std::move(row));
              });
     return rows;
 }
@@ -133,22 +138,27 @@ void ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& r
                            + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(kColumnCount)
                            + QLatin1Char(')');
     ImportRows staged(db, insert, QStringLiteral("Import recipient rows"));
+    QStringList texts;
     QVariantList values;
     values.reserve(kColumnCount + 1);
     for (const QStringList& row : rows) {
-        values.clear();
-        values.append(payerKey);
+        texts.clear();
         for (int c = 0; c < kColumnCount; ++c) {
-            QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
-            if (kColumns[c].quote)
-                text = QuoteForSql(text);
-            values.append(text.isNull() ? QString(QLatin1String("")) : text);
+            const QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
+            texts.append(text.isNull() ? QString(QLatin1String("")) : text);
         }
         // A row without TIN, first name and second name line is blank, whatever else
         // it holds.
-        if (values[1 + Tin].toString().isEmpty() && values[1 + First].toString().isEmpty()
-            && values[1 + Name2].toString().isEmpty())
+        if (texts[Tin].isEmpty() && texts[First].isEmpty() && texts[Name2].isEmpty())
             continue;
+        // The row goes in already in its stored forms (the names and address lines with
+        // double quotes for apostrophes among them): the save's clean-up then has
+        // nothing to rewrite.
+        cleanRow(texts);
+        values.clear();
+        values.append(payerKey);
+        for (const QString& text : texts)
+            values.append(text);
         staged.run(values);
     }
 }
@@ -178,7 +188,8 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                          update);
         for (Staged& row : rows) {
             const QStringList before = row.values;
-            cleanRow(row.values);
+            if (!run.stagedInStoredForms)
+                cleanRow(row.values);
             if (row.values != before) {
                 QVariantList values;
                 for (const QString& value : row.values)
@@ -232,27 +243,97 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // highest in TIN order, over the new recipients and any of the payer's without one.
     run.show(QStringLiteral("Saving data list ..."));
     const QString save = QStringLiteral("UPDATE ADDRESS1 OF ImportPayees");
-    const qint64 lastRowBefore =
-        ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, save).toLongLong();
     QHash<QString, QString> countries;
     readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
              QStringLiteral("Update CountryName field in PERSON table"),
              [&](SqlStatement& read) { countries.insert(read.Column(0).toString(), read.Column(1).toString()); });
-    struct Keyed {
+
+    // Every recipient of the payer, those on file first: its TIN, name list and key.
+    struct Recipient {
         QString tin;
-        qint64 oldRowId;   // a recipient on file without a key; 0 for a staged row
-        qsizetype staged;
+        QString list;
+        qint64 persId = 0;
+        qint64 rowId = 0;        // on file; 0 for a staged row
+        qsizetype staged = -1;   // the staged row
+        bool repeat = false;
     };
-    QList<Keyed> order;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const qsizetype length = rows[i].values[Tin].size();
-        if (length == 10 || length == 11)
-            order.append({rows[i].values[Tin], 0, i});
+    QList<Recipient> recipients;
+    {
+        // Those on file take the TIN kind and the name list new ones have.
+        ImportExec(db,
+                   QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 "
+                                  "AND (length(SSN) = 10 OR SSN = 'APPLIED FOR')"),
+                   {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+        QList<QVariantList> lists;
+        readRows(db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
+                 {payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
+                     Recipient onFile;
+                     onFile.rowId = read.Column(0).toLongLong();
+                     onFile.tin = read.Column(1).toString();
+                     onFile.list = QuoteForSql(ImportNameList(onFile.tin, read.Column(2).toString(), read.Column(3).toString(),
+                                                              read.Column(4).toString(), read.Column(5).toString()));
+                     onFile.persId = read.Column(7).toLongLong();
+                     if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
+                         lists.append({onFile.list, onFile.rowId});
+                     recipients.append(onFile);
+                 });
+        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
+                         QStringLiteral("UPDATE NameList OF PERSON"));
+        for (const QVariantList& values : lists)
+            write.run(values);
     }
-    readRows(db, QStringLiteral("SELECT rowid, SSN FROM PERSON WHERE COMPANYID = ? AND PersID = 0"), {payer}, save,
-             [&](SqlStatement& read) { order.append({read.Column(1).toString(), read.Column(0).toLongLong(), -1}); });
-    std::stable_sort(order.begin(), order.end(), [](const Keyed& a, const Keyed& b) { return a.tin < b.tin; });
-    qint64 next = NextRecipientListPersID(db, payer).toLongLong();
+    const qsizetype onFile = recipients.size();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList& v = rows[i].values;
+        const qsizetype length = v[Tin].size();
+        if (length != 10 && length != 11)
+            continue;
+        Recipient added;
+        added.tin = v[Tin];
+        added.list = QuoteForSql(ImportNameList(v[Tin], v[First], v[Middle], v[Last], v[Name2]));
+        added.staged = i;
+        recipients.append(added);
+    }
+    {
+        run.show(QStringLiteral("Create ID . . ."));
+        QList<Recipient*> keyless;
+        for (Recipient& recipient : recipients) {
+            if (recipient.persId == 0)
+                keyless.append(&recipient);
+        }
+        std::stable_sort(keyless.begin(), keyless.end(),
+                         [](const Recipient* a, const Recipient* b) { return a->tin < b->tin; });
+        qint64 next = NextRecipientListPersID(db, payer).toLongLong();
+        ImportRows key(db, QStringLiteral("UPDATE PERSON SET PersID = ? WHERE rowid = ?"), QStringLiteral("Create ID"));
+        for (Recipient* recipient : keyless) {
+            recipient->persId = next++;
+            if (recipient->staged < 0)
+                key.run({recipient->persId, recipient->rowId});
+        }
+    }
+    // A new recipient that repeats the TIN and name list of the one before it (in TIN,
+    // name-list and key order; a row that differs in only one of the two leaves the one
+    // compared with as it is) is not saved: the lowest key stays, and recipients on
+    // file all stay.
+    {
+        QList<Recipient*> sorted;
+        for (Recipient& recipient : recipients)
+            sorted.append(&recipient);
+        std::sort(sorted.begin(), sorted.end(), [](const Recipient* a, const Recipient* b) {
+            if (a->tin != b->tin)
+                return a->tin < b->tin;
+            if (a->list != b->list)
+                return a->list < b->list;
+            return a->persId < b->persId;
+        });
+        const Recipient* reference = nullptr;
+        for (Recipient* recipient : sorted) {
+            if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
+                reference = recipient;
+            else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0)
+                recipient->repeat = true;
+        }
+    }
     {
         ImportRows insert(db,
                           QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, LNAME, MNAME, FNAME, SUFFIX, NAME2, "
@@ -260,50 +341,23 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                                          "ControlID, CHKSSN, NAMELIST, PersID, CountryName) "
                                          "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                           save);
-        ImportRows key(db, QStringLiteral("UPDATE PERSON SET PersID = ? WHERE rowid = ?"), QStringLiteral("Create ID"));
-        for (const Keyed& keyed : order) {
-            const qint64 persId = next++;
-            if (keyed.staged < 0) {
-                key.run({persId, keyed.oldRowId});
+        for (qsizetype i = onFile; i < recipients.size(); ++i) {
+            const Recipient& recipient = recipients[i];
+            if (recipient.repeat)
                 continue;
-            }
-            const QStringList& v = rows[keyed.staged].values;
+            const QStringList& v = rows[recipient.staged].values;
             insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
                         v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], v[CountryCode], v[Phone],
-                        v[IdNumber], einKind(v[Tin]) ? 0 : -1,
-                        QuoteForSql(ImportNameList(v[Tin], v[First], v[Middle], v[Last], v[Name2])), persId,
+                        v[IdNumber], einKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId,
                         countries.value(v[CountryCode], QString(QLatin1String("")))});
         }
     }
 
-    // The payer's recipients on file: their TIN kind and name list as the new ones have.
-    ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND rowid <= ? AND CHKSSN <> 0 "
-                              "AND (length(SSN) = 10 OR SSN = 'APPLIED FOR')"),
-               {payer, lastRowBefore}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
-    {
-        QList<QVariantList> lists;
-        readRows(db,
-                 QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST FROM PERSON "
-                                "WHERE COMPANYID = ? AND rowid <= ?"),
-                 {payer, lastRowBefore}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
-                     const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
-                                                                     read.Column(3).toString(), read.Column(4).toString(),
-                                                                     read.Column(5).toString()));
-                     if (read.Column(6).isNull() || read.Column(6).toString() != list)
-                         lists.append({list, read.Column(0)});
-                 });
-        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
-                         QStringLiteral("UPDATE NameList OF PERSON"));
-        for (const QVariantList& values : lists)
-            write.run(values);
-    }
-
     // Country names of every recipient.
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},
-               QStringLiteral("Update CountryCode field in PERSON table"));
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
-               QStringLiteral("Update CountryName field in PERSON table"));
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET CountryCode = ifnull(CountryCode, ''), CountryName = ifnull(CountryName, '') "
+                              "WHERE CountryCode IS NULL OR CountryName IS NULL"),
+               {}, QStringLiteral("Update CountryName field in PERSON table"));
     for (auto country = countries.cbegin(); country != countries.cend(); ++country) {
         if (country.key().isEmpty())
             continue;
@@ -311,47 +365,16 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                    {country.value(), country.key(), country.value()},
                    QStringLiteral("Update CountryName field in PERSON table"));
     }
-
-    // A new recipient that repeats the TIN and name list of the one before it (the
-    // payer's recipients in TIN, name-list and key order) goes: the lowest key stays,
-    // and recipients on file all stay.
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
-    {
-        struct Duplicate {
-            qint64 rowId;
-            QString tin;
-            qint64 persId;
-        };
-        QList<Duplicate> duplicates;
-        bool first = true;
-        QString tin;
-        QString list;
-        readRows(db,
-                 QStringLiteral("SELECT rowid, SSN, PersID, NAMELIST FROM PERSON WHERE COMPANYID = ? "
-                                "ORDER BY SSN, NAMELIST, PersID"),
-                 {payer}, QStringLiteral("Record Duplicate SSN"), [&](SqlStatement& read) {
-                     const QString rowTin = read.Column(1).toString();
-                     const QString rowList = read.Column(3).toString();
-                     if (first || (rowTin != tin && rowList != list)) {
-                         tin = rowTin;
-                         list = rowList;
-                         first = false;
-                     } else if (rowTin == tin && rowList == list && read.Column(0).toLongLong() > lastRowBefore) {
-                         duplicates.append({read.Column(0).toLongLong(), rowTin, read.Column(2).toLongLong()});
-                     }
-                 });
-        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
-                          QStringLiteral("Record Duplicate SSN"));
-        ImportRows remove(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"),
-                          QStringLiteral("Delete extra SSN in PERSON table"));
-        for (const Duplicate& duplicate : duplicates) {
-            record.run({payerText, duplicate.tin, QString::number(duplicate.persId)});
-            remove.run({duplicate.rowId});
-        }
-    }
 
-    ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
-               QStringLiteral("Cleanup IMPORTPAYEES"));
+    // With no other payer's rows staged the table is emptied whole, which costs nothing
+    // per row.
+    const QString cleanup = QStringLiteral("Cleanup IMPORTPAYEES");
+    if (ImportScalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM ImportPayees WHERE COMPANYID <> ?)"), {payer}, cleanup)
+            .toBool())
+        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer}, cleanup);
+    else
+        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees"), {}, cleanup);
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear dupes"));
     run.show(QStringLiteral("Recipient List Imported."));
 }
@@ -361,12 +384,14 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
 {
     RecipientListOutcome outcome;
     const qint64 payer = run.payer.key;
+    const ImportPageCache cache(db);
     try {
         Transaction tx(db);
         ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
                    QStringLiteral("Delete ImportPayees"));
         run.show(QStringLiteral("Importing..."));
         ImportRecipientRows(db, payer, rows);
+        run.stagedInStoredForms = true;
         const qint64 staged = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ImportPayees WHERE COMPANYID = ?"),
                                            {payer}, QStringLiteral("Delete ImportPayees"))
                                   .toLongLong();

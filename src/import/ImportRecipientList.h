@@ -34,7 +34,8 @@ void ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& r
 // left out, the payer's recipients and returns deleted unless the run adds, the rows
 // saved as recipients with their TIN kind, name list and key, country names filled,
 // the new recipients that repeat one of the payer's (TIN and name list) removed, and
-// the staging rows emptied. Failures are ImportFailure.
+// the staging rows emptied. With the run's stagedInStoredForms the rows are taken as
+// already in their stored forms. Failures are ImportFailure.
 void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 
 // The payer's next free recipient key, as text ("1" for a payer without recipients).

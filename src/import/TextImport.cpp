@@ -193,6 +193,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
     run.original = run.errors = run.total = 0;
     const QString staging = form.stagingTable();
     const QString empty = QStringLiteral("DELETE FROM ") + staging;
+    const ImportPageCache cache(db);
     try {
         Transaction tx(db);
         DeleteImportTransmittal(db, run, form);

@@ -335,7 +335,6 @@ SchemaTable tableImportPayees()
     appendText(def, QStringLiteral("IDNUMBER"), 20);
     table.PayerKeyColumn = QStringLiteral("COMPANYID");
     table.TinColumn = QStringLiteral("EE_SSN");
-    def.AppendIndex(IndexDef{QStringLiteral("ixCOMPANYID"), {QStringLiteral("COMPANYID")}, false, false, {}});
     return table;
 }
 
