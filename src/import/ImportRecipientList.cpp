@@ -14,6 +14,7 @@
 #include "Transaction.h"
 
 #include <QHash>
+#include <QSet>
 
 #include <sqlite3.h>
 
@@ -229,7 +230,10 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                    QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ? AND EE_SSN IN "
                                   "(SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
                    {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
-        rows = stagedRows(db, payer, update);
+        QSet<QString> rejected;
+        for (const QVariantList& error : errors)
+            rejected.insert(error.at(2).toString());
+        rows.removeIf([&](const Staged& row) { return rejected.contains(row.values[Tin]); });
     }
 
     if (!run.append) {
