@@ -11,10 +11,10 @@ namespace {
 ImportForm make()
 {
     using S = ReturnColumn::Source;
-    const auto text = [](const char* field, int width, bool quote = false) { return ImportSheetColumn(field, width, quote); };
+    const auto text = [](const char* field, int width, bool quote = false) { return ImportTextColumn(field, width, quote); };
     const auto amount = ImportAmountColumn;
     const auto staged = [](const char* column, const char* field, S source = S::Staged) {
-        return ImportStagedColumn(column, field, source);
+        return ImportStagedReturnColumn(column, field, source);
     };
     ImportForm form;
     form.caption = QStringLiteral("1099-DIV");
@@ -22,7 +22,7 @@ ImportForm make()
     form.tableName = QStringLiteral("1099DIV");
     form.worksheet = QStringLiteral("y151099DIV");
     form.firstDataRow = 10;
-    form.columns = ImportQuotedRecipientSheetColumns();
+    form.columns = ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress);
     form.columns += {
         text("FATCA", 1),       text("TIN_2", 1),    amount("BOX1A"),      amount("BOX1B"),  amount("BOX2A"),
         amount("BOX2B"),        amount("BOX2C"),     amount("BOX2D"),      amount("BOX3"),   amount("BOX4"),
@@ -39,7 +39,7 @@ ImportForm make()
         {QStringLiteral("NeedBox1A"), QStringLiteral("Amount required in Box 1a (Total Ordinary Dividends)")},
         {QStringLiteral("NotEqual"), QStringLiteral("Amounts in Boxes 2b+2c+2d must be less than the amount in Box 2a")},
     };
-    form.returnColumns = ImportPayerAndRecipientReturnColumns();
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns += {
         staged("FATCA", "FATCA"),
         staged("TIN_2", "TIN_2"),

@@ -10,10 +10,10 @@ namespace {
 ImportForm make()
 {
     using S = ReturnColumn::Source;
-    const auto text = [](const char* field, int width, bool quote = false) { return ImportSheetColumn(field, width, quote); };
+    const auto text = [](const char* field, int width, bool quote = false) { return ImportTextColumn(field, width, quote); };
     const auto amount = ImportAmountColumn;
     const auto staged = [](const char* column, const char* field, S source = S::Staged) {
-        return ImportStagedColumn(column, field, source);
+        return ImportStagedReturnColumn(column, field, source);
     };
     ImportForm form;
     form.caption = QStringLiteral("1099-INT");
@@ -21,7 +21,7 @@ ImportForm make()
     form.tableName = QStringLiteral("1099INT");
     form.worksheet = QStringLiteral("y151099INT");
     form.firstDataRow = 10;
-    form.columns = ImportQuotedRecipientSheetColumns();
+    form.columns = ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress);
     form.columns += {
         text("TIN_2", 1),       text("FATCA", 1),     text("PAYER_RTN", 11), amount("BOX1"),   amount("BOX2"),
         amount("BOX3"),         amount("BOX4"),       amount("BOX5"),        amount("BOX6"),   text("BOX7", 16, true),
@@ -32,7 +32,7 @@ ImportForm make()
     form.amountFields = QStringList{"BOX1", "BOX2",  "BOX3",  "BOX4",  "BOX5",    "BOX6",   "BOX8",
                                     "BOX9", "BOX10", "BOX11", "BOX13", "BOX17_1", "BOX17_2"};
     form.flagFields = QStringList{"FATCA", "TIN_2"};
-    form.returnColumns = ImportPayerAndRecipientReturnColumns();
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns += {
         staged("FATCA", "FATCA"),
         staged("TIN_2", "TIN_2"),

@@ -10,10 +10,10 @@ namespace {
 ImportForm make()
 {
     using S = ReturnColumn::Source;
-    const auto text = [](const char* field, int width, bool quote = false) { return ImportSheetColumn(field, width, quote); };
+    const auto text = [](const char* field, int width, bool quote = false) { return ImportTextColumn(field, width, quote); };
     const auto amount = ImportAmountColumn;
     const auto staged = [](const char* column, const char* field, S source = S::Staged) {
-        return ImportStagedColumn(column, field, source);
+        return ImportStagedReturnColumn(column, field, source);
     };
     ImportForm form;
     form.caption = QStringLiteral("1099-MISC");
@@ -21,7 +21,7 @@ ImportForm make()
     form.tableName = QStringLiteral("1099MISC");
     form.worksheet = QStringLiteral("y151099MISC");
     form.firstDataRow = 10;
-    form.columns = ImportQuotedRecipientSheetColumns();
+    form.columns = ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress);
     form.columns += {
         text("FATCA", 1),       text("TIN_2", 1),     amount("BOX1"),       amount("BOX2"),    amount("BOX3"),
         amount("BOX4"),         amount("BOX5"),       amount("BOX6"),       amount("BOX7"),    amount("BOX8"),
@@ -33,7 +33,7 @@ ImportForm make()
                                     "BOX7",    "BOX8",    "BOX10",   "BOX13",   "BOX14",   "BOX15_a",
                                     "BOX15_b", "BOX16_1", "BOX16_2", "BOX18_1", "BOX18_2"};
     form.flagFields = QStringList{"FATCA", "TIN_2", "BOX9"};
-    form.returnColumns = ImportPayerAndRecipientReturnColumns();
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns += {
         staged("FATCA", "FATCA"),
         staged("TIN_2", "TIN_2"),

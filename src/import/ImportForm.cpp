@@ -22,9 +22,9 @@ const QList<const ImportForm*>& ImportForms()
     return forms;
 }
 
-ImportColumn ImportTextColumn(const char* field, int width)
+ImportColumn ImportTextColumn(const char* field, int width, bool quote)
 {
-    return ImportColumn{QString::fromLatin1(field), width, true, true, false};
+    return ImportColumn{QString::fromLatin1(field), width, true, quote, false};
 }
 
 ImportColumn ImportAmountColumn(const char* field)
@@ -32,15 +32,19 @@ ImportColumn ImportAmountColumn(const char* field)
     return ImportColumn{QString::fromLatin1(field), 15, false, true, true};
 }
 
-QList<ImportColumn> ImportRecipientSheetColumns(bool withName2)
+QList<ImportColumn> ImportRecipientSheetColumns(bool withName2, RecipientSheetQuoting quoting)
 {
+    // Names, address lines and city are quoted either way.
+    const bool all = quoting == RecipientSheetQuoting::EveryColumn;
     QList<ImportColumn> columns{
-        ImportTextColumn("FIRSTNAME", 50), ImportTextColumn("MIDNAME", 1),    ImportTextColumn("LASTNAME", 50),
-        ImportTextColumn("SUFFIX", 3),     ImportTextColumn("NAME2", 50),     ImportTextColumn("TIN", 20),
-        ImportTextColumn("ADDR_LN1", 40),  ImportTextColumn("ADDR_LN2", 40),  ImportTextColumn("CITY", 40),
-        ImportTextColumn("STATE", 2),      ImportTextColumn("ZIP", 10),       ImportTextColumn("PROVINCE", 23),
-        ImportTextColumn("POSTALCODE", 10), ImportTextColumn("COUNTRYCODE", 2), ImportTextColumn("PHONE", 15),
-        ImportTextColumn("ACCOUNT_NO", 20),
+        ImportTextColumn("FIRSTNAME", 50),       ImportTextColumn("MIDNAME", 1, all),
+        ImportTextColumn("LASTNAME", 50),        ImportTextColumn("SUFFIX", 3, all),
+        ImportTextColumn("NAME2", 50),           ImportTextColumn("TIN", 20, all),
+        ImportTextColumn("ADDR_LN1", 40),        ImportTextColumn("ADDR_LN2", 40),
+        ImportTextColumn("CITY", 40),            ImportTextColumn("STATE", 2, all),
+        ImportTextColumn("ZIP", 10, all),        ImportTextColumn("PROVINCE", 23, all),
+        ImportTextColumn("POSTALCODE", 10, all), ImportTextColumn("COUNTRYCODE", 2, all),
+        ImportTextColumn("PHONE", 15, all),      ImportTextColumn("ACCOUNT_NO", 20, all),
     };
     if (!withName2)
         columns.removeAt(4);
@@ -100,62 +104,4 @@ const ImportForm* FindImportForm(const QString& formCode)
             return form;
     }
     return nullptr;
-}
-
-ImportColumn ImportSheetColumn(const char* field, int width, bool quote)
-{
-    return ImportColumn{QString::fromLatin1(field), width, true, quote, false};
-}
-
-ImportColumn ImportPlainAmountColumn(const char* field)
-{
-    return ImportColumn{QString::fromLatin1(field), 15, false, false, true};
-}
-
-ReturnColumn ImportPayerColumn(const char* column, ReturnColumn::Source source)
-{
-    return ReturnColumn{QString::fromLatin1(column), source, QString()};
-}
-
-ReturnColumn ImportStagedColumn(const char* column, const char* field, ReturnColumn::Source source)
-{
-    return ReturnColumn{QString::fromLatin1(column), source, QString::fromLatin1(field)};
-}
-
-QList<ImportColumn> ImportQuotedRecipientSheetColumns()
-{
-    return {
-        ImportSheetColumn("FIRSTNAME", 50, true), ImportSheetColumn("MIDNAME", 1),
-        ImportSheetColumn("LASTNAME", 50, true),  ImportSheetColumn("SUFFIX", 3),
-        ImportSheetColumn("NAME2", 50, true),     ImportSheetColumn("TIN", 20),
-        ImportSheetColumn("ADDR_LN1", 40, true),  ImportSheetColumn("ADDR_LN2", 40, true),
-        ImportSheetColumn("CITY", 40, true),      ImportSheetColumn("STATE", 2),
-        ImportSheetColumn("ZIP", 10),             ImportSheetColumn("PROVINCE", 23),
-        ImportSheetColumn("POSTALCODE", 10),      ImportSheetColumn("COUNTRYCODE", 2),
-        ImportSheetColumn("PHONE", 15),           ImportSheetColumn("ACCOUNT_NO", 20),
-    };
-}
-
-QList<ReturnColumn> ImportPayerAndRecipientReturnColumns()
-{
-    using S = ReturnColumn::Source;
-    return {
-        ImportPayerColumn("COMPFEDID", S::PayerKey),
-        ImportPayerColumn("FEDERALID", S::PayerTin),
-        ImportPayerColumn("P_NAME", S::PayerName1),
-        ImportPayerColumn("P_NAME2", S::PayerName2),
-        ImportPayerColumn("P_ADDRLN1", S::PayerAddress1),
-        ImportPayerColumn("P_ADDRLN2", S::PayerAddress2),
-        ImportPayerColumn("P_CSZ", S::PayerCityLine),
-        ImportPayerColumn("P_PHONE", S::PayerPhone),
-        ImportStagedColumn("R_SSN", "TIN"),
-        ImportStagedColumn("R_FNAME", "FIRSTNAME", S::StagedQuoted),
-        ImportStagedColumn("R_MNAME", "MIDNAME", S::StagedTrimmed),
-        ImportStagedColumn("R_LNAME", "LASTNAME", S::StagedQuoted),
-        ImportStagedColumn("R_SUFFIX", "SUFFIX", S::StagedTrimmed),
-        ImportStagedColumn("R_NAME2", "NAME2", S::StagedQuoted),
-        ImportPayerColumn("R_ADDR", S::RecipientAddress),
-        ImportPayerColumn("R_CSZ", S::RecipientCityLine),
-        ImportStagedColumn("ACCT_NO", "ACCOUNT_NO", S::StagedNoApostrophes),
-    };
 }

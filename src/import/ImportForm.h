@@ -113,6 +113,7 @@ struct ImportForm {
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
+    bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's do not)
 
     // Append.
     StagedRecipientFields staged;
@@ -132,12 +133,17 @@ struct ImportForm {
 };
 
 // Builders of descriptors. A sheet text column of at most `width` characters, trimmed,
-// apostrophes as double quotes; a sheet amount column (commas out, 15 characters).
-ImportColumn ImportTextColumn(const char* field, int width);
+// apostrophes as double quotes unless `quote` is off; a sheet amount column (commas
+// out, 15 characters, not trimmed, apostrophes as double quotes).
+ImportColumn ImportTextColumn(const char* field, int width, bool quote = true);
 ImportColumn ImportAmountColumn(const char* field);
+// Which of the recipient's sheet columns have their apostrophes turned into double
+// quotes: every one, or only the names, the address lines and the city.
+enum class RecipientSheetQuoting { EveryColumn, NamesAndAddress };
 // The sixteen recipient columns most sheets begin with (FIRSTNAME ... ACCOUNT_NO), the
 // second name line left out when the sheet has none.
-QList<ImportColumn> ImportRecipientSheetColumns(bool withName2 = true);
+QList<ImportColumn> ImportRecipientSheetColumns(bool withName2 = true,
+                                                RecipientSheetQuoting quoting = RecipientSheetQuoting::EveryColumn);
 // The recipient's return columns of a form whose columns carry a prefix ("R_", "D_",
 // "PO_"): TIN, names and account number.
 ReturnRecipientColumns ImportRecipientColumnsWithPrefix(const QString& prefix);
@@ -147,19 +153,6 @@ ReturnRecipientColumns ImportRecipientColumnsWithPrefix(const QString& prefix);
 QList<ReturnColumn> ImportPartyReturnColumns(const QString& payerPrefix, const QString& recipientPrefix);
 ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
                                       ReturnColumn::Source source = ReturnColumn::Source::Staged);
-// Builders of the descriptor rows the 1099-INT and 1099-MISC imports use: a sheet text
-// column quoted only when asked, an amount column kept unquoted, the payer's and staged
-// return columns.
-ImportColumn ImportSheetColumn(const char* field, int width, bool quote = false);
-ImportColumn ImportPlainAmountColumn(const char* field);   // commas out, first 15, not trimmed
-ReturnColumn ImportPayerColumn(const char* column, ReturnColumn::Source source);
-ReturnColumn ImportStagedColumn(const char* column, const char* field,
-                                ReturnColumn::Source source = ReturnColumn::Source::Staged);
-// Sheet columns A to P with the names and address lines quoted.
-QList<ImportColumn> ImportQuotedRecipientSheetColumns();
-// The return columns every 1099 return starts with: the payer's key, TIN, names,
-// address and telephone, then the recipient's TIN, names, address lines and ACCT_NO.
-QList<ReturnColumn> ImportPayerAndRecipientReturnColumns();
 
 // Every form that can be imported from a spreadsheet, by form code (compared exactly);
 // null for the others.

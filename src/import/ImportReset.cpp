@@ -13,20 +13,6 @@
 
 namespace {
 
-// A payer's tax data: every return, return line and transmittal the registry keys by
-// the payer.
-QList<const SchemaTable*> payerTaxTables()
-{
-    QList<const SchemaTable*> tables;
-    for (const SchemaTable& table : SchemaRegistry::instance().tables()) {
-        const bool taxData = table.Kind == TableKind::Return || table.Kind == TableKind::Continuation
-            || table.Kind == TableKind::Transmittal;
-        if (taxData && table.PayerKeyColumn == QLatin1String("COMPFEDID"))
-            tables.append(&table);
-    }
-    return tables;
-}
-
 const QString kResetTaxFiles = QStringLiteral("Reset Tax Files");
 const QString kResetPerson = QStringLiteral("Reset PERSON TABLE");
 
@@ -34,7 +20,7 @@ const QString kResetPerson = QStringLiteral("Reset PERSON TABLE");
 // otherwise hang on the keys the next returns are numbered with.
 void deleteContinuations(DBObj& db, const QString& formKey, qint64 payerKey)
 {
-    for (const SchemaTable* table : payerTaxTables()) {
+    for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::PayerTaxData)) {
         if (table->Kind == TableKind::Continuation && table->FormKey == formKey)
             ImportExec(db, QStringLiteral("DELETE FROM %1 WHERE COMPFEDID = ?").arg(Bracket(table->name())), {payerKey},
                        kResetTaxFiles);
@@ -47,6 +33,15 @@ bool has1096Mark(const QString& tableName)
     return table1096 && table1096->Def.Field(tableName);
 }
 
+ImportTemplate templateOf(const ImportForm& form)
+{
+    ImportTemplate layout;
+    layout.worksheet = form.worksheet;
+    for (const ImportColumn& column : form.columns)
+        layout.headings.append(column.field);
+    return layout;
+}
+
 } // namespace
 
 QString ImportResetQuestion(const ImportFormType& type)
@@ -57,7 +52,7 @@ QString ImportResetQuestion(const ImportFormType& type)
 
 void DeletePayerTaxData(DBObj& db, qint64 payerKey)
 {
-    for (const SchemaTable* table : payerTaxTables())
+    for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::PayerTaxData))
         ImportExec(db, QStringLiteral("DELETE FROM %1 WHERE COMPFEDID = ?").arg(Bracket(table->name())), {payerKey},
                    QStringLiteral("Reset Tax file"));
 }
@@ -104,19 +99,46 @@ QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, 
     return QString();
 }
 
-bool WriteImportTemplate(const ImportForm& form, const QString& path)
+ImportTemplate ImportTemplateFor(const ImportFormType& type)
 {
+    if (const ImportForm* form = type.formCode.isEmpty() ? nullptr : FindImportForm(type.formCode))
+        return templateOf(*form);
+    ImportTemplate layout;
+    // The staging table is "y15" + the table name; the worksheet carries the form code
+    // ("y151099SA" for the staging table y151099MSA).
+    const bool recipients = type.tableName.isEmpty();
+    const SchemaTable* staging = SchemaRegistry::instance().table(recipients ? QStringLiteral("ImportPayees")
+                                                                             : QStringLiteral("y15") + type.tableName);
+    if (!staging || staging->Kind != TableKind::Staging)
+        return layout;
+    layout.worksheet = recipients ? QStringLiteral("RecipientList") : QStringLiteral("y15") + type.formCode;
+    for (const FieldDef& field : staging->Def.Fields) {
+        if (field.Name.compare(staging->PayerKeyColumn, Qt::CaseInsensitive) != 0)
+            layout.headings.append(field.Name);
+    }
+    return layout;
+}
+
+bool WriteImportTemplate(const ImportTemplate& layout, const QString& path)
+{
+    if (layout.worksheet.isEmpty())
+        return false;
     const QByteArray file = path.toUtf8();
     lxw_workbook* workbook = workbook_new(file.constData());
     if (!workbook)
         return false;
-    const QByteArray sheetName = form.worksheet.toUtf8();
+    const QByteArray sheetName = layout.worksheet.toUtf8();
     lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
     bool written = sheet != nullptr;
-    for (int c = 0; written && c < form.columns.size(); ++c) {
-        const QByteArray heading = form.columns.at(c).field.toUtf8();
+    for (int c = 0; written && c < layout.headings.size(); ++c) {
+        const QByteArray heading = layout.headings.at(c).toUtf8();
         written = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), heading.constData(), nullptr)
             == LXW_NO_ERROR;
     }
     return workbook_close(workbook) == LXW_NO_ERROR && written;
+}
+
+bool WriteImportTemplate(const ImportForm& form, const QString& path)
+{
+    return WriteImportTemplate(templateOf(form), path);
 }

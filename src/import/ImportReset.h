@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class DBObj;
@@ -23,7 +24,17 @@ void DeletePayerTaxData(DBObj& db, qint64 payerKey);
 // an empty text when done, else the description of the statement that failed.
 QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, const QString& payerTin);
 
-// Writes the empty workbook of a form type: its worksheet with the heading row (the
-// staging field of each column) and nothing from the first data row on. False when
-// the file cannot be written.
+// The empty workbook of a form type: its worksheet and the heading row (one staging
+// field per column). From the form's import descriptor; for "Recipients List" and the
+// form types without one, from the staging table the schema registry holds for them
+// (every field but the payer's key). An empty worksheet when the form type has neither.
+struct ImportTemplate {
+    QString worksheet;
+    QStringList headings;
+};
+ImportTemplate ImportTemplateFor(const ImportFormType& type);
+
+// Writes the empty workbook: the worksheet with the heading row in row 1 and nothing
+// below it. False when the file cannot be written.
+bool WriteImportTemplate(const ImportTemplate& layout, const QString& path);
 bool WriteImportTemplate(const ImportForm& form, const QString& path);

@@ -65,3 +65,22 @@ void ImportRows::run(const QVariantList& values)
     if (!done)
         ImportExec(m_db, m_sql, values, m_description);   // logs the failure and throws
 }
+
+ImportPageCache::ImportPageCache(DBObj& db) : m_db(db)
+{
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("PRAGMA cache_size"));
+        if (read.Step())
+            m_former = read.Column(0).toLongLong();
+    } catch (const DbError&) {
+        return;
+    }
+    if (m_former)
+        m_db.Exec(QStringLiteral("PRAGMA cache_size = -262144"));
+}
+
+ImportPageCache::~ImportPageCache()
+{
+    if (m_former)
+        m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
+}

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QVariantList>
 
+#include <optional>
 #include <stdexcept>
 
 class DBObj;
@@ -43,3 +44,18 @@ private:
 QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params, const QString& description);
 // "[name]".
 QString Bracket(const QString& name);
+
+// While an import runs the connection keeps the pages it works on decrypted in memory:
+// a large import touches the staging table, the recipients and the returns again and
+// again. The former size comes back when the import ends.
+class ImportPageCache {
+public:
+    explicit ImportPageCache(DBObj& db);
+    ~ImportPageCache();
+    ImportPageCache(const ImportPageCache&) = delete;
+    ImportPageCache& operator=(const ImportPageCache&) = delete;
+
+private:
+    DBObj& m_db;
+    std::optional<qint64> m_former;
+};

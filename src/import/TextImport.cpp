@@ -1,6 +1,12 @@
 #include "TextImport.h"
 
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+#include "ImportRun.h"
 #include "ImportStatements.h"
+
+#include "DbError.h"
+#include "Transaction.h"
 
 #include "SchemaRegistry.h"
 
@@ -103,4 +109,112 @@ void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStrin
         }
         insert.run(values);
     }
+}
+
+TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames)
+{
+    TextPreview preview;
+    const QStringList lines = TextImportLines(text);
+    if (lines.isEmpty())
+        return preview;
+    // The first line: at most as many values as it has characters, and at most 27.
+    const QString first = lines.first();
+    QString rest = first;
+    for (qsizetype i = 1; i <= first.size() && i <= 27; ++i) {
+        const qsizetype at = delimiter.isEmpty() ? -1 : rest.indexOf(delimiter);
+        if (at < 0) {
+            preview.columns.append(trimBlanks(rest));
+            break;
+        }
+        preview.columns.append(trimBlanks(rest.left(at)));
+        rest = rest.mid(at + delimiter.size());
+    }
+    const qsizetype n = preview.columns.size();
+    for (qsizetype i = 0; i < n; ++i)
+        preview.names.append(firstRowNames ? preview.columns[i] : QStringLiteral("Field") + QString::number(i + 1));
+    // A line with fewer values than columns repeats its last value in the cells after it.
+    for (qsizetype r = 0; r < lines.size() && r < 24; ++r) {
+        if (r == 0 && firstRowNames)
+            continue;
+        QString line = lines[r];
+        QStringList cells;
+        for (qsizetype j = 0; j < n; ++j) {
+            const qsizetype at = delimiter.isEmpty() ? -1 : line.indexOf(delimiter);
+            if (at < 0) {
+                cells.append(trimBlanks(line));
+                continue;
+            }
+            cells.append(trimBlanks(line.left(at)));
+            line = trimBlanks(line.mid(at + delimiter.size()));
+        }
+        preview.rows.append(cells);
+    }
+    return preview;
+}
+
+QString CleanTextFieldName(const QString& name)
+{
+    QString kept;
+    for (const QChar c : name) {
+        const bool letter = (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        const bool digit = c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        if (letter || digit)
+            kept.append(c);
+    }
+    if (!kept.isEmpty() && kept.front().isDigit())
+        return QString();
+    return kept;
+}
+
+QStringList RepairTextFieldNames(const QStringList& names, const std::function<double()>& random)
+{
+    QStringList repaired;
+    QString taken;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        const QString& name = names[i];
+        if (!taken.isEmpty() && taken.contains(name, Qt::CaseSensitive)) {
+            repaired.append(name + QString::number(static_cast<float>(random()), 'g', 7));
+            continue;
+        }
+        taken += QLatin1Char('|') + name;
+        const QString clean = CleanTextFieldName(name);
+        if (clean.isEmpty())
+            repaired.append(QStringLiteral("Field") + QString::number(i + 1));
+        else
+            repaired.append(clean.size() < name.size() ? clean : name);
+    }
+    return repaired;
+}
+
+ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& records,
+                            EinPrefixLookup& prefixes)
+{
+    ImportOutcome outcome;
+    run.original = run.errors = run.total = 0;
+    const QString staging = form.stagingTable();
+    const QString empty = QStringLiteral("DELETE FROM ") + staging;
+    const ImportPageCache cache(db);
+    try {
+        Transaction tx(db);
+        DeleteImportTransmittal(db, run, form);
+        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        StageTextRecords(db, staging, records);
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET COMPFEDID = ?"), {run.payer.key},
+                   QStringLiteral("Update CompFedID"));
+        run.stagedInStoredForms = false;
+        if (form.textCleanUp)
+            CleanUpImport(db, run, form, prefixes);
+        if (!SaveImportedTax(db, run, form))
+            RebuildImportTotals(db, run, form);
+        ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        tx.commit();
+        outcome.result = ImportResult::Imported;
+    } catch (const ImportFailure& failure) {
+        outcome.failedStep = failure.step();
+        run.original = run.errors = run.total = 0;
+    } catch (const DbError& error) {
+        outcome.failedStep = error.description();
+        run.original = run.errors = run.total = 0;
+    }
+    return outcome;
 }

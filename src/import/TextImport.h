@@ -5,7 +5,14 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+#include "ImportFrame.h"
+
 class DBObj;
+class EinPrefixLookup;
+struct ImportForm;
+struct ImportRun;
 
 // Delimited text files of returns: one record a line, values by position.
 
@@ -30,3 +37,31 @@ QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOp
 // cut to the field's width; values past the last field are dropped, fields past the
 // last value stay empty (NULL). Failures are ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records);
+
+// What the text import wizard shows of a file: one column per value of the first line
+// (at most 27), the columns' names (the first line's values when it names them, else
+// Field1, Field2, ...) and the file's first 24 lines (the names' line left out), each
+// split into the columns' cells. The qualifier is not removed here. No columns when the
+// first line gives none.
+struct TextPreview {
+    QStringList columns;
+    QStringList names;
+    QList<QStringList> rows;
+};
+TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames);
+
+// The letters a to z, A to Z and the digits of a column name, in order; empty when the
+// first of them is a digit.
+QString CleanTextFieldName(const QString& name);
+// The column names the wizard's Process repairs: a name found inside the names taken
+// before it (joined with "|") takes a random number from `random` (0 up to 100) after
+// it; one that loses characters in CleanTextFieldName becomes what is left, or "Field"
+// and its column number when nothing is.
+QStringList RepairTextFieldNames(const QStringList& names, const std::function<double()>& random);
+
+// One import of a text file's records for the run's payer, all or nothing: the payer's
+// transmittal row of the form deleted, the staging table emptied, the records staged by
+// position, every staged row given the payer's key, the clean-up (for the forms whose
+// text rows take one), the after-import save, the staging table emptied again.
+ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& records,
+                            EinPrefixLookup& prefixes);

@@ -1,10 +1,12 @@
 #include "frmDataImportPrep.h"
 
 #include "ClickableLabel.h"
+#include "FrmImportTextFile.h"
 #include "ImportForm.h"
 #include "ImportFormTypes.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportRecipientList.h"
 #include "ImportReset.h"
 #include "PayerScreenQueries.h"
 
@@ -33,6 +35,9 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Import Data");
+const QString kErrorsFound = QStringLiteral("There were errors found during the import process.  To view the specific errors, go "
+                                            "to Payers & Recipients in the navigation bar, select View Import Error List then "
+                                            "select the Error List from the drop down menu.");
 
 QString counted(qint64 count)
 {
@@ -310,8 +315,8 @@ void frmDataImportPrep::cmdTemplate_Click()
 {
     const QString caption = cboTaxForm->currentText();
     const ImportFormType* type = FindImportFormType(caption);
-    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
-    if (!form)
+    const ImportTemplate layout = type ? ImportTemplateFor(*type) : ImportTemplate();
+    if (layout.worksheet.isEmpty())
         return;
     FileChooser::Request request;
     request.title = QStringLiteral("Create ") + caption + QStringLiteral(" Spreadsheet");
@@ -322,7 +327,7 @@ void frmDataImportPrep::cmdTemplate_Click()
     const QString path = m_files.saveFile(request);
     if (path.isEmpty())
         return;
-    if (!WriteImportTemplate(*form, path))
+    if (!WriteImportTemplate(layout, path))
         m_prompter.msgBox(QStringLiteral("The template could not be written to ") + path + QLatin1Char('.'),
                           int(MsgIcon::Critical), kTitle);
 }
@@ -379,12 +384,42 @@ void frmDataImportPrep::cmdImport_Click()
                           info, kTitle);
         return;
     }
-    showStatus(QStringLiteral(" Tax file import is canceled."));
-    cancelled();
+    const ImportFormType* type = FindImportFormType(caption);
+    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
+    if (!form) {
+        // The form types whose import is not built run no step.
+        showStatus(QStringLiteral(" Tax file import is canceled."));
+        cancelled();
+        return;
+    }
+    ImportTextTaxFile(*form);
+}
+
+void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
+{
+    FileChooser::Request request;
+    request.title = QStringLiteral("Open Data File");
+    request.startFolder = AppPathSlash();
+    request.filters = QStringLiteral("Text File (*.txt);;Comma Separate Value (*.csv)");
+    request.defaultSuffix = QStringLiteral("txt");
+    const QString path = m_files.openFile(request);
+    if (path.isEmpty() || cboTaxForm->currentText().isEmpty())
+        return;
+    // The wizard does not wait: the import screen stays usable, and Process reads the
+    // payer and form type shown here when it runs.
+    if (m_textWizard)
+        m_textWizard->close();
+    m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
+    m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
+    m_textWizard->show();
 }
 
 void frmDataImportPrep::importSpreadsheet(const QString& caption)
 {
+    if (caption == QLatin1String("Recipients List")) {
+        ImportRecipientList();
+        return;
+    }
     const ImportFormType* type = FindImportFormType(caption);
     const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
     if (!form) {
@@ -452,11 +487,60 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     showStatus(QStringLiteral(" Original: ") + txtOriginal->text() + QStringLiteral("   //   Errors: ") + txtErrors->text()
                + QStringLiteral("   //   Imported: ") + txtTotal->text());
     if (run.errors > 0)
-        m_prompter.msgBox(QStringLiteral("There were errors found during the import process.  To view the specific errors, go to "
-                                         "Payers & Recipients in the navigation bar, select View Import Error List then select "
-                                         "the Error List from the drop down menu."),
-                          int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
+        m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
     showStatus(QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported."));
+}
+
+void frmDataImportPrep::ImportRecipientList()
+{
+    const QString wrongSheet = QStringLiteral("Wrong worksheet for ") + cboTaxForm->currentText()
+                               + QStringLiteral(" is selected.\r\nAnd worksheet should be named: RecipientList");
+    FileChooser::Request request;
+    request.title = QStringLiteral("Open recipient/payee file");
+    request.startFolder = AppPathSlash();
+    request.filters = QStringLiteral("MS Excel (*.xls *.xlsx)");
+    request.defaultSuffix = QStringLiteral("xls");
+    const QString path = m_files.openFile(request);
+    if (path.isEmpty())
+        return;
+    lblDirectory->setText(path);
+
+    ImportRun run;
+    run.payer = *m_payer;
+    run.append = m_append;
+    run.status = [this](const QString& text) { showStatus(text); };
+    const RecipientSheet sheet = ReadRecipientSheet(path, txtExcelRecord->text().toLongLong());
+    // A workbook that cannot be read ends the import before anything is changed; one
+    // without the sheet stages nothing.
+    if (!sheet.read.ok() && sheet.read.status != WorkbookStatus::NoSheet) {
+        showStatus(QString());
+        m_prompter.msgBox(QStringLiteral("The workbook could not be read: ") + sheet.read.detail
+                              + QStringLiteral(" Nothing was imported."),
+                          int(MsgIcon::Critical), kTitle);
+        return;
+    }
+    showStatus(QStringLiteral("Reading: ") + QString::number(sheet.rows.size()) + QStringLiteral(" records"));
+    EinPrefixTable prefixes(m_db);
+    const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes);
+    gridExcel->clear();
+    gridExcel->setRowCount(2);
+    gridExcel->setColumnCount(2);
+    switch (outcome.result) {
+    case RecipientListResult::NothingStaged:
+        showStatus(QString());
+        m_prompter.msgBox(wrongSheet, int(MsgIcon::Critical), kTitle);
+        return;
+    case RecipientListResult::Failed:
+        showStatus(QString());
+        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
+                              + outcome.failedStep + QLatin1Char('.'),
+                          int(MsgIcon::Critical), kTitle);
+        return;
+    case RecipientListResult::Imported:
+        break;
+    }
+    if (outcome.errorsOnFile)
+        m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
 }
 
 void frmDataImportPrep::cmdImportHelp_Click()

@@ -5,9 +5,13 @@
 #include <functional>
 #include <optional>
 
+#include "FrmImportTextFile.h"
 #include "ImportRun.h"
 
+#include <QPointer>
+
 class ClickableLabel;
+struct ImportForm;
 class DBObj;
 class FileChooser;
 class Prompter;
@@ -38,6 +42,10 @@ public:
     // chosen form type (txtFormList).
     const std::optional<ImportPayer>& payer() const { return m_payer; }
     QString formList() const { return m_formList; }
+    // Whether the last Import was answered with Add (chkAppend).
+    bool appendChosen() const { return m_append; }
+    // The text import wizard the last text import opened, while it is open.
+    FrmImportTextFile* textWizard() const { return m_textWizard; }
 
     QComboBox* cboCompany;
     QComboBox* cboTaxForm;
@@ -86,6 +94,8 @@ private:
     void showStatus(const QString& caption);
     void cancelled();
     void importSpreadsheet(const QString& caption);
+    void ImportRecipientList();
+    void ImportTextTaxFile(const ImportForm& form);
     void Form_Unload();
 
     DBObj& m_db;
@@ -96,4 +106,5 @@ private:
     QString m_formList;       // txtFormList
     bool m_append = false;    // chkAppend
     bool m_unloaded = false;
+    QPointer<FrmImportTextFile> m_textWizard;
 };

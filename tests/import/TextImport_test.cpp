@@ -79,3 +79,33 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
     // A staging table that does not exist fails before anything is written.
     EXPECT_THROW(StageTextRecords(db, "y15NOTHING", {{"a"}}), ImportFailure);
 }
+
+TEST(TextImportWizard, ProcessRepairsBadAndRepeatedNames)
+{
+    const auto random = [] { return 70.55475; };
+    EXPECT_EQ(RepairTextFieldNames({"FirstName", "Name", "2nd Amount", "Box_1", "Amount Paid", "BOX2", "BOX2"}, random),
+              (QStringList{"FirstName", "Name70.55475", "Field3", "Box1", "AmountPaid", "BOX2", "BOX270.55475"}));
+    EXPECT_EQ(CleanTextFieldName("a-B c9"), "aBc9");
+    EXPECT_EQ(CleanTextFieldName("_9lives"), "");
+}
+
+TEST(TextImportWizard, ThePreviewShowsTheFirstLinesAsTheFileHasThem)
+{
+    // 30 values on the first line give 27 columns; 100 lines give 24 rows, 23 below
+    // the names; a line short of values repeats its last one; quotes stay.
+    QString text = QStringList(30, QStringLiteral("N")).join(',') + "\r\n";
+    text += "\"a\", b ,c\r\n";
+    for (int i = 0; i < 98; ++i)
+        text += QString::number(i) + "\n";
+    const TextPreview plain = BuildTextPreview(text, ",", false);
+    EXPECT_EQ(plain.columns.size(), 27);
+    EXPECT_EQ(plain.names.first(), "Field1");
+    EXPECT_EQ(plain.names.last(), "Field27");
+    EXPECT_EQ(plain.rows.size(), 24);
+    EXPECT_EQ(plain.rows[1].mid(0, 4), (QStringList{"\"a\"", "b", "c", "c"}));
+    const TextPreview named = BuildTextPreview(text, ",", true);
+    EXPECT_EQ(named.names.first(), "N");
+    EXPECT_EQ(named.rows.size(), 23);
+    EXPECT_TRUE(BuildTextPreview("\r\nx", ",", false).columns.isEmpty());
+    EXPECT_EQ(BuildTextPreview("a,b,", ",", false).columns, (QStringList{"a", "b", ""}));
+}

@@ -1,13 +1,18 @@
 #include "frmDataImportPrep.h"
 
 #include "FakeFileChooser.h"
+#include "FrmImportTextFile.h"
 #include "ImportFixture.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
+#include <QRadioButton>
+#include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,4 +179,83 @@ TEST_F(ImportScreenTest, ResetAsksFirstAndGetTemplateWritesTheChosenFile)
     EXPECT_EQ(files.asked[0].request.title, "Create 1099-DIV Spreadsheet");
     EXPECT_EQ(files.asked[0].request.defaultSuffix, "xlsx");
     EXPECT_EQ(ReadWorkbookSheet(target, "y151099DIV").cell(1, 39), "BOX14_2");
+}
+
+TEST_F(ImportScreenTest, ARecipientListSavesTheGoodRowsAndNamesAWrongSheet)
+{
+    const QString list = path + QStringLiteral(".dir/list.xlsx");
+    QStringList good(16);
+    good[0] = "400-12-3456";
+    good[1] = "JANE";
+    QStringList bad = good;
+    bad[0] = "666-12-3456";
+    bad[1] = "BAD";
+    WriteTextWorkbook(list, "RecipientList", {good, bad}, 2);
+    choose("Acme", "Recipients List", "2");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(list);
+    screen->cmdImport->click();
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
+    EXPECT_EQ(files.asked[0].request.title, "Open recipient/payee file");
+    EXPECT_EQ(screen->SSPanel->text(), "Recipient List Imported.");
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{1, "400-12-3456", "JANE"}}));
+
+    // The returns' workbook has no recipient sheet: nothing changes.
+    const QList<QVariantList> before = stored();
+    QTest::keyClicks(screen->txtExcelRecord, "2");
+    panelPrompter.answers.enqueue(MsgResult::No);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(workbook);
+    screen->cmdImport->click();
+    ASSERT_EQ(panelPrompter.shown.size(), 4);
+    EXPECT_EQ(panelPrompter.shown[3].text,
+              "Wrong worksheet for Recipients List is selected.\r\nAnd worksheet should be named: RecipientList");
+    EXPECT_EQ(panelPrompter.shown[3].title, "Import Data");
+    EXPECT_EQ(stored(), before);
+}
+
+TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting)
+{
+    const QString file = path + QStringLiteral(".dir/int.csv");
+    {
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("First,Mid,Last,Suffix,Name2,TIN\r\n"
+                  "\"JANE\",,DOE,,,400-12-3456,,,,,,,,,,,,,,12.50\r\n"
+                  "JOHN,,ROE,,,401-12-3456,,,,,,,,,,,,,,7\r\n");
+    }
+    choose("Acme", "1099-INT", "2");
+    screen->optASCII->setChecked(true);
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    files.answers.enqueue(file);
+    screen->cmdImport->click();
+    EXPECT_EQ(files.asked[0].request.title, "Open Data File");
+    FrmImportTextFile* wizard = screen->textWizard();
+    ASSERT_NE(wizard, nullptr);
+    EXPECT_FALSE(wizard->cmdFinish->isEnabled());
+    wizard->optDelimiter[2]->click();
+    wizard->chkFirstRow->click();
+    wizard->cboQualifier->setCurrentIndex(0);
+    EXPECT_EQ(wizard->flxPreview->rowCount(), 2);
+
+    // A failing save stores nothing and leaves the wizard on its field page.
+    exec("ALTER TABLE [1099INT] RENAME TO Kept");
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    wizard->cmdFinish->click();
+    EXPECT_EQ(panelPrompter.shown.last().title, "Error:");
+    EXPECT_EQ(wizard->page(), 2);
+    EXPECT_TRUE(wizard->cmdFinish->isEnabled());
+    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 0);
+    exec("ALTER TABLE Kept RENAME TO [1099INT]");
+
+    wizard->cmdFinish->click();
+    EXPECT_EQ(wizard->fieldNames(), (QStringList{"First", "Mid", "Last", "Suffix", "Name2", "TIN"}));
+    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.");
+    EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
+              (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
+    EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
+    EXPECT_EQ(count("y151099INT"), 0);
 }

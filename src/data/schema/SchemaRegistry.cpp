@@ -17,6 +17,14 @@ QList<SchemaTable> allTables()
     AddPrintTables(tables);   // print tables mirror the tables above
     AddEfileWorkTables(tables);
     AddPriorYearTables(tables);   // copies of the payer and recipient tables above
+    // Every return, return line and transmittal keyed by the payer is the payer's tax
+    // data, whichever form's builder made it.
+    for (SchemaTable& table : tables) {
+        const bool taxData = table.Kind == TableKind::Return || table.Kind == TableKind::Continuation
+            || table.Kind == TableKind::Transmittal;
+        if (taxData && table.PayerKeyColumn == QLatin1String("COMPFEDID"))
+            table.Uses |= TableUse::PayerTaxData;
+    }
     return tables;
 }
 

@@ -30,6 +30,8 @@ enum class TableUse : unsigned {
     RecipientDelete = 1u << 2,        // rows removed with their recipient
     RecipientPropagation = 1u << 3,   // recipient TIN, names and address copied in
     SsnPayerPurge = 1u << 4,          // removed when the payer's TIN becomes an SSN
+    PayerTaxData = 1u << 5,           // the payer's returns, return lines and transmittals: removed
+                                      // when a recipient list replaces the payer's recipients
 };
 Q_DECLARE_FLAGS(TableUses, TableUse)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TableUses)

@@ -315,6 +315,29 @@ SchemaTable tabley151099MISC()
                         });
 }
 
+// The recipient-list import's rows between the workbook and PERSON, in the sheet's
+// column order after the payer's key. The rows of one payer live here only while its
+// list is imported.
+SchemaTable tableImportPayees()
+{
+    SchemaTable table = workTable(QStringLiteral("ImportPayees"), TableKind::Staging);
+    TableDef& def = table.Def;
+    def.AppendLongField(QStringLiteral("COMPANYID"), false);
+    const StagedField fields[] = {
+        {"EE_SSN", 20},  {"FIRSTNAME", 40}, {"MIDDLENAME", 1}, {"LASTNAME", 40}, {"SUFFIX", 3}, {"NAME2", 40},
+        {"ADDRESS1", 40}, {"ADDRESS2", 40}, {"CITY", 40},      {"STATE", 2},     {"ZIP", 10},
+    };
+    for (const StagedField& field : fields)
+        appendText(def, QString::fromLatin1(field.name), field.size);
+    for (const StagedField& field : {StagedField{"PROVINCE", 23}, StagedField{"POSTALCODE", 10}, StagedField{"COUNTRYCODE", 2}})
+        def.AppendTextFieldDefault(QString::fromLatin1(field.name), field.size, QStringLiteral("\"\""), false, true);
+    appendText(def, QStringLiteral("PHONE"), 15);
+    appendText(def, QStringLiteral("IDNUMBER"), 20);
+    table.PayerKeyColumn = QStringLiteral("COMPANYID");
+    table.TinColumn = QStringLiteral("EE_SSN");
+    return table;
+}
+
 } // namespace
 
 void AddSupportWorkTables(QList<SchemaTable>& tables)
@@ -327,4 +350,5 @@ void AddSupportWorkTables(QList<SchemaTable>& tables)
     tables.append(tabley151099DIV());
     tables.append(tabley151099INT());
     tables.append(tabley151099MISC());
+    tables.append(tableImportPayees());
 }

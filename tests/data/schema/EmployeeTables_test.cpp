@@ -1,4 +1,5 @@
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 
 #include <QTemporaryDir>
 
@@ -81,7 +82,7 @@ TEST(EmployeeTables, AreRegisteredWithTheirKeysPrefixesAndProcedures)
         EXPECT_EQ(table.PayerPrefix, QStringLiteral("E_"));
         EXPECT_EQ(table.RecipientPrefix, table.Kind == TableKind::Return ? QStringLiteral("EE_") : QString());
         EXPECT_EQ(table.Def.Fields.size(), facts.columns);
-        EXPECT_EQ(table.Uses, facts.uses);
+        EXPECT_EQ(withoutTaxData(table.Uses), facts.uses);
         ASSERT_TRUE(table.Def.Field(QStringLiteral("COMPFEDID")));
         EXPECT_EQ(table.Def.Field(QStringLiteral("COMPFEDID"))->Type, JetType::Long);
         ASSERT_TRUE(table.Def.Field(QString::fromLatin1(facts.column)));

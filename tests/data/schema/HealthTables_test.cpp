@@ -1,4 +1,5 @@
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 
 #include <QList>
 
@@ -72,7 +73,7 @@ TEST(HealthTables, AreRegisteredWithTheirFacts)
         EXPECT_EQ(table.FormKey, QString::fromLatin1(facts.formKey));
         EXPECT_EQ(table.Def.Fields.size(), facts.columns);
         EXPECT_EQ(table.TinColumn, QString::fromLatin1(facts.tinColumn));
-        EXPECT_EQ(table.Uses, facts.uses);
+        EXPECT_EQ(withoutTaxData(table.Uses), facts.uses);
         EXPECT_NE(table.Def.Field(QString::fromLatin1(facts.distinctive)), nullptr);
         EXPECT_EQ(table.PayerKeyColumn, QStringLiteral("COMPFEDID"));
         ASSERT_NE(table.Def.Field(QStringLiteral("COMPFEDID")), nullptr);

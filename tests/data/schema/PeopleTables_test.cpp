@@ -7,6 +7,7 @@
 #include "FreshProgramFolder.h"
 #include "RecordSet.h"
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 #include "SchemaTables.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(PeopleTables, AreRegisteredWithTheFactsTheCascadesRead)
         EXPECT_EQ(table.PayerKeyColumn, QString::fromLatin1(e.payerKey));
         EXPECT_EQ(table.RecipientKeyColumn, QString::fromLatin1(e.recipientKey));
         EXPECT_EQ(table.TinColumn, QString::fromLatin1(e.tin));
-        EXPECT_EQ(table.Uses, e.uses);
+        EXPECT_EQ(withoutTaxData(table.Uses), e.uses);
         for (const QString& key : {table.PayerKeyColumn, table.RecipientKeyColumn}) {
             if (!key.isEmpty()) {
                 EXPECT_EQ(column(table.name(), key).Type, JetType::Long) << key.toStdString();

@@ -99,3 +99,16 @@ TEST(SchemaRegistry, AgreesWithTheFormTypes)
         }
     }
 }
+
+TEST(SchemaRegistry, ThePayersTaxDataIsEveryReturnLineAndTransmittalKeyedByThePayer)
+{
+    const SchemaRegistry& registry = SchemaRegistry::instance();
+    QSet<QString> flagged;
+    for (const SchemaTable* table : registry.tablesFor(TableUse::PayerTaxData))
+        flagged.insert(table->name());
+    for (const char* name : {"W2", "W2C", "W3", "W3C", "1096", "1099MISC", "1099MSA", "1095C2", "1094B", "5498ESA"})
+        EXPECT_TRUE(flagged.contains(QString::fromLatin1(name))) << name;
+    for (const char* name : {"COMPANY", "PERSON", "ControlID", "StateID", "y151099DIV", "ImportPayees", "Temp1096",
+                             "TempPayeeErr"})
+        EXPECT_FALSE(flagged.contains(QString::fromLatin1(name))) << name;
+}

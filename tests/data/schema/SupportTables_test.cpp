@@ -1,4 +1,5 @@
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -127,7 +128,7 @@ TEST(SupportTables, AreInTheRegistryWithTheirKindColumnsAndUses)
         const SchemaTable& table = supportTable(facts.name);
         EXPECT_EQ(table.Kind, facts.kind);
         EXPECT_EQ(table.Def.Fields.size(), facts.columns);
-        EXPECT_EQ(table.Uses, facts.uses);
+        EXPECT_EQ(withoutTaxData(table.Uses), facts.uses);
         EXPECT_EQ(table.PayerKeyColumn, QString::fromLatin1(facts.payerKey));
         EXPECT_TRUE(table.FormKey.isEmpty());
         for (const QString& key : {table.PayerKeyColumn, table.RecipientKeyColumn, table.ReturnKeyColumn}) {

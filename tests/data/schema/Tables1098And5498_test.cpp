@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 
 namespace {
 
@@ -106,7 +107,7 @@ TEST(Tables1098And5498, ReturnTablesCarryTheirKeysFactsAndIndexes)
         EXPECT_EQ(table.FormKey, QString::fromLatin1(e.name));
         EXPECT_EQ(registry.returnTable(table.FormKey), &table);
         EXPECT_EQ(table.Def.Fields.size(), e.columns);
-        EXPECT_EQ(table.Uses, everyCascade);
+        EXPECT_EQ(withoutTaxData(table.Uses), everyCascade);
         EXPECT_FALSE(table.Uses.testFlag(TableUse::SsnPayerPurge));
         EXPECT_EQ(table.PayerKeyColumn, QStringLiteral("COMPFEDID"));
         EXPECT_EQ(table.RecipientKeyColumn, QStringLiteral("PERSID"));
@@ -164,7 +165,7 @@ TEST(Tables1098And5498, The1096SummaryHoldsOneMarkPerFormTypeAndTheFiling)
     const SchemaTable& table = registered("1096");
     EXPECT_EQ(table.Kind, TableKind::Transmittal);
     EXPECT_EQ(table.FormKey, QStringLiteral("1096"));
-    EXPECT_EQ(table.Uses, TableUse::PayerDelete | TableUse::PayerPropagation);
+    EXPECT_EQ(withoutTaxData(table.Uses), TableUse::PayerDelete | TableUse::PayerPropagation);
     EXPECT_EQ(table.PayerKeyColumn, QStringLiteral("COMPFEDID"));
     EXPECT_TRUE(table.RecipientKeyColumn.isEmpty());
     EXPECT_TRUE(table.TinColumn.isEmpty());

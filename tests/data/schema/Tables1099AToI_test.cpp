@@ -1,4 +1,5 @@
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -63,7 +64,7 @@ TEST(Tables1099AToI, RegistryHoldsEachTableWithItsFacts)
         EXPECT_EQ(table.TinColumn, q(expected.tinColumn));
         EXPECT_EQ(table.PayerPrefix, q(expected.payerPrefix));
         EXPECT_EQ(table.RecipientPrefix, q(expected.recipientPrefix));
-        EXPECT_EQ(table.Uses, expected.uses);
+        EXPECT_EQ(withoutTaxData(table.Uses), expected.uses);
         EXPECT_EQ(table.Def.Fields.size(), expected.columnCount);
 
         const FieldDef* distinct = table.Def.Field(q(expected.distinctColumn));

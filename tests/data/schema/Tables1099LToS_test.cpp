@@ -1,4 +1,5 @@
 #include "SchemaRegistry.h"
+#include "WalkUses.h"
 
 #include <QSet>
 #include <QTemporaryDir>
@@ -101,7 +102,7 @@ TEST_P(Tables1099LToS, IsRegisteredWithTheFactsTheWalksNeed)
     EXPECT_EQ(table.RecipientPrefix, latin(expected.recipientPrefix));
     const TableUses uses = TableUse::PayerDelete | TableUse::PayerPropagation | TableUse::RecipientDelete
         | TableUse::RecipientPropagation;
-    EXPECT_EQ(table.Uses.toInt(), uses.toInt());
+    EXPECT_EQ(withoutTaxData(table.Uses).toInt(), uses.toInt());
     EXPECT_EQ(table.Def.Fields.size(), expected.columnCount);
 
     EXPECT_EQ(declaredType(table, QStringLiteral("COMPFEDID")), QStringLiteral("LONG"));

@@ -1,0 +1,151 @@
+// A recipient-list import of 100,000 rows, from the rows the reader returns to its last
+// step (staged, cleaned and checked, saved as the payer's recipients with their keys,
+// name lists and country names, repeats removed, staging emptied, in one transaction),
+// beside a bare prepared insert of the same 100,000 rows into PERSON in one
+// transaction: the import's median should stay within twice the bare insert's.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "DBObj.h"
+#include "DataFileMaker.h"
+#include "EinPrefixSet.h"
+#include "ImportPayer.h"
+#include "ImportRecipientList.h"
+#include "ImportRun.h"
+#include "Prompter.h"
+#include "SchemaRegistry.h"
+#include "SqlStatement.h"
+#include "Transaction.h"
+
+namespace {
+
+class QuietPrompter : public Prompter {
+public:
+    MsgResult show(const Message&) override { return MsgResult::OK; }
+    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+constexpr int kRows = 100000;
+
+// Every row a recipient of its own: an SSN, names, an address, a ZIP (every tenth of
+// four digits), a telephone with dashes and an ID number.
+const QList<QStringList>& sheetRows()
+{
+    static const QList<QStringList> rows = [] {
+        QList<QStringList> list;
+        list.reserve(kRows);
+        for (int i = 0; i < kRows; ++i) {
+            const QString tin = QStringLiteral("%1-%2-%3").arg(400 + i / 1000).arg(10 + (i % 1000) / 100).arg(1000 + i % 100);
+            list.append({tin, QStringLiteral("FIRST%1").arg(i), QStringLiteral("Q"), QStringLiteral("O'LAST%1").arg(i),
+                         QString(), QString(), QStringLiteral("%1 MAIN ST").arg(i), QString(), QStringLiteral("DENVER"),
+                         QStringLiteral("CO"), i % 10 == 0 ? QStringLiteral("8020") : QStringLiteral("80202"), QString(),
+                         QString(), QString(), QStringLiteral("303-555-1234"), QStringLiteral("ID%1").arg(i)});
+        }
+        return list;
+    }();
+    return rows;
+}
+
+class BenchFile {
+public:
+    static BenchFile& instance()
+    {
+        static BenchFile file;
+        return file;
+    }
+    DBObj* db() { return m_ready ? &m_db : nullptr; }
+
+private:
+    BenchFile() : m_db(m_prompter)
+    {
+        const QString path = m_folder.filePath(DataFile::FileName());
+        const QByteArray key = QByteArrayLiteral("bench key");
+        if (!DataFile::Create(path, key, SchemaRegistry::instance()))
+            return;
+        m_db.SetKey(key);
+        m_db.DatabaseName(path);
+        m_ready = m_db.OpenDB()
+                  && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
+                                                 "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
+                                  QStringLiteral("bench"))
+                         == 0;
+    }
+    ~BenchFile() { m_db.CloseDB(); }
+
+    QTemporaryDir m_folder;
+    QuietPrompter m_prompter;
+    DBObj m_db;
+    bool m_ready = false;
+};
+
+void emptyPayer(DBObj& db)
+{
+    Transaction tx(db);
+    db.Execute(QStringLiteral("DELETE FROM PERSON"), QStringLiteral("bench"));
+    db.Execute(QStringLiteral("DELETE FROM TempPayeeErr"), QStringLiteral("bench"));
+    tx.commit();
+}
+
+void BM_ImportRecipientList(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList>& rows = sheetRows();
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db);
+        ImportRun run;
+        run.payer = *LoadImportPayer(*db, 1);
+        state.ResumeTiming();
+        const RecipientListOutcome outcome = ImportRecipientList(*db, run, rows, prefixes);
+        if (outcome.result != RecipientListResult::Imported) {
+            state.SkipWithError(outcome.failedStep.toUtf8().constData());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_ImportRecipientList)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void BM_BareInsertPERSON(benchmark::State& state)
+{
+    DBObj* db = BenchFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    const QList<QStringList>& rows = sheetRows();
+    const QString sql = QStringLiteral(
+        "INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ADDRESS1, ADDRESS2, CITY, "
+        "STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, PersID) "
+        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    for (auto _ : state) {
+        state.PauseTiming();
+        emptyPayer(*db);
+        state.ResumeTiming();
+        Transaction tx(*db);
+        SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
+        int key = 0;
+        for (const QStringList& row : rows) {
+            QVariantList values{1, QStringLiteral("12-3456789")};
+            for (const QString& cell : row)
+                values.append(cell);
+            values.append(++key);
+            insert.Reset();
+            insert.Bind(values);
+            insert.Run();
+        }
+        insert.Finalize();
+        tx.commit();
+    }
+}
+BENCHMARK(BM_BareInsertPERSON)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,227 @@
+#include "FrmImportTextFile.h"
+
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "PayerScreenQueries.h"
+#include "TextImport.h"
+#include "frmDataImportPrep.h"
+
+#include "DBObj.h"
+#include "Prompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRandomGenerator>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Text Import Wizard");
+const QString kError = QStringLiteral("Error:");
+const char* const kDelimiters[] = {"\t", ";", ",", " "};
+
+} // namespace
+
+FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImportPrep& importScreen,
+                                     const QString& source, const QString& table, QWidget* parent)
+    : QDialog(parent), m_db(db), m_prompter(prompter), m_importScreen(importScreen), m_source(source)
+{
+    setObjectName(QStringLiteral("FrmImportTextFile"));
+    setWindowTitle(kTitle);
+    setModal(false);
+
+    auto* delimiters = new QGroupBox(QStringLiteral("Choose the delimiter that seperates your fields:"), this);
+    auto* delimiterLayout = new QHBoxLayout(delimiters);
+    const char* const captions[] = {"&Tab", "S&emicolon", "&Comma", "&Space", "&Other"};
+    for (int i = 0; i < 5; ++i) {
+        optDelimiter[i] = new QRadioButton(QString::fromLatin1(captions[i]), delimiters);
+        optDelimiter[i]->setObjectName(QStringLiteral("optDelimiter%1").arg(i));
+        optDelimiter[i]->setVisible(i < 3);
+        delimiterLayout->addWidget(optDelimiter[i]);
+        connect(optDelimiter[i], &QRadioButton::clicked, this, [this, i] { optDelimiter_Click(i); });
+    }
+    txtOther = new QLineEdit(delimiters);
+    txtOther->setVisible(false);
+    delimiterLayout->addWidget(txtOther);
+    connect(txtOther, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (m_delimiterChoice == 4)
+            BuildTextPreview(text);
+    });
+
+    chkFirstRow = new QCheckBox(QStringLiteral("&First Row Contains Field Names"), this);
+    connect(chkFirstRow, &QCheckBox::clicked, this, &FrmImportTextFile::chkFirstRow_Click);
+    cboQualifier = new QComboBox(this);
+    cboQualifier->setEditable(true);
+    cboQualifier->addItems({QStringLiteral("\""), QStringLiteral("{none}")});
+    cboQualifier->setCurrentIndex(1);
+    flxPreview = new QTableWidget(0, 0, this);
+    flxPreview->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxPreview->setSelectionBehavior(QAbstractItemView::SelectColumns);
+    cmdFinish = new QPushButton(QStringLiteral("&Process"), this);
+    cmdFinish->setEnabled(false);
+    connect(cmdFinish, &QPushButton::clicked, this, &FrmImportTextFile::cmdFinish_Click);
+    lblMsg = new QLabel(this);
+
+    // The wizard's hidden state: the table name, the type box, the name repair (always
+    // on), the progress text and Cancel.
+    txtName = new QComboBox(this);
+    txtName->setEditable(true);
+    txtName->setEditText(table);
+    txtName->setVisible(false);
+    cboType = new QComboBox(this);
+    cboType->addItems({QStringLiteral("DOUBLE"), QStringLiteral("NUMBER"), QStringLiteral("TEXT"), QStringLiteral("MEMO"),
+                       QStringLiteral("DATE/TIME"), QStringLiteral("CURRENCY"), QStringLiteral("AUTONUMBER"),
+                       QStringLiteral("YES/NO")});
+    cboType->setCurrentText(QStringLiteral("TEXT"));
+    cboType->setVisible(false);
+    chkFix = new QCheckBox(QStringLiteral("Automatically Fix Invalid Field Name"), this);
+    chkFix->setChecked(true);
+    chkFix->setVisible(false);
+    lblPercent = new QLabel(this);
+    lblPercent->setVisible(false);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel->setVisible(false);
+    connect(cmdCancel, &QPushButton::clicked, this, &FrmImportTextFile::cmdCancel_Click);
+
+    auto* top = new QGridLayout;
+    top->addWidget(delimiters, 0, 0, 2, 1);
+    top->addWidget(new QLabel(QStringLiteral("Text Qualifier"), this), 0, 1);
+    top->addWidget(cboQualifier, 0, 2);
+    top->addWidget(chkFirstRow, 2, 0);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(lblMsg, 1);
+    bottom->addWidget(cmdFinish);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(flxPreview, 1);
+    layout->addLayout(bottom);
+    resize(454, 243);   // 6810 by 3645 twips
+}
+
+bool FrmImportTextFile::readSource(QString& text)
+{
+    QFile file(m_source);
+    if (m_source.isEmpty() || !QFileInfo(m_source).isFile() || !file.open(QIODevice::ReadOnly))
+        return false;
+    text = DecodeTextImportFile(file.readAll());
+    return true;
+}
+
+void FrmImportTextFile::showPage(int page)
+{
+    m_page = page;
+}
+
+void FrmImportTextFile::optDelimiter_Click(int index)
+{
+    m_delimiterChoice = index;
+    if (index == 4) {
+        txtOther->setFocus();
+        return;
+    }
+    BuildTextPreview(QString::fromLatin1(kDelimiters[index]));
+}
+
+void FrmImportTextFile::chkFirstRow_Click()
+{
+    if (m_delimiterChoice == 4)
+        BuildTextPreview(txtOther->text());
+    else
+        optDelimiter_Click(m_delimiterChoice);
+}
+
+void FrmImportTextFile::BuildTextPreview(const QString& delimiter)
+{
+    m_firstLine.clear();
+    m_names.clear();
+    m_delimiter = delimiter;
+    flxPreview->clear();
+    flxPreview->setColumnCount(0);
+    flxPreview->setRowCount(0);
+    QString text;
+    if (!readSource(text)) {
+        m_source.clear();
+        showPage(1);
+        m_prompter.msgBox(QStringLiteral("Bad file name!"), int(MsgIcon::Information), kError);
+        return;
+    }
+    const TextPreview preview = ::BuildTextPreview(text, delimiter, chkFirstRow->isChecked());
+    if (preview.columns.isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("The first line of the file holds no field."), int(MsgIcon::Information), kError);
+        return;
+    }
+    m_firstLine = preview.columns;
+    m_names = preview.names;
+    flxPreview->setColumnCount(int(m_names.size()));
+    flxPreview->setHorizontalHeaderLabels(m_names);
+    flxPreview->setRowCount(int(preview.rows.size()));
+    for (int r = 0; r < preview.rows.size(); ++r) {
+        for (int c = 0; c < preview.rows[r].size(); ++c)
+            flxPreview->setItem(r, c, new QTableWidgetItem(preview.rows[r][c]));
+    }
+    cmdFinish->setEnabled(true);
+}
+
+void FrmImportTextFile::cmdCancel_Click()
+{
+    const MsgResult answer = m_prompter.msgBox(QStringLiteral("Would you like to cancel the Text Import Wizard?"),
+                                               int(MsgButtons::YesNo) + int(MsgIcon::Question) + 256, kTitle);
+    if (answer == MsgResult::Yes)
+        close();
+}
+
+void FrmImportTextFile::cmdFinish_Click()
+{
+    if (txtName->currentText().isEmpty())
+        return;
+    cmdFinish->setEnabled(false);
+    // The names play no part in where a value goes; bad ones are repaired, never refused.
+    m_names = RepairTextFieldNames(m_names, [] { return QRandomGenerator::global()->bounded(100.0); });
+    flxPreview->setHorizontalHeaderLabels(m_names);
+
+    const ImportForm* form = FindImportForm(m_importScreen.formList());
+    const std::optional<ImportPayer>& payer = m_importScreen.payer();
+    QString text;
+    if (!form || !payer || !readSource(text)) {
+        cmdFinish->setEnabled(true);
+        m_prompter.msgBox(QStringLiteral("Bad File Name"), int(MsgIcon::Information), kError);
+        return;
+    }
+    TextImportOptions options;
+    options.delimiter = m_delimiter;
+    options.qualifier = cboQualifier->currentText();
+    options.firstRowNames = chkFirstRow->isChecked();
+
+    ImportRun run;
+    run.payer = *payer;
+    run.formCode = form->formCode;
+    run.append = m_importScreen.appendChosen();
+    run.status = [this](const QString& caption) { m_importScreen.SSPanel->setText(caption); m_importScreen.SSPanel->repaint(); };
+    EinPrefixTable prefixes(m_db);
+    const ImportOutcome outcome = RunTextImport(m_db, run, *form, ReadTextImportRecords(text, options), prefixes);
+    if (outcome.result == ImportResult::Failed) {
+        // Nothing was staged, cleaned or saved: the wizard waits on its field page.
+        showPage(2);
+        cmdFinish->setEnabled(true);
+        m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
+                              + outcome.failedStep + QLatin1Char('.'),
+                          int(MsgIcon::Information), kError);
+        return;
+    }
+    lblPercent->setText(QStringLiteral("100% Complete"));
+    hide();
+    m_importScreen.SSPanel->setText(form->formCode + QStringLiteral(" tax file is imported."));
+    m_importScreen.SSPanel->repaint();
+    close();
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class DBObj;
+class Prompter;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTableWidget;
+class frmDataImportPrep;
+
+// The text import wizard: the user chooses the delimiter, whether the first row names
+// the columns and the text qualifier, sees the file's first lines and presses Process,
+// which stages every line into the form type's staging table and runs the clean-up and
+// the save for the payer and form type the import screen shows at that moment. The
+// wizard's pages, table name and type box are kept as hidden state; the destination is
+// always the open data file.
+class FrmImportTextFile : public QDialog {
+    Q_OBJECT
+public:
+    FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImportPrep& importScreen, const QString& source,
+                      const QString& table, QWidget* parent = nullptr);
+
+    // The names Process gives the columns, after its repairs.
+    const QStringList& fieldNames() const { return m_names; }
+    int page() const { return m_page; }
+
+    QRadioButton* optDelimiter[5];
+    QLineEdit* txtOther;
+    QCheckBox* chkFirstRow;
+    QComboBox* cboQualifier;
+    QTableWidget* flxPreview;
+    QPushButton* cmdFinish;
+    QLabel* lblMsg;
+    QLabel* lblPercent;
+    QComboBox* txtName;
+    QComboBox* cboType;
+    QCheckBox* chkFix;
+    QPushButton* cmdCancel;
+
+public Q_SLOTS:
+    void optDelimiter_Click(int index);
+    void chkFirstRow_Click();
+    void cmdFinish_Click();
+    void cmdCancel_Click();
+
+private:
+    void BuildTextPreview(const QString& delimiter);
+    void showPage(int page);
+    bool readSource(QString& text);
+
+    DBObj& m_db;
+    Prompter& m_prompter;
+    frmDataImportPrep& m_importScreen;
+    QString m_source;
+    QString m_delimiter;
+    int m_delimiterChoice = 0;
+    int m_page = 0;
+    QStringList m_firstLine;
+    QStringList m_names;
+};

@@ -1,0 +1,425 @@
+#include "ImportRecipientList.h"
+
+#include "ImportCleanUp.h"
+#include "ImportRecipients.h"
+#include "ImportReset.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "TinFormats.h"
+#include "Transaction.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSheet = QStringLiteral("RecipientList");
+const QString kFileType = QStringLiteral("Recipients List");
+
+// The sheet's columns A to P: the staging column and the characters kept.
+struct SheetColumn {
+    const char* field;
+    int width;
+};
+const SheetColumn kColumns[] = {
+    {"EE_SSN", 20},   {"FIRSTNAME", 40}, {"MIDDLENAME", 1},  {"LASTNAME", 40}, {"SUFFIX", 3},       {"NAME2", 40},
+    {"ADDRESS1", 40}, {"ADDRESS2", 40},  {"CITY", 40},       {"STATE", 2},     {"ZIP", 10},         {"PROVINCE", 23},
+    {"POSTALCODE", 10}, {"COUNTRYCODE", 2}, {"PHONE", 15},   {"IDNUMBER", 20},
+};
+constexpr int kColumnCount = int(std::size(kColumns));
+enum Column { Tin, First, Middle, Last, Suffix, Name2, Address1, Address2, City, State, Zip, Province, PostalCode,
+              CountryCode, Phone, IdNumber };
+
+QString stagedColumns()
+{
+    QStringList names;
+    for (const SheetColumn& column : kColumns)
+        names.append(QString::fromLatin1(column.field));
+    return names.join(QStringLiteral(", "));
+}
+
+// Reads rows of a query into memory; a failure is the step's ImportFailure.
+template <typename Row>
+void readRows(DBObj& db, const QString& sql, const QVariantList& params, const QString& step, Row&& row)
+{
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), sql);
+        read.Bind(params);
+        while (read.Step())
+            row(read);
+    } catch (const DbError&) {
+        throw ImportFailure(step);
+    }
+}
+
+// A staged recipient after the clean-up.
+struct Staged {
+    qint64 rowId = 0;
+    QStringList values;   // in sheet order
+};
+
+QList<Staged> stagedRows(DBObj& db, qint64 payer, const QString& step)
+{
+    QList<Staged> rows;
+    readRows(db,
+             QStringLiteral("SELECT rowid, ") + stagedColumns()
+                 + QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ? ORDER BY rowid"),
+             {payer}, step, [&](SqlStatement& read) {
+                 // The staged columns are text: read as such, without a variant each.
+                 sqlite3_stmt* statement = read.handle();
+                 Staged row;
+                 row.rowId = sqlite3_column_int64(statement, 0);
+                 row.values.reserve(kColumnCount);
+                 for (int c = 1; c <= kColumnCount; ++c) {
+                     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, c));
+                     row.values.append(text ? QString::fromUtf8(text, sqlite3_column_bytes(statement, c))
+                                            : QString(QLatin1String("")));
+                 }
+                 rows.append(std::move(row));
+             });
+    return rows;
+}
+
+// The stored forms of a staged row: the TIN with dashes for slashes, or "APPLIED FOR"
+// when no number is left without its dashes; names and address lines with double
+// quotes for apostrophes; a four-digit ZIP with its leading zero; the telephone as
+// (ddd) ddd-dddd.
+void cleanRow(QStringList& values)
+{
+    QString tin = SlashToDash(values[Tin]);
+    if (!ImportReadsAsNumber(StripDashes(tin)))
+        tin = QStringLiteral("APPLIED FOR");
+    values[Tin] = tin;
+    for (int c : {First, Last, Name2, Address1, Address2, City, Province})
+        values[c] = QuoteForSql(values[c]);
+    if (values[Zip].trimmed().size() == 4)
+        values[Zip].prepend(QLatin1Char('0'));
+    if (!values[Phone].isEmpty())
+        values[Phone] = FormatPhone(QString(values[Phone]).remove(QLatin1Char('-')));
+}
+
+bool einKind(const QString& tin)
+{
+    return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
+}
+
+} // namespace
+
+RecipientSheet ReadRecipientSheet(const QString& path, qint64 count)
+{
+    RecipientSheet sheet;
+    if (count <= 0) {
+        sheet.read.status = WorkbookStatus::Read;
+        return sheet;
+    }
+    sheet.read = ReadWorkbookSheet(path, kSheet, SheetRange{count + 1, kColumnCount});
+    if (!sheet.read.ok())
+        return sheet;
+    for (qint64 row = 2; row <= count + 1 && row <= sheet.read.rows.size(); ++row) {
+        QStringList cells;
+        for (int column = 1; column <= kColumnCount; ++column)
+            cells.append(sheet.read.cell(row, column));
+        sheet.rows.append(cells);
+    }
+    return sheet;
+}
+
+void ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows)
+{
+    const QString insert = QStringLiteral("INSERT INTO ImportPayees (COMPANYID, ") + stagedColumns()
+                           + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(kColumnCount)
+                           + QLatin1Char(')');
+    ImportRows staged(db, insert, QStringLiteral("Import recipient rows"));
+    QStringList texts;
+    QVariantList values;
+    values.reserve(kColumnCount + 1);
+    for (const QStringList& row : rows) {
+        texts.clear();
+        for (int c = 0; c < kColumnCount; ++c) {
+            const QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
+            texts.append(text.isNull() ? QString(QLatin1String("")) : text);
+        }
+        // A row without TIN, first name and second name line is blank, whatever else
+        // it holds.
+        if (texts[Tin].isEmpty() && texts[First].isEmpty() && texts[Name2].isEmpty())
+            continue;
+        // The row goes in already in its stored forms (the names and address lines with
+        // double quotes for apostrophes among them): the save's clean-up then has
+        // nothing to rewrite.
+        cleanRow(texts);
+        values.clear();
+        values.append(payerKey);
+        for (const QString& text : texts)
+            values.append(text);
+        staged.run(values);
+    }
+}
+
+QString NextRecipientListPersID(DBObj& db, qint64 payerKey)
+{
+    return NextImportPersID(db, payerKey);
+}
+
+void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    const qint64 payer = run.payer.key;
+    const QString payerText = QString::number(payer);
+    run.show(QStringLiteral("Updating..."));
+
+    // The stored forms, and the TIN rules: one error row per staged row whose TIN fails.
+    const QString update = QStringLiteral("Update ImportPayees");
+    QList<Staged> rows = stagedRows(db, payer, update);
+    run.show(QStringLiteral("Check TIN format . . ."));
+    QList<QVariantList> errors;
+    {
+        QStringList assignments;
+        for (const SheetColumn& column : kColumns)
+            assignments.append(QString::fromLatin1(column.field) + QStringLiteral(" = ?"));
+        ImportRows write(db, QStringLiteral("UPDATE ImportPayees SET ") + assignments.join(QStringLiteral(", "))
+                                 + QStringLiteral(" WHERE rowid = ?"),
+                         update);
+        for (Staged& row : rows) {
+            const QStringList before = row.values;
+            if (!run.stagedInStoredForms)
+                cleanRow(row.values);
+            if (row.values != before) {
+                QVariantList values;
+                for (const QString& value : row.values)
+                    values.append(value);
+                values.append(row.rowId);
+                write.run(values);
+            }
+            const QString& tin = row.values[Tin];
+            if (tin == QLatin1String("APPLIED FOR"))
+                continue;
+            const QString error = ImportTinError(tin, prefixes);
+            if (!error.isEmpty())
+                errors.append({payerText, error, tin});
+        }
+    }
+    run.show(QStringLiteral("Check TIN errors..."));
+    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    {
+        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                          QStringLiteral("Record Wrong TIN"));
+        for (const QVariantList& error : errors)
+            record.run(error);
+    }
+
+    // Each rejected staged row meets each error row of its TIN in the error list; the
+    // rows go.
+    if (!errors.isEmpty()) {
+        ImportExec(db,
+                   QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, "
+                                  "Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) "
+                                  "SELECT i.COMPANYID, i.EE_SSN, i.FIRSTNAME, i.MIDDLENAME, i.LASTNAME, i.NAME2, i.ADDRESS1, "
+                                  "i.ADDRESS2, i.CITY, i.STATE, i.ZIP, i.PHONE, ?, p.CompName "
+                                  "FROM ImportPayees i INNER JOIN PayeeCntErr p ON p.EE_SSN = i.EE_SSN "
+                                  "WHERE i.COMPANYID = ? AND p.Comp_ID = ? ORDER BY i.EE_SSN, i.rowid, p.rowid"),
+                   {kFileType, payer, payerText}, QStringLiteral("Create TempPayeeErr table"));
+        ImportExec(db,
+                   QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ? AND EE_SSN IN "
+                                  "(SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
+                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+        QSet<QString> rejected;
+        for (const QVariantList& error : errors)
+            rejected.insert(error.at(2).toString());
+        rows.removeIf([&](const Staged& row) { return rejected.contains(row.values[Tin]); });
+    }
+
+    if (!run.append) {
+        ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ?"), {payer},
+                   QStringLiteral("Reset PERSON table"));
+        DeletePayerTaxData(db, payer);
+    }
+
+    // The save: every staged row whose TIN has a stored length becomes a recipient, its
+    // TIN kind, name list and country name with it. Keys run on from the payer's
+    // highest in TIN order, over the new recipients and any of the payer's without one.
+    run.show(QStringLiteral("Saving data list ..."));
+    const QString save = QStringLiteral("UPDATE ADDRESS1 OF ImportPayees");
+    QHash<QString, QString> countries;
+    readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
+             QStringLiteral("Update CountryName field in PERSON table"),
+             [&](SqlStatement& read) { countries.insert(read.Column(0).toString(), read.Column(1).toString()); });
+
+    // Every recipient of the payer, those on file first: its TIN, name list and key.
+    struct Recipient {
+        QString tin;
+        QString list;
+        qint64 persId = 0;
+        qint64 rowId = 0;        // on file; 0 for a staged row
+        qsizetype staged = -1;   // the staged row
+        bool repeat = false;
+    };
+    QList<Recipient> recipients;
+    {
+        // Those on file take the TIN kind and the name list new ones have.
+        ImportExec(db,
+                   QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 "
+                                  "AND (length(SSN) = 10 OR SSN = 'APPLIED FOR')"),
+                   {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
+        QList<QVariantList> lists;
+        readRows(db, QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2, NAMELIST, PersID FROM PERSON WHERE COMPANYID = ?"),
+                 {payer}, QStringLiteral("UPDATE NameList OF PERSON"), [&](SqlStatement& read) {
+                     Recipient onFile;
+                     onFile.rowId = read.Column(0).toLongLong();
+                     onFile.tin = read.Column(1).toString();
+                     onFile.list = QuoteForSql(ImportNameList(onFile.tin, read.Column(2).toString(), read.Column(3).toString(),
+                                                              read.Column(4).toString(), read.Column(5).toString()));
+                     onFile.persId = read.Column(7).toLongLong();
+                     if (read.Column(6).isNull() || read.Column(6).toString() != onFile.list)
+                         lists.append({onFile.list, onFile.rowId});
+                     recipients.append(onFile);
+                 });
+        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
+                         QStringLiteral("UPDATE NameList OF PERSON"));
+        for (const QVariantList& values : lists)
+            write.run(values);
+    }
+    const qsizetype onFile = recipients.size();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList& v = rows[i].values;
+        const qsizetype length = v[Tin].size();
+        if (length != 10 && length != 11)
+            continue;
+        Recipient added;
+        added.tin = v[Tin];
+        added.list = QuoteForSql(ImportNameList(v[Tin], v[First], v[Middle], v[Last], v[Name2]));
+        added.staged = i;
+        recipients.append(added);
+    }
+    {
+        run.show(QStringLiteral("Create ID . . ."));
+        QList<Recipient*> keyless;
+        for (Recipient& recipient : recipients) {
+            if (recipient.persId == 0)
+                keyless.append(&recipient);
+        }
+        std::stable_sort(keyless.begin(), keyless.end(),
+                         [](const Recipient* a, const Recipient* b) { return a->tin < b->tin; });
+        qint64 next = NextRecipientListPersID(db, payer).toLongLong();
+        ImportRows key(db, QStringLiteral("UPDATE PERSON SET PersID = ? WHERE rowid = ?"), QStringLiteral("Create ID"));
+        for (Recipient* recipient : keyless) {
+            recipient->persId = next++;
+            if (recipient->staged < 0)
+                key.run({recipient->persId, recipient->rowId});
+        }
+    }
+    // A new recipient that repeats the TIN and name list of the one before it (in TIN,
+    // name-list and key order; a row that differs in only one of the two leaves the one
+    // compared with as it is) is not saved: the lowest key stays, and recipients on
+    // file all stay.
+    {
+        QList<Recipient*> sorted;
+        for (Recipient& recipient : recipients)
+            sorted.append(&recipient);
+        std::sort(sorted.begin(), sorted.end(), [](const Recipient* a, const Recipient* b) {
+            if (a->tin != b->tin)
+                return a->tin < b->tin;
+            if (a->list != b->list)
+                return a->list < b->list;
+            return a->persId < b->persId;
+        });
+        const Recipient* reference = nullptr;
+        for (Recipient* recipient : sorted) {
+            if (!reference || (recipient->tin != reference->tin && recipient->list != reference->list))
+                reference = recipient;
+            else if (recipient->tin == reference->tin && recipient->list == reference->list && recipient->staged >= 0)
+                recipient->repeat = true;
+        }
+    }
+    {
+        ImportRows insert(db,
+                          QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, LNAME, MNAME, FNAME, SUFFIX, NAME2, "
+                                         "ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, "
+                                         "ControlID, CHKSSN, NAMELIST, PersID, CountryName) "
+                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                          save);
+        for (qsizetype i = onFile; i < recipients.size(); ++i) {
+            const Recipient& recipient = recipients[i];
+            if (recipient.repeat)
+                continue;
+            const QStringList& v = rows[recipient.staged].values;
+            insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
+                        v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], v[CountryCode], v[Phone],
+                        v[IdNumber], einKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId,
+                        countries.value(v[CountryCode], QString(QLatin1String("")))});
+        }
+    }
+
+    // Country names of every recipient.
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET CountryCode = ifnull(CountryCode, ''), CountryName = ifnull(CountryName, '') "
+                              "WHERE CountryCode IS NULL OR CountryName IS NULL"),
+               {}, QStringLiteral("Update CountryName field in PERSON table"));
+    for (auto country = countries.cbegin(); country != countries.cend(); ++country) {
+        if (country.key().isEmpty())
+            continue;
+        ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
+                   {country.value(), country.key(), country.value()},
+                   QStringLiteral("Update CountryName field in PERSON table"));
+    }
+    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+
+    // With no other payer's rows staged the table is emptied whole, which costs nothing
+    // per row.
+    const QString cleanup = QStringLiteral("Cleanup IMPORTPAYEES");
+    if (ImportScalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM ImportPayees WHERE COMPANYID <> ?)"), {payer}, cleanup)
+            .toBool())
+        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer}, cleanup);
+    else
+        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees"), {}, cleanup);
+    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear dupes"));
+    run.show(QStringLiteral("Recipient List Imported."));
+}
+
+RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,
+                                         EinPrefixLookup& prefixes)
+{
+    RecipientListOutcome outcome;
+    const qint64 payer = run.payer.key;
+    const ImportPageCache cache(db);
+    try {
+        Transaction tx(db);
+        ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
+                   QStringLiteral("Delete ImportPayees"));
+        run.show(QStringLiteral("Importing..."));
+        ImportRecipientRows(db, payer, rows);
+        run.stagedInStoredForms = true;
+        const qint64 staged = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ImportPayees WHERE COMPANYID = ?"),
+                                           {payer}, QStringLiteral("Delete ImportPayees"))
+                                  .toLongLong();
+        if (staged == 0) {
+            outcome.result = RecipientListResult::NothingStaged;
+            return outcome;   // rolled back: nothing changed
+        }
+        SaveRecipientList(db, run, prefixes);
+        tx.commit();
+        outcome.result = RecipientListResult::Imported;
+    } catch (const ImportFailure& failure) {
+        outcome.failedStep = failure.step();
+        return outcome;
+    } catch (const DbError& error) {
+        outcome.failedStep = error.description();
+        return outcome;
+    }
+    try {
+        outcome.errorsOnFile = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = ?"),
+                                            {payer}, QStringLiteral("Errors Found"))
+                                   .toLongLong()
+                               > 0;
+    } catch (const ImportFailure&) {
+        outcome.errorsOnFile = false;
+    }
+    return outcome;
+}

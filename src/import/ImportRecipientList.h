@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include "Workbook.h"
+
+class DBObj;
+class EinPrefixLookup;
+struct ImportRun;
+
+// A payer's recipients imported from a workbook's "RecipientList" sheet: the rows are
+// staged in ImportPayees, cleaned and checked, and saved as the payer's recipients
+// (replacing them, or beside them when the run adds). No returns are written.
+
+// The sheet rows 2 to count + 1 (row 1 holds the headings), columns A to P: TIN, first,
+// middle and last name, suffix, second name line, address lines 1 and 2, city, state,
+// ZIP, province, postal code, country code, telephone and the ID number.
+struct RecipientSheet {
+    SheetRead read;
+    QList<QStringList> rows;
+};
+RecipientSheet ReadRecipientSheet(const QString& path, qint64 count);
+
+// One ImportPayees row of the payer per sheet row, each cell trimmed and cut to its
+// column's width, the names and address lines with apostrophes as double quotes; then
+// the rows without TIN, first name and second name line deleted as blank. Failures are
+// ImportFailure.
+void ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
+
+// The checks and the save of the payer's staged rows: TINs, ZIP codes and telephones
+// brought into their stored forms, rejected TINs recorded in the import error list and
+// left out, the payer's recipients and returns deleted unless the run adds, the rows
+// saved as recipients with their TIN kind, name list and key, country names filled,
+// the new recipients that repeat one of the payer's (TIN and name list) removed, and
+// the staging rows emptied. With the run's stagedInStoredForms the rows are taken as
+// already in their stored forms. Failures are ImportFailure.
+void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
+
+// The payer's next free recipient key, as text ("1" for a payer without recipients).
+QString NextRecipientListPersID(DBObj& db, qint64 payerKey);
+
+enum class RecipientListResult {
+    Imported,        // committed
+    NothingStaged,   // no row held a recipient: nothing changed
+    Failed,          // rolled back: nothing changed
+};
+struct RecipientListOutcome {
+    RecipientListResult result = RecipientListResult::Failed;
+    QString failedStep;        // the description of the statement that failed
+    bool errorsOnFile = false; // the payer has rows in the import error list (any import)
+};
+
+// One recipient-list import of the sheet rows for the run's payer, all or nothing.
+RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,
+                                         EinPrefixLookup& prefixes);

@@ -1,0 +1,195 @@
+#include "ImportFixture.h"
+#include "ImportRecipientList.h"
+#include "Workbook.h"
+#include "WorkbookFiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One sheet row, columns A to P, the named ones set.
+QStringList listRow(const QString& tin, const QString& first, const QString& last,
+                    const QMap<QString, QString>& more = {})
+{
+    const char* const columns[] = {"EE_SSN", "FIRSTNAME", "MIDDLENAME", "LASTNAME", "SUFFIX",     "NAME2",
+                                   "ADDRESS1", "ADDRESS2", "CITY",     "STATE",    "ZIP",        "PROVINCE",
+                                   "POSTALCODE", "COUNTRYCODE", "PHONE", "IDNUMBER"};
+    QMap<QString, QString> values = more;
+    values.insert("EE_SSN", tin);
+    values.insert("FIRSTNAME", first);
+    values.insert("LASTNAME", last);
+    QStringList row;
+    for (const char* column : columns)
+        row.append(values.value(QString::fromLatin1(column)));
+    return row;
+}
+
+} // namespace
+
+class RecipientListTest : public ImportFixture {
+protected:
+    RecipientListOutcome importList(const QList<QStringList>& rows, bool append = false, qint64 payer = 1)
+    {
+        ImportRun run = runFor(payer, append);
+        return ImportRecipientList(db, run, rows, prefixes);
+    }
+};
+
+TEST_F(RecipientListTest, TinsAreCheckedAndTheRejectedRowsListedWithTheirMessage)
+{
+    struct Case {
+        const char* tin;
+        const char* saved;    // the stored TIN, or empty when the row is rejected
+        const char* message;  // the error list's note, or empty
+        int chkSsn;
+    };
+    const QList<Case> cases = {
+        {"401/12/3456", "401-12-3456", "", -1},
+        {"123456789", "", "TIN not in proper format", 0},
+        {"12-34567890", "", "Incorrect TIN", 0},
+        {"123-45-67890", "", "Incorrect TIN", 0},
+        {"123-4567890", "", "Invalid TIN", 0},
+        {"666-12-3456", "", "Invalid TIN", 0},
+        {"99-3456789", "", "Invalid TIN", 0},
+        {"45-6789012", "45-6789012", "", 0},
+        {"WAITING", "APPLIED FOR", "", 0},
+    };
+    QList<QStringList> sheet;
+    for (const Case& c : cases)
+        sheet.append(listRow(c.tin, QStringLiteral("N") + QString::fromLatin1(c.tin), "X"));
+    const RecipientListOutcome outcome = importList(sheet);
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_TRUE(outcome.errorsOnFile);
+    for (const Case& c : cases) {
+        const QString first = QStringLiteral("N") + QString::fromLatin1(c.tin);
+        const QList<QVariantList> saved = rows("SELECT SSN, CHKSSN FROM PERSON WHERE FNAME = ?", {first});
+        const QList<QVariantList> listed =
+            rows("SELECT SSN, NOTES, FILETYPE FROM TempPayeeErr WHERE FirstName = ? AND CompanyID = 1", {first});
+        if (*c.saved) {
+            EXPECT_EQ(saved, (QList<QVariantList>{{c.saved, c.chkSsn}})) << c.tin;
+            EXPECT_TRUE(listed.isEmpty()) << c.tin;
+        } else {
+            EXPECT_TRUE(saved.isEmpty()) << c.tin;
+            EXPECT_EQ(listed, (QList<QVariantList>{{c.tin, c.message, "Recipients List"}})) << c.tin;
+        }
+    }
+    EXPECT_EQ(count("ImportPayees"), 0);
+    EXPECT_EQ(count("PayeeCntErr"), 0);
+}
+
+TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries)
+{
+    insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});
+    const QString country = QStringLiteral("CANADA");
+    const QList<QStringList> sheet = {
+        listRow("401-12-3456", "JANE", "O'BRIEN",
+                {{"MIDDLENAME", "Quincy"}, {"NAME2", "SECOND"}, {"ZIP", "2134"}, {"PHONE", "555-123-4567"},
+                 {"ADDRESS1", "  " + QString(45, 'A') + "  "}, {"IDNUMBER", "ACCT-7"}}),
+        listRow("", "", "ONLY LAST NAME", {{"ADDRESS1", "1 MAIN ST"}}),   // blank: no TIN, first name or NAME2
+        listRow("12-3456789", "", "", {{"NAME2", "ACME TRUST"}, {"ZIP", "80202"}, {"COUNTRYCODE", "CA"}}),
+        listRow("400-12-3456", "AL", "ROE"),
+    };
+    ASSERT_EQ(importList(sheet).result, RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT PersID, SSN, NAMELIST, MNAME, LNAME, ZIP, PHONE, length(ADDRESS1), ControlID, COMP_ID, "
+                   "CountryName FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{
+                  {1, "12-3456789", "12-3456789    ACME TRUST", "", "", "80202", "", 0, "", "12-3456789", country},
+                  {2, "400-12-3456", "400-12-3456   ROE, AL", "", "ROE", "", "", 0, "", "12-3456789", ""},
+                  {3, "401-12-3456", "401-12-3456   O\"BRIEN, JANE Q SECOND", "Q", "O\"BRIEN", "02134",
+                   "(555) 123-4567", 40, "ACCT-7", "12-3456789", ""},
+              }));
+}
+
+TEST_F(RecipientListTest, OverwriteReplacesThePayersRecipientsAndEveryReturn)
+{
+    for (qint64 payer : {1, 2}) {
+        addRecipient(payer, 7, "400-12-3456", "OLD", "ONE", "400-12-3456   ONE, OLD");
+        addReturn(payer, 7, "1", "400-12-3456", "OLD", "ONE");
+        insertRow("1095C2", {{"COMPFEDID", payer}, {"PERSID", 7}, {"ID_CLIENT", "1"}});
+        insertRow("W3", {{"COMPFEDID", payer}});
+        insertRow("1096", {{"COMPFEDID", payer}, {"1099DIV", "X"}});
+    }
+    // Every TIN rejected: the payer's recipients and returns go all the same.
+    ASSERT_EQ(importList({listRow("123456789", "BAD", "TIN")}).result, RecipientListResult::Imported);
+    for (const char* table : {"1099DIV", "1095C2", "W3", "1096"}) {
+        EXPECT_EQ(count(table, "COMPFEDID = 1"), 0) << table;
+        EXPECT_EQ(count(table, "COMPFEDID = 2"), 1) << table;
+    }
+    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 0);
+
+    ASSERT_EQ(importList({listRow("402-12-3456", "C", "Z"), listRow("400-12-3456", "A", "X"),
+                          listRow("401-12-3456", "B", "Y")})
+                  .result,
+              RecipientListResult::Imported);
+    EXPECT_EQ(rows("SELECT PersID, SSN FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{1, "400-12-3456"}, {2, "401-12-3456"}, {3, "402-12-3456"}}));
+    EXPECT_EQ(rows("SELECT PersID, FNAME FROM PERSON WHERE COMPANYID = 2"), (QList<QVariantList>{{7, "OLD"}}));
+}
+
+TEST_F(RecipientListTest, AddKeepsRecipientsOnFileAndDropsOnlyNewRepeats)
+{
+    // Two equal recipients on file both stay; a third of another name shows that the
+    // pass compares each row with the last one that differed in TIN and name list.
+    addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+    addRecipient(1, 2, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+    addRecipient(1, 3, "401-12-3456", "ANN", "AX", "401-12-3456   AX, ANN");
+    addReturn(1, 1, "1", "400-12-3456", "JANE", "DOE");
+    const RecipientListOutcome outcome =
+        importList({listRow("400-12-3456", "JANE", "DOE"), listRow("400-12-3456", "JOHN", "DOE"),
+                    listRow("401-12-3456", "BO", "BX"), listRow("401-12-3456", "BO", "BX")},
+                   true);
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported);
+    EXPECT_FALSE(outcome.errorsOnFile);
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{1, "400-12-3456", "JANE"},
+                                   {2, "400-12-3456", "JANE"},
+                                   {3, "401-12-3456", "ANN"},
+                                   {5, "400-12-3456", "JOHN"},
+                                   {6, "401-12-3456", "BO"},
+                                   {7, "401-12-3456", "BO"}}));
+    EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 1);
+}
+
+TEST_F(RecipientListTest, ARejectedTinMeetsEachErrorRowAndAFailureChangesNothing)
+{
+    importList({listRow("123456789", "ONE", "X"), listRow("123456789", "TWO", "X")});
+    EXPECT_EQ(count("TempPayeeErr", "CompanyID = 1 AND SSN = '123456789'"), 4);
+
+    addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+    const QList<QVariantList> before = rows("SELECT * FROM PERSON ORDER BY rowid");
+    const qint64 errorRows = count("TempPayeeErr");
+    exec("DROP TABLE SSA_Country");
+    const RecipientListOutcome failed = importList({listRow("400-12-3456", "NEW", "ONE"), listRow("1", "B", "C")});
+    EXPECT_EQ(failed.result, RecipientListResult::Failed);
+    EXPECT_EQ(failed.failedStep, "Update CountryName field in PERSON table");
+    EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
+    EXPECT_EQ(count("TempPayeeErr"), errorRows);
+    EXPECT_EQ(count("ImportPayees"), 0);
+
+    // Only blank rows: nothing staged, nothing changed.
+    EXPECT_EQ(importList({listRow("", "", "LAST", {{"PHONE", "555-123-4567"}})}).result,
+              RecipientListResult::NothingStaged);
+    EXPECT_EQ(importList({}).result, RecipientListResult::NothingStaged);
+    EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
+}
+
+TEST_F(RecipientListTest, TheSheetIsReadFromRowTwoForTheCountGiven)
+{
+    const QString dir = path + QStringLiteral(".dir");
+    QDir().mkpath(dir);
+    const QString file = dir + QStringLiteral("/list.xlsx");
+    WriteTextWorkbook(file, "RecipientList",
+                      {listRow("400-12-3456", "A", "X"), listRow("401-12-3456", "B", "Y"), listRow("402-12-3456", "C", "Z")},
+                      2);
+    const RecipientSheet two = ReadRecipientSheet(file, 2);
+    ASSERT_TRUE(two.read.ok()) << two.read.detail.toStdString();
+    EXPECT_EQ(two.rows, (QList<QStringList>{listRow("400-12-3456", "A", "X"), listRow("401-12-3456", "B", "Y")}));
+    EXPECT_EQ(ReadRecipientSheet(file, 5).rows.size(), 3);
+    EXPECT_TRUE(ReadRecipientSheet(file, 0).rows.isEmpty());
+
+    const QString other = dir + QStringLiteral("/other.xlsx");
+    WriteTextWorkbook(other, "Recipients", {listRow("400-12-3456", "A", "X")}, 2);
+    EXPECT_EQ(ReadRecipientSheet(other, 1).read.status, WorkbookStatus::NoSheet);
+}
