@@ -3,7 +3,9 @@
 // shareholder's rows go, and every TIN is listed as repeated), from the rows the reader
 // returns to the end of the append, each beside a bare prepared insert of the same
 // 100,000 rows into its return table in one transaction on the same SQLCipher file:
-// the import's median should stay within twice the bare insert's.
+// the import's median should stay within twice the bare insert's. The 1099-B import
+// (a bad row has its date acquired after its date sold: that row goes) runs its Form
+// 8949 wording step as well.
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,7 @@
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
+#include "modAppend1099B.h"
 #include "modAppend1099C.h"
 #include "modAppend1099CAP.h"
 
@@ -71,6 +74,14 @@ QList<QStringList> sheetRows(const ImportForm& form)
             else if (f == QLatin1String("BOX1"))
                 row.append(bad ? (form.formCode == QLatin1String("1099C") ? QString() : QStringLiteral("1/5/2016"))
                                : QStringLiteral("3/1/2015"));
+            else if (f == QLatin1String("BOX1B"))
+                row.append(bad ? QStringLiteral("3/1/2015") : QStringLiteral("1/5/2015"));
+            else if (f == QLatin1String("BOX1C"))
+                row.append(QStringLiteral("2/27/2015"));
+            else if (f == QLatin1String("BOX1D"))
+                row.append(QStringLiteral("1,234.5"));
+            else if (f == QLatin1String("FORM8949"))
+                row.append(i % 2 ? QStringLiteral("A") : QStringLiteral("E"));
             else if (f == QLatin1String("BOX2"))
                 row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX3"))
@@ -205,6 +216,8 @@ void BM_Import1099C(benchmark::State& state) { runImport(state, Import1099CForm(
 void BM_BareInsert1099C(benchmark::State& state) { runBareInsert(state, Import1099CForm()); }
 void BM_Import1099CAP(benchmark::State& state) { runImport(state, Import1099CAPForm()); }
 void BM_BareInsert1099CAP(benchmark::State& state) { runBareInsert(state, Import1099CAPForm()); }
+void BM_Import1099B(benchmark::State& state) { runImport(state, Import1099BForm()); }
+void BM_BareInsert1099B(benchmark::State& state) { runBareInsert(state, Import1099BForm()); }
 
 } // namespace
 
@@ -212,5 +225,7 @@ BENCHMARK(BM_Import1099C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetit
 BENCHMARK(BM_BareInsert1099C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Import1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareInsert1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -7,6 +7,9 @@
 #include "modAppend1099CAP.h"
 #include "modAppend1099G.h"
 #include "modAppend1099LTC.h"
+#include "modAppend1099A.h"
+#include "modAppend1099B.h"
+#include "modAppend1099R.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -18,6 +21,9 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099CAPForm(),
         &Import1099GForm(),
         &Import1099LTCForm(),
+        &Import1099BForm(),
+        &Import1099RForm(),
+        &Import1099AForm(),
     };
     return forms;
 }
@@ -158,4 +164,10 @@ QList<ReturnColumn> ImportPayerAndRecipientReturnColumns()
         ImportPayerColumn("R_CSZ", S::RecipientCityLine),
         ImportStagedColumn("ACCT_NO", "ACCOUNT_NO", S::StagedNoApostrophes),
     };
+}
+
+void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)
+{
+    for (ImportColumn& column : columns)
+        column.quote = quoted.contains(column.field);
 }
