@@ -85,7 +85,7 @@ QList<QStringList> sheetRows(const ImportForm& form)
             else if (f == QLatin1String("BOX2"))
                 row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX3"))
-                row.append(QStringLiteral("10"));
+                row.append(form.formCode == QLatin1String("1099B") ? QString() : QStringLiteral("10"));
             else
                 row.append(QString());
         }

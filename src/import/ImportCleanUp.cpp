@@ -199,6 +199,17 @@ QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)
     return QString();
 }
 
+QString ImportSsnTinError(const QString& tin)
+{
+    if (tin.size() < 11)
+        return QStringLiteral("Incorrect TIN");
+    if (tin[3] != QLatin1Char('-'))
+        return QStringLiteral("TIN not in proper format");
+    if (tin.size() > 11)
+        return QStringLiteral("Incorrect TIN");
+    return IsValidSSN(tin) ? QString() : QStringLiteral("Invalid TIN");
+}
+
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes)
 {
     const QString staging = form.stagingTable();
@@ -250,6 +261,18 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, QStringLiteral("Update Import Data"));
+    }
+    // Of a group of exclusive check boxes only the first ticked stays.
+    for (const QStringList& group : form.exclusiveMarks) {
+        QStringList earlier;
+        for (const QString& field : group) {
+            if (!earlier.isEmpty())
+                ImportExec(db,
+                           QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + field + QStringLiteral(" = '' WHERE COMPFEDID = ? AND ")
+                               + field + QStringLiteral(" <> '' AND (") + earlier.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                           {payer}, QStringLiteral("Update Import Data"));
+            earlier.append(field + QStringLiteral(" <> ''"));
+        }
     }
     ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                        + QStringLiteral(" = ''"),
@@ -382,7 +405,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             if (!applied) {
-                const QString tinError = ImportTinError(row.tin, cached);
+                const QString tinError = form.ssnOnlyTin ? ImportSsnTinError(row.tin) : ImportTinError(row.tin, cached);
                 if (!tinError.isEmpty())
                     row.errors.append(tinError);
                 row.tinRejected = !tinError.isEmpty();

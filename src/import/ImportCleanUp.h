@@ -50,6 +50,10 @@ private:
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
 // "Incorrect TIN", "Invalid TIN", or empty when it passes.
 QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes);
+// The TIN rules of a form that takes an SSN only: "Incorrect TIN" (shorter or longer
+// than ddd-dd-dddd), "TIN not in proper format" (no dash in fourth place), "Invalid
+// TIN", or empty when it passes.
+QString ImportSsnTinError(const QString& tin);
 // True for a text of digits with an optional sign and at most one decimal point,
 // blanks around it allowed.
 bool ImportReadsAsNumber(const QString& text);

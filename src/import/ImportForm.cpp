@@ -10,6 +10,10 @@
 #include "modAppend1099A.h"
 #include "modAppend1099B.h"
 #include "modAppend1099R.h"
+#include "modAppend1099MSA.h"
+#include "modAppend1099OID.h"
+#include "modAppend1099PATR.h"
+#include "modAppend1099Q.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -24,6 +28,10 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099BForm(),
         &Import1099RForm(),
         &Import1099AForm(),
+        &Import1099OIDForm(),
+        &Import1099MSAForm(),
+        &Import1099PATRForm(),
+        &Import1099QForm(),
     };
     return forms;
 }

@@ -95,12 +95,16 @@ struct ImportForm {
     QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
+    // Groups of check boxes of which a row keeps only the first ticked, the others
+    // emptied once the flags are marked.
+    QList<QStringList> exclusiveMarks;
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
     QStringList dateFields;        // a text that reads as a date rewritten mm/dd/yyyy
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
     bool allSsnReshaping = false;  // with "All SSN" chosen every TIN is regrouped ddd-dd-dddd
+    bool ssnOnlyTin = false;       // the TIN rules accept an SSN only (ImportSsnTinError)
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).
     std::function<QStringList(const StagedValues&)> ownChecks;
@@ -133,6 +137,8 @@ struct ImportForm {
     // The city line of a foreign recipient without a province: city, postal code and
     // country (off: no city line).
     bool cityLineWithoutProvince = true;
+    bool blankPayerPhoneStays = false;   // a payer without a telephone gets none on the returns
+    QString recordCountCaption = QStringLiteral(" Number of Records: ");
     // The form's own step after its returns are written, in the same transaction.
     std::function<void(DBObj&, ImportRun&)> afterAppend;
     // A recipient is its TIN alone: one new recipient per staged TIN (the names of its

@@ -204,6 +204,11 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
                 case S::Fixed: values.append(column.field); break;
+                case S::PayerPhone:
+                    values.append(form.blankPayerPhoneStays && run.payer.phone.trimmed().isEmpty()
+                                      ? QString(QLatin1String(""))
+                                      : payerValue(run, column.source));
+                    break;
                 default: values.append(payerValue(run, column.source)); break;
                 }
             }
@@ -225,9 +230,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (const QVariantList& values : returns) {
         recorded.run(values);
         if (++count % 1000 == 0)
-            run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
+            run.show(form.recordCountCaption + QString::number(count));
     }
-    run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
+    run.show(form.recordCountCaption + QString::number(count));
 
     // The flag on every recipient of the payer with a return of the form.
     run.show(QStringLiteral(" Counting tax transactions..."));
@@ -238,14 +243,14 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
 
     // One account-number row per return of the payer that has an account number.
-    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.formCode},
+    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
                QStringLiteral("Reset CONTROLID table"));
     ImportExec(db,
                QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
                               "PERSID, ID_CLIENT, ?, ")
                    + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
                    + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
-               {form.formCode, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+               {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
     ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
 
     if (form.efileLog) {

@@ -91,6 +91,27 @@ const Field fields1099A[] = {
     {"BOX6_1", 40}, {"BOX6_2", 40},   {"BOX6_3", 40},   {"BOX5_NO", 1},
 };
 
+const Field fields1099OID[] = {
+    {"FATCA", 1},       {"TIN_2", 1},        {"BOX1", Amount},     {"BOX2", Amount},   {"BOX3", Amount},
+    {"BOX4", Amount},   {"BOX5", Amount},    {"BOX6", 14},         {"BOX7_1", 40},     {"BOX7_2", 40},
+    {"BOX8", Amount},   {"BOX9", Amount},    {"BOX10_1", 2},       {"BOX11_1", 20},    {"BOX12_1", Amount},
+    {"BOX10_2", 2},     {"BOX11_2", 20},     {"BOX12_2", Amount},
+};
+
+const Field fields1099MSA[] = {
+    {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", 2}, {"BOX4", Amount}, {"BOX5_1", 1}, {"BOX5_2", 1}, {"BOX5_3", 1},
+};
+
+const Field fields1099PATR[] = {
+    {"TIN_2", 1},      {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", Amount}, {"BOX4", Amount}, {"BOX5", Amount},
+    {"BOX6", Amount},  {"BOX7", Amount}, {"BOX8", Amount}, {"BOX9", Amount}, {"BOX10", Amount}, {"BOX10_DESC", 15},
+};
+
+const Field fields1099Q[] = {
+    {"BOX1", Amount},         {"BOX2", Amount}, {"BOX3", Amount}, {"BOX4", 1},     {"BOX5_PRIVATE", 1},
+    {"BOX5_STATE", 1},        {"BOX5_COVERDELL", 1}, {"BOX6", 1}, {"FMV", Amount}, {"Distr_Code", 1},
+};
+
 } // namespace
 
 void AddImportStagingTables(QList<SchemaTable>& tables)
@@ -102,4 +123,8 @@ void AddImportStagingTables(QList<SchemaTable>& tables)
     tables.append(stagingTable("y151099B", fields1099B));
     tables.append(stagingTable("y151099R", fields1099R));
     tables.append(stagingTable("y151099A", fields1099A));
+    tables.append(stagingTable("y151099OID", fields1099OID));
+    tables.append(stagingTable("y151099MSA", fields1099MSA));
+    tables.append(stagingTable("y151099PATR", fields1099PATR));
+    tables.append(stagingTable("y151099Q", fields1099Q));
 }
