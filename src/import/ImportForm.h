@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QMap>
 #include <QPair>
 #include <QString>
@@ -35,7 +36,8 @@ struct ReturnColumn {
         StagedNoApostrophes,
         RecipientAddress, // address lines 1 and 2, one blank between, trimmed
         RecipientCityLine, // the city line (ImportRecipientCityLine)
-        Fixed             // the text in `field` itself
+        Fixed,            // the text in `field` itself
+        StagedLookup      // the text the form's returnLookups give the field in upper case
     };
     QString column;
     Source source = Source::Staged;
@@ -134,6 +136,9 @@ struct ImportForm {
     // Pairs of staged check boxes a return ticks at most one of: the first when it is
     // ticked (any text), else the second; the ticked one written "X".
     QList<QPair<QString, QString>> exclusivePairs;
+    // Return column -> (staged value in upper case -> its text): the StagedLookup columns;
+    // a value without a text gives the empty text.
+    QHash<QString, QHash<QString, QString>> returnLookups;
     // The city line of a foreign recipient without a province: city, postal code and
     // country (off: no city line).
     bool cityLineWithoutProvince = true;

@@ -204,6 +204,10 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
                 case S::Fixed: values.append(column.field); break;
+                case S::StagedLookup:
+                    values.append(form.returnLookups.value(column.column)
+                                      .value(staged(column.field).trimmed().toUpper(), QString(QLatin1String(""))));
+                    break;
                 case S::PayerPhone:
                     values.append(form.blankPayerPhoneStays && run.payer.phone.trimmed().isEmpty()
                                       ? QString(QLatin1String(""))

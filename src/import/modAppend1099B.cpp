@@ -10,6 +10,18 @@
 
 namespace {
 
+// The three lines of Form 8949 wording of the codes that have them.
+struct Wording {
+    const char* code;
+    const char* lines[3];
+};
+const Wording kWordings[] = {
+    {"A", {"Short-term transactions", "reported on Form(s) 1099-B", "showing basis was reported to the IRS"}},
+    {"B", {"Short-term transactions reported", "on Form(s) 1099-B showing", "basis was NOT reported to the IRS"}},
+    {"D", {"Long-term transaction for", "which the cost or other basis is", "being reported to the IRS"}},
+    {"E", {"Long-term transaction for", "which the cost or other basis is", "NOT being reported to the IRS"}},
+};
+
 // The federal amounts, each with its own over-limit message.
 const char* const kFederal[] = {"BOX1D", "BOX1E", "BOX1G", "BOX4", "BOX8", "BOX9", "BOX10", "BOX11", "BOX13"};
 
@@ -73,6 +85,14 @@ ImportForm make()
     form.returnColumns << ImportStagedReturnColumn("BOX1F", "BOX1F", S::StagedUpper);
     for (const char* box : {"BOX2_1", "BOX2_2", "BOX3", "BOX5", "BOX6_1", "BOX6_2", "BOX7"})
         form.returnColumns << ImportStagedReturnColumn(box, box, S::StagedTrimmed);
+    // A new return is written with its wording; the step after the append words the
+    // payer's older returns.
+    for (int line = 0; line < 3; ++line) {
+        const QString column = QStringLiteral("FORM8949_") + QString::number(line + 1);
+        form.returnColumns << ReturnColumn{column, S::StagedLookup, QStringLiteral("FORM8949")};
+        for (const Wording& w : kWordings)
+            form.returnLookups[column].insert(QString::fromLatin1(w.code), QString::fromLatin1(w.lines[line]));
+    }
     form.exclusivePairs = {{QStringLiteral("BOX2_1"), QStringLiteral("BOX2_2")},
                            {QStringLiteral("BOX6_1"), QStringLiteral("BOX6_2")}};
     form.efileLog = true;
@@ -127,29 +147,32 @@ QStringList Check1099BRow(const StagedValues& row)
 
 void Fill1099BForm8949Wording(DBObj& db, ImportRun& run)
 {
-    const QString description = QStringLiteral("Update FORM8949 fields in 1099B table");
+    // One pass, rewriting only the returns whose wording is not yet that of their code:
+    // a text missing becomes empty, the codes A, B, D and E take their three lines.
+    QStringList lines;
+    QVariantList values;
+    int number = 0;
+    for (int line = 1; line <= 3; ++line) {
+        const QString column = QStringLiteral("FORM8949_") + QString::number(line);
+        QString wording = QStringLiteral("CASE FORM8949_0");
+        for (const Wording& w : kWordings) {
+            wording += QStringLiteral(" WHEN ?%1 THEN ?%2").arg(number + 1).arg(number + 2);
+            values << QString::fromLatin1(w.code) << QString::fromLatin1(w.lines[line - 1]);
+            number += 2;
+        }
+        wording += QStringLiteral(" ELSE ifnull(") + column + QStringLiteral(", '') END");
+        lines.append(column + QStringLiteral(" = ") + wording);
+    }
+    QStringList changed;
+    for (const QString& line : lines) {
+        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        changed.append(line.left(eq - 1) + QStringLiteral(" IS NOT (") + line.mid(eq + 2) + QLatin1Char(')'));
+    }
+    values << run.payer.key;
     ImportExec(db,
-               QStringLiteral("UPDATE [1099B] SET FORM8949_1 = ifnull(FORM8949_1, ''), FORM8949_2 = ifnull(FORM8949_2, ''), "
-                              "FORM8949_3 = ifnull(FORM8949_3, '') WHERE COMPFEDID = ? AND (FORM8949_1 IS NULL OR "
-                              "FORM8949_2 IS NULL OR FORM8949_3 IS NULL)"),
-               {run.payer.key}, description);
-    struct Wording {
-        const char* code;
-        const char* lines[3];
-    };
-    static const Wording wordings[] = {
-        {"A", {"Short-term transactions", "reported on Form(s) 1099-B", "showing basis was reported to the IRS"}},
-        {"B", {"Short-term transactions reported", "on Form(s) 1099-B showing", "basis was NOT reported to the IRS"}},
-        {"D", {"Long-term transaction for", "which the cost or other basis is", "being reported to the IRS"}},
-        {"E", {"Long-term transaction for", "which the cost or other basis is", "NOT being reported to the IRS"}},
-    };
-    for (const Wording& wording : wordings)
-        ImportExec(db,
-                   QStringLiteral("UPDATE [1099B] SET FORM8949_1 = ?, FORM8949_2 = ?, FORM8949_3 = ? "
-                                  "WHERE COMPFEDID = ? AND FORM8949_0 = ?"),
-                   {QString::fromLatin1(wording.lines[0]), QString::fromLatin1(wording.lines[1]),
-                    QString::fromLatin1(wording.lines[2]), run.payer.key, QString::fromLatin1(wording.code)},
-                   description);
+               QStringLiteral("UPDATE [1099B] SET ") + lines.join(QStringLiteral(", ")) + QStringLiteral(" WHERE COMPFEDID = ?")
+                   + QString::number(number + 1) + QStringLiteral(" AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+               values, QStringLiteral("Update FORM8949 fields in 1099B table"));
 }
 
 ImportSheet ReadExcel1099B(const QString& path, qint64 count)

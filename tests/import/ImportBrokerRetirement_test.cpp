@@ -264,7 +264,7 @@ TEST_F(ImportBrokerRetirementTest, TheForm8949WordingFollowsTheCodeOfThePayersRe
 }
 
 // Add mode numbers a recipient's new return after its older ones; a statement made to
-// fail in the append leaves every table as it was.
+// fail in the append (the wording of an older return) leaves every table as it was.
 TEST_F(ImportBrokerRetirementTest, AddModeNumbersOnAndAFailedAppendChangesNothing)
 {
     const ImportForm& b = Import1099BForm();
@@ -285,6 +285,9 @@ TEST_F(ImportBrokerRetirementTest, AddModeNumbersOnAndAFailedAppendChangesNothin
         all += rows("SELECT count(*) FROM y151099B");
         return all;
     };
+    // An older return without its wording: the step after the append words it.
+    insertRow("1099B", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", "9"}, {"R_SSN", "400-12-3456"},
+                        {"FORM8949_0", "D"}, {"FINISHED", -1}});
     const QList<QVariantList> before = state();
     exec("CREATE TRIGGER refuse BEFORE UPDATE OF FORM8949_1 ON [1099B] BEGIN SELECT RAISE(ABORT, 'refused'); END");
     ImportRun run = runOf(b, 1, true);
