@@ -5,7 +5,8 @@
 // 100,000 rows into its return table in one transaction on the same SQLCipher file:
 // the import's median should stay within twice the bare insert's. The 1099-B import
 // (a bad row has its date acquired after its date sold: that row goes) runs its Form
-// 8949 wording step as well.
+// 8949 wording step as well; in the 1099-OID import a bad row's TIN has no dashes, so
+// every row of that recipient goes.
 
 #include <benchmark/benchmark.h>
 
@@ -23,6 +24,7 @@
 #include "modAppend1099B.h"
 #include "modAppend1099C.h"
 #include "modAppend1099CAP.h"
+#include "modAppend1099OID.h"
 
 namespace {
 
@@ -58,7 +60,8 @@ QList<QStringList> sheetRows(const ImportForm& form)
             else if (f == QLatin1String("LASTNAME"))
                 row.append(QStringLiteral("LAST%1").arg(recipient));
             else if (f == QLatin1String("TIN"))
-                row.append(tinOf(recipient));
+                row.append(bad && form.formCode == QLatin1String("1099OID") ? tinOf(recipient).remove(QLatin1Char('-'))
+                                                                           : tinOf(recipient));
             else if (f == QLatin1String("ADDR_LN1"))
                 row.append(QStringLiteral("%1 MAIN ST").arg(recipient));
             else if (f == QLatin1String("CITY"))
@@ -71,6 +74,8 @@ QList<QStringList> sheetRows(const ImportForm& form)
                 row.append(QStringLiteral("303-555-1234"));
             else if (f == QLatin1String("ACCOUNT_NO"))
                 row.append(QStringLiteral("AC%1").arg(i));
+            else if (f == QLatin1String("BOX1") && form.formCode == QLatin1String("1099OID"))
+                row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX1"))
                 row.append(bad ? (form.formCode == QLatin1String("1099C") ? QString() : QStringLiteral("1/5/2016"))
                                : QStringLiteral("3/1/2015"));
@@ -218,6 +223,8 @@ void BM_Import1099CAP(benchmark::State& state) { runImport(state, Import1099CAPF
 void BM_BareInsert1099CAP(benchmark::State& state) { runBareInsert(state, Import1099CAPForm()); }
 void BM_Import1099B(benchmark::State& state) { runImport(state, Import1099BForm()); }
 void BM_BareInsert1099B(benchmark::State& state) { runBareInsert(state, Import1099BForm()); }
+void BM_Import1099OID(benchmark::State& state) { runImport(state, Import1099OIDForm()); }
+void BM_BareInsert1099OID(benchmark::State& state) { runBareInsert(state, Import1099OIDForm()); }
 
 } // namespace
 
@@ -227,5 +234,7 @@ BENCHMARK(BM_Import1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repet
 BENCHMARK(BM_BareInsert1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Import1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareInsert1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099OID)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099OID)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();
