@@ -3,7 +3,10 @@
 // shareholder's rows go, and every TIN is listed as repeated), from the rows the reader
 // returns to the end of the append, each beside a bare prepared insert of the same
 // 100,000 rows into its return table in one transaction on the same SQLCipher file:
-// the import's median should stay within twice the bare insert's.
+// the import's median should stay within twice the bare insert's. The 1099-B import
+// (a bad row has its date acquired after its date sold: that row goes) runs its Form
+// 8949 wording step as well; in the 1099-OID import a bad row's TIN has no dashes, so
+// every row of that recipient goes.
 
 #include <benchmark/benchmark.h>
 
@@ -18,8 +21,10 @@
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
+#include "modAppend1099B.h"
 #include "modAppend1099C.h"
 #include "modAppend1099CAP.h"
+#include "modAppend1099OID.h"
 
 namespace {
 
@@ -55,7 +60,8 @@ QList<QStringList> sheetRows(const ImportForm& form)
             else if (f == QLatin1String("LASTNAME"))
                 row.append(QStringLiteral("LAST%1").arg(recipient));
             else if (f == QLatin1String("TIN"))
-                row.append(tinOf(recipient));
+                row.append(bad && form.formCode == QLatin1String("1099OID") ? tinOf(recipient).remove(QLatin1Char('-'))
+                                                                           : tinOf(recipient));
             else if (f == QLatin1String("ADDR_LN1"))
                 row.append(QStringLiteral("%1 MAIN ST").arg(recipient));
             else if (f == QLatin1String("CITY"))
@@ -68,13 +74,23 @@ QList<QStringList> sheetRows(const ImportForm& form)
                 row.append(QStringLiteral("303-555-1234"));
             else if (f == QLatin1String("ACCOUNT_NO"))
                 row.append(QStringLiteral("AC%1").arg(i));
+            else if (f == QLatin1String("BOX1") && form.formCode == QLatin1String("1099OID"))
+                row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX1"))
                 row.append(bad ? (form.formCode == QLatin1String("1099C") ? QString() : QStringLiteral("1/5/2016"))
                                : QStringLiteral("3/1/2015"));
+            else if (f == QLatin1String("BOX1B"))
+                row.append(bad ? QStringLiteral("3/1/2015") : QStringLiteral("1/5/2015"));
+            else if (f == QLatin1String("BOX1C"))
+                row.append(QStringLiteral("2/27/2015"));
+            else if (f == QLatin1String("BOX1D"))
+                row.append(QStringLiteral("1,234.5"));
+            else if (f == QLatin1String("FORM8949"))
+                row.append(i % 2 ? QStringLiteral("A") : QStringLiteral("E"));
             else if (f == QLatin1String("BOX2"))
                 row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX3"))
-                row.append(QStringLiteral("10"));
+                row.append(form.formCode == QLatin1String("1099B") ? QString() : QStringLiteral("10"));
             else
                 row.append(QString());
         }
@@ -205,6 +221,10 @@ void BM_Import1099C(benchmark::State& state) { runImport(state, Import1099CForm(
 void BM_BareInsert1099C(benchmark::State& state) { runBareInsert(state, Import1099CForm()); }
 void BM_Import1099CAP(benchmark::State& state) { runImport(state, Import1099CAPForm()); }
 void BM_BareInsert1099CAP(benchmark::State& state) { runBareInsert(state, Import1099CAPForm()); }
+void BM_Import1099B(benchmark::State& state) { runImport(state, Import1099BForm()); }
+void BM_BareInsert1099B(benchmark::State& state) { runBareInsert(state, Import1099BForm()); }
+void BM_Import1099OID(benchmark::State& state) { runImport(state, Import1099OIDForm()); }
+void BM_BareInsert1099OID(benchmark::State& state) { runBareInsert(state, Import1099OIDForm()); }
 
 } // namespace
 
@@ -212,5 +232,9 @@ BENCHMARK(BM_Import1099C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetit
 BENCHMARK(BM_BareInsert1099C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_Import1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareInsert1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099OID)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099OID)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

@@ -135,6 +135,8 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
             m_kinds.append(Kind::Amount);
+        else if (form.dateFields.contains(column.field))
+            m_kinds.append(Kind::Date);
         else if (form.wholeNumberFields.contains(column.field))
             m_kinds.append(Kind::Whole);
         else if (form.flagFields.contains(column.field))
@@ -172,6 +174,9 @@ void ImportRowForms::apply(QStringList& row) const
         case Kind::Phone:
             value = StoredImportPhone(value);
             break;
+        case Kind::Date:
+            value = FormatImportDate(value);
+            break;
         case Kind::Other:
             break;
         }
@@ -192,6 +197,17 @@ QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)
     if (length == 10 && !IsValidEIN(tin, prefixes))
         return QStringLiteral("Invalid TIN");
     return QString();
+}
+
+QString ImportSsnTinError(const QString& tin)
+{
+    if (tin.size() < 11)
+        return QStringLiteral("Incorrect TIN");
+    if (tin[3] != QLatin1Char('-'))
+        return QStringLiteral("TIN not in proper format");
+    if (tin.size() > 11)
+        return QStringLiteral("Incorrect TIN");
+    return IsValidSSN(tin) ? QString() : QStringLiteral("Invalid TIN");
 }
 
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes)
@@ -246,6 +262,18 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, QStringLiteral("Update Import Data"));
     }
+    // Of a group of exclusive check boxes only the first ticked stays.
+    for (const QStringList& group : form.exclusiveMarks) {
+        QStringList earlier;
+        for (const QString& field : group) {
+            if (!earlier.isEmpty())
+                ImportExec(db,
+                           QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + field + QStringLiteral(" = '' WHERE COMPFEDID = ? AND ")
+                               + field + QStringLiteral(" <> '' AND (") + earlier.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                           {payer}, QStringLiteral("Update Import Data"));
+            earlier.append(field + QStringLiteral(" <> ''"));
+        }
+    }
     ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
                        + QStringLiteral(" = ''"),
                {payer}, QStringLiteral("Delete Blank row in ") + staging);
@@ -254,7 +282,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
     if (!run.stagedInStoredForms) {
         QStringList fields = form.amountFields;
-        fields << form.wholeNumberFields << form.flagFields << f.tin << f.phone;
+        fields << form.wholeNumberFields << form.flagFields << form.dateFields << f.tin << f.phone;
         struct Change {
             qint64 rowId;
             QVariantList values;
@@ -285,6 +313,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 for (qsizetype i = 0; i < form.flagFields.size(); ++i) {
                     const QString flag = read.Column(column++).toString();
                     keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
+                }
+                for (qsizetype i = 0; i < form.dateFields.size(); ++i) {
+                    const QString date = read.Column(column++).toString();
+                    keep(date, FormatImportDate(date));
                 }
                 const QString tin = read.Column(column++).toString();
                 keep(tin, StoredImportTin(tin, form.appliedForTest));
@@ -348,6 +380,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QString tin;
         QStringList errors;
         QString ownCode;
+        bool tinRejected = false;
     };
     QList<Found> found;
     QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
@@ -372,9 +405,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             if (!applied) {
-                const QString tinError = ImportTinError(row.tin, cached);
+                const QString tinError = form.ssnOnlyTin ? ImportSsnTinError(row.tin) : ImportTinError(row.tin, cached);
                 if (!tinError.isEmpty())
                     row.errors.append(tinError);
+                row.tinRejected = !tinError.isEmpty();
                 if (form.ownChecks) {
                     StagedValues values;
                     for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
@@ -389,7 +423,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
                     row.errors.append(form.amountMessages.value(form.amountFields[i], tooLarge));
-                    break;
+                    if (!form.rowFaultsRejectRow)
+                        break;
                 }
             }
             if (!row.errors.isEmpty())
@@ -455,9 +490,25 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     }
 
     // Every row of a TIN with an error leaves the import; nothing else is matched.
-    ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
-                       + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
-               {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+    if (!form.rowFaultsRejectRow) {
+        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                           + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
+                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
+    } else {
+        // Only a TIN the TIN rules reject takes out every row of it; a row's own fault
+        // takes out that row, whatever its account number or other cells hold.
+        ImportRows byTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                                 + QStringLiteral(" = ?"),
+                         QStringLiteral("Delete Wrong TIN"));
+        ImportRows byRow(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                         QStringLiteral("Delete Wrong Record"));
+        for (const Found& row : found) {
+            if (row.tinRejected)
+                byTin.run({payer, row.tin});
+            else
+                byRow.run({row.rowId});
+        }
+    }
 
     // A row a check of its own rejects leaves alone, with its own error row, when its
     // TIN has not taken it out already.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +21,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 // in a year after 2015 (the number the last four characters begin with), else empty.
 // A text that fails both gets `wrongDate`.
 QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate);
+// The date a staged text reads as (as the date test reads it), invalid when none; a
+// text that reads as a date written mm/dd/yyyy, any other text unchanged.
+QDate ImportDate(const QString& text);
+QString FormatImportDate(const QString& text);
 // The number a text begins with (its leading digits after an optional sign), 0 when none.
 qint64 ImportLeadingNumber(const QString& text);
 
@@ -36,7 +41,7 @@ public:
     void apply(QStringList& row) const;
 
 private:
-    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone };
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Date };
     QList<Kind> m_kinds;
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
@@ -45,6 +50,10 @@ private:
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
 // "Incorrect TIN", "Invalid TIN", or empty when it passes.
 QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes);
+// The TIN rules of a form that takes an SSN only: "Incorrect TIN" (shorter or longer
+// than ddd-dd-dddd), "TIN not in proper format" (no dash in fourth place), "Invalid
+// TIN", or empty when it passes.
+QString ImportSsnTinError(const QString& tin);
 // True for a text of digits with an optional sign and at most one decimal point,
 // blanks around it allowed.
 bool ImportReadsAsNumber(const QString& text);

@@ -21,7 +21,7 @@ namespace {
 
 // Month, day and year of "m/d/yyyy", "m-d-yy" and the like, or year, month and day of
 // "yyyy-m-d": three runs of digits between two like separators, forming a real date.
-bool readsAsDate(const QString& text)
+QDate readDate(const QString& text)
 {
     int parts[3] = {0, 0, 0};
     int widths[3] = {0, 0, 0};
@@ -30,24 +30,29 @@ bool readsAsDate(const QString& text)
     for (const QChar c : text) {
         if (c.isDigit()) {
             if (++widths[part] > 4)
-                return false;
+                return QDate();
             parts[part] = parts[part] * 10 + c.digitValue();
         } else if ((c == QLatin1Char('/') || c == QLatin1Char('-')) && part < 2 && widths[part] > 0
                    && (separator.isNull() || c == separator)) {
             separator = c;
             ++part;
         } else {
-            return false;
+            return QDate();
         }
     }
     if (part != 2 || widths[2] == 0)
-        return false;
+        return QDate();
     if (widths[0] == 4)
-        return widths[1] <= 2 && widths[2] <= 2 && QDate::isValid(parts[0], parts[1], parts[2]);
+        return widths[1] <= 2 && widths[2] <= 2 ? QDate(parts[0], parts[1], parts[2]) : QDate();
     if (widths[0] > 2 || widths[1] > 2 || (widths[2] != 2 && widths[2] != 4))
-        return false;
+        return QDate();
     const int year = widths[2] == 2 ? 1900 + parts[2] + (parts[2] < 30 ? 100 : 0) : parts[2];
-    return QDate::isValid(year, parts[0], parts[1]);
+    return QDate(year, parts[0], parts[1]);
+}
+
+bool readsAsDate(const QString& text)
+{
+    return readDate(text).isValid();
 }
 
 } // namespace
@@ -60,4 +65,15 @@ QString ImportDateCode(const QString& text, const QString& noDate, const QString
     if (!text.isEmpty() && ImportLeadingNumber(text.right(4)) > 2015)
         result = wrongDate;
     return result;
+}
+
+QDate ImportDate(const QString& text)
+{
+    return readDate(text.trimmed());
+}
+
+QString FormatImportDate(const QString& text)
+{
+    const QDate date = ImportDate(text);
+    return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : text;
 }

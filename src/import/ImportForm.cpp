@@ -7,6 +7,13 @@
 #include "modAppend1099CAP.h"
 #include "modAppend1099G.h"
 #include "modAppend1099LTC.h"
+#include "modAppend1099A.h"
+#include "modAppend1099B.h"
+#include "modAppend1099R.h"
+#include "modAppend1099MSA.h"
+#include "modAppend1099OID.h"
+#include "modAppend1099PATR.h"
+#include "modAppend1099Q.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -18,6 +25,13 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099CAPForm(),
         &Import1099GForm(),
         &Import1099LTCForm(),
+        &Import1099BForm(),
+        &Import1099RForm(),
+        &Import1099AForm(),
+        &Import1099OIDForm(),
+        &Import1099MSAForm(),
+        &Import1099PATRForm(),
+        &Import1099QForm(),
     };
     return forms;
 }
@@ -104,4 +118,10 @@ const ImportForm* FindImportForm(const QString& formCode)
             return form;
     }
     return nullptr;
+}
+
+void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)
+{
+    for (ImportColumn& column : columns)
+        column.quote = quoted.contains(column.field);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QHash>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -33,7 +35,9 @@ struct ReturnColumn {
         StagedUpper,      // the field in upper case
         StagedNoApostrophes,
         RecipientAddress, // address lines 1 and 2, one blank between, trimmed
-        RecipientCityLine // the city line (ImportRecipientCityLine)
+        RecipientCityLine, // the city line (ImportRecipientCityLine)
+        Fixed,            // the text in `field` itself
+        StagedLookup      // the text the form's returnLookups give the field in upper case
     };
     QString column;
     Source source = Source::Staged;
@@ -83,6 +87,7 @@ struct ImportForm {
     QString tableName;        // "1099DIV": the return table, PERSON's flag, the 1096 mark
     QString worksheet;        // "y151099DIV"
     int firstDataRow = 10;    // 10 (heading rows 2 to 9 unread) or 2
+    int rowsPastCount = 3;    // rows read and staged past the record count the user gave
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
     QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 
@@ -92,11 +97,16 @@ struct ImportForm {
     QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
+    // Groups of check boxes of which a row keeps only the first ticked, the others
+    // emptied once the flags are marked.
+    QList<QStringList> exclusiveMarks;
     QMap<QString, QString> amountMessages;   // amount field -> its own over-limit message
+    QStringList dateFields;        // a text that reads as a date rewritten mm/dd/yyyy
     // A TIN that is no number once dots, slashes and dashes are out becomes "APPLIED
     // FOR" and is imported as such; off, such a TIN meets the TIN rules and fails them.
     bool appliedForTest = true;
     bool allSsnReshaping = false;  // with "All SSN" chosen every TIN is regrouped ddd-dd-dddd
+    bool ssnOnlyTin = false;       // the TIN rules accept an SSN only (ImportSsnTinError)
     // The form's own checks of a staged row whose TIN is not "APPLIED FOR": the codes
     // it fails, in order (each recorded in the error list).
     std::function<QStringList(const StagedValues&)> ownChecks;
@@ -114,12 +124,29 @@ struct ImportForm {
     QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
     bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's do not)
+    // The faults of a row's own (its own checks, each amount too large) take out only
+    // that row, each listed for every staged row of its TIN; a TIN the TIN rules reject
+    // still takes out every row of it.
+    bool rowFaultsRejectRow = false;
 
     // Append.
     StagedRecipientFields staged;
     ReturnRecipientColumns recipient;
     QList<ReturnColumn> returnColumns;   // besides FINISHED, ID_CLIENT, PERSID, VOID, CORRECTED, YEAR
     bool efileLog = false;               // the payer's e-file log row of the form is renewed
+    // Pairs of staged check boxes a return ticks at most one of: the first when it is
+    // ticked (any text), else the second; the ticked one written "X".
+    QList<QPair<QString, QString>> exclusivePairs;
+    // Return column -> (staged value in upper case -> its text): the StagedLookup columns;
+    // a value without a text gives the empty text.
+    QHash<QString, QHash<QString, QString>> returnLookups;
+    // The city line of a foreign recipient without a province: city, postal code and
+    // country (off: no city line).
+    bool cityLineWithoutProvince = true;
+    bool blankPayerPhoneStays = false;   // a payer without a telephone gets none on the returns
+    QString recordCountCaption = QStringLiteral(" Number of Records: ");
+    // The form's own step after its returns are written, in the same transaction.
+    std::function<void(DBObj&, ImportRun&)> afterAppend;
     // A recipient is its TIN alone: one new recipient per staged TIN (the names of its
     // first row), every return of the payer tied to the recipient of its TIN with the
     // lowest key, and returns numbered per TIN.
@@ -158,3 +185,7 @@ ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
 // null for the others.
 const ImportForm* FindImportForm(const QString& formCode);
 const QList<const ImportForm*>& ImportForms();
+
+// Sheets whose text columns are kept as typed but for a few (names, address lines):
+// only the columns named keep their apostrophes-as-double-quotes.
+void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted);

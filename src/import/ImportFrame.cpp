@@ -25,7 +25,7 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
         sheet.read.status = WorkbookStatus::Read;
         return sheet;
     }
-    const qint64 lastRow = form.firstDataRow + count + 2;
+    const qint64 lastRow = form.firstDataRow + count - 1 + form.rowsPastCount;
     sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
     if (!sheet.read.ok())
         return sheet;
@@ -136,6 +136,8 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
 
     const ImportedRecipients recipients = AppendImportRecipients(db, run, form);
     AppendImportReturns(db, run, form, recipients);
+    if (form.afterAppend)
+        form.afterAppend(db, run);
     RebuildImportTotals(db, run, form);
 
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},

@@ -144,7 +144,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                              f.city,  f.state,       f.zip,        f.province, f.postalCode, f.countryCode};
     for (const ReturnColumn& column : form.returnColumns) {
         columns.append(column.column);
-        if (!column.field.isEmpty() && !stagedFields.contains(column.field))
+        if (column.source != ReturnColumn::Source::Fixed && !column.field.isEmpty() && !stagedFields.contains(column.field))
             stagedFields.append(column.field);
     }
     columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT") << QStringLiteral("FINISHED")
@@ -164,8 +164,20 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         QHash<QString, int> at;
         for (qsizetype i = 0; i < stagedFields.size(); ++i)
             at.insert(stagedFields[i], int(i));
+        QHash<QString, QString> ticks;   // the exclusive check boxes of the row
         while (read.Step()) {
-            auto staged = [&](const QString& field) { return read.Column(at.value(field)).toString(); };
+            auto stagedText = [&](const QString& field) { return read.Column(at.value(field)).toString(); };
+            ticks.clear();
+            for (const auto& pair : form.exclusivePairs) {
+                const bool first = !stagedText(pair.first).trimmed().isEmpty();
+                const bool second = !first && !stagedText(pair.second).trimmed().isEmpty();
+                ticks.insert(pair.first, first ? QStringLiteral("X") : QString(QLatin1String("")));
+                ticks.insert(pair.second, second ? QStringLiteral("X") : QString(QLatin1String("")));
+            }
+            auto staged = [&](const QString& field) {
+                const auto tick = ticks.constFind(field);
+                return tick != ticks.cend() ? *tick : stagedText(field);
+            };
             const QString tin = staged(f.tin);
             const QString first = QuoteForSql(staged(f.firstName)).trimmed();
             const QString last = QuoteForSql(staged(f.lastName)).trimmed();
@@ -174,7 +186,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                                             + QuoteForSql(staged(f.address2)).trimmed())
                                         .trimmed();
             const QString code = staged(f.countryCode);
-            const QString city = ImportRecipientCityLine(QuoteForSql(staged(f.city)).trimmed(), staged(f.state).toUpper(),
+            const bool withoutProvince = staged(f.province).isEmpty() && !staged(f.postalCode).isEmpty()
+                                         && (staged(f.city).isEmpty() || staged(f.state).isEmpty());
+            const QString city = withoutProvince && !form.cityLineWithoutProvince ? QString(QLatin1String("")) : ImportRecipientCityLine(QuoteForSql(staged(f.city)).trimmed(), staged(f.state).toUpper(),
                                                          staged(f.zip), staged(f.province), staged(f.postalCode),
                                                          code.isEmpty() ? QString() : countries.value(code));
             QVariantList values;
@@ -189,6 +203,16 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::StagedNoApostrophes: values.append(staged(column.field).remove(QLatin1Char('\''))); break;
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
+                case S::Fixed: values.append(column.field); break;
+                case S::StagedLookup:
+                    values.append(form.returnLookups.value(column.column)
+                                      .value(staged(column.field).trimmed().toUpper(), QString(QLatin1String(""))));
+                    break;
+                case S::PayerPhone:
+                    values.append(form.blankPayerPhoneStays && run.payer.phone.trimmed().isEmpty()
+                                      ? QString(QLatin1String(""))
+                                      : payerValue(run, column.source));
+                    break;
                 default: values.append(payerValue(run, column.source)); break;
                 }
             }
@@ -210,9 +234,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (const QVariantList& values : returns) {
         recorded.run(values);
         if (++count % 1000 == 0)
-            run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
+            run.show(form.recordCountCaption + QString::number(count));
     }
-    run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
+    run.show(form.recordCountCaption + QString::number(count));
 
     // The flag on every recipient of the payer with a return of the form.
     run.show(QStringLiteral(" Counting tax transactions..."));
@@ -223,14 +247,14 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
 
     // One account-number row per return of the payer that has an account number.
-    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.formCode},
+    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
                QStringLiteral("Reset CONTROLID table"));
     ImportExec(db,
                QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
                               "PERSID, ID_CLIENT, ?, ")
                    + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
                    + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
-               {form.formCode, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+               {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
     ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
 
     if (form.efileLog) {

@@ -66,6 +66,52 @@ const Field fields1099LTC[] = {
     {"DATE_CERTIFIED", 10},
 };
 
+// The 1099-B columns a check marks hold its longest mark.
+const Field fields1099B[] = {
+    {"TIN_2", 1},      {"CUSIP", 15},     {"FORM8949", 1},   {"BOX1A", 39},     {"BOX1B", 10},     {"BOX1C", 10},
+    {"BOX1D", Amount}, {"BOX1E", Amount}, {"BOX1F", 8},      {"BOX1G", Amount}, {"BOX2_1", 1},     {"BOX2_2", 1},
+    {"BOX3", 1},       {"BOX4", Amount},  {"BOX5", 1},       {"BOX6_1", 1},     {"BOX6_2", 1},     {"BOX7", 1},
+    {"BOX8", Amount},  {"BOX9", Amount},  {"BOX10", Amount}, {"BOX11", Amount}, {"BOX13", Amount}, {"BOX14_1", 2},
+    {"BOX15_1", 15},   {"BOX16_1", Amount}, {"BOX14_2", 2},  {"BOX15_2", 15},   {"BOX16_2", Amount},
+};
+
+const Field fields1099R[] = {
+    {"BOX1", Amount},          {"BOX2A", Amount},        {"BOX2B_NOT_DETERMINED", 1}, {"BOX2B_TOTAL_DISTRIBUTION", 1},
+    {"BOX3", Amount},          {"BOX4", Amount},         {"BOX5", Amount},            {"BOX6", Amount},
+    {"BOX7_DIST_CODE", 2},     {"BOX7_IRA_SEP_SIMPLE", 1}, {"BOX8", Amount},          {"BOX8_PERCENT", 2},
+    {"BOX9A", 3},              {"BOX9B", Amount},        {"BOX10", Amount},           {"BOX11", 4},
+    {"BOX12_1", Amount},       {"STATE1", 2},            {"STATE_ID1", 15},           {"BOX12_2", Amount},
+    {"STATE2", 2},             {"STATE_ID2", 15},        {"BOX14_1", Amount},         {"BOX15_1", Amount},
+    {"BOX16_1", 15},           {"BOX17_1", Amount},      {"BOX14_2", Amount},         {"BOX15_2", Amount},
+    {"BOX16_2", 15},           {"BOX17_2", Amount},
+};
+
+const Field fields1099A[] = {
+    {"BOX1", 10},   {"BOX2", Amount}, {"BOX4", Amount}, {"BOX5_YES", 1},
+    {"BOX6_1", 40}, {"BOX6_2", 40},   {"BOX6_3", 40},   {"BOX5_NO", 1},
+};
+
+const Field fields1099OID[] = {
+    {"FATCA", 1},       {"TIN_2", 1},        {"BOX1", Amount},     {"BOX2", Amount},   {"BOX3", Amount},
+    {"BOX4", Amount},   {"BOX5", Amount},    {"BOX6", 14},         {"BOX7_1", 40},     {"BOX7_2", 40},
+    {"BOX8", Amount},   {"BOX9", Amount},    {"BOX10_1", 2},       {"BOX11_1", 20},    {"BOX12_1", Amount},
+    {"BOX10_2", 2},     {"BOX11_2", 20},     {"BOX12_2", Amount},
+};
+
+const Field fields1099MSA[] = {
+    {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", 2}, {"BOX4", Amount}, {"BOX5_1", 1}, {"BOX5_2", 1}, {"BOX5_3", 1},
+};
+
+const Field fields1099PATR[] = {
+    {"TIN_2", 1},      {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", Amount}, {"BOX4", Amount}, {"BOX5", Amount},
+    {"BOX6", Amount},  {"BOX7", Amount}, {"BOX8", Amount}, {"BOX9", Amount}, {"BOX10", Amount}, {"BOX10_DESC", 15},
+};
+
+const Field fields1099Q[] = {
+    {"BOX1", Amount},         {"BOX2", Amount}, {"BOX3", Amount}, {"BOX4", 1},     {"BOX5_PRIVATE", 1},
+    {"BOX5_STATE", 1},        {"BOX5_COVERDELL", 1}, {"BOX6", 1}, {"FMV", Amount}, {"Distr_Code", 1},
+};
+
 } // namespace
 
 void AddImportStagingTables(QList<SchemaTable>& tables)
@@ -74,4 +120,11 @@ void AddImportStagingTables(QList<SchemaTable>& tables)
     tables.append(stagingTable("y151099CAP", fields1099CAP, false));
     tables.append(stagingTable("y151099G", fields1099G));
     tables.append(stagingTable("y151099LTC", fields1099LTC));
+    tables.append(stagingTable("y151099B", fields1099B));
+    tables.append(stagingTable("y151099R", fields1099R));
+    tables.append(stagingTable("y151099A", fields1099A));
+    tables.append(stagingTable("y151099OID", fields1099OID));
+    tables.append(stagingTable("y151099MSA", fields1099MSA));
+    tables.append(stagingTable("y151099PATR", fields1099PATR));
+    tables.append(stagingTable("y151099Q", fields1099Q));
 }
