@@ -416,21 +416,29 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                 "FILETYPE, CompName) SELECT s.COMPFEDID, ")
                                  + selected.join(QStringLiteral(", "));
     // A row without a TIN yet leaves alone, with its own error row.
-    for (const Found& row : appliedFor) {
-        ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                   {row.errors.value(0, tooLarge), code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
-        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
-                   QStringLiteral("Delete Wrong Amount"));
+    if (!appliedFor.isEmpty()) {
+        ImportRows list(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                        QStringLiteral("Create TempPayeeErr table"));
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong Amount"));
+        for (const Found& row : appliedFor) {
+            list.run({row.errors.value(0, tooLarge), code, row.rowId});
+            remove.run({row.rowId});
+        }
     }
     const QString payerText = QString::number(payer);
-    for (const Found& row : found) {
-        for (const QString& error : row.errors)
-            ImportExec(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
-                       {payerText, error, row.tin}, QStringLiteral("Record Wrong TIN"));
-        if (!row.ownCode.isEmpty())
-            ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
-                               + QStringLiteral(" = ? WHERE rowid = ?"),
-                       {row.ownCode, row.rowId}, QStringLiteral("Record Wrong Amount"));
+    if (!found.isEmpty()) {
+        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                          QStringLiteral("Record Wrong TIN"));
+        ImportRows account(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
+                                   + QStringLiteral(" = ? WHERE rowid = ?"),
+                           QStringLiteral("Record Wrong Amount"));
+        for (const Found& row : found) {
+            for (const QString& error : row.errors)
+                record.run({payerText, error, row.tin});
+            if (!row.ownCode.isEmpty())
+                account.run({row.ownCode, row.rowId});
+        }
     }
 
     // The error list: one row per staged row and error of its TIN, its message shown.
@@ -521,12 +529,13 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
         }
+        ImportRows list(db,
+                        errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
+                            + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                        QStringLiteral("Create TempPayeeErr table"));
         for (const auto& warning : warnings) {
             for (const QString& message : warning.second)
-                ImportExec(db,
-                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
-                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
-                           {message, code, payer, warning.first}, QStringLiteral("Create TempPayeeErr table"));
+                list.run({message, code, payer, warning.first});
         }
     }
 

@@ -81,10 +81,25 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         };
         QList<Change> changes;
         try {
+            // Only a row with a value these rules could change is read: a null, a name or
+            // address with a character other than letters, digits, inner blanks, points
+            // and commas, a state not in capitals, a ZIP code of four characters or with
+            // a character other than letters, digits and dashes.
+            QStringList candidates;
+            for (const QString& field : fields)
+                candidates.append(field + QStringLiteral(" IS NULL"));
+            for (int i = 0; i < 7; ++i)
+                candidates.append(fields[i] + QStringLiteral(" GLOB '*[^A-Za-z0-9 .,]*' OR ") + fields[i]
+                                  + QStringLiteral(" GLOB ' *' OR ") + fields[i] + QStringLiteral(" GLOB '* '"));
+            candidates.append(f.state + QStringLiteral(" GLOB '*[^A-Z0-9 ]*'"));
+            candidates.append(f.zip + QStringLiteral(" GLOB '*[^A-Za-z0-9-]*' OR length(") + f.zip
+                              + QStringLiteral(") = 4"));
             SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
                                                                              + fields.join(QStringLiteral(", "))
                                                                              + QStringLiteral(" FROM ") + staging
-                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ? AND (")
+                                                                             + candidates.join(QStringLiteral(" OR "))
+                                                                             + QLatin1Char(')'));
             read.Bind({payer});
             while (read.Step()) {
                 QVariantList values;
@@ -114,8 +129,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             assignments.append(field + QStringLiteral(" = ?"));
         const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
                               + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        ImportRows rewrite(db, write, QStringLiteral("Update ") + staging);
         for (const Change& change : changes)
-            ImportExec(db, write, change.values, QStringLiteral("Update ") + staging);
+            rewrite.run(change.values);
     }
 
     // One new recipient per distinct staged recipient, keyed one after another from
@@ -219,9 +235,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
         }
+        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
+                         QStringLiteral("UPDATE NameList OF PERSON"));
         for (const QVariantList& values : lists)
-            ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), values,
-                       QStringLiteral("UPDATE NameList OF PERSON"));
+            write.run(values);
     }
 
     // A recipient this import inserted that repeats the first recipient of its TIN
@@ -258,11 +275,13 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
         }
         const QString payerText = QString::number(payer);
+        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
+                          QStringLiteral("Record Duplicate SSN"));
+        ImportRows remove(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"),
+                          QStringLiteral("Delete extra SSN in PERSON table"));
         for (const Duplicate& duplicate : duplicates) {
-            ImportExec(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
-                       {payerText, duplicate.tin, QString::number(duplicate.persId)}, QStringLiteral("Record Duplicate SSN"));
-            ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"), {duplicate.rowId},
-                       QStringLiteral("Delete extra SSN in PERSON table"));
+            record.run({payerText, duplicate.tin, QString::number(duplicate.persId)});
+            remove.run({duplicate.rowId});
         }
     }
     return imported;

@@ -154,63 +154,84 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         marks.append(QStringLiteral("?"));
     const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    QList<QVariantList> returns;
+    // Each return column's staged field (its place in the read) or payer value, found once.
+    QHash<QString, int> at;
+    for (qsizetype i = 0; i < stagedFields.size(); ++i)
+        at.insert(stagedFields[i], int(i));
+    QList<int> fieldAt;
+    QVariantList payerValues;
+    for (const ReturnColumn& column : form.returnColumns) {
+        fieldAt.append(at.value(column.field));
+        payerValues.append(column.source == ReturnColumn::Source::PayerKey ? QVariant(payer)
+                                                                           : QVariant(payerValue(run, column.source)));
+    }
+    const int tinAt = at.value(f.tin);
+    const int firstAt = at.value(f.firstName);
+    const int middleAt = at.value(f.middleName);
+    const int lastAt = at.value(f.lastName);
+    const int name2At = at.value(f.name2);
+    const int address1At = at.value(f.address1);
+    const int address2At = at.value(f.address2);
+    const int cityAt = at.value(f.city);
+    const int stateAt = at.value(f.state);
+    const int zipAt = at.value(f.zip);
+    const int provinceAt = at.value(f.province);
+    const int postalAt = at.value(f.postalCode);
+    const int countryAt = at.value(f.countryCode);
+    qint64 count = 0;
+    ImportRows recorded(db, insert, recording);
     try {
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ")
                                                                          + stagedFields.join(QStringLiteral(", "))
                                                                          + QStringLiteral(" FROM ") + staging
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         read.Bind({payer});
-        QHash<QString, int> at;
-        for (qsizetype i = 0; i < stagedFields.size(); ++i)
-            at.insert(stagedFields[i], int(i));
+        QStringList cells(stagedFields.size());
+        QVariantList values;
+        values.reserve(columns.size());
         while (read.Step()) {
-            auto staged = [&](const QString& field) { return read.Column(at.value(field)).toString(); };
-            const QString tin = staged(f.tin);
-            const QString first = QuoteForSql(staged(f.firstName)).trimmed();
-            const QString last = QuoteForSql(staged(f.lastName)).trimmed();
-            const QString name2 = QuoteForSql(staged(f.name2)).trimmed();
-            const QString address = QString(QuoteForSql(staged(f.address1)).trimmed() + QLatin1Char(' ')
-                                            + QuoteForSql(staged(f.address2)).trimmed())
+            for (int i = 0; i < cells.size(); ++i)
+                cells[i] = ImportColumnText(read.handle(), i);
+            const QString& tin = cells[tinAt];
+            const QString first = QuoteForSql(cells[firstAt]).trimmed();
+            const QString last = QuoteForSql(cells[lastAt]).trimmed();
+            const QString name2 = QuoteForSql(cells[name2At]).trimmed();
+            const QString address = QString(QuoteForSql(cells[address1At]).trimmed() + QLatin1Char(' ')
+                                            + QuoteForSql(cells[address2At]).trimmed())
                                         .trimmed();
-            const QString code = staged(f.countryCode);
-            const QString city = ImportRecipientCityLine(QuoteForSql(staged(f.city)).trimmed(), staged(f.state).toUpper(),
-                                                         staged(f.zip), staged(f.province), staged(f.postalCode),
+            const QString& code = cells[countryAt];
+            const QString city = ImportRecipientCityLine(QuoteForSql(cells[cityAt]).trimmed(), cells[stateAt].toUpper(),
+                                                         cells[zipAt], cells[provinceAt], cells[postalAt],
                                                          code.isEmpty() ? QString() : countries.value(code));
-            QVariantList values;
-            for (const ReturnColumn& column : form.returnColumns) {
+            values.clear();
+            for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
                 using S = ReturnColumn::Source;
-                switch (column.source) {
-                case S::PayerKey: values.append(payer); break;
-                case S::Staged: values.append(staged(column.field)); break;
-                case S::StagedQuoted: values.append(QuoteForSql(staged(column.field)).trimmed()); break;
-                case S::StagedTrimmed: values.append(staged(column.field).trimmed()); break;
-                case S::StagedUpper: values.append(staged(column.field).toUpper()); break;
-                case S::StagedNoApostrophes: values.append(staged(column.field).remove(QLatin1Char('\''))); break;
+                const QString& staged = cells[fieldAt[c]];
+                switch (form.returnColumns[c].source) {
+                case S::Staged: values.append(staged); break;
+                case S::StagedQuoted: values.append(QuoteForSql(staged).trimmed()); break;
+                case S::StagedTrimmed: values.append(staged.trimmed()); break;
+                case S::StagedUpper: values.append(staged.toUpper()); break;
+                case S::StagedNoApostrophes: values.append(QString(staged).remove(QLatin1Char('\''))); break;
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
-                default: values.append(payerValue(run, column.source)); break;
+                default: values.append(payerValues[c]); break;
                 }
             }
             qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {
-                const QString list = QuoteForSql(ImportNameList(tin, first, staged(f.middleName).trimmed(), last, name2));
+                const QString list = QuoteForSql(ImportNameList(tin, first, cells[middleAt].trimmed(), last, name2));
                 persId = byNameList.value(tin.toLower() + QChar(1) + list, 0);
             }
             const qint64 number = lastNumber.value(persId, 0) + 1;
             lastNumber.insert(persId, number);
             values << persId << QString::number(number) << -1 << QString() << QString() << QString();
-            returns.append(values);
+            recorded.run(values);
+            if (++count % 1000 == 0)
+                run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
         }
     } catch (const DbError&) {
         throw ImportFailure(recording);
-    }
-    qint64 count = 0;
-    ImportRows recorded(db, insert, recording);
-    for (const QVariantList& values : returns) {
-        recorded.run(values);
-        if (++count % 1000 == 0)
-            run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
     }
     run.show(QStringLiteral(" Number of Records: ") + QString::number(count));
 
