@@ -338,6 +338,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                 {payer}, update)
                        .toLongLong();
 
+    if (form.clearsEarlierErrors)
+        ImportExec(db, QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ?"), {payer, code},
+                   QStringLiteral("Reset TempPayeeErr table"));
+
     // The checks: each error found is recorded in PayeeCntErr; a row that fails one of
     // the form's own checks shows its code as its account number in the error list.
     run.show(QStringLiteral("Check TIN errors..."));

@@ -113,6 +113,9 @@ struct ImportForm {
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
+    // The payer's error-list rows of the form from earlier imports are cleared before
+    // the checks write this import's.
+    bool clearsEarlierErrors = false;
 
     // Append.
     StagedRecipientFields staged;
