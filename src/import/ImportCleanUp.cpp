@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <optional>
 #include <QSet>
 
@@ -88,7 +90,80 @@ QString centsText(qint64 cents)
            + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
 }
 
+// The text of a function's argument; a null stays null.
+std::optional<QString> argumentText(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void resultText(sqlite3_context* context, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_result_text64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+template <QString (*rule)(const QString&)>
+void storedForm(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const std::optional<QString> text = argumentText(arguments[0]);
+    if (!text)
+        sqlite3_result_null(context);
+    else
+        resultText(context, rule(*text));
+}
+
+QString amountRule(const QString& text)
+{
+    return text.isEmpty() ? text : FormatImportAmount(text);
+}
+
+QString wholeRule(const QString& text)
+{
+    return text.isEmpty() ? text : FormatImportWhole(text);
+}
+
+QString flagRule(const QString& text)
+{
+    return text.trimmed().isEmpty() ? text : QStringLiteral("X");
+}
+
+void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const std::optional<QString> text = argumentText(arguments[0]);
+    if (!text)
+        resultText(context, StoredImportTin(QString(), sqlite3_value_int(arguments[1]) != 0));
+    else
+        resultText(context, StoredImportTin(*text, sqlite3_value_int(arguments[1]) != 0));
+}
+
 } // namespace
+
+bool RegisterImportFormFunctions(DBObj& db)
+{
+    struct Function {
+        const char* name;
+        int arguments;
+        void (*call)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Function functions[] = {
+        {"tallyform_import_amount", 1, storedForm<amountRule>},
+        {"tallyform_import_whole", 1, storedForm<wholeRule>},
+        {"tallyform_import_flag", 1, storedForm<flagRule>},
+        {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
+        {"tallyform_import_tin", 2, storedTin},
+    };
+    bool all = true;
+    for (const Function& function : functions)
+        all = all
+              && sqlite3_create_function_v2(db.GetDBHandle(), function.name, function.arguments,
+                                            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.call, nullptr, nullptr,
+                                            nullptr)
+                     == SQLITE_OK;
+    return all;
+}
 
 bool ImportReadsAsNumber(const QString& text)
 {
@@ -253,63 +328,29 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // One pass brings amounts, flags, TINs and telephones into their stored forms.
     run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
     if (!run.stagedInStoredForms) {
-        QStringList fields = form.amountFields;
-        fields << form.wholeNumberFields << form.flagFields << f.tin << f.phone;
-        struct Change {
-            qint64 rowId;
-            QVariantList values;
-        };
-        QList<Change> changes;
-        try {
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
-                                                                             + fields.join(QStringLiteral(", "))
-                                                                             + QStringLiteral(" FROM ") + staging
-                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
-            read.Bind({payer});
-            while (read.Step()) {
-                QVariantList values;
-                bool changed = false;
-                int column = 1;
-                auto keep = [&](const QString& before, const QString& after) {
-                    changed = changed || before != after;
-                    values.append(after);
-                };
-                for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                    const QString amount = read.Column(column++).toString();
-                    keep(amount, amount.isEmpty() ? amount : FormatImportAmount(amount));
-                }
-                for (qsizetype i = 0; i < form.wholeNumberFields.size(); ++i) {
-                    const QString number = read.Column(column++).toString();
-                    keep(number, number.isEmpty() ? number : FormatImportWhole(number));
-                }
-                for (qsizetype i = 0; i < form.flagFields.size(); ++i) {
-                    const QString flag = read.Column(column++).toString();
-                    keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
-                }
-                const QString tin = read.Column(column++).toString();
-                keep(tin, StoredImportTin(tin, form.appliedForTest));
-                const QString phone = read.Column(column++).toString();
-                keep(phone, StoredImportPhone(phone));
-                if (changed) {
-                    values.append(read.Column(0));
-                    changes.append({read.Column(0).toLongLong(), values});
-                }
-            }
-        } catch (const DbError&) {
+        // One statement over the payer's rows, each value through the same rules the
+        // stage step applies to a sheet's cells; only rows it changes are rewritten.
+        if (!RegisterImportFormFunctions(db))
             throw ImportFailure(update);
-        }
         QStringList assignments;
-        for (const QString& field : fields)
-            assignments.append(field + QStringLiteral(" = ?"));
-        const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
-                              + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
-        qint64 done = 0;
-        ImportRows rewrite(db, write, update);
-        for (const Change& change : changes) {
-            if (++done % 1000 == 1)
-                run.show(QStringLiteral("Check TIN format: ") + change.values.value(fields.indexOf(f.tin)).toString());
-            rewrite.run(change.values);
-        }
+        QStringList changed;
+        auto rewrite = [&](const QString& field, const QString& function) {
+            assignments.append(field + QStringLiteral(" = ") + function);
+            changed.append(field + QStringLiteral(" IS NOT ") + function);
+        };
+        for (const QString& field : form.amountFields)
+            rewrite(field, QStringLiteral("tallyform_import_amount(") + field + QLatin1Char(')'));
+        for (const QString& field : form.wholeNumberFields)
+            rewrite(field, QStringLiteral("tallyform_import_whole(") + field + QLatin1Char(')'));
+        for (const QString& field : form.flagFields)
+            rewrite(field, QStringLiteral("tallyform_import_flag(") + field + QLatin1Char(')'));
+        rewrite(f.tin, QStringLiteral("tallyform_import_tin(") + f.tin + (form.appliedForTest ? QStringLiteral(", 1)")
+                                                                                            : QStringLiteral(", 0)")));
+        rewrite(f.phone, QStringLiteral("tallyform_import_phone(") + f.phone + QLatin1Char(')'));
+        run.show(QStringLiteral("Check TIN format . . ."));
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
     }
     // "All SSN": every TIN but "APPLIED FOR" is regrouped as an SSN.
     if (run.allSsn && form.allSsnReshaping) {

@@ -167,37 +167,24 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
     return true;
 }
 
-namespace {
-
-// While an import runs the connection keeps the pages it works on decrypted in memory:
-// a large import touches the staging table, the recipients and the returns again and
-// again. The former size comes back when the import ends.
-class ImportPageCache {
-public:
-    explicit ImportPageCache(DBObj& db) : m_db(db)
-    {
-        try {
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("PRAGMA cache_size"));
-            if (read.Step())
-                m_former = read.Column(0).toLongLong();
-        } catch (const DbError&) {
-            return;
-        }
-        if (m_former)
-            m_db.Exec(QStringLiteral("PRAGMA cache_size = -262144"));
+ImportPageCache::ImportPageCache(DBObj& db) : m_db(db)
+{
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("PRAGMA cache_size"));
+        if (read.Step())
+            m_former = read.Column(0).toLongLong();
+    } catch (const DbError&) {
+        return;
     }
-    ~ImportPageCache()
-    {
-        if (m_former)
-            m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
-    }
+    if (m_former)
+        m_db.Exec(QStringLiteral("PRAGMA cache_size = -262144"));
+}
 
-private:
-    DBObj& m_db;
-    std::optional<qint64> m_former;
-};
-
-} // namespace
+ImportPageCache::~ImportPageCache()
+{
+    if (m_former)
+        m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
+}
 
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                         EinPrefixLookup& prefixes)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 #include "Workbook.h"
 
 class DBObj;
@@ -37,6 +39,22 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form);
 void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form);
 // The payer's transmittal of the form rebuilt from its returns (1096, W-3, or none).
 void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form);
+
+// While an import runs the connection keeps the pages it works on decrypted in memory:
+// a large import touches the staging table, the recipients and the returns again and
+// again. The former size comes back when the import ends. Every path that stages,
+// cleans and saves an import holds one for its whole transaction.
+class ImportPageCache {
+public:
+    explicit ImportPageCache(DBObj& db);
+    ~ImportPageCache();
+    ImportPageCache(const ImportPageCache&) = delete;
+    ImportPageCache& operator=(const ImportPageCache&) = delete;
+
+private:
+    DBObj& m_db;
+    std::optional<qint64> m_former;
+};
 
 enum class ImportResult {
     Imported,   // committed; the run's counts tell what was kept

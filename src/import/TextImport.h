@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class DBObj;
 
 // Delimited text files of returns: one record a line, values by position.
@@ -28,5 +30,7 @@ QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOp
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
 // cut to the field's width; values past the last field are dropped, fields past the
-// last value stay empty (NULL). Failures are ImportFailure.
-void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records);
+// last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
+// (the table's payer column). Failures are ImportFailure.
+void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
+                      std::optional<qint64> payerKey = std::nullopt);
