@@ -88,9 +88,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             QStringList candidates;
             for (const QString& field : fields)
                 candidates.append(field + QStringLiteral(" IS NULL"));
-            for (int i = 0; i < 7; ++i)
-                candidates.append(fields[i] + QStringLiteral(" GLOB '*[^A-Za-z0-9 .,]*' OR ") + fields[i]
-                                  + QStringLiteral(" GLOB ' *' OR ") + fields[i] + QStringLiteral(" GLOB '* '"));
+            const QStringList names = fields.mid(0, 7);
+            candidates.append(QLatin1Char('(') + names.join(QStringLiteral(" || ")) + QStringLiteral(") GLOB '*[^A-Za-z0-9 .,]*'"));
+            for (const QString& name : names)
+                candidates.append(name + QStringLiteral(" GLOB ' *' OR ") + name + QStringLiteral(" GLOB '* '"));
             candidates.append(f.state + QStringLiteral(" GLOB '*[^A-Z0-9 ]*'"));
             candidates.append(f.zip + QStringLiteral(" GLOB '*[^A-Za-z0-9-]*' OR length(") + f.zip
                               + QStringLiteral(") = 4"));

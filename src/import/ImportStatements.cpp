@@ -76,7 +76,10 @@ bool ImportRows::bind(const QVariantList& values)
         const QVariant& value = values.at(i);
         if (value.typeId() != QMetaType::QString || value.isNull()) {
             // The other kinds as every statement binds them; a text with NUL goes too.
-            if (value.isValid() && !value.isNull() && value.typeId() != QMetaType::QByteArray
+            const int type = value.typeId();
+            const bool number = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
+                                || type == QMetaType::Bool;
+            if (value.isValid() && !value.isNull() && !number && type != QMetaType::QByteArray
                 && value.canConvert<QString>() && value.toString().contains(QChar(0)))
                 return false;
             if (BindSqlValue(m_statement, i + 1, value) != SQLITE_OK)
