@@ -16,6 +16,8 @@
 
 #include <sqlite3.h>
 
+#include <cstdio>
+
 #include <optional>
 #include <QSet>
 
@@ -41,18 +43,20 @@ private:
 };
 
 // Whole cents of a plain decimal text (sign, digits, one point); none otherwise.
-std::optional<qint64> plainCents(const QString& text)
+// `View` is QStringView or, for a text of ASCII characters alone, QLatin1StringView.
+template <typename View>
+std::optional<qint64> plainCentsOf(View text)
 {
-    const QString t = text.trimmed();
+    const View t = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-        negative = t[i] == QLatin1Char('-');
+    if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
+        negative = t[i].unicode() == '-';
         ++i;
     }
     qint64 whole = 0;
     int digits = 0;
-    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+    while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
         if (++digits > 16)
             return std::nullopt;
         whole = whole * 10 + (t[i].unicode() - '0');
@@ -61,9 +65,9 @@ std::optional<qint64> plainCents(const QString& text)
     int fraction = 0;
     int places = 0;
     bool roundUp = false;
-    if (i < t.size() && t[i] == QLatin1Char('.')) {
+    if (i < t.size() && t[i].unicode() == '.') {
         ++i;
-        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+        while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
             const int d = t[i].unicode() - '0';
             if (places < 2)
                 fraction = fraction * 10 + d;
@@ -80,6 +84,11 @@ std::optional<qint64> plainCents(const QString& text)
         return std::nullopt;
     const qint64 cents = whole * 100 + fraction + (roundUp ? 1 : 0);
     return negative ? -cents : cents;
+}
+
+std::optional<qint64> plainCents(const QString& text)
+{
+    return plainCentsOf(QStringView(text));
 }
 
 QString centsText(qint64 cents)
@@ -120,6 +129,31 @@ QString amountRule(const QString& text)
     return text.isEmpty() ? text : FormatImportAmount(text);
 }
 
+// The amount rule straight on the engine's text when it is ASCII alone (most amounts):
+// no conversion to and from UTF-16.
+void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const int size = sqlite3_value_bytes(arguments[0]);
+    bool ascii = true;
+    for (int i = 0; ascii && i < size; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (!ascii)
+        return storedForm<amountRule>(context, count, arguments);
+    const std::optional<qint64> cents = size == 0 ? std::nullopt : plainCentsOf(QLatin1StringView(text, size));
+    if (!cents)
+        return sqlite3_result_value(context, arguments[0]);
+    const bool negative = *cents < 0;
+    const quint64 magnitude = negative ? quint64(-(*cents + 1)) + 1 : quint64(*cents);
+    char formatted[48];
+    const int length = std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
+                                     static_cast<unsigned long long>(magnitude / 100),
+                                     static_cast<unsigned long long>(magnitude % 100));
+    sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
+}
+
 QString wholeRule(const QString& text)
 {
     return text.isEmpty() ? text : FormatImportWhole(text);
@@ -149,7 +183,7 @@ bool RegisterImportFormFunctions(DBObj& db)
         void (*call)(sqlite3_context*, int, sqlite3_value**);
     };
     static const Function functions[] = {
-        {"tallyform_import_amount", 1, storedForm<amountRule>},
+        {"tallyform_import_amount", 1, storedAmount},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
         {"tallyform_import_flag", 1, storedForm<flagRule>},
         {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
