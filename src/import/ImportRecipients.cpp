@@ -9,14 +9,56 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QPair>
+
+#include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
 QString cleanName(const QString& text)
 {
     return StripSpecialChars(QuoteForSql(text)).trimmed();
+}
+
+// Whether the clean-up of the staged names and address lines could change a row read as
+// rowid and the nine fields (names and address lines, suffix, state, ZIP), judged on the
+// engine's bytes: a null, a name or address line with a character other than letters,
+// digits, inner blanks, points and commas, a state with anything but capitals, digits
+// and blanks, a ZIP code of four characters or with anything but letters, digits and
+// dashes. Any other row the rules leave as it is.
+bool mayChange(sqlite3_stmt* row)
+{
+    auto text = [&](int column) -> std::optional<QByteArrayView> {
+        if (sqlite3_column_type(row, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return QByteArrayView(bytes, sqlite3_column_bytes(row, column));
+    };
+    auto only = [](QByteArrayView bytes, auto allowed) {
+        for (char c : bytes) {
+            if (!allowed(c))
+                return false;
+        }
+        return true;
+    };
+    auto letterOrDigit = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    for (int column = 1; column <= 7; ++column) {
+        const std::optional<QByteArrayView> name = text(column);
+        if (!name || !only(*name, [&](char c) { return letterOrDigit(c) || c == ' ' || c == '.' || c == ','; })
+            || name->startsWith(' ') || name->endsWith(' '))
+            return true;
+    }
+    const std::optional<QByteArrayView> state = text(8);
+    if (!state || !only(*state, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' '; }))
+        return true;
+    const std::optional<QByteArrayView> zip = text(9);
+    return !zip || zip->size() == 4 || !only(*zip, [&](char c) { return letterOrDigit(c) || c == '-'; });
 }
 
 } // namespace
@@ -81,28 +123,14 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         };
         QList<Change> changes;
         try {
-            // Only a row with a value these rules could change is read: a null, a name or
-            // address with a character other than letters, digits, inner blanks, points
-            // and commas, a state not in capitals, a ZIP code of four characters or with
-            // a character other than letters, digits and dashes.
-            QStringList candidates;
-            for (const QString& field : fields)
-                candidates.append(field + QStringLiteral(" IS NULL"));
-            const QStringList names = fields.mid(0, 7);
-            candidates.append(QLatin1Char('(') + names.join(QStringLiteral(" || ")) + QStringLiteral(") GLOB '*[^A-Za-z0-9 .,]*'"));
-            for (const QString& name : names)
-                candidates.append(name + QStringLiteral(" GLOB ' *' OR ") + name + QStringLiteral(" GLOB '* '"));
-            candidates.append(f.state + QStringLiteral(" GLOB '*[^A-Z0-9 ]*'"));
-            candidates.append(f.zip + QStringLiteral(" GLOB '*[^A-Za-z0-9-]*' OR length(") + f.zip
-                              + QStringLiteral(") = 4"));
             SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
                                                                              + fields.join(QStringLiteral(", "))
                                                                              + QStringLiteral(" FROM ") + staging
-                                                                             + QStringLiteral(" WHERE COMPFEDID = ? AND (")
-                                                                             + candidates.join(QStringLiteral(" OR "))
-                                                                             + QLatin1Char(')'));
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
             read.Bind({payer});
             while (read.Step()) {
+                if (!mayChange(read.handle()))
+                    continue;
                 QVariantList values;
                 bool changed = false;
                 auto keep = [&](int column, const QString& after) {
