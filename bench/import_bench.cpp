@@ -332,9 +332,9 @@ void BM_ImportText1099MISC(benchmark::State& state)
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
         state.ResumeTiming();
+        const ImportPageCache cache(*db);
         Transaction tx(*db);
-        StageTextRecords(*db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(file), {}));
-        ImportExec(*db, QStringLiteral("UPDATE y151099MISC SET COMPFEDID = 1"), {}, QStringLiteral("bench"));
+        StageTextRecords(*db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(file), {}), run.payer.key);
         CleanUpImport(*db, run, form, prefixes);
         SaveImportedTax(*db, run, form);
         ImportExec(*db, QStringLiteral("DELETE FROM y151099MISC"), {}, QStringLiteral("bench"));

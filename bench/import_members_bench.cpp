@@ -10,7 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+
+#include <memory>
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
@@ -156,6 +159,16 @@ void runImport(benchmark::State& state, const ImportForm& form)
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
+        // IMPORT_STEPS=1 prints when each step of the import begins (milliseconds).
+        if (qEnvironmentVariableIsSet("IMPORT_STEPS")) {
+            auto clock = std::make_shared<QElapsedTimer>();
+            clock->start();
+            run.status = [clock](const QString& caption) {
+                if (caption.startsWith(QLatin1String("Check TIN format")) || caption.startsWith(QLatin1String(" Number of")))
+                    return;
+                fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
+            };
+        }
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, form, rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total == 0) {

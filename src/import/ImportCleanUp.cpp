@@ -14,6 +14,10 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
+#include <cstdio>
+
 #include <optional>
 #include <QSet>
 
@@ -39,18 +43,20 @@ private:
 };
 
 // Whole cents of a plain decimal text (sign, digits, one point); none otherwise.
-std::optional<qint64> plainCents(const QString& text)
+// `View` is QStringView or, for a text of ASCII characters alone, QLatin1StringView.
+template <typename View>
+std::optional<qint64> plainCentsOf(View text)
 {
-    const QString t = text.trimmed();
+    const View t = text.trimmed();
     qsizetype i = 0;
     bool negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+'))) {
-        negative = t[i] == QLatin1Char('-');
+    if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
+        negative = t[i].unicode() == '-';
         ++i;
     }
     qint64 whole = 0;
     int digits = 0;
-    while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+    while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
         if (++digits > 16)
             return std::nullopt;
         whole = whole * 10 + (t[i].unicode() - '0');
@@ -59,9 +65,9 @@ std::optional<qint64> plainCents(const QString& text)
     int fraction = 0;
     int places = 0;
     bool roundUp = false;
-    if (i < t.size() && t[i] == QLatin1Char('.')) {
+    if (i < t.size() && t[i].unicode() == '.') {
         ++i;
-        while (i < t.size() && t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9')) {
+        while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
             const int d = t[i].unicode() - '0';
             if (places < 2)
                 fraction = fraction * 10 + d;
@@ -80,6 +86,11 @@ std::optional<qint64> plainCents(const QString& text)
     return negative ? -cents : cents;
 }
 
+std::optional<qint64> plainCents(const QString& text)
+{
+    return plainCentsOf(QStringView(text));
+}
+
 QString centsText(qint64 cents)
 {
     const bool negative = cents < 0;
@@ -88,7 +99,106 @@ QString centsText(qint64 cents)
            + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
 }
 
+// The text of a function's argument; a null stays null.
+std::optional<QString> argumentText(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void resultText(sqlite3_context* context, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_result_text64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+template <QString (*rule)(const QString&)>
+void storedForm(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const std::optional<QString> text = argumentText(arguments[0]);
+    if (!text)
+        sqlite3_result_null(context);
+    else
+        resultText(context, rule(*text));
+}
+
+QString amountRule(const QString& text)
+{
+    return text.isEmpty() ? text : FormatImportAmount(text);
+}
+
+// The amount rule straight on the engine's text when it is ASCII alone (most amounts):
+// no conversion to and from UTF-16.
+void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL)
+        return sqlite3_result_null(context);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const int size = sqlite3_value_bytes(arguments[0]);
+    bool ascii = true;
+    for (int i = 0; ascii && i < size; ++i)
+        ascii = static_cast<unsigned char>(text[i]) < 0x80;
+    if (!ascii)
+        return storedForm<amountRule>(context, count, arguments);
+    const std::optional<qint64> cents = size == 0 ? std::nullopt : plainCentsOf(QLatin1StringView(text, size));
+    if (!cents)
+        return sqlite3_result_value(context, arguments[0]);
+    const bool negative = *cents < 0;
+    const quint64 magnitude = negative ? quint64(-(*cents + 1)) + 1 : quint64(*cents);
+    char formatted[48];
+    const int length = std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
+                                     static_cast<unsigned long long>(magnitude / 100),
+                                     static_cast<unsigned long long>(magnitude % 100));
+    sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
+}
+
+QString wholeRule(const QString& text)
+{
+    return text.isEmpty() ? text : FormatImportWhole(text);
+}
+
+QString flagRule(const QString& text)
+{
+    return text.trimmed().isEmpty() ? text : QStringLiteral("X");
+}
+
+void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    const std::optional<QString> text = argumentText(arguments[0]);
+    if (!text)
+        resultText(context, StoredImportTin(QString(), sqlite3_value_int(arguments[1]) != 0));
+    else
+        resultText(context, StoredImportTin(*text, sqlite3_value_int(arguments[1]) != 0));
+}
+
 } // namespace
+
+bool RegisterImportFormFunctions(DBObj& db)
+{
+    struct Function {
+        const char* name;
+        int arguments;
+        void (*call)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Function functions[] = {
+        {"tallyform_import_amount", 1, storedAmount},
+        {"tallyform_import_whole", 1, storedForm<wholeRule>},
+        {"tallyform_import_flag", 1, storedForm<flagRule>},
+        {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
+        {"tallyform_import_date", 1, storedForm<FormatImportDate>},
+        {"tallyform_import_tin", 2, storedTin},
+    };
+    bool all = true;
+    for (const Function& function : functions)
+        all = all
+              && sqlite3_create_function_v2(db.GetDBHandle(), function.name, function.arguments,
+                                            SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, function.call, nullptr, nullptr,
+                                            nullptr)
+                     == SQLITE_OK;
+    return all;
+}
 
 bool ImportReadsAsNumber(const QString& text)
 {
@@ -281,67 +391,31 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // One pass brings amounts, flags, TINs and telephones into their stored forms.
     run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
     if (!run.stagedInStoredForms) {
-        QStringList fields = form.amountFields;
-        fields << form.wholeNumberFields << form.flagFields << form.dateFields << f.tin << f.phone;
-        struct Change {
-            qint64 rowId;
-            QVariantList values;
-        };
-        QList<Change> changes;
-        try {
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
-                                                                             + fields.join(QStringLiteral(", "))
-                                                                             + QStringLiteral(" FROM ") + staging
-                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
-            read.Bind({payer});
-            while (read.Step()) {
-                QVariantList values;
-                bool changed = false;
-                int column = 1;
-                auto keep = [&](const QString& before, const QString& after) {
-                    changed = changed || before != after;
-                    values.append(after);
-                };
-                for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                    const QString amount = read.Column(column++).toString();
-                    keep(amount, amount.isEmpty() ? amount : FormatImportAmount(amount));
-                }
-                for (qsizetype i = 0; i < form.wholeNumberFields.size(); ++i) {
-                    const QString number = read.Column(column++).toString();
-                    keep(number, number.isEmpty() ? number : FormatImportWhole(number));
-                }
-                for (qsizetype i = 0; i < form.flagFields.size(); ++i) {
-                    const QString flag = read.Column(column++).toString();
-                    keep(flag, flag.trimmed().isEmpty() ? flag : QStringLiteral("X"));
-                }
-                for (qsizetype i = 0; i < form.dateFields.size(); ++i) {
-                    const QString date = read.Column(column++).toString();
-                    keep(date, FormatImportDate(date));
-                }
-                const QString tin = read.Column(column++).toString();
-                keep(tin, StoredImportTin(tin, form.appliedForTest));
-                const QString phone = read.Column(column++).toString();
-                keep(phone, StoredImportPhone(phone));
-                if (changed) {
-                    values.append(read.Column(0));
-                    changes.append({read.Column(0).toLongLong(), values});
-                }
-            }
-        } catch (const DbError&) {
+        // One statement over the payer's rows, each value through the same rules the
+        // stage step applies to a sheet's cells; only rows it changes are rewritten.
+        if (!RegisterImportFormFunctions(db))
             throw ImportFailure(update);
-        }
         QStringList assignments;
-        for (const QString& field : fields)
-            assignments.append(field + QStringLiteral(" = ?"));
-        const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
-                              + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
-        qint64 done = 0;
-        ImportRows rewrite(db, write, update);
-        for (const Change& change : changes) {
-            if (++done % 1000 == 1)
-                run.show(QStringLiteral("Check TIN format: ") + change.values.value(fields.indexOf(f.tin)).toString());
-            rewrite.run(change.values);
-        }
+        QStringList changed;
+        auto rewrite = [&](const QString& field, const QString& function) {
+            assignments.append(field + QStringLiteral(" = ") + function);
+            changed.append(field + QStringLiteral(" IS NOT ") + function);
+        };
+        for (const QString& field : form.amountFields)
+            rewrite(field, QStringLiteral("tallyform_import_amount(") + field + QLatin1Char(')'));
+        for (const QString& field : form.wholeNumberFields)
+            rewrite(field, QStringLiteral("tallyform_import_whole(") + field + QLatin1Char(')'));
+        for (const QString& field : form.flagFields)
+            rewrite(field, QStringLiteral("tallyform_import_flag(") + field + QLatin1Char(')'));
+        for (const QString& field : form.dateFields)
+            rewrite(field, QStringLiteral("tallyform_import_date(") + field + QLatin1Char(')'));
+        rewrite(f.tin, QStringLiteral("tallyform_import_tin(") + f.tin + (form.appliedForTest ? QStringLiteral(", 1)")
+                                                                                            : QStringLiteral(", 0)")));
+        rewrite(f.phone, QStringLiteral("tallyform_import_phone(") + f.phone + QLatin1Char(')'));
+        run.show(QStringLiteral("Check TIN format . . ."));
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
     }
     // "All SSN": every TIN but "APPLIED FOR" is regrouped as an SSN.
     if (run.allSsn && form.allSsnReshaping) {
@@ -369,6 +443,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
                                 {payer}, update)
                        .toLongLong();
+
+    if (form.clearsEarlierErrors)
+        ImportExec(db, QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ?"), {payer, code},
+                   QStringLiteral("Reset TempPayeeErr table"));
 
     // The checks: each error found is recorded in PayeeCntErr; a row that fails one of
     // the form's own checks shows its code as its account number in the error list.
@@ -451,21 +529,29 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                 "FILETYPE, CompName) SELECT s.COMPFEDID, ")
                                  + selected.join(QStringLiteral(", "));
     // A row without a TIN yet leaves alone, with its own error row.
-    for (const Found& row : appliedFor) {
-        ImportExec(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                   {row.errors.value(0, tooLarge), code, row.rowId}, QStringLiteral("Create TempPayeeErr table"));
-        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), {row.rowId},
-                   QStringLiteral("Delete Wrong Amount"));
+    if (!appliedFor.isEmpty()) {
+        ImportRows list(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                        QStringLiteral("Create TempPayeeErr table"));
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong Amount"));
+        for (const Found& row : appliedFor) {
+            list.run({row.errors.value(0, tooLarge), code, row.rowId});
+            remove.run({row.rowId});
+        }
     }
     const QString payerText = QString::number(payer);
-    for (const Found& row : found) {
-        for (const QString& error : row.errors)
-            ImportExec(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
-                       {payerText, error, row.tin}, QStringLiteral("Record Wrong TIN"));
-        if (!row.ownCode.isEmpty())
-            ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
-                               + QStringLiteral(" = ? WHERE rowid = ?"),
-                       {row.ownCode, row.rowId}, QStringLiteral("Record Wrong Amount"));
+    if (!found.isEmpty()) {
+        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                          QStringLiteral("Record Wrong TIN"));
+        ImportRows account(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
+                                   + QStringLiteral(" = ? WHERE rowid = ?"),
+                           QStringLiteral("Record Wrong Amount"));
+        for (const Found& row : found) {
+            for (const QString& error : row.errors)
+                record.run({payerText, error, row.tin});
+            if (!row.ownCode.isEmpty())
+                account.run({row.ownCode, row.rowId});
+        }
     }
 
     // The error list: one row per staged row and error of its TIN, its message shown.
@@ -572,12 +658,13 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
         }
+        ImportRows list(db,
+                        errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
+                            + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                        QStringLiteral("Create TempPayeeErr table"));
         for (const auto& warning : warnings) {
             for (const QString& message : warning.second)
-                ImportExec(db,
-                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
-                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
-                           {message, code, payer, warning.first}, QStringLiteral("Create TempPayeeErr table"));
+                list.run({message, code, payer, warning.first});
         }
     }
 

@@ -32,6 +32,11 @@ qint64 ImportLeadingNumber(const QString& text);
 // "APPLIED FOR" when no number is left without them) and telephone ((ddd) ddd-dddd).
 QString StoredImportTin(const QString& tin, bool appliedForTest = true);
 QString StoredImportPhone(const QString& phone);
+// Gives the connection the stored forms as SQL functions of one text (a null stays
+// null): tallyform_import_amount, tallyform_import_whole, tallyform_import_flag,
+// tallyform_import_phone, and tallyform_import_tin(text, appliedForTest). False when the
+// engine refuses one.
+bool RegisterImportFormFunctions(DBObj& db);
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
 // the clean-up would give it: amounts, flags, TIN and telephone. The clean-up then
 // finds nothing of these to rewrite.

@@ -128,6 +128,9 @@ struct ImportForm {
     // that row, each listed for every staged row of its TIN; a TIN the TIN rules reject
     // still takes out every row of it.
     bool rowFaultsRejectRow = false;
+    // The payer's error-list rows of the form from earlier imports are cleared before
+    // the checks write this import's.
+    bool clearsEarlierErrors = false;
 
     // Append.
     StagedRecipientFields staged;

@@ -4,6 +4,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
+#include "ImportStatements.h"
 #include "Workbook.h"
 
 class DBObj;

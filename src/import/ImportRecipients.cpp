@@ -9,14 +9,56 @@
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 
+#include <QByteArrayView>
 #include <QHash>
 #include <QPair>
+
+#include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
 QString cleanName(const QString& text)
 {
     return StripSpecialChars(QuoteForSql(text)).trimmed();
+}
+
+// Whether the clean-up of the staged names and address lines could change a row read as
+// rowid and the nine fields (names and address lines, suffix, state, ZIP), judged on the
+// engine's bytes: a null, a name or address line with a character other than letters,
+// digits, inner blanks, points and commas, a state with anything but capitals, digits
+// and blanks, a ZIP code of four characters or with anything but letters, digits and
+// dashes. Any other row the rules leave as it is.
+bool mayChange(sqlite3_stmt* row)
+{
+    auto text = [&](int column) -> std::optional<QByteArrayView> {
+        if (sqlite3_column_type(row, column) == SQLITE_NULL)
+            return std::nullopt;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+        return QByteArrayView(bytes, sqlite3_column_bytes(row, column));
+    };
+    auto only = [](QByteArrayView bytes, auto allowed) {
+        for (char c : bytes) {
+            if (!allowed(c))
+                return false;
+        }
+        return true;
+    };
+    auto letterOrDigit = [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    };
+    for (int column = 1; column <= 7; ++column) {
+        const std::optional<QByteArrayView> name = text(column);
+        if (!name || !only(*name, [&](char c) { return letterOrDigit(c) || c == ' ' || c == '.' || c == ','; })
+            || name->startsWith(' ') || name->endsWith(' '))
+            return true;
+    }
+    const std::optional<QByteArrayView> state = text(8);
+    if (!state || !only(*state, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' '; }))
+        return true;
+    const std::optional<QByteArrayView> zip = text(9);
+    return !zip || zip->size() == 4 || !only(*zip, [&](char c) { return letterOrDigit(c) || c == '-'; });
 }
 
 } // namespace
@@ -87,6 +129,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                                              + QStringLiteral(" WHERE COMPFEDID = ?"));
             read.Bind({payer});
             while (read.Step()) {
+                if (!mayChange(read.handle()))
+                    continue;
                 QVariantList values;
                 bool changed = false;
                 auto keep = [&](int column, const QString& after) {
@@ -114,8 +158,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             assignments.append(field + QStringLiteral(" = ?"));
         const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
                               + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        ImportRows rewrite(db, write, QStringLiteral("Update ") + staging);
         for (const Change& change : changes)
-            ImportExec(db, write, change.values, QStringLiteral("Update ") + staging);
+            rewrite.run(change.values);
     }
 
     // One new recipient per distinct staged recipient, keyed one after another from
@@ -219,9 +264,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
         }
+        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
+                         QStringLiteral("UPDATE NameList OF PERSON"));
         for (const QVariantList& values : lists)
-            ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), values,
-                       QStringLiteral("UPDATE NameList OF PERSON"));
+            write.run(values);
     }
 
     // A recipient this import inserted that repeats the first recipient of its TIN
@@ -258,11 +304,13 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
         }
         const QString payerText = QString::number(payer);
+        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
+                          QStringLiteral("Record Duplicate SSN"));
+        ImportRows remove(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"),
+                          QStringLiteral("Delete extra SSN in PERSON table"));
         for (const Duplicate& duplicate : duplicates) {
-            ImportExec(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
-                       {payerText, duplicate.tin, QString::number(duplicate.persId)}, QStringLiteral("Record Duplicate SSN"));
-            ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"), {duplicate.rowId},
-                       QStringLiteral("Delete extra SSN in PERSON table"));
+            record.run({payerText, duplicate.tin, QString::number(duplicate.persId)});
+            remove.run({duplicate.rowId});
         }
     }
     return imported;

@@ -154,87 +154,109 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         marks.append(QStringLiteral("?"));
     const QString insert = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    QList<QVariantList> returns;
+    // Each return column's staged field (its place in the read) or payer value, found once.
+    QHash<QString, int> at;
+    for (qsizetype i = 0; i < stagedFields.size(); ++i)
+        at.insert(stagedFields[i], int(i));
+    QList<int> fieldAt;
+    QVariantList payerValues;
+    for (const ReturnColumn& column : form.returnColumns) {
+        fieldAt.append(at.value(column.field));
+        if (column.source == ReturnColumn::Source::PayerKey)
+            payerValues.append(payer);
+        else if (column.source == ReturnColumn::Source::PayerPhone && form.blankPayerPhoneStays
+                 && run.payer.phone.trimmed().isEmpty())
+            payerValues.append(QString(QLatin1String("")));
+        else
+            payerValues.append(payerValue(run, column.source));
+    }
+    const int tinAt = at.value(f.tin);
+    const int firstAt = at.value(f.firstName);
+    const int middleAt = at.value(f.middleName);
+    const int lastAt = at.value(f.lastName);
+    const int name2At = at.value(f.name2);
+    const int address1At = at.value(f.address1);
+    const int address2At = at.value(f.address2);
+    const int cityAt = at.value(f.city);
+    const int stateAt = at.value(f.state);
+    const int zipAt = at.value(f.zip);
+    const int provinceAt = at.value(f.province);
+    const int postalAt = at.value(f.postalCode);
+    const int countryAt = at.value(f.countryCode);
+    // The exclusive check boxes: of each pair the first ticked wins.
+    QList<QPair<int, int>> pairsAt;
+    for (const auto& pair : form.exclusivePairs)
+        pairsAt.append({at.value(pair.first), at.value(pair.second)});
+    qint64 count = 0;
+    ImportRows recorded(db, insert, recording);
     try {
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ")
                                                                          + stagedFields.join(QStringLiteral(", "))
                                                                          + QStringLiteral(" FROM ") + staging
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         read.Bind({payer});
-        QHash<QString, int> at;
-        for (qsizetype i = 0; i < stagedFields.size(); ++i)
-            at.insert(stagedFields[i], int(i));
-        QHash<QString, QString> ticks;   // the exclusive check boxes of the row
+        QStringList cells(stagedFields.size());
+        QVariantList values;
+        values.reserve(columns.size());
         while (read.Step()) {
-            auto stagedText = [&](const QString& field) { return read.Column(at.value(field)).toString(); };
-            ticks.clear();
-            for (const auto& pair : form.exclusivePairs) {
-                const bool first = !stagedText(pair.first).trimmed().isEmpty();
-                const bool second = !first && !stagedText(pair.second).trimmed().isEmpty();
-                ticks.insert(pair.first, first ? QStringLiteral("X") : QString(QLatin1String("")));
-                ticks.insert(pair.second, second ? QStringLiteral("X") : QString(QLatin1String("")));
+            for (int i = 0; i < cells.size(); ++i)
+                cells[i] = ImportColumnText(read.handle(), i);
+            for (const auto& [firstBox, secondBox] : pairsAt) {
+                const bool firstTicked = !cells[firstBox].trimmed().isEmpty();
+                const bool secondTicked = !firstTicked && !cells[secondBox].trimmed().isEmpty();
+                cells[firstBox] = firstTicked ? QStringLiteral("X") : QString(QLatin1String(""));
+                cells[secondBox] = secondTicked ? QStringLiteral("X") : QString(QLatin1String(""));
             }
-            auto staged = [&](const QString& field) {
-                const auto tick = ticks.constFind(field);
-                return tick != ticks.cend() ? *tick : stagedText(field);
-            };
-            const QString tin = staged(f.tin);
-            const QString first = QuoteForSql(staged(f.firstName)).trimmed();
-            const QString last = QuoteForSql(staged(f.lastName)).trimmed();
-            const QString name2 = QuoteForSql(staged(f.name2)).trimmed();
-            const QString address = QString(QuoteForSql(staged(f.address1)).trimmed() + QLatin1Char(' ')
-                                            + QuoteForSql(staged(f.address2)).trimmed())
+            const QString& tin = cells[tinAt];
+            const QString first = QuoteForSql(cells[firstAt]).trimmed();
+            const QString last = QuoteForSql(cells[lastAt]).trimmed();
+            const QString name2 = QuoteForSql(cells[name2At]).trimmed();
+            const QString address = QString(QuoteForSql(cells[address1At]).trimmed() + QLatin1Char(' ')
+                                            + QuoteForSql(cells[address2At]).trimmed())
                                         .trimmed();
-            const QString code = staged(f.countryCode);
-            const bool withoutProvince = staged(f.province).isEmpty() && !staged(f.postalCode).isEmpty()
-                                         && (staged(f.city).isEmpty() || staged(f.state).isEmpty());
-            const QString city = withoutProvince && !form.cityLineWithoutProvince ? QString(QLatin1String("")) : ImportRecipientCityLine(QuoteForSql(staged(f.city)).trimmed(), staged(f.state).toUpper(),
-                                                         staged(f.zip), staged(f.province), staged(f.postalCode),
-                                                         code.isEmpty() ? QString() : countries.value(code));
-            QVariantList values;
-            for (const ReturnColumn& column : form.returnColumns) {
+            const QString& code = cells[countryAt];
+            const bool withoutProvince = cells[provinceAt].isEmpty() && !cells[postalAt].isEmpty()
+                                         && (cells[cityAt].isEmpty() || cells[stateAt].isEmpty());
+            const QString city = withoutProvince && !form.cityLineWithoutProvince
+                                     ? QString(QLatin1String(""))
+                                     : ImportRecipientCityLine(QuoteForSql(cells[cityAt]).trimmed(),
+                                                               cells[stateAt].toUpper(), cells[zipAt], cells[provinceAt],
+                                                               cells[postalAt],
+                                                               code.isEmpty() ? QString() : countries.value(code));
+            values.clear();
+            for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
                 using S = ReturnColumn::Source;
-                switch (column.source) {
-                case S::PayerKey: values.append(payer); break;
-                case S::Staged: values.append(staged(column.field)); break;
-                case S::StagedQuoted: values.append(QuoteForSql(staged(column.field)).trimmed()); break;
-                case S::StagedTrimmed: values.append(staged(column.field).trimmed()); break;
-                case S::StagedUpper: values.append(staged(column.field).toUpper()); break;
-                case S::StagedNoApostrophes: values.append(staged(column.field).remove(QLatin1Char('\''))); break;
+                const QString& staged = cells[fieldAt[c]];
+                switch (form.returnColumns[c].source) {
+                case S::Staged: values.append(staged); break;
+                case S::StagedQuoted: values.append(QuoteForSql(staged).trimmed()); break;
+                case S::StagedTrimmed: values.append(staged.trimmed()); break;
+                case S::StagedUpper: values.append(staged.toUpper()); break;
+                case S::StagedNoApostrophes: values.append(QString(staged).remove(QLatin1Char('\''))); break;
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
-                case S::Fixed: values.append(column.field); break;
+                case S::Fixed: values.append(form.returnColumns[c].field); break;
                 case S::StagedLookup:
-                    values.append(form.returnLookups.value(column.column)
-                                      .value(staged(column.field).trimmed().toUpper(), QString(QLatin1String(""))));
+                    values.append(form.returnLookups.value(form.returnColumns[c].column)
+                                      .value(staged.trimmed().toUpper(), QString(QLatin1String(""))));
                     break;
-                case S::PayerPhone:
-                    values.append(form.blankPayerPhoneStays && run.payer.phone.trimmed().isEmpty()
-                                      ? QString(QLatin1String(""))
-                                      : payerValue(run, column.source));
-                    break;
-                default: values.append(payerValue(run, column.source)); break;
+                default: values.append(payerValues[c]); break;
                 }
             }
             qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {
-                const QString list = QuoteForSql(ImportNameList(tin, first, staged(f.middleName).trimmed(), last, name2));
+                const QString list = QuoteForSql(ImportNameList(tin, first, cells[middleAt].trimmed(), last, name2));
                 persId = byNameList.value(tin.toLower() + QChar(1) + list, 0);
             }
             const qint64 number = lastNumber.value(persId, 0) + 1;
             lastNumber.insert(persId, number);
             values << persId << QString::number(number) << -1 << QString() << QString() << QString();
-            returns.append(values);
+            recorded.run(values);
+            if (++count % 1000 == 0)
+                run.show(form.recordCountCaption + QString::number(count));
         }
     } catch (const DbError&) {
         throw ImportFailure(recording);
-    }
-    qint64 count = 0;
-    ImportRows recorded(db, insert, recording);
-    for (const QVariantList& values : returns) {
-        recorded.run(values);
-        if (++count % 1000 == 0)
-            run.show(form.recordCountCaption + QString::number(count));
     }
     run.show(form.recordCountCaption + QString::number(count));
 

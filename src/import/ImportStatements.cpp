@@ -23,6 +23,22 @@ QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params,
     }
 }
 
+QString ImportColumnText(sqlite3_stmt* statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        return QString::number(qlonglong(sqlite3_column_int64(statement, column)));
+    default:
+        return SqlColumnValue(statement, column).toString();
+    }
+}
+
 QString Bracket(const QString& name)
 {
     return QLatin1Char('[') + name + QLatin1Char(']');
@@ -44,24 +60,54 @@ ImportRows::~ImportRows()
         sqlite3_finalize(m_statement);
 }
 
+bool ImportRows::bind(const QVariantList& values)
+{
+    // Texts are encoded side by side into one buffer that outlives the step, so the
+    // engine neither copies them nor frees them again row after row.
+    qsizetype room = 0;
+    for (const QVariant& value : values) {
+        if (value.typeId() == QMetaType::QString)
+            room += 3 * static_cast<const QString*>(value.constData())->size();
+    }
+    if (m_text.size() < room)
+        m_text.resize(room);
+    char* out = m_text.data();
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& value = values.at(i);
+        if (value.typeId() != QMetaType::QString || value.isNull()) {
+            // The other kinds as every statement binds them; a text with NUL goes too.
+            const int type = value.typeId();
+            const bool number = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
+                                || type == QMetaType::Bool;
+            if (value.isValid() && !value.isNull() && !number && type != QMetaType::QByteArray
+                && value.canConvert<QString>() && value.toString().contains(QChar(0)))
+                return false;
+            if (BindSqlValue(m_statement, i + 1, value) != SQLITE_OK)
+                return false;
+            continue;
+        }
+        const QString& text = *static_cast<const QString*>(value.constData());
+        if (text.contains(QChar(0)))
+            return false;
+        char* const start = out;
+        out = m_encoder.appendToBuffer(out, text);
+        if (sqlite3_bind_text64(m_statement, i + 1, start, sqlite3_uint64(out - start), SQLITE_STATIC, SQLITE_UTF8)
+            != SQLITE_OK)
+            return false;
+    }
+    return true;
+}
+
 void ImportRows::run(const QVariantList& values)
 {
     bool done = m_statement && sqlite3_bind_parameter_count(m_statement) == values.size();
-    if (done) {
-        try {
-            RefuseTextWithNul(values);
-        } catch (const DbError&) {
-            done = false;
-        }
-    }
-    for (int i = 0; done && i < values.size(); ++i)
-        done = BindSqlValue(m_statement, i + 1, values.at(i)) == SQLITE_OK;
+    if (done)
+        done = bind(values);
     if (done)
         done = sqlite3_step(m_statement) == SQLITE_DONE;
-    if (m_statement) {
+    // Every parameter is bound again before the next step, so nothing is cleared here.
+    if (m_statement)
         sqlite3_reset(m_statement);
-        sqlite3_clear_bindings(m_statement);
-    }
     if (!done)
         ImportExec(m_db, m_sql, values, m_description);   // logs the failure and throws
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+#include <QStringEncoder>
 #include <QVariantList>
 
 #include <optional>
@@ -34,14 +36,21 @@ public:
     void run(const QVariantList& values);
 
 private:
+    bool bind(const QVariantList& values);
+
     DBObj& m_db;
     QString m_sql;
     QString m_description;
     struct sqlite3_stmt* m_statement = nullptr;
+    QByteArray m_text;
+    QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
 // The first value of a query (null when no row); a failure is thrown as ImportFailure.
 QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params, const QString& description);
+// The text of a result column of a stepped statement: null for NULL, a number as its
+// digits; what SqlStatement::Column(column).toString() gives, without the variant.
+QString ImportColumnText(struct sqlite3_stmt* statement, int column);
 // "[name]".
 QString Bracket(const QString& name);
 

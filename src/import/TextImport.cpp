@@ -80,7 +80,8 @@ QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOp
     return records;
 }
 
-void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records)
+void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
+                      std::optional<qint64> payerKey)
 {
     const SchemaTable* table = SchemaRegistry::instance().table(stagingTable);
     if (!table)
@@ -93,13 +94,21 @@ void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStrin
         names.append(Bracket(field.Name));
         widths.append(field.Size);
     }
+    const qsizetype fields = names.size();
+    if (payerKey) {
+        if (table->PayerKeyColumn.isEmpty())
+            throw ImportFailure(QStringLiteral("Open ") + stagingTable);
+        names.append(Bracket(table->PayerKeyColumn));
+    }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
                             .arg(Bracket(table->name()), names.join(QStringLiteral(", ")),
                                  QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     ImportRows insert(db, sql, QStringLiteral("Import text row"));
     QVariantList values(names.size());
+    if (payerKey)
+        values.last() = *payerKey;
     for (const QStringList& record : records) {
-        for (int k = 0; k < names.size(); ++k) {
+        for (int k = 0; k < fields; ++k) {
             if (k < record.size()) {
                 const QString& value = record.at(k);
                 values[k] = widths.at(k) > 0 ? value.left(widths.at(k)) : value;

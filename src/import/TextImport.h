@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 #include "ImportFrame.h"
 
@@ -35,8 +36,10 @@ QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOp
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
 // cut to the field's width; values past the last field are dropped, fields past the
-// last value stay empty (NULL). Failures are ImportFailure.
-void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records);
+// last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
+// (the table's payer column). Failures are ImportFailure.
+void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
+                      std::optional<qint64> payerKey = std::nullopt);
 
 // What the text import wizard shows of a file: one column per value of the first line
 // (at most 27), the columns' names (the first line's values when it names them, else

@@ -29,6 +29,7 @@ ImportForm make()
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warn1099CAPTin;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
+    form.clearsEarlierErrors = true;
     form.recipientByTin = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));

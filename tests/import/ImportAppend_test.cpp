@@ -174,3 +174,49 @@ TEST(ImportNames, NameListsAndCityLinesFollowTheTinAndAddress)
     EXPECT_EQ(ImportRecipientCityLine("DENVER", "", "", "", "", ""), "");
     EXPECT_EQ(ImportRecipientCityLine("", "CO", "80202", "", "", ""), "");
 }
+
+// The recipient step's clean-up of the staged names and address lines, row by row: only
+// rows it changes are rewritten, every other row reaches its recipient as staged.
+TEST_F(ImportAppendTest, NewRecipientsTakeTheirNamesAndAddressLinesCleaned)
+{
+    struct Case {
+        const char* tin;
+        QMap<QString, QString> cells;
+        QVariantList stored;   // FNAME, LNAME, SUFFIX, NAME2, ADDRESS1, ADDRESS2, CITY, STATE, ZIP
+    };
+    const QList<Case> cases = {
+        {"410-12-3456",
+         {{"FIRSTNAME", "JOSE"}, {"LASTNAME", "DIAZ"}, {"ADDR_LN1", "12 MAIN ST, APT 4"}, {"CITY", "ST. LOUIS"},
+          {"STATE", "MO"}, {"ZIP", "63101-1234"}},
+         {"JOSE", "DIAZ", "", "", "12 MAIN ST, APT 4", "", "ST. LOUIS", "MO", "63101-1234"}},
+        {"411-12-3456",
+         {{"FIRSTNAME", "JO$E"}, {"LASTNAME", "O'HARA"}, {"SUFFIX", "J*R"}, {"ADDR_LN1", "12 MAIN ST #4"},
+          {"ADDR_LN2", "APT (B)"}, {"CITY", "DENVER"}, {"STATE", "co"}, {"ZIP", "6310"}},
+         {"JOE", "O\"HARA", "JR", "", "12 MAIN ST 4", "APT B", "DENVER", "CO", "06310"}},
+        {"412-12-3456",
+         {{"FIRSTNAME", "JOSÉ"}, {"LASTNAME", "DOE !"}, {"NAME2", "A&B, INC."}, {"CITY", "SMITH_"}, {"STATE", "é"},
+          {"ZIP", "8020 "}},
+         {"JOSÉ", "DOE", "", "A&B, INC.", "", "", "SMITH", "É", "08020"}},
+    };
+    QList<QStringList> sheet;
+    for (const Case& each : cases) {
+        QMap<QString, QString> cells = each.cells;
+        cells.insert("TIN", each.tin);
+        cells.insert("BOX1A", "10");
+        sheet.append(divRow(cells));
+    }
+    import(sheet);
+    auto text = [](const QVariantList& values) {
+        QStringList texts;
+        for (const QVariant& value : values)
+            texts.append(value.isNull() ? QStringLiteral("<null>") : value.toString());
+        return texts.join(QLatin1Char('|')).toStdString();
+    };
+    for (const Case& each : cases) {
+        const QList<QVariantList> found = rows("SELECT FNAME, LNAME, SUFFIX, NAME2, ADDRESS1, ADDRESS2, CITY, STATE, ZIP "
+                                               "FROM PERSON WHERE COMPANYID = 1 AND SSN = ?",
+                                               {each.tin});
+        ASSERT_EQ(found.size(), 1) << each.tin;
+        EXPECT_EQ(text(found[0]), text(each.stored)) << each.tin;
+    }
+}

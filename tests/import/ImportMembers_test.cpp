@@ -381,3 +381,34 @@ TEST_F(ImportMembersTest, AllSsnRegroupsTheDebtorsTins)
     CleanUpImport(db, run, c, prefixes);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr"), (QList<QVariantList>{{"A", "TIN not in proper format"}}));
 }
+
+// A 1099-CAP import clears the payer's 1099-CAP error rows of earlier imports before its
+// own checks list anything; other payers' rows and the payer's rows of other forms stay,
+// and the other forms keep their earlier rows.
+TEST_F(ImportMembersTest, TheCapitalFormClearsThePayersEarlierErrorRowsOfTheForm)
+{
+    auto seed = [&] {
+        insertRow("TempPayeeErr", {{"CompanyID", 1}, {"SSN", "409-12-3456"}, {"FILETYPE", "1099CAP"}, {"NOTES", "Old"}});
+        insertRow("TempPayeeErr", {{"CompanyID", 1}, {"SSN", "409-12-3456"}, {"FILETYPE", "1099C"}, {"NOTES", "C"}});
+        insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "409-12-3456"}, {"FILETYPE", "1099CAP"}, {"NOTES", "P2"}});
+    };
+    const QString listed = QStringLiteral("SELECT CompanyID, FILETYPE, NOTES FROM TempPayeeErr ORDER BY CompanyID, FILETYPE, NOTES");
+
+    seed();
+    const ImportForm& cap = Import1099CAPForm();
+    Fields undated = goodRow(cap, "401-12-3456", "ROE");
+    undated["BOX1"] = "";
+    importForm(cap, {sheetRow(cap, goodRow(cap, "400-12-3456", "DOE")), sheetRow(cap, undated)});
+    EXPECT_EQ(rows(listed), (QList<QVariantList>{{1, "1099C", "C"}, {1, "1099CAP", "No Date"}, {2, "1099CAP", "P2"}}));
+
+    // A clean sheet leaves the payer no 1099-CAP error row at all.
+    importForm(cap, {sheetRow(cap, goodRow(cap, "400-12-3456", "DOE"))}, 1, true);
+    EXPECT_EQ(rows(listed), (QList<QVariantList>{{1, "1099C", "C"}, {2, "1099CAP", "P2"}}));
+
+    // A 1099-C import keeps what earlier imports listed.
+    const ImportForm& debt = Import1099CForm();
+    Fields undatedDebt = goodRow(debt, "401-12-3456", "ROE");
+    undatedDebt["BOX1"] = "";
+    importForm(debt, {sheetRow(debt, undatedDebt)});
+    EXPECT_EQ(scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND FILETYPE = '1099C'").toInt(), 2);
+}

@@ -109,3 +109,44 @@ TEST(TextImportWizard, ThePreviewShowsTheFirstLinesAsTheFileHasThem)
     EXPECT_TRUE(BuildTextPreview("\r\nx", ",", false).columns.isEmpty());
     EXPECT_EQ(BuildTextPreview("a,b,", ",", false).columns, (QStringList{"a", "b", ""}));
 }
+
+// Rows of a text file reach the clean-up as typed: its format pass brings amounts, flags,
+// TINs and telephones into their stored forms, the payer's key given at the stage.
+TEST_F(TextImportTest, TheCleanUpBringsTypedValuesIntoTheirStoredForms)
+{
+    const ImportForm& form = Import1099INTForm();
+    struct Case {
+        QMap<QString, QString> typed;
+        QStringList stored;   // TIN, PHONE, TIN_2, BOX1, BOX2, BOX3
+    };
+    const QList<Case> cases = {
+        {{{"TIN", "400-12-3456"}, {"PHONE", "3035551234"}, {"TIN_2", "t"}, {"BOX1", "1234.5"}, {"BOX2", "12.345"}, {"BOX3", "-3"}},
+         {"400-12-3456", "(303) 555-1234", "X", "1234.50", "12.35", "-3.00"}},
+        {{{"TIN", "401.12.3456"}, {"TIN_2", "no"}, {"BOX1", "0"}, {"BOX2", "7"}},
+         {"401-12-3456", "", "", "", "7.00", ""}},
+        {{{"TIN", "402/12/3456"}, {"PHONE", "(303) 555-1234"}, {"BOX1", " 5 "}, {"BOX2", "1.2.3"}},
+         {"402-12-3456", "(303) 555-1234", "", "5.00", "1.2.3", ""}},
+    };
+    QList<QStringList> records;
+    for (const Case& each : cases) {
+        QStringList record;
+        for (const ImportColumn& column : form.columns)
+            record.append(each.typed.value(column.field));
+        records.append(record);
+    }
+    StageTextRecords(db, form.stagingTable(), records, 1);
+    ImportRun run;
+    run.payer = *LoadImportPayer(db, 1);
+    run.formCode = form.formCode;
+    CleanUpImport(db, run, form, prefixes);
+    const QList<QVariantList> staged =
+        rows("SELECT TIN, PHONE, TIN_2, BOX1, BOX2, BOX3, COMPFEDID FROM y151099INT ORDER BY rowid");
+    ASSERT_EQ(staged.size(), cases.size());
+    for (qsizetype i = 0; i < cases.size(); ++i) {
+        QStringList found;
+        for (int c = 0; c < 6; ++c)
+            found.append(staged[i][c].toString());
+        EXPECT_EQ(found.join(QLatin1Char('|')).toStdString(), cases[i].stored.join(QLatin1Char('|')).toStdString());
+        EXPECT_EQ(staged[i][6].toLongLong(), 1);
+    }
+}

@@ -3,8 +3,10 @@
 #include "FakeFileChooser.h"
 #include "FrmImportTextFile.h"
 #include "ImportFixture.h"
+#include "ImportForm.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
+#include "modAppend1099G.h"
 
 #include <gtest/gtest.h>
 
@@ -258,4 +260,45 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
     EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
     EXPECT_EQ(count("y151099INT"), 0);
+}
+
+// The screen runs every form's import alike: five 1099-G records, the third with a
+// box 3 year after the tax year, replace the payer's returns.
+TEST_F(ImportScreenTest, AGovernmentPaymentsWorkbookImportsThroughTheSameScreen)
+{
+    const ImportForm& form = Import1099GForm();
+    QList<QStringList> sheet;
+    for (int i = 0; i < 5; ++i) {
+        const QMap<QString, QString> cells{{"TIN", QStringLiteral("40%1-12-3456").arg(i)},
+                                           {"FIRSTNAME", "ANN"},
+                                           {"LASTNAME", QStringLiteral("DOE%1").arg(i)},
+                                           {"CITY", "DENVER"},
+                                           {"STATE", "CO"},
+                                           {"ZIP", "80202"},
+                                           {"BOX1", "700"},
+                                           {"BOX3", i == 2 ? "2016" : "2014"}};
+        QStringList row;
+        for (const ImportColumn& column : form.columns)
+            row.append(cells.value(column.field));
+        sheet.append(row);
+    }
+    const QString gWorkbook = path + QStringLiteral(".dir/government.xlsx");
+    WriteTextWorkbook(gWorkbook, form.worksheet, sheet, form.firstDataRow);
+    choose("acm", "1099-G", "5");
+    ASSERT_EQ(screen->formList(), "1099G");
+
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(gWorkbook);
+    screen->cmdImport->click();
+
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
+    EXPECT_EQ(panelPrompter.panels[1], " Original: 5   //   Errors: 1   //   Imported: 4");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-G tax file is imported.");
+    EXPECT_EQ(rows("SELECT R_LNAME, ID_CLIENT FROM [1099G] WHERE COMPFEDID = 1 ORDER BY R_LNAME"),
+              (QList<QVariantList>{{"DOE0", "1"}, {"DOE1", "1"}, {"DOE3", "1"}, {"DOE4", "1"}}));
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 AND FILETYPE = '1099G'"),
+              (QList<QVariantList>{{"DOE2", "Wrong Year"}}));
+    EXPECT_EQ(count("y151099G"), 0);
 }
