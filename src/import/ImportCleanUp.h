@@ -40,6 +40,7 @@ private:
     QList<Kind> m_kinds;
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
+    bool m_amountGuard = false;
 };
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
@@ -51,5 +52,13 @@ bool ImportReadsAsNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
 // that does not read as a number comes back unchanged.
 QString FormatImportAmount(const QString& text);
+// An amount text too long for a box as written, commas and signs counted: no point and
+// more than ten characters, or thirteen characters with a point 12th or 13th.
+bool ImportAmountOversized(const QString& text);
+// An amount that is not oversized and reads as a number once its commas are out, shaped
+// as "#########0.00"; any other text unchanged.
+QString FormatGuardedImportAmount(const QString& text);
+// True for month/day/year (or month-day-year, or year-month-day) forming a real date.
+bool ImportReadsAsDate(const QString& text);
 // A number as a whole number (rounded half away from zero); any other text unchanged.
 QString FormatImportWhole(const QString& text);

@@ -7,6 +7,7 @@
 #include "modAppend1099CAP.h"
 #include "modAppend1099G.h"
 #include "modAppend1099LTC.h"
+#include "modAppend1098T.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -18,6 +19,7 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099CAPForm(),
         &Import1099GForm(),
         &Import1099LTCForm(),
+        &Import1098TForm(),
     };
     return forms;
 }

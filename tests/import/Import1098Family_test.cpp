@@ -1,0 +1,242 @@
+#include "ImportCleanUp.h"
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "WorkbookFiles.h"
+#include "modAppend1098T.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Fields = QMap<QString, QString>;
+
+QStringList sheetRow(const ImportForm& form, const Fields& fields)
+{
+    QStringList row;
+    for (const ImportColumn& column : form.columns)
+        row.append(fields.value(column.field));
+    return row;
+}
+
+// A good row of each form of the family; a case changes some of it.
+Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
+{
+    Fields row{{"TIN", tin},         {"FIRSTNAME", "ANN"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
+               {"CITY", "DENVER"},   {"STATE", "CO"},      {"ZIP", "80202"},   {"ACCOUNT_NO", "AC-" + last}};
+    if (form.formCode == QLatin1String("1098T"))
+        row.insert("BOX1", "2500");
+    return row;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+} // namespace
+
+class Import1098FamilyTest : public ImportFixture {
+protected:
+    ImportRun runOf(const ImportForm& form, qint64 payer, bool append = false)
+    {
+        ImportRun run = runFor(payer, append);
+        run.formCode = form.formCode;
+        return run;
+    }
+    ImportRun importForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool append = false)
+    {
+        ImportRun run = runOf(form, payer, append);
+        const ImportOutcome outcome = RunImport(db, run, form, sheet, prefixes);
+        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        return run;
+    }
+    ImportRun cleanUpForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1)
+    {
+        exec("DELETE FROM TempPayeeErr");
+        exec("DELETE FROM " + form.stagingTable());
+        ImportRun run = runOf(form, payer);
+        StageImportRows(db, run, form, sheet);
+        CleanUpImport(db, run, form, prefixes);
+        return run;
+    }
+    QStringList notes(const QString& lastName)
+    {
+        QStringList list;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE LastName = ?", {lastName}))
+            list.append(row.value(0).toString());
+        return sorted(list);
+    }
+};
+
+// Tried as a new user would: a payer, Import, 1098-T, four records from row 10; two
+// share a student SSN and one has no amounts.
+TEST_F(Import1098FamilyTest, A1098TWorkbookKeepsOneStudentOfFour)
+{
+    const ImportForm& t = Import1098TForm();
+    QTemporaryDir dir;
+    const QString path = dir.filePath("students.xlsx");
+    Fields none = goodRow(t, "401-12-3456", "NOAMOUNT");
+    none.remove("BOX1");
+    WriteTextWorkbook(path, t.worksheet,
+                      {sheetRow(t, goodRow(t, "400-12-3456", "TWIN")), sheetRow(t, goodRow(t, "400123456", "TWIN")),
+                       sheetRow(t, none), sheetRow(t, goodRow(t, "402-12-3456", "KEPT"))},
+                      10);
+    const ImportSheet sheet = ReadExcel1098T(path, 4);
+    ASSERT_TRUE(sheet.read.ok());
+    ImportRun run = importForm(t, sheet.rows);
+    EXPECT_EQ(run.original, 4);
+    EXPECT_EQ(run.errors, 3);
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT SSN, LastName, NOTES, IDNUMBER FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{
+                  {"401-12-3456", "NOAMOUNT", "An amount required in at least Box 1, 2, 4, 5, 6 or 10", "AmtRequired"},
+                  {"400-12-3456", "TWIN", "Duplicate records. Allow only 1 record per student", "AC-TWIN"},
+                  {"400-12-3456", "TWIN", "Duplicate records. Allow only 1 record per student", "AC-TWIN"}}));
+    EXPECT_EQ(rows("SELECT p.SSN, t.ID_CLIENT, t.TUITION, t.ServiceProvider FROM [1098T] t "
+                   "JOIN PERSON p ON p.PersID = t.PERSID AND p.COMPANYID = t.COMPFEDID"),
+              (QList<QVariantList>{{"402-12-3456", "1", "2500.00", ""}}));
+    EXPECT_EQ(rows("SELECT CompanyID, TaxForm, Pay_Year, Agency FROM EFileLog"),
+              (QList<QVariantList>{{1, "1098T", "2015", "IRS"}}));
+}
+
+struct TCase {
+    Fields cells;            // set on the checked row
+    QStringList notes;       // its error rows' messages, or none when it is kept
+    const char* storedTin;   // the kept row's TIN
+};
+
+// Each case stages one row beside a good row of another student: the row's codes give
+// its error rows (several on one row), and nothing else changes.
+TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
+{
+    const QString incorrect = "The SSN is incorrect";
+    const QString both = "Amount is required in either Box 1 or 2";
+    const QString required = "An amount required in at least Box 1, 2, 4, 5, 6 or 10";
+    const TCase cases[] = {
+        {{{"TIN", "400123456"}}, {}, "400-12-3456"},
+        {{{"TIN", "40-0123456"}}, {}, "400-12-3456"},
+        {{{"TIN", "4001234567"}}, {}, "400-12-3456"},
+        {{{"TIN", "400-12-345"}}, {incorrect}, ""},
+        {{{"TIN", "N/A"}}, {incorrect}, ""},
+        {{{"TIN", "APPLIED FOR"}}, {"The SSN is not in proper format"}, ""},
+        {{{"TIN", "000-12-3456"}}, {"The SSN is invalid"}, ""},
+        {{{"BOX1", "1,234.5"}}, {}, "400-12-3456"},
+        {{{"BOX1", "9,999,999,999.99"}}, {}, "400-12-3456"},
+        {{{"BOX1", "12345678901"}}, {"Maximum amount allowed in Box 1 is 9,999,999,999.99"}, ""},
+        {{{"BOX1", "-1234567890"}}, {"Maximum amount allowed in Box 1 is 9,999,999,999.99"}, ""},
+        {{{"BOX1", ""}, {"BOX10", "10000000000"}}, {"Maximum amount allowed in Box 10 is 9,999,999,999.99"}, ""},
+        {{{"BOX2", "50"}}, {both}, ""},
+        {{{"BOX1", "0.00"}, {"BOX2", "100"}}, {both}, ""},
+        {{{"BOX1", "0"}, {"BOX3", "T"}}, {required}, ""},
+        {{{"BOX1", ""}, {"BOX4", "n/a"}}, {}, "400-12-3456"},
+        {{{"TIN", "400-12-345"}, {"BOX1", ""}}, {incorrect, required}, ""},
+        {{{"BOX1", "12345678901"}, {"BOX2", "5"}, {"BOX4", "99999999999"}},
+         {"Maximum amount allowed in Box 1 is 9,999,999,999.99", "Maximum amount allowed in Box 4 is 9,999,999,999.99", both},
+         ""},
+    };
+    const ImportForm& t = Import1098TForm();
+    for (const TCase& c : cases) {
+        const std::string label = QString(c.cells.keys().join(',') + '=' + c.cells.values().join(',')).toStdString();
+        Fields row = goodRow(t, "400-12-3456", "CASE");
+        for (auto it = c.cells.cbegin(); it != c.cells.cend(); ++it)
+            row.insert(it.key(), it.value());
+        const ImportRun run = cleanUpForm(t, {sheetRow(t, row), sheetRow(t, goodRow(t, "401-12-3456", "OTHER"))});
+        EXPECT_EQ(notes("CASE"), sorted(c.notes)) << label;
+        EXPECT_TRUE(notes("OTHER").isEmpty()) << label;
+        QList<QVariantList> kept{{"401-12-3456", "OTHER"}};
+        if (c.notes.isEmpty())
+            kept.prepend({c.storedTin, "CASE"});
+        EXPECT_EQ(rows("SELECT TIN, LASTNAME FROM y151098T ORDER BY TIN"), kept) << label;
+        EXPECT_EQ(run.original, 2) << label;
+        EXPECT_EQ(run.total, kept.size()) << label;
+    }
+    // The amounts and check boxes as the append takes them.
+    Fields ticks = goodRow(t, "400-12-3456", "TICKS");
+    ticks.insert({{"BOX1", "1,234.5"}, {"BOX3", "t"}, {"BOX7", "X"}, {"BOX8", "T"}, {"BOX9", "Yes"}});
+    cleanUpForm(t, {sheetRow(t, ticks)});
+    EXPECT_EQ(rows("SELECT BOX1, BOX3, BOX7, BOX8, BOX9 FROM y151098T"),
+              (QList<QVariantList>{{"1234.50", "X", "", "X", ""}}));
+}
+
+// One row per student: a TIN on two rows (as typed or regrouped) rejects both; a TIN
+// the rules reject is no duplicate; a row over the limit is listed for both reasons.
+TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
+{
+    const ImportForm& t = Import1098TForm();
+    const QString duplicate = "Duplicate records. Allow only 1 record per student";
+    const QString over = "Maximum amount allowed in Box 1 is 9,999,999,999.99";
+    Fields big = goodRow(t, "401-12-3456", "BIG");
+    big["BOX1"] = "12345678901";
+    cleanUpForm(t, {sheetRow(t, goodRow(t, "400-12-3456", "A")), sheetRow(t, goodRow(t, "400123456", "B")),
+                    sheetRow(t, goodRow(t, "12345", "SHORT1")), sheetRow(t, goodRow(t, "12345", "SHORT2")),
+                    sheetRow(t, big), sheetRow(t, goodRow(t, "401-12-3456", "SMALL")),
+                    sheetRow(t, goodRow(t, "402-12-3456", "KEPT"))});
+    EXPECT_EQ(rows("SELECT LASTNAME FROM y151098T"), (QList<QVariantList>{{"KEPT"}}));
+    EXPECT_EQ(notes("A"), QStringList{duplicate});
+    EXPECT_EQ(notes("B"), QStringList{duplicate});
+    EXPECT_EQ(notes("SHORT1"), (QStringList{"The SSN is incorrect", "The SSN is incorrect"}));
+    EXPECT_EQ(notes("BIG"), sorted({duplicate, over}));
+    EXPECT_EQ(notes("SMALL"), sorted({duplicate, over}));
+}
+
+// Add mode twice: the student on file keeps his key, names and returns, the new
+// returns are numbered on; another payer's two recipients of one TIN keep their links.
+TEST_F(Import1098FamilyTest, A1098TImportInAddModeKeepsTheStudentOnFile)
+{
+    const ImportForm& t = Import1098TForm();
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "400-12-3456"}, {"FNAME", "ANNA"}, {"MNAME", ""},
+                         {"LNAME", "OLD"}, {"NAME2", ""}, {"NameList", "400-12-3456   OLD, ANNA"}, {"1098T", -1}});
+    insertRow("1098T", {{"COMPFEDID", 1}, {"PERSID", 7}, {"ID_CLIENT", "1"}, {"R_SSN", "400-12-3456"}, {"FINISHED", -1}});
+    for (int persId : {1, 2})
+        insertRow("PERSON", {{"COMPANYID", 2}, {"PersID", persId}, {"SSN", "400-12-3456"}, {"FNAME", "X"}, {"MNAME", ""},
+                             {"LNAME", QString::number(persId)}, {"NAME2", ""}, {"NameList", ""}, {"1098T", -1}});
+    insertRow("1098T", {{"COMPFEDID", 2}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"R_SSN", "400-12-3456"}, {"FINISHED", -1}});
+
+    Fields row = goodRow(t, "400-12-3456", "NEW");
+    row.insert({{"BOX4", "150"}, {"BOX8", "T"}, {"BOX10", "3"}});
+    const QList<QStringList> sheet{sheetRow(t, row), sheetRow(t, goodRow(t, "401-12-3456", "SECOND"))};
+    importForm(t, sheet, 1, true);
+    importForm(t, sheet, 1, true);
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{7, "400-12-3456", "ANNA", "OLD"}, {8, "401-12-3456", "ANN", "SECOND"}}));
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, BOX3, HALFTIME, BOX7 FROM [1098T] WHERE COMPFEDID = 1 ORDER BY PERSID, "
+                   "ID_CLIENT"),
+              (QList<QVariantList>{{7, "1", QVariant(), QVariant(), QVariant()},
+                                   {7, "2", "150.00", "X", "3.00"},
+                                   {7, "3", "150.00", "X", "3.00"},
+                                   {8, "1", "", "", ""},
+                                   {8, "2", "", "", ""}}));
+    EXPECT_EQ(rows("SELECT PERSID FROM [1098T] WHERE COMPFEDID = 2"), (QList<QVariantList>{{2}}));
+    EXPECT_EQ(scalar("SELECT count(*) FROM PERSON WHERE COMPANYID = 2").toInt(), 2);
+    EXPECT_EQ(rows("SELECT PERSID, CLIENTID, ACCOUNTNUMBER FROM CONTROLID WHERE TAXFORM = '1098T' ORDER BY PERSID, CLIENTID"),
+              (QList<QVariantList>{{7, "2", "AC-NEW"}, {7, "3", "AC-NEW"}, {8, "1", "AC-SECOND"}, {8, "2", "AC-SECOND"}}));
+}
+
+// A statement refused half way through the append leaves every table as it was.
+TEST_F(Import1098FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
+{
+    const ImportForm& t = Import1098TForm();
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON [1098T] WHEN NEW.R_LNAME = 'BOOM' BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    auto snapshot = [&] {
+        QList<QVariantList> all = rows("SELECT * FROM PERSON");
+        all += rows("SELECT * FROM [1098T]");
+        all += rows("SELECT * FROM TempPayeeErr");
+        all += rows("SELECT * FROM EFileLog");
+        all += rows("SELECT * FROM CONTROLID");
+        return all;
+    };
+    importForm(t, {sheetRow(t, goodRow(t, "400-12-3456", "FIRST"))});
+    const QList<QVariantList> before = snapshot();
+    ImportRun run = runOf(t, 1);
+    const ImportOutcome outcome = RunImport(db, run, t,
+                                            {sheetRow(t, goodRow(t, "401-12-3456", "OK")),
+                                             sheetRow(t, goodRow(t, "402-12-3456", "BOOM")), sheetRow(t, goodRow(t, "N/A", "BAD"))},
+                                            prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Failed);
+    EXPECT_EQ(outcome.failedStep, "Recording 1098T record");
+    EXPECT_EQ(snapshot(), before);
+}
