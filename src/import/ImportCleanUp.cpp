@@ -241,7 +241,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QStringList upperTests;
         for (const QString& field : form.upperFields) {
             uppers.append(field + QStringLiteral(" = upper(") + field + QLatin1Char(')'));
-            upperTests.append(field + QStringLiteral(" <> upper(") + field + QLatin1Char(')'));
+            upperTests.append(field + QStringLiteral(" <> upper(") + field + QStringLiteral(") COLLATE BINARY"));
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + uppers.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
@@ -435,7 +435,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
-                        marked.append({row.rowId, message, row.tin, true});
+                        marked.append({row.rowId, message, row.tin, !applied});
                         continue;
                     }
                     row.errors.append(message);

@@ -8,6 +8,7 @@
 #include "modAppend1099G.h"
 #include "modAppend1099LTC.h"
 #include "modAppend1098T.h"
+#include "modAppend1098.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -20,6 +21,7 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099GForm(),
         &Import1099LTCForm(),
         &Import1098TForm(),
+        &Import1098Form(),
     };
     return forms;
 }

@@ -3,6 +3,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "WorkbookFiles.h"
+#include "modAppend1098.h"
 #include "modAppend1098T.h"
 
 #include <QTemporaryDir>
@@ -26,7 +27,7 @@ Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
 {
     Fields row{{"TIN", tin},         {"FIRSTNAME", "ANN"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
                {"CITY", "DENVER"},   {"STATE", "CO"},      {"ZIP", "80202"},   {"ACCOUNT_NO", "AC-" + last}};
-    if (form.formCode == QLatin1String("1098T"))
+    if (form.formCode == QLatin1String("1098T") || form.formCode == QLatin1String("1098"))
         row.insert("BOX1", "2500");
     return row;
 }
@@ -239,4 +240,105 @@ TEST_F(Import1098FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
     EXPECT_EQ(outcome.result, ImportResult::Failed);
     EXPECT_EQ(outcome.failedStep, "Recording 1098T record");
     EXPECT_EQ(snapshot(), before);
+}
+
+enum class Rejects { Nothing, TheRowListingTheTin, TheTin };
+
+struct AmountCase {
+    const char* box;
+    const char* written;
+    const char* stored;    // as the kept row holds it
+    Rejects rejects;
+};
+
+// A 1098 amount as written: stored shaped, or refused as too long with the thousands
+// separators counted; box 1 takes out every row of its borrower, boxes 2 to 4 only
+// their row while the borrower's other rows stay and are listed with the message.
+TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsWritten)
+{
+    const AmountCase cases[] = {
+        {"BOX1", "123,456,789", "", Rejects::TheTin},
+        {"BOX1", "123,456,789.00", "123456789.00", Rejects::Nothing},
+        {"BOX1", "12345678901", "", Rejects::TheTin},
+        {"BOX1", "12345678901.5", "", Rejects::TheTin},
+        {"BOX1", "1234567890.5", "1234567890.50", Rejects::Nothing},
+        {"BOX1", "short", "short", Rejects::Nothing},
+        {"BOX1", "1,234.5", "1234.50", Rejects::Nothing},
+        {"BOX2", "123,456,789", "", Rejects::TheRowListingTheTin},
+        {"BOX2", "1,234.5", "1234.50", Rejects::Nothing},
+        {"BOX3", "abcdefghijk", "", Rejects::TheRowListingTheTin},
+        {"BOX4", "99999999999", "", Rejects::TheRowListingTheTin},
+        {"BOX4", "0.00", "0.00", Rejects::Nothing},
+    };
+    const ImportForm& f = Import1098Form();
+    for (const AmountCase& c : cases) {
+        const std::string label = std::string(c.box) + '=' + c.written;
+        Fields bad = goodRow(f, "400-12-3456", "BAD");
+        bad.insert(QString::fromLatin1(c.box), QString::fromLatin1(c.written));
+        const ImportRun run = cleanUpForm(f, {sheetRow(f, bad), sheetRow(f, goodRow(f, "400-12-3456", "GOOD")),
+                                              sheetRow(f, goodRow(f, "401-12-3456", "OTHER"))});
+        const QString message = QStringLiteral("Amount in Box ") + QString::fromLatin1(c.box).right(1) + " is invalid";
+        const QList<QVariantList> kept = rows("SELECT LASTNAME FROM y151098 ORDER BY rowid");
+        const QList<QVariantList> errors = rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY rowid");
+        switch (c.rejects) {
+        case Rejects::Nothing:
+            EXPECT_EQ(kept, (QList<QVariantList>{{"BAD"}, {"GOOD"}, {"OTHER"}})) << label;
+            EXPECT_EQ(scalar("SELECT " + QString::fromLatin1(c.box) + " FROM y151098 WHERE LASTNAME = 'BAD'").toString(),
+                      QString::fromLatin1(c.stored))
+                << label;
+            EXPECT_TRUE(errors.isEmpty()) << label;
+            break;
+        case Rejects::TheRowListingTheTin:
+            EXPECT_EQ(kept, (QList<QVariantList>{{"GOOD"}, {"OTHER"}})) << label;
+            EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", message}, {"GOOD", message}})) << label;
+            break;
+        case Rejects::TheTin:
+            EXPECT_EQ(kept, (QList<QVariantList>{{"OTHER"}})) << label;
+            EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", message}, {"GOOD", message}})) << label;
+            break;
+        }
+        EXPECT_EQ(run.total, kept.size()) << label;
+    }
+}
+
+// One of boxes 1 to 3 is required: a borrower with a row of box 4 alone leaves with all
+// his rows, listed with the code as account number; an "APPLIED FOR" row leaves alone.
+TEST_F(Import1098FamilyTest, A1098RowWithoutBoxes1To3IsRefused)
+{
+    const ImportForm& f = Import1098Form();
+    Fields box4 = goodRow(f, "400-12-3456", "BOX4ONLY");
+    box4.insert({{"BOX1", "0"}, {"BOX4", "10"}});
+    Fields applied = goodRow(f, "N/A", "NOBOX");
+    applied.remove("BOX1");
+    cleanUpForm(f, {sheetRow(f, box4), sheetRow(f, goodRow(f, "400-12-3456", "SAMETIN")), sheetRow(f, applied),
+                    sheetRow(f, goodRow(f, "n/a", "APPLIED"))});
+    EXPECT_EQ(rows("SELECT TIN, LASTNAME FROM y151098"), (QList<QVariantList>{{"APPLIED FOR", "APPLIED"}}));
+    const QString message = "Amount required in at least one Box 1, 2, or 3";
+    EXPECT_EQ(rows("SELECT LastName, NOTES, IDNUMBER FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"NOBOX", message, "AC-NOBOX"},
+                                   {"BOX4ONLY", message, "MissingAmount"},
+                                   {"SAMETIN", message, "AC-SAMETIN"}}));
+}
+
+// A 1098 import end to end: capitals where the form keeps them, the borrower on file
+// takes the address of the row with his names, the return's boxes and the e-file log.
+TEST_F(Import1098FamilyTest, A1098ImportWritesItsReturnsAndRefreshesTheBorrowersAddress)
+{
+    const ImportForm& f = Import1098Form();
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 3}, {"SSN", "400-12-3456"}, {"FNAME", "ANN"}, {"MNAME", "Q"},
+                         {"LNAME", "LEE"}, {"NAME2", ""}, {"ADDRESS1", "OLD ST"}, {"NameList", "400-12-3456   LEE, ANN Q"}});
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 4}, {"SSN", "400-12-3456"}, {"FNAME", "BOB"}, {"MNAME", ""},
+                         {"LNAME", "LEE"}, {"NAME2", ""}, {"ADDRESS1", "BOBS ST"}, {"NameList", "400-12-3456   LEE, BOB"}});
+    insertRow("EFileLog", {{"CompanyID", 1}, {"TaxForm", "1098"}, {"Filed", -1}});
+    Fields row = goodRow(f, "400-12-3456", "LEE");
+    row.insert({{"MIDNAME", "q"}, {"ADDR_LN1", "9 new st"}, {"CITY", "boulder"}, {"STATE", "co"}, {"BOX1", "1,250"},
+                {"BOX4", "30"}, {"BOX5_1", "LOT 9"}});
+    ImportRun run = importForm(f, {sheetRow(f, row)}, 1, true);
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT PersID, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{3, "9 NEW ST"}, {4, "BOBS ST"}}));
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, R_MNAME, R_ADDR, R_CSZ, INTEREST, POINTPAID, INSURANCE, DESC1, DESC2 FROM [1098]"),
+              (QList<QVariantList>{{3, "1", "Q", "9 NEW ST", "BOULDER, CO 80202", "1250.00", "", "30.00", "LOT 9", ""}}));
+    EXPECT_EQ(rows("SELECT TaxForm, Agency, ifnull(Filed, 0) FROM EFileLog WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"1098", "IRS", 0}}));
 }
