@@ -9,6 +9,7 @@
 #include "modAppend1099LTC.h"
 #include "modAppend1098T.h"
 #include "modAppend1098.h"
+#include "modAppend1099S.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -22,6 +23,7 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099LTCForm(),
         &Import1098TForm(),
         &Import1098Form(),
+        &Import1099SForm(),
     };
     return forms;
 }

@@ -5,6 +5,7 @@
 #include "WorkbookFiles.h"
 #include "modAppend1098.h"
 #include "modAppend1098T.h"
+#include "modAppend1099S.h"
 
 #include <QTemporaryDir>
 
@@ -29,6 +30,8 @@ Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
                {"CITY", "DENVER"},   {"STATE", "CO"},      {"ZIP", "80202"},   {"ACCOUNT_NO", "AC-" + last}};
     if (form.formCode == QLatin1String("1098T") || form.formCode == QLatin1String("1098"))
         row.insert("BOX1", "2500");
+    if (form.formCode == QLatin1String("1099S"))
+        row.insert({{"BOX1", "6/30/2015"}, {"BOX2", "250000"}});
     return row;
 }
 
@@ -341,4 +344,88 @@ TEST_F(Import1098FamilyTest, A1098ImportWritesItsReturnsAndRefreshesTheBorrowers
               (QList<QVariantList>{{3, "1", "Q", "9 NEW ST", "BOULDER, CO 80202", "1250.00", "", "30.00", "LOT 9", ""}}));
     EXPECT_EQ(rows("SELECT TaxForm, Agency, ifnull(Filed, 0) FROM EFileLog WHERE CompanyID = 1"),
               (QList<QVariantList>{{"1098", "IRS", 0}}));
+}
+
+struct SCase {
+    Fields cells;          // set on the checked row
+    QStringList notes;     // its messages, also listed for the other row of its TIN
+};
+
+// A 1099-S row whose checks fail leaves alone, each failure listed for every row of its
+// TIN; an "APPLIED FOR" row skips every check.
+TEST_F(Import1098FamilyTest, The1099SChecksTakeOutOnlyTheRowThatFails)
+{
+    const QString missing = "The Date is missing";
+    const QString wrong = "The Date is wrong";
+    const QString amounts = "Amount required in Box 2 and (or) Box 5";
+    const SCase cases[] = {
+        {{{"BOX1", "12/31/2015"}}, {}},
+        {{{"BOX1", "1/15/2016"}}, {wrong}},
+        {{{"BOX1", "12/31/15"}}, {}},
+        {{{"BOX1", "2016-01-15"}}, {}},
+        {{{"BOX1", ""}}, {missing}},
+        {{{"BOX1", "13/45/2016"}}, {missing, wrong}},
+        {{{"BOX1", "42369"}}, {missing, wrong}},
+        {{{"BOX2", ""}}, {amounts}},
+        {{{"BOX2", "0"}}, {amounts}},
+        {{{"BOX2", "0.00"}}, {}},
+        {{{"BOX2", ""}, {"BOX5", "12"}}, {}},
+        {{{"BOX1", "1/15/2016"}, {"BOX2", ""}}, {wrong, amounts}},
+    };
+    const ImportForm& s = Import1099SForm();
+    for (const SCase& c : cases) {
+        const std::string label = QString(c.cells.keys().join(',') + '=' + c.cells.values().join(',')).toStdString();
+        Fields row = goodRow(s, "400-12-3456", "CASE");
+        for (auto it = c.cells.cbegin(); it != c.cells.cend(); ++it)
+            row.insert(it.key(), it.value());
+        const ImportRun run = cleanUpForm(s, {sheetRow(s, row), sheetRow(s, goodRow(s, "400-12-3456", "SAME")),
+                                              sheetRow(s, goodRow(s, "401-12-3456", "OTHER"))});
+        EXPECT_EQ(notes("CASE"), sorted(c.notes)) << label;
+        EXPECT_EQ(notes("SAME"), sorted(c.notes)) << label;
+        EXPECT_TRUE(notes("OTHER").isEmpty()) << label;
+        QList<QVariantList> kept{{"SAME"}, {"OTHER"}};
+        if (c.notes.isEmpty())
+            kept.prepend({"CASE"});
+        EXPECT_EQ(rows("SELECT LASTNAME FROM y151099S ORDER BY rowid"), kept) << label;
+        EXPECT_EQ(run.total, kept.size()) << label;
+    }
+
+    // The TIN rules with their own messages, and an "APPLIED FOR" row without date or
+    // amounts imported as it is.
+    Fields applied = goodRow(s, "APPLIED FOR", "APPLIED");
+    applied.insert({{"BOX1", ""}, {"BOX2", ""}, {"BOX4", "t"}});
+    Fields noAmounts = goodRow(s, "123456789", "UNFORMATTED");
+    noAmounts.insert("BOX2", "");
+    cleanUpForm(s, {sheetRow(s, applied), sheetRow(s, noAmounts), sheetRow(s, goodRow(s, "12-34567", "SHORT")),
+                    sheetRow(s, goodRow(s, "46-1234567", "NOPREFIX"))});
+    EXPECT_EQ(rows("SELECT TIN, LASTNAME, BOX4 FROM y151099S"), (QList<QVariantList>{{"APPLIED FOR", "APPLIED", "X"}}));
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr ORDER BY SSN, NOTES"),
+              (QList<QVariantList>{{"12-34567", "The SSN is incorrect"},
+                                   {"123456789", amounts},
+                                   {"123456789", "The TIN not in proper format"},
+                                   {"46-1234567", "The TIN is invalid"}}));
+}
+
+// A 1099-S import end to end: the transferor on file under the TIN takes the address
+// whatever its name, the return's boxes and the e-file log row.
+TEST_F(Import1098FamilyTest, A1099SImportWritesItsReturns)
+{
+    const ImportForm& s = Import1099SForm();
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 1}, {"SSN", "400-12-3456"}, {"FNAME", "JOHN"}, {"MNAME", ""},
+                         {"LNAME", "SMITH"}, {"NAME2", ""}, {"ADDRESS1", "OLD"}, {"ADDRESS2", "  KEEP"},
+                         {"NameList", "400-12-3456   SMITH, JOHN"}});
+    Fields row = goodRow(s, "400-12-3456", "SMITH");
+    row.insert({{"FIRSTNAME", "JON"}, {"BOX3_1", "PARCEL 12 OF SMITH'S ADDITION"}, {"BOX3_2", "LOT #4"},
+                {"BOX4", "T"}, {"BOX5", "1,200.5"}});
+    Fields second = goodRow(s, "400-12-3456", "SMITH");
+    second.insert({{"FIRSTNAME", "JON"}, {"BOX1", "7/1/2015"}});
+    const ImportRun run = importForm(s, {sheetRow(s, row), sheetRow(s, second)}, 1, true);
+    EXPECT_EQ(run.total, 2);
+    EXPECT_EQ(rows("SELECT PersID, FNAME, ADDRESS1, ADDRESS2 FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{1, "JOHN", "1 MAIN ST", ""}, {2, "JON", "1 MAIN ST", ""}}));
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, TXTDATE, GROSS_PROC, TXT_NOTE1, TXT_NOTE2, CHKBOX4, REAL_TAX FROM [1099S] "
+                   "ORDER BY ID_CLIENT"),
+              (QList<QVariantList>{{2, "1", "6/30/2015", "250000.00", "PARCEL 12 OF SMITH\"S ADDITION", "LOT #4", "X", "1200.50"},
+                                   {2, "2", "7/1/2015", "250000.00", "", "", "", ""}}));
+    EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1099S"}}));
 }
