@@ -90,6 +90,24 @@ QString centsText(qint64 cents)
 
 } // namespace
 
+QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
+{
+    QStringList messages;
+    if (rows.size() > 1)
+        messages.append(QStringLiteral("Duplicate TIN"));
+    auto names = [](const StagedValues& row) {
+        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
+            .toUpper();
+    };
+    for (const StagedValues& row : rows) {
+        if (names(row) != names(rows.first())) {
+            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
+            break;
+        }
+    }
+    return messages;
+}
+
 bool ImportReadsAsNumber(const QString& text)
 {
     return plainCents(text).has_value();

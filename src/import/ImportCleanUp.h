@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ImportForm.h"
+
 class DBObj;
 class EinPrefixLookup;
 struct ImportForm;
@@ -46,6 +48,10 @@ private:
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
 // "Incorrect TIN", "Invalid TIN", or empty when it passes.
 QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes);
+// The warnings of one TIN's staged rows (fields FIRSTNAME and LASTNAME): "Duplicate
+// TIN" when it has more than one, "Same TIN with different First and Last Name" when a
+// row's first and last name differ from its first row's (case aside).
+QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
 // True for a text of digits with an optional sign and at most one decimal point,
 // blanks around it allowed.
 bool ImportReadsAsNumber(const QString& text);

@@ -10,6 +10,7 @@
 #include "modAppend1098T.h"
 #include "modAppend1098.h"
 #include "modAppend1099S.h"
+#include "modAppend1098E.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -24,6 +25,7 @@ const QList<const ImportForm*>& ImportForms()
         &Import1098TForm(),
         &Import1098Form(),
         &Import1099SForm(),
+        &Import1098EForm(),
     };
     return forms;
 }

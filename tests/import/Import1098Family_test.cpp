@@ -4,6 +4,7 @@
 #include "ImportFrame.h"
 #include "WorkbookFiles.h"
 #include "modAppend1098.h"
+#include "modAppend1098E.h"
 #include "modAppend1098T.h"
 #include "modAppend1099S.h"
 
@@ -30,6 +31,8 @@ Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
                {"CITY", "DENVER"},   {"STATE", "CO"},      {"ZIP", "80202"},   {"ACCOUNT_NO", "AC-" + last}};
     if (form.formCode == QLatin1String("1098T") || form.formCode == QLatin1String("1098"))
         row.insert("BOX1", "2500");
+    if (form.formCode == QLatin1String("1098E"))
+        row.insert("BOX1", "300");
     if (form.formCode == QLatin1String("1099S"))
         row.insert({{"BOX1", "6/30/2015"}, {"BOX2", "250000"}});
     return row;
@@ -428,4 +431,71 @@ TEST_F(Import1098FamilyTest, A1099SImportWritesItsReturns)
               (QList<QVariantList>{{2, "1", "6/30/2015", "250000.00", "PARCEL 12 OF SMITH\"S ADDITION", "LOT #4", "X", "1200.50"},
                                    {2, "2", "7/1/2015", "250000.00", "", "", "", ""}}));
     EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1099S"}}));
+}
+
+// The 1098-E: every TIN regrouped as an SSN and checked ("APPLIED FOR" refused); a TIN
+// on several rows or under several names is listed and imported all the same; the
+// payer's earlier 1098-E error rows leave the list, nobody else's.
+TEST_F(Import1098FamilyTest, The1098EListsDuplicatesAndNamesAndRefusesOnlyBadTins)
+{
+    const ImportForm& e = Import1098EForm();
+    insertRow("TempPayeeErr", {{"CompanyID", 1}, {"SSN", "1"}, {"FILETYPE", "1098E"}, {"NOTES", "EARLIER"}});
+    insertRow("TempPayeeErr", {{"CompanyID", 1}, {"SSN", "2"}, {"FILETYPE", "1099S"}, {"NOTES", "OTHER FORM"}});
+    insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "3"}, {"FILETYPE", "1098E"}, {"NOTES", "OTHER PAYER"}});
+    Fields ein = goodRow(e, "40-0123456", "LEE");
+    ein.insert({{"BOX1", "1234.5"}, {"BOX2", "N"}});
+    Fields lower = goodRow(e, "400123456", "lee");
+    lower.insert({{"FIRSTNAME", "ann"}, {"BOX1", "0"}});
+    Fields rob = goodRow(e, "401-12-3456", "RAY");
+    rob["FIRSTNAME"] = "ROB";
+    ImportRun run = runOf(e, 1);
+    StageImportRows(db, run, e,
+                    {sheetRow(e, ein), sheetRow(e, lower), sheetRow(e, goodRow(e, "401-12-3456", "RAY")), sheetRow(e, rob),
+                     sheetRow(e, goodRow(e, "APPLIED FOR", "APPLIED")), sheetRow(e, goodRow(e, "12345678", "EIGHT"))});
+    CleanUpImport(db, run, e, prefixes);
+    EXPECT_EQ(rows("SELECT TIN, FIRSTNAME, LASTNAME, BOX1, BOX2 FROM y151098E ORDER BY rowid"),
+              (QList<QVariantList>{{"400-12-3456", "ANN", "LEE", "1234.50", "X"},
+                                   {"400-12-3456", "ann", "lee", "", ""},
+                                   {"401-12-3456", "ANN", "RAY", "300.00", ""},
+                                   {"401-12-3456", "ROB", "RAY", "300.00", ""}}));
+    const QString names = "Same TIN with different First and Last Name";
+    EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{1, "2", QVariant(), "OTHER FORM"},
+                                   {2, "3", QVariant(), "OTHER PAYER"},
+                                   {1, "123-45-678", "ANN", "TIN not in proper format"},
+                                   {1, "APPLIED FOR", "ANN", "TIN not in proper format"},
+                                   {1, "400-12-3456", "ANN", "Duplicate TIN"},
+                                   {1, "400-12-3456", "ann", "Duplicate TIN"},
+                                   {1, "401-12-3456", "ANN", "Duplicate TIN"},
+                                   {1, "401-12-3456", "ROB", "Duplicate TIN"},
+                                   {1, "401-12-3456", "ANN", names},
+                                   {1, "401-12-3456", "ROB", names}}));
+    EXPECT_EQ(run.original, 6);
+    EXPECT_EQ(run.total, 4);
+}
+
+// A 1098-E import in add mode: a borrower on file keeps his key and his returns are
+// numbered on by TIN; two new rows of one TIN under two names give one borrower with two
+// returns; no e-file log row is written.
+TEST_F(Import1098FamilyTest, A1098EImportNumbersReturnsByTinAndWritesNoEfileLog)
+{
+    const ImportForm& e = Import1098EForm();
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 5}, {"SSN", "231-45-6789"}, {"FNAME", "JOHN"}, {"MNAME", ""},
+                         {"LNAME", "SMITH"}, {"NAME2", ""}, {"NameList", "231-45-6789   SMITH, JOHN"}, {"1098E", -1}});
+    for (const char* number : {"1", "2"})
+        insertRow("1098E", {{"COMPFEDID", 1}, {"PERSID", 5}, {"ID_CLIENT", number}, {"R_SSN", "231-45-6789"},
+                            {"FINISHED", -1}});
+    Fields jon = goodRow(e, "231456789", "SMITH");
+    jon["FIRSTNAME"] = "JON";
+    Fields bob = goodRow(e, "401-12-3456", "RAY");
+    bob["FIRSTNAME"] = "BOB";
+    importForm(e, {sheetRow(e, jon), sheetRow(e, jon), sheetRow(e, goodRow(e, "401-12-3456", "RAY")), sheetRow(e, bob)}, 1,
+               true);
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{5, "231-45-6789", "JOHN"}, {6, "401-12-3456", "ANN"}}));
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, INTEREST FROM [1098E] ORDER BY PERSID, CAST(ID_CLIENT AS INTEGER)"),
+              (QList<QVariantList>{{5, "1", QVariant()}, {5, "2", QVariant()}, {5, "3", "300.00"}, {5, "4", "300.00"},
+                                   {6, "1", "300.00"}, {6, "2", "300.00"}}));
+    EXPECT_EQ(scalar("SELECT count(*) FROM EFileLog").toInt(), 0);
+    EXPECT_EQ(scalar("SELECT count(*) FROM CONTROLID WHERE TAXFORM = '1098E'").toInt(), 4);
 }
