@@ -2,6 +2,7 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
+#include "TextImport.h"
 #include "WorkbookFiles.h"
 #include "modAppend1098.h"
 #include "modAppend1098E.h"
@@ -498,4 +499,27 @@ TEST_F(Import1098FamilyTest, A1098EImportNumbersReturnsByTinAndWritesNoEfileLog)
                                    {6, "1", "300.00"}, {6, "2", "300.00"}}));
     EXPECT_EQ(scalar("SELECT count(*) FROM EFileLog").toInt(), 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM CONTROLID WHERE TAXFORM = '1098E'").toInt(), 4);
+}
+
+// A text file fills a staging table by position: the four tables hold the sheet's
+// columns first, in the sheet's order, so a record of the sheet's values lands as the
+// sheet's row would.
+TEST_F(Import1098FamilyTest, ATextRecordFillsTheStagingTableAsTheSheetWould)
+{
+    for (const ImportForm* form : {&Import1098Form(), &Import1098EForm(), &Import1098TForm(), &Import1099SForm()}) {
+        QStringList record;
+        for (qsizetype i = 0; i < form->columns.size(); ++i)
+            record.append(QStringLiteral("v%1").arg(i));
+        exec("DELETE FROM " + form->stagingTable());
+        StageTextRecords(db, form->stagingTable(), {record});
+        for (qsizetype i = 0; i < form->columns.size(); ++i) {
+            const ImportColumn& column = form->columns[i];
+            EXPECT_EQ(scalar("SELECT " + column.field + " FROM " + form->stagingTable()).toString(),
+                      record[i].left(column.width))
+                << form->formCode.toStdString() << ' ' << column.field.toStdString();
+        }
+        for (const QString& field : form->emptyFields)
+            EXPECT_TRUE(scalar("SELECT ifnull(" + field + ", '') FROM " + form->stagingTable()).toString().isEmpty())
+                << form->formCode.toStdString() << ' ' << field.toStdString();
+    }
 }
