@@ -141,6 +141,7 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
         {{{"BOX1", "0.00"}, {"BOX2", "100"}}, {both}, ""},
         {{{"BOX1", "0"}, {"BOX3", "T"}}, {required}, ""},
         {{{"BOX1", ""}, {"BOX4", "n/a"}}, {}, "400-12-3456"},
+        {{{"ACCOUNT_NO", "AmtRequired"}}, {}, "400-12-3456"},
         {{{"TIN", "400-12-345"}, {"BOX1", ""}}, {incorrect, required}, ""},
         {{{"BOX1", "12345678901"}, {"BOX2", "5"}, {"BOX4", "99999999999"}},
          {"Maximum amount allowed in Box 1 is 9,999,999,999.99", "Maximum amount allowed in Box 4 is 9,999,999,999.99", both},
