@@ -154,6 +154,11 @@ void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments
     sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
 }
 
+QString guardedAmountRule(const QString& text)
+{
+    return text.isEmpty() ? text : FormatGuardedImportAmount(text);
+}
+
 QString wholeRule(const QString& text)
 {
     return text.isEmpty() ? text : FormatImportWhole(text);
@@ -184,6 +189,7 @@ bool RegisterImportFormFunctions(DBObj& db)
     };
     static const Function functions[] = {
         {"tallyform_import_amount", 1, storedAmount},
+        {"tallyform_import_guarded_amount", 1, storedForm<guardedAmountRule>},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
         {"tallyform_import_flag", 1, storedForm<flagRule>},
         {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
@@ -200,6 +206,24 @@ bool RegisterImportFormFunctions(DBObj& db)
     return all;
 }
 
+QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
+{
+    QStringList messages;
+    if (rows.size() > 1)
+        messages.append(QStringLiteral("Duplicate TIN"));
+    auto names = [](const StagedValues& row) {
+        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
+            .toUpper();
+    };
+    for (const StagedValues& row : rows) {
+        if (names(row) != names(rows.first())) {
+            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
+            break;
+        }
+    }
+    return messages;
+}
+
 bool ImportReadsAsNumber(const QString& text)
 {
     return plainCents(text).has_value();
@@ -209,6 +233,22 @@ QString FormatImportAmount(const QString& text)
 {
     const std::optional<qint64> cents = plainCents(text);
     return cents ? centsText(*cents) : text;
+}
+
+bool ImportAmountOversized(const QString& text)
+{
+    const qsizetype size = text.size();
+    if (size == 13 && (text[11] == QLatin1Char('.') || text[12] == QLatin1Char('.')))
+        return true;
+    return !text.contains(QLatin1Char('.')) && size > 10;
+}
+
+QString FormatGuardedImportAmount(const QString& text)
+{
+    if (ImportAmountOversized(text))
+        return text;
+    const QString plain = RemoveCommas(text);
+    return ImportReadsAsNumber(plain) ? FormatImportAmount(plain) : text;
 }
 
 QString FormatImportWhole(const QString& text)
@@ -240,7 +280,7 @@ QString StoredImportPhone(const QString& phone)
 }
 
 ImportRowForms::ImportRowForms(const ImportForm& form)
-    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest)
+    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest), m_amountGuard(form.amountGuard)
 {
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
@@ -266,7 +306,9 @@ void ImportRowForms::apply(QStringList& row) const
         QString& value = row[i];
         switch (m_kinds[i]) {
         case Kind::Amount:
-            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportAmount(value);
+            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String(""))
+                    : m_amountGuard                              ? FormatGuardedImportAmount(value)
+                                                                 : FormatImportAmount(value);
             break;
         case Kind::Whole:
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
@@ -344,6 +386,17 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
+    if (!form.upperFields.isEmpty()) {
+        QStringList uppers;
+        QStringList upperTests;
+        for (const QString& field : form.upperFields) {
+            uppers.append(field + QStringLiteral(" = upper(") + field + QLatin1Char(')'));
+            upperTests.append(field + QStringLiteral(" <> upper(") + field + QStringLiteral(") COLLATE BINARY"));
+        }
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + uppers.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
+    }
     if (!form.amountFields.isEmpty() || !form.wholeNumberFields.isEmpty()) {
         QStringList zeros;
         QStringList zeroTests;
@@ -401,8 +454,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             assignments.append(field + QStringLiteral(" = ") + function);
             changed.append(field + QStringLiteral(" IS NOT ") + function);
         };
+        const QString amountRule = form.amountGuard ? QStringLiteral("tallyform_import_guarded_amount(")
+                                                    : QStringLiteral("tallyform_import_amount(");
         for (const QString& field : form.amountFields)
-            rewrite(field, QStringLiteral("tallyform_import_amount(") + field + QLatin1Char(')'));
+            rewrite(field, amountRule + field + QLatin1Char(')'));
         for (const QString& field : form.wholeNumberFields)
             rewrite(field, QStringLiteral("tallyform_import_whole(") + field + QLatin1Char(')'));
         for (const QString& field : form.flagFields)
@@ -418,7 +473,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                    {payer}, update);
     }
     // "All SSN": every TIN but "APPLIED FOR" is regrouped as an SSN.
-    if (run.allSsn && form.allSsnReshaping) {
+    if ((run.allSsn && form.allSsnReshaping) || form.ssnAlways) {
         QList<QVariantList> changes;
         try {
             SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + f.tin
@@ -451,6 +506,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // The checks: each error found is recorded in PayeeCntErr; a row that fails one of
     // the form's own checks shows its code as its account number in the error list.
     run.show(QStringLiteral("Check TIN errors..."));
+    if (form.clearsOwnErrors)
+        ImportExec(db, QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ?"), {payer, code},
+                   QStringLiteral("Reset TempPayeeErr table"));
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     CachedPrefixes cached(prefixes);
     struct Found {
@@ -466,7 +524,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         qint64 rowId;
         QString code;
         QString tin;
+        bool listsTin = false;
     };
+    QSet<QString> tinRejected;        // TINs the TIN rules reject
+    QHash<QString, int> rowsOfTin;    // staged rows per TIN
     QList<Marked> marked;      // rows a check of their own rejects, alone
     const QString tooLarge = MaxAmountMessage().text;
     try {
@@ -482,26 +543,41 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         while (read.Step()) {
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
+            ++rowsOfTin[row.tin];
             if (!applied) {
-                const QString tinError = form.ssnOnlyTin ? ImportSsnTinError(row.tin) : ImportTinError(row.tin, cached);
-                if (!tinError.isEmpty())
+                const QString tinError = form.tinRules     ? form.tinRules(row.tin)
+                                         : form.ssnOnlyTin ? ImportSsnTinError(row.tin)
+                                                           : ImportTinError(row.tin, cached);
+                if (!tinError.isEmpty()) {
                     row.errors.append(tinError);
+                    tinRejected.insert(row.tin);
+                }
                 row.tinRejected = !tinError.isEmpty();
-                if (form.ownChecks) {
-                    StagedValues values;
-                    for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
-                        values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
-                    const QStringList own = form.ownChecks(values);
-                    row.errors << own;
-                    if (!own.isEmpty() && form.ownCodeAsAccount)
-                        row.ownCode = own.last();
+            }
+            if (form.ownChecks && (!applied || form.ownChecksEveryTin)) {
+                StagedValues values;
+                for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
+                    values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
+                const QStringList own = form.ownChecks(values);
+                row.errors << own;
+                if (!own.isEmpty() && form.ownCodeAsAccount) {
+                    row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
+                    for (const QString& ownCode : own) {
+                        if (form.ownAccountCodes.contains(ownCode))
+                            row.ownCode = ownCode;
+                    }
                 }
             }
             // No amount above what the form's boxes take reaches a return.
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
-                    row.errors.append(form.amountMessages.value(form.amountFields[i], tooLarge));
-                    if (!form.rowFaultsRejectRow)
+                    const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
+                    if (form.rowLimitFields.contains(form.amountFields[i])) {
+                        marked.append({row.rowId, message, row.tin, !applied});
+                        continue;
+                    }
+                    row.errors.append(message);
+                    if (!form.everyAmountError && !form.rowFaultsRejectRow)
                         break;
                 }
             }
@@ -513,7 +589,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     values.insert(form.rowCheckFields[i], read.Column(rowFieldsAt + int(i)).toString());
                 const QString rowCode = form.rowCheck(values);
                 if (!rowCode.isEmpty())
-                    marked.append({row.rowId, rowCode, row.tin});
+                    marked.append({row.rowId, rowCode, row.tin, form.rowCodesListTin.contains(rowCode)});
             }
         }
     } catch (const DbError&) {
@@ -535,7 +611,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
                           QStringLiteral("Delete Wrong Amount"));
         for (const Found& row : appliedFor) {
-            list.run({row.errors.value(0, tooLarge), code, row.rowId});
+            list.run({form.messages.value(row.errors.value(0), row.errors.value(0, tooLarge)), code, row.rowId});
             remove.run({row.rowId});
         }
     }
@@ -575,12 +651,48 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                    params, QStringLiteral("Create TempPayeeErr table"));
     }
 
-    // Every row of a TIN with an error leaves the import; nothing else is matched.
-    if (!form.rowFaultsRejectRow) {
-        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
-                           + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
-                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
-    } else {
+    // A TIN on several staged rows, when the form allows one row per TIN: every row of
+    // it is listed once with the duplicate message and leaves with the rejected TINs.
+    if (!form.duplicateCode.isEmpty()) {
+        QStringList duplicated;
+        for (auto it = rowsOfTin.cbegin(); it != rowsOfTin.cend(); ++it) {
+            if (it.value() > 1 && !tinRejected.contains(it.key()))
+                duplicated.append(it.key());
+        }
+        duplicated.sort();
+        ImportRows listed(db,
+                          errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                              + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                          QStringLiteral("Create TempPayeeErr table"));
+        ImportRows recorded(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                            QStringLiteral("Collect Dup - TIN OF ") + staging);
+        const QString message = form.messages.value(form.duplicateCode, form.duplicateCode);
+        for (const QString& tin : duplicated) {
+            listed.run({message, code, payer, tin});
+            if (!form.rejectRowOnly)
+                recorded.run({payerText, form.duplicateCode, tin});
+        }
+        if (form.rejectRowOnly) {
+            for (const QString& tin : duplicated)
+                found.append({0, tin, {form.duplicateCode}, {}});
+        }
+    }
+
+    // Every row of a TIN with an error leaves the import; nothing else is matched. A
+    // form that rejects rows alone takes out the rows that failed (and its duplicates).
+    if (form.rejectRowOnly) {
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong TIN"));
+        ImportRows removeTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                                     + QStringLiteral(" = ?"),
+                             QStringLiteral("Delete Duplicate TIN"));
+        for (const Found& row : found) {
+            if (row.rowId)
+                remove.run({row.rowId});
+            else
+                removeTin.run({payer, row.tin});
+        }
+    } else if (form.rowFaultsRejectRow) {
         // Only a TIN the TIN rules reject takes out every row of it; a row's own fault
         // takes out that row, whatever its account number or other cells hold.
         ImportRows byTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
@@ -594,6 +706,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             else
                 byRow.run({row.rowId});
         }
+    } else {
+        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                           + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
+                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
     }
 
     // A row a check of its own rejects leaves alone, with its own error row, when its
@@ -609,7 +725,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            QStringLiteral("Create TempPayeeErr table"));
         for (const Marked& row : marked) {
             const QString message = form.messages.value(row.code, row.code);
-            if (form.rowCodesListTin.contains(row.code))
+            if (row.listsTin)
                 tinRows.run({message, code, payer, row.tin, row.rowId});
             else
                 oneRow.run({message, code, row.rowId});

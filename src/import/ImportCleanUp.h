@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "ImportForm.h"
+
 class DBObj;
 class EinPrefixLookup;
 struct ImportForm;
@@ -50,6 +52,7 @@ private:
     QList<Kind> m_kinds;
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
+    bool m_amountGuard = false;
 };
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",
@@ -59,11 +62,23 @@ QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes);
 // than ddd-dd-dddd), "TIN not in proper format" (no dash in fourth place), "Invalid
 // TIN", or empty when it passes.
 QString ImportSsnTinError(const QString& tin);
+// The warnings of one TIN's staged rows (fields FIRSTNAME and LASTNAME): "Duplicate
+// TIN" when it has more than one, "Same TIN with different First and Last Name" when a
+// row's first and last name differ from its first row's (case aside).
+QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
 // True for a text of digits with an optional sign and at most one decimal point,
 // blanks around it allowed.
 bool ImportReadsAsNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
 // that does not read as a number comes back unchanged.
 QString FormatImportAmount(const QString& text);
+// An amount text too long for a box as written, commas and signs counted: no point and
+// more than ten characters, or thirteen characters with a point 12th or 13th.
+bool ImportAmountOversized(const QString& text);
+// An amount that is not oversized and reads as a number once its commas are out, shaped
+// as "#########0.00"; any other text unchanged.
+QString FormatGuardedImportAmount(const QString& text);
+// True for month/day/year (or month-day-year, or year-month-day) forming a real date.
+bool ImportReadsAsDate(const QString& text);
 // A number as a whole number (rounded half away from zero); any other text unchanged.
 QString FormatImportWhole(const QString& text);

@@ -57,6 +57,11 @@ bool readsAsDate(const QString& text)
 
 } // namespace
 
+bool ImportReadsAsDate(const QString& text)
+{
+    return readsAsDate(text.trimmed());
+}
+
 QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate)
 {
     QString result;

@@ -14,6 +14,10 @@
 #include "modAppend1099OID.h"
 #include "modAppend1099PATR.h"
 #include "modAppend1099Q.h"
+#include "modAppend1098T.h"
+#include "modAppend1098.h"
+#include "modAppend1099S.h"
+#include "modAppend1098E.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -32,6 +36,10 @@ const QList<const ImportForm*>& ImportForms()
         &Import1099MSAForm(),
         &Import1099PATRForm(),
         &Import1099QForm(),
+        &Import1098TForm(),
+        &Import1098Form(),
+        &Import1099SForm(),
+        &Import1098EForm(),
     };
     return forms;
 }

@@ -155,6 +155,28 @@ struct ImportForm {
     // lowest key, and returns numbered per TIN.
     bool recipientByTin = false;
 
+    // Further clean-up and check options (each off when left as it is).
+    QStringList upperFields;        // upper-cased in staging
+    // An amount text that is oversized as written (commas count: no point and more than
+    // ten characters, or thirteen with a point 12th or 13th) or reads as no number once
+    // its commas are out stays as it stands; the others lose their commas and are shaped.
+    bool amountGuard = false;
+    bool ssnAlways = false;         // every TIN but "APPLIED FOR" regrouped ddd-dd-dddd, whatever the screen says
+    // The form's own TIN rules in place of the frame's (ImportTinError): a code, or empty.
+    std::function<QString(const QString&)> tinRules;
+    bool everyAmountError = false;  // each over-limit amount of a row gives its own error, not only the first
+    QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
+    bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
+    QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
+    bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
+    // Non-empty: a TIN on two or more staged rows (one the TIN rules let through) rejects
+    // all its rows, each listed with this code's message.
+    QString duplicateCode;
+    bool clearsOwnErrors = false;   // the payer's earlier error rows of the form leave the list first
+    // Recipients on file take the address lines of a staged row with their TIN and
+    // names (first, last, second), not of any row of their TIN; both lines trimmed.
+    bool addressByNames = false;
+
     // Totals.
     ImportTotalsKind totals = ImportTotalsKind::Form1096;
 

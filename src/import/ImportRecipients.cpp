@@ -176,13 +176,22 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     QList<QVariantList> recipients;
     try {
         QHash<QString, QPair<QString, QString>> addresses;
+        // A form whose recipients take the address of a row with their names keys the
+        // lines by TIN and names, the others by TIN.
+        auto addressKey = [&](const QString& tin, const QString& first, const QString& last, const QString& name2) {
+            return form.addressByNames ? QString(tin + QChar(1) + first + QChar(1) + last + QChar(1) + name2).toLower()
+                                       : tin.toLower();
+        };
         SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")
                                                                           + f.address1 + QStringLiteral(", ") + f.address2
+                                                                          + QStringLiteral(", ") + f.firstName + QStringLiteral(", ")
+                                                                          + f.lastName + QStringLiteral(", ") + f.name2
                                                                           + QStringLiteral(" FROM ") + staging
                                                                           + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         lines.Bind({payer});
         while (lines.Step()) {
-            const QString tin = lines.Column(0).toString().toLower();
+            const QString tin = addressKey(lines.Column(0).toString(), lines.Column(3).toString(),
+                                           lines.Column(4).toString(), lines.Column(5).toString());
             if (!addresses.contains(tin))
                 addresses.insert(tin, {lines.Column(1).toString(), lines.Column(2).toString()});
         }
@@ -207,7 +216,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             for (int i = 0; i < copied.size(); ++i)
                 values.append(read.Column(i).toString());
             const QString tin = read.Column(5).toString();
-            const QPair<QString, QString> address = addresses.value(tin.toLower());
+            const QPair<QString, QString> address = addresses.value(
+                addressKey(tin, read.Column(0).toString(), read.Column(2).toString(), read.Column(4).toString()));
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
                    << QuoteForSql(ImportNameList(tin, read.Column(0).toString(), read.Column(1).toString(),
@@ -229,17 +239,28 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     // The payer's recipients on file whose TIN is staged take the staged address lines
     // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"
     // the TIN kind.
+    const QString names = form.addressByNames ? QString(QStringLiteral(" AND s.") + f.firstName + QStringLiteral(" = PERSON.FNAME AND s.")
+                                                    + f.lastName + QStringLiteral(" = PERSON.LNAME AND s.") + f.name2
+                                                    + QStringLiteral(" = PERSON.NAME2"))
+                                              : QString();
     const QString firstRow = QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE rowid = (SELECT MIN(s.rowid) FROM ")
                              + staging + QStringLiteral(" s WHERE s.") + f.tin
-                             + QStringLiteral(" = PERSON.SSN AND +s.COMPFEDID = PERSON.COMPANYID))");
+                             + QStringLiteral(" = PERSON.SSN AND +s.COMPFEDID = PERSON.COMPANYID") + names + QStringLiteral("))");
+    const QString staged = form.addressByNames ? QString(QStringLiteral(" AND EXISTS (SELECT 1 FROM ") + staging + QStringLiteral(" s WHERE s.")
+                                                     + f.tin + QStringLiteral(" = PERSON.SSN AND s.COMPFEDID = ?") + names
+                                                     + QLatin1Char(')'))
+                                               : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + staging
+                                                     + QStringLiteral(" WHERE COMPFEDID = ?)"));
     ImportExec(db,
                QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
                    + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
-                   + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ")
-                   + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
+                   + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged,
                {payer, imported.lastRowBefore, payer}, QStringLiteral("Update Address field in PERSON table"));
     ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                {payer}, QStringLiteral("Update Address field in PERSON table"));
+    if (form.addressByNames)
+        ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS2 = trim(ADDRESS2) WHERE COMPANYID = ? AND ADDRESS2 <> trim(ADDRESS2)"),
+                   {payer}, QStringLiteral("Update Address field in PERSON table"));
     ImportExec(db,
                QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND (length(SSN) = 10 "
                               "OR SSN = 'APPLIED FOR')"),

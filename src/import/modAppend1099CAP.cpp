@@ -50,20 +50,7 @@ const ImportForm& Import1099CAPForm()
 
 QStringList Warn1099CAPTin(const QList<StagedValues>& rows)
 {
-    QStringList messages;
-    if (rows.size() > 1)
-        messages.append(QStringLiteral("Duplicate TIN"));
-    auto names = [](const StagedValues& row) {
-        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
-            .toUpper();
-    };
-    for (const StagedValues& row : rows) {
-        if (names(row) != names(rows.first())) {
-            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
-            break;
-        }
-    }
-    return messages;
+    return ImportTinAndNameWarnings(rows);
 }
 
 QStringList Check1099CAPDate(const StagedValues& row)

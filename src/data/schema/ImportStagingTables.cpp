@@ -19,8 +19,13 @@ const Field recipientFields[] = {
     {"ACCOUNT_NO", 20},
 };
 
+bool isForeign(const char* name)
+{
+    return qstrcmp(name, "PROVINCE") == 0 || qstrcmp(name, "POSTALCODE") == 0 || qstrcmp(name, "COUNTRYCODE") == 0;
+}
+
 template <std::size_t N>
-SchemaTable stagingTable(const char* name, const Field (&own)[N], bool withName2 = true)
+SchemaTable stagingTable(const char* name, const Field (&own)[N], bool withName2 = true, bool withForeign = true)
 {
     SchemaTable table;
     table.Def.Name = QString::fromLatin1(name);
@@ -28,6 +33,8 @@ SchemaTable stagingTable(const char* name, const Field (&own)[N], bool withName2
     TableDef& def = table.Def;
     for (const Field& field : recipientFields) {
         if (!withName2 && qstrcmp(field.name, "NAME2") == 0)
+            continue;
+        if (!withForeign && isForeign(field.name))
             continue;
         def.AppendTextField(QString::fromLatin1(field.name), field.size, false, true);
     }
@@ -37,6 +44,13 @@ SchemaTable stagingTable(const char* name, const Field (&own)[N], bool withName2
     // columns: the recipient steps read every staging table alike.
     if (!withName2)
         def.AppendTextField(QStringLiteral("NAME2"), 50, false, true);
+    // So are the foreign address columns of a sheet without them.
+    if (!withForeign) {
+        for (const Field& field : recipientFields) {
+            if (isForeign(field.name))
+                def.AppendTextField(QString::fromLatin1(field.name), field.size, false, true);
+        }
+    }
     def.AppendLongField(QStringLiteral("COMPFEDID"), false);
     table.PayerKeyColumn = QStringLiteral("COMPFEDID");
     table.TinColumn = QStringLiteral("TIN");
@@ -112,6 +126,26 @@ const Field fields1099Q[] = {
     {"BOX5_STATE", 1},        {"BOX5_COVERDELL", 1}, {"BOX6", 1}, {"FMV", Amount}, {"Distr_Code", 1},
 };
 
+// The 1098 family. The 1098-T's service provider is in no sheet column: it follows the
+// sheet's columns, so a text file fills the table by position as the sheet would.
+const Field fields1098[] = {
+    {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", Amount}, {"BOX4", Amount}, {"BOX5_1", 30}, {"BOX5_2", 30},
+};
+
+const Field fields1098E[] = {
+    {"BOX1", Amount}, {"BOX2", 1},
+};
+
+const Field fields1098T[] = {
+    {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", 1}, {"BOX4", Amount}, {"BOX5", Amount},  {"BOX6", Amount},
+    {"BOX7", 1},      {"BOX8", 1},      {"BOX9", 1}, {"BOX10", Amount}, {"ServiceProvider", 20},
+};
+
+const Field fields1099S[] = {
+    {"BOX1", 10},   {"BOX2", Amount}, {"BOX3_1", 39}, {"BOX3_2", 39},
+    {"BOX3_3", 39}, {"BOX3_4", 39},   {"BOX4", 1},    {"BOX5", Amount},
+};
+
 } // namespace
 
 void AddImportStagingTables(QList<SchemaTable>& tables)
@@ -127,4 +161,8 @@ void AddImportStagingTables(QList<SchemaTable>& tables)
     tables.append(stagingTable("y151099MSA", fields1099MSA));
     tables.append(stagingTable("y151099PATR", fields1099PATR));
     tables.append(stagingTable("y151099Q", fields1099Q));
+    tables.append(stagingTable("y151098", fields1098));
+    tables.append(stagingTable("y151098E", fields1098E, false, false));
+    tables.append(stagingTable("y151098T", fields1098T, false));
+    tables.append(stagingTable("y151099S", fields1099S));
 }

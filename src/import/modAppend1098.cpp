@@ -1,0 +1,99 @@
+#include "modAppend1098.h"
+
+#include "ImportCleanUp.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+
+namespace {
+
+// An amount cell as the sheet shows it, commas and blanks kept: the clean-up judges its
+// length as written.
+ImportColumn writtenAmount(const char* field)
+{
+    ImportColumn column = ImportAmountColumn(field);
+    column.commasOut = false;
+    column.trim = false;
+    return column;
+}
+
+ImportForm make()
+{
+    ImportForm form;
+    form.caption = QStringLiteral("1098");
+    form.formCode = QStringLiteral("1098");
+    form.tableName = QStringLiteral("1098");
+    form.worksheet = QStringLiteral("y151098");
+    form.firstDataRow = 10;
+    form.columns = ImportRecipientSheetColumns();
+    form.columns << writtenAmount("BOX1") << writtenAmount("BOX2") << writtenAmount("BOX3") << writtenAmount("BOX4")
+                 << ImportTextColumn("BOX5_1", 30) << ImportTextColumn("BOX5_2", 30);
+    form.upperFields = QStringList{"MIDNAME", "ADDR_LN1", "CITY", "STATE"};
+    form.amountFields = QStringList{"BOX1", "BOX2", "BOX3", "BOX4"};
+    form.amountGuard = true;
+    for (const char* box : {"1", "2", "3", "4"})
+        form.amountMessages.insert(QStringLiteral("BOX") + QLatin1String(box),
+                                   QStringLiteral("Amount in Box ") + QLatin1String(box) + QStringLiteral(" is invalid"));
+    form.rowLimitFields = QStringList{"BOX2", "BOX3", "BOX4"};
+    form.allSsnReshaping = true;
+    form.ownChecks = Check1098Amounts;
+    form.ownCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};
+    form.ownChecksEveryTin = true;
+    form.messages = {{QStringLiteral("MissingAmount"), QStringLiteral("Amount required in at least one Box 1, 2, or 3")}};
+    form.addressByNames = true;
+    form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
+    form.returnColumns << ImportStagedReturnColumn("INTEREST", "BOX1") << ImportStagedReturnColumn("POINTPAID", "BOX2")
+                       << ImportStagedReturnColumn("OVERPAID", "BOX3") << ImportStagedReturnColumn("INSURANCE", "BOX4")
+                       << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2");
+    form.efileLog = true;
+    return form;
+}
+
+} // namespace
+
+const ImportForm& Import1098Form()
+{
+    static const ImportForm form = make();
+    return form;
+}
+
+QStringList Check1098Amounts(const StagedValues& row)
+{
+    for (const char* box : {"BOX1", "BOX2", "BOX3"}) {
+        if (!row.value(QLatin1String(box)).isEmpty())
+            return {};
+    }
+    return {QStringLiteral("MissingAmount")};
+}
+
+ImportSheet ReadExcel1098(const QString& path, qint64 count)
+{
+    return ReadImportSheet(Import1098Form(), path, count);
+}
+
+void Copy1098ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+{
+    StageImportRows(db, run, Import1098Form(), rows);
+}
+
+void CleanUp1098Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    CleanUpImport(db, run, Import1098Form(), prefixes);
+}
+
+void Append1098Import(DBObj& db, ImportRun& run)
+{
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, Import1098Form());
+    AppendImportReturns(db, run, Import1098Form(), recipients);
+}
+
+QString NextImportPersID1098(DBObj& db, qint64 payerKey)
+{
+    return NextImportPersID(db, payerKey);
+}
+
+QString NextImportClientID1098(DBObj& db, qint64 payerKey, const QString& persIdText)
+{
+    return NextImportClientID(db, Import1098Form(), payerKey, persIdText);
+}
