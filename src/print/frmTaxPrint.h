@@ -176,6 +176,10 @@ public:
     bool efileChosen() const { return m_efileChosen; }
     void setEfileChosen(bool chosen) { m_efileChosen = chosen; }
 
+    // Each activation: the form link, the commands' enabling and the alignment derived
+    // again from the controls as they stand.
+    void Form_Activate();
+
     // The screen's own refreshes that other screens' steps call.
     void UpdateVoidTotalOptions();
     void UpdateSecondFormOption();
@@ -189,6 +193,9 @@ public:
     qint64 selectedCount() const { return m_selectedCount; }
     bool topListActive() const { return m_topListActive; }
     bool bottomListActive() const { return m_bottomListActive; }
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
     void FillPayerCombo();

@@ -141,6 +141,35 @@ TEST_F(TaxPrintScreen, The1096BoxShowsThePaperTotalsAndPrintsWhenNothingIsLeft)
     EXPECT_TRUE(screen->chkCopies[CopyA]->isChecked());
 }
 
+// Each activation derives the commands from the controls as they stand: a payer with
+// returns to list enables them; the 1096 box waits for every return to be printed and
+// takes Up and Down away; a payer with nothing listed leaves nothing to do.
+TEST_F(TaxPrintScreen, AnActivationDerivesTheCommandsFromTheChoices)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("1");
+    auto screen = open();
+    host.link.clear();
+    screen->Form_Activate();
+    EXPECT_EQ(host.link, QStringLiteral("1099MISC"));
+    for (QPushButton* command : {screen->cmdPreview, screen->cmdPrint, screen->cmdSelectAll, screen->cmdDown})
+        EXPECT_TRUE(command->isEnabled()) << command->objectName().toStdString();
+
+    screen->opt1096->setChecked(true);
+    screen->Form_Activate();
+    EXPECT_FALSE(screen->cmdPrint->isEnabled());
+    EXPECT_TRUE(screen->cmdPreview->isEnabled());
+    EXPECT_FALSE(screen->cmdUp->isEnabled());
+    EXPECT_FALSE(screen->cmdDown->isEnabled());
+    screen->opt1096->setChecked(false);
+
+    screen->cboPayer->setCurrentIndex(0);
+    screen->cboPayer_Click();
+    screen->Form_Activate();
+    for (QPushButton* command : {screen->cmdPreview, screen->cmdPrint, screen->cmdSelectAll, screen->cmdUp})
+        EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
+}
+
 TEST_F(TaxPrintScreen, APayerWithoutReturnsOfTheFormSaysSo)
 {
     host.caption = QStringLiteral("1099MISC");
