@@ -50,14 +50,7 @@ void frm1098::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected})
         small->setMaximumWidth(28);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0901")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0901")), 0, 0, 1, 3);
 
     // Left column: the lender, the two TINs, the borrower and the account number.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -66,12 +59,7 @@ void frm1098::buildLayout()
                     1, 0, 2, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    auto* borrowerTin = new QWidget(this);
-    auto* tinRow = new QHBoxLayout(borrowerTin);
-    tinRow->setContentsMargins(0, 0, 0, 0);
-    tinRow->addWidget(chkSSN);
-    tinRow->addWidget(txt_EE_SSN, 1);
-    tins->addWidget(FormCells::framed(this, QStringLiteral("PAYER'S social security number"), borrowerTin));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PAYER'S social security number")));
     grid->addLayout(tins, 3, 0);
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("PAYER'S/BORROWER'S name")));

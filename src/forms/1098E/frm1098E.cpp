@@ -44,16 +44,7 @@ void frm1098E::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFee})
         small->setMaximumWidth(28);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    top->addWidget(ink(this, QStringLiteral("1098-E"), true, 14.25));
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID")));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1098-E")), 0, 0, 1, 3);
 
     // Left column: the lender, the two TINs, the borrower and the account number.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -62,12 +53,7 @@ void frm1098E::buildLayout()
                     1, 0, 2, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    auto* borrowerTin = new QWidget(this);
-    auto* tinRow = new QHBoxLayout(borrowerTin);
-    tinRow->setContentsMargins(0, 0, 0, 0);
-    tinRow->addWidget(chkSSN);
-    tinRow->addWidget(txt_EE_SSN, 1);
-    tins->addWidget(FormCells::framed(this, QStringLiteral("BORROWER'S social security no. "), borrowerTin));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("BORROWER'S social security no. ")));
     grid->addLayout(tins, 3, 0);
     grid->addWidget(FormCells::nameLine(*this, QStringLiteral("BORROWER'S name")), 4, 0);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));

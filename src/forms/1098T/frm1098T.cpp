@@ -47,16 +47,7 @@ void frm1098T::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtMethod, txtBox6, txtDesc1, txtDesc2})
         small->setMaximumWidth(28);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    top->addWidget(ink(this, QStringLiteral("1098-T"), true, 14.25));
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID")));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 4);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("1098-T")), 0, 0, 1, 4);
 
     // Left column: the filer, the two TINs, the student and the account number.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -65,12 +56,7 @@ void frm1098T::buildLayout()
                     1, 0, 3, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    auto* studentTin = new QWidget(this);
-    auto* tinRow = new QHBoxLayout(studentTin);
-    tinRow->setContentsMargins(0, 0, 0, 0);
-    tinRow->addWidget(chkSSN);
-    tinRow->addWidget(txt_EE_SSN, 1);
-    tins->addWidget(FormCells::framed(this, QStringLiteral("STUDENT'S social security number "), studentTin));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("STUDENT'S social security number ")));
     grid->addLayout(tins, 4, 0);
     grid->addWidget(FormCells::nameLine(*this, QStringLiteral("STUDENT'S name")), 5, 0);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));

@@ -48,14 +48,7 @@ void frm1099A::buildLayout()
     txtDate->setAlignment(Qt::AlignCenter);
     txtNoChk->hide();   // Box 5's partner is kept, never shown
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-0877")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-0877")), 0, 0, 1, 3);
 
     // Lender block, boxes 1 and 2, the title.
     const QStringList lenderLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

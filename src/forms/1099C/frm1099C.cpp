@@ -88,14 +88,7 @@ void frm1099C::buildLayout()
     txtCodeName->setEnabled(true);
     txtCodeName->setFrame(false);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-1424")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-1424")), 0, 0, 1, 3);
 
     // Creditor block, boxes 1 and 2, the title.
     const QStringList creditorLines = {"txtPayer",    "txtPayer2", "txtAddress1",

@@ -64,14 +64,7 @@ void frm1099CAP::buildLayout()
     }
     txtLoss->hide();   // box 6 is kept, never shown
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--1814")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--1814")), 0, 0, 1, 3);
 
     // Corporation block, boxes 1 and 2, the title.
     const QStringList corporationLines = {"txtPayer",    "txtPayer2", "txtAddress1",

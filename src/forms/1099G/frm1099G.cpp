@@ -72,14 +72,7 @@ void frm1099G::buildLayout()
     for (QLineEdit* centred : {txtBox2, txtMI, txtSuffix, txtState, txtState2, txtFedID, txt_EE_SSN})
         centred->setAlignment(Qt::AlignCenter);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-0120")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-0120")), 0, 0, 1, 3);
 
     // Payer block, boxes 1 and 2, the title.
     const QStringList payerLines = {"txtPayer", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

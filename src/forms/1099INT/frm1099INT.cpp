@@ -78,14 +78,7 @@ void frm1099INT::buildLayout()
         small->setMaximumWidth(28);
 
     // Top row: VOID, CORRECTED and the OMB number.
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0112")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0112")), 0, 0, 1, 3);
 
     // Payer block; the RTN and boxes 1 to 3 beside it; the title on the right.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

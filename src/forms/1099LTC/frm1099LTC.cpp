@@ -56,14 +56,7 @@ void frm1099LTC::buildLayout()
         centred->setAlignment(Qt::AlignCenter);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-1519")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-1519")), 0, 0, 1, 3);
 
     // Payer block, boxes 1 and 2, the title.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

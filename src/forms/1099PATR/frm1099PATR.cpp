@@ -87,12 +87,7 @@ void frm1099PATR::buildLayout()
     txt_EE_SSN->setAlignment(Qt::AlignCenter);
     auto* tins = new QHBoxLayout;
     tins->addWidget(FormCells::framed(this, QStringLiteral("PAYER'S federal identification no. "), txtFedID));
-    auto* recipientTin = new QWidget(this);
-    auto* tinRow = new QHBoxLayout(recipientTin);
-    tinRow->setContentsMargins(0, 0, 0, 0);
-    tinRow->addWidget(chkSSN);
-    tinRow->addWidget(txt_EE_SSN, 1);
-    tins->addWidget(FormCells::framed(this, QStringLiteral("RECIPIENT'S identification no. "), recipientTin));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("RECIPIENT'S identification no. ")));
     grid->addLayout(tins, 4, 0);
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S name")));

@@ -107,14 +107,7 @@ void frm1099R::buildLayout()
     grid->setSpacing(2);
 
     // Top row: VOID, CORRECTED and the OMB number.
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0119")));
-    grid->addLayout(top, 0, 0, 1, 4);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119")), 0, 0, 1, 4);
 
     // Payer block, boxes 1 and 2a beside it, the title on the right.
     auto* payerBox = new QWidget(this);

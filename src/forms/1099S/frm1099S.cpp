@@ -53,14 +53,7 @@ void frm1099S::buildLayout()
         small->setMaximumWidth(28);
     txtDate->setAlignment(Qt::AlignCenter);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545--0997")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0997")), 0, 0, 1, 3);
 
     // Left half: the filer, the two TINs, the transferor and the account number.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -69,12 +62,7 @@ void frm1099S::buildLayout()
                     1, 0, 2, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    auto* transferorTin = new QWidget(this);
-    auto* tinRow = new QHBoxLayout(transferorTin);
-    tinRow->setContentsMargins(0, 0, 0, 0);
-    tinRow->addWidget(chkSSN);
-    tinRow->addWidget(txt_EE_SSN, 1);
-    tins->addWidget(FormCells::framed(this, QStringLiteral("TRANSFEROR'S identification no."), transferorTin));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("TRANSFEROR'S identification no.")));
     grid->addLayout(tins, 3, 0);
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("TRANSFEROR'S  name")));

@@ -49,14 +49,7 @@ void frm3921::buildLayout()
     for (QLineEdit* centred : {txtDate, txtDateExercised, txtShares, txtVoid, txtCorrected})
         centred->setAlignment(Qt::AlignCenter);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID"), true));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED"), true));
-    top->addStretch();
-    top->addWidget(ink(this, QStringLiteral("OMB No. 1545-2129")));
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-2129")), 0, 0, 1, 3);
 
     // Transferor block, Boxes 1 and 2, the title.
     auto* payerBox = new QWidget(this);
@@ -125,22 +118,5 @@ void frm3921::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
     grid->addLayout(footer, 9, 0, 1, 3);
 
-    auto* notes = new QHBoxLayout;
-    for (QWidget* note : {static_cast<QWidget*>(lblInstruction), static_cast<QWidget*>(lblTaxCount),
-                          static_cast<QWidget*>(lblSelect), static_cast<QWidget*>(cboAmount)})
-        notes->addWidget(note);
-    notes->addStretch();
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(cmdDelete);
-    buttons->addWidget(cmdCompPrint);
-    buttons->addStretch();
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addStretch();
-    buttons->addWidget(cmdNew);
-    buttons->addWidget(cmdSave);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(notes);
-    layout->addLayout(buttons);
+    FormCells::finishLayout(*this, grid);
 }

@@ -107,16 +107,7 @@ void frm5498::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, chkIRA, chkSEP, chkSIMPLE, chkRoth, txtRMD})
         small->setMaximumWidth(28);
 
-    auto* top = new QHBoxLayout;
-    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    top->addWidget(ink(this, QStringLiteral("5498"), true, 14.25));
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID")));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 4);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498")), 0, 0, 1, 4);
 
     // Left column: the trustee, the two TINs, the participant and the account number.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -125,12 +116,7 @@ void frm5498::buildLayout()
                     1, 0, 3, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    auto* participantTin = new QWidget(this);
-    auto* tinRow = new QHBoxLayout(participantTin);
-    tinRow->setContentsMargins(0, 0, 0, 0);
-    tinRow->addWidget(chkSSN);
-    tinRow->addWidget(txt_EE_SSN, 1);
-    tins->addWidget(FormCells::framed(this, QStringLiteral("PARTICIPANT'S social security number"), participantTin));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PARTICIPANT'S social security number")));
     grid->addLayout(tins, 4, 0);
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")));

@@ -61,16 +61,7 @@ void frm5498MSA::buildLayout()
         small->setMaximumWidth(28);
 
     // Top row: the form's name, VOID and CORRECTED.
-    auto* top = new QHBoxLayout;
-    top->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    top->addWidget(ink(this, QStringLiteral("5498-SA"), true, 14.25));
-    top->addStretch();
-    top->addWidget(txtVoid);
-    top->addWidget(ink(this, QStringLiteral("VOID")));
-    top->addWidget(txtCorrected);
-    top->addWidget(ink(this, QStringLiteral("CORRECTED")));
-    top->addStretch();
-    grid->addLayout(top, 0, 0, 1, 3);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498-SA")), 0, 0, 1, 3);
 
     // Left column: the trustee, the two TINs, the participant and the account number.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +82,44 @@ QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringLi
         }
     }
     return framed(&screen, caption, block);
+}
+
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
+{
+    const ReturnForm& form = screen.form();
+    auto* row = new QHBoxLayout;
+    row->addWidget(screen.box(form.VoidBox));
+    row->addWidget(ink(&screen, QStringLiteral("VOID"), true));
+    row->addWidget(screen.box(form.CorrectedBox));
+    row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), true));
+    row->addStretch();
+    row->addWidget(ink(&screen, ombNumber));
+    return row;
+}
+
+QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName)
+{
+    const ReturnForm& form = screen.form();
+    auto* row = new QHBoxLayout;
+    row->addWidget(ink(&screen, QStringLiteral("Form"), false, 12));
+    row->addWidget(ink(&screen, formName, true, 14.25));
+    row->addStretch();
+    row->addWidget(screen.box(form.VoidBox));
+    row->addWidget(ink(&screen, QStringLiteral("VOID")));
+    row->addWidget(screen.box(form.CorrectedBox));
+    row->addWidget(ink(&screen, QStringLiteral("CORRECTED")));
+    row->addStretch();
+    return row;
+}
+
+QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption)
+{
+    auto* tin = new QWidget(&screen);
+    auto* row = new QHBoxLayout(tin);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(screen.chkSSN);
+    row->addWidget(screen.box(screen.form().TinBox), 1);
+    return framed(&screen, caption, tin);
 }
 
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)

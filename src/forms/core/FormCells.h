@@ -6,6 +6,7 @@
 
 class EntryScreenWidget;
 class QFrame;
+class QHBoxLayout;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -24,6 +25,14 @@ QFrame* framed(QWidget* parent, const QString& caption, QWidget* content);
 // A framed block of the screen's boxes one under the other, without frames of their own
 // (the payer's name, address and telephone lines, a description's lines).
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
+// The top row of the forms headed by their marks: VOID and CORRECTED with bold captions,
+// then the OMB number at the right.
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber);
+// The top row of the forms headed by their name: "Form" and the name at the left, then
+// VOID and CORRECTED between stretches.
+QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName);
+// The recipient's TIN with its kind box (chkSSN) before it, framed under `caption`.
+QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption);
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
