@@ -66,3 +66,39 @@ bool SaveNewHealthReturn(DBObj& db, ReturnValues& values, bool addRecipient, con
     values = saved;
     return true;
 }
+
+bool FinishHealthSave(DBObj& db, const QString& formKey, const QString& continuation, const ReturnKeys& keys,
+                      bool finished, bool voided)
+{
+    const QString table = QLatin1Char('[') + formKey + QLatin1Char(']');
+    const QString switchColumn = QStringLiteral("UPDATE Person SET ") + table;
+    const QString switchName = QStringLiteral("Set ") + formKey + QStringLiteral(" Switch");
+    const QString where = KeyedWhere();
+    const QVariantList whereParams = KeyedWhereParams(keys);
+    auto run = [&db](const QString& sql, const QVariantList& params, const QString& description) {
+        return db.Execute(sql, params, description) == 0;
+    };
+    if (finished) {
+        if (!run(switchColumn + QStringLiteral(" = -1 WHERE PERSID = ? AND COMPANYID = ?"), {keys.PersId, keys.CompanyId},
+                 switchName)
+            || !run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FINISHED = -1") + where, whereParams,
+                    QStringLiteral("Set FINISHED Switch")))
+            return false;
+    } else if (!run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET FINISHED = 0, PRINTED = 0") + where,
+                    whereParams, QStringLiteral("Set FINISHED Switch"))) {
+        return false;
+    }
+    if (!run(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET YEAR = ''") + where, whereParams,
+             QStringLiteral("Set FINISHED Switch")))
+        return false;
+    if (!voided)
+        return true;
+    // Every void row of the table goes, of any payer; the recipient's switch only when no
+    // return of the form of the payer is left for the recipient.
+    return run(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE VOID = 'X'"), {},
+               QStringLiteral("Delete VOID record"))
+           && RunStatement(db, KeyedDeleteStatement(continuation, keys, QStringLiteral("Delete VOID record")))
+           && run(switchColumn + QStringLiteral(" = 0 WHERE PERSID = ? AND COMPANYID = ? AND NOT EXISTS (SELECT 1 FROM ")
+                      + table + QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?)"),
+                  {keys.PersId, keys.CompanyId, keys.PersId, keys.CompanyId}, switchName);
+}

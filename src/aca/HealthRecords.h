@@ -35,3 +35,12 @@ struct HealthSaveSteps {
 // the payer has a recipient of that TIN. Nothing is stored unless every step ran; then
 // `values` takes the keys given.
 bool SaveNewHealthReturn(DBObj& db, ReturnValues& values, bool addRecipient, const HealthSaveSteps& steps);
+
+// The end of a saved 1095 return of `formKey` ("1095B", "1095C") whose continuation rows
+// are in `continuation`: the recipient's PERSON switch and the return's FINISHED (a
+// return not finished is also not printed), its YEAR emptied; a void return removes
+// every void row of the form's table with the return's continuation row, and the switch
+// when the payer holds no return of the form for the recipient any more. False at the
+// first failed statement.
+bool FinishHealthSave(DBObj& db, const QString& formKey, const QString& continuation, const ReturnKeys& keys,
+                      bool finished, bool voided);

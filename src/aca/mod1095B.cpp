@@ -106,32 +106,8 @@ bool writePair(DBObj& db, const ReturnValues& values, const ReturnKeys& keys, co
         || !runBound(db, KeyedUpdateStatement(kContinuation, lines36to40, stored, keys, QStringLiteral("Update 1095B2"))))
         return false;
 
-    const QString where = KeyedWhere();
-    const QVariantList whereParams = KeyedWhereParams(keys);
-    if (Finished1095B(values)) {
-        if (!run(db, QStringLiteral("UPDATE Person SET [1095B] = -1 WHERE PERSID = ? AND COMPANYID = ?"),
-                 {keys.PersId, keys.CompanyId}, QStringLiteral("Set 1095B Switch"))
-            || !run(db, QStringLiteral("UPDATE [1095B] SET FINISHED = -1") + where, whereParams,
-                    QStringLiteral("Set FINISHED Switch")))
-            return false;
-    } else if (!run(db, QStringLiteral("UPDATE [1095B] SET FINISHED = 0, PRINTED = 0") + where, whereParams,
-                    QStringLiteral("Set FINISHED Switch"))) {
+    if (!FinishHealthSave(db, kTable, kContinuation, keys, Finished1095B(values), box(values, "txtVoid") == u"X"))
         return false;
-    }
-    if (!run(db, QStringLiteral("UPDATE [1095B] SET YEAR = ''") + where, whereParams, QStringLiteral("Set FINISHED Switch")))
-        return false;
-
-    if (box(values, "txtVoid") == u"X") {
-        // Every void row of [1095B] goes, of any payer; the holder's switch only when no
-        // 1095-B of the payer is left for the holder.
-        if (!run(db, QStringLiteral("DELETE FROM [1095B] WHERE VOID = 'X'"), {}, QStringLiteral("Delete VOID record"))
-            || !runBound(db, KeyedDeleteStatement(kContinuation, keys, QStringLiteral("Delete VOID record")))
-            || !run(db,
-                    QStringLiteral("UPDATE Person SET [1095B] = 0 WHERE PERSID = ? AND COMPANYID = ? AND NOT EXISTS "
-                                   "(SELECT 1 FROM [1095B] WHERE PERSID = ? AND COMPFEDID = ?)"),
-                    {keys.PersId, keys.CompanyId, keys.PersId, keys.CompanyId}, QStringLiteral("Set 1095B Switch")))
-            return false;
-    }
     if (!run(db, QStringLiteral("UPDATE [1095B2] SET PART4_29A = '' WHERE PART4_29A IS NULL"), {},
              QStringLiteral("Delete BLANK record")))
         return false;

@@ -89,32 +89,8 @@ bool writePair(DBObj& db, const ReturnValues& values, const ReturnKeys& keys, co
         || !runBound(db, KeyedUpdateStatement(kContinuation, lines29to34, values, keys, QStringLiteral("Update 1095C2"))))
         return false;
 
-    const QString where = KeyedWhere();
-    const QVariantList whereParams = KeyedWhereParams(keys);
-    if (Finished1095C(values)) {
-        if (!run(db, QStringLiteral("UPDATE Person SET [1095C] = -1 WHERE PERSID = ? AND COMPANYID = ?"),
-                 {keys.PersId, keys.CompanyId}, QStringLiteral("Set 1095C Switch"))
-            || !run(db, QStringLiteral("UPDATE [1095C] SET FINISHED = -1") + where, whereParams,
-                    QStringLiteral("Set FINISHED Switch")))
-            return false;
-    } else if (!run(db, QStringLiteral("UPDATE [1095C] SET FINISHED = 0, PRINTED = 0") + where, whereParams,
-                    QStringLiteral("Set FINISHED Switch"))) {
+    if (!FinishHealthSave(db, kTable, kContinuation, keys, Finished1095C(values), box(values, "txtVoid") == u"X"))
         return false;
-    }
-    if (!run(db, QStringLiteral("UPDATE [1095C] SET YEAR = ''") + where, whereParams, QStringLiteral("Set FINISHED Switch")))
-        return false;
-
-    if (box(values, "txtVoid") == u"X") {
-        // Every void row of [1095C] goes, of any payer; the employee's switch only when
-        // no 1095-C of the payer is left for the employee.
-        if (!run(db, QStringLiteral("DELETE FROM [1095C] WHERE VOID = 'X'"), {}, QStringLiteral("Delete VOID record"))
-            || !runBound(db, KeyedDeleteStatement(kContinuation, keys, QStringLiteral("Delete VOID record")))
-            || !run(db,
-                    QStringLiteral("UPDATE Person SET [1095C] = 0 WHERE PERSID = ? AND COMPANYID = ? AND NOT EXISTS "
-                                   "(SELECT 1 FROM [1095C] WHERE PERSID = ? AND COMPFEDID = ?)"),
-                    {keys.PersId, keys.CompanyId, keys.PersId, keys.CompanyId}, QStringLiteral("Set 1095C Switch")))
-            return false;
-    }
     return RenewEFileLog(db, kTable, EfileAgency::IRS, keys.CompanyId, box(values, "txtCompName"), formYear);
 }
 
