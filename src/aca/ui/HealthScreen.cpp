@@ -14,6 +14,7 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "EntryScreenHost.h"
+#include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 #include "Prompter.h"
@@ -434,4 +435,26 @@ void HealthScreen::reportNotSaved()
 {
     m_prompter.msgBox(QStringLiteral("The ") + m_title + QStringLiteral(" form was not saved."), int(MsgIcon::Critical),
                       m_title);
+}
+
+bool HealthScreen::saveNewReturn(const std::function<bool(ReturnValues&, bool addRecipient)>& save,
+                                 const QString& addedNotice)
+{
+    gFormUpdateDone = false;
+    const bool addRecipient = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
+    ReturnValues values = valuesFromScreen();
+    if (!save(values, addRecipient)) {
+        reportNotSaved();
+        return false;
+    }
+    gNewFormSaved = true;
+    txtPersID->setText(values.PersId);
+    lblIDClient->setText(values.IdClient);
+    m_selectedSsn = txt_SSN->text();
+    showNotice(addedNotice);
+    Timer1->start();
+    gFormUpdateDone = true;
+    ShowFirstTab();
+    m_bChange = false;
+    return true;
 }

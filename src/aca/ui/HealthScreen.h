@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
+
 #include "FirstTabReset.h"
 #include "ReturnEntryScreen.h"
 #include "ReturnValues.h"
@@ -114,6 +116,10 @@ protected:
     // Every line box's text, and the grid's name cells.
     QHash<QString, QString> shownTexts() const;
     void showNotice(const QString& text);
+    // A new return saved through `save` (the screen's values, whether the recipient is
+    // added: only for a return started from the lists, not from New); its keys shown with
+    // `addedNotice` and the first tab. False after the "not saved" message.
+    bool saveNewReturn(const std::function<bool(ReturnValues&, bool addRecipient)>& save, const QString& addedNotice);
     // The "The <form> form was not saved." message.
     void reportNotSaved();
     const NavigatorState& navigatorState() const;

@@ -308,24 +308,11 @@ bool frm1095B::Update1095B()
 
 bool frm1095B::SaveNewEmp()
 {
-    gFormUpdateDone = false;
-    // The holder is added only for a return started from the lists, not from New.
-    const bool addHolder = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
-    ReturnValues values = valuesFromScreen();
-    if (!SaveNewEmp1095B(m_db, values, addHolder, lblFormYear->text())) {
-        reportNotSaved();
-        return false;
-    }
-    gNewFormSaved = true;
-    txtPersID->setText(values.PersId);
-    lblIDClient->setText(values.IdClient);
-    m_selectedSsn = txt_SSN->text();
-    showNotice(QStringLiteral("New 1095-B form added."));
-    Timer1->start();
-    gFormUpdateDone = true;
-    ShowFirstTab();
-    m_bChange = false;
-    return true;
+    return saveNewReturn(
+        [this](ReturnValues& values, bool addRecipient) {
+            return SaveNewEmp1095B(m_db, values, addRecipient, lblFormYear->text());
+        },
+        QStringLiteral("New 1095-B form added."));
 }
 
 bool frm1095B::Verify1095B()

@@ -339,24 +339,11 @@ bool frm1095C::Update1095C()
 
 bool frm1095C::SaveNewEmp()
 {
-    gFormUpdateDone = false;
-    // The employee is added only for a return started from the lists, not from New.
-    const bool addEmployee = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
-    ReturnValues values = valuesFromScreen();
-    if (!SaveNewEmp1095C(m_db, values, addEmployee, lblFormYear->text())) {
-        reportNotSaved();
-        return false;
-    }
-    gNewFormSaved = true;
-    txtPersID->setText(values.PersId);
-    lblIDClient->setText(values.IdClient);
-    m_selectedSsn = txt_SSN->text();
-    showNotice(QStringLiteral("New 1095-C form added."));
-    Timer1->start();
-    gFormUpdateDone = true;
-    ShowFirstTab();
-    m_bChange = false;
-    return true;
+    return saveNewReturn(
+        [this](ReturnValues& values, bool addRecipient) {
+            return SaveNewEmp1095C(m_db, values, addRecipient, lblFormYear->text());
+        },
+        QStringLiteral("New 1095-C form added."));
 }
 
 bool frm1095C::Verify1095C()
