@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "Boxes1095B.h"
@@ -24,12 +26,6 @@
 #include "mod1095C.h"
 
 namespace {
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kPayers = 100;
 constexpr int kReturnsPerPayer = 500;

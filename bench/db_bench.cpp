@@ -3,6 +3,8 @@
 // its own.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
@@ -21,12 +23,6 @@ namespace {
 constexpr int kRows = 100000;
 constexpr int kCommitEvery = 1000;
 const QString kUpdate = QStringLiteral("UPDATE [1099MISC] SET AMT1 = ?, FINISHED = ? WHERE ID_CLIENT = ?");
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-};
 
 TableDef formTable()
 {

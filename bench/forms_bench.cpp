@@ -20,6 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "DBObj.h"
@@ -55,12 +57,6 @@
 #include "W3Record.h"
 
 namespace {
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kPayers = 100;
 constexpr int kReturnsPerPayer = 1000;

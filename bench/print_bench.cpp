@@ -3,6 +3,8 @@
 // printed form of every amount.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "DBObj.h"
@@ -18,12 +20,6 @@ namespace {
 constexpr int kReturns = 10000;
 constexpr qint64 kPayer = 7;
 const QByteArray kKey = QByteArrayLiteral("print bench: not the program's key");
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-};
 
 void fillReturns(DBObj& db)
 {

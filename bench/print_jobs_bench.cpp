@@ -5,6 +5,8 @@
 // within 3 times the bare loop's, in the same run.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -31,12 +33,6 @@ const int kReturns = qEnvironmentVariableIsSet("PRINT_JOBS_BENCH_RETURNS")
     ? qEnvironmentVariableIntValue("PRINT_JOBS_BENCH_RETURNS")
     : 10000;
 const QByteArray kKey = QByteArrayLiteral("print jobs bench: not the program's key");
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-};
 
 struct ReturnsFile {
     QTemporaryDir folder;

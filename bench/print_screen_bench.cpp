@@ -3,6 +3,8 @@
 // and offsets, the analysis line), and Down over 10,000 chosen returns.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "AlignmentOffsets.h"
@@ -25,12 +27,6 @@ constexpr int kPayerReturns = 10000;
 constexpr int kOtherPayers = 100;
 constexpr int kOtherReturns = 1000;
 const QByteArray kKey = QByteArrayLiteral("print screen bench: not the program's key");
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-};
 
 struct BenchFile {
     QTemporaryDir folder;

@@ -4,6 +4,8 @@
 // median should stay within 1.5 times the bare loop's, in the same run.
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
@@ -25,12 +27,6 @@ namespace {
 
 constexpr int kReturns = 10000;
 const QByteArray kKey = QByteArrayLiteral("report bench: not the program's key");
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-};
 
 // One data file with the staged rows and the print query, shared by both benchmarks.
 struct StagedFile {

@@ -5,6 +5,8 @@
 //   BM_AddressRebuild      the rebuild of every payer's and recipient's city line
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "AddressRebuild.h"
@@ -21,12 +23,6 @@ namespace {
 constexpr int kPayers = 100;
 constexpr int kRecipients = 1000;
 const QByteArray kKey = QByteArrayLiteral("reports bench: not the program's key");
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString& defaultText) override { return defaultText; }
-};
 
 // One data file for all benchmarks of the run.
 class BenchFile {

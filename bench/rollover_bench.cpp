@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "DBObj.h"
@@ -15,12 +17,6 @@
 #include "Transaction.h"
 
 namespace {
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kPayers = 100;
 constexpr int kRecipientsEach = 1000;

@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchSupport.h"
+
 #include <QTemporaryDir>
 
 #include "DBObj.h"
@@ -17,12 +19,6 @@
 #include "modW2C.h"
 
 namespace {
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kPayers = 100;
 constexpr int kW2CsPerPayer = 1000;
