@@ -80,7 +80,7 @@ void MainPrintScreenHost::setFilingMethods(const QString& letter)
 void MainPrintScreenHost::showLayoutNotes(const LayoutNotes& notes)
 {
     frmTaxPrint* screen = m_main.findChild<frmTaxPrint*>();
-    if (!m_layoutNotes || m_notesScreen != screen) {
+    if (!m_layoutNotes || !screen || m_notesScreen != screen) {
         m_layoutNotes = std::make_unique<frmACAprintMsg>(screen);
         m_notesScreen = screen;
         if (screen) {
