@@ -1,5 +1,6 @@
 #include "MainPrintScreenHost.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QLineEdit>
 
@@ -14,8 +15,16 @@
 
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
-#include "PendingCommands.h"
+#include "frmACAprintMsg.h"
 #include "frmMain.h"
+#include "frmTaxPrint.h"
+
+MainPrintScreenHost::MainPrintScreenHost(frmMain& main)
+    : m_main(main)
+{
+}
+
+MainPrintScreenHost::~MainPrintScreenHost() = default;
 
 QString MainPrintScreenHost::formCaption() const
 {
@@ -70,12 +79,30 @@ void MainPrintScreenHost::setFilingMethods(const QString& letter)
 
 void MainPrintScreenHost::showLayoutNotes(const LayoutNotes& notes)
 {
-    ShowLayoutNotes(&m_main, notes);
+    frmTaxPrint* screen = m_main.findChild<frmTaxPrint*>();
+    if (!m_layoutNotes || !screen || m_notesScreen != screen) {
+        m_layoutNotes = std::make_unique<frmACAprintMsg>(screen);
+        m_notesScreen = screen;
+        if (screen) {
+            // The notes go with the print screen.
+            QObject::connect(screen, &QObject::destroyed, m_layoutNotes.get(), &QWidget::hide);
+        }
+        QPointer<frmTaxPrint> copies(screen);
+        m_layoutNotes->copiesTicked = [copies]() -> std::pair<bool, bool> {
+            if (!copies)
+                return {false, false};
+            return {copies->chkCopies[CopyB]->isChecked(), copies->chkCopies[CopyC]->isChecked()};
+        };
+    }
+    m_layoutNotes->ShowLayoutNotes(notes.caption,
+                                   notes.landscape ? frmACAprintMsg::Layout::Landscape : frmACAprintMsg::Layout::Portrait,
+                                   notes.heightTwips);
 }
 
 void MainPrintScreenHost::closeLayoutNotes()
 {
-    CloseLayoutNotes(&m_main);
+    if (m_layoutNotes)
+        m_layoutNotes->CloseLayoutNotes();
 }
 
 void MainPrintScreenHost::showTestPrintNotice()

@@ -1,13 +1,20 @@
 #pragma once
 
+#include <QPointer>
+
+#include <memory>
+
 #include "PrintScreenHost.h"
 
+class frmACAprintMsg;
 class frmMain;
+class frmTaxPrint;
 
 // The main window and the program's globals as the print screen sees them.
 class MainPrintScreenHost : public PrintScreenHost {
 public:
-    explicit MainPrintScreenHost(frmMain& main) : m_main(main) {}
+    explicit MainPrintScreenHost(frmMain& main);
+    ~MainPrintScreenHost() override;
 
     QString formCaption() const override;
     void setFormCaption(const QString& key) override;
@@ -28,6 +35,13 @@ public:
     void startEfileGuide(bool accountExists) override;
     QString taxPrinter() const override;
 
+    // The layout notes window of the 1095 copies; null until first shown.
+    frmACAprintMsg* layoutNotes() const { return m_layoutNotes.get(); }
+
 private:
     frmMain& m_main;
+    // One notes window beside the print screen it was made for; made again when the
+    // print screen has been loaded anew.
+    std::unique_ptr<frmACAprintMsg> m_layoutNotes;
+    QPointer<frmTaxPrint> m_notesScreen;
 };

@@ -1,7 +1,3 @@
 #include "PendingCommands.h"
 
 void ShowPriorYearImport(QWidget*) {}
-
-void ShowLayoutNotes(QWidget*, const LayoutNotes&) {}
-
-void CloseLayoutNotes(QWidget*) {}

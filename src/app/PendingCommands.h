@@ -1,7 +1,6 @@
 #pragma once
 
 class QString;
-struct LayoutNotes;
 class QWidget;
 
 // Commands of the main window whose screens and modules are still to be built. Each
@@ -10,7 +9,3 @@ class QWidget;
 // The prior-year import: reads PriorVersionLocation and the prior programs' "dataPath"
 // and shows the import screen (frmImport) modally.
 void ShowPriorYearImport(QWidget* mainWindow);
-// The layout notes window of the 1095 copies (frmACAprintMsg): shown modeless beside
-// the print screen, and closed.
-void ShowLayoutNotes(QWidget* mainWindow, const LayoutNotes& notes);
-void CloseLayoutNotes(QWidget* mainWindow);

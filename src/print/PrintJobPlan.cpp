@@ -144,3 +144,27 @@ QList<PrintJob> PlanPrintJobs(const PrintJobForm& form, const PrintRequest& requ
     }
     return jobs;
 }
+
+QList<PrintJob> PlanHealthJobs(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint)
+{
+    const PrintContext& c = request.context;
+    const bool blank = request.paper == Paper::Blank;
+    const bool masked = c.copyB && c.maskRecipientTin;
+    QList<PrintJob> jobs;
+    for (const PrintReturnKey& key : forPrint ? keys : keys.mid(0, 1)) {
+        PrintJob job{{key}, false, {}};
+        if (masked && forPrint)
+            job.maskBefore = 0;
+        for (FormCopy copy : {FormCopy::A, FormCopy::B, FormCopy::C}) {
+            if (!ticked(request, copy))
+                continue;
+            if (copy == FormCopy::B && masked && !forPrint)
+                job.maskBefore = int(job.runs.size());
+            if (std::optional<ReportRun> run =
+                    HealthReportNameFor(c.formKey, copy, blank, request.orientation, c.continuation))
+                job.runs.append(*run);
+        }
+        jobs.append(job);
+    }
+    return jobs;
+}

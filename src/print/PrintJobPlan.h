@@ -14,6 +14,9 @@ struct PrintJob {
     QList<PrintReturnKey> keys;
     bool secondFormSlot = false;
     QList<ReportRun> runs;
+    // The 1095s: the covered individuals' TINs are masked in the staged rows before the
+    // run of this position (-1: never); every later run shows them masked.
+    int maskBefore = -1;
 };
 
 // The jobs of a preview: every key staged once, every ticked copy shown once, when the
@@ -25,3 +28,9 @@ QList<PrintJob> PlanPreviewJobs(const PrintJobForm& form, const PrintRequest& re
 // the W-2's 3-up and 4-up layouts, the W-2C and the 1099-MISC's B2.
 QList<PrintJob> PlanPrintJobs(const PrintJobForm& form, const PrintRequest& request,
                               const QList<PrintReturnKey>& keys);
+
+// The jobs of a 1095-B or 1095-C: one return a job with the reports of its ticked
+// copies, A, B and C, by paper, orientation and the continuation box. The preview shows
+// the first chosen return only, Copy A before the TINs are masked; the print masks
+// them before the first copy when Copy B is ticked.
+QList<PrintJob> PlanHealthJobs(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);

@@ -12,7 +12,8 @@ enum class PrintDriver {
     PagesOfThree,   // three returns a page, one copy at a time
     OneKeyAJob,     // one return a job with every ticked copy (W-2C)
     Transmittal,    // one summary row (W-3, W-3C, 1096)
-    Health,         // the 1094 and 1095 forms, printed by their own module
+    Health,         // the 1095s one return a job with its continuation row; the 1094s one
+                    // transmittal page over the chosen 1095 returns
 };
 
 // One form type as the preview and print commands see it.

@@ -197,9 +197,13 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
     const bool transmittal1096 = request.box1096 && chosen && chosen->driver != PrintDriver::Health
         && !formKey.startsWith(QLatin1String("W2")) && !formKey.startsWith(QLatin1String("W3"));
     const PrintJobForm* form = transmittal1096 ? PrintJobFormFor(QStringLiteral("1096")) : chosen;
-    if (!form || form->driver == PrintDriver::Health) {
+    if (!form) {
         inform(m_prompter, QStringLiteral("Printing of this form type is not available in this version."), kTitle);
         return {PrintOutcome::NotBuilt, 0, {}};
+    }
+    if (form->driver == PrintDriver::Health) {
+        return is1095(formKey) ? runHealthReturns(request, keys, output, forPrint)
+                               : runHealthTransmittal(request, output, forPrint);
     }
     if (form->driver == PrintDriver::Transmittal)
         return runTransmittal(request, output, forPrint, transmittal1096);

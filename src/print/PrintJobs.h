@@ -2,6 +2,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include "PrintContext.h"
 #include "PrintJobPlan.h"
 
@@ -60,6 +62,10 @@ public:
     // and answers false.
     bool CheckChoices(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);
 
+    // The 1094-C print reminder, shown modally before the transmittal is staged; the
+    // print goes on however it was closed.
+    std::function<void()> showPrintReminder;
+
 private:
     PrintJobsResult run(const PrintRequest& request, ReportOutput& output, bool forPrint);
     bool efileRoute(const PrintJobForm& form, const PrintRequest& request);
@@ -71,6 +77,11 @@ private:
     bool stageJob(const PrintRequest& request, const PrintJob& job);
     void cleanUp(const QString& formKey);
     PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096);
+    PrintJobsResult runHealthReturns(const PrintRequest& request, const QList<PrintReturnKey>& keys,
+                                     ReportOutput& output, bool forPrint);
+    PrintJobsResult runHealthTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint);
+    bool stageHealthTransmittal(const PrintRequest& request);
+    bool markHealth(const PrintRequest& request, const QList<PrintReturnKey>& keys);
     PrintJobsResult finish(ReportOutput& output, const PrintRequest& request, bool forPrint, PrintJobsResult result);
 
     DBObj& m_db;

@@ -118,3 +118,43 @@ std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bo
     const bool preprinted = !blankPaper || name == found->preprinted;
     return ReportRun{name, preprinted ? ReportRunner::Preprinted : ReportRunner::Blank};
 }
+
+std::optional<ReportRun> HealthReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper,
+                                             PageOrientation orientation, bool continuation)
+{
+    QString prefix;
+    if (formKey == QLatin1String("1095B"))
+        prefix = QStringLiteral("rpt95b");
+    else if (formKey == QLatin1String("1095C"))
+        prefix = QStringLiteral("rpt95c");
+    if (prefix.isEmpty() || orientation == PageOrientation::None)
+        return std::nullopt;
+    if (copy != C::A && copy != C::B && copy != C::C)
+        return std::nullopt;
+    const bool landscape = orientation == PageOrientation::Landscape;
+    // Copy A has its layouts only on the pre-printed landscape forms.
+    if (copy == C::A && (blankPaper || !landscape))
+        return std::nullopt;
+    QString layout;
+    if (landscape && continuation)
+        layout = QStringLiteral("_a_hor_p3");
+    else if (landscape && !blankPaper)
+        layout = QStringLiteral("_a_hor_p1");
+    else if (landscape)
+        layout = copy == C::C ? QStringLiteral("_c_hor_p1") : QStringLiteral("_b_hor_p1");
+    else
+        layout = continuation ? QStringLiteral("_b_vert_p2") : QStringLiteral("_b_vert_p1");
+    const QString paper = blankPaper ? QStringLiteral("_lazer.rpt") : QStringLiteral("_pre.rpt");
+    return ReportRun{prefix + layout + paper, blankPaper ? ReportRunner::Blank : ReportRunner::Preprinted};
+}
+
+QString Report1094CPage(Page1094C page)
+{
+    switch (page) {
+    case Page1094C::PartsIAndII: return QStringLiteral("rpt94c_hor_p1_pre.rpt");
+    case Page1094C::PartIII: return QStringLiteral("rpt94c_hor_p2_pre.rpt");
+    case Page1094C::PartIV: return QStringLiteral("rpt94c_hor_p3_pre.rpt");
+    case Page1094C::None: break;
+    }
+    return QString();
+}

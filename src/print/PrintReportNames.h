@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "OrientationRules.h"
 #include "PrintSetup.h"
 
 // The copies a print job can run, in the order the print screen lists them; B2 is
@@ -20,6 +21,9 @@ struct ReportRun {
     QString fileName;
     ReportRunner runner = ReportRunner::Preprinted;
 };
+
+// The page of the 1094-C a transmittal prints ("Part I && II", "Part III", "Part IV").
+enum class Page1094C { None, PartsIAndII, PartIII, PartIV };
 
 // One row of the table of report names: the layouts one copy of a form type prints on
 // pre-printed forms and on blank paper. A row of layout SheetLayout::None serves every
@@ -44,3 +48,14 @@ const QList<ReportNameRow>& ReportNameRows();
 // pre-printed runner. None when the form has no such copy on that paper.
 std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper,
                                        SheetLayout layout = SheetLayout::None);
+
+// The report of a copy of the 1095-B or 1095-C ("1095B", "1095C") by paper,
+// orientation and the continuation box: pre-printed forms through the pre-printed
+// runner, blank paper through the blank-paper one. None without an orientation, for a
+// copy other than A, B and C, and for Copy A outside the pre-printed landscape layouts.
+std::optional<ReportRun> HealthReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper,
+                                             PageOrientation orientation, bool continuation);
+
+// The pre-printed layout of a 1094-C page; empty for none. The 1094-B has one page, in
+// the table above.
+QString Report1094CPage(Page1094C page);

@@ -4,6 +4,7 @@
 
 #include "OrientationRules.h"
 #include "PrintContext.h"
+#include "PrintReportNames.h"
 #include "PrintSetup.h"
 
 // What the print screen's Preview and Print commands read of its controls: the print
@@ -23,6 +24,10 @@ struct PrintRequest {
     bool irsApproval = false;        // W-2 "IRS Approval"
     bool maskedFolder = false;       // recipient TINs masked on recipient copies
     QString offsetTop, offsetBottom, offsetLeft;   // the alignment in twips
+    Page1094C page1094C = Page1094C::PartsIAndII;
+
+    // The chosen returns come from the list of returns not yet printed.
+    bool fromPayeeList() const { return !fromPrintedList && !context.returns.isEmpty(); }
 
     bool anyCopy() const
     {

@@ -112,6 +112,17 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     chkContinuation = new QCheckBox(QStringLiteral("Continuation Form "), fraCopy);
     chkContinuation->hide();
     copyLayout->addWidget(chkContinuation);
+    fraPage1094C = new QGroupBox(fraCopy);
+    fraPage1094C->setObjectName(QStringLiteral("fraPage1094C"));
+    auto* pageLayout = new QVBoxLayout(fraPage1094C);
+    optPage1 = radio(QStringLiteral("Part I && II"), fraPage1094C);
+    optPage2 = radio(QStringLiteral("Part III"), fraPage1094C);
+    optPage3 = radio(QStringLiteral("Part IV"), fraPage1094C);
+    for (QRadioButton* page : {optPage1, optPage2, optPage3})
+        pageLayout->addWidget(page);
+    optPage1->setChecked(true);
+    fraPage1094C->hide();
+    copyLayout->addWidget(fraPage1094C);
     buildCopyOptions(copyLayout);
     optPreprinted->setToolTip(PreprintedToolTip());
     optLaser->setToolTip(LaserToolTip());
@@ -745,6 +756,7 @@ void frmTaxPrint::applySetup()
         orientation->setAutoExclusive(true);
     chkContinuation->setVisible(s.orientationShown);
     chkContinuation->setChecked(s.continuationTicked);
+    fraPage1094C->setVisible(s.page1094CShown);
     chkEfile->setChecked(s.efile);
     fraAlign->setEnabled(s.alignFrameEnabled);
     fraYear->setVisible(s.yearFrame);

@@ -60,6 +60,10 @@ public:
     QRadioButton* optLandscape;
     QRadioButton* optPortrait;
     QCheckBox* chkContinuation;
+    QGroupBox* fraPage1094C;
+    QRadioButton* optPage1;
+    QRadioButton* optPage2;
+    QRadioButton* optPage3;
     QCheckBox* chkEfile;
     QGroupBox* fraFormat;
     QGroupBox* fraPrinting;
@@ -130,6 +134,8 @@ public:
     std::function<std::unique_ptr<ReportOutput>(bool preview)> reportOutputs;
     // The screen's e-file members, asked before Copy A of a form that can be e-filed.
     PrintEfileChecks* efileChecks = nullptr;
+    // The 1094-C print reminder, modal; by default the notice screen's reminder panel.
+    std::function<void()> printReminder;
     // The choices of the Preview and Print commands as the controls stand.
     PrintRequest request() const;
 

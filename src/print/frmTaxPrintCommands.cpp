@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include "PreviewReportOutput.h"
 #include "PrintJobs.h"
@@ -15,6 +16,7 @@
 #include "Prompter.h"
 #include "ReportEngine.h"
 #include "SystemPrinters.h"
+#include "frmACAmsg.h"
 
 namespace {
 
@@ -73,6 +75,10 @@ PrintRequest frmTaxPrint::request() const
     request.offsetTop = QString::number(m_twips.upDown1);
     request.offsetBottom = QString::number(m_twips.upDown2);
     request.offsetLeft = QString::number(m_twips.leftRight);
+    request.page1094C = optPage1->isChecked()   ? Page1094C::PartsIAndII
+        : optPage2->isChecked()                 ? Page1094C::PartIII
+        : optPage3->isChecked()                 ? Page1094C::PartIV
+                                                : Page1094C::None;
     return request;
 }
 
@@ -108,6 +114,11 @@ void frmTaxPrint::runPrintCommand(bool preview)
     ReportEngine engine(m_db, m_prompter);
     ScreenEfileChecks ownChecks(*this);
     PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
+    jobs.showPrintReminder = printReminder ? printReminder : [this] {
+        frmACAmsg reminder(this);
+        reminder.placePrintReminder();
+        reminder.exec();
+    };
     const PrintRequest chosen = request();
     const PrintJobsResult result = preview ? jobs.Preview(chosen, *output) : jobs.Print(chosen, *output);
     m_commandRunning = false;

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLabel>
 #include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,6 +20,7 @@
 #include "EfileScreens.h"
 #include "SummaryProcedureTable.h"
 #include "frmEfileMsg.h"
+#include "frmACAprintMsg.h"
 #include "frmDataList.h"
 #include "frmTaxPrint.h"
 #include "modCompany.h"
@@ -152,6 +154,71 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
     EXPECT_EQ(shownModally.last(), QStringLiteral("frmEfileAccount"));
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("frmEfileGuide")), nullptr);
     CloseEfileGuide(window.get());
+}
+
+// The 1095 layout notes: the print screen's orientation choice shows the one notes
+// window beside it with the texts of the copy ticked there; Copy A and unloading the
+// print screen close it.
+TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePrintScreen)
+{
+    load();
+    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+    settle();
+    frmDataList* panel = workspace.DataList();
+    ASSERT_NE(panel, nullptr);
+    const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
+    ASSERT_GE(beta, 0);
+    panel->cboCompany->setCurrentIndex(beta);
+    Q_EMIT panel->cboCompany->activated(beta);
+    settle();
+    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+    settle();
+    QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->payerKey(), 2);
+    const int health = screen->cboTaxForm->findText(QStringLiteral("1095-C"));
+    ASSERT_GE(health, 0);
+    screen->cboTaxForm->setCurrentIndex(health);
+    Q_EMIT screen->cboTaxForm->activated(health);
+    settle();
+
+    auto notesWindows = [] {
+        QList<frmACAprintMsg*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* notes = qobject_cast<frmACAprintMsg*>(widget))
+                found.append(notes);
+        }
+        return found;
+    };
+    screen->chkCopies[CopyC]->setChecked(true);
+    screen->optLandscape->setChecked(true);
+    settle();
+    ASSERT_EQ(notesWindows().size(), 1);
+    QPointer<frmACAprintMsg> notes = notesWindows().first();
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_EQ(notes->windowTitle(), QStringLiteral("Employer Copy - Landscape Layout Notes"));
+    EXPECT_EQ(notes->lblLandscape->text(), frmACAprintMsg::LandscapeText(false, true));
+
+    // Shown again for the portrait layout: the same window, the texts of Copy C.
+    screen->optPortrait->setChecked(true);
+    settle();
+    ASSERT_EQ(notesWindows().size(), 1);
+    EXPECT_EQ(notesWindows().first(), notes.data());
+    EXPECT_EQ(notes->windowTitle(), QStringLiteral("Employer Copy - Portrait Layout Notes"));
+    EXPECT_FALSE(notes->picPortrait->isHidden());
+    EXPECT_EQ(notes->lblPortrait->text(), frmACAprintMsg::PortraitText(false, true));
+
+    screen->chkCopies[CopyA]->setChecked(true);
+    settle();
+    EXPECT_FALSE(notes->isVisible());
+
+    screen->chkCopies[CopyB]->setChecked(true);
+    screen->optLandscape->setChecked(true);
+    settle();
+    EXPECT_TRUE(notes->isVisible());
+    workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
+    settle();
+    EXPECT_TRUE(notes.isNull() || !notes->isVisible());
 }
 
 } // namespace

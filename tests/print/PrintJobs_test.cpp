@@ -589,13 +589,14 @@ TEST_F(PrintJobsTest, W2ThreeUpPrintsOneSheetAnEmployeeAndTheW3Previews)
         << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(preview.pages, 1);
 
-    // The 1094 and 1095 forms are printed by a module of their own: the command says so.
+    // A 1095 with Copy A and no orientation: let through, and nothing prints.
     prompter.shown.clear();
     PrintRequest health = requestFor("1095B", 1);
     health.context.copyA = true;
     RecordingOutput none;
-    EXPECT_EQ(jobs.Print(health, none).outcome, PrintOutcome::NotBuilt);
-    EXPECT_EQ(shownTexts(prompter), QStringList({"Printing of this form type is not available in this version."}));
+    EXPECT_EQ(jobs.Print(health, none).outcome, PrintOutcome::Done);
+    EXPECT_EQ(none.pages, 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 // The W-3 of employees chosen from the printed list: the question decides between the

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,4 +97,40 @@ TEST_F(TaxPrintCommands, PrintSendsTheChosenReturnsToPaperAndMovesThemToThePrint
     EXPECT_EQ(screen.lstPrinted->count(), 2);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0 AND PERSID IN (2, 4)")), 2);
     EXPECT_EQ(outputs, 2);
+}
+
+// The 1094-C from the print screen: the page chosen in its frame, the print reminder
+// before the transmittal is staged, and, with no face for the page yet, the missing-face
+// message and nothing counted.
+TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
+{
+    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
+    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                        {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
+    host.caption = QStringLiteral("1094C");
+    frmTaxPrint screen(db, prompter, host);
+    int reminders = 0;
+    screen.printReminder = [&] { ++reminders; };
+    const QString path = inProgramFolder(QStringLiteral("transmittal.pdf"));
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
+    EXPECT_FALSE(screen.fraPage1094C->isHidden());
+    EXPECT_EQ(screen.request().page1094C, Page1094C::PartsIAndII);
+    screen.optPage2->setChecked(true);
+    EXPECT_EQ(screen.request().page1094C, Page1094C::PartIII);
+    screen.optPage3->setChecked(true);
+    EXPECT_EQ(screen.request().page1094C, Page1094C::PartIV);
+    screen.optPage2->setChecked(true);
+
+    ASSERT_EQ(screen.lstPayees->count(), 1);
+    screen.optPreprinted->setChecked(true);
+    screen.chkCopies[CopyA]->setChecked(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    ASSERT_EQ(prompter.shown.size(), 2) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(prompter.shown[0].text.startsWith(QStringLiteral("Would you like to print 1094-C form for 1 employee(s)")));
+    EXPECT_EQ(prompter.shown[1].text, QStringLiteral("Error # 53 - File not found: rpt94c_hor_p2_pre.rpt"));
+    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = '94'")), 1);
 }

@@ -1,0 +1,272 @@
+// The health-coverage forms of the Preview and Print commands: the 1095-B and 1095-C,
+// one return a job with its continuation row, and the 1094-B and 1094-C transmittals
+// over the chosen 1095 returns.
+#include "PrintJobs.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "HealthPrintMarks.h"
+#include "HealthPrintStaging.h"
+#include "PrintQueries.h"
+#include "PrintRequest.h"
+#include "PrintStaging.h"
+#include "Prompter.h"
+#include "ReportOutput.h"
+#include "SqlScan.h"
+#include "Transaction.h"
+#include "TransmittalPrintRows.h"
+#include "mod1094.h"
+#include "mod1095B.h"
+#include "mod1095C.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Print Tax Form");
+
+// What differs between the two 1095 forms and between the two 1094 forms.
+struct HealthForm {
+    bool b = true;
+    QString printTable() const { return b ? QStringLiteral("Print1095B") : QStringLiteral("Print1095C"); }
+    QString continuationPrint() const { return b ? QStringLiteral("Print1095B2") : QStringLiteral("Print1095C2"); }
+    QString returnKey() const { return b ? QStringLiteral("1095B") : QStringLiteral("1095C"); }
+    bool stage(DBObj& db, const PrintContext& c, const PrintReturnKey& k) const
+    {
+        return b ? StagePrint1095B(db, c, k) : StagePrint1095C(db, c, k);
+    }
+    bool mask(DBObj& db, const PrintContext& c) const { return b ? MaskCoveredTins1095B(db, c) : MaskCoveredTins1095C(db, c); }
+    bool unquote(DBObj& db) const { return b ? UnquotePrint1095B(db) : UnquotePrint1095C(db); }
+    bool quote(DBObj& db) const { return b ? QuotePrint1095B(db) : QuotePrint1095C(db); }
+    bool setPrinted(DBObj& db, const PrintContext& c, const PrintReturnKey& k) const
+    {
+        return b ? SetPrinted1095B(db, c, k) : SetPrinted1095C(db, c, k);
+    }
+    // The 1094 side.
+    QString form1094() const { return b ? QStringLiteral("1094-B") : QStringLiteral("1094-C"); }
+    QString who() const { return b ? QStringLiteral("policy holder(s)") : QStringLiteral("employee(s)"); }
+    QString whoPlural() const { return b ? QStringLiteral("policy holders") : QStringLiteral("employees"); }
+    QString transmittalTable() const { return b ? QStringLiteral("TempPrint1094B") : QStringLiteral("TempPrint1094C"); }
+    QString workTable() const { return b ? QStringLiteral("Temp1094B") : QStringLiteral("Temp1094C"); }
+    bool copy(DBObj& db, const PrintContext& c, const PrintReturnKey& k, bool corrected) const
+    {
+        if (b)
+            return corrected ? CopyPrint1095BCorrected(db, c, k) : CopyPrint1095B(db, c, k);
+        return corrected ? CopyPrint1095CCorrected(db, c, k) : CopyPrint1095C(db, c, k);
+    }
+    bool stageTransmittal(DBObj& db, const PrintContext& c, bool corrected) const
+    {
+        if (b)
+            return corrected ? StageTempPrint1094B2(db, c) : StageTempPrint1094B(db, c);
+        return corrected ? StageTempPrint1094CCorrected(db, c) : StageTempPrint1094C(db, c);
+    }
+    bool unquoteTransmittal(DBObj& db) const { return b ? UnquotePrint1094B(db) : UnquotePrint1094C(db); }
+    bool quoteTransmittal(DBObj& db) const { return b ? QuotePrint1094B(db) : QuotePrint1094C(db); }
+    bool markIn1094(DBObj& db, const PrintContext& c, const PrintReturnKey& k) const
+    {
+        return b ? MarkIn1094B(db, c, k) : MarkIn1094C(db, c, k);
+    }
+};
+
+HealthForm healthForm(const QString& formKey)
+{
+    return {formKey.endsWith(QLatin1Char('B'))};
+}
+
+bool execute(DBObj& db, const QString& sql, const QString& label)
+{
+    return db.Execute(sql, label) == 0;
+}
+
+void dropHealthQueries(DBObj& db, const HealthForm& form)
+{
+    for (const QString& table : {form.printTable(), form.continuationPrint()}) {
+        db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + table),
+                   QStringLiteral("Delete Query"));
+        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table), QStringLiteral("Clear off"));
+    }
+}
+
+} // namespace
+
+// One return a job: staged with its continuation row, shown in display form while its
+// copies run and back in stored form after them, then cleared. A return whose pages
+// came out is marked printed once the document has ended well.
+PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const QList<PrintReturnKey>& keys,
+                                            ReportOutput& output, bool forPrint)
+{
+    const HealthForm form = healthForm(request.context.formKey);
+    const QList<PrintJob> jobs = PlanHealthJobs(request, keys, forPrint);
+    PrintJobsResult result;
+    bool stopped = false;
+    dropHealthQueries(m_db, form);
+    for (const PrintJob& job : jobs) {
+        const PrintReturnKey& key = job.keys.first();
+        if (!form.stage(m_db, request.context, key)) {
+            dropHealthQueries(m_db, form);
+            continue;
+        }
+        bool produced = false;
+        bool ready = form.unquote(m_db) && RebuildPrintQuery(m_db, form.returnKey(), QString());
+        for (int i = 0; ready && i < job.runs.size(); ++i) {
+            if (i == job.maskBefore && !form.mask(m_db, request.context)) {
+                ready = false;
+                break;
+            }
+            int pages = 0;
+            if (!runReport(request, job.runs[i], output, forPrint, pages)) {
+                stopped = true;
+                break;
+            }
+            result.pages += pages;
+            produced = produced || pages > 0;
+        }
+        form.quote(m_db);
+        dropHealthQueries(m_db, form);
+        if (stopped)
+            break;
+        if (produced)
+            result.marked.append(key);
+    }
+    if (stopped) {
+        output.abort();
+        return {PrintOutcome::Stopped, result.pages, {}};
+    }
+    if (!output.finish())
+        return {PrintOutcome::Stopped, result.pages, {}};
+    if (!forPrint)
+        result.marked.clear();
+    else if (!markHealth(request, result.marked))
+        return {PrintOutcome::MarkFailed, result.pages, {}};
+    return result;
+}
+
+// The 1094-B or 1094-C of the chosen 1095 returns: the returns copied into the 1095
+// print table, the transmittal row staged from them and shown in display form, one
+// page. On a print whose page came out the returns are marked as counted in it.
+PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint)
+{
+    const PrintContext& context = request.context;
+    const HealthForm form = healthForm(context.formKey);
+    const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("view");
+    if (request.paper != Paper::Preprinted || !context.copyA) {
+        m_prompter.msgBox(QStringLiteral("Please select Printing and Copy options to ") + verb + QLatin1Char(' ')
+                              + form.form1094() + QLatin1Char('.'),
+                          int(MsgIcon::Information), kTitle);
+        return {PrintOutcome::Refused, 0, {}};
+    }
+    if (context.returns.isEmpty()) {
+        m_prompter.msgBox(QStringLiteral("Please select ") + form.who() + QStringLiteral(" to ") + verb
+                              + QStringLiteral(" their ") + form.form1094() + QLatin1Char('.'),
+                          int(MsgIcon::Information), kTitle);
+        return {PrintOutcome::Refused, 0, {}};
+    }
+    if (forPrint && !form.b && showPrintReminder)
+        showPrintReminder();
+    if (!context.corrected) {
+        // Returns chosen among the printed ones: no transmittal.
+        if (!request.fromPayeeList())
+            return {PrintOutcome::Done, 0, {}};
+        const QString act = forPrint ? QStringLiteral("print") : QStringLiteral("preview");
+        const QString what = QLatin1Char(' ') + form.form1094() + QStringLiteral(" form for ");
+        Message question;
+        question.text = QStringLiteral("Would you like to ") + act + what + QString::number(context.returns.size())
+            + QLatin1Char(' ') + form.who() + QStringLiteral(" only?\r\nClick YES to ") + act + what
+            + QStringLiteral("those ") + form.whoPlural() + QStringLiteral(".\r\nClick NO to terminate this process.");
+        question.title = kTitle;
+        question.buttons = MsgButtons::YesNo;
+        question.icon = MsgIcon::Question;
+        if (m_prompter.show(question) != MsgResult::Yes)
+            return {PrintOutcome::Answered, 0, {}};
+    }
+    if (!stageHealthTransmittal(request)) {
+        m_prompter.msgBox(QStringLiteral("The transmittal could not be prepared for printing."), int(MsgIcon::Critical),
+                          kTitle);
+        return {PrintOutcome::Stopped, 0, {}};
+    }
+    if (context.corrected) {
+        m_prompter.msgBox(forPrint ? QStringLiteral("You are about to print ") + form.form1094()
+                                  + QStringLiteral(" tax correction.")
+                                   : QStringLiteral("You are about to preview ") + form.form1094()
+                                  + QStringLiteral(" tax form correction."),
+                          int(MsgIcon::Information), kTitle);
+    }
+    const QString layout = form.b ? QStringLiteral("rpt94b_pre.rpt") : Report1094CPage(request.page1094C);
+    PrintJobsResult result;
+    bool stopped = false;
+    if (!layout.isEmpty() && form.unquoteTransmittal(m_db)) {
+        int pages = 0;
+        stopped = !runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages);
+        result.pages = pages;
+    }
+    form.quoteTransmittal(m_db);
+    if (stopped) {
+        output.abort();
+        return {PrintOutcome::Stopped, result.pages, {}};
+    }
+    if (!output.finish())
+        return {PrintOutcome::Stopped, result.pages, {}};
+    if (forPrint && result.pages > 0) {
+        result.marked = context.returns;
+        if (!markHealth(request, result.marked))
+            return {PrintOutcome::MarkFailed, result.pages, {}};
+    }
+    return result;
+}
+
+// The chosen returns into the 1095 print table (the corrected ones only with Correction
+// ticked) and the transmittal row over them, as one unit of work.
+bool PrintJobs::stageHealthTransmittal(const PrintRequest& request)
+{
+    const PrintContext& context = request.context;
+    const HealthForm form = healthForm(context.formKey);
+    try {
+        Transaction tx(m_db);
+        if (context.corrected) {
+            if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.transmittalTable(),
+                         QStringLiteral("Clear off ") + context.formKey)
+                || !ClearPrintTables(m_db))
+                return false;
+        } else if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.workTable(), QStringLiteral("Clear off ") + context.formKey)
+                   || !execute(m_db, QStringLiteral("DELETE FROM ") + form.transmittalTable(),
+                               QStringLiteral("Clear off ") + context.formKey + QStringLiteral(" Temp file"))
+                   || !execute(m_db, QStringLiteral("DELETE FROM ") + form.printTable(), QStringLiteral("Clear off"))) {
+            return false;
+        }
+        for (const PrintReturnKey& key : context.returns) {
+            if (!form.copy(m_db, context, key, context.corrected))
+                return false;
+        }
+        if (m_db.Execute(QStringLiteral("UPDATE ") + form.printTable() + QStringLiteral(" SET COMPFEDID = ?"),
+                         {context.payerKey}, QStringLiteral("Update ") + form.printTable())
+            != 0)
+            return false;
+        if (!form.stageTransmittal(m_db, context, context.corrected))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+// The marks of a print that ended well, in one unit of work: the 1095 returns printed,
+// or counted in their 1094.
+bool PrintJobs::markHealth(const PrintRequest& request, const QList<PrintReturnKey>& keys)
+{
+    if (keys.isEmpty())
+        return true;
+    const HealthForm form = healthForm(request.context.formKey);
+    const bool transmittal = request.context.formKey.startsWith(QLatin1String("1094"));
+    try {
+        Transaction tx(m_db);
+        for (const PrintReturnKey& key : keys) {
+            const bool done = transmittal ? form.markIn1094(m_db, request.context, key)
+                                          : form.setPrinted(m_db, request.context, key);
+            if (!done)
+                return false;
+        }
+        tx.commit();
+        return true;
+    } catch (const DbError&) {
+        return false;
+    }
+}
