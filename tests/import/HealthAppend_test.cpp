@@ -3,6 +3,7 @@
 #include "HealthImportFixture.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
+#include "TextImport.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ protected:
 TEST_F(HealthAppend, NewRecipientsAreKeyedInTinOrderAndTheirReturnsPaired)
 {
     const ImportRun run = import(QStringLiteral("1095C"),
-                                 {employee("456-78-9012", "CY", "DOE"), employee("234-56-7890", "ANN", "LEE"),
+                                 {employee("456-78-9012", "CY", "DOE", {{"MONTH_START", "-1"}}),
+                                  employee("234-56-7890", "ANN", "LEE"),
                                   employee("345-67-8901", "BO", "O'DAY", {{"R_POSTALCODE", "8020"}}),
                                   employee("234-56-7890", "ANN", "LEE")});
     EXPECT_EQ(run.original, 4);
@@ -58,6 +60,8 @@ TEST_F(HealthAppend, NewRecipientsAreKeyedInTinOrderAndTheirReturnsPaired)
     EXPECT_EQ(numbers(), (QList<QVariantList>{{1, "1", 1}, {1, "2", 1}, {2, "1", 1}, {3, "1", 1}}));
     EXPECT_EQ(rows("SELECT R_LNAME, FINISHED, VOID, CORRECTED, YEAR, CODE_14_ALL FROM [1095C] WHERE PERSID = 2"),
               (QList<QVariantList>{{"O\"DAY", -1, "", "", "", "1A"}}));
+    // A month start the check lets through is stored as the clean-up wrote it.
+    EXPECT_EQ(scalar("SELECT MONTH_START FROM [1095C] WHERE PERSID = 3"), "-01");
     EXPECT_EQ(rows("SELECT CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency FROM EFileLog"),
               (QList<QVariantList>{{1, "Acme", "1095C", "2015", "OO", "IRS"}}));
 }
@@ -166,6 +170,24 @@ TEST_F(HealthAppend, A1095BImportMakesPairedReturnsWithTheIssuerAndTheAppliedFor
               (QList<QVariantList>{{"B", "Acme ", "12-3456789", "345-67-8901", "X", ""},
                                    {"B", "Acme ", "12-3456789", "", "", "01/02/1980"}}));
     EXPECT_EQ(rows("SELECT TaxForm FROM EFileLog WHERE CompanyID = 1"), (QList<QVariantList>{{"1095B"}}));
+}
+
+TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
+{
+    // A text file's records fill the staging table by position, sheet order; a blank
+    // line leaves the TIN and the date of birth missing.
+    for (const QString formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
+        ImportRun run = runFor(1);
+        run.formCode = formCode;
+        const QStringList good = formCode == QLatin1String("1095C") ? employee("234567890", "ANN", "LEE")
+                                                                     : insured("234567890", "ANN", "LEE");
+        const ImportOutcome outcome = RunTextImport(db, run, formOf(formCode), {good, {QString()}}, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(run.original, 1) << formCode.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN FROM [") + formCode + QStringLiteral("]")),
+                  (QList<QVariantList>{{"234-56-7890"}}));
+    }
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = 'APPLIED FOR'")), 0);
 }
 
 } // namespace
