@@ -1,6 +1,7 @@
 #include "HealthImport.h"
 
 #include "ImportRecipients.h"
+#include "ImportReturns.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -77,48 +78,6 @@ QList<StagedReturn> readStaged(DBObj& db, const QString& staging, const QStringL
         throw ImportFailure(QStringLiteral("Update ") + staging);
     }
     return rows;
-}
-
-// New recipients repeating the first recipient of their TIN and name list (compared
-// exactly) go again; the recipient with the lowest key of the group stays.
-void removeRepeatedRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore)
-{
-    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
-    struct Repeat {
-        qint64 rowId;
-        QString tin;
-        qint64 persId;
-    };
-    QList<Repeat> repeats;
-    try {
-        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
-                                                  QStringLiteral("SELECT rowid, SSN, PersID, NAMELIST FROM PERSON WHERE "
-                                                                 "COMPANYID = ? ORDER BY SSN, NAMELIST, PersID"));
-        read.Bind({payer});
-        bool first = true;
-        QString tin;
-        QString list;
-        while (read.Step()) {
-            const QString rowTin = ImportColumnText(read.handle(), 1);
-            const QString rowList = ImportColumnText(read.handle(), 3);
-            if (first || (rowTin != tin && rowList != list)) {
-                tin = rowTin;
-                list = rowList;
-                first = false;
-            } else if (rowTin == tin && rowList == list && sqlite3_column_int64(read.handle(), 0) > lastRowBefore) {
-                repeats.append({sqlite3_column_int64(read.handle(), 0), rowTin, sqlite3_column_int64(read.handle(), 2)});
-            }
-        }
-    } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
-    }
-    ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
-                      QStringLiteral("Record Duplicate SSN"));
-    ImportRows remove(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"), QStringLiteral("Delete extra SSN in PERSON table"));
-    for (const Repeat& repeat : repeats) {
-        record.run({QString::number(payer), repeat.tin, QString::number(repeat.persId)});
-        remove.run({repeat.rowId});
-    }
 }
 
 // The payer's recipients without a name list get one.
@@ -276,7 +235,7 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND SSN = 'APPLIED FOR' AND CHKSSN <> 0"),
                    {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
     buildNameLists(db, payer);
-    removeRepeatedRecipients(db, payer, lastRowBefore);
+    RemoveRepeatedImportRecipients(db, payer, lastRowBefore);
 
     // The payer's older returns take the key of the recipient their TIN and names find;
     // one that finds none keeps its key.
@@ -375,10 +334,5 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
                                                                                  "AND r.PERSID = PERSON.PersID AND r.R_SSN = PERSON.SSN)"),
                {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
 
-    ImportExec(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {payer, form.formCode},
-               QStringLiteral("Reset EFileLog"));
-    ImportExec(db,
-               QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
-                              "VALUES (?, ?, ?, '2015', 'OO', 'IRS')"),
-               {payer, QuoteForSql(run.payer.name1).trimmed(), form.formCode}, QStringLiteral("Create EFileLog Record"));
+    RenewImportEfileLog(db, run, form.formCode);
 }

@@ -84,21 +84,16 @@ void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields
                                   + staging + QStringLiteral(" ORDER BY ")
                                   + (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid"));
         QStringList values;
-        QList<bool> nulls;
         while (read.Step()) {
             values.clear();
-            nulls.clear();
             for (int i = 0; i < fields.size(); ++i) {
-                const bool null = sqlite3_column_type(read.handle(), i + 1) == SQLITE_NULL;
-                nulls.append(null);
-                values.append(null ? QString(QLatin1String("")) : ImportColumnText(read.handle(), i + 1));
+                // A missing value reads as empty; it is written back only when a step changes it.
+                const bool missing = sqlite3_column_type(read.handle(), i + 1) == SQLITE_NULL;
+                values.append(missing ? QString(QLatin1String("")) : ImportColumnText(read.handle(), i + 1));
             }
             const QStringList before = values;
             visit(values);
-            bool changed = false;
-            for (int i = 0; i < fields.size() && !changed; ++i)
-                changed = values[i] != before[i] || (nulls[i] && values[i] != before[i]);
-            if (!changed)
+            if (values == before)
                 continue;
             Change change;
             for (const QString& value : values)
