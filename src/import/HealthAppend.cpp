@@ -80,32 +80,6 @@ QList<StagedReturn> readStaged(DBObj& db, const QString& staging, const QStringL
     return rows;
 }
 
-// The payer's recipients without a name list get one.
-void buildNameLists(DBObj& db, qint64 payer)
-{
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},
-               QStringLiteral("Reset NameList OF PERSON"));
-    QList<QVariantList> lists;
-    try {
-        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
-                                                  QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
-                                                                 "WHERE COMPANYID = ? AND NAMELIST = ''"));
-        read.Bind({payer});
-        while (read.Step()) {
-            const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
-                                                            read.Column(3).toString(), read.Column(4).toString(),
-                                                            read.Column(5).toString()));
-            if (!list.isEmpty())
-                lists.append({list, read.Column(0)});
-        }
-    } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
-    }
-    ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), QStringLiteral("UPDATE NameList OF PERSON"));
-    for (const QVariantList& values : lists)
-        write.run(values);
-}
-
 } // namespace
 
 QString NextHealthPersID(DBObj& db, qint64 payerKey)
@@ -234,7 +208,7 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
     if (form.appliedForNotSsn)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND SSN = 'APPLIED FOR' AND CHKSSN <> 0"),
                    {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
-    buildNameLists(db, payer);
+    BuildImportNameLists(db, payer);
     RemoveRepeatedImportRecipients(db, payer, lastRowBefore);
 
     // The payer's older returns take the key of the recipient their TIN and names find;

@@ -266,31 +266,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                               "OR SSN = 'APPLIED FOR')"),
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
-    // Name lists for the payer's recipients that have none.
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},
-               QStringLiteral("Reset NameList OF PERSON"));
-    {
-        QList<QVariantList> lists;
-        try {
-            SqlStatement read = SqlStatement::Prepare(
-                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
-                                                 "WHERE COMPANYID = ? AND NAMELIST = ''"));
-            read.Bind({payer});
-            while (read.Step()) {
-                const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
-                                                                read.Column(3).toString(), read.Column(4).toString(),
-                                                                read.Column(5).toString()));
-                lists.append({list, read.Column(0)});
-            }
-        } catch (const DbError&) {
-            throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
-        }
-        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
-                         QStringLiteral("UPDATE NameList OF PERSON"));
-        for (const QVariantList& values : lists)
-            write.run(values);
-    }
-
+    BuildImportNameLists(db, payer);
     RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
     return imported;
 }
@@ -333,4 +309,29 @@ void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefor
         record.run({QString::number(payer), repeat.tin, QString::number(repeat.persId)});
         remove.run({repeat.rowId});
     }
+}
+
+void BuildImportNameLists(DBObj& db, qint64 payer)
+{
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},
+               QStringLiteral("Reset NameList OF PERSON"));
+    QList<QVariantList> lists;
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
+                                                  QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
+                                                                 "WHERE COMPANYID = ? AND NAMELIST = ''"));
+        read.Bind({payer});
+        while (read.Step()) {
+            const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
+                                                            read.Column(3).toString(), read.Column(4).toString(),
+                                                            read.Column(5).toString()));
+            if (!list.isEmpty())
+                lists.append({list, read.Column(0)});
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
+    }
+    ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), QStringLiteral("UPDATE NameList OF PERSON"));
+    for (const QVariantList& values : lists)
+        write.run(values);
 }

@@ -20,6 +20,9 @@ struct ImportedRecipients {
 
 ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form);
 
+// The payer's recipients without a name list get one (ImportNameList).
+void BuildImportNameLists(DBObj& db, qint64 payer);
+
 // A recipient inserted after `lastRowBefore` that repeats the first recipient of its
 // TIN at the payer (same TIN and name list, compared exactly) goes again, listed in
 // PayeeCntErr; the recipient with the lowest key stays, so recipients on file keep
