@@ -18,6 +18,8 @@
 #include "modAppend1098.h"
 #include "modAppend1099S.h"
 #include "modAppend1098E.h"
+#include "modAppend1095B.h"
+#include "modAppend1095C.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -40,6 +42,8 @@ const QList<const ImportForm*>& ImportForms()
         &Import1098Form(),
         &Import1099SForm(),
         &Import1098EForm(),
+        &Import1095BForm(),
+        &Import1095CForm(),
     };
     return forms;
 }

@@ -180,6 +180,13 @@ struct ImportForm {
     // Totals.
     ImportTotalsKind totals = ImportTotalsKind::Form1096;
 
+    // A form whose stage, clean-up and save steps are its own (the health-coverage
+    // returns): the frame runs these in its unit of work in place of its own. The save
+    // says whether anything was staged to append.
+    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&)> ownStage;
+    std::function<void(DBObj&, ImportRun&)> ownCleanUp;
+    std::function<bool(DBObj&, ImportRun&)> ownSave;
+
     QString stagingTable() const { return QStringLiteral("y15") + tableName; }
     QString returnTable() const { return QLatin1Char('[') + tableName + QLatin1Char(']'); }
 };

@@ -140,6 +140,12 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
         form.afterAppend(db, run);
     RebuildImportTotals(db, run, form);
 
+    FillImportCountryNames(db);
+    return true;
+}
+
+void FillImportCountryNames(DBObj& db)
+{
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryCode = '' WHERE CountryCode IS NULL"), {},
                QStringLiteral("Update CountryCode field in PERSON table"));
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
@@ -166,7 +172,6 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
                    {*name, code, *name}, QStringLiteral("Update CountryName field in PERSON table"));
     }
-    return true;
 }
 
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
@@ -180,12 +185,18 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         DeleteImportTransmittal(db, run, form);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        StageImportRows(db, run, form, rows);
+        if (form.ownStage)
+            form.ownStage(db, run, rows);
+        else
+            StageImportRows(db, run, form, rows);
         run.stagedInStoredForms = true;
-        CleanUpImport(db, run, form, prefixes);
+        if (form.ownCleanUp)
+            form.ownCleanUp(db, run);
+        else
+            CleanUpImport(db, run, form, prefixes);
         // With nothing left to append, the transmittal deleted above is rebuilt from
         // the returns on file, so it never goes missing while they are there.
-        if (!SaveImportedTax(db, run, form))
+        if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
             RebuildImportTotals(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         tx.commit();

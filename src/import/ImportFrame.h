@@ -35,6 +35,10 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
 // ImportFailure.
 bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form);
 
+// Recipients without a country code or name get empty ones, and each country code
+// on file its name from the country table. Failures are ImportFailure.
+void FillImportCountryNames(DBObj& db);
+
 // The payer's transmittal row of the form (the 1096 row of its type, the W-3) deleted
 // before an import rebuilds it.
 void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form);

@@ -266,73 +266,72 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                               "OR SSN = 'APPLIED FOR')"),
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
-    // Name lists for the payer's recipients that have none.
+    BuildImportNameLists(db, payer);
+    RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
+    return imported;
+}
+
+void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore)
+{
+    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    struct Repeat {
+        qint64 rowId;
+        QString tin;
+        qint64 persId;
+    };
+    QList<Repeat> repeats;
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
+                                                  QStringLiteral("SELECT rowid, SSN, PersID, NAMELIST FROM PERSON WHERE "
+                                                                 "COMPANYID = ? ORDER BY SSN, NAMELIST, PersID"));
+        read.Bind({payer});
+        bool first = true;
+        QString tin;
+        QString list;
+        while (read.Step()) {
+            const QString rowTin = ImportColumnText(read.handle(), 1);
+            const QString rowList = ImportColumnText(read.handle(), 3);
+            if (first || (rowTin != tin && rowList != list)) {
+                tin = rowTin;
+                list = rowList;
+                first = false;
+            } else if (rowTin == tin && rowList == list && sqlite3_column_int64(read.handle(), 0) > lastRowBefore) {
+                repeats.append({sqlite3_column_int64(read.handle(), 0), rowTin, sqlite3_column_int64(read.handle(), 2)});
+            }
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
+    }
+    ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
+                      QStringLiteral("Record Duplicate SSN"));
+    ImportRows remove(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"), QStringLiteral("Delete extra SSN in PERSON table"));
+    for (const Repeat& repeat : repeats) {
+        record.run({QString::number(payer), repeat.tin, QString::number(repeat.persId)});
+        remove.run({repeat.rowId});
+    }
+}
+
+void BuildImportNameLists(DBObj& db, qint64 payer)
+{
     ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},
                QStringLiteral("Reset NameList OF PERSON"));
-    {
-        QList<QVariantList> lists;
-        try {
-            SqlStatement read = SqlStatement::Prepare(
-                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
-                                                 "WHERE COMPANYID = ? AND NAMELIST = ''"));
-            read.Bind({payer});
-            while (read.Step()) {
-                const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
-                                                                read.Column(3).toString(), read.Column(4).toString(),
-                                                                read.Column(5).toString()));
+    QList<QVariantList> lists;
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(),
+                                                  QStringLiteral("SELECT rowid, SSN, FNAME, MNAME, LNAME, NAME2 FROM PERSON "
+                                                                 "WHERE COMPANYID = ? AND NAMELIST = ''"));
+        read.Bind({payer});
+        while (read.Step()) {
+            const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
+                                                            read.Column(3).toString(), read.Column(4).toString(),
+                                                            read.Column(5).toString()));
+            if (!list.isEmpty())
                 lists.append({list, read.Column(0)});
-            }
-        } catch (const DbError&) {
-            throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
         }
-        ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"),
-                         QStringLiteral("UPDATE NameList OF PERSON"));
-        for (const QVariantList& values : lists)
-            write.run(values);
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("UPDATE NameList OF PERSON"));
     }
-
-    // A recipient this import inserted that repeats the first recipient of its TIN
-    // (same TIN and name list, compared exactly) goes; the recipient with the lowest key
-    // stays, so recipients on file keep theirs.
-    ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
-    {
-        struct Duplicate {
-            qint64 rowId;
-            QString tin;
-            qint64 persId;
-        };
-        QList<Duplicate> duplicates;
-        try {
-            SqlStatement read = SqlStatement::Prepare(
-                db.GetDBHandle(), QStringLiteral("SELECT rowid, SSN, PersID, NAMELIST FROM PERSON WHERE COMPANYID = ? "
-                                                 "ORDER BY SSN, NAMELIST, PersID"));
-            read.Bind({payer});
-            bool first = true;
-            QString tin;
-            QString list;
-            while (read.Step()) {
-                const QString rowTin = read.Column(1).toString();
-                const QString rowList = read.Column(3).toString();
-                if (first || (rowTin != tin && rowList != list)) {
-                    tin = rowTin;
-                    list = rowList;
-                    first = false;
-                } else if (rowTin == tin && rowList == list && read.Column(0).toLongLong() > imported.lastRowBefore) {
-                    duplicates.append({read.Column(0).toLongLong(), rowTin, read.Column(2).toLongLong()});
-                }
-            }
-        } catch (const DbError&) {
-            throw ImportFailure(QStringLiteral("Record Duplicate SSN"));
-        }
-        const QString payerText = QString::number(payer);
-        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, EE_SSN, CompName) VALUES (?, ?, ?)"),
-                          QStringLiteral("Record Duplicate SSN"));
-        ImportRows remove(db, QStringLiteral("DELETE FROM PERSON WHERE rowid = ?"),
-                          QStringLiteral("Delete extra SSN in PERSON table"));
-        for (const Duplicate& duplicate : duplicates) {
-            record.run({payerText, duplicate.tin, QString::number(duplicate.persId)});
-            remove.run({duplicate.rowId});
-        }
-    }
-    return imported;
+    ImportRows write(db, QStringLiteral("UPDATE PERSON SET NAMELIST = ? WHERE rowid = ?"), QStringLiteral("UPDATE NameList OF PERSON"));
+    for (const QVariantList& values : lists)
+        write.run(values);
 }

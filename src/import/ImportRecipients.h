@@ -20,6 +20,15 @@ struct ImportedRecipients {
 
 ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form);
 
+// The payer's recipients without a name list get one (ImportNameList).
+void BuildImportNameLists(DBObj& db, qint64 payer);
+
+// A recipient inserted after `lastRowBefore` that repeats the first recipient of its
+// TIN at the payer (same TIN and name list, compared exactly) goes again, listed in
+// PayeeCntErr; the recipient with the lowest key stays, so recipients on file keep
+// theirs.
+void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore);
+
 // The recipient's display line: the TIN, 4 blanks after a 10-character TIN or 3 after
 // an 11-character one, then the names; empty for a TIN of any other length. Trimmed.
 QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,

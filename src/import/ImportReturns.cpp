@@ -279,12 +279,16 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
     ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
 
-    if (form.efileLog) {
-        ImportExec(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {payer, form.formCode},
-                   QStringLiteral("Reset EFileLog"));
-        ImportExec(db,
-                   QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
-                                  "VALUES (?, ?, ?, '2015', 'OO', 'IRS')"),
-                   {payer, QuoteForSql(run.payer.name1).trimmed(), form.formCode}, QStringLiteral("Create EFileLog Record"));
-    }
+    if (form.efileLog)
+        RenewImportEfileLog(db, run, form.formCode);
+}
+
+void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode)
+{
+    ImportExec(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {run.payer.key, formCode},
+               QStringLiteral("Reset EFileLog"));
+    ImportExec(db,
+               QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
+                              "VALUES (?, ?, ?, '2015', 'OO', 'IRS')"),
+               {run.payer.key, QuoteForSql(run.payer.name1).trimmed(), formCode}, QStringLiteral("Create EFileLog Record"));
 }

@@ -15,6 +15,9 @@ struct ImportedRecipients;
 // the forms that keep one, the payer's e-file log row. Failures are ImportFailure.
 void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, const ImportedRecipients& recipients);
 
+// The payer's e-file log row of the form code renewed: its filed mark back at the default.
+void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode);
+
 // The recipient's city line: city, state and ZIP; city, province, postal code and
 // country; city, postal code and country; or empty. Trimmed.
 QString ImportRecipientCityLine(const QString& city, const QString& state, const QString& zip,

@@ -211,9 +211,11 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET COMPFEDID = ?"), {run.payer.key},
                    QStringLiteral("Update CompFedID"));
         run.stagedInStoredForms = false;
-        if (form.textCleanUp)
+        if (form.ownCleanUp)
+            form.ownCleanUp(db, run);
+        else if (form.textCleanUp)
             CleanUpImport(db, run, form, prefixes);
-        if (!SaveImportedTax(db, run, form))
+        if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
             RebuildImportTotals(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         tx.commit();

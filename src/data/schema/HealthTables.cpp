@@ -1,3 +1,4 @@
+#include "HealthStagingLayout.h"
 #include "SchemaTables.h"
 
 #include <utility>
@@ -26,20 +27,16 @@ constexpr int kPolicyOrigin = 50;    // a new return first holds the whole line-
 constexpr int kUnlimited = 255;      // boxes the screens do not limit
 constexpr int kCoveredName = 50;
 constexpr int kHolderLineName = 133;  // first, middle, last name and suffix with blanks
-constexpr int kMonth = 2;            // 01 .. 12
+constexpr int kMonthStart = 3;       // 01 .. 12, as an import may write "-01"
 constexpr int kOfferCode = 2;        // 1A .. 1I, 2A .. 2I
 constexpr int kAmount = 20;
 constexpr int kPrintMark = 4;        // YEAR: "", "94", "B94", "C94"
 constexpr int kCount = 10;           // counts typed as text
 constexpr int kMemberName = 50;
 
-const QStringList& monthSuffixes()
+const QList<QString>& monthSuffixes()
 {
-    static const QStringList months = {
-        QStringLiteral("JAN"),  QStringLiteral("FEB"),  QStringLiteral("MAR"), QStringLiteral("APR"),
-        QStringLiteral("MAY"),  QStringLiteral("JUNE"), QStringLiteral("JULY"), QStringLiteral("AUG"),
-        QStringLiteral("SEPT"), QStringLiteral("OCT"),  QStringLiteral("NOV"), QStringLiteral("DEC")};
-    return months;
+    return HealthMonthWords();
 }
 
 // The sixteen columns of one covered-individual line, such as PART4_23A (name),
@@ -164,7 +161,7 @@ SchemaTable table1095C()
     def.AppendTextField(QStringLiteral("R_STATE"), kState, false, true);
     def.AppendTextField(QStringLiteral("R_POSTALCODE"), kPostal, false, true);
     def.AppendTextField(QStringLiteral("FULL_TIME"), kMark, false, true);
-    def.AppendTextField(QStringLiteral("MONTH_START"), kMonth, false, true);
+    def.AppendTextField(QStringLiteral("MONTH_START"), kMonthStart, false, true);
     appendMonthlyLine(def, QStringLiteral("CODE_14_"), kOfferCode);
     appendMonthlyLine(def, QStringLiteral("AMT_15_"), kAmount);
     appendMonthlyLine(def, QStringLiteral("CODE_16_"), kOfferCode);
@@ -354,4 +351,5 @@ void AddHealthTables(QList<SchemaTable>& tables)
     tables.append(tableTemp1094B());
     tables.append(table1094C());
     tables.append(tableTemp1094C());
+    AddHealthStagingTables(tables);
 }

@@ -1,0 +1,160 @@
+#include "HealthImport.h"
+
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The blank rows below the data rows that a read sheet always hands to the stage step.
+constexpr int kBlankRowsStaged = 6;
+
+QString keptCell(const QString& text, const HealthStagingField& field)
+{
+    switch (field.rule) {
+    case HealthCellRule::Trim: return QuoteForSql(text.trimmed().left(field.cut));
+    case HealthCellRule::Initial: return QuoteForSql(text.toUpper().left(1).trimmed());
+    case HealthCellRule::InitialAsIs: return QuoteForSql(text.toUpper().left(1));
+    case HealthCellRule::Amount: return QuoteForSql(RemoveCommas(text).trimmed().left(field.cut));
+    case HealthCellRule::NotInSheet: break;
+    }
+    return QString(QLatin1String(""));
+}
+
+} // namespace
+
+ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 count)
+{
+    return ReadImportSheet(form, path, count);
+}
+
+void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
+                     const QList<QStringList>& rows)
+{
+    QStringList fields;
+    QStringList marks;
+    for (const HealthStagingField& field : layout) {
+        fields.append(field.field);
+        marks.append(QStringLiteral("?"));
+    }
+    const QString formCode = staging.mid(3);
+    run.show(QStringLiteral("Copying ") + formCode.left(4) + QLatin1Char('-') + formCode.mid(4) + QStringLiteral(" tax..."));
+    ImportRows insert(db,
+                      QStringLiteral("INSERT INTO ") + staging + QStringLiteral(" (") + fields.join(QStringLiteral(", "))
+                          + QStringLiteral(", COMPFEDID) VALUES (") + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)"),
+                      QStringLiteral("Copying ") + formCode + QStringLiteral(" tax"));
+    auto stage = [&](const QStringList& row) {
+        QVariantList values;
+        values.reserve(layout.size() + 1);
+        qsizetype column = 0;
+        for (const HealthStagingField& field : layout) {
+            const bool fromSheet = field.rule != HealthCellRule::NotInSheet;
+            values.append(keptCell(fromSheet && column < row.size() ? row[column] : QString(), field));
+            if (fromSheet)
+                ++column;
+        }
+        values.append(run.payer.key);
+        insert.run(values);
+    };
+    for (const QStringList& row : rows)
+        stage(row);
+    for (int blank = 0; blank < kBlankRowsStaged; ++blank)
+        stage(QStringList());
+}
+
+void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
+                    const std::function<void(QStringList&)>& visit, const QString& description)
+{
+    struct Change {
+        QVariantList values;
+    };
+    QList<Change> changes;
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                  + staging + QStringLiteral(" ORDER BY ")
+                                  + (order.isEmpty() ? QString() : order + QStringLiteral(", ")) + QStringLiteral("rowid"));
+        QStringList values;
+        while (read.Step()) {
+            values.clear();
+            for (int i = 0; i < fields.size(); ++i) {
+                // A missing value reads as empty; it is written back only when a step changes it.
+                const bool missing = sqlite3_column_type(read.handle(), i + 1) == SQLITE_NULL;
+                values.append(missing ? QString(QLatin1String("")) : ImportColumnText(read.handle(), i + 1));
+            }
+            const QStringList before = values;
+            visit(values);
+            if (values == before)
+                continue;
+            Change change;
+            for (const QString& value : values)
+                change.values.append(value);
+            change.values.append(sqlite3_column_int64(read.handle(), 0));
+            changes.append(change);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(description);
+    }
+    if (changes.isEmpty())
+        return;
+    QStringList assignments;
+    for (const QString& field : fields)
+        assignments.append(field + QStringLiteral(" = ?"));
+    ImportRows write(db,
+                     QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE rowid = ?"),
+                     description);
+    for (const Change& change : changes)
+        write.run(change.values);
+}
+
+qint64 StagedRowCount(DBObj& db, const QString& staging)
+{
+    return ImportScalar(db, QStringLiteral("SELECT COUNT(COMPFEDID) FROM ") + staging, {}, QStringLiteral("Count ") + staging)
+        .toLongLong();
+}
+
+bool SaveImportedHealthTax(DBObj& db, ImportRun& run, const HealthAppendForm& form)
+{
+    if (StagedRowCount(db, form.staging) == 0)
+        return false;
+    ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + Bracket(form.formCode) + QStringLiteral(" = 0 WHERE COMPANYID = ?"),
+               {run.payer.key}, QStringLiteral("Reset Person Switch"));
+    run.show(QStringLiteral(" Save tax records..."));
+    AppendHealthImport(db, run, form);
+    FillImportCountryNames(db);
+    return true;
+}
+
+ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,
+                            const std::function<void(DBObj&, ImportRun&)>& cleanUp, const HealthAppendForm& append)
+{
+    ImportForm form;
+    form.caption = caption;
+    form.formCode = formCode;
+    form.tableName = formCode;
+    form.worksheet = QStringLiteral("y15") + formCode;
+    form.firstDataRow = 10;
+    form.rowsPastCount = 0;
+    for (const HealthStagingField& field : layout) {
+        if (field.rule != HealthCellRule::NotInSheet)
+            form.columns.append(ImportColumn{field.field, field.cut, true, true, false});
+    }
+    form.totals = ImportTotalsKind::None;
+    const QString staging = form.stagingTable();
+    form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows) {
+        StageHealthRows(db, run, staging, layout, rows);
+    };
+    form.ownCleanUp = cleanUp;
+    form.ownSave = [append](DBObj& db, ImportRun& run) { return SaveImportedHealthTax(db, run, append); };
+    return form;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include <functional>
+
+#include "HealthStagingLayout.h"
+
+class DBObj;
+struct ImportForm;
+struct ImportRun;
+struct ImportSheet;
+
+// The steps the 1095-B and 1095-C workbook imports share: reading the sheet, staging
+// its rows by the form's layout table, walking the staged rows, and the recipient and
+// return half of the append. The frame runs them in its unit of work (ImportForm's
+// own steps). Failures are ImportFailure.
+
+// Reads the form's worksheet: `count` data rows from row 10, each as the texts its
+// sheet columns display.
+ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 count);
+
+// One staged row per data row, each cell kept as its layout row says, then six empty
+// rows (the blank rows below a read sheet), each with the payer's key.
+void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
+                     const QList<QStringList>& rows);
+
+// Walks every staged row in the order `order` gives (then as staged), handing
+// `visit` the texts of `fields` (a null read as empty). The rows whose texts it changed
+// are written back. A failure is ImportFailure(description).
+void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
+                    const std::function<void(QStringList&)>& visit, const QString& description);
+
+// The staged rows of the table.
+qint64 StagedRowCount(DBObj& db, const QString& staging);
+
+// How a return column is written from a staged row.
+struct HealthReturnColumn {
+    QString column;
+    QString field;        // the staged field; empty: the empty text
+    bool upper = false;   // in upper case
+};
+
+// What the append of the two forms varies by.
+struct HealthAppendForm {
+    QString formCode;          // "1095B": the return table, PERSON's flag, the e-file log's form
+    QString continuation;      // "1095B2"
+    QString staging;           // "y151095B"
+    QList<HealthReturnColumn> returnColumns;
+    bool appliedForNotSsn = false;   // recipients "APPLIED FOR" are marked as no SSN (CHKSSN)
+    bool issuerFromPayer = false;    // every return of the payer takes the payer's block
+};
+
+// The append: in replace mode the payer's returns and their continuation rows go; the
+// staged recipients are added (one per distinct recipient, keyed in TIN order after
+// the payer's highest key), those on file whose TIN is staged take the staged street
+// line, name lists are built, new recipients that repeat one on file go again; one
+// finished return per staged row, linked to its recipient and numbered after the
+// recipient's returns, with its continuation row numbered alike; the recipients' flags
+// and the payer's e-file log row.
+void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form);
+
+// The next recipient key of the payer, and the next return number of a recipient in
+// the return table or its continuation table ("1" when there is none).
+QString NextHealthPersID(DBObj& db, qint64 payerKey);
+QString NextHealthClientID(DBObj& db, const QString& table, qint64 payerKey, qint64 persId);
+
+// The after-import save of the two forms: nothing when the staging table is empty;
+// else the form's flag cleared on the payer's recipients, the append, and the country
+// names of the recipients. False when nothing was staged.
+bool SaveImportedHealthTax(DBObj& db, ImportRun& run, const HealthAppendForm& form);
+
+// The descriptor of a health-coverage import for the frame: its sheet columns (for
+// reading and the template) and its own steps.
+ImportForm HealthImportForm(const QString& caption, const QString& formCode, const QList<HealthStagingField>& layout,
+                            const std::function<void(DBObj&, ImportRun&)>& cleanUp, const HealthAppendForm& append);

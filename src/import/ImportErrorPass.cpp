@@ -1,0 +1,113 @@
+#include "ImportErrorPass.h"
+
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+
+#include <map>
+#include <memory>
+
+namespace {
+
+qint64 lastErrorRow(DBObj& db)
+{
+    return ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {},
+                        QStringLiteral("Create TempPayeeErr table"))
+        .toLongLong();
+}
+
+} // namespace
+
+ImportErrorPass::ImportErrorPass(DBObj& db, ImportRun& run, const QString& staging, const QString& fileType)
+    : m_db(db), m_run(run), m_staging(staging), m_fileType(fileType), m_lastRowBefore(lastErrorRow(db))
+{
+}
+
+void ImportErrorPass::BeginErrorPass(const QString& caption)
+{
+    if (!caption.isEmpty())
+        m_run.show(caption);
+    ImportExec(m_db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    m_recorded.clear();
+    m_descriptions.clear();
+}
+
+void ImportErrorPass::RecordErrorRow(const QString& code, const QString& tin, const QString& description)
+{
+    // Recorded when the pass writes its rows: a check records while it reads the staged rows.
+    m_recorded.append({QString::number(m_run.payer.key), code, tin});
+    m_descriptions.append(description);
+}
+
+void ImportErrorPass::WriteErrorRows(ErrorColumns columns, ErrorNotes notes)
+{
+    if (m_recorded.isEmpty())
+        return;   // nothing recorded: the insert and the notes would change nothing
+    {
+        // The failures of one description are logged under it.
+        std::map<QString, std::unique_ptr<ImportRows>> inserts;
+        for (qsizetype i = 0; i < m_recorded.size(); ++i) {
+            std::unique_ptr<ImportRows>& insert = inserts[m_descriptions[i]];
+            if (!insert)
+                insert = std::make_unique<ImportRows>(
+                    m_db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
+                    m_descriptions[i]);
+            insert->run(m_recorded[i]);
+        }
+    }
+    const bool longSet = columns == ErrorColumns::Long;
+    QString names = longSet ? QStringLiteral("CompanyID, SSN, FirstName, MidName, LastName, EmpName2, Address1, Address2, "
+                                             "City, State, Zip, Phone, IDNUMBER, FILETYPE")
+                            : QStringLiteral("CompanyID, SSN, FirstName, MidName, LastName, Address1, City, State, Zip, "
+                                             "Phone, IDNUMBER, FILETYPE");
+    const QString s = m_staging + QLatin1Char('.');
+    QString values = QStringLiteral("?, ") + s + QStringLiteral("R_SSN, ") + s + QStringLiteral("R_FNAME, ") + s
+                     + QStringLiteral("R_MNAME, ") + s + QStringLiteral("R_LNAME, ")
+                     + (longSet ? QStringLiteral("'', ") : QString()) + s + QStringLiteral("R_ADDR, ")
+                     + (longSet ? QStringLiteral("'', ") : QString()) + s + QStringLiteral("R_CITY, ") + s
+                     + QStringLiteral("R_STATE, ") + s + QStringLiteral("R_POSTALCODE, '', '', ?");
+    if (notes == ErrorNotes::InInsert) {
+        names += QStringLiteral(", NOTES");
+        values += QStringLiteral(", PayeeCntErr.CompName");
+    } else if (notes == ErrorNotes::ByJoinIntoBlank) {
+        names += QStringLiteral(", NOTES");
+        values += QStringLiteral(", ''");
+    }
+    const qint64 lastBefore = lastErrorRow(m_db);
+    ImportExec(m_db,
+               QStringLiteral("INSERT INTO TempPayeeErr ( ") + names + QStringLiteral(" ) SELECT ") + values
+                   + QStringLiteral(" FROM ") + m_staging + QStringLiteral(" INNER JOIN PayeeCntErr ON ") + s
+                   + QStringLiteral("R_SSN = PayeeCntErr.EE_SSN WHERE ") + s + QStringLiteral("COMPFEDID = ? ORDER BY ")
+                   + s + QStringLiteral("rowid, PayeeCntErr.rowid"),
+               {m_run.payer.key, m_fileType, m_run.payer.key}, QStringLiteral("Create TempPayeeErr table"));
+    if (notes == ErrorNotes::InInsert)
+        return;
+    // The notes by join reach only the rows this pass wrote.
+    ImportExec(m_db,
+               QStringLiteral("UPDATE TempPayeeErr SET NOTES = (SELECT p.CompName FROM PayeeCntErr p WHERE p.EE_SSN = "
+                              "TempPayeeErr.SSN ORDER BY p.rowid DESC LIMIT 1) WHERE rowid > ?")
+                   + (notes == ErrorNotes::ByJoinIntoBlank ? QStringLiteral(" AND NOTES = ''") : QString()),
+               {lastBefore}, QStringLiteral("Update Notes"));
+}
+
+void ImportErrorPass::SetErrorText(const QString& code, const QString& message)
+{
+    ImportExec(m_db, QStringLiteral("UPDATE TempPayeeErr SET NOTES = ? WHERE rowid > ? AND NOTES = ?"),
+               {message, m_lastRowBefore, code}, QStringLiteral("Update NOTES"));
+}
+
+void ImportErrorPass::RemoveListedRecipients(const QString& description)
+{
+    ImportExec(m_db,
+               QStringLiteral("DELETE FROM ") + m_staging
+                   + QStringLiteral(" WHERE R_SSN IN (SELECT SSN FROM TempPayeeErr WHERE rowid > ? AND CompanyID = ?)"),
+               {m_lastRowBefore, m_run.payer.key}, description);
+}
+
+qint64 ImportErrorPass::errorRowCount() const
+{
+    return ImportScalar(m_db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE rowid > ? AND FILETYPE = ?"),
+                        {m_lastRowBefore, m_fileType}, QStringLiteral("Count errors"))
+        .toLongLong();
+}

@@ -1,0 +1,225 @@
+#include "modAppend1095B.h"
+
+#include "ImportErrorCodes1095.h"
+#include "ImportErrorPass.h"
+#include "ImportFrame.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+#include "modCheck1095B.h"
+
+#include "TinFormats.h"
+
+namespace {
+
+const QString kStaging = QStringLiteral("y151095B");
+
+QStringList coveredLineColumns(const QString& suffixes)
+{
+    QStringList columns;
+    for (int line = 23; line <= 28; ++line) {
+        const QString stem = QStringLiteral("PART4_") + QString::number(line);
+        for (const QChar suffix : suffixes)
+            columns.append(stem + suffix);
+    }
+    return columns;
+}
+
+HealthAppendForm makeAppend()
+{
+    HealthAppendForm form;
+    form.formCode = QStringLiteral("1095B");
+    form.continuation = QStringLiteral("1095B2");
+    form.staging = kStaging;
+    form.appliedForNotSsn = true;
+    auto same = [](const char* name, bool upper = false) {
+        return HealthReturnColumn{QString::fromLatin1(name), QString::fromLatin1(name), upper};
+    };
+    form.returnColumns = {
+        same("EMPLOYERNAME"),
+        same("EMPLOYER_EIN"),
+        HealthReturnColumn{QStringLiteral("EMPLOYER_ADDRESS"), QStringLiteral("EMPLOYER_ADDR")},
+        same("EMPLOYER_CITY"),
+        same("EMPLOYER_STATE"),
+        same("EMPLOYER_POSTAL"),
+        same("FEDERALID"),
+        same("P_NAME"),
+        HealthReturnColumn{QStringLiteral("P_NAME2"), QString()},
+        HealthReturnColumn{QStringLiteral("P_ADDRLN1"), QStringLiteral("P_ADDR")},
+        HealthReturnColumn{QStringLiteral("P_ADDRLN2"), QString()},
+        same("P_CITY"),
+        same("P_STATE"),
+        same("P_POSTALCODE"),
+        same("P_PHONE"),
+        same("R_SSN"),
+        same("R_DOB"),
+        HealthReturnColumn{QStringLiteral("R_FULLNAME"), QString()},
+        same("R_FNAME"),
+        same("R_MNAME"),
+        same("R_LNAME"),
+        same("R_SUFFIX"),
+        same("R_ADDR"),
+        same("R_CITY"),
+        same("R_STATE"),
+        same("R_POSTALCODE"),
+        same("POLICY_ORIGIN", true),
+        same("SHOP_ID"),
+    };
+    for (int line = 23; line <= 28; ++line) {
+        const QString stem = QStringLiteral("PART4_") + QString::number(line);
+        for (const char* part : {"A", "B", "C"})
+            form.returnColumns.append({stem + QLatin1String(part), stem + QLatin1String(part), false});
+        QStringList marks{stem + QLatin1Char('D')};
+        for (const QString& month : HealthMonthWords())
+            marks.append(stem + QLatin1Char('_') + month);
+        for (const QString& mark : marks)
+            form.returnColumns.append({mark, mark, true});
+    }
+    return form;
+}
+
+} // namespace
+
+const HealthAppendForm& Append1095BForm()
+{
+    static const HealthAppendForm form = makeAppend();
+    return form;
+}
+
+const ImportForm& Import1095BForm()
+{
+    static const ImportForm form = HealthImportForm(QStringLiteral("1095-B"), QStringLiteral("1095B"), Staging1095BLayout(),
+                                                    CleanUp1095BImport, Append1095BForm());
+    return form;
+}
+
+ImportSheet ReadExcel1095B(const QString& path, qint64 count)
+{
+    return ReadExcelSheet(Import1095BForm(), path, count);
+}
+
+void Copy1095BToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+{
+    StageHealthRows(db, run, kStaging, Staging1095BLayout(), rows);
+}
+
+void Format1095BRow(QStringList& values)
+{
+    // The TINs' slashes and points first become dashes.
+    for (int at : {0, 2, 3, 4, 6, 8, 10, 12, 14})
+        values[at].replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));
+    QString& tin = values[0];
+    QString& dob = values[1];
+    if (!tin.isEmpty())
+        tin = FormatSSN(tin);
+    if (!dob.isEmpty())
+        dob = FormatDate(dob);
+    for (int ein : {2, 3}) {
+        if (!values[ein].isEmpty())
+            values[ein] = FormatEIN(values[ein]);
+    }
+    if (!tin.isEmpty() && !dob.isEmpty())
+        dob = QString(QLatin1String(""));
+    for (int line = 0; line < 6; ++line) {
+        QString& ssn = values[4 + 2 * line];
+        QString& born = values[5 + 2 * line];
+        if (!ssn.isEmpty()) {
+            ssn = FormatSSN(ssn);
+            born = QString(QLatin1String(""));
+        }
+        if (!born.isEmpty())
+            born = FormatDate(born);
+    }
+}
+
+QString Tin1095BError(const QString& tin)
+{
+    if (tin.size() > 3 && tin[3] == QLatin1Char('-') && tin.size() != 11)
+        return QStringLiteral("Incorrect TIN");
+    if (tin.size() == 11 && !IsValidSSN(tin))
+        return QStringLiteral("Invalid TIN");
+    return QString();
+}
+
+void CleanUp1095BImport(DBObj& db, ImportRun& run)
+{
+    ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-B"));
+    run.show(QStringLiteral("Clean up 1095-B tax..."));
+    ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE ifnull(R_SSN, '') = '' AND ifnull(R_DOB, '') = ''"), {},
+               QStringLiteral("Delete Blank row in y151095B"));
+
+    // The check boxes: "T" (any case) is ticked, anything else is not; a missing mark stays missing.
+    QStringList marks;
+    for (int line = 23; line <= 28; ++line) {
+        const QString stem = QStringLiteral("PART4_") + QString::number(line);
+        QStringList columns{stem + QLatin1Char('D')};
+        for (const QString& month : HealthMonthWords())
+            columns.append(stem + QLatin1Char('_') + month);
+        for (const QString& column : columns)
+            marks.append(column + QStringLiteral(" = CASE WHEN ") + column + QStringLiteral(" IS NULL THEN NULL WHEN ") + column
+                         + QStringLiteral(" = 'T' THEN 'X' ELSE '' END"));
+    }
+    ImportExec(db, QStringLiteral("UPDATE y151095B SET ") + marks.join(QStringLiteral(", ")), {},
+               QStringLiteral("Update Import Data"));
+
+    run.show(QStringLiteral("Check TIN format . . ."));
+    QStringList formats{QStringLiteral("R_SSN"), QStringLiteral("R_DOB"), QStringLiteral("EMPLOYER_EIN"),
+                        QStringLiteral("FEDERALID")};
+    formats << coveredLineColumns(QStringLiteral("BC"));
+    run.show(QStringLiteral("Format 1095-B tax..."));
+    WalkStagedRows(db, kStaging, formats, QStringLiteral("R_SSN"), Format1095BRow, QStringLiteral("Format 1095-B tax"));
+    run.original = StagedRowCount(db, kStaging);
+
+    errors.BeginErrorPass(QStringLiteral("Check TIN errors..."));
+    WalkStagedRows(db, kStaging, {QStringLiteral("R_SSN")}, QStringLiteral("R_SSN"),
+                   [&](QStringList& row) {
+                       const QString code = Tin1095BError(row[0]);
+                       if (!code.isEmpty())
+                           errors.RecordErrorRow(code, row[0], QStringLiteral("Record Wrong TIN"));
+                   },
+                   QStringLiteral("Record Wrong TIN"));
+    errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::ByJoin);
+    ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE R_SSN IN (SELECT EE_SSN FROM PayeeCntErr)"), {},
+               QStringLiteral("Delete Wrong TIN"));
+
+    for (int line = 23; line <= 28; ++line) {
+        run.show(QStringLiteral("Checking Covered Individuals Line ") + QString::number(line) + QStringLiteral(" ..."));
+        CheckCoveredLine(errors, QStringLiteral("PART4_"), line);
+    }
+
+    errors.BeginErrorPass(QStringLiteral("Check Box 8 Code errors..."));
+    WalkStagedRows(db, kStaging, {QStringLiteral("R_SSN"), QStringLiteral("POLICY_ORIGIN")}, QStringLiteral("R_SSN"),
+                   [&](QStringList& row) {
+                       if (!row[1].isEmpty())
+                           return;
+                       errors.RecordErrorRow(QStringLiteral("InvalidBox8"), row[0], QStringLiteral("Invalid Code"));
+                       row[1] = QStringLiteral("Z");
+                   },
+                   QStringLiteral("Invalid Code"));
+    errors.WriteErrorRows(ErrorColumns::Short, ErrorNotes::ByJoinIntoBlank);
+    errors.SetErrorText(QStringLiteral("InvalidBox8"), ImportErrorText1095(HealthCheck::Box8, QStringLiteral("InvalidBox8")));
+
+    errors.RemoveListedRecipients(QStringLiteral("Delete Wrong TIN"));
+    run.errors = errors.errorRowCount();
+    run.total = StagedRowCount(db, kStaging);
+    FillOrigin1095B(db, run);
+}
+
+void Append1095BImport(DBObj& db, ImportRun& run)
+{
+    AppendHealthImport(db, run, Append1095BForm());
+}
+
+QString NextPersID1095B(DBObj& db, qint64 payerKey)
+{
+    return NextHealthPersID(db, payerKey);
+}
+
+QString NextClientID1095B(DBObj& db, qint64 payerKey, qint64 persId)
+{
+    return NextHealthClientID(db, QStringLiteral("1095B"), payerKey, persId);
+}
+
+QString NextClientID1095B2(DBObj& db, qint64 payerKey, qint64 persId)
+{
+    return NextHealthClientID(db, QStringLiteral("1095B2"), payerKey, persId);
+}

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <xlsxwriter.h>
+
+#include "HealthImportFixture.h"
+#include "ImportForm.h"
+#include "modAppend1095B.h"
+#include "modAppend1095C.h"
+
+namespace {
+
+// A cell of a test workbook: text, a number shown through a format, or a boolean.
+struct Cell {
+    QString field;
+    enum class Kind { Text, Number, Boolean } kind = Kind::Text;
+    QString text;
+    double number = 0;
+    const char* format = nullptr;
+};
+
+Cell text(const char* field, const QString& value)
+{
+    return Cell{QString::fromLatin1(field), Cell::Kind::Text, value};
+}
+Cell number(const char* field, double value, const char* format)
+{
+    return Cell{QString::fromLatin1(field), Cell::Kind::Number, QString(), value, format};
+}
+Cell boolean(const char* field, bool value)
+{
+    return Cell{QString::fromLatin1(field), Cell::Kind::Boolean, QString(), value ? 1.0 : 0.0};
+}
+
+class HealthStaging : public HealthImportFixture {
+protected:
+    // The form's sheet: headings in row 1, filler in rows 2 to 9 (never read), the data
+    // rows from row 10; `extra` cells go past the layout's last column.
+    QString workbook(const QString& formCode, const QList<QList<Cell>>& data, const QList<QPair<int, QString>>& extra = {})
+    {
+        const QString file = inProgramFolder(formCode + QStringLiteral(".xlsx"));
+        lxw_workbook* book = workbook_new(QFile::encodeName(file).constData());
+        lxw_worksheet* sheet = workbook_add_worksheet(book, QByteArray("y15" + formCode.toLatin1()).constData());
+        const ImportForm& form = formOf(formCode);
+        for (int c = 0; c < form.columns.size(); ++c)
+            worksheet_write_string(sheet, 0, lxw_col_t(c), form.columns[c].field.toUtf8().constData(), nullptr);
+        for (int r = 1; r < 9; ++r)
+            worksheet_write_string(sheet, lxw_row_t(r), 0, "filler", nullptr);
+        for (int r = 0; r < data.size(); ++r) {
+            const lxw_row_t row = lxw_row_t(9 + r);
+            for (const Cell& cell : data[r]) {
+                lxw_col_t column = 0;
+                while (form.columns[column].field != cell.field)
+                    ++column;
+                lxw_format* format = nullptr;
+                if (cell.format) {
+                    format = workbook_add_format(book);
+                    format_set_num_format(format, cell.format);
+                }
+                switch (cell.kind) {
+                case Cell::Kind::Text:
+                    worksheet_write_string(sheet, row, column, cell.text.toUtf8().constData(), format);
+                    break;
+                case Cell::Kind::Number: worksheet_write_number(sheet, row, column, cell.number, format); break;
+                case Cell::Kind::Boolean: worksheet_write_boolean(sheet, row, column, int(cell.number), format); break;
+                }
+            }
+            for (const auto& [column, value] : extra)
+                worksheet_write_string(sheet, row, lxw_col_t(column), value.toUtf8().constData(), nullptr);
+        }
+        EXPECT_EQ(workbook_close(book), LXW_NO_ERROR);
+        return file;
+    }
+};
+
+TEST_F(HealthStaging, The1095CSheetIsStagedByItsLayoutWithTheSixBlankRowsBelow)
+{
+    const QString longName = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJKLMNOPQRS");   // 45
+    const QString path = workbook(
+        QStringLiteral("1095C"),
+        {{text("R_FNAME", QStringLiteral("  ") + longName), text("R_MNAME", QStringLiteral("lee")),
+          text("R_LNAME", QStringLiteral("O'Neil")), text("R_SSN", QStringLiteral(" 123-45-6789 ")),
+          text("R_STATE", QStringLiteral("Colorado")), boolean("FULL_TIME", true), number("MONTH_START", 1, nullptr),
+          number("AMT_15_ALL", 1234.56, "#,##0.00"), number("AMT_15_JAN", 9999.99, nullptr),
+          text("AMT_15_FEB", QStringLiteral("12'34")), boolean("PART3_COVERAGE", false),
+          text("PART3_17A", QStringLiteral("CHILD")), text("PART3_17C", QStringLiteral("12/31/1980")),
+          text("PART3_22_DEC", QStringLiteral("X"))},
+         {text("R_MNAME", QStringLiteral(" x")), text("R_SSN", QStringLiteral("987654321"))}},
+        {{147, QStringLiteral("never staged")}});
+    const ImportSheet sheet = ReadExcel1095C(path, 2);
+    ASSERT_TRUE(sheet.read.ok());
+    ImportRun run = runFor(1);
+    Copy1095CToStaging(db, run, sheet.rows);
+
+    EXPECT_EQ(count(QStringLiteral("y151095C")), 8);
+    EXPECT_EQ(count(QStringLiteral("y151095C"), QStringLiteral("COMPFEDID = 1")), 8);
+    EXPECT_EQ(count(QStringLiteral("y151095C"), QStringLiteral("R_SSN = '' AND R_FNAME = '' AND PART3_22_DEC = ''")), 6);
+    const QList<QPair<const char*, QStringList>> expected = {
+        {"R_FNAME", {longName.left(40), ""}},
+        {"R_MNAME", {"L", " "}},
+        {"R_LNAME", {"O\"Neil", ""}},
+        {"R_SSN", {"123-45-6789", "987654321"}},
+        {"R_STATE", {"Colorado", ""}},
+        {"FULL_TIME", {"T", ""}},
+        {"MONTH_START", {"1", ""}},
+        // Separators go before the cut to 7 characters: no cent is lost.
+        {"AMT_15_ALL", {"1234.56", ""}},
+        {"AMT_15_JAN", {"9999.99", ""}},
+        {"AMT_15_FEB", {"12\"34", ""}},
+        {"PART3_COVERAGE", {"F", ""}},
+        {"PART3_17C", {"12/31/1980", ""}},
+        {"PART3_22_DEC", {"X", ""}},
+    };
+    for (const auto& [field, values] : expected) {
+        SCOPED_TRACE(field);
+        EXPECT_EQ(staged(QStringLiteral("1095C"), QString::fromLatin1(field)).mid(0, 2), values);
+    }
+}
+
+TEST_F(HealthStaging, The1095BSheetKeepsItsInitialTrimmedAndStagesNothingPastColumnDI)
+{
+    const QString path = workbook(QStringLiteral("1095B"),
+                                  {{text("R_MNAME", QStringLiteral("lee")), text("R_SSN", QStringLiteral("123.45.6789")),
+                                    text("EMPLOYERNAME", QString(80, QLatin1Char('E'))), boolean("PART4_23D", true),
+                                    text("PART4_28_DEC", QStringLiteral("t"))},
+                                   {text("R_MNAME", QStringLiteral(" x")), text("R_DOB", QStringLiteral("1/2/1980"))}},
+                                  {{113, QStringLiteral("DJ")}, {119, QStringLiteral("DP")}});
+    const ImportSheet sheet = ReadExcel1095B(path, 2);
+    ASSERT_TRUE(sheet.read.ok());
+    ImportRun run = runFor(1);
+    Copy1095BToStaging(db, run, sheet.rows);
+
+    EXPECT_EQ(count(QStringLiteral("y151095B")), 8);
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("R_MNAME")).mid(0, 2), (QStringList{"L", ""}));
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("EMPLOYERNAME")).first(), QString(75, QLatin1Char('E')));
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("PART4_23D")).first(), QStringLiteral("T"));
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("PART4_28_DEC")).first(), QStringLiteral("t"));
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("R_DOB")).at(1), QStringLiteral("1/2/1980"));
+    // The issuer block and SHOP_ID are staged empty, never null.
+    EXPECT_EQ(count(QStringLiteral("y151095B"), QStringLiteral("P_NAME = '' AND SHOP_ID = '' AND P_PHONE = ''")), 8);
+    EXPECT_EQ(count(QStringLiteral("y151095B"), QStringLiteral("EMPLOYER_POSTAL LIKE 'D%'")), 0);
+}
+
+} // namespace
