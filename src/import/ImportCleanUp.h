@@ -53,6 +53,7 @@ private:
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
     bool m_amountGuard = false;
+    bool m_zeroAmountsStay = false;
 };
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",

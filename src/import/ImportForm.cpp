@@ -18,6 +18,10 @@
 #include "modAppend1098.h"
 #include "modAppend1099S.h"
 #include "modAppend1098E.h"
+#include "modAppend5498.h"
+#include "modAppend5498MSA.h"
+#include "modAppend5498ESA.h"
+#include "modAppend3921.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -40,6 +44,10 @@ const QList<const ImportForm*>& ImportForms()
         &Import1098Form(),
         &Import1099SForm(),
         &Import1098EForm(),
+        &Import5498Form(),
+        &Import5498MSAForm(),
+        &Import5498ESAForm(),
+        &Import3921Form(),
     };
     return forms;
 }

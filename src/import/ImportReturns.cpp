@@ -4,6 +4,7 @@
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportTinChecks.h"
 
 #include "DBObj.h"
 #include "DbError.h"
@@ -236,6 +237,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
                 case S::Fixed: values.append(form.returnColumns[c].field); break;
+                case S::StagedDate: values.append(ImportStoredDate(staged)); break;
                 case S::StagedLookup:
                     values.append(form.returnLookups.value(form.returnColumns[c].column)
                                       .value(staged.trimmed().toUpper(), QString(QLatin1String(""))));
@@ -259,6 +261,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         throw ImportFailure(recording);
     }
     run.show(form.recordCountCaption + QString::number(count));
+    ClearImportPlaceholders(db, form);
 
     // The flag on every recipient of the payer with a return of the form.
     run.show(QStringLiteral(" Counting tax transactions..."));
