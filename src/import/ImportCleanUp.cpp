@@ -299,6 +299,10 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
             m_kinds.append(Kind::Phone);
         else
             m_kinds.append(Kind::Other);
+        for (const ImportPlaceholder& placeholder : form.placeholders) {
+            if (placeholder.field == column.field)
+                m_placeholders.insert(int(m_kinds.size()) - 1, placeholder.text);
+        }
     }
 }
 
@@ -332,6 +336,8 @@ void ImportRowForms::apply(QStringList& row) const
             value = FormatImportDate(value);
             break;
         case Kind::Other:
+            if (value.isEmpty() && m_placeholders.contains(int(i)))
+                value = m_placeholders.value(int(i));
             break;
         }
     }
@@ -388,7 +394,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
-    StageImportPlaceholders(db, run, form);
+    if (!run.stagedInStoredForms)
+        StageImportPlaceholders(db, run, form);
     if (!form.upperFields.isEmpty()) {
         QStringList uppers;
         QStringList upperTests;

@@ -77,8 +77,9 @@ struct ReturnRecipientColumns {
 };
 
 // An empty staged value the clean-up replaces with a stand-in text (for a return column
-// that takes no empty text); once the returns are written, the return column goes back
-// to no value wherever it holds the stand-in.
+// that takes no empty text). A return column the stand-in reaches stores no value, and
+// once the returns are written every return of the form whose column still holds the
+// stand-in goes back to no value.
 struct ImportPlaceholder {
     QString field;          // the staging field
     QString text;           // what an empty value is staged as

@@ -160,9 +160,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (qsizetype i = 0; i < stagedFields.size(); ++i)
         at.insert(stagedFields[i], int(i));
     QList<int> fieldAt;
+    QStringList standIns;   // the stand-in a return column's staged field may hold, which it stores as no value
     QVariantList payerValues;
     for (const ReturnColumn& column : form.returnColumns) {
         fieldAt.append(at.value(column.field));
+        standIns.append(QString());
+        for (const ImportPlaceholder& placeholder : form.placeholders) {
+            if (placeholder.returnColumn == column.column)
+                standIns.last() = placeholder.text;
+        }
         if (column.source == ReturnColumn::Source::PayerKey)
             payerValues.append(payer);
         else if (column.source == ReturnColumn::Source::PayerPhone && form.blankPayerPhoneStays
@@ -244,6 +250,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                     break;
                 default: values.append(payerValues[c]); break;
                 }
+                if (!standIns[c].isEmpty() && staged == standIns[c])
+                    values.last() = QVariant();
             }
             qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {

@@ -432,3 +432,20 @@ TEST_F(Import5498FamilyTest, ATextRecordFillsTheStagingTableAsTheSheetWould)
         }
     }
 }
+
+// A text file's 5498 record passes the whole clean-up: an empty RMD date takes the
+// stand-in there, which the append stores as no date.
+TEST_F(Import5498FamilyTest, ATextRecordWithoutAnRmdDateIsStoredWithNoDate)
+{
+    Fields cells = goodRow(f5498(), "400.12.3456", "TEXT");
+    cells.insert({{"BOX1", "1234.5"}, {"BOX7_SEP", "yes"}});
+    StageTextRecords(db, f5498().stagingTable(), {sheetRow(f5498(), cells)}, 1);
+    ImportRun run = runOf(f5498(), 1);
+    EinPrefixSet none{QStringList()};
+    CleanUp5498Import(db, run, none);
+    EXPECT_EQ(rows("SELECT TIN, BOX1, BOX7_SEP, BOX12A FROM y155498"),
+              (QList<QVariantList>{{"400-12-3456", "1234.50", "X", "11/11/1111"}}));
+    Append5498Import(db, run);
+    EXPECT_EQ(rows("SELECT R_SSN, IRA_CONTRI, SEP, RMDDATE FROM [5498]"),
+              (QList<QVariantList>{{"400-12-3456", "1234.50", "X", QVariant()}}));
+}
