@@ -364,6 +364,8 @@ TEST_F(Import5498FamilyTest, AddModeKeepsOlderRecipientsAndNumbersOn)
         EXPECT_EQ(rows("SELECT DISTINCT TAXFORM FROM CONTROLID"), (QList<QVariantList>{{table}}));
         EXPECT_EQ(count("CONTROLID", "COMPANYID = 1"), 3);
         EXPECT_EQ(otherPayer(), before);
+        // The payer's transmittal row of the form, rebuilt from its returns.
+        EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [" + table + "] = 'X'"), 1);
     }
 }
 
