@@ -3,6 +3,7 @@
 #include "ImportForm.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportTinChecks.h"
 
 #include "AmountBox.h"
 #include "AmountMessages.h"
@@ -280,7 +281,8 @@ QString StoredImportPhone(const QString& phone)
 }
 
 ImportRowForms::ImportRowForms(const ImportForm& form)
-    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest), m_amountGuard(form.amountGuard)
+    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest), m_amountGuard(form.amountGuard),
+      m_zeroAmountsStay(form.zeroAmountsStay)
 {
     for (const ImportColumn& column : form.columns) {
         if (form.amountFields.contains(column.field))
@@ -297,6 +299,10 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
             m_kinds.append(Kind::Phone);
         else
             m_kinds.append(Kind::Other);
+        for (const ImportPlaceholder& placeholder : form.placeholders) {
+            if (placeholder.field == column.field)
+                m_placeholders.insert(int(m_kinds.size()) - 1, placeholder.text);
+        }
     }
 }
 
@@ -306,7 +312,7 @@ void ImportRowForms::apply(QStringList& row) const
         QString& value = row[i];
         switch (m_kinds[i]) {
         case Kind::Amount:
-            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String(""))
+            value = (value == QLatin1String("0") && !m_zeroAmountsStay) || value.isEmpty() ? QString(QLatin1String(""))
                     : m_amountGuard                              ? FormatGuardedImportAmount(value)
                                                                  : FormatImportAmount(value);
             break;
@@ -330,6 +336,8 @@ void ImportRowForms::apply(QStringList& row) const
             value = FormatImportDate(value);
             break;
         case Kind::Other:
+            if (value.isEmpty() && m_placeholders.contains(int(i)))
+                value = m_placeholders.value(int(i));
             break;
         }
     }
@@ -386,6 +394,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
                        + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                {payer}, update);
+    if (!run.stagedInStoredForms)
+        StageImportPlaceholders(db, run, form);
     if (!form.upperFields.isEmpty()) {
         QStringList uppers;
         QStringList upperTests;
@@ -397,10 +407,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
-    if (!form.amountFields.isEmpty() || !form.wholeNumberFields.isEmpty()) {
+    if ((!form.amountFields.isEmpty() && !form.zeroAmountsStay) || !form.wholeNumberFields.isEmpty()) {
         QStringList zeros;
         QStringList zeroTests;
-        for (const QString& field : form.amountFields + form.wholeNumberFields) {
+        for (const QString& field : (form.zeroAmountsStay ? QStringList() : form.amountFields) + form.wholeNumberFields) {
             zeros.append(field + QStringLiteral(" = CASE WHEN ") + field + QStringLiteral(" = '0' THEN '' ELSE ") + field
                          + QStringLiteral(" END"));
             zeroTests.append(field + QStringLiteral(" = '0'"));
@@ -530,6 +540,20 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     QHash<QString, int> rowsOfTin;    // staged rows per TIN
     QList<Marked> marked;      // rows a check of their own rejects, alone
     const QString tooLarge = MaxAmountMessage().text;
+    // Duplicates refused before the other checks: their TINs skip them.
+    QSet<QString> duplicatedFirst;
+    if (form.duplicatesFirst && !form.duplicateCode.isEmpty()) {
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(" FROM ")
+                                                                             + staging + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ")
+                                                                             + f.tin + QStringLiteral(" HAVING count(*) > 1"));
+            read.Bind({payer});
+            while (read.Step())
+                duplicatedFirst.insert(read.Column(0).toString());
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("Collect Dup - TIN OF ") + staging);
+        }
+    }
     try {
         QStringList fields{f.tin};
         fields << form.ownCheckFields << form.amountFields << form.rowCheckFields;
@@ -544,6 +568,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
+            if (duplicatedFirst.contains(row.tin))
+                continue;
             if (!applied) {
                 const QString tinError = form.tinRules     ? form.tinRules(row.tin)
                                          : form.ssnOnlyTin ? ImportSsnTinError(row.tin)
@@ -656,7 +682,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     if (!form.duplicateCode.isEmpty()) {
         QStringList duplicated;
         for (auto it = rowsOfTin.cbegin(); it != rowsOfTin.cend(); ++it) {
-            if (it.value() > 1 && !tinRejected.contains(it.key()))
+            if (it.value() > 1 && (duplicatedFirst.contains(it.key()) || !tinRejected.contains(it.key())))
                 duplicated.append(it.key());
         }
         duplicated.sort();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,7 @@ QString StoredImportPhone(const QString& phone);
 // engine refuses one.
 bool RegisterImportFormFunctions(DBObj& db);
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
-// the clean-up would give it: amounts, flags, TIN and telephone. The clean-up then
+// the clean-up would give it: amounts, flags, TIN, telephone and stand-ins. The clean-up then
 // finds nothing of these to rewrite.
 class ImportRowForms {
 public:
@@ -53,6 +54,8 @@ private:
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
     bool m_amountGuard = false;
+    bool m_zeroAmountsStay = false;
+    QHash<int, QString> m_placeholders;   // column -> the stand-in of its empty value
 };
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",

@@ -20,6 +20,10 @@
 #include "modAppend1098E.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
+#include "modAppend5498.h"
+#include "modAppend5498MSA.h"
+#include "modAppend5498ESA.h"
+#include "modAppend3921.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -44,6 +48,10 @@ const QList<const ImportForm*>& ImportForms()
         &Import1098EForm(),
         &Import1095BForm(),
         &Import1095CForm(),
+        &Import5498Form(),
+        &Import5498MSAForm(),
+        &Import5498ESAForm(),
+        &Import3921Form(),
     };
     return forms;
 }

@@ -37,7 +37,8 @@ struct ReturnColumn {
         RecipientAddress, // address lines 1 and 2, one blank between, trimmed
         RecipientCityLine, // the city line (ImportRecipientCityLine)
         Fixed,            // the text in `field` itself
-        StagedLookup      // the text the form's returnLookups give the field in upper case
+        StagedLookup,     // the text the form's returnLookups give the field in upper case
+        StagedDate        // the field as a stored date (yyyy-mm-dd), none when it reads as no date
     };
     QString column;
     Source source = Source::Staged;
@@ -75,6 +76,16 @@ struct ReturnRecipientColumns {
     QString accountNo = QStringLiteral("ACCT_NO");
 };
 
+// An empty staged value the clean-up replaces with a stand-in text (for a return column
+// that takes no empty text). A return column the stand-in reaches stores no value, and
+// once the returns are written every return of the form whose column still holds the
+// stand-in goes back to no value.
+struct ImportPlaceholder {
+    QString field;          // the staging field
+    QString text;           // what an empty value is staged as
+    QString returnColumn;   // the return column the field reaches
+};
+
 // What a staged row holds, for a form's own checks: field name -> text.
 using StagedValues = QMap<QString, QString>;
 
@@ -93,6 +104,7 @@ struct ImportForm {
 
     // Clean-up.
     QStringList amountFields;      // "0" -> empty, then "#########0.00"
+    bool zeroAmountsStay = false;  // "0" is shaped like any amount, not emptied
     int amountDigits = 10;         // digits before the point an amount may have
     QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
@@ -173,6 +185,10 @@ struct ImportForm {
     // all its rows, each listed with this code's message.
     QString duplicateCode;
     bool clearsOwnErrors = false;   // the payer's earlier error rows of the form leave the list first
+    // With duplicateCode: a TIN on two or more of the payer's staged rows is refused as a
+    // duplicate before any other check runs on it, whatever its TIN rules would say.
+    bool duplicatesFirst = false;
+    QList<ImportPlaceholder> placeholders;
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
     bool addressByNames = false;

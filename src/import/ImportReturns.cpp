@@ -4,6 +4,7 @@
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
+#include "ImportTinChecks.h"
 
 #include "DBObj.h"
 #include "DbError.h"
@@ -159,9 +160,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (qsizetype i = 0; i < stagedFields.size(); ++i)
         at.insert(stagedFields[i], int(i));
     QList<int> fieldAt;
+    QStringList standIns;   // the stand-in a return column's staged field may hold, which it stores as no value
     QVariantList payerValues;
     for (const ReturnColumn& column : form.returnColumns) {
         fieldAt.append(at.value(column.field));
+        standIns.append(QString());
+        for (const ImportPlaceholder& placeholder : form.placeholders) {
+            if (placeholder.returnColumn == column.column)
+                standIns.last() = placeholder.text;
+        }
         if (column.source == ReturnColumn::Source::PayerKey)
             payerValues.append(payer);
         else if (column.source == ReturnColumn::Source::PayerPhone && form.blankPayerPhoneStays
@@ -236,12 +243,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
                 case S::Fixed: values.append(form.returnColumns[c].field); break;
+                case S::StagedDate: values.append(ImportStoredDate(staged)); break;
                 case S::StagedLookup:
                     values.append(form.returnLookups.value(form.returnColumns[c].column)
                                       .value(staged.trimmed().toUpper(), QString(QLatin1String(""))));
                     break;
                 default: values.append(payerValues[c]); break;
                 }
+                if (!standIns[c].isEmpty() && staged == standIns[c])
+                    values.last() = QVariant();
             }
             qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {
@@ -259,6 +269,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         throw ImportFailure(recording);
     }
     run.show(form.recordCountCaption + QString::number(count));
+    ClearImportPlaceholders(db, form);
 
     // The flag on every recipient of the payer with a return of the form.
     run.show(QStringLiteral(" Counting tax transactions..."));

@@ -146,6 +146,30 @@ const Field fields1099S[] = {
     {"BOX3_3", 39}, {"BOX3_4", 39},   {"BOX4", 1},    {"BOX5", Amount},
 };
 
+// The 5498 family and 3921. The 5498-SA and 5498-ESA sheets have no second name line,
+// the 3921 sheet no foreign address: those columns follow the sheet's own.
+const Field fields5498[] = {
+    {"BOX1", Amount},   {"BOX2", Amount},  {"BOX3", Amount},  {"BOX4", Amount},   {"BOX5", Amount},
+    {"BOX6", Amount},   {"BOX7_IRA", 1},   {"BOX7_SEP", 1},   {"BOX7_SIMPLE", 1}, {"BOX7_ROTH_IRA", 1},
+    {"BOX8", Amount},   {"BOX9", Amount},  {"BOX10", Amount}, {"BOX11", 1},       {"BOX12A", 10},
+    {"BOX12B", Amount}, {"BOX13A", Amount}, {"BOX13B", 4},    {"BOX13C", 8},      {"BOX14A", Amount},
+    {"BOX14B", 2},      {"BOX15A", Amount}, {"BOX15B", 2},
+};
+
+const Field fields5498MSA[] = {
+    {"BOX1", Amount}, {"BOX2", Amount}, {"BOX3", Amount}, {"BOX4", Amount},
+    {"BOX5", Amount}, {"BOX6_1", 1},    {"BOX6_2", 1},    {"BOX6_3", 1},
+};
+
+const Field fields5498ESA[] = {
+    {"BOX1", Amount}, {"BOX2", Amount},
+};
+
+const Field fields3921[] = {
+    {"BOX1", 10},   {"BOX2", 10},   {"BOX3", Amount}, {"BOX4", Amount}, {"BOX5", 8},
+    {"BOX6_1", 40}, {"BOX6_2", 40}, {"BOX6_3", 40},   {"BOX6_4", 40},
+};
+
 } // namespace
 
 void AddImportStagingTables(QList<SchemaTable>& tables)
@@ -165,4 +189,8 @@ void AddImportStagingTables(QList<SchemaTable>& tables)
     tables.append(stagingTable("y151098E", fields1098E, false, false));
     tables.append(stagingTable("y151098T", fields1098T, false));
     tables.append(stagingTable("y151099S", fields1099S));
+    tables.append(stagingTable("y155498", fields5498));
+    tables.append(stagingTable("y155498MSA", fields5498MSA, false));
+    tables.append(stagingTable("y155498ESA", fields5498ESA, false));
+    tables.append(stagingTable("y153921", fields3921, true, false));
 }

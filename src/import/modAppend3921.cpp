@@ -1,0 +1,98 @@
+#include "modAppend3921.h"
+
+#include "ImportCleanUp.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+#include "ImportTinChecks.h"
+
+namespace {
+
+const QStringList kForeignAddress{"PROVINCE", "POSTALCODE", "COUNTRYCODE"};
+
+ImportForm make()
+{
+    ImportForm form;
+    form.caption = QStringLiteral("3921");
+    form.formCode = QStringLiteral("3921");
+    form.tableName = QStringLiteral("3921");
+    form.worksheet = QStringLiteral("y153921");
+    form.firstDataRow = 2;
+    form.rowsPastCount = 0;
+    for (const ImportColumn& column : ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress)) {
+        if (!kForeignAddress.contains(column.field))
+            form.columns << column;
+    }
+    form.columns << ImportTextColumn("BOX1", 10) << ImportTextColumn("BOX2", 10) << ImportAmountColumn("BOX3")
+                 << ImportAmountColumn("BOX4") << ImportTextColumn("BOX5", 8) << ImportTextColumn("BOX6_1", 40)
+                 << ImportTextColumn("BOX6_2", 40) << ImportTextColumn("BOX6_3", 40) << ImportTextColumn("BOX6_4", 40);
+    ImportQuoteOnly(form.columns,
+                    {"FIRSTNAME", "LASTNAME", "NAME2", "ADDR_LN1", "ADDR_LN2", "CITY", "BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"});
+    form.emptyFields = kForeignAddress;
+    form.amountFields = QStringList{"BOX3", "BOX4"};
+    form.zeroAmountsStay = true;
+    form.appliedForTest = false;
+    form.allSsnReshaping = true;
+    form.ownChecks = Check3921GrantDate;
+    form.ownCheckFields = QStringList{"BOX1"};
+    form.ownCodeAsAccount = false;
+    form.tinWarnings = ImportTinNamesAndSecondNameWarnings;
+    form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
+    form.clearsOwnErrors = true;
+    form.recipientByTin = true;
+    form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
+    for (const char* box : {"BOX1", "BOX2", "BOX3", "BOX4", "BOX5", "BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"})
+        form.returnColumns << ImportStagedReturnColumn(box, box);
+    return form;
+}
+
+} // namespace
+
+const ImportForm& Import3921Form()
+{
+    static const ImportForm form = make();
+    return form;
+}
+
+QStringList Check3921GrantDate(const StagedValues& row)
+{
+    QStringList codes;
+    const QString date = row.value(QStringLiteral("BOX1"));
+    if (date.isEmpty() || !ImportReadsAsDate(date))
+        codes.append(QStringLiteral("No Date"));
+    if (!date.isEmpty() && ImportLeadingNumber(date.right(4)) > 2015)
+        codes.append(QStringLiteral("Incorrect Date"));
+    return codes;
+}
+
+ImportSheet ReadExcel3921(const QString& path, qint64 count)
+{
+    return ReadImportSheet(Import3921Form(), path, count);
+}
+
+void Copy3921ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+{
+    StageImportRows(db, run, Import3921Form(), rows);
+}
+
+void CleanUp3921Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    CleanUpImport(db, run, Import3921Form(), prefixes);
+}
+
+void Append3921Import(DBObj& db, ImportRun& run)
+{
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, Import3921Form());
+    AppendImportReturns(db, run, Import3921Form(), recipients);
+}
+
+QString NextImportPersID3921(DBObj& db, qint64 payerKey)
+{
+    return NextImportPersID(db, payerKey);
+}
+
+QString NextImportClientID3921(DBObj& db, qint64 payerKey, const QString& tin)
+{
+    return NextImportClientID(db, Import3921Form(), payerKey, tin);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+#include "ImportForm.h"
+
+class DBObj;
+class EinPrefixLookup;
+struct ImportRun;
+struct ImportSheet;
+
+// The 5498-ESA import: sheet "y155498ESA" from row 2, columns A to Q (no second name line).
+// The beneficiary is his TIN alone and must be an SSN ("APPLIED FOR" and an EIN are refused
+// as not in proper format); a TIN on several of the payer's rows is refused with all of
+// them before any other check. The payer's earlier 5498-ESA error rows leave the list first.
+// Returns are numbered per TIN. No e-file log row.
+const ImportForm& Import5498ESAForm();
+
+// The steps by their names; each is the frame's step for the 5498-ESA descriptor.
+ImportSheet ReadExcel5498ESA(const QString& path, qint64 count);
+void Copy5498ESAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void CleanUp5498ESAImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
+void Append5498ESAImport(DBObj& db, ImportRun& run);
+QString NextImportPersID5498ESA(DBObj& db, qint64 payerKey);
+QString NextImportClientID5498ESA(DBObj& db, qint64 payerKey, const QString& tin);
