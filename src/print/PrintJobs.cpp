@@ -247,10 +247,11 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
     bool stopped = false;
     {
         JobScratch scratch(m_db, *form);
+        PrintStaging staging(m_db);
         for (const PrintJob& job : jobs) {
             if (job.runs.isEmpty())
                 continue;
-            if (!scratch.make() || !stageJob(request, job))
+            if (!scratch.make() || !stageJob(request, job, staging))
                 continue;
             bool produced = false;
             for (const ReportRun& reportRun : job.runs) {
@@ -298,12 +299,11 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
 // first slot, runs of chosen returns, and the pseudo keys, which total over every
 // chosen return; then the rows made printable as the rebuild of the print query makes
 // them. False when a statement failed or the job staged no row.
-bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job)
+bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging)
 {
     const PrintForm* form = PrintForms::byKey(request.context.formKey);
     if (!form)
         return false;
-    PrintStaging staging(m_db);
     Transaction tx(m_db);
     if (!staging.emptyPrintTable(*form))
         return false;

@@ -10,6 +10,7 @@
 class DBObj;
 class Prompter;
 class ReportEngine;
+class PrintStaging;
 class ReportOutput;
 struct PrintJobForm;
 struct PrintRequest;
@@ -74,7 +75,7 @@ private:
                  PrintJobsResult& result);
     bool runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
                    int& pages);
-    bool stageJob(const PrintRequest& request, const PrintJob& job);
+    bool stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging);
     void cleanUp(const QString& formKey);
     PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096);
     PrintJobsResult runHealthReturns(const PrintRequest& request, const QList<PrintReturnKey>& keys,

@@ -220,8 +220,7 @@ bool PrintStaging::stageCopies(const PrintForm& form, const PrintContext& contex
     // in the order the list gives them.
     const QList<ReturnLines> groups = ChosenReturnLines(form, context.payerKey, context.returns, true);
     if (!groups.isEmpty()) {
-        PrintCopy copy(m_db, form.formTable, form.printTable);
-        dressCopy(copy, form, dressing.printAmounts);
+        PrintCopy& copy = dressedCopy(form, dressing.printAmounts);
         for (const ReturnLines& lines : groups) {
             if (copy.copyLines(lines, form.copyLabel) != 0)
                 return false;
@@ -229,6 +228,17 @@ bool PrintStaging::stageCopies(const PrintForm& form, const PrintContext& contex
     }
     tx.commit();
     return true;
+}
+
+PrintCopy& PrintStaging::dressedCopy(const PrintForm& form, bool printAmounts)
+{
+    const QString key = form.formTable + QLatin1Char('|') + form.printTable + (printAmounts ? u"|1" : u"|0");
+    std::unique_ptr<PrintCopy>& copy = m_copies[key];
+    if (!copy) {
+        copy = std::make_unique<PrintCopy>(m_db, form.formTable, form.printTable);
+        dressCopy(*copy, form, printAmounts);
+    }
+    return *copy;
 }
 
 // A state line whose state tax is the empty text prints without its state code, IDs

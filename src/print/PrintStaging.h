@@ -3,7 +3,11 @@
 #include <QList>
 #include <QString>
 
+#include <map>
+#include <memory>
+
 #include "PrintContext.h"
+#include "PrintCopy.h"
 
 class DBObj;
 struct PrintForm;
@@ -50,8 +54,12 @@ private:
     bool stageCopies(const PrintForm& form, const PrintContext& context, Dressing dressing);
     bool stageLine(const PrintContext& context, const QString& idClient, Dressing dressing);
     bool cleanStateLines(const PrintForm& form);
+    // The dressed copy of the form's rows into its print table, read and dressed once
+    // for the life of this staging: a print command stages thousands of jobs of one form.
+    PrintCopy& dressedCopy(const PrintForm& form, bool printAmounts);
 
     DBObj& m_db;
+    std::map<QString, std::unique_ptr<PrintCopy>> m_copies;
 };
 
 // Empties the 31 print tables of the form types, each under its own label; the
