@@ -106,6 +106,7 @@ QList<FaceLayout> standardLayouts()
         R::single("rptw3pre.rpt", "W3", "W3"),
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
+    layouts += InformationFaceLayouts2();
     layouts += ReportListingLayouts();
     return layouts;
 }
