@@ -3,6 +3,9 @@
 #include "FormTypes.h"
 #include "ReportListings.h"
 
+// 1099-A, B, C, CAP, DIV, G and INT (FaceRegistryInfo1.cpp).
+QList<FaceLayout> InfoReturnLayouts1();
+
 namespace {
 
 constexpr FacePaper kPre = FacePaper::Preprinted;
@@ -107,6 +110,7 @@ QList<FaceLayout> standardLayouts()
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
     layouts += ReportListingLayouts();
+    layouts += InfoReturnLayouts1();
     return layouts;
 }
 
