@@ -3,6 +3,11 @@
 #include "FormTypes.h"
 #include "ReportListings.h"
 
+// 1099-A, B, C, CAP, DIV, G and INT (FaceRegistryInfo1.cpp).
+QList<FaceLayout> InfoReturnLayouts1();
+// 1099-LTC, OID, PATR, Q, R, S and SA, W-2G, 3921, 3922, W-2C and W-3C (FaceRegistryInfo2.cpp).
+QList<FaceLayout> InfoReturnLayouts2();
+
 namespace {
 
 constexpr FacePaper kPre = FacePaper::Preprinted;
@@ -106,8 +111,9 @@ QList<FaceLayout> standardLayouts()
         R::single("rptw3pre.rpt", "W3", "W3"),
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
-    layouts += InformationFaceLayouts2();
     layouts += ReportListingLayouts();
+    layouts += InfoReturnLayouts1();
+    layouts += InfoReturnLayouts2();
     return layouts;
 }
 

@@ -75,7 +75,3 @@ public:
 private:
     QList<FaceLayout> m_layouts;
 };
-
-// The layouts of the 1099-LTC, -OID, -PATR, -Q, -R, -S and -SA, W-2G, 3921, 3922, W-2C
-// and W-3C.
-QList<FaceLayout> InformationFaceLayouts2();

@@ -29,7 +29,7 @@ void addForm(QList<FaceLayout>& layouts, const char* code, const char* formKey, 
 
 // The 1099-LTC, -OID, -PATR, -Q, -R, -S and -SA, the W-2G, 3921 and 3922 (two or three
 // forms a sheet), and the W-2C and W-3C (one a page).
-QList<FaceLayout> InformationFaceLayouts2()
+QList<FaceLayout> InfoReturnLayouts2()
 {
     using R = FaceRegistry;
     QList<FaceLayout> layouts;
