@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QSet>
 
 #include "Face.h"
 #include "FacePainter.h"
@@ -15,6 +16,7 @@
 #include "PdfWords.h"
 #include "PrintForms.h"
 #include "PrintQueries.h"
+#include "PrintReportNames.h"
 #include "ReportEngine.h"
 #include "SchemaRegistry.h"
 
@@ -28,21 +30,22 @@ struct FormCase {
     const char* year;        // empty: the form prints no year of its own
     const char* title;
     const char* copyWord;    // a word of the blank copy's caption or legend
+    int perSheet;
 };
 
 const FormCase kForms[] = {
-    {"1099LTC", "rpt99ltc_b_lazer.rpt", "rpt99ltc_b_pre.rpt", "1099-LTC", "2015", "Long-Term", "Policyholder"},
-    {"1099MSA", "rpt99msa_b_lazer.rpt", "rpt99msa_a_pre.rpt", "1099-SA", "2015", "Archer", "negligence"},
-    {"1099OID", "rpt99oid_b_lazer.rpt", "rpt99oid_a_pre.rpt", "1099-OID", "2015", "Discount", "negligence"},
-    {"1099PATR", "rpt99patr_b_lazer.rpt", "rpt99patr_a_pre.rpt", "1099-PATR", "2015", "Cooperatives", "negligence"},
-    {"1099Q", "rpt99q_b_lazer.rpt", "rpt99q_a_pre.rpt", "1099-Q", "2015", "Education", "negligence"},
-    {"1099R", "rpt99r_d_lazer.rpt", "rpt99r_d_pre.rpt", "1099-R", "2015", "Pensions,", "Payer"},
-    {"1099S", "rpt99s_b_lazer.rpt", "rpt99s_a_pre.rpt", "1099-S", "2015", "Real", "Transferor"},
-    {"W2G", "rptw2g_c_lazer.rpt", "rptw2g_b_pre.rpt", "W-2G", "2015", "Gambling", "Winner's"},
-    {"3921", "rpt3921_d_lazer.rpt", "rpt3921_a_pre.rpt", "3921", "2015", "Incentive", "Corporation"},
-    {"3922", "rpt3922_b_lazer.rpt", "rpt3922_c_pre.rpt", "3922", "2015", "Purchase", "Employee"},
-    {"W2C", "rptw2corr_c_laser.rpt", "rptw2corr_c_pre.rpt", "W-2c", "", "Corrected", "EMPLOYEE'S"},
-    {"W3C", "", "rptw3corr_pre.rpt", "W-3c", "", "Transmittal", ""},
+    {"1099LTC", "rpt99ltc_b_lazer.rpt", "rpt99ltc_b_pre.rpt", "1099-LTC", "2015", "Long-Term", "Policyholder", 3},
+    {"1099MSA", "rpt99msa_b_lazer.rpt", "rpt99msa_a_pre.rpt", "1099-SA", "2015", "Archer", "negligence", 3},
+    {"1099OID", "rpt99oid_b_lazer.rpt", "rpt99oid_a_pre.rpt", "1099-OID", "2015", "Discount", "negligence", 2},
+    {"1099PATR", "rpt99patr_b_lazer.rpt", "rpt99patr_a_pre.rpt", "1099-PATR", "2015", "Cooperatives", "negligence", 3},
+    {"1099Q", "rpt99q_b_lazer.rpt", "rpt99q_a_pre.rpt", "1099-Q", "2015", "Education", "negligence", 3},
+    {"1099R", "rpt99r_d_lazer.rpt", "rpt99r_d_pre.rpt", "1099-R", "2015", "Pensions,", "Payer", 2},
+    {"1099S", "rpt99s_b_lazer.rpt", "rpt99s_a_pre.rpt", "1099-S", "2015", "Real", "Transferor", 3},
+    {"W2G", "rptw2g_c_lazer.rpt", "rptw2g_b_pre.rpt", "W-2G", "2015", "Gambling", "Winner's", 2},
+    {"3921", "rpt3921_d_lazer.rpt", "rpt3921_a_pre.rpt", "3921", "2015", "Incentive", "Corporation", 3},
+    {"3922", "rpt3922_b_lazer.rpt", "rpt3922_c_pre.rpt", "3922", "2015", "Purchase", "Employee", 3},
+    {"W2C", "rptw2corr_c_laser.rpt", "rptw2corr_c_pre.rpt", "W-2c", "", "Corrected", "EMPLOYEE'S", 1},
+    {"W3C", "", "rptw3corr_pre.rpt", "W-3c", "", "Transmittal", "", 1},
 };
 
 class FacesInfo2 : public PayerDataFile {
@@ -62,8 +65,9 @@ protected:
     }
 
     // One row of the form's print table with a distinct value in every column a box of
-    // the face reads; `printed` gets, for each box, the first word it prints.
-    void stage(const FaceLayout& layout, const Face& face, QMap<int, QString>& printed)
+    // the face reads; `printed` gets, for each box, the first word it prints, and `words`
+    // every word the boxes print.
+    void stage(const FaceLayout& layout, const Face& face, QMap<int, QString>& printed, QSet<QString>& words)
     {
         const SchemaTable* table = SchemaRegistry::instance().table(layout.table);
         ASSERT_NE(table, nullptr);
@@ -101,7 +105,12 @@ protected:
                 }
                 values.append(value);
             }
-            const QString first = painter.fit(i, values.join(u' ')).value(0).section(u' ', 0, 0);
+            const QStringList lines = painter.fit(i, values.join(u' '));
+            for (const QString& line : lines) {
+                for (const QString& word : line.split(u' ', Qt::SkipEmptyParts))
+                    words.insert(word);
+            }
+            const QString first = lines.value(0).section(u' ', 0, 0);
             ASSERT_FALSE(first.isEmpty()) << box.sources.join(u' ').toStdString();
             printed[i] = first;
         }
@@ -143,6 +152,33 @@ protected:
     QString pdfPath;
 };
 
+// Every name the print jobs run for these forms resolves, on the paper its name says, to
+// bands that fill the Letter sheet.
+TEST_F(FacesInfo2, EveryReportNameOfTheFormsResolvesOnItsPaper)
+{
+    const FaceRegistry& registry = FaceRegistry::standard();
+    for (const FormCase& c : kForms) {
+        SCOPED_TRACE(c.formKey);
+        int rows = 0;
+        for (const ReportNameRow& row : ReportNameRows()) {
+            if (row.formKey != QLatin1String(c.formKey))
+                continue;
+            ++rows;
+            for (const QString& name : {row.preprinted, row.blank}) {
+                const FaceLayout* layout = registry.find(ReportFolder::Forms2, name);
+                ASSERT_NE(layout, nullptr) << name.toStdString();
+                const bool blank = name.endsWith(QLatin1String("_lazer.rpt")) || name.endsWith(QLatin1String("_laser.rpt"));
+                EXPECT_EQ(layout->paper, blank ? FacePaper::Blank : FacePaper::Preprinted) << name.toStdString();
+                EXPECT_EQ(layout->perSheet, c.perSheet) << name.toStdString();
+                const Face face = faceOf(*layout);
+                if (c.perSheet > 1)
+                    EXPECT_EQ(c.perSheet * (face.gh1 + face.size.height() + face.gf1), 15840) << name.toStdString();
+            }
+        }
+        EXPECT_GE(rows, 1);
+    }
+}
+
 TEST_F(FacesInfo2, EveryFormShowsItsCaptionsOnBlankPaperAndEachValueInItsBoxOnEitherPaper)
 {
     for (const FormCase& c : kForms) {
@@ -153,7 +189,8 @@ TEST_F(FacesInfo2, EveryFormShowsItsCaptionsOnBlankPaperAndEachValueInItsBoxOnEi
         const Face face = faceOf(shown);
         ASSERT_FALSE(face.boxes.isEmpty());
         QMap<int, QString> printed;
-        stage(shown, face, printed);
+        QSet<QString> words;
+        stage(shown, face, printed, words);
         const QPointF origin = face.margins + QPointF(0, face.gh1);
 
         // A form printed only on its pre-printed form (the W-3C) shows its blank-paper
@@ -178,8 +215,8 @@ TEST_F(FacesInfo2, EveryFormShowsItsCaptionsOnBlankPaperAndEachValueInItsBoxOnEi
         const Face preFace = faceOf(pre);
         ASSERT_EQ(preFace.boxes.size(), face.boxes.size());
         const PdfText pdf = render(pre, false);
-        for (const char* word : {c.formName, c.title, "OMB"})
-            EXPECT_FALSE(pdf.contains(QString::fromLatin1(word))) << word;
+        for (const PdfWord& word : pdf.words)
+            EXPECT_TRUE(words.contains(word.text)) << "a caption on pre-printed paper: " << word.text.toStdString();
         for (auto it = printed.cbegin(); it != printed.cend(); ++it)
             EXPECT_TRUE(pdf.inside(it.value(), preFace.boxes[it.key()].rect.translated(origin)))
                 << preFace.boxes[it.key()].sources.join(u' ').toStdString() << " " << it.value().toStdString();
