@@ -6,6 +6,7 @@
 // the end gives each form's median and its ratio to 1099-MISC.
 #include <benchmark/benchmark.h>
 
+#include "BenchDataFile.h"
 #include "BenchSupport.h"
 
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 #include <vector>
 
 #include "DBObj.h"
-#include "DataFileMaker.h"
 #include "Face.h"
 #include "FaceRegistry.h"
 #include "PdfReportOutput.h"
@@ -105,12 +105,7 @@ struct StagedForms {
 
     StagedForms()
     {
-        const QString path = folder.filePath(QStringLiteral("w2015.mdb"));
-        if (!DataFile::Create(path, kKey, SchemaRegistry::instance(), nullptr))
-            return;
-        db.SetKey(kKey);
-        db.DatabaseName(path);
-        if (!db.OpenDB())
+        if (!OpenNewBenchDataFile(db, folder.filePath(QStringLiteral("w2015.mdb")), kKey))
             return;
         for (const QString& key : formsWithCopyB())
             stage(key);
