@@ -1,11 +1,29 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
 #include <QTemporaryDir>
 
 #include "BenchSupport.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "SchemaRegistry.h"
+
+// A new data file with every table of the schema registry at `path`, opened by `db`
+// with `key`. False, with the reason in `why` when there is one, when it could not be
+// made or opened.
+inline bool OpenNewBenchDataFile(DBObj& db, const QString& path, const QByteArray& key, QString* why = nullptr)
+{
+    if (!DataFile::Create(path, key, SchemaRegistry::instance(), why))
+        return false;
+    db.SetKey(key);
+    db.DatabaseName(path);
+    if (db.OpenDB())
+        return true;
+    if (why)
+        *why = QStringLiteral("the data file did not open");
+    return false;
+}
 
 // A data file made from the schema registry in a temporary folder, opened for a whole
 // benchmark run, with payer 1 "Acme" (12-3456789) on file. db() is null when it could
@@ -22,13 +40,7 @@ public:
 private:
     BenchDataFile() : m_db(m_prompter)
     {
-        const QString path = m_folder.filePath(DataFile::FileName());
-        const QByteArray key = QByteArrayLiteral("bench key");
-        if (!DataFile::Create(path, key, SchemaRegistry::instance()))
-            return;
-        m_db.SetKey(key);
-        m_db.DatabaseName(path);
-        m_ready = m_db.OpenDB()
+        m_ready = OpenNewBenchDataFile(m_db, m_folder.filePath(DataFile::FileName()), QByteArrayLiteral("bench key"))
                   && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
                                                  "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
                                   QStringLiteral("bench"))

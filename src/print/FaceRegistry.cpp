@@ -3,6 +3,11 @@
 #include "FormTypes.h"
 #include "ReportListings.h"
 
+// 1099-A, B, C, CAP, DIV, G and INT (FaceRegistryInfo1.cpp).
+QList<FaceLayout> InfoReturnLayouts1();
+// 1099-LTC, OID, PATR, Q, R, S and SA, W-2G, 3921, 3922, W-2C and W-3C (FaceRegistryInfo2.cpp).
+QList<FaceLayout> InfoReturnLayouts2();
+
 namespace {
 
 constexpr FacePaper kPre = FacePaper::Preprinted;
@@ -107,6 +112,8 @@ QList<FaceLayout> standardLayouts()
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
     layouts += ReportListingLayouts();
+    layouts += InfoReturnLayouts1();
+    layouts += InfoReturnLayouts2();
     return layouts;
 }
 
