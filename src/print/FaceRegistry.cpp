@@ -1,6 +1,8 @@
 #include "FaceRegistry.h"
 
+#include "FaceRegistryStatements.h"
 #include "FormTypes.h"
+#include "PrintForms.h"
 #include "ReportListings.h"
 
 namespace {
@@ -41,6 +43,10 @@ FaceLayout formLayout(const char* fileName, const char* formKey, FacePaper paper
     if (const FormType* type = FormTypes::byKey(layout.formKey)) {
         layout.table = type->PrintTable;
         layout.source = type->Summary ? type->PrintTable : QStringLiteral("Temp") + type->PrintTable;
+    }
+    if (const PrintForm* form = PrintForms::byKey(layout.formKey)) {
+        layout.recipientTin = form->tinColumn;
+        layout.recipientMask = form->maskColumn;
     }
     return layout;
 }
@@ -106,6 +112,7 @@ QList<FaceLayout> standardLayouts()
         R::single("rptw3pre.rpt", "W3", "W3"),
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
+    layouts += StatementFaceLayouts();
     layouts += ReportListingLayouts();
     return layouts;
 }

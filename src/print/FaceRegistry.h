@@ -37,6 +37,8 @@ struct FaceLayout {
     QString source;           // the saved query or table read: "TempPrint99MISC", "TempPrint1096"
     QString table;            // the table whose columns the source has: "Print99MISC"
     QString payerTin;         // the column "@payerTin" reads: "FEDERALID", "E_FEDID"
+    QString recipientTin;     // the columns "@recipientTin" reads: the TIN in full, "R_SSN",
+    QString recipientMask;    // and its masked copy, "R_FULLNAME"; empty where the form has none
     FacePaper paper = FacePaper::Preprinted;
     Arrangement arrangement = Arrangement::Bands;
     QString face;             // bands, single
