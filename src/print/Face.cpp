@@ -11,6 +11,17 @@ namespace {
 // Blocks may include blocks; a deeper chain is taken for a loop.
 constexpr int kMaxIncludeDepth = 4;
 
+// What an include changes in the block it takes: column prefixes of its sources
+// ("P_" to "C_") and words of its captions ("PAYER'S" to "CREDITOR'S"), so one block
+// serves forms whose columns and captions name the parties differently.
+struct IncludeRenames {
+    QList<std::pair<QString, QString>> prefixes;
+    QList<std::pair<QString, QString>> words;
+};
+
+// The renames of nested includes, innermost first.
+using RenameChain = QList<IncludeRenames>;
+
 class FaceParser {
 public:
     FaceParser(Face& face, QString* why) : m_face(face), m_why(why) {}
@@ -36,10 +47,10 @@ public:
         }
         m_face.gh1 = object.value(QStringLiteral("gh1")).toDouble(500);
         m_face.gf1 = object.value(QStringLiteral("gf1")).toDouble(460);
-        return parseBlock(object, QPointF(), 0);
+        return parseBlock(object, QPointF(), 0, {});
     }
 
-    bool parseBlock(const QJsonObject& object, QPointF offset, int depth)
+    bool parseBlock(const QJsonObject& object, QPointF offset, int depth, const RenameChain& renames)
     {
         for (const QJsonValue& value : object.value(QStringLiteral("include")).toArray()) {
             const QJsonObject include = value.toObject();
@@ -54,12 +65,17 @@ public:
             QFile file(QStringLiteral(":/layouts/") + name + QStringLiteral(".json"));
             if (!file.open(QIODevice::ReadOnly))
                 return fail(QStringLiteral("the included block \"%1\" is missing").arg(name));
+            const std::optional<IncludeRenames> own = includeRenames(include);
+            if (!own)
+                return fail(QStringLiteral("the renames of \"%1\" are not texts").arg(name));
+            RenameChain chain = renames;
+            chain.prepend(*own);
             const std::optional<QJsonObject> block = document(file.readAll());
-            if (!block || !parseBlock(*block, offset + *at, depth + 1))
+            if (!block || !parseBlock(*block, offset + *at, depth + 1, chain))
                 return false;
         }
         for (const QJsonValue& value : object.value(QStringLiteral("boxes")).toArray()) {
-            if (!parseBox(value.toObject(), offset))
+            if (!parseBox(value.toObject(), offset, renames))
                 return false;
         }
         const QJsonObject blank = object.value(QStringLiteral("blank")).toObject();
@@ -72,13 +88,13 @@ public:
                                  rule[4].toDouble()});
         }
         for (const QJsonValue& value : blank.value(QStringLiteral("texts")).toArray()) {
-            if (!parseText(value.toObject(), offset, m_face.texts))
+            if (!parseText(value.toObject(), offset, renames, m_face.texts))
                 return false;
         }
         const QJsonObject copy = object.value(QStringLiteral("copy")).toObject();
         for (const char* key : {"caption", "legend"}) {
             const QJsonValue value = copy.value(QLatin1String(key));
-            if (!value.isUndefined() && !parseText(value.toObject(), offset, m_face.copy))
+            if (!value.isUndefined() && !parseText(value.toObject(), offset, renames, m_face.copy))
                 return false;
         }
         return true;
@@ -101,6 +117,46 @@ private:
         if (m_why)
             *m_why = QStringLiteral("Face %1: %2.").arg(m_face.name, reason);
         return false;
+    }
+
+    // An include's "sources" and "words" objects: each key a text to replace, each
+    // value its replacement.
+    static std::optional<IncludeRenames> includeRenames(const QJsonObject& include)
+    {
+        IncludeRenames renames;
+        const std::pair<const char*, QList<std::pair<QString, QString>>*> kinds[] = {
+            {"sources", &renames.prefixes}, {"words", &renames.words}};
+        for (const auto& [key, into] : kinds) {
+            const QJsonObject map = include.value(QLatin1String(key)).toObject();
+            for (auto it = map.begin(); it != map.end(); ++it) {
+                if (it.key().isEmpty() || !it.value().isString())
+                    return std::nullopt;
+                into->append({it.key(), it.value().toString()});
+            }
+        }
+        return renames;
+    }
+
+    static QString renamedSource(QString source, const RenameChain& renames)
+    {
+        for (const IncludeRenames& rename : renames) {
+            for (const auto& [from, to] : rename.prefixes) {
+                if (source.startsWith(from, Qt::CaseInsensitive)) {
+                    source = to + source.mid(from.size());
+                    break;
+                }
+            }
+        }
+        return source;
+    }
+
+    static QString renamedText(QString text, const RenameChain& renames)
+    {
+        for (const IncludeRenames& rename : renames) {
+            for (const auto& [from, to] : rename.words)
+                text.replace(from, to);
+        }
+        return text;
     }
 
     static std::optional<QPointF> point(const QJsonValue& value)
@@ -138,10 +194,12 @@ private:
         return std::nullopt;
     }
 
-    bool parseBox(const QJsonObject& object, QPointF offset)
+    bool parseBox(const QJsonObject& object, QPointF offset, const RenameChain& renames)
     {
         FaceBox box;
         box.sources = object.value(QStringLiteral("source")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (QString& source : box.sources)
+            source = renamedSource(source, renames);
         const std::optional<QRectF> r = rect(object.value(QStringLiteral("rect")));
         const std::optional<Qt::Alignment> align = alignment(object.value(QStringLiteral("align")));
         if (box.sources.isEmpty() || !r || !align)
@@ -161,10 +219,10 @@ private:
         return true;
     }
 
-    bool parseText(const QJsonObject& object, QPointF offset, QList<FaceText>& into)
+    bool parseText(const QJsonObject& object, QPointF offset, const RenameChain& renames, QList<FaceText>& into)
     {
         FaceText text;
-        text.text = object.value(QStringLiteral("text")).toString();
+        text.text = renamedText(object.value(QStringLiteral("text")).toString(), renames);
         const std::optional<QRectF> r = rect(object.value(QStringLiteral("rect")));
         const std::optional<Qt::Alignment> align = alignment(object.value(QStringLiteral("align")));
         if (text.text.isEmpty() || !r || !align)

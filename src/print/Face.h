@@ -48,7 +48,10 @@ struct FaceText {
 // A report face: one copy of a form as a description of its boxes and, for blank paper,
 // its lines and captions. Lengths are twips, x to the right and y down from the body's
 // top-left corner. Faces are JSON files under resources/layouts; a face may include
-// shared blocks of other files, moved by an offset.
+// shared blocks of other files, moved by an offset, with the column prefixes of their
+// sources and words of their captions renamed:
+//   "include": [{"face": "info_left_column", "at": [0, 300],
+//                "sources": {"P_": "C_"}, "words": {"PAYER'S": "CREDITOR'S"}}]
 struct Face {
     QString name;                         // the file's base name, "1099MISC_B"
     QPageLayout::Orientation orientation = QPageLayout::Portrait;   // on Letter paper

@@ -5,6 +5,9 @@
 #include "PrintForms.h"
 #include "ReportListings.h"
 
+// 1099-A, B, C, CAP, DIV, G and INT (FaceRegistryInfo1.cpp).
+QList<FaceLayout> InfoReturnLayouts1();
+
 namespace {
 
 constexpr FacePaper kPre = FacePaper::Preprinted;
@@ -114,6 +117,7 @@ QList<FaceLayout> standardLayouts()
     };
     layouts += StatementFaceLayouts();
     layouts += ReportListingLayouts();
+    layouts += InfoReturnLayouts1();
     return layouts;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QPageSize>
 
+#include <algorithm>
+
 #include "Face.h"
 #include "FaceRegistry.h"
 #include "SchemaRegistry.h"
@@ -128,6 +130,7 @@ TEST(Face, RefusesAFaceItCannotDraw)
         {R"({"page": "Letter portrait", "size": [100, 100], "boxes": [{"source": "A", "rect": [0, 0, 10, 10], "format": "date"}]})", "unknown format"},
         {R"({"page": "Letter portrait", "size": [100, 100], "blank": {"rules": [[0, 0, 10]]}})", "rule"},
         {R"({"page": "Letter portrait", "size": [100, 100], "include": [{"face": "NoSuchBlock"}]})", "NoSuchBlock"},
+        {R"({"page": "Letter portrait", "size": [100, 100], "include": [{"face": "info_left_column", "at": [0, 0], "sources": {"P_": 1}}]})", "renames"},
     };
     for (const auto& c : cases) {
         QString why;
@@ -162,6 +165,45 @@ TEST(Face, ReadsBoxesAndMovesAnIncludedBlockByItsOffset)
     EXPECT_EQ(own.format, BoxFormat::Amount);
     ASSERT_EQ(face->copy.size(), 1);
     EXPECT_TRUE(face->copy.first().bold);
+}
+
+// The left column serves forms that name the parties differently: an include renames
+// the column prefixes of its sources and words of its captions, and a block nested in a
+// block takes the outer renames after its own.
+TEST(Face, AnIncludeRenamesTheSourcePrefixesAndCaptionWordsOfItsBlock)
+{
+    const std::optional<Face> plain = Face::fromJson(QStringLiteral("Plain"), QByteArray(R"({"page": "Letter portrait",
+        "size": [10800, 6960], "include": [{"face": "info_left_column", "at": [0, 300]}]})"));
+    const std::optional<Face> renamed = Face::fromJson(QStringLiteral("Renamed"), QByteArray(R"({"page": "Letter portrait",
+        "size": [10800, 6960], "include": [{"face": "info_left_column", "at": [0, 300],
+        "sources": {"P_": "C_", "R_": "D_"}, "words": {"PAYER'S": "CREDITOR'S", "RECIPIENT'S": "DEBTOR'S"}}]})"));
+    ASSERT_TRUE(plain.has_value());
+    ASSERT_TRUE(renamed.has_value());
+    ASSERT_EQ(renamed->boxes.size(), plain->boxes.size());
+    QStringList sources, texts;
+    for (const FaceBox& box : renamed->boxes)
+        sources += box.sources;
+    for (const FaceText& text : renamed->texts)
+        texts.append(text.text);
+    for (const char* source : {"C_NAME", "C_ADDRLN1", "C_PHONE", "D_FNAME", "D_SUFFIX", "D_ADDR", "D_CSZ",
+                               "ACCT_NO", "@payerTin", "@recipientTin"})
+        EXPECT_TRUE(sources.contains(QLatin1String(source))) << source;
+    EXPECT_TRUE(sources.filter(QStringLiteral("P_")).isEmpty()) << sources.join(u' ').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("DEBTOR'S name")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("CREDITOR'S federal identification number")));
+    EXPECT_TRUE(texts.filter(QStringLiteral("PAYER'S")).isEmpty());
+    for (int i = 0; i < plain->boxes.size(); ++i)
+        EXPECT_EQ(renamed->boxes[i].rect, plain->boxes[i].rect);
+
+    // 1099-MISC takes the column through its body: the same boxes, one level deeper.
+    const std::optional<Face> misc = Face::load(QStringLiteral("1099MISC_B"));
+    ASSERT_TRUE(misc.has_value());
+    for (const FaceBox& box : plain->boxes) {
+        const bool found = std::any_of(misc->boxes.cbegin(), misc->boxes.cend(), [&](const FaceBox& other) {
+            return other.sources == box.sources && other.rect == box.rect;
+        });
+        EXPECT_TRUE(found) << box.sources.join(u' ').toStdString();
+    }
 }
 
 } // namespace

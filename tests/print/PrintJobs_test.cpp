@@ -489,6 +489,10 @@ TEST_F(PrintJobsTest, AStoppedOrRefusedDocumentMarksNothing)
 // or no face for the form: nothing is marked, and a missing face says so.
 TEST_F(PrintJobsTest, ReturnsWithoutPagesStayUnprintedAndAMissingFaceIsReported)
 {
+    // Every form has its faces: an engine without layouts stands for a missing one.
+    const FaceRegistry noFaces{QList<FaceLayout>{}};
+    ReportEngine bareEngine{db, prompter, noFaces};
+    PrintJobs jobs{db, prompter, bareEngine, &efile};
     insertRow(QStringLiteral("1099INT"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"R_SSN", "123-45-6789"},
                                           {"FINISHED", -1}});
     PrintRequest request = requestFor("1099INT", 1);
