@@ -4,6 +4,7 @@
 // median should stay within 1.5 times the bare loop's, in the same run.
 #include <benchmark/benchmark.h>
 
+#include "BenchDataFile.h"
 #include "BenchSupport.h"
 
 #include <QFontMetricsF>
@@ -13,7 +14,6 @@
 #include <QTemporaryDir>
 
 #include "DBObj.h"
-#include "DataFileMaker.h"
 #include "Face.h"
 #include "FacePainter.h"
 #include "PdfReportOutput.h"
@@ -38,12 +38,7 @@ struct StagedFile {
 
     StagedFile()
     {
-        const QString path = folder.filePath(QStringLiteral("w2015.mdb"));
-        if (!DataFile::Create(path, kKey, SchemaRegistry::instance(), nullptr))
-            return;
-        db.SetKey(kKey);
-        db.DatabaseName(path);
-        if (!db.OpenDB())
+        if (!OpenNewBenchDataFile(db, folder.filePath(QStringLiteral("w2015.mdb")), kKey))
             return;
         Transaction tx(db);
         const QString insert = QStringLiteral(
