@@ -126,11 +126,11 @@ protected:
         return printed;
     }
 
-    PdfText render(const char* fileName, bool blank)
+    PdfText render(const char* fileName, bool blank, ReportFolder folder = ReportFolder::Forms1)
     {
         ReportRequest request;
         request.fileName = QString::fromLatin1(fileName);
-        request.folder = ReportFolder::Forms1;
+        request.folder = folder;
         request.paper = blank ? PaperChoice{false, true, false} : PaperChoice{true, false, false};
         request.offsets = {QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0")};
         PdfReportOutput output(pdfPath);
@@ -213,6 +213,30 @@ TEST_F(StatementFacesRender, EachValueInItsBoxCaptionsOnBlankPaperOnly)
             EXPECT_FALSE(pdf.contains(word)) << word.toStdString();
         expectInBoxes(pdf, *preFace, printed);
         EXPECT_TRUE(shown().isEmpty()) << shown().join(u'\n').toStdString();
+    }
+}
+
+// The 1095 staging keeps the recipient's TIN in full and its masked copy beside it: the
+// masked folder shows the copy on the recipient's layouts and the full TIN on Copy A's.
+TEST_F(StatementFacesRender, TheMaskedFolderMasksThe1095RecipientTinOnRecipientLayoutsOnly)
+{
+    insertRow(QStringLiteral("Print1095C"), {{"COMPFEDID", 7}, {"R_SSN", "123-45-6789"}, {"R_FULLNAME", "***-**-6789"}});
+    ASSERT_TRUE(RebuildPrintQuery(db, QStringLiteral("1095C"), QString()));
+    const struct {
+        const char* fileName;
+        ReportFolder folder;
+        const char* tin;
+    } cases[] = {
+        {"rpt95c_b_hor_p1_lazer.rpt", ReportFolder::Forms2, "***-**-6789"},
+        {"rpt95c_b_vert_p1_pre.rpt", ReportFolder::Forms2, "***-**-6789"},
+        {"rpt95c_a_hor_p1_pre.rpt", ReportFolder::Forms2, "123-45-6789"},
+        {"rpt95c_b_hor_p1_lazer.rpt", ReportFolder::Forms1, "123-45-6789"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileName);
+        const PdfText pdf = render(c.fileName, QLatin1String(c.fileName).endsWith(QLatin1String("_lazer.rpt")), c.folder);
+        EXPECT_TRUE(pdf.contains(QLatin1String(c.tin)));
+        EXPECT_EQ(pdf.contains(QStringLiteral("123-45-6789")), QLatin1String(c.tin) == QLatin1String("123-45-6789"));
     }
 }
 
