@@ -179,3 +179,19 @@ FaceLayout FaceRegistry::single(const char* fileName, const char* formKey, const
     layout.face = QString::fromLatin1(face);
     return layout;
 }
+
+void FaceRegistry::addCopies(QList<FaceLayout>& layouts, const char* code, const char* formKey, const char* face,
+                             int perSheet)
+{
+    for (const char copy : {'a', 'b', 'c'}) {
+        const QByteArray stem = QByteArray("rpt") + code + '_' + copy;
+        const QByteArray copyFace = QByteArray(face) + '_' + char(copy - 'a' + 'A');
+        const bool recipientCopy = copy != 'a';
+        const QByteArray pre = stem + "_pre.rpt";
+        layouts.append(bands(pre.constData(), formKey, kPre, copyFace.constData(), perSheet, recipientCopy));
+        if (recipientCopy) {
+            const QByteArray blank = stem + "_lazer.rpt";
+            layouts.append(bands(blank.constData(), formKey, kBlank, copyFace.constData(), perSheet, true));
+        }
+    }
+}

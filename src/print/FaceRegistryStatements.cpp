@@ -7,25 +7,6 @@ namespace {
 constexpr FacePaper kPre = FacePaper::Preprinted;
 constexpr FacePaper kBlank = FacePaper::Blank;
 
-// The copies of a form printed `perSheet` to a sheet: Copy A on the red form only, data
-// alone; Copies B and C on pre-printed or blank paper. `code` names the report files
-// ("98e": rpt98e_b_lazer.rpt), `face` the faces ("1098E": 1098E_B).
-void addCopies(QList<FaceLayout>& layouts, const char* formKey, const char* code, const char* face, int perSheet)
-{
-    auto add = [&](char copy, FacePaper paper, bool recipientCopy) {
-        const QByteArray fileName = QByteArray("rpt") + code + '_' + char(copy - 'A' + 'a')
-            + (paper == kPre ? "_pre.rpt" : "_lazer.rpt");
-        const QByteArray faceName = QByteArray(face) + '_' + copy;
-        layouts.append(FaceRegistry::bands(fileName.constData(), formKey, paper, faceName.constData(), perSheet,
-                                           recipientCopy));
-    };
-    add('A', kPre, false);
-    for (char copy : {'B', 'C'}) {
-        add(copy, kPre, true);
-        add(copy, kBlank, true);
-    }
-}
-
 // A 1095 layout of one return a sheet. The continuation pages read the continuation
 // rows of the return rather than its main row.
 FaceLayout healthPage(const char* fileName, const char* formKey, FacePaper paper, const char* face, bool continuation)
@@ -78,13 +59,13 @@ QList<FaceLayout> StatementFaceLayouts()
 {
     QList<FaceLayout> layouts;
     // Three forms a sheet.
-    addCopies(layouts, "1098", "98", "1098", 3);
-    addCopies(layouts, "1098E", "98e", "1098E", 3);
-    addCopies(layouts, "1098T", "98t", "1098T", 3);
-    addCopies(layouts, "5498ESA", "5498esa", "5498ESA", 3);
-    addCopies(layouts, "5498MSA", "5498msa", "5498MSA", 3);
+    FaceRegistry::addCopies(layouts, "98", "1098", "1098", 3);
+    FaceRegistry::addCopies(layouts, "98e", "1098E", "1098E", 3);
+    FaceRegistry::addCopies(layouts, "98t", "1098T", "1098T", 3);
+    FaceRegistry::addCopies(layouts, "5498esa", "5498ESA", "5498ESA", 3);
+    FaceRegistry::addCopies(layouts, "5498msa", "5498MSA", "5498MSA", 3);
     // Two forms a sheet.
-    addCopies(layouts, "5498", "5498", "5498", 2);
+    FaceRegistry::addCopies(layouts, "5498", "5498", "5498", 2);
     addHealth(layouts, "1095B", "95b");
     addHealth(layouts, "1095C", "95c");
     // The transmittals, filed on the official forms: data only, one a sheet; the 1094-C
