@@ -1,6 +1,8 @@
 #include "FaceRegistry.h"
 
+#include "FaceRegistryStatements.h"
 #include "FormTypes.h"
+#include "PrintForms.h"
 #include "ReportListings.h"
 
 // 1099-A, B, C, CAP, DIV, G and INT (FaceRegistryInfo1.cpp).
@@ -46,6 +48,10 @@ FaceLayout formLayout(const char* fileName, const char* formKey, FacePaper paper
     if (const FormType* type = FormTypes::byKey(layout.formKey)) {
         layout.table = type->PrintTable;
         layout.source = type->Summary ? type->PrintTable : QStringLiteral("Temp") + type->PrintTable;
+    }
+    if (const PrintForm* form = PrintForms::byKey(layout.formKey)) {
+        layout.recipientTin = form->tinColumn;
+        layout.recipientMask = form->maskColumn;
     }
     return layout;
 }
@@ -111,6 +117,7 @@ QList<FaceLayout> standardLayouts()
         R::single("rptw3pre.rpt", "W3", "W3"),
         R::single("rpt1096pre.rpt", "1096", "1096"),
     };
+    layouts += StatementFaceLayouts();
     layouts += ReportListingLayouts();
     layouts += InfoReturnLayouts1();
     layouts += InfoReturnLayouts2();
@@ -174,4 +181,20 @@ FaceLayout FaceRegistry::single(const char* fileName, const char* formKey, const
     FaceLayout layout = formLayout(fileName, formKey, kPre, Arrangement::Single);
     layout.face = QString::fromLatin1(face);
     return layout;
+}
+
+void FaceRegistry::addCopies(QList<FaceLayout>& layouts, const char* code, const char* formKey, const char* face,
+                             int perSheet)
+{
+    for (const char copy : {'a', 'b', 'c'}) {
+        const QByteArray stem = QByteArray("rpt") + code + '_' + copy;
+        const QByteArray copyFace = QByteArray(face) + '_' + char(copy - 'a' + 'A');
+        const bool recipientCopy = copy != 'a';
+        const QByteArray pre = stem + "_pre.rpt";
+        layouts.append(bands(pre.constData(), formKey, kPre, copyFace.constData(), perSheet, recipientCopy));
+        if (recipientCopy) {
+            const QByteArray blank = stem + "_lazer.rpt";
+            layouts.append(bands(blank.constData(), formKey, kBlank, copyFace.constData(), perSheet, true));
+        }
+    }
 }

@@ -37,6 +37,8 @@ struct FaceLayout {
     QString source;           // the saved query or table read: "TempPrint99MISC", "TempPrint1096"
     QString table;            // the table whose columns the source has: "Print99MISC"
     QString payerTin;         // the column "@payerTin" reads: "FEDERALID", "E_FEDID"
+    QString recipientTin;     // the columns "@recipientTin" reads: the TIN in full, "R_SSN",
+    QString recipientMask;    // and its masked copy, "R_FULLNAME"; empty where the form has none
     FacePaper paper = FacePaper::Preprinted;
     Arrangement arrangement = Arrangement::Bands;
     QString face;             // bands, single
@@ -71,6 +73,12 @@ public:
     static FaceLayout slots(const char* fileName, const char* formKey, FacePaper paper,
                             QList<FaceSlot> slots, bool recipientCopy);
     static FaceLayout single(const char* fileName, const char* formKey, const char* face);
+    // The five layouts of a form whose faces are `face` + "_A", "_B" and "_C": Copy A
+    // only on the red form, data alone; Copies B and C on pre-printed forms or blank
+    // paper; `perSheet` forms a sheet. The report names are "rpt" + `code` + "_" + copy
+    // + "_pre.rpt" or "_lazer.rpt" ("98e": rpt98e_b_lazer.rpt).
+    static void addCopies(QList<FaceLayout>& layouts, const char* code, const char* formKey, const char* face,
+                          int perSheet);
 
 private:
     QList<FaceLayout> m_layouts;

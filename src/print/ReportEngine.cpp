@@ -11,7 +11,6 @@
 #include "FacePainter.h"
 #include "JetErrors.h"
 #include "ListingPainter.h"
-#include "PrintForms.h"
 #include "Prompter.h"
 #include "RecordSet.h"
 
@@ -129,13 +128,12 @@ private:
     {
         QString name = source;
         if (source == QLatin1String("@recipientTin")) {
-            const PrintForm* form = PrintForms::byKey(m_layout.formKey);
-            if (!form) {
+            if (m_layout.recipientTin.isEmpty() || m_layout.recipientMask.isEmpty()) {
                 m_error = damaged(QStringLiteral("its form has no recipient TIN"));
                 return -1;
             }
             const bool masked = m_folder == ReportFolder::Forms2 && m_layout.recipientCopy;
-            name = masked ? form->maskColumn : form->tinColumn;
+            name = masked ? m_layout.recipientMask : m_layout.recipientTin;
         } else if (source == QLatin1String("@payerTin")) {
             name = m_layout.payerTin;
         }

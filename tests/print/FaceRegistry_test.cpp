@@ -6,7 +6,6 @@
 
 #include "Face.h"
 #include "FaceRegistry.h"
-#include "PrintForms.h"
 #include "SchemaRegistry.h"
 
 namespace {
@@ -63,10 +62,9 @@ TEST(FaceRegistry, EveryLayoutAgreesWithItsFacesAndItsPrintTable)
                 EXPECT_TRUE(body.contains(box.rect)) << box.sources.join(u' ').toStdString();
                 for (const QString& source : box.sources) {
                     if (source == QLatin1String("@recipientTin")) {
-                        const PrintForm* form = PrintForms::byKey(layout.formKey);
-                        ASSERT_NE(form, nullptr) << "a recipient TIN on a form without print staging";
-                        EXPECT_NE(table->Def.Field(form->tinColumn), nullptr);
-                        EXPECT_NE(table->Def.Field(form->maskColumn), nullptr);
+                        ASSERT_FALSE(layout.recipientTin.isEmpty()) << "a recipient TIN on a form without one";
+                        EXPECT_NE(table->Def.Field(layout.recipientTin), nullptr) << layout.recipientTin.toStdString();
+                        EXPECT_NE(table->Def.Field(layout.recipientMask), nullptr) << layout.recipientMask.toStdString();
                     } else if (source == QLatin1String("@payerTin")) {
                         EXPECT_NE(table->Def.Field(layout.payerTin), nullptr) << layout.payerTin.toStdString();
                     } else {

@@ -60,6 +60,13 @@ const FaceRegistry& testFaces()
     return registry;
 }
 
+// A registry without a single layout: every report name is missing.
+const FaceRegistry& noFaces()
+{
+    static const FaceRegistry registry(QList<FaceLayout>{});
+    return registry;
+}
+
 QStringList shape(const QList<PrintJob>& jobs)
 {
     QStringList lines;
@@ -227,7 +234,7 @@ protected:
         return rows(QStringLiteral("SELECT PERSID, Printed <> 0, YEAR FROM \"") + table + QStringLiteral("\" ORDER BY PERSID"));
     }
 
-    ReportEngine bareEngine{db, prompter};
+    ReportEngine bareEngine{db, prompter, noFaces()};
     ReportEngine facedEngine{db, prompter, testFaces()};
     PrintJobs bare{db, prompter, bareEngine};
     PrintJobs faced{db, prompter, facedEngine};

@@ -195,7 +195,7 @@ TEST(PrintReportNamesTest, EachFormCopyPaperAndLayoutNamesItsReport)
 }
 
 // Every face the registry draws for a form is reachable through the table of report
-// names, every name of the table is a .rpt file name, and every form type of the print
+// names or the 1095 and 1094-C names, every name of the table is a .rpt file name, and every form type of the print
 // screen's job table has its copies named.
 TEST(PrintReportNamesTest, TheTableReachesEveryRegisteredFaceAndNamesEveryCopy)
 {
@@ -208,6 +208,21 @@ TEST(PrintReportNamesTest, TheTableReachesEveryRegisteredFaceAndNamesEveryCopy)
             named.insert(name);
         }
     }
+    // The 1095 names by paper, orientation, copy and page, and the 1094-C pages.
+    for (const char* form : {"1095B", "1095C"}) {
+        for (FormCopy copy : {FormCopy::A, FormCopy::B, FormCopy::C}) {
+            for (int blank = 0; blank < 2; ++blank) {
+                for (PageOrientation orientation : {PageOrientation::Landscape, PageOrientation::Portrait}) {
+                    for (int continuation = 0; continuation < 2; ++continuation) {
+                        if (const auto run = HealthReportNameFor(QLatin1String(form), copy, blank, orientation, continuation))
+                            named.insert(run->fileName);
+                    }
+                }
+            }
+        }
+    }
+    for (Page1094C page : {Page1094C::PartsIAndII, Page1094C::PartIII, Page1094C::PartIV})
+        named.insert(Report1094CPage(page));
     for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
         if (layout.formKey.isEmpty() || layout.fileName == QLatin1String("rptw2_ssa.rpt")
             || layout.fileName == QLatin1String("outw24vertpre.rpt"))

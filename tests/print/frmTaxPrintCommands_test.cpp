@@ -100,8 +100,7 @@ TEST_F(TaxPrintCommands, PrintSendsTheChosenReturnsToPaperAndMovesThemToThePrint
 }
 
 // The 1094-C from the print screen: the page chosen in its frame, the print reminder
-// before the transmittal is staged, and, with no face for the page yet, the missing-face
-// message and nothing counted.
+// before the transmittal is staged, the page printed and the return counted in it.
 TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
 {
     exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
@@ -129,8 +128,9 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(reminders, 1);
-    ASSERT_EQ(prompter.shown.size(), 2) << shown().join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(prompter.shown.size(), 1) << shown().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompter.shown[0].text.startsWith(QStringLiteral("Would you like to print 1094-C form for 1 employee(s)")));
-    EXPECT_EQ(prompter.shown[1].text, QStringLiteral("Error # 53 - File not found: rpt94c_hor_p2_pre.rpt"));
-    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = '94'")), 1);
+    // The Part III page came out: the return is counted in the 1094-C.
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 1);
 }
