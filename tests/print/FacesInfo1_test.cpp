@@ -122,6 +122,22 @@ protected:
         return text;
     }
 
+    // Every word of the face's captions inside its text's rect on the first page; the
+    // texts checked.
+    static QStringList expectWordsInside(const PdfText& pdf, const Face& face, QPointF origin)
+    {
+        QStringList texts;
+        for (const QList<FaceText>* list : {&face.texts, &face.copy}) {
+            for (const FaceText& text : *list) {
+                texts.append(text.text);
+                for (const QString& word : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    EXPECT_TRUE(pdf.inside(word, text.rect.translated(origin), 0))
+                        << text.text.toStdString() << ": " << word.toStdString();
+            }
+        }
+        return texts;
+    }
+
     ReportEngine engine{db, prompter};
     ReportResult result;
     QString pdfPath;
@@ -175,15 +191,7 @@ TEST_F(FacesInfo1, BlankCopyBShowsItsCaptionsAndEachValueInItsBoxAndCopyAOnForms
                 << value.source.toStdString() << " " << value.word.toStdString();
         // The form's name and year stand on it, and every word of every caption, copy
         // caption and legend lies inside its own rect: none is cut off by a short rect.
-        QStringList texts;
-        for (const QList<FaceText>* list : {&copyB->texts, &copyB->copy}) {
-            for (const FaceText& text : *list) {
-                texts.append(text.text);
-                for (const QString& word : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    EXPECT_TRUE(paper.inside(word, text.rect.translated(origin)))
-                        << text.text.toStdString() << ": " << word.toStdString();
-            }
-        }
+        const QStringList texts = expectWordsInside(paper, *copyB, origin);
         EXPECT_TRUE(texts.contains(QStringLiteral("Form ") + QLatin1String(form.title)));
         EXPECT_TRUE(texts.contains(QStringLiteral("2015")));
         EXPECT_FALSE(texts.filter(QStringLiteral("Copy B")).isEmpty());
@@ -203,7 +211,8 @@ TEST_F(FacesInfo1, BlankCopyBShowsItsCaptionsAndEachValueInItsBoxAndCopyAOnForms
 }
 
 // Returns fill the sheet's forms in order: three or two a sheet, the last sheet with
-// the rest, each body one band below the one before.
+// the rest, each body one band below the one before; Copy C carries its own caption and
+// legend.
 TEST_F(FacesInfo1, ReturnsFillTheFormsOfASheetInOrder)
 {
     const FaceRegistry& registry = FaceRegistry::standard();
@@ -229,6 +238,9 @@ TEST_F(FacesInfo1, ReturnsFillTheFormsOfASheetInOrder)
         ASSERT_EQ(result.pages, 2);
         const qreal band = copyC->gh1 + copyC->size.height() + copyC->gf1;
         EXPECT_EQ(form.perSheet * band, 15840);
+        EXPECT_TRUE(expectWordsInside(paper, *copyC, copyC->margins + QPointF(0, copyC->gh1)).contains(
+            QStringLiteral("For Privacy Act and Paperwork Reduction Act Notice, see the 2015 General Instructions for "
+                           "Certain Information Returns.")));
         for (int i = 0; i < tins.size(); ++i) {
             const int slot = i % form.perSheet;
             const QPointF origin = copyC->margins + QPointF(0, copyC->gh1 + slot * band);
