@@ -14,6 +14,9 @@
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
 #include "PrintForms.h"
+#include "PrintJobTable.h"
+#include "PrintJobs.h"
+#include "PrintRequest.h"
 #include "PrintQueries.h"
 #include "PrintReportNames.h"
 #include "ReportEngine.h"
@@ -247,6 +250,53 @@ TEST_F(FacesInfo1, ReturnsFillTheFormsOfASheetInOrder)
             EXPECT_TRUE(paper.inside(tins[i].word, tins[i].rect.translated(origin), i / form.perSheet))
                 << tins[i].word.toStdString();
         }
+    }
+}
+
+// As a user prints them: one finished return of each form, Copy B on blank paper
+// through the print jobs, comes out as one page with the recipient's name, the form's
+// name and the year, and the return is marked printed.
+TEST_F(FacesInfo1, OneFinishedReturnPrintsOnBlankPaperThroughThePrintJobs)
+{
+    addPayer(7, QStringLiteral("Acme Supply"), QStringLiteral("12-3456789"));
+    PrintJobs jobs(db, prompter, engine);
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formKey);
+        const PrintForm* printForm = PrintForms::byKey(QString::fromLatin1(form.formKey));
+        ASSERT_NE(printForm, nullptr);
+        const QString prefix = printForm->recipientPrefix;
+        insertRow(printForm->formTable, {{"COMPFEDID", 7},
+                                         {"PERSID", 1},
+                                         {"ID_CLIENT", "1"},
+                                         {prefix + QStringLiteral("SSN"), "123-45-6789"},
+                                         {prefix + QStringLiteral("FNAME"), "Ann"},
+                                         {prefix + QStringLiteral("LNAME"), "Quimby"},
+                                         {"FEDERALID", "12-3456789"},
+                                         {"FINISHED", -1}});
+        PrintRequest request;
+        request.context.formKey = QString::fromLatin1(form.formKey);
+        request.context.payerKey = 7;
+        request.context.payerText = QStringLiteral("Acme Supply");
+        request.context.returns = {{1, QStringLiteral("1")}};
+        request.context.copyB = true;
+        request.paper = Paper::Blank;
+        request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+        const PrintJobForm* jobForm = PrintJobFormFor(request.context.formKey);
+        ASSERT_NE(jobForm, nullptr);
+        request.layout = jobForm->gate != SheetLayout::None ? jobForm->gate : SheetLayout::TwoUp;
+
+        QFile::remove(pdfPath);
+        PdfReportOutput output(pdfPath);
+        const PrintJobsResult result = jobs.Print(request, output);
+        ASSERT_EQ(result.outcome, PrintOutcome::Done) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+        const PdfText pdf = PdfText::read(pdfPath);
+        ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+        EXPECT_EQ(pdf.pages, 1);
+        for (const QString& word : {QStringLiteral("Quimby"), QString::fromLatin1(form.title), QStringLiteral("2015"),
+                                    QStringLiteral("Copy"), QStringLiteral("12-3456789")})
+            EXPECT_TRUE(pdf.contains(word)) << word.toStdString();
+        EXPECT_EQ(count(printForm->formTable, QStringLiteral("Printed <> 0")), 1);
+        EXPECT_TRUE(shownTexts(prompter).isEmpty()) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
     }
 }
 
