@@ -14,6 +14,9 @@
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
 #include "PrintForms.h"
+#include "PrintJobTable.h"
+#include "PrintJobs.h"
+#include "PrintRequest.h"
 #include "PrintQueries.h"
 #include "PrintReportNames.h"
 #include "ReportEngine.h"
@@ -122,6 +125,22 @@ protected:
         return text;
     }
 
+    // Every word of the face's captions inside its text's rect on the first page; the
+    // texts checked.
+    static QStringList expectWordsInside(const PdfText& pdf, const Face& face, QPointF origin)
+    {
+        QStringList texts;
+        for (const QList<FaceText>* list : {&face.texts, &face.copy}) {
+            for (const FaceText& text : *list) {
+                texts.append(text.text);
+                for (const QString& word : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                    EXPECT_TRUE(pdf.inside(word, text.rect.translated(origin), 0))
+                        << text.text.toStdString() << ": " << word.toStdString();
+            }
+        }
+        return texts;
+    }
+
     ReportEngine engine{db, prompter};
     ReportResult result;
     QString pdfPath;
@@ -175,15 +194,7 @@ TEST_F(FacesInfo1, BlankCopyBShowsItsCaptionsAndEachValueInItsBoxAndCopyAOnForms
                 << value.source.toStdString() << " " << value.word.toStdString();
         // The form's name and year stand on it, and every word of every caption, copy
         // caption and legend lies inside its own rect: none is cut off by a short rect.
-        QStringList texts;
-        for (const QList<FaceText>* list : {&copyB->texts, &copyB->copy}) {
-            for (const FaceText& text : *list) {
-                texts.append(text.text);
-                for (const QString& word : text.text.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                    EXPECT_TRUE(paper.inside(word, text.rect.translated(origin)))
-                        << text.text.toStdString() << ": " << word.toStdString();
-            }
-        }
+        const QStringList texts = expectWordsInside(paper, *copyB, origin);
         EXPECT_TRUE(texts.contains(QStringLiteral("Form ") + QLatin1String(form.title)));
         EXPECT_TRUE(texts.contains(QStringLiteral("2015")));
         EXPECT_FALSE(texts.filter(QStringLiteral("Copy B")).isEmpty());
@@ -203,7 +214,8 @@ TEST_F(FacesInfo1, BlankCopyBShowsItsCaptionsAndEachValueInItsBoxAndCopyAOnForms
 }
 
 // Returns fill the sheet's forms in order: three or two a sheet, the last sheet with
-// the rest, each body one band below the one before.
+// the rest, each body one band below the one before; Copy C carries its own caption and
+// legend.
 TEST_F(FacesInfo1, ReturnsFillTheFormsOfASheetInOrder)
 {
     const FaceRegistry& registry = FaceRegistry::standard();
@@ -229,12 +241,62 @@ TEST_F(FacesInfo1, ReturnsFillTheFormsOfASheetInOrder)
         ASSERT_EQ(result.pages, 2);
         const qreal band = copyC->gh1 + copyC->size.height() + copyC->gf1;
         EXPECT_EQ(form.perSheet * band, 15840);
+        EXPECT_TRUE(expectWordsInside(paper, *copyC, copyC->margins + QPointF(0, copyC->gh1)).contains(
+            QStringLiteral("For Privacy Act and Paperwork Reduction Act Notice, see the 2015 General Instructions for "
+                           "Certain Information Returns.")));
         for (int i = 0; i < tins.size(); ++i) {
             const int slot = i % form.perSheet;
             const QPointF origin = copyC->margins + QPointF(0, copyC->gh1 + slot * band);
             EXPECT_TRUE(paper.inside(tins[i].word, tins[i].rect.translated(origin), i / form.perSheet))
                 << tins[i].word.toStdString();
         }
+    }
+}
+
+// As a user prints them: one finished return of each form, Copy B on blank paper
+// through the print jobs, comes out as one page with the recipient's name, the form's
+// name and the year, and the return is marked printed.
+TEST_F(FacesInfo1, OneFinishedReturnPrintsOnBlankPaperThroughThePrintJobs)
+{
+    addPayer(7, QStringLiteral("Acme Supply"), QStringLiteral("12-3456789"));
+    PrintJobs jobs(db, prompter, engine);
+    for (const FormCase& form : kForms) {
+        SCOPED_TRACE(form.formKey);
+        const PrintForm* printForm = PrintForms::byKey(QString::fromLatin1(form.formKey));
+        ASSERT_NE(printForm, nullptr);
+        const QString prefix = printForm->recipientPrefix;
+        insertRow(printForm->formTable, {{"COMPFEDID", 7},
+                                         {"PERSID", 1},
+                                         {"ID_CLIENT", "1"},
+                                         {prefix + QStringLiteral("SSN"), "123-45-6789"},
+                                         {prefix + QStringLiteral("FNAME"), "Ann"},
+                                         {prefix + QStringLiteral("LNAME"), "Quimby"},
+                                         {"FEDERALID", "12-3456789"},
+                                         {"FINISHED", -1}});
+        PrintRequest request;
+        request.context.formKey = QString::fromLatin1(form.formKey);
+        request.context.payerKey = 7;
+        request.context.payerText = QStringLiteral("Acme Supply");
+        request.context.returns = {{1, QStringLiteral("1")}};
+        request.context.copyB = true;
+        request.paper = Paper::Blank;
+        request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+        const PrintJobForm* jobForm = PrintJobFormFor(request.context.formKey);
+        ASSERT_NE(jobForm, nullptr);
+        request.layout = jobForm->gate != SheetLayout::None ? jobForm->gate : SheetLayout::TwoUp;
+
+        QFile::remove(pdfPath);
+        PdfReportOutput output(pdfPath);
+        const PrintJobsResult result = jobs.Print(request, output);
+        ASSERT_EQ(result.outcome, PrintOutcome::Done) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+        const PdfText pdf = PdfText::read(pdfPath);
+        ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+        EXPECT_EQ(pdf.pages, 1);
+        for (const QString& word : {QStringLiteral("Quimby"), QString::fromLatin1(form.title), QStringLiteral("2015"),
+                                    QStringLiteral("Copy"), QStringLiteral("12-3456789")})
+            EXPECT_TRUE(pdf.contains(word)) << word.toStdString();
+        EXPECT_EQ(count(printForm->formTable, QStringLiteral("Printed <> 0")), 1);
+        EXPECT_TRUE(shownTexts(prompter).isEmpty()) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
     }
 }
 

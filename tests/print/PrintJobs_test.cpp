@@ -489,16 +489,19 @@ TEST_F(PrintJobsTest, AStoppedOrRefusedDocumentMarksNothing)
 // or no face for the form: nothing is marked, and a missing face says so.
 TEST_F(PrintJobsTest, ReturnsWithoutPagesStayUnprintedAndAMissingFaceIsReported)
 {
-    // Every form has its faces: an engine without layouts stands for a missing one.
-    const FaceRegistry noFaces{QList<FaceLayout>{}};
-    ReportEngine bareEngine{db, prompter, noFaces};
-    PrintJobs jobs{db, prompter, bareEngine, &efile};
+    // The program's layouts but those of 1099-INT: its runs name a layout that is missing.
+    QList<FaceLayout> layouts = FaceRegistry::standard().layouts();
+    layouts.removeIf([](const FaceLayout& layout) { return layout.formKey == QLatin1String("1099INT"); });
+    const FaceRegistry withoutInt(layouts);
+    ReportEngine engineWithoutInt(db, prompter, withoutInt);
+    PrintJobs missing(db, prompter, engineWithoutInt, &efile);
+
     insertRow(QStringLiteral("1099INT"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"R_SSN", "123-45-6789"},
                                           {"FINISHED", -1}});
     PrintRequest request = requestFor("1099INT", 1);
     request.context.copyB = true;
     RecordingOutput output;
-    const PrintJobsResult result = jobs.Print(request, output);
+    const PrintJobsResult result = missing.Print(request, output);
     EXPECT_EQ(result.outcome, PrintOutcome::Done);
     EXPECT_EQ(output.pages, 0);
     EXPECT_EQ(printed(QStringLiteral("1099INT")), 0);
@@ -506,7 +509,7 @@ TEST_F(PrintJobsTest, ReturnsWithoutPagesStayUnprintedAndAMissingFaceIsReported)
 
     prompter.shown.clear();
     RecordingOutput preview(true);
-    jobs.Preview(request, preview);
+    missing.Preview(request, preview);
     EXPECT_EQ(shownTexts(prompter),
               QStringList({"Reports returned the following error: \r53   File not found: rpt99int_b_pre.rpt"}));
 
@@ -518,7 +521,7 @@ TEST_F(PrintJobsTest, ReturnsWithoutPagesStayUnprintedAndAMissingFaceIsReported)
     offLayout.context.copyB = true;
     offLayout.layout = SheetLayout::TwoUp;
     RecordingOutput none;
-    EXPECT_EQ(jobs.Print(offLayout, none).outcome, PrintOutcome::Done);
+    EXPECT_EQ(missing.Print(offLayout, none).outcome, PrintOutcome::Done);
     EXPECT_EQ(none.pages, 0);
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_EQ(printed(QStringLiteral("1099A")), 0);
