@@ -6,12 +6,9 @@
 
 #include "DBObj.h"
 #include "DataFileMaker.h"
-#include "DemoData.h"
 #include "EfileScreens.h"
 #include "FormSweep.h"
 #include "GuidanceWindows.h"
-#include "frmRollOverMsg.h"
-#include "frmTutorial.h"
 #include "IniSettings.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
@@ -19,6 +16,8 @@
 #include "frmImport.h"
 #include "frmImportDemo.h"
 #include "frmMain.h"
+#include "frmRollOverMsg.h"
+#include "frmTutorial.h"
 #include "modRollOverData.h"
 
 #include <QLabel>

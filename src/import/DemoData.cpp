@@ -8,7 +8,6 @@
 #include "CopyByName.h"
 #include "DBObj.h"
 #include "DbError.h"
-#include "Prompter.h"
 #include "RecordSet.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
@@ -28,23 +27,6 @@ QList<const SchemaTable*> copied()
 }
 
 } // namespace
-
-bool StartDemoImport(DBObj& db, Prompter& prompter)
-{
-    RecordSet payers;
-    bool held = false;
-    if (db.OpenRecordSet(payers, QStringLiteral("SELECT 1 FROM Company LIMIT 1"))) {
-        held = !payers.IsEOF();
-        db.CloseRecordSet(payers);
-    }
-    if (!held)
-        return true;
-    const QString warning = QStringLiteral("You have data already entered in this version.") + QStringLiteral("\r\n")
-                            + QStringLiteral("All data will be deleted if you choose to import test data.");
-    return prompter.msgBox(warning, int(MsgButtons::OKCancel) + int(MsgIcon::Exclamation),
-                           QStringLiteral("Test Data Import"))
-           == MsgResult::OK;
-}
 
 DemoScreenPlace PlaceDemoScreen(qint64 mainHeight, qint64 mainWidth, qint64 screenHeight, qint64 screenWidth)
 {

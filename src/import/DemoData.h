@@ -5,17 +5,12 @@
 #include <QStringList>
 
 class DBObj;
-class Prompter;
 
 // A testing data file of this year replacing the payers, recipients, returns and
 // transmittals of the open data file, with the state IDs, account numbers, recipient
 // pool and print alignment: the tables the registry marks DemoCopy. The other file is
 // attached to the data file's own connection and each of those tables is reached
 // through a temporary view named "QDX" plus the table's name. Rows keep their keys.
-
-// Before the import screen opens: true when the data file holds no payer, or when the
-// user accepts the warning that everything entered will be deleted.
-bool StartDemoImport(DBObj& db, Prompter& prompter);
 
 // Where the import screen goes over the main window, in twips: top and left, whole and
 // never negative.

@@ -3,6 +3,7 @@
 #include <QVariant>
 
 #include "DBObj.h"
+#include "Prompter.h"
 #include "RecordSet.h"
 #include "Settings.h"
 
@@ -157,4 +158,21 @@ QString RecordedPriorPath(DBObj& db)
         db.CloseSnap(row);
     }
     return path;
+}
+
+bool StartDemoImport(DBObj& db, Prompter& prompter)
+{
+    RecordSet payers;
+    bool held = false;
+    if (db.OpenRecordSet(payers, QStringLiteral("SELECT 1 FROM Company LIMIT 1"))) {
+        held = !payers.IsEOF();
+        db.CloseRecordSet(payers);
+    }
+    if (!held)
+        return true;
+    const QString warning = QStringLiteral("You have data already entered in this version.") + QStringLiteral("\r\n")
+                            + QStringLiteral("All data will be deleted if you choose to import test data.");
+    return prompter.msgBox(warning, int(MsgButtons::OKCancel) + int(MsgIcon::Exclamation),
+                           QStringLiteral("Test Data Import"))
+           == MsgResult::OK;
 }

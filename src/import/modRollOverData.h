@@ -3,6 +3,7 @@
 #include <QString>
 
 class DBObj;
+class Prompter;
 class Settings;
 
 // Whether last year's payers and recipients are offered at start-up, decided from the
@@ -52,3 +53,8 @@ QString RecordedPriorPath(DBObj& db);
 
 // The "NoName" row of a data file that has none.
 bool CreatePriorVersionRow(DBObj& db);
+
+// The testing-data import's start, before its screen opens: true when the data file
+// holds no payer, or when the user accepts the warning that everything entered will be
+// deleted.
+bool StartDemoImport(DBObj& db, Prompter& prompter);

@@ -17,6 +17,7 @@
 #include "OpenDataFile.h"
 #include "SchemaRegistry.h"
 #include "frmImportDemo.h"
+#include "modRollOverData.h"
 
 namespace {
 
