@@ -102,6 +102,7 @@ TEST_F(PriorYearScreen, AnEmptyFileRollsOverEveryPayerAndShowsTheTotals)
     screen->cmdDone->click();
     EXPECT_TRUE(screen->leftByButton());
     EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Imported"}}));
+    expectUnlinked();
 }
 
 TEST_F(PriorYearScreen, PayersRollOverOneAtATimeBesideTheCurrentOnes)
