@@ -153,6 +153,12 @@ void frmMain::mnuImportLastYear_Click()
     ShowPriorYearImport(*this);
 }
 
+void frmMain::mnuTestData_Click()
+{
+    // The item stays hidden and disabled; the overview's drop is the way in.
+    m_screenHost->startDemoImport();
+}
+
 void frmMain::mnuImportCurrentYear_Click()
 {
     UnloadChildForms();
