@@ -16,6 +16,10 @@ cmake --install "$build_dir" --prefix "$TALLYFORM_HOME" --component program
 if [ ! -e "$TALLYFORM_HOME/w2015.mdb" ]; then
   "$TALLYFORM_HOME/tallyform-datafile"
 fi
+# The testing data file the testing-data import offers, under the same key.
+if [ ! -e "$TALLYFORM_HOME/Demo2015.mdb" ]; then
+  "$TALLYFORM_HOME/tallyform-datafile" --demo
+fi
 # The folder the backup proposes, as the installer of old made it.
 mkdir -p "$TALLYFORM_HOME/Backup"
 

@@ -27,6 +27,7 @@ MainScreenHost::MainScreenHost(frmMain& main, DBObj& db, Prompter& prompter)
     , m_db(db)
     , m_prompter(prompter)
 {
+    runModal = [](QDialog& dialog) { dialog.exec(); };
 }
 
 frmMasterPayers* MainScreenHost::ShowMasterPayers()

@@ -1,8 +1,14 @@
 #pragma once
 
+#include <QPointer>
+
+#include <functional>
+
 #include "RecipientScreenHost.h"
 
 class DBObj;
+class QDialog;
+class frmImportDemo;
 class Prompter;
 class frmMain;
 
@@ -35,6 +41,19 @@ public:
     QDialog* openImportScreen(frmMasterPayers& overview, const ImportPayer& payer) override;
     // The import screen from the main menu, shown modally.
     void showImportScreen();
+    // The start-up check for last year's data file and what it decides: the tutorial
+    // panel, or the prior-year import screen (modal, no owner). A screen left with Close
+    // or OK is followed by the e-file password check and the check again.
+    void findPriorVersion();
+    // The Import Prior Year command: the import screen as the recorded row or last
+    // year's settings decide, then as findPriorVersion after Close or OK.
+    void showPriorYearImport();
+    // The testing-data import: the warning when payers exist, the other screens closed
+    // and the import screen shown (the open one brought forward).
+    void startDemoImport() override;
+    // Shows a window modally and returns once it has closed (QDialog::exec unless a test
+    // hands in its own).
+    std::function<void(QDialog&)> runModal;
     // The navigator, for the recipient screen opened from an entry screen.
     QString navigatorRecipientTin() const override;
     QString navigatorDeleteCaption() const override;
@@ -44,10 +63,17 @@ public:
     void searchNavigator(const QString& tin) override;
 
 private:
+    // Shows the prior-year import screen; true when it was left with Close or OK.
+    bool runPriorYearScreen(const QString& path, bool browseShown, const QString& instruction);
+
     frmMain& m_main;
     DBObj& m_db;
     Prompter& m_prompter;
+    QPointer<frmImportDemo> m_demoScreen;
 };
 
 // The current-year import screen (frmDataImportPrep), shown modally over the main window.
 void ShowCurrentYearImport(frmMain& main);
+// The prior-year import: reads PriorVersionLocation and last year's "dataPath" and
+// shows the import screen (frmImport) modally.
+void ShowPriorYearImport(frmMain& main);

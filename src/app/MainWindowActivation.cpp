@@ -24,6 +24,7 @@ void RunFirstActivationWork(DBObj& db, const FirstActivationSteps& steps, const 
     run(steps.showQuickHelp);
     run(steps.markScreensFresh);
     run(between);
+    run(steps.findPriorVersion);
     FillEfileLog(db);
     run(between);
     CreateMissingActivationTables(db, registry, between);

@@ -44,7 +44,6 @@
 #include "NetworkDriveRefusal.h"
 #include "PayerScreenGlobals.h"
 #include "MenuToolTips.h"
-#include "PendingCommands.h"
 #include "frmProgress.h"
 #include "Prompter.h"
 #include "Shell.h"
@@ -337,6 +336,7 @@ void frmMain::Form_Activate()
         gTutorialClosed = true;
         gEfilePromoteClosed = true;
     };
+    steps.findPriorVersion = [this] { m_screenHost->findPriorVersion(); };
     steps.refreshEfileMenus = [this] { RefreshEfileMenus(); };
     steps.showAddressRebuild = [this] { ShowAddressRebuild(m_services.db, this); };
     RunFirstActivationWork(db, steps);

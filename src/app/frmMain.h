@@ -152,6 +152,7 @@ public Q_SLOTS:
     void mnuRestore_Click();
     void mnuBakRes_Click();
     void mnuImportLastYear_Click();
+    void mnuTestData_Click();
     void mnuImportCurrentYear_Click();
     void mnuTaxPrinter_Click();
     void mnuUpdate_Click();

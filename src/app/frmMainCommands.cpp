@@ -35,7 +35,6 @@
 #include "frmRollOverMsg.h"
 #include "MainWindowGlobals.h"
 #include "PayerScreenGlobals.h"
-#include "PendingCommands.h"
 #include "Processes.h"
 #include "Prompter.h"
 #include "StartupSequence.h"
@@ -151,7 +150,13 @@ void frmMain::mnuImportLastYear_Click()
 {
     UnloadChildForms();
     CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp")});
-    ShowPriorYearImport(this);
+    ShowPriorYearImport(*this);
+}
+
+void frmMain::mnuTestData_Click()
+{
+    // The item stays hidden and disabled; the overview's drop is the way in.
+    m_screenHost->startDemoImport();
 }
 
 void frmMain::mnuImportCurrentYear_Click()

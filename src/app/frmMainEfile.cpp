@@ -20,7 +20,6 @@
 #include "WorkspaceScreens.h"
 #include "frmTutorial.h"
 #include "MainScreenHost.h"
-#include "PendingCommands.h"
 #include "TableBuilders.h"
 #include "frmPayeesErr.h"
 #include "frmPrintCriteria.h"

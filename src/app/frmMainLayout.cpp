@@ -161,6 +161,7 @@ void frmMain::connectCommands()
     onItem("mnuRestore", &frmMain::mnuRestore_Click);
     onItem("mnuBakRes", &frmMain::mnuBakRes_Click);
     onItem("mnuImportLastYear", &frmMain::mnuImportLastYear_Click);
+    onItem("mnuTestData", &frmMain::mnuTestData_Click);
     onItem("mnuImportCurrentYear", &frmMain::mnuImportCurrentYear_Click);
     onItem("mnuTaxPrinter", &frmMain::mnuTaxPrinter_Click);
     onItem("mnuUpdate", &frmMain::mnuUpdate_Click);

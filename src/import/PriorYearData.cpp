@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include "AttachedDataFile.h"
 #include "CopyByName.h"
 #include "DBObj.h"
 #include "DbError.h"
@@ -63,43 +64,9 @@ bool run(DBObj& db, const QString& sql, const QVariantList& params, const QStrin
     return db.Execute(sql, params, label) == 0;
 }
 
-bool isAttached(DBObj& db)
-{
-    RecordSet found;
-    bool attached = false;
-    if (db.OpenSnap(found, QStringLiteral("PRAGMA database_list"))) {
-        for (; !found.IsEOF(); found.MoveNext())
-            attached = attached || found.Value(1).toString() == kSchema;
-        db.CloseSnap(found);
-    }
-    return attached;
-}
-
-// The names of last year's tables, by lower-case name, as the file spells them.
-std::optional<QHash<QString, QString>> priorTables(DBObj& db)
-{
-    RecordSet tables;
-    if (!db.OpenSnap(tables, QStringLiteral("SELECT name FROM ") + kSchema
-                                 + QStringLiteral(".sqlite_master WHERE type = 'table'")))
-        return std::nullopt;
-    QHash<QString, QString> names;
-    for (; !tables.IsEOF(); tables.MoveNext()) {
-        const QString name = tables.Value(0).toString();
-        names.insert(name.toLower(), name);
-    }
-    db.CloseSnap(tables);
-    return names;
-}
-
 bool linked(DBObj& db, const QString& view)
 {
-    RecordSet found;
-    bool exists = false;
-    if (db.OpenSnap(found, QStringLiteral("SELECT 1 FROM sqlite_temp_master WHERE type = 'view' AND name = ?"), {view})) {
-        exists = !found.IsEOF();
-        db.CloseSnap(found);
-    }
-    return exists;
+    return LinkViewExists(db, view);
 }
 
 bool linked(DBObj& db, const char* view)
@@ -209,22 +176,14 @@ PriorLink LinkPreviousData(DBObj& db, const QString& path, const QByteArray& key
     DeleteW2014Data(db);
     if (db.InTransaction())
         return PriorLink::Failed;
-    if (db.Exec(QStringLiteral("ATTACH DATABASE ? AS ") + kSchema + QStringLiteral(" KEY ?"), {path, key}) != 0)
+    const std::optional<QHash<QString, QString>> tables = AttachDataFile(db, kSchema, path, key);
+    if (!tables)
         return PriorLink::NotOpened;
-    // The key is proven by reading the file's table list: a wrong key or a file that is
-    // no data file fails here.
-    const std::optional<QHash<QString, QString>> tables = priorTables(db);
-    if (!tables) {
-        DeleteW2014Data(db);
-        return PriorLink::NotOpened;
-    }
     for (const LinkName& link : kLinks) {
         const auto found = tables->constFind(QString::fromLatin1(link.table).toLower());
         if (found == tables->constEnd())
             continue;
-        if (db.Exec(QStringLiteral("CREATE TEMP VIEW ") + QString::fromLatin1(link.view) + QStringLiteral(" AS SELECT * FROM ")
-                    + kSchema + QLatin1Char('.') + bracketed(*found))
-            != 0) {
+        if (!CreateLinkView(db, QString::fromLatin1(link.view), kSchema, *found)) {
             DeleteW2014Data(db);
             return PriorLink::Failed;
         }
@@ -235,9 +194,8 @@ PriorLink LinkPreviousData(DBObj& db, const QString& path, const QByteArray& key
 void DeleteW2014Data(DBObj& db)
 {
     for (const LinkName& link : kLinks)
-        db.Exec(QStringLiteral("DROP VIEW IF EXISTS temp.") + QString::fromLatin1(link.view));
-    if (isAttached(db))
-        db.Exec(QStringLiteral("DETACH DATABASE ") + kSchema);
+        DropLinkView(db, QString::fromLatin1(link.view));
+    DetachDataFile(db, kSchema);
 }
 
 QStringList PriorYearLinks(DBObj& db)
@@ -273,10 +231,10 @@ std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db)
     // A payer is on file when a current payer has the same TIN and office code.
     RecordSet rows;
     const QString sql = QStringLiteral(
-        "SELECT p.tin, p.Name, p.OFFICECODE, p.CompanyID FROM ("
-        " SELECT Comp_ID AS tin, Name, OFFICECODE, CompanyID FROM W2014Company WHERE ifnull(Comp_ID, '') <> ''"
+        "SELECT p.tin, p.Name, p.OFFICECODE, p.CompanyID, p.NAME2 FROM ("
+        " SELECT Comp_ID AS tin, Name, OFFICECODE, CompanyID, NAME2 FROM W2014Company WHERE ifnull(Comp_ID, '') <> ''"
         " UNION ALL"
-        " SELECT E_SSN, Name, OFFICECODE, CompanyID FROM W2014Company WHERE ifnull(E_SSN, '') <> '') AS p"
+        " SELECT E_SSN, Name, OFFICECODE, CompanyID, NAME2 FROM W2014Company WHERE ifnull(E_SSN, '') <> '') AS p"
         " WHERE NOT EXISTS (SELECT 1 FROM COMPANY c WHERE (c.COMP_ID = p.tin OR c.E_SSN = p.tin)"
         " AND ifnull(c.OFFICECODE, '') = ifnull(p.OFFICECODE, ''))"
         " ORDER BY p.Name");
@@ -288,10 +246,55 @@ std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db)
         payer.name = rows.Value(1).toString();
         payer.officeCode = rows.Value(2).toString();
         payer.companyId = rows.Value(3).toLongLong();
+        payer.name2 = rows.Value(4).toString();
         payers.append(payer);
     }
     db.CloseSnap(rows);
     return payers;
+}
+
+bool PayerOnFile(DBObj& db, const QString& tin, const QString& officeCode)
+{
+    RecordSet found;
+    bool held = false;
+    if (db.OpenSnap(found, QStringLiteral("SELECT 1 FROM COMPANY WHERE (COMP_ID = ? OR E_SSN = ?) "
+                                          "AND ifnull(OFFICECODE, '') = ? LIMIT 1"),
+                    {tin, tin, officeCode})) {
+        held = !found.IsEOF();
+        db.CloseSnap(found);
+    }
+    return held;
+}
+
+qint64 PriorYearPayerCount(DBObj& db)
+{
+    if (!linked(db, "W2014Company"))
+        return 0;
+    RecordSet counted;
+    qint64 payers = 0;
+    if (db.OpenSnap(counted, QStringLiteral("SELECT (SELECT count(*) FROM W2014Company WHERE ifnull(Comp_ID, '') <> '')"
+                                            " + (SELECT count(*) FROM W2014Company WHERE ifnull(E_SSN, '') <> '')"))) {
+        payers = counted.Value(0).toLongLong();
+        db.CloseSnap(counted);
+    }
+    return payers;
+}
+
+qint64 PriorYearRecipientCount(DBObj& db, std::optional<qint64> companyId)
+{
+    if (!linked(db, "W2014Person"))
+        return 0;
+    RecordSet counted;
+    qint64 recipients = 0;
+    const bool opened = companyId
+                            ? db.OpenSnap(counted, QStringLiteral("SELECT count(*) FROM W2014Person WHERE COMPANYID = ?"),
+                                          {*companyId})
+                            : db.OpenSnap(counted, QStringLiteral("SELECT count(*) FROM W2014Person"));
+    if (opened) {
+        recipients = counted.Value(0).toLongLong();
+        db.CloseSnap(counted);
+    }
+    return recipients;
 }
 
 // ---- clearing ----

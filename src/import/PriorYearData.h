@@ -40,11 +40,22 @@ struct PriorPayer {
     QString tin;             // its EIN, or its SSN when it has no EIN
     QString officeCode;
     QString name;
+    QString name2;
 };
 // Last year's payers that the current data file does not hold yet (none with the same
 // TIN and office code), by name; a payer with both an EIN and an SSN is listed under
 // each. Empty when nothing is linked.
 std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db);
+
+// Whether a current payer has this TIN (as EIN or SSN) and office code.
+bool PayerOnFile(DBObj& db, const QString& tin, const QString& officeCode);
+
+// Last year's payers with a TIN, each TIN counted (a payer with an EIN and an SSN
+// twice); 0 when nothing is linked.
+qint64 PriorYearPayerCount(DBObj& db);
+// Last year's recipients, of one payer (its key in last year's file) or of all; 0 when
+// nothing is linked.
+qint64 PriorYearRecipientCount(DBObj& db, std::optional<qint64> companyId = std::nullopt);
 
 // The roll-over of every prior-year payer (`onePayer` empty) or of one: the current
 // payers, recipients and returns are emptied first for all payers; then the payers,

@@ -55,9 +55,11 @@ frmMain& MainWindowTest::newWindow()
     return *window;
 }
 
-frmMain& MainWindowTest::loadedWindow()
+frmMain& MainWindowTest::loadedWindow(const std::function<void(frmMain&)>& beforeLoad)
 {
     frmMain& main = newWindow();
+    if (beforeLoad)
+        beforeLoad(main);
     QSignalSpy activated(&main, &frmMain::firstActivationFinished);
     EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
     if (!main.firstActivationDone()) {

@@ -5,6 +5,7 @@
 #include <QVariant>
 #include <QVariantList>
 
+#include <functional>
 #include <memory>
 
 #include "DBObj.h"
@@ -34,8 +35,9 @@ protected:
     QString dataFilePath() const;
     // A new main window over the fakes (the previous one goes first).
     frmMain& newWindow();
-    // Loads a new main window and waits for its first activation.
-    frmMain& loadedWindow();
+    // Loads a new main window and waits for its first activation; `beforeLoad` may set
+    // the new window up first.
+    frmMain& loadedWindow(const std::function<void(frmMain&)>& beforeLoad = {});
     // Lets pending events, deletions included, run.
     static void settle();
 

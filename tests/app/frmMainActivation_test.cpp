@@ -47,7 +47,9 @@ TEST_F(frmMainActivationTest, TheFirstActivationDoesItsWorkOnceTheUpgradesRunEve
     EXPECT_TRUE(db.TableExists(QStringLiteral("FilingDeadlines")));
     EXPECT_EQ(count(QStringLiteral("FilingDeadlines")), 31);
     EXPECT_EQ(count(QStringLiteral("EfileLog")), 1);
-    EXPECT_TRUE(gTutorialClosed);
+    // The check for last year's data file shows the tutorial panel its flag asks for.
+    EXPECT_NE(main.guidance().openTutorial(), nullptr);
+    EXPECT_FALSE(gTutorialClosed);
     EXPECT_TRUE(gEfilePromoteClosed);
     EXPECT_NE(main.findChild<QWidget*>(QStringLiteral("frmQuickHelp")), nullptr);
 

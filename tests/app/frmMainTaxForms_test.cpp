@@ -235,6 +235,9 @@ TEST_F(frmMainTaxFormsTest, TheHealthCoverageItemsCloseTheTutorialTheOthersTurnI
 
 TEST_F(frmMainTaxFormsTest, AFormItemTurnsTheTutorialToItsTaxFormStepEvenWhileItIsClosed)
 {
+    // A start that shows nothing: last year's file recorded as not found.
+    openDataFile();
+    exec(QStringLiteral("INSERT INTO PriorVersionLocation VALUES ('Tallyform for 2014', '/gone/W2014.mdb', 'Not Found')"));
     frmMain& main = loadedWindow();
     addPayer();
     // Never opened: the panel is made, left hidden, and turned.

@@ -6,7 +6,7 @@
 
 #include "DataFileMaker.h"
 #include "FakeSettings.h"
-#include "OpenDataFile.h"
+#include "PriorYearFixture.h"
 #include "PriorYearData.h"
 #include "SchemaRegistry.h"
 #include "modRollOverData.h"
@@ -86,69 +86,56 @@ TEST_F(PriorVersionCheck, ARecordedRowDecidesByItsStatus)
         EXPECT_EQ(step.then, c.then) << c.status.toString().toStdString();
         EXPECT_EQ(step.path, c.shownPath) << c.status.toString().toStdString();
         EXPECT_EQ(step.browseShown, c.browse) << c.status.toString().toStdString();
+        // A recorded row is read, never rewritten.
+        EXPECT_EQ(location(), (QList<QVariantList>{{c.name, c.path, c.status}})) << c.status.toString().toStdString();
     }
+}
+
+TEST_F(PriorVersionCheck, TheMenuCommandComparesTheRowAsStored)
+{
+    struct Case {
+        QVariant name, path, status;
+        bool shown;
+        bool noPriorSoftware;
+        QString shownPath;
+        bool browse;
+    };
+    const Case cases[] = {
+        {"NoName", " ", "Not Found", true, true, {}, true},
+        {"Tallyform for 2014", "/a/W2014.mdb", "Imported", true, false, "/a/W2014.mdb", true},
+        {"Tallyform for 2014", "/a/W2014.mdb", "Not Now", true, false, "/a/W2014.mdb", true},
+        {"Tallyform for 2014", "/a/W2014.mdb", "", false, false, {}, true},
+        {"Tallyform for 2014", "/a/W2014.mdb", "Not Now ", false, false, {}, true},
+    };
+    for (const Case& c : cases) {
+        exec(QStringLiteral("DELETE FROM PriorVersionLocation"));
+        record(c.name, c.path, c.status);
+        const PriorYearMenuStart start = PriorYearMenuCommand(db, prior, classic);
+        const std::string trace = c.name.toString().toStdString() + "/" + c.status.toString().toStdString();
+        EXPECT_EQ(start.shown, c.shown) << trace;
+        EXPECT_EQ(start.noPriorSoftware, c.noPriorSoftware) << trace;
+        EXPECT_EQ(start.path, c.shownPath) << trace;
+        EXPECT_EQ(start.browseShown, c.browse) << trace;
+    }
+
+    // Nothing recorded: last year's settings, the first program's before the other's;
+    // the path found hides Browse.
+    exec(QStringLiteral("DELETE FROM PriorVersionLocation"));
+    PriorYearMenuStart start = PriorYearMenuCommand(db, prior, classic);
+    EXPECT_TRUE(start.shown);
+    EXPECT_TRUE(start.browseShown);
+    EXPECT_EQ(start.path, QString());
+    keep(classic, QStringLiteral("/classic/W2014.mdb"));
+    keep(prior, QStringLiteral("/prior/W2014.mdb"));
+    start = PriorYearMenuCommand(db, prior, classic);
+    EXPECT_EQ(start.path, QStringLiteral("/prior/W2014.mdb"));
+    EXPECT_FALSE(start.browseShown);
+    EXPECT_TRUE(location().isEmpty());
 }
 
 // ---- the roll-over ----
 
-// The current data file beside last year's, made with a key of its own and holding
-// three payers (one with both an EIN and an SSN), their recipients and returns.
-class RollOver : public OpenDataFile {
-protected:
-    void SetUp() override
-    {
-        OpenDataFile::SetUp();
-        priorPath = QFileInfo(path).dir().filePath(QStringLiteral("W2014.mdb"));
-        ASSERT_TRUE(DataFile::Create(priorPath, priorKey, SchemaRegistry::instance()));
-        DBObj last(prompter);
-        last.SetKey(priorKey);
-        last.DatabaseName(priorPath);
-        ASSERT_TRUE(last.OpenDB());
-        const auto put = [&](const QString& sql, const QVariantList& values) {
-            ASSERT_EQ(last.Execute(sql, values, QStringLiteral("prior fixture")), 0) << sql.toStdString();
-        };
-        const QString payer = QStringLiteral(
-            "INSERT INTO COMPANY (COMPANYID, COMP_ID, E_SSN, NAME, OFFICECODE, CITY) VALUES (?, ?, ?, ?, ?, ?)");
-        put(payer, {40, "12-3456789", "", " Acme Supply ", "0001", "Dayton"});
-        put(payer, {41, "98-7654321", "", "Baker Co", "0002", QVariant()});
-        put(payer, {42, "55-5555555", "123-45-6789", "Cole & Sons", QVariant(), "Akron"});
-        const QString person =
-            QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, SSN, LName, FName) VALUES (?, ?, ?, ?, ?)");
-        for (int i = 1; i <= 10; ++i)
-            put(person, {100 + i, 40, QStringLiteral("111-11-%1").arg(1000 + i), QStringLiteral("Lee %1").arg(i), "Pat"});
-        put(person, {7, 41, "222-22-2222", "Ng", "Kim"});
-        put(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, ACCT_NO) VALUES (?, ?, ?, ?)"),
-            {40, 102, "1", "AC-9"});
-        put(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, ACCT_NO) VALUES (?, ?, ?, ?)"),
-            {40, 103, "1", ""});
-        put(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, CONTR_NO) VALUES (?, ?, ?, ?)"),
-            {41, 7, "1", "W-77"});
-        put(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES (?, ?, ?, ?)"),
-            {"12-3456789", "Acme", "OH", "OH-1"});
-        put(QStringLiteral("INSERT INTO FormAlignment (FormName, UpDown, LeftRight, SecondForm) VALUES (?, ?, ?, ?)"),
-            {"1099MISC", "0.25 Line Down", "0.50 Column Left", ""});
-        put(QStringLiteral("INSERT INTO EfileAccount (Efile_FIRSTNAME) VALUES (?)"), {"Prior"});
-        last.CloseDB();
-    }
-    void TearDown() override
-    {
-        DeleteW2014Data(db);
-        OpenDataFile::TearDown();
-    }
-
-    PriorLink link() { return LinkPreviousData(db, priorPath, priorKey); }
-    bool attached()
-    {
-        for (const QVariantList& row : rows(QStringLiteral("PRAGMA database_list"))) {
-            if (row.value(1).toString() != QLatin1String("main") && row.value(1).toString() != QLatin1String("temp"))
-                return true;
-        }
-        return false;
-    }
-
-    QString priorPath;
-    const QByteArray priorKey = QByteArrayLiteral("last year's key");
-};
+using RollOver = PriorYearFile;
 
 TEST_F(RollOver, AWrongKeyOrANonDataFileLinksNothing)
 {
@@ -166,8 +153,13 @@ TEST_F(RollOver, AWrongKeyOrANonDataFileLinksNothing)
 
 TEST_F(RollOver, AllPayersReplaceTheCurrentOnesWithNewKeys)
 {
-    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 9}, {"COMP_ID", "99-9999999"}, {"NAME", "Old"}});
-    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 9}, {"PERSID", 1}});
+    // The current payer 1 with a health-coverage return and an account number: the new
+    // payer 1 must not take them over.
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 1}, {"COMP_ID", "99-9999999"}, {"NAME", "Old"}});
+    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 1}, {"PERSID", 2}});
+    insertRow(QStringLiteral("1095C2"), {{"COMPFEDID", 1}, {"PERSID", 2}});
+    insertRow(QStringLiteral("ControlID"), {{"CompanyID", 1}, {"PersID", 5}, {"TaxForm", "1099INT"},
+                                            {"AccountNumber", "OLD-1"}});
     insertRow(QStringLiteral("FormAlignment"), {{"FormName", "1099MISC"}, {"UpDown", ""}});
     insertRow(QStringLiteral("FormAlignment"), {{"FormName", "W2"}, {"UpDown", "1.00 Line Up"}});
     ASSERT_EQ(link(), PriorLink::Linked);
@@ -193,9 +185,9 @@ TEST_F(RollOver, AllPayersReplaceTheCurrentOnesWithNewKeys)
               (QList<QVariantList>{{"1099MISC", "0.25 Line Down"}, {"W2", "1.00 Line Up"}}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT Efile_FIRSTNAME FROM EfileAccount")).toString(), QStringLiteral("Prior"));
     EXPECT_EQ(count(QStringLiteral("StateID")), 1);
-    // The old payer is gone; its health-coverage return is kept; the work tables are empty.
+    // The old payer is gone with its health-coverage return; the work tables are empty.
     EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("NAME = 'Old'")), 0);
-    EXPECT_EQ(count(QStringLiteral("1095C")), 1);
+    EXPECT_EQ(count(QStringLiteral("1095C")) + count(QStringLiteral("1095C2")), 0);
     EXPECT_EQ(count(QStringLiteral("v2014Company")) + count(QStringLiteral("v2014Person"))
                   + count(QStringLiteral("v2014ControlID")),
               0);
@@ -248,14 +240,7 @@ TEST_F(RollOver, AFailedStatementLeavesTheCurrentFileAsItWas)
 
 TEST_F(RollOver, AFileWithoutOneReturnTableStillRollsOver)
 {
-    {
-        DBObj last(prompter);
-        last.SetKey(priorKey);
-        last.DatabaseName(priorPath);
-        ASSERT_TRUE(last.OpenDB());
-        ASSERT_EQ(last.Execute(QStringLiteral("DROP TABLE [1099LTC]"), QStringLiteral("fixture")), 0);
-        last.CloseDB();
-    }
+    inPriorFile(QStringLiteral("DROP TABLE [1099LTC]"));
     ASSERT_EQ(link(), PriorLink::Linked);
     EXPECT_FALSE(PriorYearLinks(db).contains(QStringLiteral("W20141099LTC")));
     ASSERT_TRUE(RollOverPriorYear(db, std::nullopt));

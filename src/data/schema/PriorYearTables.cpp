@@ -46,15 +46,36 @@ SchemaTable tableV2014ControlID()
 }
 
 // What an all-payers roll-over empties before the prior year's payers come in: the
-// payers, recipients, returns and transmittals and the tables that hang on them. The
-// account numbers, the alignment, and the health-coverage returns are kept.
+// payers, recipients, returns and transmittals and the tables that hang on them. Every
+// payer goes, so the account numbers and health-coverage returns that hang on the old
+// keys go too: the new payers are numbered from 1 again and would take them over. The
+// alignment is kept.
 const char* const kRollOverCleared[] = {
     "v2014Company", "v2014Person", "v2014StateID", "v2014FormAlign", "v2014ControlID", "v2014Recipient",
     "PERSON", "COMPANY", "Recipient", "RecipientTemp", "EfileAccount",
     "W2", "W2C", "W3", "W3C", "W2G", "1099A", "1099B", "1099C", "1099CAP", "1099DIV", "1099G", "1099H",
     "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID", "1099PATR", "1099Q", "1099R", "1099S", "1098",
     "1098E", "1098T", "3921", "3922", "5498", "5498ESA", "5498MSA", "1096",
-    "StateID", "TempPayer", "TempPayee", "TempPayerErr", "TempPayeeErr", "PayeeCntErr", "ErrorCount"};
+    "StateID", "TempPayer", "TempPayee", "TempPayerErr", "TempPayeeErr", "PayeeCntErr", "ErrorCount",
+    "ControlID", "1094B", "1094C", "1095B", "1095B2", "1095C", "1095C2"};
+
+// What a testing data file replaces: these tables are emptied and filled with its rows.
+const char* const kDemoCopied[] = {
+    "Company", "Person", "Recipient", "StateID", "ControlID", "FormAlignment", "1098", "1098E", "1098T", "1099A",
+    "1099B", "1099C", "1099CAP", "1099DIV", "1099G", "1099INT", "1099LTC", "1099MISC", "1099MSA", "1099OID",
+    "1099PATR", "1099Q", "1099R", "1099S", "3921", "3922", "5498", "5498ESA", "5498MSA", "W2G", "1095B", "1095C",
+    "1094B", "1094C", "1096", "W2", "W2C", "W3", "W3C"};
+// Emptied with the returns they continue, but not copied: kept, they would attach to
+// the testing file's returns that reuse the same keys.
+const char* const kDemoClearedOnly[] = {"1095B2", "1095C2"};
+
+void mark(QList<SchemaTable>& tables, const char* name, TableUses uses)
+{
+    for (SchemaTable& table : tables) {
+        if (table.name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            table.Uses |= uses;
+    }
+}
 
 } // namespace
 
@@ -84,4 +105,8 @@ void AddPriorYearTables(QList<SchemaTable>& tables)
                 table.ClearedByRollOver = true;
         }
     }
+    for (const char* name : kDemoCopied)
+        mark(tables, name, TableUse::DemoClear | TableUse::DemoCopy);
+    for (const char* name : kDemoClearedOnly)
+        mark(tables, name, TableUse::DemoClear);
 }

@@ -32,6 +32,8 @@ enum class TableUse : unsigned {
     SsnPayerPurge = 1u << 4,          // removed when the payer's TIN becomes an SSN
     PayerTaxData = 1u << 5,           // the payer's returns, return lines and transmittals: removed
                                       // when a recipient list replaces the payer's recipients
+    DemoClear = 1u << 6,              // emptied when a testing data file replaces the data
+    DemoCopy = 1u << 7,               // copied whole from the testing data file
 };
 Q_DECLARE_FLAGS(TableUses, TableUse)
 Q_DECLARE_OPERATORS_FOR_FLAGS(TableUses)

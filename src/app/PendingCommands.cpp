@@ -1,3 +1,0 @@
-#include "PendingCommands.h"
-
-void ShowPriorYearImport(QWidget*) {}

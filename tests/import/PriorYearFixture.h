@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include "OpenDataFile.h"
+#include "PriorYearData.h"
+
+// The current data file beside last year's "W2014.mdb", made with a key of its own and
+// holding three payers (one with both an EIN and an SSN), their recipients and returns,
+// a state ID, an alignment row and an e-file account.
+class PriorYearFile : public OpenDataFile {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    PriorLink link() { return LinkPreviousData(db, priorPath, priorKey); }
+    // Whether any file is attached beside the data file.
+    bool attached();
+    // Runs a statement on last year's file.
+    void inPriorFile(const QString& sql, const QVariantList& values = {});
+
+    QString priorPath;
+    const QByteArray priorKey = QByteArrayLiteral("last year's key");
+};

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <memory>
+
+#include "DataFileMaker.h"
+#include "DemoData.h"
+#include "DemoDataFile.h"
+#include "FakeFileChooser.h"
+#include "IniSettings.h"
+#include "OpenDataFile.h"
+#include "SchemaRegistry.h"
+#include "frmImportDemo.h"
+#include "modRollOverData.h"
+
+namespace {
+
+// The data file with a little of everything the testing-data import replaces or keeps.
+class DemoImport : public OpenDataFile {
+protected:
+    void SetUp() override
+    {
+        OpenDataFile::SetUp();
+        insertRow("COMPANY", {{"COMPANYID", 1}, {"COMP_ID", "99-9999999"}, {"NAME", "Mine"}});
+        insertRow("PERSON", {{"PersID", 1}, {"COMPANYID", 1}, {"SSN", "999-99-9999"}});
+        insertRow("1095C", {{"COMPFEDID", 1}, {"PERSID", 1}});
+        insertRow("1095C2", {{"COMPFEDID", 1}, {"PERSID", 1}});
+        insertRow("EfileAccount", {{"Efile_FIRSTNAME", "Mine"}});
+        insertRow("EfileLog", {{"CompanyID", 1}});
+        insertRow("CompanyNotes", {{"CompanyID", 1}, {"Notes", "Keep"}});
+        kept = keptRows();
+        screen = std::make_unique<frmImportDemo>(db, prompter, files, key(), programFolder());
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        OpenDataFile::TearDown();
+    }
+
+    qint64 keptRows()
+    {
+        return count("EfileAccount") + count("EfileLog") + count("LogFile") + count("CompanyNotes");
+    }
+    // A testing file of this year made with the sample rows.
+    QString makeTestingFile(const QString& name, const QByteArray& fileKey)
+    {
+        const QString made = inProgramFolder(name);
+        QFile sample(QStringLiteral(DEMO_SAMPLE));
+        EXPECT_TRUE(sample.open(QIODevice::ReadOnly));
+        QString why;
+        EXPECT_TRUE(DemoDataFile::Create(made, fileKey, sample.readAll(), SchemaRegistry::instance(), &why))
+            << why.toStdString();
+        return made;
+    }
+    void process(const QString& chosen)
+    {
+        files.answers.enqueue(chosen);
+        screen->cmdOpen->click();
+        screen->cmdProcess->click();
+    }
+    QList<QVariantList> payers() { return rows("SELECT COMPANYID, NAME FROM COMPANY ORDER BY COMPANYID"); }
+    void expectUnlinked()
+    {
+        EXPECT_TRUE(DemoLinks(db).isEmpty());
+        for (const QVariantList& schema : rows("PRAGMA database_list"))
+            EXPECT_TRUE(schema.value(1) == "main" || schema.value(1) == "temp") << schema.value(1).toString().toStdString();
+    }
+
+    FakeFileChooser files;
+    std::unique_ptr<frmImportDemo> screen;
+    qint64 kept = 0;
+};
+
+TEST_F(DemoImport, TheMadeTestingFileReplacesPayersRecipientsAndReturns)
+{
+    // The installation's own testing file, made by the data-file program with the key it
+    // keeps in the settings.
+    QProcess tool;
+    tool.start(QStringLiteral(TALLYFORM_DATAFILE_TOOL), {QStringLiteral("--demo")});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    const QString made = inProgramFolder(QStringLiteral("Demo2015.mdb"));
+    ASSERT_TRUE(QFileInfo::exists(made));
+    screen = std::make_unique<frmImportDemo>(db, prompter, files, DataFile::Key(IniSettings()), programFolder());
+
+    files.answers.enqueue(made);
+    screen->cmdOpen->click();
+    EXPECT_EQ(files.asked.first().request.title, "Open Testing Database ");
+    EXPECT_EQ(files.asked.first().request.startFolder, programFolder());
+    EXPECT_EQ(screen->lblMessage->text(), " Click PROCESS to continue . . .");
+    EXPECT_EQ(screen->cmdClose->text(), "&Cancel");
+    screen->cmdProcess->click();
+
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Demo Hardware Supply"}, {2, "Sample Property Management"},
+                                             {3, "Jordan Example"}}));
+    EXPECT_EQ(count("PERSON"), 6);
+    EXPECT_EQ(count("1099MISC", "FINISHED <> 0"), 6);
+    EXPECT_EQ(count("StateID"), 1);
+    // The e-file account, logs and notes stay; the health returns and their second pages
+    // of the old payers go.
+    EXPECT_EQ(keptRows(), kept);
+    EXPECT_EQ(count("1095C") + count("1095C2"), 0);
+    EXPECT_EQ(screen->lblMessage->text(), " Testing data has been imported.");
+    EXPECT_FALSE(screen->cmdProcess->isEnabled());
+    EXPECT_EQ(screen->cmdClose->text(), "&Close");
+    EXPECT_EQ(screen->txtPath->text(), made);
+    expectUnlinked();
+}
+
+TEST_F(DemoImport, AFileThatIsNoTestingFileLeavesEveryRowInPlace)
+{
+    const QString otherKey = makeTestingFile("other.mdb", "another key");
+    const QString notData = inProgramFolder("notes.mdb");
+    QFile text(notData);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no data file");
+    text.close();
+    const QString lacking = inProgramFolder("lacking.mdb");
+    ASSERT_TRUE(DataFile::Create(lacking, key(), SchemaRegistry::instance()));
+    {
+        DBObj other(prompter);
+        other.SetKey(key());
+        other.DatabaseName(lacking);
+        ASSERT_TRUE(other.OpenDB());
+        ASSERT_EQ(other.Execute("DROP TABLE [3921]", "fixture"), 0);
+        other.CloseDB();
+    }
+    for (const QString& chosen : {otherKey, notData, lacking}) {
+        SCOPED_TRACE(chosen.toStdString());
+        prompter.shown.clear();
+        process(chosen);
+        EXPECT_EQ(shown(), (QStringList{"Import Testing Data|This file is not a testing database of this version. Please "
+                                        "select another file."}));
+        EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Mine"}}));
+        EXPECT_EQ(count("PERSON") + count("1095C") + count("1095C2"), 3);
+        EXPECT_EQ(keptRows(), kept);
+        expectUnlinked();
+    }
+
+    // A copy that fails half-way puts everything back.
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON [1099MISC] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    prompter.shown.clear();
+    process(makeTestingFile("Demo2015.mdb", key()));
+    EXPECT_EQ(shown(), (QStringList{"Import Testing Data|The testing data could not be imported. The current data has "
+                                    "not been changed."}));
+    EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Mine"}}));
+    EXPECT_EQ(count("PERSON") + count("1095C") + count("1095C2"), 3);
+    expectUnlinked();
+}
+
+TEST_F(DemoImport, ProcessNeedsAFileAndCancelForgetsIt)
+{
+    screen->cmdProcess->click();
+    EXPECT_EQ(shown(), (QStringList{"Testing DB Need|Please select the testing database to import."}));
+
+    files.answers.enqueue(inProgramFolder("Demo2015.mdb"));
+    screen->cmdOpen->click();
+    screen->cmdClose->click();   // Cancel
+    EXPECT_EQ(screen->txtPath->text(), "");
+    EXPECT_EQ(screen->lblMessage->text(), " Import Testing Data Process is canceled.");
+    EXPECT_EQ(screen->cmdClose->text(), "&Close");
+    EXPECT_TRUE(screen->cmdProcess->isEnabled());
+    screen->cmdProcess->click();
+    EXPECT_EQ(shown().size(), 2);
+    EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Mine"}}));
+
+    // A cancelled dialog changes nothing.
+    screen->cmdOpen->click();
+    EXPECT_EQ(screen->lblMessage->text(), " Import Testing Data Process is canceled.");
+
+    screen->show();
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
+}
+
+TEST_F(DemoImport, TheStartWarnsOnlyWhenPayersExist)
+{
+    prompter.answers.enqueue(MsgResult::Cancel);
+    EXPECT_FALSE(StartDemoImport(db, prompter));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, "Test Data Import");
+    EXPECT_EQ(prompter.shown[0].text, "You have data already entered in this version.\r\nAll data will be deleted if "
+                                      "you choose to import test data.");
+    EXPECT_EQ(prompter.shown[0].buttons, MsgButtons::OKCancel);
+    prompter.answers.enqueue(MsgResult::OK);
+    EXPECT_TRUE(StartDemoImport(db, prompter));
+
+    exec("DELETE FROM COMPANY");
+    EXPECT_TRUE(StartDemoImport(db, prompter));
+    EXPECT_EQ(prompter.shown.size(), 2);
+}
+
+TEST(DemoTables, EveryListedTableIsInTheRegistryAndTheKeptOnesAreNot)
+{
+    // A misspelt name in the lists would drop a table without a word.
+    const SchemaRegistry& registry = SchemaRegistry::instance();
+    EXPECT_EQ(registry.tablesFor(TableUse::DemoCopy).size(), 39);
+    EXPECT_EQ(registry.tablesFor(TableUse::DemoClear).size(), 41);
+    for (const char* kept : {"EfileAccount", "EfileLog", "LogFile", "CompanyNotes", "SQLErrors"}) {
+        const SchemaTable* table = registry.table(QString::fromLatin1(kept));
+        ASSERT_NE(table, nullptr) << kept;
+        EXPECT_FALSE(table->Uses.testFlag(TableUse::DemoClear)) << kept;
+    }
+}
+
+TEST(DemoScreenPlace, ItSitsOverTheMainWindowAndNeverOffIt)
+{
+    const DemoScreenPlace place = PlaceDemoScreen(9000, 15000, 1400, 7400);
+    EXPECT_EQ(place.top, 1800);
+    EXPECT_EQ(place.left, 600);
+    const DemoScreenPlace small = PlaceDemoScreen(3000, 8000, 1400, 7400);
+    EXPECT_EQ(small.top, 0);
+    EXPECT_EQ(small.left, 0);
+}
+
+} // namespace
