@@ -18,6 +18,10 @@
 #include "modAppend1098.h"
 #include "modAppend1099S.h"
 #include "modAppend1098E.h"
+#include "modAppendW2.h"
+#include "modAppendW2C.h"
+#include "modAppendW2G.h"
+#include "modAppend3922.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -40,6 +44,10 @@ const QList<const ImportForm*>& ImportForms()
         &Import1098Form(),
         &Import1099SForm(),
         &Import1098EForm(),
+        &ImportW2Form(),
+        &ImportW2CForm(),
+        &ImportW2GForm(),
+        &Import3922Form(),
     };
     return forms;
 }
@@ -52,6 +60,11 @@ ImportColumn ImportTextColumn(const char* field, int width, bool quote)
 ImportColumn ImportAmountColumn(const char* field)
 {
     return ImportColumn{QString::fromLatin1(field), 15, false, true, true};
+}
+
+ImportColumn ImportPlainAmountColumn(const char* field)
+{
+    return ImportColumn{QString::fromLatin1(field), 15, false, false, true};
 }
 
 QList<ImportColumn> ImportRecipientSheetColumns(bool withName2, RecipientSheetQuoting quoting)
@@ -126,6 +139,13 @@ const ImportForm* FindImportForm(const QString& formCode)
             return form;
     }
     return nullptr;
+}
+
+QString ImportFieldSql(const QString& field, const QString& alias)
+{
+    if (field.isEmpty())
+        return QStringLiteral("''");
+    return alias.isEmpty() ? field : alias + QLatin1Char('.') + field;
 }
 
 void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)

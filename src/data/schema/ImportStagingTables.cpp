@@ -165,4 +165,5 @@ void AddImportStagingTables(QList<SchemaTable>& tables)
     tables.append(stagingTable("y151098E", fields1098E, false, false));
     tables.append(stagingTable("y151098T", fields1098T, false));
     tables.append(stagingTable("y151099S", fields1099S));
+    AddWageImportStagingTables(tables);
 }
