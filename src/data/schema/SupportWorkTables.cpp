@@ -245,6 +245,9 @@ SchemaTable tabley15W2C()
     def.AppendTextFieldDefault(QStringLiteral("YEAR"), 4, QString(), false, true);
     def.AppendLongField(QStringLiteral("COMPFEDID"), true);
     table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    // The import's checks read and list the rows of one corrected SSN at a time.
+    table.TinColumn = QStringLiteral("CORR_SSN");
+    def.AppendIndex(IndexDef{QStringLiteral("ixCORR_SSN"), {QStringLiteral("CORR_SSN")}, false, false, {}});
     return table;
 }
 
