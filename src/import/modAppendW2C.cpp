@@ -4,6 +4,8 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
 
 #include "TinFormats.h"
 
@@ -156,10 +158,18 @@ ImportForm make()
     form.returnStatus = {{QStringLiteral("VOID"), QString()}, {QStringLiteral("YEAR"), QStringLiteral("X")}};
     form.accountNumbers = false;
     form.totals = ImportTotalsKind::None;
+    form.afterTotals = ReplaceW2CTransmittal;
     return form;
 }
 
 } // namespace
+
+void ReplaceW2CTransmittal(DBObj& db, ImportRun& run)
+{
+    if (!run.append)
+        ImportExec(db, QStringLiteral("DELETE FROM W3C WHERE COMPFEDID = ?"), {run.payer.key},
+                   QStringLiteral("Reset Tax Files"));
+}
 
 const ImportForm& ImportW2CForm()
 {

@@ -239,6 +239,8 @@ TEST_F(ImportOtherWageFormsTest, Form3922AppendsAndRebuildsAccountNumbers)
 
 TEST_F(ImportOtherWageFormsTest, W2CAppendTakesTheYearAndNoAccountNumbers)
 {
+    insertRow("W3C", {{"COMPFEDID", 1}});
+    insertRow("W3C", {{"COMPFEDID", 2}});
     const ImportForm& w2c = ImportW2CForm();
     importForm(w2c, {sheetRow(w2c, goodW2C("234-56-7890", "CHECKED")),
                      sheetRow(w2c, with(goodW2C("234-56-7890", "CHECKED"), {{"CORR_BOX1", "99"}}))});
@@ -254,7 +256,7 @@ TEST_F(ImportOtherWageFormsTest, W2CAppendTakesTheYearAndNoAccountNumbers)
     EXPECT_EQ(rows("SELECT PersID, SSN, [W2C] FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{1, "234-56-7890", -1}}));
     EXPECT_EQ(count("CONTROLID"), 0);
     EXPECT_EQ(count("EFileLog"), 0);
-    EXPECT_EQ(count("W3C"), 0);
+    EXPECT_EQ(rows("SELECT COMPFEDID FROM W3C"), (QList<QVariantList>{{2}}));
 }
 
 // A W-2C amount too large for any box is shaped like the others and refused with its
