@@ -16,14 +16,6 @@ namespace {
 
 using Fields = QMap<QString, QString>;
 
-QStringList sheetRow(const ImportForm& form, const Fields& fields)
-{
-    QStringList row;
-    for (const ImportColumn& column : form.columns)
-        row.append(fields.value(column.field));
-    return row;
-}
-
 Fields with(Fields row, const Fields& changes)
 {
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
@@ -79,30 +71,6 @@ struct Case {
 
 class ImportOtherWageFormsTest : public ImportFixture {
 protected:
-    ImportRun runOf(const ImportForm& form, qint64 payer, bool append = false)
-    {
-        ImportRun run = runFor(payer, append);
-        run.formCode = form.formCode;
-        run.year = QStringLiteral("2014");
-        return run;
-    }
-    ImportRun importForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool append = false)
-    {
-        ImportRun run = runOf(form, payer, append);
-        const ImportOutcome outcome = RunImport(db, run, form, sheet, prefixes);
-        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-        return run;
-    }
-    ImportRun cleanUpForm(const ImportForm& form, const QList<QStringList>& sheet, bool allSsn = false)
-    {
-        exec("DELETE FROM TempPayeeErr");
-        exec("DELETE FROM " + form.stagingTable());
-        ImportRun run = runOf(form, 1);
-        run.allSsn = allSsn;
-        StageImportRows(db, run, form, sheet);
-        CleanUpImport(db, run, form, prefixes);
-        return run;
-    }
     // Runs each case beside a good row of another TIN (last name KEPT).
     void check(const ImportForm& form, Fields (*good)(const QString&, const QString&), const QList<Case>& cases,
                bool allSsn = false)
@@ -111,7 +79,7 @@ protected:
             QList<QStringList> sheet{sheetRow(form, good("345-67-8901", "KEPT"))};
             for (const Fields& row : c.rows)
                 sheet.append(sheetRow(form, row));
-            const ImportRun run = cleanUpForm(form, sheet, allSsn);
+            const ImportRun run = cleanUpForm(form, sheet, 1, allSsn);
             const std::string label = QString(form.formCode + QLatin1Char(' ') + c.rows.first().value(form.staged.tin)).toStdString();
             QStringList notes;
             for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE LastName = 'CHECKED'"))

@@ -15,14 +15,6 @@ namespace {
 
 using Fields = QMap<QString, QString>;
 
-QStringList sheetRow(const ImportForm& form, const Fields& fields)
-{
-    QStringList row;
-    for (const ImportColumn& column : form.columns)
-        row.append(fields.value(column.field));
-    return row;
-}
-
 // A W-2 whose boxes agree with each other, for a payer of any kind.
 Fields goodW2(const QString& ssn, const QString& first, const QString& last)
 {
@@ -50,28 +42,6 @@ QStringList sorted(QStringList list)
 
 class ImportW2Test : public ImportFixture {
 protected:
-    ImportRun runOf(const ImportForm& form, qint64 payer, bool append = false)
-    {
-        ImportRun run = runFor(payer, append);
-        run.formCode = form.formCode;
-        return run;
-    }
-    ImportRun importForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool append = false)
-    {
-        ImportRun run = runOf(form, payer, append);
-        const ImportOutcome outcome = RunImport(db, run, form, sheet, prefixes);
-        EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
-        return run;
-    }
-    ImportRun cleanUpForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1)
-    {
-        exec("DELETE FROM TempPayeeErr");
-        exec("DELETE FROM " + form.stagingTable());
-        ImportRun run = runOf(form, payer);
-        StageImportRows(db, run, form, sheet);
-        CleanUpImport(db, run, form, prefixes);
-        return run;
-    }
     QStringList notes(const QString& lastName)
     {
         QStringList list;
