@@ -5,6 +5,7 @@
 #include "ImportPayer.h"
 #include "WorkbookFiles.h"
 #include "SchemaRegistry.h"
+#include "TextImport.h"
 #include "modAppendW2.h"
 
 #include <QTemporaryDir>
@@ -320,4 +321,22 @@ TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
                                    {1, "234-56-7890", "1099DIV", "other form"},
                                    {1, "234-56-7890", "W2",
                                     "Social security tax withheld (Box 4) cannot exceed $7,347.00"}}));
+}
+
+// A text file fills y15W2 by position (box 9 between boxes 8 and 10) and passes the
+// same clean-up as a sheet's rows.
+TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
+{
+    const Fields record =
+        with(goodW2("234567890", "JOHN", "SMITH"), {{"BOX1", "50000"}, {"BOX9", "7"}, {"BOX10", "10"}, {"SICKPAY", "t"}});
+    QStringList values;
+    for (const FieldDef& field : SchemaRegistry::instance().table("y15W2")->Def.Fields) {
+        if (field.Name != "COMPFEDID")
+            values.append(record.value(field.Name));
+    }
+    ImportRun run = runOf(ImportW2Form(), 1);
+    const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), {values}, prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, SICKPAY, STATE_LN1 FROM W2"),
+              (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));
 }
