@@ -225,6 +225,11 @@ QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows)
     return messages;
 }
 
+std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message)
+{
+    return [message](const QList<StagedValues>& rows) { return rows.size() > 1 ? QStringList{message} : QStringList(); };
+}
+
 bool ImportReadsAsNumber(const QString& text)
 {
     return plainCents(text).has_value();
@@ -295,8 +300,10 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
             m_kinds.append(Kind::Flag);
         else if (column.field == form.staged.tin)
             m_kinds.append(Kind::Tin);
-        else if (column.field == form.staged.phone)
+        else if (!form.staged.phone.isEmpty() && column.field == form.staged.phone)
             m_kinds.append(Kind::Phone);
+        else if (form.slashFields.contains(column.field))
+            m_kinds.append(Kind::Slash);
         else
             m_kinds.append(Kind::Other);
         for (const ImportPlaceholder& placeholder : form.placeholders) {
@@ -313,8 +320,8 @@ void ImportRowForms::apply(QStringList& row) const
         switch (m_kinds[i]) {
         case Kind::Amount:
             value = (value == QLatin1String("0") && !m_zeroAmountsStay) || value.isEmpty() ? QString(QLatin1String(""))
-                    : m_amountGuard                              ? FormatGuardedImportAmount(value)
-                                                                 : FormatImportAmount(value);
+                    : m_amountGuard ? FormatGuardedImportAmount(value)
+                                    : FormatImportAmount(value);
             break;
         case Kind::Whole:
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
@@ -334,6 +341,9 @@ void ImportRowForms::apply(QStringList& row) const
             break;
         case Kind::Date:
             value = FormatImportDate(value);
+            break;
+        case Kind::Slash:
+            value.replace(QLatin1Char('/'), QLatin1Char('-'));
             break;
         case Kind::Other:
             if (value.isEmpty() && m_placeholders.contains(int(i)))
@@ -407,10 +417,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
-    if ((!form.amountFields.isEmpty() && !form.zeroAmountsStay) || !form.wholeNumberFields.isEmpty()) {
+    const QStringList zeroFields = form.zeroAmountsStay ? form.wholeNumberFields : form.amountFields + form.wholeNumberFields;
+    if (!zeroFields.isEmpty()) {
         QStringList zeros;
         QStringList zeroTests;
-        for (const QString& field : (form.zeroAmountsStay ? QStringList() : form.amountFields) + form.wholeNumberFields) {
+        for (const QString& field : zeroFields) {
             zeros.append(field + QStringLiteral(" = CASE WHEN ") + field + QStringLiteral(" = '0' THEN '' ELSE ") + field
                          + QStringLiteral(" END"));
             zeroTests.append(field + QStringLiteral(" = '0'"));
@@ -474,9 +485,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             rewrite(field, QStringLiteral("tallyform_import_flag(") + field + QLatin1Char(')'));
         for (const QString& field : form.dateFields)
             rewrite(field, QStringLiteral("tallyform_import_date(") + field + QLatin1Char(')'));
+        for (const QString& field : form.slashFields)
+            rewrite(field, QStringLiteral("replace(") + field + QStringLiteral(", '/', '-')"));
         rewrite(f.tin, QStringLiteral("tallyform_import_tin(") + f.tin + (form.appliedForTest ? QStringLiteral(", 1)")
                                                                                             : QStringLiteral(", 0)")));
-        rewrite(f.phone, QStringLiteral("tallyform_import_phone(") + f.phone + QLatin1Char(')'));
+        if (!f.phone.isEmpty())
+            rewrite(f.phone, QStringLiteral("tallyform_import_phone(") + f.phone + QLatin1Char(')'));
         run.show(QStringLiteral("Check TIN format . . ."));
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
@@ -509,6 +523,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                 {payer}, update)
                        .toLongLong();
 
+    const qint64 lastErrorBefore =
+        form.prunesEarlierErrors ? ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {},
+                                                QStringLiteral("Update CompName"))
+                                       .toLongLong()
+                                 : 0;
     if (form.clearsEarlierErrors)
         ImportExec(db, QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ?"), {payer, code},
                    QStringLiteral("Reset TempPayeeErr table"));
@@ -557,6 +576,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     try {
         QStringList fields{f.tin};
         fields << form.ownCheckFields << form.amountFields << form.rowCheckFields;
+        const int namesAt = 1 + int(fields.size());
+        if (!form.sameNameCode.isEmpty())
+            fields << f.firstName << f.lastName;
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                   + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
@@ -564,6 +586,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         read.Bind({payer});
         const int amountsAt = 2 + int(form.ownCheckFields.size());
         const int rowFieldsAt = amountsAt + int(form.amountFields.size());
+        QString groupTin;
+        QString groupName;
+        bool grouped = false;
         while (read.Step()) {
             Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
@@ -580,11 +605,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 }
                 row.tinRejected = !tinError.isEmpty();
             }
-            if (form.ownChecks && (!applied || form.ownChecksEveryTin)) {
+            if ((form.ownChecks || form.ownRunChecks) && (!applied || form.ownChecksEveryTin)) {
                 StagedValues values;
                 for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
                     values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
-                const QStringList own = form.ownChecks(values);
+                const QStringList own = form.ownRunChecks ? form.ownRunChecks(values, run) : form.ownChecks(values);
                 row.errors << own;
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
                     row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
@@ -596,6 +621,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             }
             // No amount above what the form's boxes take reaches a return.
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
+                if (form.ownLimitFields.contains(form.amountFields[i]))
+                    continue;
                 if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
@@ -605,6 +632,19 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     row.errors.append(message);
                     if (!form.everyAmountError && !form.rowFaultsRejectRow)
                         break;
+                }
+            }
+            // One name per TIN: a row named otherwise than its TIN's first row fails.
+            if (!form.sameNameCode.isEmpty() && !row.tinRejected) {
+                const QString name = QString(read.Column(namesAt).toString() + QLatin1Char(' ')
+                                             + read.Column(namesAt + 1).toString())
+                                         .toUpper();
+                if (!grouped || row.tin != groupTin) {
+                    groupTin = row.tin;
+                    groupName = name;
+                    grouped = true;
+                } else if (name != groupName) {
+                    row.errors.append(form.sameNameCode);
                 }
             }
             if (!row.errors.isEmpty())
@@ -625,7 +665,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                               f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
     QStringList selected;
     for (const QString& source : sources)
-        selected.append(QStringLiteral("s.") + source);
+        selected.append(ImportFieldSql(source, QStringLiteral("s")));
     const QString errorColumns = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
                                                 "EmpName2, Address1, Address2, City, State, Zip, Phone, IDNUMBER, NOTES, "
                                                 "FILETYPE, CompName) SELECT s.COMPFEDID, ")
@@ -809,6 +849,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 list.run({message, code, payer, warning.first});
         }
     }
+
+    if (form.prunesEarlierErrors)
+        ImportExec(db,
+                   QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND SSN IN "
+                                  "(SELECT ")
+                       + form.recipient.tin + QStringLiteral(" FROM ") + form.returnTable()
+                       + QStringLiteral(" WHERE COMPFEDID = ?)"),
+                   {payer, code, lastErrorBefore, payer}, QStringLiteral("Clean TempPayeeErr"));
 
     run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
                               QStringLiteral("Count TempPayeeErr"))

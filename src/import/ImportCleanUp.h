@@ -24,6 +24,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 // in a year after 2015 (the number the last four characters begin with), else empty.
 // A text that fails both gets `wrongDate`.
 QString ImportDateCode(const QString& text, const QString& noDate, const QString& wrongDate);
+// Both date tests on their own: `noDate` when the text is blank or reads as no date,
+// and `wrongDate` as well when it is not blank and ends in a year after 2015.
+QStringList ImportDateCodes(const QString& text, const QString& noDate, const QString& wrongDate);
 // The date a staged text reads as (as the date test reads it), invalid when none; a
 // text that reads as a date written mm/dd/yyyy, any other text unchanged.
 QDate ImportDate(const QString& text);
@@ -49,7 +52,7 @@ public:
     void apply(QStringList& row) const;
 
 private:
-    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Date };
+    enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Date, Slash };
     QList<Kind> m_kinds;
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
@@ -69,6 +72,8 @@ QString ImportSsnTinError(const QString& tin);
 // TIN" when it has more than one, "Same TIN with different First and Last Name" when a
 // row's first and last name differ from its first row's (case aside).
 QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
+// A TIN warning that gives `message` for a TIN on more than one staged row.
+std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message);
 // True for a text of digits with an optional sign and at most one decimal point,
 // blanks around it allowed.
 bool ImportReadsAsNumber(const QString& text);

@@ -82,3 +82,13 @@ QString FormatImportDate(const QString& text)
     const QDate date = ImportDate(text);
     return date.isValid() ? date.toString(QStringLiteral("MM/dd/yyyy")) : text;
 }
+
+QStringList ImportDateCodes(const QString& text, const QString& noDate, const QString& wrongDate)
+{
+    QStringList codes;
+    if (text.isEmpty() || !ImportReadsAsDate(text))
+        codes.append(noDate);
+    if (!text.isEmpty() && ImportLeadingNumber(text.right(4)) > 2015)
+        codes.append(wrongDate);
+    return codes;
+}

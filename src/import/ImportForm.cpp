@@ -24,6 +24,10 @@
 #include "modAppend5498MSA.h"
 #include "modAppend5498ESA.h"
 #include "modAppend3921.h"
+#include "modAppendW2.h"
+#include "modAppendW2C.h"
+#include "modAppendW2G.h"
+#include "modAppend3922.h"
 
 const QList<const ImportForm*>& ImportForms()
 {
@@ -52,6 +56,10 @@ const QList<const ImportForm*>& ImportForms()
         &Import5498MSAForm(),
         &Import5498ESAForm(),
         &Import3921Form(),
+        &ImportW2Form(),
+        &ImportW2CForm(),
+        &ImportW2GForm(),
+        &Import3922Form(),
     };
     return forms;
 }
@@ -64,6 +72,11 @@ ImportColumn ImportTextColumn(const char* field, int width, bool quote)
 ImportColumn ImportAmountColumn(const char* field)
 {
     return ImportColumn{QString::fromLatin1(field), 15, false, true, true};
+}
+
+ImportColumn ImportPlainAmountColumn(const char* field)
+{
+    return ImportColumn{QString::fromLatin1(field), 15, false, false, true};
 }
 
 QList<ImportColumn> ImportRecipientSheetColumns(bool withName2, RecipientSheetQuoting quoting)
@@ -138,6 +151,13 @@ const ImportForm* FindImportForm(const QString& formCode)
             return form;
     }
     return nullptr;
+}
+
+QString ImportFieldSql(const QString& field, const QString& alias)
+{
+    if (field.isEmpty())
+        return QStringLiteral("''");
+    return alias.isEmpty() ? field : alias + QLatin1Char('.') + field;
 }
 
 void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)

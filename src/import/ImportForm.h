@@ -6,6 +6,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 
@@ -38,14 +39,16 @@ struct ReturnColumn {
         RecipientCityLine, // the city line (ImportRecipientCityLine)
         Fixed,            // the text in `field` itself
         StagedLookup,     // the text the form's returnLookups give the field in upper case
-        StagedDate        // the field as a stored date (yyyy-mm-dd), none when it reads as no date
+        StagedDate,       // the field as a stored date (yyyy-mm-dd), none when it reads as no date
+        PayerCityStateZip // the payer's city, ", ", state, one blank and ZIP, whichever are empty
     };
     QString column;
     Source source = Source::Staged;
     QString field;            // the staging field, for the Staged sources
 };
 
-// The staging fields that hold the recipient of a row.
+// The staging fields that hold the recipient of a row. A field left empty is one the
+// sheet has not: it reads as the empty text.
 struct StagedRecipientFields {
     QString firstName = QStringLiteral("FIRSTNAME");
     QString middleName = QStringLiteral("MIDNAME");
@@ -193,6 +196,29 @@ struct ImportForm {
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
     bool addressByNames = false;
 
+    // Options of the wage and gambling forms (each off when left as it is).
+    QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns
+    QStringList slashFields;        // further texts whose slashes become dashes, as the TIN's do
+    QStringList ownLimitFields;     // amounts whose size the form's own checks judge, not the frame's limit
+    // The form's own checks given the run as well (the payer's kind of employer), in
+    // place of ownChecks; the fields they read are ownCheckFields.
+    std::function<QStringList(const StagedValues&, const ImportRun&)> ownRunChecks;
+    // Non-empty: a staged row whose first and last name (case aside) differ from those
+    // of its TIN's first staged row fails with this code, one of its own faults.
+    QString sameNameCode;
+    // What a new return's status columns are set to, besides PERSID and ID_CLIENT.
+    QList<QPair<QString, QVariant>> returnStatus{{QStringLiteral("FINISHED"), -1},
+                                                 {QStringLiteral("VOID"), QString()},
+                                                 {QStringLiteral("CORRECTED"), QString()},
+                                                 {QStringLiteral("YEAR"), QString()}};
+    // The payer's error-list rows of the form from earlier imports whose TIN has a return
+    // of the payer leave the list at the end of the clean-up.
+    bool prunesEarlierErrors = false;
+    bool accountNumbers = true;     // the payer's account-number rows of the form are rebuilt
+    QString efileAgency = QStringLiteral("IRS");   // the agency of the e-file log row
+    // The form's own step after the transmittal totals, in the same transaction.
+    std::function<void(DBObj&, ImportRun&)> afterTotals;
+
     // Totals.
     ImportTotalsKind totals = ImportTotalsKind::Form1096;
 
@@ -209,9 +235,11 @@ struct ImportForm {
 
 // Builders of descriptors. A sheet text column of at most `width` characters, trimmed,
 // apostrophes as double quotes unless `quote` is off; a sheet amount column (commas
-// out, 15 characters, not trimmed, apostrophes as double quotes).
+// out, 15 characters, not trimmed, apostrophes as double quotes), or one that keeps its
+// apostrophes.
 ImportColumn ImportTextColumn(const char* field, int width, bool quote = true);
 ImportColumn ImportAmountColumn(const char* field);
+ImportColumn ImportPlainAmountColumn(const char* field);
 // Which of the recipient's sheet columns have their apostrophes turned into double
 // quotes: every one, or only the names, the address lines and the city.
 enum class RecipientSheetQuoting { EveryColumn, NamesAndAddress };
@@ -233,6 +261,10 @@ ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
 // null for the others.
 const ImportForm* FindImportForm(const QString& formCode);
 const QList<const ImportForm*>& ImportForms();
+
+// The SQL of a staged field read as `alias`.field; the empty text for a field the sheet
+// has not (an empty name).
+QString ImportFieldSql(const QString& field, const QString& alias = QString());
 
 // Sheets whose text columns are kept as typed but for a few (names, address lines):
 // only the columns named keep their apostrophes-as-double-quotes.

@@ -50,6 +50,10 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
         fields.append(field);
         marks.append(QStringLiteral("''"));
     }
+    if (!form.yearField.isEmpty()) {
+        fields.append(form.yearField);
+        marks.append(QStringLiteral("?"));
+    }
     const QString insert = QStringLiteral("INSERT INTO ") + form.stagingTable() + QStringLiteral(" (")
                            + fields.join(QStringLiteral(", ")) + QStringLiteral(", COMPFEDID) VALUES (")
                            + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
@@ -87,6 +91,8 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
         values.reserve(form.columns.size() + 1);
         for (const QString& text : kept)
             values.append(text);
+        if (!form.yearField.isEmpty())
+            values.append(run.year);
         values.append(run.payer.key);
         staged.run(values);
     }
@@ -139,6 +145,8 @@ bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form)
     if (form.afterAppend)
         form.afterAppend(db, run);
     RebuildImportTotals(db, run, form);
+    if (form.afterTotals)
+        form.afterTotals(db, run);
 
     FillImportCountryNames(db);
     return true;

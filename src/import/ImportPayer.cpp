@@ -56,6 +56,9 @@ std::optional<ImportPayer> LoadImportPayer(DBObj& db, qint64 key)
         payer.phone = text(10);
         payer.tin = text(12).isEmpty() ? text(11) : text(12);
         payer.type = text(13);
+        payer.city = text(4);
+        payer.state = text(5);
+        payer.zip = text(6);
         return payer;
     } catch (const DbError&) {
         return std::nullopt;

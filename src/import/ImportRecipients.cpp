@@ -118,13 +118,16 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     // The staged names and address lines as recipients keep them.
     {
         const QStringList fields{f.firstName, f.lastName, f.name2, f.address1, f.address2, f.city, f.suffix, f.state, f.zip};
+        QStringList selected;
+        for (const QString& field : fields)
+            selected.append(ImportFieldSql(field));
         struct Change {
             QVariantList values;
         };
         QList<Change> changes;
         try {
             SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
-                                                                             + fields.join(QStringLiteral(", "))
+                                                                             + selected.join(QStringLiteral(", "))
                                                                              + QStringLiteral(" FROM ") + staging
                                                                              + QStringLiteral(" WHERE COMPFEDID = ?"));
             read.Bind({payer});
@@ -134,6 +137,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 QVariantList values;
                 bool changed = false;
                 auto keep = [&](int column, const QString& after) {
+                    if (fields[column - 1].isEmpty())
+                        return;   // a field the sheet has not
                     changed = changed || read.Column(column).toString() != after || read.Column(column).isNull();
                     values.append(after);
                 };
@@ -154,8 +159,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             throw ImportFailure(QStringLiteral("Update ") + staging);
         }
         QStringList assignments;
-        for (const QString& field : fields)
-            assignments.append(field + QStringLiteral(" = ?"));
+        for (const QString& field : fields) {
+            if (!field.isEmpty())
+                assignments.append(field + QStringLiteral(" = ?"));
+        }
         const QString write = QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ")
                               + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
         ImportRows rewrite(db, write, QStringLiteral("Update ") + staging);
@@ -170,8 +177,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     imported.lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
-    const QStringList copied{f.firstName, f.middleName, f.lastName, f.suffix,     f.name2,       f.tin,  f.city,
-                             f.state,     f.zip,        f.province, f.postalCode, f.countryCode, f.phone};
+    QStringList copied;
+    for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state, f.zip,
+                                 f.province, f.postalCode, f.countryCode, f.phone})
+        copied.append(ImportFieldSql(field));
     run.show(QStringLiteral(" Create ID..."));
     QList<QVariantList> recipients;
     try {
@@ -185,7 +194,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")
                                                                           + f.address1 + QStringLiteral(", ") + f.address2
                                                                           + QStringLiteral(", ") + f.firstName + QStringLiteral(", ")
-                                                                          + f.lastName + QStringLiteral(", ") + f.name2
+                                                                          + f.lastName + QStringLiteral(", ") + ImportFieldSql(f.name2)
                                                                           + QStringLiteral(" FROM ") + staging
                                                                           + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         lines.Bind({payer});

@@ -33,6 +33,8 @@ QString payerValue(const ImportRun& run, ReturnColumn::Source source)
     case ReturnColumn::Source::PayerAddress2: return prepared(run.payer.address2);
     case ReturnColumn::Source::PayerCityLine: return prepared(run.payer.cityLine);
     case ReturnColumn::Source::PayerPhone: return FormatPhone(run.payer.phone);
+    case ReturnColumn::Source::PayerCityStateZip:
+        return prepared(run.payer.city) + QStringLiteral(", ") + run.payer.state + QLatin1Char(' ') + run.payer.zip;
     default: return QString();
     }
 }
@@ -148,8 +150,12 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         if (column.source != ReturnColumn::Source::Fixed && !column.field.isEmpty() && !stagedFields.contains(column.field))
             stagedFields.append(column.field);
     }
-    columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT") << QStringLiteral("FINISHED")
-            << QStringLiteral("VOID") << QStringLiteral("CORRECTED") << QStringLiteral("YEAR");
+    columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT");
+    QVariantList status;
+    for (const auto& [column, value] : form.returnStatus) {
+        columns << column;
+        status << value;
+    }
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks.append(QStringLiteral("?"));
@@ -197,8 +203,11 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     qint64 count = 0;
     ImportRows recorded(db, insert, recording);
     try {
+        QStringList selected;
+        for (const QString& field : stagedFields)
+            selected.append(ImportFieldSql(field));
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ")
-                                                                         + stagedFields.join(QStringLiteral(", "))
+                                                                         + selected.join(QStringLiteral(", "))
                                                                          + QStringLiteral(" FROM ") + staging
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         read.Bind({payer});
@@ -260,7 +269,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             }
             const qint64 number = lastNumber.value(persId, 0) + 1;
             lastNumber.insert(persId, number);
-            values << persId << QString::number(number) << -1 << QString() << QString() << QString();
+            values << persId << QString::number(number) << status;
             recorded.run(values);
             if (++count % 1000 == 0)
                 run.show(form.recordCountCaption + QString::number(count));
@@ -280,26 +289,28 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
 
     // One account-number row per return of the payer that has an account number.
-    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
-               QStringLiteral("Reset CONTROLID table"));
-    ImportExec(db,
-               QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
-                              "PERSID, ID_CLIENT, ?, ")
-                   + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
-                   + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
-               {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
-    ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
+    if (form.accountNumbers) {
+        ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
+                   QStringLiteral("Reset CONTROLID table"));
+        ImportExec(db,
+                   QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
+                                  "PERSID, ID_CLIENT, ?, ")
+                       + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
+                       + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
+                   {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+        ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
+    }
 
     if (form.efileLog)
-        RenewImportEfileLog(db, run, form.formCode);
+        RenewImportEfileLog(db, run, form.formCode, form.efileAgency);
 }
 
-void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode)
+void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode, const QString& agency)
 {
     ImportExec(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {run.payer.key, formCode},
                QStringLiteral("Reset EFileLog"));
     ImportExec(db,
                QStringLiteral("INSERT INTO EFileLog (CompanyID, PayerName, TaxForm, Pay_Year, FileIndicator, Agency) "
-                              "VALUES (?, ?, ?, '2015', 'OO', 'IRS')"),
-               {run.payer.key, QuoteForSql(run.payer.name1).trimmed(), formCode}, QStringLiteral("Create EFileLog Record"));
+                              "VALUES (?, ?, ?, '2015', 'OO', ?)"),
+               {run.payer.key, QuoteForSql(run.payer.name1).trimmed(), formCode, agency}, QStringLiteral("Create EFileLog Record"));
 }

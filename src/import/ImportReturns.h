@@ -16,7 +16,8 @@ struct ImportedRecipients;
 void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, const ImportedRecipients& recipients);
 
 // The payer's e-file log row of the form code renewed: its filed mark back at the default.
-void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode);
+void RenewImportEfileLog(DBObj& db, const ImportRun& run, const QString& formCode,
+                         const QString& agency = QStringLiteral("IRS"));
 
 // The recipient's city line: city, state and ZIP; city, province, postal code and
 // country; city, postal code and country; or empty. Trimmed.

@@ -15,7 +15,10 @@ struct ImportPayer {
     QString address2;
     QString cityLine;        // city, state and ZIP line (ImportPayerCityLine)
     QString phone;
-    QString type;            // COMPANY.TYPE
+    QString type;            // COMPANY.TYPE, the kind of employer
+    QString city;            // COMPANY.CITY, STATE and ZIP as they stand
+    QString state;
+    QString zip;
 };
 
 // What the steps of one import share: the payer, the form, the mode, the counts the
@@ -26,6 +29,7 @@ struct ImportRun {
     QString formCode;        // "1099DIV"
     bool append = false;     // true: add to the payer's returns; false: replace them
     bool allSsn = false;     // the screen's "All SSN": every TIN is an SSN (forms that ask)
+    QString year;            // the screen's year box, as typed (forms that stage it)
     // The counts of the last clean-up.
     qint64 original = 0;     // staged rows with a TIN before the checks
     qint64 errors = 0;       // error-list rows of the form code

@@ -457,6 +457,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     run.formCode = form->formCode;
     run.append = m_append;
     run.allSsn = optSSN->isChecked();
+    run.year = txtYear->text();
     run.status = [this](const QString& text) { showStatus(text); };
     const ImportSheet sheet = ReadImportSheet(*form, path, txtExcelRecord->text().toLongLong());
     // A workbook without the form's sheet imports nothing; one that cannot be read

@@ -88,3 +88,38 @@ void ImportFixture::addRecipient(qint64 payer, qint64 persId, const QString& tin
                                          {"NameList", nameList},
                                          {"1099DIV", -1}});
 }
+
+QStringList ImportFixture::sheetRow(const ImportForm& form, const QMap<QString, QString>& fields)
+{
+    QStringList row;
+    for (const ImportColumn& column : form.columns)
+        row.append(fields.value(column.field));
+    return row;
+}
+
+ImportRun ImportFixture::runOf(const ImportForm& form, qint64 payer, bool append)
+{
+    ImportRun run = runFor(payer, append);
+    run.formCode = form.formCode;
+    run.year = QStringLiteral("2014");
+    return run;
+}
+
+ImportRun ImportFixture::importForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer, bool append)
+{
+    ImportRun run = runOf(form, payer, append);
+    const ImportOutcome outcome = RunImport(db, run, form, sheet, prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    return run;
+}
+
+ImportRun ImportFixture::cleanUpForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer, bool allSsn)
+{
+    exec(QStringLiteral("DELETE FROM TempPayeeErr"));
+    exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+    ImportRun run = runOf(form, payer);
+    run.allSsn = allSsn;
+    StageImportRows(db, run, form, sheet);
+    CleanUpImport(db, run, form, prefixes);
+    return run;
+}

@@ -34,5 +34,15 @@ protected:
                       const QString& nameList);
 
     const ImportForm& form() const;
+
+    // What the tests of any form share. One sheet row of the form: the named fields set,
+    // the others empty.
+    static QStringList sheetRow(const ImportForm& form, const QMap<QString, QString>& fields);
+    // A run of the form for the payer, the screen's year box holding "2014".
+    ImportRun runOf(const ImportForm& form, qint64 payer, bool append = false);
+    // One whole import of the form, asserted to succeed.
+    ImportRun importForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool append = false);
+    // The form's rows staged for the payer and cleaned up, on an empty error list.
+    ImportRun cleanUpForm(const ImportForm& form, const QList<QStringList>& sheet, qint64 payer = 1, bool allSsn = false);
     EinPrefixSet prefixes{QStringList{QStringLiteral("12"), QStringLiteral("45")}};
 };

@@ -193,4 +193,5 @@ void AddImportStagingTables(QList<SchemaTable>& tables)
     tables.append(stagingTable("y155498MSA", fields5498MSA, false));
     tables.append(stagingTable("y155498ESA", fields5498ESA, false));
     tables.append(stagingTable("y153921", fields3921, true, false));
+    AddWageImportStagingTables(tables);
 }

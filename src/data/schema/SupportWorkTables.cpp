@@ -144,9 +144,11 @@ SchemaTable tablePrintW2()
 }
 
 // The W-2C rows of a spreadsheet import between the workbook and their posting. Every
-// item comes as previously reported (PRE_) and correct (CORR_).
+// item comes as previously reported (PRE_) and correct (CORR_). An amount holds the
+// clean-up's shaped form of the 15 characters a sheet cell gives.
 SchemaTable tabley15W2C()
 {
+    constexpr int kStagedAmount = 24;
     SchemaTable table = workTable(QStringLiteral("y15W2C"), TableKind::Staging);
     TableDef& def = table.Def;
     def.AppendTextFieldDefault(QStringLiteral("CORR_SSN"), 20, QString(), false, true);
@@ -162,44 +164,44 @@ SchemaTable tabley15W2C()
     def.AppendTextFieldDefault(QStringLiteral("ZIP"), 10, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("INCORR_SSN"), 20, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("INCORR_NAME"), 50, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX1"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX1"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX3"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX3"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX4"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX4"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX5"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX5"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX6"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX6"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX7"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX7"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX8"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX8"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX9"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX9"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX10"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX10"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX11"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX11"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX1"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX1"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX3"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX3"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX4"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX4"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX5"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX5"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX6"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX6"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX7"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX7"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX8"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX8"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX9"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX9"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX10"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX10"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_BOX11"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_BOX11"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12A"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12A"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12A"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12A"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12A"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12A"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12B"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12B"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12B"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12B"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12B"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12B"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12C"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12C"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12C"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12C"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12C"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12C"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_CODE12D"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12D"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_AMT12D"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_CODE12D"), 2, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12D"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_AMT12D"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_STAT_EMP"), 1, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_RET_PLAN"), 1, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_SICKPAY"), 1, QString(), false, true);
@@ -214,35 +216,38 @@ SchemaTable tabley15W2C()
     def.AppendTextFieldDefault(QStringLiteral("CORR_BOX14_3"), 20, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_STATE1"), 2, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_ST_ID1"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_WAGE1"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_WAGE1"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_TAX1"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_STATE1"), 2, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_ST_ID1"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_WAGE1"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_WAGE1"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_TAX1"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_STATE2"), 2, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_ST_ID2"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_WAGE2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_WAGE2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_ST_TAX2"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_STATE2"), 2, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_ST_ID2"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_WAGE2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_TAX2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_WAGE1"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_WAGE2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_ST_TAX2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_WAGE1"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_TAX1"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_LC_NAME1"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_WAGE1"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_TAX1"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_WAGE1"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_TAX1"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_LC_NAME1"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_WAGE2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_WAGE2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PRE_LC_TAX2"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("PRE_LC_NAME2"), 20, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_WAGE2"), 15, QString(), false, true);
-    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_TAX2"), 15, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_WAGE2"), kStagedAmount, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("CORR_LC_TAX2"), kStagedAmount, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("CORR_LC_NAME2"), 20, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("YEAR"), 4, QString(), false, true);
     def.AppendLongField(QStringLiteral("COMPFEDID"), true);
     table.PayerKeyColumn = QStringLiteral("COMPFEDID");
+    // The import's checks read and list the rows of one corrected SSN at a time.
+    table.TinColumn = QStringLiteral("CORR_SSN");
+    def.AppendIndex(IndexDef{QStringLiteral("ixCORR_SSN"), {QStringLiteral("CORR_SSN")}, false, false, {}});
     return table;
 }
 

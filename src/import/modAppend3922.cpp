@@ -1,0 +1,114 @@
+#include "modAppend3922.h"
+
+#include "ImportCleanUp.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+
+namespace {
+
+ImportColumn text(const char* field, int width)
+{
+    return ImportTextColumn(field, width, false);
+}
+
+ImportForm make()
+{
+    ImportForm form;
+    form.caption = QStringLiteral("3922");
+    form.formCode = QStringLiteral("3922");
+    form.tableName = QStringLiteral("3922");
+    form.worksheet = QStringLiteral("y153922");
+    form.firstDataRow = 2;
+    form.rowsPastCount = 0;
+    form.columns << ImportTextColumn("FIRSTNAME", 50) << text("MIDNAME", 1) << ImportTextColumn("LASTNAME", 50)
+                 << text("SUFFIX", 3) << ImportTextColumn("NAME2", 50) << text("TIN", 20) << ImportTextColumn("ADDR_LN1", 40)
+                 << ImportTextColumn("ADDR_LN2", 40) << ImportTextColumn("CITY", 40) << text("STATE", 2) << text("ZIP", 10)
+                 << text("PHONE", 15) << text("ACCOUNT_NO", 20) << text("BOX1", 10) << text("BOX2", 10) << ImportPlainAmountColumn("BOX3")
+                 << ImportPlainAmountColumn("BOX4") << ImportPlainAmountColumn("BOX5") << text("BOX6", 8) << text("BOX7", 10) << ImportPlainAmountColumn("BOX8");
+    form.amountFields = QStringList{"BOX3", "BOX4", "BOX5", "BOX8"};
+    form.zeroAmountsStay = true;
+    form.appliedForTest = false;
+    form.allSsnReshaping = true;
+    form.ownChecks = Check3922GrantDate;
+    form.ownCheckFields = QStringList{"BOX1"};
+    form.ownCodeAsAccount = false;
+    form.tinWarnings = Warnings3922;
+    form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
+    form.clearsOwnErrors = true;
+
+    form.staged.province.clear();
+    form.staged.postalCode.clear();
+    form.staged.countryCode.clear();
+    form.recipientByTin = true;
+    form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
+    form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
+    for (const char* box : {"BOX1", "BOX2", "BOX3", "BOX4", "BOX5", "BOX6", "BOX7", "BOX8"})
+        form.returnColumns << ImportStagedReturnColumn(box, box);
+    form.cityLineWithoutProvince = false;
+    return form;
+}
+
+} // namespace
+
+const ImportForm& Import3922Form()
+{
+    static const ImportForm form = make();
+    return form;
+}
+
+QStringList Check3922GrantDate(const StagedValues& row)
+{
+    return ImportDateCodes(row.value(QStringLiteral("BOX1")), QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
+}
+
+QStringList Warnings3922(const QList<StagedValues>& rows)
+{
+    QStringList messages;
+    if (rows.size() > 1)
+        messages.append(QStringLiteral("Duplicate TIN"));
+    auto name = [](const StagedValues& row) {
+        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
+            .toUpper();
+    };
+    auto name2 = [](const StagedValues& row) { return row.value(QStringLiteral("NAME2")).toUpper(); };
+    for (const StagedValues& row : rows) {
+        if (name(row) != name(rows.first()))
+            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
+        else if (name2(row) != name2(rows.first()))
+            messages.append(QStringLiteral("Same TIN with different Second Name"));
+    }
+    messages.removeDuplicates();
+    return messages;
+}
+
+ImportSheet ReadExcel3922(const QString& path, qint64 count)
+{
+    return ReadImportSheet(Import3922Form(), path, count);
+}
+
+void Copy3922ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+{
+    StageImportRows(db, run, Import3922Form(), rows);
+}
+
+void CleanUp3922Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    CleanUpImport(db, run, Import3922Form(), prefixes);
+}
+
+void Append3922Import(DBObj& db, ImportRun& run)
+{
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, Import3922Form());
+    AppendImportReturns(db, run, Import3922Form(), recipients);
+}
+
+QString NextImportPersID3922(DBObj& db, qint64 payerKey)
+{
+    return NextImportPersID(db, payerKey);
+}
+
+QString NextImportClientID3922(DBObj& db, qint64 payerKey, const QString& employeeTin)
+{
+    return NextImportClientID(db, Import3922Form(), payerKey, employeeTin);
+}

@@ -1,0 +1,316 @@
+#include "modAppendW2.h"
+
+#include "ImportCleanUp.h"
+#include "ImportFrame.h"
+#include "ImportRecipients.h"
+#include "ImportReturns.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+#include "TextHelpers.h"
+#include "TinFormats.h"
+#include "W2Facts.h"
+#include "mod1096.h"
+
+namespace {
+
+struct BoxAmount {
+    const char* field;
+    const char* label;
+};
+
+const BoxAmount kBoxes[] = {
+    {"BOX1", "1"},   {"BOX2", "2"},   {"BOX3", "3"},          {"BOX4", "4"},          {"BOX5", "5"},
+    {"BOX6", "6"},   {"BOX7", "7"},   {"BOX8", "8"},          {"BOX9", "9"},          {"BOX10", "10"},
+    {"BOX11", "11"}, {"BOX12A_AMT", "12A"}, {"BOX12B_AMT", "12B"}, {"BOX12C_AMT", "12C"}, {"BOX12D_AMT", "12D"},
+};
+
+const char* const kStateAndLocalAmounts[] = {"STATE_WAGE_1", "STATE_WAGE_2", "STATE_TAX_1",  "STATE_TAX_2",
+                                             "LOCAL_WAGE_1", "LOCAL_WAGE_2", "LOCAL_TAX_1", "LOCAL_TAX_2"};
+
+// The longest box amount a W-2 holds as written: 999999999.99.
+constexpr int kBoxTextLength = 12;
+
+const QString kHouseholdEmployer = QStringLiteral("Household Employer");
+
+// Text cells trimmed and cut; every apostrophe stored as a double quote.
+ImportColumn text(const char* field, int width)
+{
+    return ImportTextColumn(field, width);
+}
+
+ImportForm make()
+{
+    using S = ReturnColumn::Source;
+    ImportForm form;
+    form.caption = QStringLiteral("W-2");
+    form.formCode = QStringLiteral("W2");
+    form.tableName = QStringLiteral("W2");
+    form.worksheet = QStringLiteral("y15W2");
+    form.firstDataRow = 10;
+    form.rowsPastCount = 3;
+    form.columns << text("FIRSTNAME", 50) << text("MIDNAME", 1) << text("LASTNAME", 50) << text("SUFFIX", 3)
+                 << text("SSN", 20) << text("ADDR_LN1", 40) << text("ADDR_LN2", 40) << text("CITY", 40) << text("STATE", 2)
+                 << text("ZIP", 10) << text("CONTROL_NO", 20);
+    for (const BoxAmount& box : kBoxes) {
+        if (QLatin1String(box.field) == QLatin1String("BOX9"))
+            continue;   // no sheet column
+        if (QLatin1String(box.field) == QLatin1String("BOX12A_AMT"))
+            break;
+        form.columns << ImportAmountColumn(box.field);
+    }
+    for (const char* line : {"A", "B", "C", "D"}) {
+        const QByteArray box = QByteArray("BOX12") + line;
+        form.columns << text(QByteArray(box + "_CODE").constData(), 2) << text(QByteArray(box + "_YEAR").constData(), 2)
+                     << ImportAmountColumn(QByteArray(box + "_AMT").constData());
+    }
+    form.columns << text("STAT_EMPLOYEE", 1) << text("RETIRE_PLAN", 1) << text("SICKPAY", 1) << text("BOX14_1", 16)
+                 << text("BOX14_2", 16) << text("BOX14_3", 16) << text("BOX14_4", 16);
+    for (const char* line : {"1", "2"}) {
+        form.columns << text(line[0] == '1' ? "STATE_1" : "STATE_2", 2)
+                     << text(line[0] == '1' ? "STATE_ID1" : "STATE_ID2", 20);
+        for (const char* amount : {"STATE_WAGE_", "STATE_TAX_", "LOCAL_WAGE_", "LOCAL_TAX_"})
+            form.columns << ImportAmountColumn(QByteArray(QByteArray(amount) + line).constData());
+        form.columns << text(line[0] == '1' ? "LOCAL_NAME1" : "LOCAL_NAME2", 7);
+    }
+    form.emptyFields = QStringList{"BOX9"};
+    for (const BoxAmount& box : kBoxes) {
+        form.amountFields.append(QString::fromLatin1(box.field));
+        form.ownCheckFields.append(QString::fromLatin1(box.field));
+        form.ownLimitFields.append(QString::fromLatin1(box.field));
+        form.messages.insert(QStringLiteral("Exceed") + QLatin1String(box.label),
+                             QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box.label)
+                                 + QStringLiteral(" is 999,999,999.99"));
+    }
+    for (const char* amount : kStateAndLocalAmounts)
+        form.amountFields.append(QString::fromLatin1(amount));
+    form.flagFields = QStringList{"STAT_EMPLOYEE", "RETIRE_PLAN", "SICKPAY"};
+    form.appliedForTest = false;
+    form.ssnAlways = true;
+    form.tinRules = TinW2Error;
+    form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
+    form.ownCodeAsAccount = false;
+    form.sameNameCode = QStringLiteral("SameSSN");
+    form.rowFaultsRejectRow = true;
+    form.prunesEarlierErrors = true;
+    const QPair<const char*, const char*> messages[] = {
+        {"Unformatted", "The SSN is not in proper format"},
+        {"Incorrect", "The SSN is incorrect"},
+        {"Invalid", "The SSN is invalid"},
+        {"SameSSN", "Same SSN with different First and Last Name"},
+        {"HouseHold", "Box 1 is required. Current year minimum is $1,900"},
+        {"LessHHWages", "SS Wages, SS Tax, SS Tips, Medicare Wages and Medicare Tax should be zero"},
+        {"37LessHHWages", "SS Wages, SS Tips and SS Tax should be zero"},
+        {"5LessHHWages", "Medicare Wages and Medicare Tax should be zero"},
+        {"5LessThan37", "Box 5 must be greater than or equal to Box 3 + Box 7"},
+        {"37MoreThan", "Box 3 + Box 7 must not be more than $118,500"},
+        {"Exceed7347", "Social security tax withheld (Box 4) cannot exceed $7,347.00"},
+        {"NeedZero4", "Zero should be entered in Social Security Tax withheld (Box 4)"},
+        {"NeedZero6", "Zero should be entered in Medicare Tax withheld (Box 6)"},
+    };
+    for (const auto& [code, message] : messages)
+        form.messages.insert(QString::fromLatin1(code), QString::fromLatin1(message));
+
+    form.staged.tin = QStringLiteral("SSN");
+    for (QString* none : {&form.staged.name2, &form.staged.province, &form.staged.postalCode, &form.staged.countryCode,
+                          &form.staged.phone, &form.staged.accountNo})
+        none->clear();
+    form.recipientByTin = true;
+    form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("EE_"));
+    form.recipient.name2.clear();
+    form.recipient.accountNo = QStringLiteral("CONTR_NO");
+    auto payer = [](const char* column, S source) { return ReturnColumn{QString::fromLatin1(column), source, QString()}; };
+    auto staged = [](const char* column, const char* field, S source = S::Staged) {
+        return ImportStagedReturnColumn(column, field, source);
+    };
+    form.returnColumns << payer("COMPFEDID", S::PayerKey) << payer("FEDERALID", S::PayerTin)
+                       << payer("E_NAME", S::PayerName1) << payer("E_NAME2", S::PayerName2)
+                       << payer("E_ADDRLN1", S::PayerAddress1) << payer("E_ADDRLN2", S::PayerAddress2)
+                       << payer("E_CSZ", S::PayerCityLine) << staged("EE_SSN", "SSN") << staged("CONTR_NO", "CONTROL_NO")
+                       << staged("EE_FNAME", "FIRSTNAME", S::StagedQuoted) << staged("EE_MNAME", "MIDNAME", S::StagedTrimmed)
+                       << staged("EE_LNAME", "LASTNAME", S::StagedQuoted) << staged("EE_SUFFIX", "SUFFIX", S::StagedTrimmed)
+                       << staged("EE_ADDR1", "ADDR_LN1", S::StagedQuoted) << staged("EE_ADDR2", "ADDR_LN2", S::StagedQuoted)
+                       << staged("EMP_CITY", "", S::RecipientCityLine);
+    const char* const boxColumns[] = {"WAGES",    "FEDTX_WH", "SS_WAGES",   "SSTX_WH", "MED_WAGES",
+                                      "MEDTX_WH", "SS_TIPS",  "ALLOC_TIPS", "ADV_EIC", "DEP_BENF", "NON_AMT"};
+    for (int i = 0; i < 11; ++i)
+        form.returnColumns << staged(boxColumns[i], kBoxes[i].field);
+    const char* const box12[][3] = {{"BX13_COD1", "BX13_YR1", "BX13_AMT1"},
+                                    {"BX13_COD2", "BX13_YR2", "BOX13_LN2"},
+                                    {"BX13_COD3", "BX13_YR3", "BOX13_LN3"},
+                                    {"BX13_COD4", "BX13_YR4", "BOX13_LN4"}};
+    const char* const box12Fields[][3] = {{"BOX12A_CODE", "BOX12A_YEAR", "BOX12A_AMT"},
+                                          {"BOX12B_CODE", "BOX12B_YEAR", "BOX12B_AMT"},
+                                          {"BOX12C_CODE", "BOX12C_YEAR", "BOX12C_AMT"},
+                                          {"BOX12D_CODE", "BOX12D_YEAR", "BOX12D_AMT"}};
+    for (int i = 0; i < 4; ++i)
+        form.returnColumns << staged(box12[i][0], box12Fields[i][0], S::StagedUpper)
+                           << staged(box12[i][1], box12Fields[i][1], S::StagedUpper) << staged(box12[i][2], box12Fields[i][2]);
+    form.returnColumns << staged("STAT_EE", "STAT_EMPLOYEE") << staged("RET_PLN", "RETIRE_PLAN")
+                       << staged("SICKPAY", "SICKPAY") << staged("OTH_LN1", "BOX14_1", S::StagedUpper)
+                       << staged("OTH_LN2", "BOX14_2", S::StagedUpper) << staged("OTH_LN3", "BOX14_3", S::StagedUpper)
+                       << staged("OTH_LN4", "BOX14_4", S::StagedUpper) << staged("STATE_LN1", "STATE_1", S::StagedUpper)
+                       << staged("E_ID_LN1", "STATE_ID1", S::StagedUpper) << staged("STATE_LN2", "STATE_2", S::StagedUpper)
+                       << staged("E_ID_LN2", "STATE_ID2", S::StagedUpper) << staged("STWGS_LN1", "STATE_WAGE_1")
+                       << staged("STWGS_LN2", "STATE_WAGE_2") << staged("STTX_LN1", "STATE_TAX_1")
+                       << staged("STTX_LN2", "STATE_TAX_2") << staged("LOCWG_LN1", "LOCAL_WAGE_1")
+                       << staged("LOCWG_LN2", "LOCAL_WAGE_2") << staged("LOCTX_LN1", "LOCAL_TAX_1")
+                       << staged("LOCTX_LN2", "LOCAL_TAX_2") << staged("LOC_LN1", "LOCAL_NAME1", S::StagedUpper)
+                       << staged("LOC_LN2", "LOCAL_NAME2", S::StagedUpper);
+    form.cityLineWithoutProvince = false;
+    form.returnStatus = {{QStringLiteral("VOID"), QString()},
+                         {QStringLiteral("BEN_BX1"), QString()},
+                         {QStringLiteral("EE_FNAM"), QString()},
+                         {QStringLiteral("YEAR"), QStringLiteral("X")}};
+    form.efileLog = true;
+    form.efileAgency = QStringLiteral("SSA");
+    form.totals = ImportTotalsKind::W3;
+    form.afterTotals = CreateStateIDW2;
+    return form;
+}
+
+// An amount as the checks read it: commas out, the number it begins with, in cents; 0
+// for an empty text or one that begins with no number.
+qint64 cents(const StagedValues& row, const char* field)
+{
+    return ValCents(RemoveCommas(row.value(QString::fromLatin1(field)))).value_or(0);
+}
+
+} // namespace
+
+const ImportForm& ImportW2Form()
+{
+    static const ImportForm form = make();
+    return form;
+}
+
+QString TinW2Error(const QString& ssn)
+{
+    if (ssn.size() < 4 || ssn[3] != QLatin1Char('-'))
+        return QStringLiteral("Unformatted");
+    if (ssn.size() != 11)
+        return QStringLiteral("Incorrect");
+    return IsValidSSN(ssn, true) ? QString() : QStringLiteral("Invalid");
+}
+
+QStringList CheckW2Boxes(const StagedValues& row, const QString& kindOfEmployer)
+{
+    using namespace W2Facts;
+    QStringList codes;
+    for (const BoxAmount& box : kBoxes) {
+        if (row.value(QString::fromLatin1(box.field)).size() > kBoxTextLength)
+            codes.append(QStringLiteral("Exceed") + QLatin1String(box.label));
+    }
+    const qint64 box1 = cents(row, "BOX1");
+    const qint64 box3 = cents(row, "BOX3");
+    const qint64 box4 = cents(row, "BOX4");
+    const qint64 box5 = cents(row, "BOX5");
+    const qint64 box6 = cents(row, "BOX6");
+    const qint64 box7 = cents(row, "BOX7");
+    if (kindOfEmployer == kHouseholdEmployer) {
+        if (row.value(QStringLiteral("BOX1")).isEmpty()) {
+            codes.append(QStringLiteral("HouseHold"));
+        } else if (box1 < kHouseholdMinimumCents) {
+            if (box3 > 0 || box5 > 0 || box7 > 0)
+                codes.append(QStringLiteral("LessHHWages"));
+        } else {
+            if (box3 + box7 > 0 && box3 + box7 < kHouseholdMinimumCents)
+                codes.append(QStringLiteral("37LessHHWages"));
+            if (box5 > 0 && box5 < kHouseholdMinimumCents)
+                codes.append(QStringLiteral("5LessHHWages"));
+        }
+    }
+    if ((box5 == 0 && box3 > 0) || box3 + box7 - box5 > 0 || box3 - box5 > 0)
+        codes.append(QStringLiteral("5LessThan37"));
+    if (box3 + box7 > kWageBaseCents)
+        codes.append(QStringLiteral("37MoreThan"));
+    if (box4 > kSocialSecurityTaxMaxCents)
+        codes.append(QStringLiteral("Exceed7347"));
+    if (box4 > 0 && box3 == 0 && box7 == 0)
+        codes.append(QStringLiteral("NeedZero4"));
+    if (box6 > 0 && box5 == 0)
+        codes.append(QStringLiteral("NeedZero6"));
+    return codes;
+}
+
+void CreateStateIDW2(DBObj& db, ImportRun& run)
+{
+    const qint64 payer = run.payer.key;
+    const QString tin = run.payer.tin;
+    const QString recording = QStringLiteral("Recording State ID");
+    run.show(QStringLiteral(" Create State ID..."));
+    ImportExec(db, QStringLiteral("DELETE FROM StateID WHERE Comp_ID = ?"), {tin}, QStringLiteral("Reset State ID"));
+
+    // The state codes of the first lines, then of the second, each ascending; a code met
+    // before (case aside) is left out.
+    QStringList codes;
+    try {
+        for (const char* line : {"STATE_LN1", "STATE_LN2"}) {
+            const QString column = QString::fromLatin1(line);
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ") + column
+                                                                             + QStringLiteral(" FROM W2 WHERE COMPFEDID = ? AND ")
+                                                                             + column + QStringLiteral(" <> '' ORDER BY ")
+                                                                             + column);
+            read.Bind({payer});
+            while (read.Step()) {
+                const QString code = read.Column(0).toString();
+                if (!codes.contains(code, Qt::CaseInsensitive))
+                    codes.append(code);
+            }
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(recording);
+    }
+    const QString name = QuoteForSql(run.payer.name1).trimmed();
+    ImportRows insert(db, QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES (?, ?, ?, '')"),
+                      recording);
+    for (const QString& code : codes)
+        insert.run({tin, name, code});
+
+    // Each state takes a number the payer's W-2s carry for it; the second line's wins.
+    for (const char* line : {"1", "2"}) {
+        const QString state = QStringLiteral("STATE_LN") + QLatin1String(line);
+        const QString number = QStringLiteral("E_ID_LN") + QLatin1String(line);
+        const QString match = QStringLiteral(" FROM W2 WHERE COMPFEDID = ? AND ") + state + QStringLiteral(" = StateID.State AND ")
+                              + number + QStringLiteral(" <> ''");
+        ImportExec(db,
+                   QStringLiteral("UPDATE StateID SET StateID = (SELECT MAX(") + number + QLatin1Char(')') + match
+                       + QStringLiteral(") WHERE Comp_ID = ? AND EXISTS (SELECT 1") + match + QLatin1Char(')'),
+                   {payer, tin, payer}, recording);
+    }
+    ImportExec(db, QStringLiteral("DELETE FROM StateID WHERE State = ''"), {}, QStringLiteral("Delete Blank State ID"));
+}
+
+ImportSheet ReadExcelW2(const QString& path, qint64 count)
+{
+    return ReadImportSheet(ImportW2Form(), path, count);
+}
+
+void CopyW2ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+{
+    StageImportRows(db, run, ImportW2Form(), rows);
+}
+
+void CleanUpW2Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
+{
+    CleanUpImport(db, run, ImportW2Form(), prefixes);
+}
+
+void AppendW2Import(DBObj& db, ImportRun& run)
+{
+    const ImportedRecipients recipients = AppendImportRecipients(db, run, ImportW2Form());
+    AppendImportReturns(db, run, ImportW2Form(), recipients);
+}
+
+QString NextImportPersIDW2(DBObj& db, qint64 payerKey)
+{
+    return NextImportPersID(db, payerKey);
+}
+
+QString NextImportClientIDW2(DBObj& db, qint64 payerKey, const QString& employeeSsn)
+{
+    return NextImportClientID(db, ImportW2Form(), payerKey, employeeSsn);
+}
