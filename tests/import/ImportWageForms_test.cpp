@@ -259,6 +259,10 @@ TEST_F(ImportW2Test, AFailingStepLeavesEveryTableAsBefore)
 TEST(ImportDescriptors, EveryFieldAndReturnColumnIsInItsTables)
 {
     for (const ImportForm* form : ImportForms()) {
+        // A form that stages and saves through its own steps (the 1095s) names its
+        // columns in its own layout, which its own tests cover.
+        if (form->ownStage)
+            continue;
         const SchemaTable* staging = SchemaRegistry::instance().table(form->stagingTable());
         const SchemaTable* returns = SchemaRegistry::instance().table(form->tableName);
         ASSERT_TRUE(staging && returns) << form->formCode.toStdString();
