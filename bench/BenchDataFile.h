@@ -36,6 +36,8 @@ public:
         return file;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
+    // The temporary folder that holds the file, for the files a benchmark writes beside it.
+    QString folder() const { return m_folder.path(); }
 
 private:
     BenchDataFile() : m_db(m_prompter)

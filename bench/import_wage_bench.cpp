@@ -8,33 +8,18 @@
 // dashes, which takes out that row; the five rows of every other employee are listed
 // as duplicates and imported.
 
-#include <benchmark/benchmark.h>
-
-#include <QTemporaryDir>
-
-#include "BenchSupport.h"
-#include "DBObj.h"
-#include "DataFileMaker.h"
-#include "EinPrefixSet.h"
-#include "ImportFrame.h"
-#include "ImportPayer.h"
-#include "SchemaRegistry.h"
-#include "SqlStatement.h"
-#include "Transaction.h"
+#include "ImportBench.h"
 #include "modAppendW2.h"
 #include "modAppendW2C.h"
 
 namespace {
 
-constexpr int kRows = 100000;
-constexpr int kEmployees = 20000;
+constexpr int kRows = kImportBenchRows;
+constexpr int kEmployees = kImportBenchRecipients;
 
 QString ssnOf(int employee)
 {
-    return QStringLiteral("%1-%2-%3")
-        .arg(400 + employee / 1000)
-        .arg(10 + (employee % 1000) / 100)
-        .arg(1000 + employee % 100);
+    return ImportBenchTin(employee);
 }
 
 bool isW2(const ImportForm& form)
@@ -96,126 +81,25 @@ QList<QStringList> sheetRows(const ImportForm& form)
     return list;
 }
 
-class BenchFile {
-public:
-    static BenchFile& instance()
-    {
-        static BenchFile file;
-        return file;
-    }
-    DBObj* db() { return m_ready ? &m_db : nullptr; }
-
-private:
-    BenchFile() : m_db(m_prompter)
-    {
-        const QString path = m_folder.filePath(DataFile::FileName());
-        const QByteArray key = QByteArrayLiteral("bench key");
-        if (!DataFile::Create(path, key, SchemaRegistry::instance()))
-            return;
-        m_db.SetKey(key);
-        m_db.DatabaseName(path);
-        m_ready = m_db.OpenDB()
-                  && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
-                                                 "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
-                                  QStringLiteral("bench"))
-                         == 0;
-    }
-    ~BenchFile() { m_db.CloseDB(); }
-
-    QTemporaryDir m_folder;
-    QuietPrompter m_prompter;
-    DBObj m_db;
-    bool m_ready = false;
-};
-
-void emptyPayer(DBObj& db, const ImportForm& form)
+// The W-2 import also rebuilds the W-3 and the payer's state IDs; the screen's year box
+// reaches both imports.
+ImportBenchOptions wageOptions()
 {
-    Transaction tx(db);
-    for (const QString& table : {form.returnTable(), QStringLiteral("PERSON"), QStringLiteral("CONTROLID"),
-                                 QStringLiteral("TempPayeeErr"), QStringLiteral("StateID"), QStringLiteral("W3")})
-        db.Execute(QStringLiteral("DELETE FROM ") + table, QStringLiteral("bench"));
-    tx.commit();
+    ImportBenchOptions options;
+    options.recipients = kEmployees;
+    options.alsoEmptied = {QStringLiteral("StateID"), QStringLiteral("W3")};
+    options.year = QStringLiteral("2014");
+    return options;
 }
 
 void runImport(benchmark::State& state, const ImportForm& form)
 {
-    DBObj* db = BenchFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
-    const QList<QStringList> rows = sheetRows(form);
-    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyPayer(*db, form);
-        ImportRun run;
-        run.payer = *LoadImportPayer(*db, 1);
-        run.formCode = form.formCode;
-        run.year = QStringLiteral("2014");
-        state.ResumeTiming();
-        const ImportOutcome outcome = RunImport(*db, run, form, rows, prefixes);
-        if (outcome.result != ImportResult::Imported || run.total == 0) {
-            state.SkipWithError("the import failed");
-            return;
-        }
-        state.counters["kept"] = double(run.total);
-        state.counters["errors"] = double(run.errors);
-    }
+    RunImportBenchmark(state, form, sheetRows(form), wageOptions());
 }
 
-// The same rows straight into the return table: the return columns the import writes,
-// each value the sheet's text of its field, empty for the payer's and the other fields.
 void runBareInsert(benchmark::State& state, const ImportForm& form)
 {
-    DBObj* db = BenchFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
-    const QList<QStringList> rows = sheetRows(form);
-    QStringList columns;
-    QList<int> sources;
-    for (const ReturnColumn& column : form.returnColumns) {
-        columns.append(column.column);
-        int at = -1;
-        for (qsizetype i = 0; i < form.columns.size(); ++i) {
-            if (form.columns[i].field == column.field)
-                at = int(i);
-        }
-        sources.append(at);
-    }
-    columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT");
-    for (const auto& status : form.returnStatus)
-        columns << status.first;
-    QStringList marks;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        marks.append(QStringLiteral("?"));
-    const QString sql = QStringLiteral("INSERT INTO ") + form.returnTable() + QStringLiteral(" (")
-                        + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
-                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyPayer(*db, form);
-        state.ResumeTiming();
-        Transaction tx(*db);
-        SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
-        int i = 0;
-        for (const QStringList& row : rows) {
-            QVariantList values;
-            values.reserve(columns.size());
-            for (int source : sources)
-                values.append(source >= 0 ? row[source] : QStringLiteral(""));
-            values << (i++ % kEmployees) + 1 << QStringLiteral("1");
-            for (const auto& status : form.returnStatus)
-                values << status.second;
-            insert.Reset();
-            insert.Bind(values);
-            insert.Run();
-        }
-        insert.Finalize();
-        tx.commit();
-    }
+    RunBareInsertBenchmark(state, form, sheetRows(form), wageOptions());
 }
 
 void BM_ImportW2(benchmark::State& state) { runImport(state, ImportW2Form()); }

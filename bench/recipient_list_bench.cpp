@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include "BenchDataFile.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "EinPrefixSet.h"
@@ -20,12 +21,6 @@
 #include "Transaction.h"
 
 namespace {
-
-class QuietPrompter : public Prompter {
-public:
-    MsgResult show(const Message&) override { return MsgResult::OK; }
-    QString inputBox(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 constexpr int kRows = 100000;
 
@@ -48,37 +43,7 @@ const QList<QStringList>& sheetRows()
     return rows;
 }
 
-class BenchFile {
-public:
-    static BenchFile& instance()
-    {
-        static BenchFile file;
-        return file;
-    }
-    DBObj* db() { return m_ready ? &m_db : nullptr; }
-
-private:
-    BenchFile() : m_db(m_prompter)
-    {
-        const QString path = m_folder.filePath(DataFile::FileName());
-        const QByteArray key = QByteArrayLiteral("bench key");
-        if (!DataFile::Create(path, key, SchemaRegistry::instance()))
-            return;
-        m_db.SetKey(key);
-        m_db.DatabaseName(path);
-        m_ready = m_db.OpenDB()
-                  && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
-                                                 "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
-                                  QStringLiteral("bench"))
-                         == 0;
-    }
-    ~BenchFile() { m_db.CloseDB(); }
-
-    QTemporaryDir m_folder;
-    QuietPrompter m_prompter;
-    DBObj m_db;
-    bool m_ready = false;
-};
+using BenchFile = BenchDataFile;
 
 void emptyPayer(DBObj& db)
 {

@@ -1,0 +1,147 @@
+#pragma once
+
+// What the spreadsheet-import benchmarks share: the recipients' TINs, the emptying of
+// what an import wrote, the import run of payer 1 of the shared data file, and the
+// bare prepared insert of the same rows that each import is measured against.
+
+#include <benchmark/benchmark.h>
+
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+
+#include "BenchDataFile.h"
+#include "EinPrefixSet.h"
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "ImportPayer.h"
+#include "SqlStatement.h"
+#include "Transaction.h"
+
+// The rows of every import benchmark, and the recipients they name in turn.
+constexpr int kImportBenchRows = 100000;
+constexpr int kImportBenchRecipients = 20000;
+
+// A recipient's TIN in SSN form: distinct for the first 100,000 recipients.
+inline QString ImportBenchTin(int recipient)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(400 + recipient / 1000)
+        .arg(10 + (recipient % 1000) / 100)
+        .arg(1000 + recipient % 100);
+}
+
+struct ImportBenchOptions {
+    int recipients = kImportBenchRecipients;   // the rows' recipients, in turn: row i is recipient i % recipients
+    QStringList alsoEmptied;     // tables the import fills beside the return table and the recipients
+    QString year;                // the screen's year box, for the forms that take it
+};
+
+// Empties what an import of the form wrote, so that each run starts alike.
+inline void EmptyImportedRows(DBObj& db, const ImportForm& form, const ImportBenchOptions& options)
+{
+    Transaction tx(db);
+    const QStringList tables = QStringList{form.returnTable(), QStringLiteral("PERSON"), QStringLiteral("CONTROLID"),
+                                           QStringLiteral("TempPayeeErr")}
+                               + options.alsoEmptied;
+    for (const QString& table : tables)
+        db.Execute(QStringLiteral("DELETE FROM ") + table, QStringLiteral("bench"));
+    tx.commit();
+}
+
+// Imports the rows for payer 1, from the reader's rows to the end of the save.
+// IMPORT_STEPS=1 prints when each step of the import begins (milliseconds).
+inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
+                               const ImportBenchOptions& options = {})
+{
+    DBObj* db = BenchDataFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyImportedRows(*db, form, options);
+        ImportRun run;
+        run.payer = *LoadImportPayer(*db, 1);
+        run.formCode = form.formCode;
+        run.year = options.year;
+        if (qEnvironmentVariableIsSet("IMPORT_STEPS")) {
+            auto clock = std::make_shared<QElapsedTimer>();
+            clock->start();
+            run.status = [clock](const QString& caption) {
+                if (caption.startsWith(QLatin1String("Check TIN format")) || caption.startsWith(QLatin1String(" Number of")))
+                    return;
+                fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
+            };
+        }
+        state.ResumeTiming();
+        const ImportOutcome outcome = RunImport(*db, run, form, rows, prefixes);
+        if (outcome.result != ImportResult::Imported || run.total == 0) {
+            state.SkipWithError("the import failed");
+            return;
+        }
+        state.counters["kept"] = double(run.total);
+        state.counters["errors"] = double(run.errors);
+    }
+}
+
+// The same rows straight into the return table in one transaction through one prepared
+// statement: the return columns the import writes, each value the sheet's text of its
+// field (empty for the payer's columns and the fields the sheet lacks), the recipient's
+// key, the first return number and the form's status columns.
+inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
+                                   const ImportBenchOptions& options = {})
+{
+    DBObj* db = BenchDataFile::instance().db();
+    if (!db) {
+        state.SkipWithError("no data file");
+        return;
+    }
+    QStringList columns;
+    QList<int> sources;
+    for (const ReturnColumn& column : form.returnColumns) {
+        columns.append(column.column);
+        int at = -1;
+        for (qsizetype i = 0; i < form.columns.size(); ++i) {
+            if (form.columns[i].field == column.field)
+                at = int(i);
+        }
+        sources.append(at);
+    }
+    columns << QStringLiteral("PERSID") << QStringLiteral("ID_CLIENT");
+    QVariantList status;
+    for (const auto& [column, value] : form.returnStatus) {
+        columns << column;
+        status << value;
+    }
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    const QString sql = QStringLiteral("INSERT INTO ") + form.returnTable() + QStringLiteral(" (")
+                        + columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (")
+                        + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
+    for (auto _ : state) {
+        state.PauseTiming();
+        EmptyImportedRows(*db, form, options);
+        state.ResumeTiming();
+        Transaction tx(*db);
+        SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
+        int i = 0;
+        for (const QStringList& row : rows) {
+            QVariantList values;
+            values.reserve(columns.size());
+            for (int source : sources)
+                values.append(source >= 0 ? row[source] : QStringLiteral(""));
+            values << (i++ % options.recipients) + 1 << QStringLiteral("1");
+            values += status;
+            insert.Reset();
+            insert.Bind(values);
+            insert.Run();
+        }
+        insert.Finalize();
+        tx.commit();
+    }
+}
