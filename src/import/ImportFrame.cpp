@@ -180,6 +180,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         DeleteImportTransmittal(db, run, form);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        const ImportStagingCopy staging(db, form.stagingTable());
         StageImportRows(db, run, form, rows);
         run.stagedInStoredForms = true;
         CleanUpImport(db, run, form, prefixes);

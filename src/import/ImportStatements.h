@@ -68,3 +68,22 @@ private:
     DBObj& m_db;
     std::optional<qint64> m_former;
 };
+
+// While an import runs, its staging table is a copy in the connection's temporary store
+// (in memory) under the same name, with the same columns and indexes: every statement
+// of the import reaches it by that name, and the staged rows cost no page of the data
+// file, no encryption and no journal. Made once the file's staging table is emptied;
+// dropped again when the import ends, committed or rolled back. Where the copy cannot be
+// made the import works on the file's table as before.
+class ImportStagingCopy {
+public:
+    ImportStagingCopy(DBObj& db, const QString& table);
+    ~ImportStagingCopy();
+    ImportStagingCopy(const ImportStagingCopy&) = delete;
+    ImportStagingCopy& operator=(const ImportStagingCopy&) = delete;
+
+private:
+    DBObj& m_db;
+    QString m_table;
+    bool m_made = false;
+};
