@@ -481,7 +481,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                                              + QStringLiteral(" WHERE COMPFEDID = ?"));
             read.Bind({payer});
             while (read.Step()) {
-                const QString tin = read.Column(1).toString();
+                const QString tin = ImportColumnText(read.handle(), 1);
                 const QString ssn = tin == QLatin1String("APPLIED FOR") ? tin : FormatSSN(tin);
                 if (ssn != tin)
                     changes.append({ssn, read.Column(0)});
@@ -541,7 +541,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         const int amountsAt = 2 + int(form.ownCheckFields.size());
         const int rowFieldsAt = amountsAt + int(form.amountFields.size());
         while (read.Step()) {
-            Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
+            Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
             if (!applied) {
@@ -557,7 +557,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             if (form.ownChecks && (!applied || form.ownChecksEveryTin)) {
                 StagedValues values;
                 for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
-                    values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
+                    values.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
                 const QStringList own = form.ownChecks(values);
                 row.errors << own;
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
@@ -570,7 +570,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             }
             // No amount above what the form's boxes take reaches a return.
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
+                if (AmountTooLong(ImportColumnText(read.handle(), amountsAt + int(i)), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
                         marked.append({row.rowId, message, row.tin, !applied});
@@ -586,7 +586,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             if (form.rowCheck) {
                 StagedValues values;
                 for (qsizetype i = 0; i < form.rowCheckFields.size(); ++i)
-                    values.insert(form.rowCheckFields[i], read.Column(rowFieldsAt + int(i)).toString());
+                    values.insert(form.rowCheckFields[i], ImportColumnText(read.handle(), rowFieldsAt + int(i)));
                 const QString rowCode = form.rowCheck(values);
                 if (!rowCode.isEmpty())
                     marked.append({row.rowId, rowCode, row.tin, form.rowCodesListTin.contains(rowCode)});
@@ -761,13 +761,13 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 group.clear();
             };
             while (read.Step()) {
-                const QString rowTin = read.Column(0).toString();
+                const QString rowTin = ImportColumnText(read.handle(), 0);
                 if (rowTin != tin)
                     finish();
                 tin = rowTin;
                 StagedValues values;
                 for (qsizetype i = 0; i < form.tinWarningFields.size(); ++i)
-                    values.insert(form.tinWarningFields[i], read.Column(int(i) + 1).toString());
+                    values.insert(form.tinWarningFields[i], ImportColumnText(read.handle(), int(i) + 1));
                 group.append(values);
             }
             finish();
