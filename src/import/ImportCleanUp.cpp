@@ -774,13 +774,30 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
         }
-        ImportRows list(db,
-                        errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
-                            + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
-                        QStringLiteral("Create TempPayeeErr table"));
-        for (const auto& warning : warnings) {
-            for (const QString& message : warning.second)
-                list.run({message, code, payer, warning.first});
+        // Every warning's rows in one statement: the warnings in order, each TIN's rows
+        // in staged order.
+        const QString listing = QStringLiteral("Create TempPayeeErr table");
+        ImportJoinList listed(db, QStringLiteral("ImportTinWarnings"), {QStringLiteral("tin TEXT"), QStringLiteral("message TEXT")},
+                              listing);
+        if (listed.ready()) {
+            for (const auto& warning : warnings) {
+                for (const QString& message : warning.second)
+                    listed.add({warning.first, message});
+            }
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + listed.table() + QStringLiteral(" w INNER JOIN ")
+                           + staging + QStringLiteral(" s ON s.") + f.tin
+                           + QStringLiteral(" = w.tin WHERE s.COMPFEDID = ? ORDER BY w.rowid, s.rowid"),
+                       {code, payer}, listing);
+        } else {
+            ImportRows list(db,
+                            errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
+                                + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                            listing);
+            for (const auto& warning : warnings) {
+                for (const QString& message : warning.second)
+                    list.run({message, code, payer, warning.first});
+            }
         }
     }
 

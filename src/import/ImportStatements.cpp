@@ -177,3 +177,37 @@ ImportStagingCopy::~ImportStagingCopy()
     if (m_made)
         m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_table));
 }
+
+ImportJoinList::ImportJoinList(DBObj& db, const QString& name, const QStringList& columns, const QString& description)
+    : m_db(db), m_name(name)
+{
+    m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS ") + table());
+    if (m_db.Exec(QStringLiteral("CREATE TEMP TABLE ") + QuoteIdentifier(m_name) + QStringLiteral(" (")
+                  + columns.join(QStringLiteral(", ")) + QLatin1Char(')'))
+        != 0)
+        return;
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    m_rows = new ImportRows(db, QStringLiteral("INSERT INTO ") + table() + QStringLiteral(" VALUES (")
+                                    + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                            description);
+}
+
+ImportJoinList::~ImportJoinList()
+{
+    if (!m_rows)
+        return;
+    delete m_rows;
+    m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS ") + table());
+}
+
+void ImportJoinList::add(const QVariantList& values)
+{
+    m_rows->run(values);
+}
+
+QString ImportJoinList::table() const
+{
+    return QStringLiteral("temp.") + QuoteIdentifier(m_name);
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringEncoder>
 #include <QVariantList>
 
@@ -44,6 +45,28 @@ private:
     struct sqlite3_stmt* m_statement = nullptr;
     QByteArray m_text;
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
+
+// Rows that one statement then takes in the order they were added, in place of one
+// statement per row: a table in the connection's temporary store (temp.`name`, the
+// columns as declared), dropped when the list goes. A row the engine refuses is logged
+// under `description` and thrown as ImportFailure. `ready()` is false when the table
+// could not be made; the caller then goes row by row.
+class ImportJoinList {
+public:
+    ImportJoinList(DBObj& db, const QString& name, const QStringList& columns, const QString& description);
+    ~ImportJoinList();
+    ImportJoinList(const ImportJoinList&) = delete;
+    ImportJoinList& operator=(const ImportJoinList&) = delete;
+    bool ready() const { return m_rows != nullptr; }
+    void add(const QVariantList& values);
+    // "temp.name", for the statement that joins it; its rowid is the order of adding.
+    QString table() const;
+
+private:
+    DBObj& m_db;
+    QString m_name;
+    ImportRows* m_rows = nullptr;
 };
 
 // The first value of a query (null when no row); a failure is thrown as ImportFailure.
