@@ -505,7 +505,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                                              + QStringLiteral(" WHERE COMPFEDID = ?"));
             read.Bind({payer});
             while (read.Step()) {
-                const QString tin = read.Column(1).toString();
+                const QString tin = ImportColumnText(read.handle(), 1);
                 const QString ssn = tin == QLatin1String("APPLIED FOR") ? tin : FormatSSN(tin);
                 if (ssn != tin)
                     changes.append({ssn, read.Column(0)});
@@ -590,7 +590,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QString groupName;
         bool grouped = false;
         while (read.Step()) {
-            Found row{read.Column(0).toLongLong(), read.Column(1).toString(), {}, {}};
+            Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
             if (duplicatedFirst.contains(row.tin))
@@ -608,7 +608,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             if ((form.ownChecks || form.ownRunChecks) && (!applied || form.ownChecksEveryTin)) {
                 StagedValues values;
                 for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
-                    values.insert(form.ownCheckFields[i], read.Column(int(i) + 2).toString());
+                    values.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
                 const QStringList own = form.ownRunChecks ? form.ownRunChecks(values, run) : form.ownChecks(values);
                 row.errors << own;
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
@@ -623,7 +623,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (form.ownLimitFields.contains(form.amountFields[i]))
                     continue;
-                if (AmountTooLong(read.Column(amountsAt + int(i)).toString(), form.amountDigits)) {
+                if (AmountTooLong(ImportColumnText(read.handle(), amountsAt + int(i)), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
                         marked.append({row.rowId, message, row.tin, !applied});
@@ -652,7 +652,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             if (form.rowCheck) {
                 StagedValues values;
                 for (qsizetype i = 0; i < form.rowCheckFields.size(); ++i)
-                    values.insert(form.rowCheckFields[i], read.Column(rowFieldsAt + int(i)).toString());
+                    values.insert(form.rowCheckFields[i], ImportColumnText(read.handle(), rowFieldsAt + int(i)));
                 const QString rowCode = form.rowCheck(values);
                 if (!rowCode.isEmpty())
                     marked.append({row.rowId, rowCode, row.tin, form.rowCodesListTin.contains(rowCode)});
@@ -827,26 +827,43 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 group.clear();
             };
             while (read.Step()) {
-                const QString rowTin = read.Column(0).toString();
+                const QString rowTin = ImportColumnText(read.handle(), 0);
                 if (rowTin != tin)
                     finish();
                 tin = rowTin;
                 StagedValues values;
                 for (qsizetype i = 0; i < form.tinWarningFields.size(); ++i)
-                    values.insert(form.tinWarningFields[i], read.Column(int(i) + 1).toString());
+                    values.insert(form.tinWarningFields[i], ImportColumnText(read.handle(), int(i) + 1));
                 group.append(values);
             }
             finish();
         } catch (const DbError&) {
             throw ImportFailure(QStringLiteral("Record Wrong TIN/Name"));
         }
-        ImportRows list(db,
-                        errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
-                            + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
-                        QStringLiteral("Create TempPayeeErr table"));
-        for (const auto& warning : warnings) {
-            for (const QString& message : warning.second)
-                list.run({message, code, payer, warning.first});
+        // Every warning's rows in one statement: the warnings in order, each TIN's rows
+        // in staged order.
+        const QString listing = QStringLiteral("Create TempPayeeErr table");
+        ImportJoinList listed(db, QStringLiteral("ImportTinWarnings"), {QStringLiteral("tin TEXT"), QStringLiteral("message TEXT")},
+                              listing);
+        if (listed.ready()) {
+            for (const auto& warning : warnings) {
+                for (const QString& message : warning.second)
+                    listed.add({warning.first, message});
+            }
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + listed.table() + QStringLiteral(" w INNER JOIN ")
+                           + staging + QStringLiteral(" s ON s.") + f.tin
+                           + QStringLiteral(" = w.tin WHERE s.COMPFEDID = ? ORDER BY w.rowid, s.rowid"),
+                       {code, payer}, listing);
+        } else {
+            ImportRows list(db,
+                            errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.")
+                                + f.tin + QStringLiteral(" = ? ORDER BY s.rowid"),
+                            listing);
+            for (const auto& warning : warnings) {
+                for (const QString& message : warning.second)
+                    list.run({message, code, payer, warning.first});
+            }
         }
     }
 

@@ -193,6 +193,7 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         DeleteImportTransmittal(db, run, form);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        const ImportStagingCopy staging(db, form.stagingTable());
         if (form.ownStage)
             form.ownStage(db, run, rows);
         else

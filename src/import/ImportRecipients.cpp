@@ -139,14 +139,15 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 auto keep = [&](int column, const QString& after) {
                     if (fields[column - 1].isEmpty())
                         return;   // a field the sheet has not
-                    changed = changed || read.Column(column).toString() != after || read.Column(column).isNull();
+                    changed = changed || ImportColumnText(read.handle(), column) != after
+                              || sqlite3_column_type(read.handle(), column) == SQLITE_NULL;
                     values.append(after);
                 };
                 for (int column = 1; column <= 6; ++column)
-                    keep(column, cleanName(read.Column(column).toString()));
-                keep(7, StripSpecialChars(read.Column(7).toString()).trimmed());
-                keep(8, read.Column(8).toString().toUpper());
-                QString zip = read.Column(9).toString().trimmed();
+                    keep(column, cleanName(ImportColumnText(read.handle(), column)));
+                keep(7, StripSpecialChars(ImportColumnText(read.handle(), 7)).trimmed());
+                keep(8, ImportColumnText(read.handle(), 8).toUpper());
+                QString zip = ImportColumnText(read.handle(), 9).trimmed();
                 if (zip.size() == 4)
                     zip.prepend(QLatin1Char('0'));
                 keep(9, zip);
@@ -199,10 +200,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                                           + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         lines.Bind({payer});
         while (lines.Step()) {
-            const QString tin = addressKey(lines.Column(0).toString(), lines.Column(3).toString(),
-                                           lines.Column(4).toString(), lines.Column(5).toString());
+            const QString tin = addressKey(ImportColumnText(lines.handle(), 0), ImportColumnText(lines.handle(), 3),
+                                           ImportColumnText(lines.handle(), 4), ImportColumnText(lines.handle(), 5));
             if (!addresses.contains(tin))
-                addresses.insert(tin, {lines.Column(1).toString(), lines.Column(2).toString()});
+                addresses.insert(tin, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
         }
         qint64 next = NextImportPersID(db, payer).toLongLong();
         // By TIN alone: the first staged row of each TIN the payer has no recipient of.
@@ -223,14 +224,16 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         while (read.Step()) {
             QVariantList values{next++};
             for (int i = 0; i < copied.size(); ++i)
-                values.append(read.Column(i).toString());
-            const QString tin = read.Column(5).toString();
+                values.append(ImportColumnText(read.handle(), i));
+            const QString tin = ImportColumnText(read.handle(), 5);
             const QPair<QString, QString> address = addresses.value(
-                addressKey(tin, read.Column(0).toString(), read.Column(2).toString(), read.Column(4).toString()));
+                addressKey(tin, ImportColumnText(read.handle(), 0), ImportColumnText(read.handle(), 2),
+                           ImportColumnText(read.handle(), 4)));
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
-                   << QuoteForSql(ImportNameList(tin, read.Column(0).toString(), read.Column(1).toString(),
-                                                 read.Column(2).toString(), read.Column(4).toString()))
+                   << QuoteForSql(ImportNameList(tin, ImportColumnText(read.handle(), 0),
+                                                 ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 2),
+                                                 ImportColumnText(read.handle(), 4)))
                    << (einKind ? 0 : -1) << -1;
             recipients.append(values);
         }
@@ -331,9 +334,10 @@ void BuildImportNameLists(DBObj& db, qint64 payer)
                                                                  "WHERE COMPANYID = ? AND NAMELIST = ''"));
         read.Bind({payer});
         while (read.Step()) {
-            const QString list = QuoteForSql(ImportNameList(read.Column(1).toString(), read.Column(2).toString(),
-                                                            read.Column(3).toString(), read.Column(4).toString(),
-                                                            read.Column(5).toString()));
+            const QString list = QuoteForSql(
+                ImportNameList(ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 2),
+                               ImportColumnText(read.handle(), 3), ImportColumnText(read.handle(), 4),
+                               ImportColumnText(read.handle(), 5)));
             if (!list.isEmpty())
                 lists.append({list, read.Column(0)});
         }

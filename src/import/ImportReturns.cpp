@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <sqlite3.h>
+
 namespace {
 
 QString key4(const QString& a, const QString& b, const QString& c, const QString& d)
@@ -120,11 +122,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         people.Bind({payer});
         while (people.Step()) {
             const qint64 persId = people.Column(0).toLongLong();
-            byNames.insert(key4(people.Column(1).toString(), people.Column(2).toString(), people.Column(3).toString(),
-                                people.Column(4).toString()),
-                           persId);
-            byNameList.insert(people.Column(1).toString().toLower() + QChar(1) + people.Column(5).toString(), persId);
-            byTin.insert(people.Column(1).toString(), persId);
+            const QString tin = ImportColumnText(people.handle(), 1);
+            // A form whose recipient is its TIN alone looks up by TIN only.
+            if (!form.recipientByTin) {
+                byNames.insert(key4(tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3),
+                                    ImportColumnText(people.handle(), 4)),
+                               persId);
+                byNameList.insert(tin.toLower() + QChar(1) + ImportColumnText(people.handle(), 5), persId);
+            }
+            byTin.insert(tin, persId);
         }
         SqlStatement numbers = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT PERSID, MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + table

@@ -2,7 +2,10 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "SqlScan.h"
 #include "SqlStatement.h"
+
+#include <QRegularExpression>
 
 #include <sqlite3.h>
 
@@ -129,4 +132,82 @@ ImportPageCache::~ImportPageCache()
 {
     if (m_former)
         m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
+}
+
+ImportStagingCopy::ImportStagingCopy(DBObj& db, const QString& table) : m_db(db), m_table(table)
+{
+    // The table's own statement first, then its indexes, each moved to the temporary store.
+    QStringList statements;
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT type, sql FROM main.sqlite_master WHERE tbl_name = ? COLLATE NOCASE "
+                                             "AND type IN ('table', 'index') AND sql IS NOT NULL "
+                                             "ORDER BY type = 'index', rowid"));
+        read.Bind({table});
+        static const QRegularExpression createTable(QStringLiteral("^\\s*CREATE\\s+TABLE\\s+"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        static const QRegularExpression createIndex(QStringLiteral("^\\s*CREATE\\s+(UNIQUE\\s+)?INDEX\\s+"),
+                                                    QRegularExpression::CaseInsensitiveOption);
+        while (read.Step()) {
+            QString sql = read.Column(1).toString();
+            const bool isTable = read.Column(0).toString() == QLatin1String("table");
+            const QRegularExpressionMatch found = (isTable ? createTable : createIndex).match(sql);
+            if (!found.hasMatch())
+                return;
+            const QString head = isTable ? QStringLiteral("CREATE TEMP TABLE ")
+                                         : QStringLiteral("CREATE ") + found.captured(1) + QStringLiteral("INDEX temp.");
+            statements.append(head + sql.mid(found.capturedLength()));
+        }
+    } catch (const DbError&) {
+        return;
+    }
+    if (statements.isEmpty() || !statements.first().startsWith(QLatin1String("CREATE TEMP TABLE ")))
+        return;
+    for (const QString& statement : statements) {
+        if (m_db.Exec(statement) != 0) {
+            m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_table));
+            return;
+        }
+        m_made = true;
+    }
+}
+
+ImportStagingCopy::~ImportStagingCopy()
+{
+    if (m_made)
+        m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_table));
+}
+
+ImportJoinList::ImportJoinList(DBObj& db, const QString& name, const QStringList& columns, const QString& description)
+    : m_db(db), m_name(name)
+{
+    m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS ") + table());
+    if (m_db.Exec(QStringLiteral("CREATE TEMP TABLE ") + QuoteIdentifier(m_name) + QStringLiteral(" (")
+                  + columns.join(QStringLiteral(", ")) + QLatin1Char(')'))
+        != 0)
+        return;
+    QStringList marks;
+    for (qsizetype i = 0; i < columns.size(); ++i)
+        marks.append(QStringLiteral("?"));
+    m_rows = new ImportRows(db, QStringLiteral("INSERT INTO ") + table() + QStringLiteral(" VALUES (")
+                                    + marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                            description);
+}
+
+ImportJoinList::~ImportJoinList()
+{
+    if (!m_rows)
+        return;
+    delete m_rows;
+    m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS ") + table());
+}
+
+void ImportJoinList::add(const QVariantList& values)
+{
+    m_rows->run(values);
+}
+
+QString ImportJoinList::table() const
+{
+    return QStringLiteral("temp.") + QuoteIdentifier(m_name);
 }

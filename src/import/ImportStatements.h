@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QStringEncoder>
 #include <QVariantList>
 
@@ -46,6 +47,28 @@ private:
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
+// Rows that one statement then takes in the order they were added, in place of one
+// statement per row: a table in the connection's temporary store (temp.`name`, the
+// columns as declared), dropped when the list goes. A row the engine refuses is logged
+// under `description` and thrown as ImportFailure. `ready()` is false when the table
+// could not be made; the caller then goes row by row.
+class ImportJoinList {
+public:
+    ImportJoinList(DBObj& db, const QString& name, const QStringList& columns, const QString& description);
+    ~ImportJoinList();
+    ImportJoinList(const ImportJoinList&) = delete;
+    ImportJoinList& operator=(const ImportJoinList&) = delete;
+    bool ready() const { return m_rows != nullptr; }
+    void add(const QVariantList& values);
+    // "temp.name", for the statement that joins it; its rowid is the order of adding.
+    QString table() const;
+
+private:
+    DBObj& m_db;
+    QString m_name;
+    ImportRows* m_rows = nullptr;
+};
+
 // The first value of a query (null when no row); a failure is thrown as ImportFailure.
 QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params, const QString& description);
 // The text of a result column of a stepped statement: null for NULL, a number as its
@@ -67,4 +90,23 @@ public:
 private:
     DBObj& m_db;
     std::optional<qint64> m_former;
+};
+
+// While an import runs, its staging table is a copy in the connection's temporary store
+// (in memory) under the same name, with the same columns and indexes: every statement
+// of the import reaches it by that name, and the staged rows cost no page of the data
+// file, no encryption and no journal. Made once the file's staging table is emptied;
+// dropped again when the import ends, committed or rolled back. Where the copy cannot be
+// made the import works on the file's table as before.
+class ImportStagingCopy {
+public:
+    ImportStagingCopy(DBObj& db, const QString& table);
+    ~ImportStagingCopy();
+    ImportStagingCopy(const ImportStagingCopy&) = delete;
+    ImportStagingCopy& operator=(const ImportStagingCopy&) = delete;
+
+private:
+    DBObj& m_db;
+    QString m_table;
+    bool m_made = false;
 };

@@ -207,6 +207,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         Transaction tx(db);
         DeleteImportTransmittal(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
+        const ImportStagingCopy copy(db, staging);
         StageTextRecords(db, staging, records);
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET COMPFEDID = ?"), {run.payer.key},
                    QStringLiteral("Update CompFedID"));
