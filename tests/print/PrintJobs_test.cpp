@@ -223,6 +223,12 @@ TEST(PrintReportNamesTest, TheTableReachesEveryRegisteredFaceAndNamesEveryCopy)
     }
     for (Page1094C page : {Page1094C::PartsIAndII, Page1094C::PartIII, Page1094C::PartIV})
         named.insert(Report1094CPage(page));
+    // And every name has its face: no form prints "File not found".
+    QSet<QString> faces;
+    for (const FaceLayout& layout : FaceRegistry::standard().layouts())
+        faces.insert(layout.fileName.toLower());
+    for (const QString& name : named)
+        EXPECT_TRUE(faces.contains(name.toLower())) << name.toStdString();
     for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
         if (layout.formKey.isEmpty() || layout.fileName == QLatin1String("rptw2_ssa.rpt")
             || layout.fileName == QLatin1String("outw24vertpre.rpt"))
