@@ -17,14 +17,6 @@ namespace {
 
 using Fields = QMap<QString, QString>;
 
-QStringList sheetRow(const ImportForm& form, const Fields& fields)
-{
-    QStringList row;
-    for (const ImportColumn& column : form.columns)
-        row.append(fields.value(column.field));
-    return row;
-}
-
 // A good row of each form; a case changes some of it.
 Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
 {

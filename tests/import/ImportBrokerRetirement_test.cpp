@@ -18,14 +18,6 @@ namespace {
 
 using Fields = QMap<QString, QString>;
 
-QStringList sheetRow(const ImportForm& form, const Fields& fields)
-{
-    QStringList row;
-    for (const ImportColumn& column : form.columns)
-        row.append(fields.value(column.field));
-    return row;
-}
-
 Fields person(const QString& tin, const QString& last)
 {
     return {{"TIN", tin},        {"FIRSTNAME", "ANN"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},

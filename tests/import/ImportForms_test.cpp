@@ -9,14 +9,6 @@
 
 namespace {
 
-QStringList sheetRow(const ImportForm& form, const QMap<QString, QString>& fields)
-{
-    QStringList row;
-    for (const ImportColumn& column : form.columns)
-        row.append(fields.value(column.field));
-    return row;
-}
-
 // The recipient columns of a fully filled row and the return columns they reach.
 const QMap<QString, QString> kRecipient = {
     {"FIRSTNAME", "JANE"}, {"MIDNAME", "Q"}, {"LASTNAME", "O'DOE"}, {"SUFFIX", "JR"}, {"NAME2", "DBA"},

@@ -16,14 +16,6 @@ namespace {
 
 using Fields = QMap<QString, QString>;
 
-QStringList sheetRow(const ImportForm& form, const Fields& fields)
-{
-    QStringList row;
-    for (const ImportColumn& column : form.columns)
-        row.append(fields.value(column.field));
-    return row;
-}
-
 // What a good row of each form holds; a case changes some of it.
 Fields goodRow(const ImportForm& form, const QString& tin, const QString& last)
 {
