@@ -16,6 +16,7 @@
 
 #include "DBObj.h"
 #include "Face.h"
+#include "FaceRows.h"
 #include "FacePainter.h"
 #include "PdfReportOutput.h"
 #include "PrintJobs.h"
@@ -109,26 +110,8 @@ void BM_BarePdfLoop(benchmark::State& state)
         state.SkipWithError("no data file or face");
         return;
     }
-    QList<QStringList> rows;
-    {
-        RecordSet set;
-        file.db.OpenSnap(set, QStringLiteral("SELECT * FROM [1099MISC] ORDER BY PERSID"));
-        for (; !set.IsEOF(); set.MoveNext()) {
-            QStringList values;
-            for (const FaceBox& box : face->boxes) {
-                QStringList parts;
-                for (const QString& source : box.sources) {
-                    const QString column = source == QLatin1String("@recipientTin") ? QStringLiteral("R_SSN")
-                                           : source == QLatin1String("@payerTin")   ? QStringLiteral("FEDERALID")
-                                                                                     : source;
-                    parts.append(set.Value(column).toString());
-                }
-                values.append(parts.join(QLatin1Char(' ')).trimmed());
-            }
-            rows.append(values);
-        }
-        file.db.CloseSnap(set);
-    }
+    const QList<QStringList> rows = ReadFaceRows(file.db, *face, QStringLiteral("SELECT * FROM [1099MISC] ORDER BY PERSID"),
+                                                 QStringLiteral("R_SSN"), QStringLiteral("FEDERALID"));
     const QFont data = FacePainter::dataFont();
     const qreal ascent = QFontMetricsF(data).ascent();
     const qreal band = face->gh1 + face->size.height() + face->gf1;

@@ -15,6 +15,7 @@
 
 #include "DBObj.h"
 #include "Face.h"
+#include "FaceRows.h"
 #include "FacePainter.h"
 #include "PdfReportOutput.h"
 #include "PrintQueries.h"
@@ -96,26 +97,8 @@ void BM_BarePdfLoop(benchmark::State& state)
         state.SkipWithError("no staged data file or face");
         return;
     }
-    QList<QStringList> rows;
-    {
-        RecordSet set;
-        file.db.OpenSnap(set, QStringLiteral("SELECT * FROM TempPrint99MISC"));
-        for (; !set.IsEOF(); set.MoveNext()) {
-            QStringList values;
-            for (const FaceBox& box : face->boxes) {
-                QStringList parts;
-                for (const QString& source : box.sources) {
-                    const QString column = source == QLatin1String("@recipientTin") ? QStringLiteral("R_FULLNAME")
-                                           : source == QLatin1String("@payerTin")   ? QStringLiteral("FEDERALID")
-                                                                                     : source;
-                    parts.append(set.Value(column).toString());
-                }
-                values.append(parts.join(QLatin1Char(' ')).trimmed());
-            }
-            rows.append(values);
-        }
-        file.db.CloseSnap(set);
-    }
+    const QList<QStringList> rows = ReadFaceRows(file.db, *face, QStringLiteral("SELECT * FROM TempPrint99MISC"),
+                                                 QStringLiteral("R_FULLNAME"), QStringLiteral("FEDERALID"));
     const QFont caption = FacePainter::captionFont(6, false);
     const QFont data = FacePainter::dataFont();
     const qreal ascent = QFontMetricsF(data).ascent();
