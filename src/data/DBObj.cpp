@@ -196,6 +196,18 @@ void DBObj::clearStatementCache()
     for (const CachedStatement& entry : std::as_const(m_statements))
         sqlite3_finalize(entry.stmt);
     m_statements.clear();
+    m_snapshotStatements.clear();
+}
+
+SqlStatement& DBObj::snapshotStatement(const QString& sql)
+{
+    const auto found = m_snapshotStatements.find(sql);
+    if (found != m_snapshotStatements.end())
+        return found->second;
+    SqlStatement statement = RecordSet::PrepareSnapshot(dbHandle, sql);
+    if (m_snapshotStatements.size() >= std::size_t(kStatementCacheLimit))
+        m_snapshotStatements.clear();
+    return m_snapshotStatements.emplace(sql, std::move(statement)).first->second;
 }
 
 void DBObj::stepCached(sqlite3_stmt* stmt)

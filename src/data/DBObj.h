@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "QueryDef.h"
@@ -140,6 +141,8 @@ private:
     void flushPendingLog();
     void requireOpen() const;
     const CachedStatement& cachedStatement(const QString& sql);
+    // The kept statement a snapshot over `sql` reads through; prepared on first use.
+    SqlStatement& snapshotStatement(const QString& sql);
     void stepCached(sqlite3_stmt* stmt);
     void runStatement(const QString& sql, const QVariantList& params);
     void runQuiet(const QString& sql);
@@ -167,6 +170,9 @@ private:
     Prompter* m_prompter;
     QByteArray m_key;
     QHash<QString, CachedStatement> m_statements;
+    // Snapshots read every row before they open, so one statement per text serves them
+    // all; kept apart from the statements Execute runs, which never return rows.
+    std::unordered_map<QString, SqlStatement> m_snapshotStatements;
     // Around a statement that changes rows outside a transaction.
     SqlStatement m_executeSavepoint;
     SqlStatement m_executeRollback;

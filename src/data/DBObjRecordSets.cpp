@@ -16,8 +16,12 @@ bool DBObj::openSet(RecordSet& target, const QString& sql, const QVariantList& p
     if (sql.isEmpty())
         return false;
     try {
-        RecordSet set = type == RecordSetType::Snapshot ? RecordSet::OpenSnapshot(dbHandle, sql, params)
-                                                        : RecordSet::OpenDynaset(dbHandle, sql, params, type);
+        // A pragma's answer may be worked out when it is prepared: it is read afresh.
+        const bool kept = type == RecordSetType::Snapshot
+                          && !sql.trimmed().startsWith(QLatin1String("PRAGMA"), Qt::CaseInsensitive);
+        RecordSet set = kept ? RecordSet::ReadSnapshot(dbHandle, snapshotStatement(sql), params)
+                        : type == RecordSetType::Snapshot ? RecordSet::OpenSnapshot(dbHandle, sql, params)
+                                                          : RecordSet::OpenDynaset(dbHandle, sql, params, type);
         target = set;
         std::erase_if(m_openSets, [](const std::weak_ptr<RecordSetData>& open) { return open.expired(); });
         m_openSets.push_back(set.d);

@@ -145,15 +145,37 @@ SqlStatement keyedStatement(sqlite3* db, const QString& sql)
 
 RecordSet RecordSet::OpenSnapshot(sqlite3* db, const QString& sql, const QVariantList& params)
 {
+    SqlStatement statement = PrepareSnapshot(db, sql);
+    return ReadSnapshot(db, statement, params);
+}
+
+SqlStatement RecordSet::PrepareSnapshot(sqlite3* db, const QString& sql)
+{
     const QString source = sourceStatement(sql);
     SqlStatement statement = SqlStatement::Prepare(db, source);
     requireRowSource(statement, source);
+    return statement;
+}
+
+RecordSet RecordSet::ReadSnapshot(sqlite3* db, SqlStatement& statement, const QVariantList& params)
+{
+    struct Rewind {
+        sqlite3_stmt* stmt;
+        ~Rewind()
+        {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+    } rewind{statement.handle()};
     statement.Bind(params);
     auto set = std::make_shared<RecordSetData>();
     set->type = RecordSetType::Snapshot;
     set->db = db;
+    // A kept statement is prepared again by its first step when the tables changed since
+    // its last read: its columns are read after that step.
+    bool row = statement.Step();
     readColumns(statement, 0, *set);
-    while (statement.Step())
+    for (; row; row = statement.Step())
         set->rows.append(readRow(statement, 0));
     RecordSet result;
     result.d = std::move(set);

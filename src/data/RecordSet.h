@@ -7,6 +7,8 @@
 
 #include <memory>
 
+class SqlStatement;
+
 struct sqlite3;
 struct RecordSetData;
 
@@ -70,6 +72,12 @@ public:
 
     // Opened by the database object; they throw DbError.
     static RecordSet OpenSnapshot(sqlite3* db, const QString& sql, const QVariantList& params);
+    // The statement a snapshot over `sql` reads through, prepared and checked once, so
+    // that the caller may keep it for the next snapshot of the same text.
+    static SqlStatement PrepareSnapshot(sqlite3* db, const QString& sql);
+    // A snapshot of what the prepared statement returns for the values; the statement is
+    // reset and its values cleared afterwards, whether or not the read succeeded.
+    static RecordSet ReadSnapshot(sqlite3* db, SqlStatement& statement, const QVariantList& params);
     static RecordSet OpenDynaset(sqlite3* db, const QString& sql, const QVariantList& params,
                                  RecordSetType type);
 

@@ -237,6 +237,43 @@ TEST_F(RecordSetTest, OpenersRefuseStatementsThatReturnNoRows)
     EXPECT_TRUE(info.IsEOF());
 }
 
+// A snapshot of the same text is read again through one kept statement: each read sees
+// its own values, the table as it is now, and nothing of a read that failed.
+TEST_F(RecordSetTest, SnapshotsOfOneTextReadTheFileAsItIsNow)
+{
+    const QString byKey = QStringLiteral("SELECT * FROM [1099MISC] WHERE PERSID >= ? ORDER BY PERSID");
+    const auto names = [&](const QVariantList& params) {
+        RecordSet snap;
+        QStringList found;
+        if (!db.OpenSnap(snap, byKey, params))
+            return QStringList{QStringLiteral("not opened")};
+        for (; !snap.IsEOF(); snap.MoveNext())
+            found.append(snap.Value(QStringLiteral("R_NAME")).toString() + u'/'
+                         + QString::number(snap.FieldCount()));
+        db.CloseSnap(snap);
+        return found;
+    };
+    EXPECT_EQ(names({2}), (QStringList{QStringLiteral("Bo/3"), QStringLiteral("Cy/3")}));
+    EXPECT_EQ(names({3}), QStringList{QStringLiteral("Cy/3")});
+
+    // Rows and columns changed since the last read.
+    exec(QStringLiteral("ALTER TABLE [1099MISC] ADD COLUMN VOID TEXT(1)"));
+    exec(QStringLiteral("INSERT INTO [1099MISC] (PERSID, R_NAME) VALUES (4, 'Di')"));
+    EXPECT_EQ(names({3}), (QStringList{QStringLiteral("Cy/4"), QStringLiteral("Di/4")}));
+
+    // A read with too few values fails and leaves nothing behind for the next one.
+    RecordSet failed;
+    EXPECT_FALSE(db.OpenSnap(failed, byKey, {}));
+    EXPECT_EQ(names({4}), QStringList{QStringLiteral("Di/4")});
+
+    // The table gone, the same text fails; made again, it reads the new table.
+    exec(QStringLiteral("DROP TABLE [1099MISC]"));
+    EXPECT_FALSE(db.OpenSnap(failed, byKey, {1}));
+    exec(QStringLiteral("CREATE TABLE [1099MISC] (PERSID LONG, R_NAME TEXT(40))"));
+    exec(QStringLiteral("INSERT INTO [1099MISC] VALUES (7, 'Ed')"));
+    EXPECT_EQ(names({1}), QStringList{QStringLiteral("Ed/2")});
+}
+
 TEST_F(RecordSetTest, ClosingTheDatabaseClosesItsSets)
 {
     RecordSet dyn;
