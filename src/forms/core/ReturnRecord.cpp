@@ -61,15 +61,18 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
 {
     const QString tin = QuoteForSql(values.text(form.TinBox));
     const QVariantList returnKeys{tin, persId, QuoteForSql(values.IdClient), companyId};
+    // Rows that already hold the flags are left alone: the stored result is the same.
     const QString personFlag = QStringLiteral("UPDATE Person SET ") + quoted(form.PersonFlagColumn)
-                               + QStringLiteral(" = ? WHERE SSN = ? AND PERSID = ? AND COMPANYID = ?");
+                               + QStringLiteral(" = ? WHERE SSN = ? AND PERSID = ? AND COMPANYID = ? AND ")
+                               + quoted(form.PersonFlagColumn) + QStringLiteral(" IS NOT ?");
     const QString markSwitch = QStringLiteral("Set ") + form.FinishedColumn + QStringLiteral(" Switch");
     if (ReturnIsFinished(form, values)) {
-        return run(db, personFlag, {-1, tin, persId, companyId},
+        return run(db, personFlag, {-1, tin, persId, companyId, -1},
                    QStringLiteral("Set ") + form.FormKey + QStringLiteral(" Switch"))
                && run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ")
-                              + form.FinishedColumn + QStringLiteral(" = ?") + returnCondition(form),
-                      QVariantList{form.FinishedValue} + returnKeys, markSwitch);
+                              + form.FinishedColumn + QStringLiteral(" = ?") + returnCondition(form)
+                              + QStringLiteral(" AND ") + form.FinishedColumn + QStringLiteral(" IS NOT ?"),
+                      QVariantList{form.FinishedValue} + returnKeys + QVariantList{form.FinishedValue}, markSwitch);
     }
     // The list on the screen holds what the last refill found, perhaps another
     // recipient's returns: the recipient's own are counted now.
@@ -81,12 +84,13 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
         resetFlag = *listed < 2;
     }
     if (resetFlag
-        && !run(db, personFlag, {0, tin, persId, companyId},
+        && !run(db, personFlag, {0, tin, persId, companyId, 0},
                 QStringLiteral("ReSet ") + form.FormKey + QStringLiteral(" Switch")))
         return false;
     return run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ") + form.FinishedColumn
-                       + QStringLiteral(" = ?, PRINTED = 0") + returnCondition(form),
-               QVariantList{form.UnfinishedValue} + returnKeys, markSwitch);
+                       + QStringLiteral(" = ?, PRINTED = 0") + returnCondition(form) + QStringLiteral(" AND (")
+                       + form.FinishedColumn + QStringLiteral(" IS NOT ? OR PRINTED IS NOT 0)"),
+               QVariantList{form.UnfinishedValue} + returnKeys + QVariantList{form.UnfinishedValue}, markSwitch);
 }
 
 // A state line without tax loses its code, numbers and income: on the saved return only.
@@ -97,13 +101,17 @@ bool blankStateLines(DBObj& db, const ReturnForm& form, const ReturnValues& valu
         if (!line.BlankOnSave)
             continue;
         QStringList assignments;
-        for (const QString& column : line.BlankedColumns)
+        QStringList blank;
+        for (const QString& column : line.BlankedColumns) {
             assignments.append(column + QStringLiteral(" = ''"));
+            blank.append(column + QStringLiteral(" IS ''"));
+        }
+        // A line already blank is left alone.
         const QString sql = QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ")
                             + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") + line.TaxColumn
                             + QStringLiteral(" = '' AND ") + form.PayerKeyColumn + QStringLiteral(" = ? AND ")
                             + form.RecipientKeyColumn + QStringLiteral(" = ? AND ") + form.RecordColumn
-                            + QStringLiteral(" = ?");
+                            + QStringLiteral(" = ? AND NOT (") + blank.join(QStringLiteral(" AND ")) + u')';
         if (!run(db, sql, {companyId, persId, QuoteForSql(values.IdClient)}, QStringLiteral("Update StateID")))
             return false;
     }
