@@ -156,3 +156,74 @@ TEST_F(LoneReturnOnScreen, AnotherBorrowersListDoesNotKeepTheFlag)
 }
 
 } // namespace
+
+namespace {
+
+class RenewedRows : public ReturnDataFile {
+protected:
+    // Rows written on the connection so far.
+    qint64 changes() { return scalar(QStringLiteral("SELECT total_changes()")).toLongLong(); }
+};
+
+// A save writes the payer's e-file log row and the return's account row afresh only
+// when what is stored differs from what it would write; an identical row stays as it is.
+TEST_F(RenewedRows, OnlyRowsThatDifferAreWrittenAfresh)
+{
+    const auto efileRow = [](const char* name, int filed) {
+        return QVariantMap{{"CompanyID", 5}, {"PayerName", QString::fromLatin1(name)}, {"TaxForm", "1098"},
+                           {"Pay_Year", "2015"}, {"FileIndicator", "OO"}, {"Agency", "IRS"}, {"Filed", filed}};
+    };
+    const struct {
+        const char* what;
+        QList<QVariantMap> stored;
+        bool kept;
+    } logs[] = {
+        {"identical, not filed", {efileRow("Acme", 0)}, true},
+        {"filed already", {efileRow("Acme", -1)}, false},
+        {"another payer name", {efileRow("Acme Inc", 0)}, false},
+        {"the name in capitals", {efileRow("ACME", 0)}, false},
+        {"two rows", {efileRow("Acme", 0), efileRow("Acme", 0)}, false},
+        {"none", {}, false},
+    };
+    for (const auto& log : logs) {
+        SCOPED_TRACE(log.what);
+        exec(QStringLiteral("DELETE FROM EFileLog"));
+        for (const QVariantMap& row : log.stored)
+            insertRow(QStringLiteral("EFileLog"), row);
+        const qint64 before = changes();
+        ASSERT_TRUE(RenewEFileLog(db, QStringLiteral("1098"), EfileAgency::IRS, 5, QStringLiteral("Acme"),
+                                  QStringLiteral("2015")));
+        const QList<QVariantList> after =
+            rows(QStringLiteral("SELECT PayerName, Pay_Year, FileIndicator, Agency, Filed FROM EFileLog"));
+        EXPECT_EQ(after, (QList<QVariantList>{{"Acme", "2015", "OO", "IRS", 0}}));
+        EXPECT_EQ(changes() == before, log.kept);
+    }
+
+    const struct {
+        const char* what;
+        const char* stored;   // null: no row
+        const char* account;
+        bool kept;
+    } accounts[] = {
+        {"the same account", "AC-1", "AC-1", true},
+        {"another account", "AC-1", "AC-2", false},
+        {"the account in other case", "ac-1", "AC-1", false},
+        {"no row yet", nullptr, "AC-1", false},
+        {"a blank account", "AC-1", "  ", false},
+    };
+    for (const auto& account : accounts) {
+        SCOPED_TRACE(account.what);
+        exec(QStringLiteral("DELETE FROM ControlID"));
+        if (account.stored)
+            insertRow(QStringLiteral("ControlID"), {{"CompanyID", 5}, {"PersID", 3}, {"ClientID", "1"},
+                                                    {"TaxForm", "1098"}, {"AccountNumber", account.stored}});
+        const qint64 before = changes();
+        ASSERT_TRUE(RecordControlID(db, QStringLiteral("1098"), 5, 3, QStringLiteral("1"),
+                                    QString::fromLatin1(account.account)));
+        const QString expected = QString::fromLatin1(account.account).trimmed();
+        EXPECT_EQ(scalar(QStringLiteral("SELECT group_concat(AccountNumber) FROM ControlID")).toString(), expected);
+        EXPECT_EQ(changes() == before, account.kept);
+    }
+}
+
+}

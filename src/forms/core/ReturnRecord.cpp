@@ -384,9 +384,43 @@ bool PurgeVoidReturns(DBObj& db, const ReturnForm& form)
                QStringLiteral("Delete VOID record"));
 }
 
+namespace {
+
+// Whether the rows the condition chooses are exactly one, and that one holds what
+// `same` asks (values compared exactly): the row a delete and insert would leave.
+std::optional<bool> holdsOnlyRow(DBObj& db, const QString& table, const QString& condition,
+                                 const QVariantList& keys, const QString& same, const QVariantList& values)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap,
+                     QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ") + same + QStringLiteral(" THEN 1 END) FROM ")
+                         + table + QStringLiteral(" WHERE ") + condition,
+                     values + keys))
+        return std::nullopt;
+    const bool only = !snap.IsEOF() && snap.Value(0).toLongLong() == 1 && snap.Value(1).toLongLong() == 1;
+    db.CloseSnap(snap);
+    return only;
+}
+
+} // namespace
+
 bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
                      const QString& account)
 {
+    // The return's row already as it would be written is left alone.
+    if (!account.trimmed().isEmpty()) {
+        const std::optional<bool> kept =
+            holdsOnlyRow(db, QStringLiteral("ControlID"),
+                         QStringLiteral("CompanyID = ? AND PersID = ? AND ClientID = ? AND TaxForm = ?"),
+                         {companyId, persId, QuoteForSql(idClient), formKey},
+                         QStringLiteral("ClientID IS ? COLLATE BINARY AND TaxForm IS ? COLLATE BINARY "
+                                        "AND AccountNumber IS ? COLLATE BINARY"),
+                         {QuoteForSql(idClient), formKey, QuoteForSql(account)});
+        if (!kept)
+            return false;
+        if (*kept)
+            return true;
+    }
     if (!run(db,
              QStringLiteral("DELETE FROM ControlID WHERE CompanyID = ? AND PersID = ? AND ClientID = ? AND TaxForm = ?"),
              {companyId, persId, QuoteForSql(idClient), formKey}, QStringLiteral("Reset ControlID")))
@@ -406,6 +440,17 @@ bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64
     if (agency == EfileAgency::None)
         return true;
     const QString agencyName = agency == EfileAgency::SSA ? QStringLiteral("SSA") : QStringLiteral("IRS");
+    // The payer's row for the form already as a new one would be (not filed) is left alone.
+    const std::optional<bool> kept =
+        holdsOnlyRow(db, QStringLiteral("EFileLog"), QStringLiteral("CompanyID = ? AND TaxForm = ?"), {companyId, formKey},
+                     QStringLiteral("PayerName IS ? COLLATE BINARY AND TaxForm IS ? COLLATE BINARY "
+                                    "AND Pay_Year IS ? COLLATE BINARY AND FileIndicator IS 'OO' COLLATE BINARY "
+                                    "AND Agency IS ? COLLATE BINARY AND Filed = 0"),
+                     {QuoteForSql(payerName), formKey, payYear, agencyName});
+    if (!kept)
+        return false;
+    if (*kept)
+        return true;
     return run(db, QStringLiteral("DELETE FROM EFileLog WHERE CompanyID = ? AND TaxForm = ?"), {companyId, formKey},
                QStringLiteral("Reset EFileLog"))
            && run(db,
