@@ -80,72 +80,84 @@ QList<std::pair<QString, CopyRole>> indexedPayerColumns(const TableCopyLayout& t
     return columns;
 }
 
-// Which of the tables hold some row of the payer with other payer lines than `values`,
-// asked of all of them in one statement. With the payer-copy index the rows of a payer
-// are ordered by their lines exactly, so the first and the last answer for all of them,
-// however many there are; a table without it answers yes, and the copy itself leaves
-// the unchanged rows alone. All answer yes when the question could not be asked.
-QList<bool> payerRowsDiffer(DBObj& db, const QList<const TableCopyLayout*>& tables,
-                            const QHash<CopyRole, QString>& values, qint64 companyId)
+// What a save of one kind of return asks of the file and where it may write: the
+// tables in order (its own first), the tables asked about the payer's lines and about
+// the recipient's copies, and the two questions. The same for every save of the kind,
+// so it is made once.
+struct CopyPlan {
+    QList<const TableCopyLayout*> tables;
+    QList<const TableCopyLayout*> payerTables;
+    QList<const TableCopyLayout*> recipientTables;
+    // Which of the payer tables hold some row of the payer with other payer lines. With
+    // the payer-copy index the rows of a payer are ordered by their lines exactly, so
+    // the first and the last answer for all of them, however many there are: each
+    // table gives those two rows, headed by its number in payerTables. ?1 is the payer.
+    QString payerQuestion;
+    // Per payer table, the roles of the columns its rows give; none: it cannot answer,
+    // and its copy is written (the copy itself leaves the unchanged rows alone).
+    QList<QList<CopyRole>> payerAnswers;
+    // Which of the recipient tables hold some row of the recipient at the payer that
+    // the copy would change: the numbers of those tables. ?1 is the recipient, ?2 the
+    // payer, ?(3 + role) the role's value, each bound once.
+    QString recipientQuestion;
+    int recipientParameters = 2;
+};
+
+constexpr int kFirstRoleParameter = 3;
+
+CopyPlan makePlan(const QString& ownTable, const PropagationValues& values)
 {
-    QList<bool> differs(tables.size(), true);
-    QList<QStringList> expected(tables.size());
+    CopyPlan plan;
+    plan.tables = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
+    for (const QString& named : values.NamedTables) {
+        const TableCopyLayout* table = PropagationLayout::instance().table(named);
+        if (table && table->Reached.testFlag(CopyKind::ReturnSave) && !plan.tables.contains(table))
+            plan.tables.append(table);
+    }
+    const auto isOwn = [&](const TableCopyLayout* table) {
+        return table->Table->name().compare(ownTable, Qt::CaseInsensitive) == 0;
+    };
+    std::stable_partition(plan.tables.begin(), plan.tables.end(), isOwn);
+    for (const TableCopyLayout* table : std::as_const(plan.tables)) {
+        // The own table's payer copy, with what else the form keeps there, is always written.
+        if (!isOwn(table) || values.OwnPayer.isEmpty())
+            plan.payerTables.append(table);
+        if (!isOwn(table) || values.OwnRecipientRows)
+            plan.recipientTables.append(table);
+    }
+
     QStringList ends;
-    for (qsizetype t = 0; t < tables.size(); ++t) {
-        const QList<std::pair<QString, CopyRole>> columns = indexedPayerColumns(*tables.at(t));
-        if (columns.isEmpty())
-            continue;
+    for (qsizetype t = 0; t < plan.payerTables.size(); ++t) {
+        const SchemaTable& schema = *plan.payerTables.at(t)->Table;
+        const QList<std::pair<QString, CopyRole>> columns = indexedPayerColumns(*plan.payerTables.at(t));
+        QList<CopyRole> roles;
         QStringList selected;
         for (const auto& [column, role] : columns) {
             selected.append(Bracketed(column));
-            expected[t].append(values.value(role));
+            roles.append(role);
         }
+        plan.payerAnswers.append(roles);
+        if (columns.isEmpty())
+            continue;
         for (const char* direction : {"", " DESC"}) {
             QStringList order;
             for (const QString& column : std::as_const(selected))
                 order.append(column + QStringLiteral(" COLLATE BINARY") + QLatin1String(direction));
             ends.append(QStringLiteral("SELECT ") + QString::number(t) + QStringLiteral(", * FROM (SELECT ")
-                        + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                        + Bracketed(tables.at(t)->Table->name()) + QStringLiteral(" WHERE ")
-                        + Bracketed(tables.at(t)->Table->PayerKeyColumn) + QStringLiteral(" = ?1 ORDER BY ")
-                        + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1)"));
+                        + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + Bracketed(schema.name())
+                        + QStringLiteral(" WHERE ") + Bracketed(schema.PayerKeyColumn)
+                        + QStringLiteral(" = ?1 ORDER BY ") + order.join(QStringLiteral(", ")) + QStringLiteral(" LIMIT 1)"));
         }
     }
-    RecordSet snap;
-    if (ends.isEmpty() || !db.OpenSnap(snap, ends.join(QStringLiteral(" UNION ALL ")), {companyId}))
-        return differs;
-    for (qsizetype t = 0; t < tables.size(); ++t)
-        differs[t] = expected.at(t).isEmpty();
-    for (; !snap.IsEOF(); snap.MoveNext()) {
-        const qsizetype t = snap.Value(0).toLongLong();
-        for (qsizetype i = 0; i < expected.at(t).size(); ++i) {
-            const QVariant stored = snap.Value(int(i + 1));
-            differs[t] = differs[t] || stored.isNull() || stored.toString() != expected.at(t).at(i);
-        }
-    }
-    db.CloseSnap(snap);
-    return differs;
-}
+    plan.payerQuestion = ends.join(QStringLiteral(" UNION ALL "));
 
-// Which of the tables hold some row of the recipient at the payer that the recipient's
-// copy would change, asked of all of them in one statement; each value is bound once,
-// by its role's number. All answer yes when the question could not be asked.
-QList<bool> recipientRowsDiffer(DBObj& db, const QList<const TableCopyLayout*>& tables,
-                                const QHash<CopyRole, QString>& values, const LeftColumns& left, qint64 companyId,
-                                qint64 persId)
-{
-    constexpr int firstRoleParameter = 3;   // ?1 the recipient's key, ?2 the payer's
-    QList<bool> differs(tables.size(), false);
-    QVariantList params{persId, companyId};
     QStringList probes;
-    for (qsizetype t = 0; t < tables.size(); ++t) {
-        const SchemaTable& schema = *tables.at(t)->Table;
+    for (qsizetype t = 0; t < plan.recipientTables.size(); ++t) {
+        const SchemaTable& schema = *plan.recipientTables.at(t)->Table;
         QStringList unchanged;
-        for (const auto& [column, role] : copiedColumns(*tables.at(t), values, left)) {
-            const int parameter = firstRoleParameter + int(role);
-            while (params.size() < parameter)
-                params.append(QString());
-            params[parameter - 1] = values.value(role);
+        for (const auto& [column, role] : copiedColumns(*plan.recipientTables.at(t), values.Recipient, values.LeftColumns)) {
+            const int parameter = kFirstRoleParameter + int(role);
+            plan.recipientParameters = std::max(plan.recipientParameters, parameter);
             unchanged.append(Bracketed(column) + QStringLiteral(" IS ?") + QString::number(parameter)
                              + QStringLiteral(" COLLATE BINARY"));
         }
@@ -156,11 +168,69 @@ QList<bool> recipientRowsDiffer(DBObj& db, const QList<const TableCopyLayout*>& 
                       + QStringLiteral(" = ?1 AND ") + Bracketed(schema.PayerKeyColumn)
                       + QStringLiteral(" = ?2 AND NOT (") + unchanged.join(QStringLiteral(" AND ")) + QStringLiteral("))"));
     }
-    if (probes.isEmpty())
-        return differs;
+    plan.recipientQuestion = probes.join(QStringLiteral(" UNION ALL "));
+    return plan;
+}
+
+// The plan of the saves of one kind, by what makes it: the own table, the tables named,
+// the columns left alone, the own table's extras and the recipient's roles.
+const CopyPlan& copyPlan(const QString& ownTable, const PropagationValues& values)
+{
+    static QHash<QString, CopyPlan> plans;
+    quint64 roles = 0;
+    for (auto role = values.Recipient.keyBegin(); role != values.Recipient.keyEnd(); ++role)
+        roles |= quint64(1) << int(*role);
+    QString key = ownTable.toUpper() + u'|' + values.NamedTables.join(u',') + u'|' + QString::number(roles) + u'|'
+                  + QString::number(int(values.OwnPayer.isEmpty())) + QString::number(int(values.OwnRecipientRows));
+    for (const auto& [table, role] : values.LeftColumns)
+        key += u'|' + table + u':' + QString::number(int(role));
+    auto found = plans.constFind(key);
+    if (found == plans.constEnd())
+        found = plans.insert(key, makePlan(ownTable, values));
+    return *found;
+}
+
+// Which payer tables hold some row of the payer with other payer lines than `payer`;
+// all of them when the question could not be asked.
+QList<bool> payerRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<CopyRole, QString>& payer, qint64 companyId)
+{
+    QList<bool> differs(plan.payerTables.size(), true);
     RecordSet snap;
-    if (!db.OpenSnap(snap, probes.join(QStringLiteral(" UNION ALL ")), params))
-        return QList<bool>(tables.size(), true);
+    if (plan.payerQuestion.isEmpty() || !db.OpenSnap(snap, plan.payerQuestion, {companyId}))
+        return differs;
+    for (qsizetype t = 0; t < differs.size(); ++t)
+        differs[t] = plan.payerAnswers.at(t).isEmpty();
+    for (; !snap.IsEOF(); snap.MoveNext()) {
+        const qsizetype t = snap.Value(0).toLongLong();
+        const QList<CopyRole>& roles = plan.payerAnswers.at(t);
+        for (qsizetype i = 0; i < roles.size() && !differs.at(t); ++i) {
+            const QVariant stored = snap.Value(int(i + 1));
+            differs[t] = stored.isNull() || stored.toString() != payer.value(roles.at(i));
+        }
+    }
+    db.CloseSnap(snap);
+    return differs;
+}
+
+// Which recipient tables hold some row of the recipient at the payer that the copy
+// would change; all of them when the question could not be asked.
+QList<bool> recipientRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<CopyRole, QString>& recipient,
+                                qint64 companyId, qint64 persId)
+{
+    QList<bool> differs(plan.recipientTables.size(), false);
+    if (plan.recipientQuestion.isEmpty())
+        return differs;
+    QVariantList params(plan.recipientParameters, QString());
+    params[0] = persId;
+    params[1] = companyId;
+    for (auto value = recipient.constKeyValueBegin(); value != recipient.constKeyValueEnd(); ++value) {
+        const int parameter = kFirstRoleParameter + int(value->first);
+        if (parameter <= params.size())
+            params[parameter - 1] = value->second;
+    }
+    RecordSet snap;
+    if (!db.OpenSnap(snap, plan.recipientQuestion, params))
+        return QList<bool>(plan.recipientTables.size(), true);
     for (; !snap.IsEOF(); snap.MoveNext())
         differs[snap.Value(0).toLongLong()] = true;
     db.CloseSnap(snap);
@@ -225,21 +295,7 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         return true;
     const std::optional<qint64> persId = KeyNumber(values.PersId);
     const QString payerDescription = QStringLiteral("Update Company");
-    QList<const TableCopyLayout*> tables = PropagationLayout::instance().tablesFor(CopyKind::ReturnSave);
-    for (const QString& named : values.NamedTables) {
-        const TableCopyLayout* table = PropagationLayout::instance().table(named);
-        if (table && table->Reached.testFlag(CopyKind::ReturnSave) && !tables.contains(table))
-            tables.append(table);
-    }
-    // The own table first: its payer lines (and what else the form keeps in its own
-    // rows); its recipient columns only where the form copies them into the
-    // recipient's other returns, as the save itself wrote them into this one.
-    std::stable_partition(tables.begin(), tables.end(), [&](const TableCopyLayout* table) {
-        return table->Table->name().compare(ownTable, Qt::CaseInsensitive) == 0;
-    });
-    const auto isOwn = [&](const TableCopyLayout* table) {
-        return table->Table->name().compare(ownTable, Qt::CaseInsensitive) == 0;
-    };
+    const CopyPlan& plan = copyPlan(ownTable, values);
     // The W-2 family's recipient is an employee.
     const QString employeeLabel =
         values.EmployeeCopyLabel.isEmpty() ? QStringLiteral("Update Employee") : values.EmployeeCopyLabel;
@@ -248,36 +304,29 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
     };
 
     bool allRan = true;
-    // The own table's payer copy with what else the form keeps there is always written;
-    // the payer's lines go only to a table where some row of the payer holds others.
-    QList<const TableCopyLayout*> payerTables;
-    for (const TableCopyLayout* table : std::as_const(tables)) {
-        if (!isOwn(table) || values.OwnPayer.isEmpty()) {
-            payerTables.append(table);
-            continue;
-        }
+    // The own table first: its payer lines with what else the form keeps in its own
+    // rows, always; its recipient columns only where the form copies them into the
+    // recipient's other returns, as the save itself wrote them into this one.
+    if (!values.OwnPayer.isEmpty()) {
         QHash<CopyRole, QString> payer = values.Payer;
         payer.insert(values.OwnPayer);
-        allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription,
-                          values.LeftColumns);
-    }
-    QList<const TableCopyLayout*> recipientTables;
-    if (persId) {
-        for (const TableCopyLayout* table : std::as_const(tables)) {
-            if (!isOwn(table) || values.OwnRecipientRows)
-                recipientTables.append(table);
+        for (const TableCopyLayout* table : plan.tables) {
+            if (!plan.payerTables.contains(table))
+                allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription,
+                                  values.LeftColumns);
         }
     }
-    const QList<bool> payerChanges = payerRowsDiffer(db, payerTables, values.Payer, *companyId);
+    // The payer's lines go only to a table where some row of the payer holds others, the
+    // recipient's copies only to one where some row of the recipient would change.
+    const QList<bool> payerChanges = payerRowsDiffer(db, plan, values.Payer, *companyId);
     const QList<bool> recipientChanges =
-        persId ? recipientRowsDiffer(db, recipientTables, values.Recipient, values.LeftColumns, *companyId, *persId)
-               : QList<bool>();
-    for (const TableCopyLayout* table : std::as_const(tables)) {
-        const qsizetype payerAt = payerTables.indexOf(table);
+        persId ? recipientRowsDiffer(db, plan, values.Recipient, *companyId, *persId) : QList<bool>();
+    for (const TableCopyLayout* table : plan.tables) {
+        const qsizetype payerAt = plan.payerTables.indexOf(table);
         if (payerAt >= 0 && payerChanges.at(payerAt))
             allRan &= runCopy(db, *table, values.Payer, {{table->Table->PayerKeyColumn, *companyId}},
                               payerDescription, values.LeftColumns);
-        const qsizetype recipientAt = recipientTables.indexOf(table);
+        const qsizetype recipientAt = persId ? plan.recipientTables.indexOf(table) : -1;
         if (recipientAt >= 0 && recipientChanges.at(recipientAt)) {
             const SchemaTable& schema = *table->Table;
             allRan &= runCopy(db, *table, values.Recipient,
