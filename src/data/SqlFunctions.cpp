@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include <limits>
+
 #include <charconv>
 #include <cmath>
 
@@ -210,10 +212,66 @@ void valFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_double(context, *value);
 }
 
+// round(X) of the engine for a Double: half away from zero; a value too large for a
+// 64-bit integer has no fraction to lose.
+double engineRound(double value)
+{
+    constexpr double limit = 9223372036854775806.0;
+    if (value >= 0 && value < limit)
+        return double(qint64(value + 0.5));
+    if (value < 0 && -value < limit)
+        return -double(qint64(-value + 0.5));
+    return value;
+}
+
+// CAST(X AS INTEGER) of the engine for a Double: toward zero, held to 64 bits.
+qint64 engineInteger(double value)
+{
+    if (value <= double(std::numeric_limits<qint64>::min()))
+        return std::numeric_limits<qint64>::min();
+    if (value >= double(std::numeric_limits<qint64>::max()))
+        return std::numeric_limits<qint64>::max();
+    return qint64(value);
+}
+
+void centsFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    sqlite3_value* arg = args[0];
+    double value = 0;
+    switch (sqlite3_value_type(arg)) {
+    case SQLITE_NULL:
+        sqlite3_result_null(context);
+        return;
+    case SQLITE_INTEGER:
+        value = double(sqlite3_value_int64(arg));
+        break;
+    case SQLITE_FLOAT:
+        value = sqlite3_value_double(arg);
+        break;
+    default: {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
+        const int length = sqlite3_value_bytes(arg);
+        std::optional<double> read = plainDecimal(bytes, length);
+        if (!read)
+            read = VbVal(QString::fromUtf8(bytes, length));
+        if (!read) {
+            sqlite3_result_error(context, "Overflow", -1);
+            return;
+        }
+        value = *read;
+    }
+    }
+    sqlite3_result_int64(context, engineInteger(engineRound(value * 100)));
+}
+
 }
 
 int RegisterSqlFunctions(sqlite3* db)
 {
-    return sqlite3_create_function_v2(db, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                      valFunction, nullptr, nullptr, nullptr);
+    const int rc = sqlite3_create_function_v2(db, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                              valFunction, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        return rc;
+    return sqlite3_create_function_v2(db, "Cents", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, centsFunction,
+                                      nullptr, nullptr, nullptr);
 }

@@ -19,6 +19,8 @@ struct sqlite3;
 std::optional<double> VbVal(QStringView text);
 
 // Registers Val on the connection: Val(NULL) is NULL, Val of a text or a number the
-// Double VbVal gives, an overflow fails the statement with "Overflow".
+// Double VbVal gives, an overflow fails the statement with "Overflow". Registers Cents
+// too: Cents(X) is CAST(round(Val(X) * 100) AS INTEGER) in one call, the whole cents
+// of an amount column (NULL for NULL), for totals over many rows.
 // Returns SQLite's result code.
 int RegisterSqlFunctions(sqlite3* db);

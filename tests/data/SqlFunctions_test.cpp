@@ -82,4 +82,33 @@ TEST_F(SqlFunctionsTest, ValIsAnSqlFunctionOfEveryConnection)
     EXPECT_DOUBLE_EQ(scalar(QStringLiteral("SELECT Val('7 apples')")).toDouble(), 7.0);
 }
 
+
+// Cents(X) answers what CAST(round(Val(X) * 100) AS INTEGER) answers on the same
+// engine, for every kind of amount an amount column (15 characters) can hold: the
+// totals that use it must not move a cent.
+TEST_F(SqlFunctionsTest, CentsIsTheEnginesRoundedValInCents)
+{
+    exec(QStringLiteral("CREATE TABLE Amounts (Amt)"));
+    const QVariantList amounts = {
+        QStringLiteral("1234.50"), QStringLiteral("-7"), QStringLiteral(""), QStringLiteral(".5"),
+        QStringLiteral("0.005"), QStringLiteral("-0.005"), QStringLiteral("0.015"), QStringLiteral("2.675"),
+        QStringLiteral("-2.675"), QStringLiteral("1.005"), QStringLiteral("12.345"), QStringLiteral("-12.345"),
+        QStringLiteral("1,000.25"), QStringLiteral(" 12.25 "), QStringLiteral("7 apples"), QStringLiteral("abc"),
+        QStringLiteral("&H10"), QStringLiteral("1e3"), QStringLiteral("-1.5D2"), QStringLiteral("999999999999.99"),
+        QStringLiteral("-99999999999.99"), QStringLiteral("999999999999999"), QStringLiteral("0.0049999999"),
+        QStringLiteral("1e300"), QVariant(), qint64(12), qint64(-3), 1.005, -0.125, 0.0};
+    for (const QVariant& amount : amounts)
+        exec(QStringLiteral("INSERT INTO Amounts VALUES (?)"), {amount});
+    const QList<QVariantList> compared = rows(QStringLiteral(
+        "SELECT Amt, Cents(Amt), CAST(round(Val(Amt) * 100) AS INTEGER) FROM Amounts ORDER BY rowid"));
+    ASSERT_EQ(compared.size(), amounts.size());
+    for (const QVariantList& row : compared) {
+        SCOPED_TRACE(row.at(0).toString().toStdString());
+        EXPECT_EQ(row.at(1), row.at(2));
+    }
+    EXPECT_TRUE(scalar(QStringLiteral("SELECT Cents(NULL)")).isNull());
+    EXPECT_NE(db.Exec(QStringLiteral("UPDATE Amounts SET Amt = Cents('1e999')")), 0);
+    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("Overflow"));
+}
+
 }

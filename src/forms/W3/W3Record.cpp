@@ -34,7 +34,7 @@ QString efileCondition(const QString& method, QVariantList& params)
 
 QString cents(const QString& column)
 {
-    return QStringLiteral("ifnull(SUM(CAST(round(Val(W2.") + column + QStringLiteral(") * 100) AS INTEGER)), 0)");
+    return QStringLiteral("ifnull(SUM(Cents(W2.") + column + QStringLiteral(")), 0)");
 }
 
 } // namespace

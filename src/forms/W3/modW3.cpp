@@ -25,7 +25,7 @@ QString w3Total(qint64 cents)
 // An amount column of [W2] as whole cents, as VAL reads it.
 QString centsOf(const QString& column)
 {
-    return QStringLiteral("CAST(round(Val(") + column + QStringLiteral(") * 100) AS INTEGER)");
+    return QStringLiteral("Cents(") + column + u')';
 }
 
 QString deferredCodes()

@@ -11,7 +11,7 @@ namespace {
 
 QString centsOf(const QString& column)
 {
-    return QStringLiteral("ifnull(CAST(round(Val(") + column + QStringLiteral(") * 100) AS INTEGER), 0)");
+    return QStringLiteral("ifnull(Cents(") + column + QStringLiteral("), 0)");
 }
 
 // The amount columns of a state line in the order of W3CStateAmount.

@@ -38,7 +38,7 @@ QString marks(qsizetype count)
 // An amount column of [W2C] as whole cents, as VAL reads it (an empty text gives 0).
 QString centsOf(const QString& column)
 {
-    return QStringLiteral("ifnull(CAST(round(Val(") + column + QStringLiteral(") * 100) AS INTEGER), 0)");
+    return QStringLiteral("ifnull(Cents(") + column + QStringLiteral("), 0)");
 }
 
 const QStringList& deferredCodes()
