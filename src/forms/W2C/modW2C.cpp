@@ -33,8 +33,9 @@ bool updateRow(DBObj& db, const QStringList& columns, const QVariantList& values
 
 bool setPersonFlag(DBObj& db, qint64 payerKey, qint64 persId, bool on, const QString& description)
 {
-    return run(db, QStringLiteral("UPDATE PERSON SET W2C = ? WHERE PERSID = ? AND COMPANYID = ?"),
-               {on ? -1 : 0, persId, payerKey}, description);
+    // A flag already as wanted is left alone.
+    return run(db, QStringLiteral("UPDATE PERSON SET W2C = ? WHERE PERSID = ? AND COMPANYID = ? AND W2C IS NOT ?"),
+               {on ? -1 : 0, persId, payerKey, on ? -1 : 0}, description);
 }
 
 bool writeStatements(DBObj& db, const ReturnValues& values, const W2CKeys& keys)
@@ -153,7 +154,8 @@ bool MarkW2CCompleted(DBObj& db, const W2CKeys& keys, bool completed, const QStr
         Transaction tx(db);
         if (completed) {
             if (!setPersonFlag(db, keys.PayerKey, keys.PersId, true, QStringLiteral("Set W2C Switch"))
-                || !run(db, QStringLiteral("UPDATE W2C SET YEAR = 'X' WHERE PERSID = ? AND COMPFEDID = ? AND ID_CLIENT = ?"),
+                || !run(db, QStringLiteral("UPDATE W2C SET YEAR = 'X' WHERE PERSID = ? AND COMPFEDID = ? AND ID_CLIENT = ? "
+                                           "AND YEAR IS NOT 'X' COLLATE BINARY"),
                         {keys.PersId, keys.PayerKey, keys.IdClient}, QStringLiteral("Set YEAR Switch"))
                 || !W3CTask(db, keys.PayerKey, correctedYear, employerName, status))
                 return false;

@@ -94,9 +94,10 @@ QString mark(bool on)
     return on ? QStringLiteral("X") : QString(QLatin1String(""));
 }
 
-// The four box 12 totals over every W-2C of the payer and year: previously reported
-// deferred compensation and HIRE amounts, then the correct ones, in cents.
-std::optional<std::array<qint64, 4>> boxTwelveTotals(DBObj& db, qint64 payerKey, const QString& year)
+// The four box 12 totals over every W-2C of the payer and year, as sums a select over
+// them takes: previously reported deferred compensation and HIRE amounts, then the
+// correct ones, in cents. The codes they compare with go to `params`.
+QStringList boxTwelveSums(QVariantList& params)
 {
     const QString letters = QStringLiteral("ABCD");
     QStringList codeMarks;
@@ -104,7 +105,6 @@ std::optional<std::array<qint64, 4>> boxTwelveTotals(DBObj& db, qint64 payerKey,
         codeMarks << QStringLiteral("?");
     const QString inDeferred = QStringLiteral(" IN (") + codeMarks.join(QStringLiteral(", ")) + QLatin1Char(')');
     QStringList sums;
-    QVariantList params;
     for (const QString& prefix : {QStringLiteral(""), QStringLiteral("CORR_")}) {
         for (const bool deferred : {true, false}) {
             QStringList lines;
@@ -120,20 +120,7 @@ std::optional<std::array<qint64, 4>> boxTwelveTotals(DBObj& db, qint64 payerKey,
             sums << QStringLiteral("ifnull(SUM(") + lines.join(QStringLiteral(" + ")) + QStringLiteral("), 0)");
         }
     }
-    params << payerKey << year;
-    RecordSet snap;
-    if (!db.OpenSnap(snap,
-                     QStringLiteral("SELECT ") + sums.join(QStringLiteral(", "))
-                         + QStringLiteral(" FROM COMPANY INNER JOIN W2C ON COMPANY.COMPANYID = W2C.COMPFEDID "
-                                          "WHERE W2C.COMPFEDID = ? AND W2C.YR_CORR = ?"),
-                     params))
-        return std::nullopt;
-    std::array<qint64, 4> totals{};
-    if (!snap.IsEOF())
-        for (int i = 0; i < 4; ++i)
-            totals[size_t(i)] = snap.Value(i).toLongLong();
-    db.CloseSnap(snap);
-    return totals;
+    return sums;
 }
 
 // A pair of totals as W3C stores them: two empty texts for two zeros, else two amounts.
@@ -180,18 +167,22 @@ bool SetW3CPayerKind(DBObj& db, qint64 payerKey)
     if (!found)
         return true;
     QStringList assignments;
+    QStringList unchanged;
     QVariantList params;
     for (const KindBox& box : kPayerTypes) {
         assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+        unchanged << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
         params << mark(type == QString::fromLatin1(box.text));
     }
     for (const KindBox& box : kEmployerKinds) {
         assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+        unchanged << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
         params << mark(kind == QString::fromLatin1(box.text));
     }
-    params << payerKey;
+    // Rows already marked so are left alone.
+    params = params + QVariantList{payerKey} + params;
     return run(db, QStringLiteral("UPDATE W3C SET ") + assignments.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ?"),
+                       + QStringLiteral(" WHERE COMPFEDID = ? AND NOT (") + unchanged.join(QStringLiteral(" AND ")) + u')',
                params, QStringLiteral("TYPE"));
 }
 
@@ -206,9 +197,6 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
             tx.commit();
             return W3CRowStep::Unchanged;
         }
-        const std::optional<std::array<qint64, 4>> boxTwelve = boxTwelveTotals(db, payerKey, year);
-        if (!boxTwelve)
-            return std::nullopt;
         if (!run(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
                  QStringLiteral("UPDATE Company's EMAIL"))
             || !run(db, QStringLiteral("UPDATE W2C SET VOID = '' WHERE VOID IS NULL"), {},
@@ -217,22 +205,33 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
 
         // One row per payer and year: W-2Cs that differ in their employer's lines or the
         // form corrected still make one W-3C, which takes the lines of the latest one.
+        // The completed W-2Cs (YEAR marked) make its totals, every W-2C of the year its
+        // box 12 totals: both are read in one pass over the payer's W-2Cs, the employer's
+        // lines from the row of the latest completed one.
+        const QString completedOnly = QStringLiteral("CASE WHEN W2C.YEAR = 'X' THEN ");
         QStringList selected;
         for (const auto& [source, target] : employerLines())
             selected << source;
-        selected << QStringLiteral("COUNT(W2C.PERSID)");
+        selected << QStringLiteral("COUNT(") + completedOnly + QStringLiteral("W2C.PERSID END)");
         for (const auto& [column, target] : summedBoxes())
-            selected << QStringLiteral("SUM(") + centsOf(QStringLiteral("W2C.") + column) + QLatin1Char(')');
-        selected << QStringLiteral("MAX(W2C.rowid)");
+            selected << QStringLiteral("SUM(") + completedOnly + centsOf(QStringLiteral("W2C.") + column)
+                            + QStringLiteral(" END)");
+        selected << QStringLiteral("MAX(") + completedOnly + QStringLiteral("W2C.rowid END)");
+        QVariantList params;
+        selected += boxTwelveSums(params);
+        params << payerKey << year;
         RecordSet snap;
         if (!db.OpenSnap(snap,
                          QStringLiteral("SELECT ") + selected.join(QStringLiteral(", "))
                              + QStringLiteral(" FROM COMPANY INNER JOIN W2C ON COMPANY.COMPANYID = W2C.COMPFEDID "
-                                              "WHERE W2C.COMPFEDID = ? AND W2C.YEAR = 'X' AND W2C.YR_CORR = ? "
-                                              "GROUP BY W2C.COMPFEDID, W2C.YR_CORR"),
-                         {payerKey, year}))
+                                              "WHERE W2C.COMPFEDID = ? AND W2C.YR_CORR = ?"),
+                         params))
             return std::nullopt;
-        const bool completed = !snap.IsEOF();
+        const int latest = int(employerLines().size() + 1 + summedBoxes().size());
+        std::array<qint64, 4> boxTwelve{};
+        for (int i = 0; i < 4 && !snap.IsEOF(); ++i)
+            boxTwelve[size_t(i)] = snap.Value(latest + 1 + i).toLongLong();
+        const bool completed = !snap.IsEOF() && !snap.Value(latest).isNull();
         QStringList targets{QStringLiteral("COMPFEDID"), QStringLiteral("YR_CORR")};
         QVariantList row{payerKey, year};
         if (completed) {
@@ -246,10 +245,10 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
             QHash<QString, qint64> sums;
             for (const auto& [column, target] : summedBoxes())
                 sums.insert(target, snap.Value(at++).toLongLong());
-            sums.insert(QStringLiteral("CODE1"), (*boxTwelve)[0]);
-            sums.insert(QStringLiteral("HIRE_WAGE"), (*boxTwelve)[1]);
-            sums.insert(QStringLiteral("CORR_CODE1"), (*boxTwelve)[2]);
-            sums.insert(QStringLiteral("CORR_HIRE_WAGE"), (*boxTwelve)[3]);
+            sums.insert(QStringLiteral("CODE1"), boxTwelve[0]);
+            sums.insert(QStringLiteral("HIRE_WAGE"), boxTwelve[1]);
+            sums.insert(QStringLiteral("CORR_CODE1"), boxTwelve[2]);
+            sums.insert(QStringLiteral("CORR_HIRE_WAGE"), boxTwelve[3]);
             for (const auto& [previous, correct] : W3CTotalPairs()) {
                 const QPair<QString, QString> texts = pairTexts(sums.value(previous), sums.value(correct));
                 targets << previous << correct;
@@ -274,14 +273,18 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
         if (completed && stored) {
             show(status, QStringLiteral("Update W3C info"));
             QStringList assignments;
-            QVariantList params;
+            QStringList unchanged;
+            QVariantList values;
             for (qsizetype i = 1; i < targets.size(); ++i) {
                 assignments << targets.at(i) + QStringLiteral(" = ?");
-                params << row.at(i);
+                unchanged << targets.at(i) + QStringLiteral(" IS ? COLLATE BINARY");
+                values << row.at(i);
             }
-            params << payerKey << year;
+            // A row that already holds the totals is left alone.
+            const QVariantList params = values + QVariantList{payerKey, year} + values;
             if (!run(db, QStringLiteral("UPDATE W3C SET ") + assignments.join(QStringLiteral(", "))
-                             + QStringLiteral(" WHERE COMPFEDID = ? AND YR_CORR = ?"),
+                             + QStringLiteral(" WHERE COMPFEDID = ? AND YR_CORR = ? AND NOT (")
+                             + unchanged.join(QStringLiteral(" AND ")) + u')',
                      params, QStringLiteral("Update W3C"))
                 || !SetW3CPayerKind(db, payerKey))
                 return std::nullopt;
