@@ -40,22 +40,19 @@ bool setPersonFlag(DBObj& db, qint64 payerKey, qint64 persId, bool on, const QSt
 
 bool writeStatements(DBObj& db, const ReturnValues& values, const W2CKeys& keys)
 {
+    // The identity, the previously reported boxes 1 to 20, the correct ones, then the
+    // box 13 marks (the three previously reported before the three correct), in one
+    // statement: a W-2C's row is wide, and each statement rewrites all of it.
     QStringList columns;
     QVariantList params;
     for (const W2CField& field : W2CIdentityFields()) {
         columns << field.Column;
         params << QuoteForSql(values.text(field.Box));
     }
-    if (!updateRow(db, columns, params, keys))
-        return false;
-    // Previously reported boxes 1 to 20, the correct ones, then the box 13 marks (the
-    // three previously reported before the three correct).
     const QList<QList<bool>> sides = {{true}, {false}, {true, false}};
-    for (int statement = 0; statement < 3; ++statement) {
-        const bool marks = statement == 2;
-        columns.clear();
-        params.clear();
-        for (const bool previous : sides.at(statement)) {
+    for (int part = 0; part < 3; ++part) {
+        const bool marks = part == 2;
+        for (const bool previous : sides.at(part)) {
             for (const W2CPair& pair : W2CPairs()) {
                 if ((pair.Kind == W2CPairKind::Mark) != marks)
                     continue;
@@ -63,10 +60,8 @@ bool writeStatements(DBObj& db, const ReturnValues& values, const W2CKeys& keys)
                 params << StoredW2CValue(pair.Kind, values.text(previous ? pair.PreviousBox : pair.CorrectBox));
             }
         }
-        if (!updateRow(db, columns, params, keys))
-            return false;
     }
-    return true;
+    return updateRow(db, columns, params, keys);
 }
 
 Message message(const QString& text, const QString& title, MsgButtons buttons, MsgIcon icon)
