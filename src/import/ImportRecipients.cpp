@@ -1,6 +1,7 @@
 #include "ImportRecipients.h"
 
 #include "ImportForm.h"
+#include "ImportRecipientsByTin.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -184,7 +185,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         copied.append(ImportFieldSql(field));
     run.show(QStringLiteral(" Create ID..."));
     QList<QVariantList> recipients;
-    try {
+    // A recipient that is its TIN alone is written by one statement; the others row by row.
+    if (form.recipientByTin)
+        InsertImportRecipientsByTin(db, run, form);
+    else try {
         QHash<QString, QPair<QString, QString>> addresses;
         // A form whose recipients take the address of a row with their names keys the
         // lines by TIN and names, the others by TIN.
