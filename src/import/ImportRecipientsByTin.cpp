@@ -87,26 +87,21 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
                               QStringLiteral("COMP_ID"),    QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"),
                               QStringLiteral("NAMELIST"),   QStringLiteral("CHKSSN"),   Bracket(form.tableName),
                               QStringLiteral("CountryName")};
-    QStringList named;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        named.append(values[i] + QStringLiteral(" AS c") + QString::number(i));
-    // The new recipients in TIN order first, numbered by the rowid of a temporary table
-    // (the engine has no row numbers of its own), then keyed on from the payer's highest.
-    const QString list = QStringLiteral("temp.tallyform_new_recipients");
-    ImportExec(db, QStringLiteral("DROP TABLE IF EXISTS ") + list, {}, step);
+    // The new recipients' staged rows in TIN order first, numbered by the rowid of a
+    // temporary table (the engine has no row numbers of its own), then written in that
+    // order and keyed on from the payer's highest key.
+    const QString order = QStringLiteral("temp.tallyform_new_recipients");
+    ImportExec(db, QStringLiteral("DROP TABLE IF EXISTS ") + order, {}, step);
     ImportExec(db,
-               QStringLiteral("CREATE TABLE ") + list + QStringLiteral(" AS SELECT ") + named.join(QStringLiteral(", "))
-                   + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.rowid IN (SELECT MIN(rowid) FROM ")
-                   + staging + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + f.tin + QStringLiteral(") AND s.") + f.tin
-                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY s.") + f.tin,
-               {payer, run.payer.tin, payer, payer}, step);
-    QStringList listed;
-    for (qsizetype i = 0; i < columns.size(); ++i)
-        listed.append(QStringLiteral("c") + QString::number(i));
+               QStringLiteral("CREATE TABLE ") + order + QStringLiteral(" AS SELECT MIN(rowid) AS staged FROM ") + staging
+                   + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + f.tin + QStringLiteral(" HAVING ") + f.tin
+                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY ") + f.tin,
+               {payer, payer}, step);
     ImportExec(db,
                QStringLiteral("INSERT INTO PERSON (PersID, ") + columns.join(QStringLiteral(", "))
-                   + QStringLiteral(") SELECT ? + rowid - 1, ") + listed.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                   + list + QStringLiteral(" ORDER BY rowid"),
-               {NextImportPersID(db, payer).toLongLong()}, step);
-    ImportExec(db, QStringLiteral("DROP TABLE ") + list, {}, step);
+                   + QStringLiteral(") SELECT ? + o.rowid - 1, ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                   + order + QStringLiteral(" o CROSS JOIN ") + staging
+                   + QStringLiteral(" s ON s.rowid = o.staged ORDER BY o.rowid"),
+               {NextImportPersID(db, payer).toLongLong(), payer, run.payer.tin}, step);
+    ImportExec(db, QStringLiteral("DROP TABLE ") + order, {}, step);
 }
