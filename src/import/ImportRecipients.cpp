@@ -283,7 +283,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
     BuildImportNameLists(db, payer);
-    RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
+    // A recipient that is its TIN alone is new only under a TIN the payer had none of:
+    // none repeats, and the list of repeats is merely emptied.
+    if (form.recipientByTin)
+        ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    else
+        RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
     return imported;
 }
 
