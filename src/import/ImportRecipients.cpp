@@ -210,21 +210,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 addresses.insert(tin, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
         }
         qint64 next = NextImportPersID(db, payer).toLongLong();
-        // By TIN alone: the first staged row of each TIN the payer has no recipient of.
-        const QString rows = form.recipientByTin
-                                 ? QStringLiteral(" WHERE rowid IN (SELECT MIN(rowid) FROM ") + staging
-                                       + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + f.tin
-                                       + QStringLiteral(") AND ") + f.tin
-                                       + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?)")
-                                 : QStringLiteral(" WHERE COMPFEDID = ?");
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ")
                                                                          + copied.join(QStringLiteral(", "))
-                                                                         + QStringLiteral(" FROM ") + staging + rows
-                                                                         + QStringLiteral(" ORDER BY ") + f.tin);
-        if (form.recipientByTin)
-            read.Bind({payer, payer});
-        else
-            read.Bind({payer});
+                                                                         + QStringLiteral(" FROM ") + staging
+                                                                         + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ")
+                                                                         + f.tin);
+        read.Bind({payer});
         while (read.Step()) {
             QVariantList values{next++};
             for (int i = 0; i < copied.size(); ++i)

@@ -27,7 +27,7 @@ void resultText(sqlite3_context* context, const QString& text)
 }
 
 // tallyform_import_name_list(tin, first, middle, last, name2): the recipient's name list
-// as the row-by-row insert writes it, apostrophes as double quotes.
+// (ImportNameList), apostrophes as double quotes.
 void nameList(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     resultText(context, QuoteForSql(ImportNameList(argumentText(arguments[0]), argumentText(arguments[1]),
@@ -62,7 +62,7 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
     const qint64 payer = run.payer.key;
     const QString staging = form.stagingTable();
     const StagedRecipientFields& f = form.staged;
-    // A staged value as the row-by-row insert bound it: a null as the empty text.
+    // A staged value, a null as the empty text.
     auto staged = [](const QString& field) -> QString {
         return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
     };
