@@ -42,14 +42,12 @@ void trimmed(sqlite3_context* context, int, sqlite3_value** arguments)
     resultText(context, argumentText(arguments[0]).trimmed());
 }
 
-bool registerFunctions(DBObj& db)
+void registerFunctions(DBObj& db)
 {
-    return sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_name_list", 5,
-                                      SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, nameList, nullptr, nullptr, nullptr)
-               == SQLITE_OK
-           && sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_trimmed", 1,
-                                         SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, trimmed, nullptr, nullptr, nullptr)
-                  == SQLITE_OK;
+    sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_name_list", 5, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               nullptr, nameList, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_trimmed", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               nullptr, trimmed, nullptr, nullptr, nullptr);
 }
 
 } // namespace
@@ -57,8 +55,10 @@ bool registerFunctions(DBObj& db)
 void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportForm& form)
 {
     const QString step = QStringLiteral("Save to PERSON table");
-    if (!registerFunctions(db))
-        throw ImportFailure(step);
+    // The engine refuses to redefine a function while a statement of the connection is
+    // running; the definition of an earlier import then stands. Were the functions
+    // missing, the insert below fails.
+    registerFunctions(db);
     const qint64 payer = run.payer.key;
     const QString staging = form.stagingTable();
     const StagedRecipientFields& f = form.staged;
