@@ -1,6 +1,7 @@
 #include "ImportRecipients.h"
 
 #include "ImportForm.h"
+#include "ImportRecipientsByTin.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -184,7 +185,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         copied.append(ImportFieldSql(field));
     run.show(QStringLiteral(" Create ID..."));
     QList<QVariantList> recipients;
-    try {
+    // A recipient that is its TIN alone is written by one statement; the others row by row.
+    if (form.recipientByTin)
+        InsertImportRecipientsByTin(db, run, form);
+    else try {
         QHash<QString, QPair<QString, QString>> addresses;
         // A form whose recipients take the address of a row with their names keys the
         // lines by TIN and names, the others by TIN.
@@ -206,21 +210,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                 addresses.insert(tin, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
         }
         qint64 next = NextImportPersID(db, payer).toLongLong();
-        // By TIN alone: the first staged row of each TIN the payer has no recipient of.
-        const QString rows = form.recipientByTin
-                                 ? QStringLiteral(" WHERE rowid IN (SELECT MIN(rowid) FROM ") + staging
-                                       + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + f.tin
-                                       + QStringLiteral(") AND ") + f.tin
-                                       + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?)")
-                                 : QStringLiteral(" WHERE COMPFEDID = ?");
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ")
                                                                          + copied.join(QStringLiteral(", "))
-                                                                         + QStringLiteral(" FROM ") + staging + rows
-                                                                         + QStringLiteral(" ORDER BY ") + f.tin);
-        if (form.recipientByTin)
-            read.Bind({payer, payer});
-        else
-            read.Bind({payer});
+                                                                         + QStringLiteral(" FROM ") + staging
+                                                                         + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ")
+                                                                         + f.tin);
+        read.Bind({payer});
         while (read.Step()) {
             QVariantList values{next++};
             for (int i = 0; i < copied.size(); ++i)
@@ -279,7 +274,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
     BuildImportNameLists(db, payer);
-    RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
+    // A recipient that is its TIN alone is new only under a TIN the payer had none of:
+    // none repeats, and the list of repeats is merely emptied.
+    if (form.recipientByTin)
+        ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
+    else
+        RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
     return imported;
 }
 

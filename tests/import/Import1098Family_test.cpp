@@ -217,6 +217,37 @@ TEST_F(Import1098FamilyTest, A1098TImportInAddModeKeepsTheStudentOnFile)
               (QList<QVariantList>{{7, "2", "AC-NEW"}, {7, "3", "AC-NEW"}, {8, "1", "AC-SECOND"}, {8, "2", "AC-SECOND"}}));
 }
 
+// The new students, whatever the sheet's order, are keyed on from the payer's highest
+// key in TIN order, each written whole from its row: names, address lines, city line
+// fields, telephone, name list, TIN kind, flag, payer and the empty control number and
+// country name; a student on file is not written again.
+TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
+{
+    const ImportForm& t = Import1098TForm();
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "402-12-3456"}, {"FNAME", "ON"}, {"MNAME", ""},
+                         {"LNAME", "FILE"}, {"NAME2", ""}, {"NameList", "402-12-3456   FILE, ON"}, {"1098T", -1}});
+    Fields last = goodRow(t, "403-12-3456", "O'HARA");
+    last.insert({{"MIDNAME", "Q"}, {"SUFFIX", "JR"}, {"ADDR_LN1", "  9 ELM ST "}, {"ADDR_LN2", "APT 2"},
+                 {"PHONE", "303-555-1234"}});
+    const QList<QStringList> sheet{sheetRow(t, last), sheetRow(t, goodRow(t, "400123456", "FIRST")),
+                                   sheetRow(t, goodRow(t, "402-12-3456", "AGAIN")),
+                                   sheetRow(t, goodRow(t, "401-12-3456", "SECOND"))};
+    EXPECT_EQ(importForm(t, sheet, 1, true).total, 4);
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME, MNAME, LNAME, SUFFIX, NAME2, ADDRESS1, ADDRESS2, CITY, STATE, ZIP, PHONE, "
+                   "PROVINCE, POSTALCODE, COUNTRYCODE, CountryName, ControlID, COMP_ID, NAMELIST, CHKSSN, [1098T] "
+                   "FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{
+                  {7, "402-12-3456", "ON", "", "FILE", QVariant(), "", "1 MAIN ST", "", QVariant(), QVariant(),
+                   QVariant(), QVariant(), QVariant(), QVariant(), "", "", QVariant(), QVariant(),
+                   "402-12-3456   FILE, ON", -1, -1},
+                  {8, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "", "",
+                   "", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},
+                  {9, "401-12-3456", "ANN", "", "SECOND", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
+                   "", "", "", "12-3456789", "401-12-3456   SECOND, ANN", -1, -1},
+                  {10, "403-12-3456", "ANN", "Q", "O\"HARA", "JR", "", "9 ELM ST", "APT 2", "DENVER", "CO", "80202",
+                   "(303) 555-1234", "", "", "", "", "", "12-3456789", "403-12-3456   O\"HARA, ANN Q", -1, -1}}));
+}
+
 // A statement refused half way through the append leaves every table as it was.
 TEST_F(Import1098FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
 {

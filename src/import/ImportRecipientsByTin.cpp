@@ -1,0 +1,107 @@
+#include "ImportRecipientsByTin.h"
+
+#include "ImportForm.h"
+#include "ImportRecipients.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "TextHelpers.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+QString argumentText(sqlite3_value* value)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL)
+        return QString();
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
+}
+
+void resultText(sqlite3_context* context, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    sqlite3_result_text64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
+}
+
+// tallyform_import_name_list(tin, first, middle, last, name2): the recipient's name list
+// (ImportNameList), apostrophes as double quotes.
+void nameList(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    resultText(context, QuoteForSql(ImportNameList(argumentText(arguments[0]), argumentText(arguments[1]),
+                                                   argumentText(arguments[2]), argumentText(arguments[3]),
+                                                   argumentText(arguments[4]))));
+}
+
+// tallyform_import_trimmed(text): the text without white space at either end, as
+// QString::trimmed() cuts it (the engine's trim() cuts blanks alone).
+void trimmed(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    resultText(context, argumentText(arguments[0]).trimmed());
+}
+
+void registerFunctions(DBObj& db)
+{
+    sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_name_list", 5, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               nullptr, nameList, nullptr, nullptr, nullptr);
+    sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_trimmed", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+                               nullptr, trimmed, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportForm& form)
+{
+    const QString step = QStringLiteral("Save to PERSON table");
+    // The engine refuses to redefine a function while a statement of the connection is
+    // running; the definition of an earlier import then stands. Were the functions
+    // missing, the insert below fails.
+    registerFunctions(db);
+    const qint64 payer = run.payer.key;
+    const QString staging = form.stagingTable();
+    const StagedRecipientFields& f = form.staged;
+    // A staged value, a null as the empty text.
+    auto staged = [](const QString& field) -> QString {
+        return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
+    };
+    QStringList values;
+    for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state, f.zip,
+                                 f.province, f.postalCode, f.countryCode, f.phone})
+        values.append(staged(field));
+    const QString tin = staged(f.tin);
+    values << QStringLiteral("''") << QStringLiteral("?") << QStringLiteral("?")
+           << QStringLiteral("tallyform_import_trimmed(") + staged(f.address1) + QLatin1Char(')') << staged(f.address2)
+           << QStringLiteral("tallyform_import_name_list(") + tin + QStringLiteral(", ") + staged(f.firstName)
+                  + QStringLiteral(", ") + staged(f.middleName) + QStringLiteral(", ") + staged(f.lastName)
+                  + QStringLiteral(", ") + staged(f.name2) + QLatin1Char(')')
+           << QStringLiteral("CASE WHEN length(") + tin + QStringLiteral(") = 10 OR ") + tin
+                  + QStringLiteral(" = 'APPLIED FOR' COLLATE BINARY THEN 0 ELSE -1 END")
+           << QStringLiteral("-1") << QStringLiteral("''");
+    const QStringList columns{QStringLiteral("FNAME"),      QStringLiteral("MNAME"),    QStringLiteral("LNAME"),
+                              QStringLiteral("SUFFIX"),     QStringLiteral("NAME2"),    QStringLiteral("SSN"),
+                              QStringLiteral("CITY"),       QStringLiteral("STATE"),    QStringLiteral("ZIP"),
+                              QStringLiteral("PROVINCE"),   QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"),
+                              QStringLiteral("PHONE"),      QStringLiteral("ControlID"), QStringLiteral("COMPANYID"),
+                              QStringLiteral("COMP_ID"),    QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"),
+                              QStringLiteral("NAMELIST"),   QStringLiteral("CHKSSN"),   Bracket(form.tableName),
+                              QStringLiteral("CountryName")};
+    // The new recipients' staged rows in TIN order first, numbered by the rowid of a
+    // temporary table (the engine has no row numbers of its own), then written in that
+    // order and keyed on from the payer's highest key.
+    const QString order = QStringLiteral("temp.tallyform_new_recipients");
+    ImportExec(db, QStringLiteral("DROP TABLE IF EXISTS ") + order, {}, step);
+    ImportExec(db,
+               QStringLiteral("CREATE TABLE ") + order + QStringLiteral(" AS SELECT MIN(rowid) AS staged FROM ") + staging
+                   + QStringLiteral(" WHERE COMPFEDID = ? GROUP BY ") + f.tin + QStringLiteral(" HAVING ") + f.tin
+                   + QStringLiteral(" NOT IN (SELECT SSN FROM PERSON WHERE COMPANYID = ?) ORDER BY ") + f.tin,
+               {payer, payer}, step);
+    ImportExec(db,
+               QStringLiteral("INSERT INTO PERSON (PersID, ") + columns.join(QStringLiteral(", "))
+                   + QStringLiteral(") SELECT ? + o.rowid - 1, ") + values.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                   + order + QStringLiteral(" o CROSS JOIN ") + staging
+                   + QStringLiteral(" s ON s.rowid = o.staged ORDER BY o.rowid"),
+               {NextImportPersID(db, payer).toLongLong(), payer, run.payer.tin}, step);
+    ImportExec(db, QStringLiteral("DROP TABLE ") + order, {}, step);
+}
