@@ -434,13 +434,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QStringList flags;
         QStringList flagTests;
         for (const QString& field : form.flagFields) {
-            if (form.flagsTakeAnyText)
-                flags.append(field + QStringLiteral(" = CASE WHEN trim(") + field
-                             + QStringLiteral(") <> '' THEN 'X' ELSE '' END"));
-            else
-                flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
-                             + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
-            flagTests.append(field + QStringLiteral(" <> ''"));
+            const QString ticked = form.flagsTakeAnyText
+                                       ? QStringLiteral("CASE WHEN trim(") + field + QStringLiteral(") <> '' THEN 'X' ELSE '' END")
+                                       : QStringLiteral("CASE WHEN upper(") + field + QStringLiteral(") = 'T' THEN 'X' ELSE '' END");
+            flags.append(field + QStringLiteral(" = ") + ticked);
+            // A box already in its stored form ("X" or empty) is no reason to rewrite the row.
+            flagTests.append(field + QStringLiteral(" IS NOT ") + ticked);
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
