@@ -170,6 +170,16 @@ QString flagRule(const QString& text)
     return text.trimmed().isEmpty() ? text : QStringLiteral("X");
 }
 
+// AmountTooLong of a staged amount, read as text only when it is longer than the digits
+// allowed: a shorter text (or none) is never too long.
+bool StagedAmountTooLong(sqlite3_stmt* statement, int column, int digits)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_column_bytes(statement, column) <= digits))
+        return false;
+    return AmountTooLong(ImportColumnText(statement, column), digits);
+}
+
 void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const std::optional<QString> text = argumentText(arguments[0]);
@@ -622,7 +632,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (form.ownLimitFields.contains(form.amountFields[i]))
                     continue;
-                if (AmountTooLong(ImportColumnText(read.handle(), amountsAt + int(i)), form.amountDigits)) {
+                if (StagedAmountTooLong(read.handle(), amountsAt + int(i), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
                         marked.append({row.rowId, message, row.tin, !applied});
