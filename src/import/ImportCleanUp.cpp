@@ -411,9 +411,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         nulls.append(field + QStringLiteral(" = ifnull(") + field + QStringLiteral(", '')"));
         nullTests.append(field + QStringLiteral(" IS NULL"));
     }
-    ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-               {payer}, update);
+    // Rows the stage step wrote hold no null: each value is bound as text.
+    if (!run.stagedInStoredForms)
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
     if (!run.stagedInStoredForms)
         StageImportPlaceholders(db, run, form);
     if (!form.upperFields.isEmpty()) {
@@ -440,7 +442,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + zeroTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
-    if (!form.flagFields.isEmpty()) {
+    // The stage step already wrote any-text boxes as "X" or empty; a "T" it leaves to this pass.
+    if (!form.flagFields.isEmpty() && !(run.stagedInStoredForms && form.flagsTakeAnyText)) {
         QStringList flags;
         QStringList flagTests;
         for (const QString& field : form.flagFields) {
