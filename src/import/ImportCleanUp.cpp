@@ -170,6 +170,16 @@ QString flagRule(const QString& text)
     return text.trimmed().isEmpty() ? text : QStringLiteral("X");
 }
 
+// AmountTooLong of a staged amount, read as text only when it is longer than the digits
+// allowed: a shorter text (or none) is never too long.
+bool StagedAmountTooLong(sqlite3_stmt* statement, int column, int digits)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_column_bytes(statement, column) <= digits))
+        return false;
+    return AmountTooLong(ImportColumnText(statement, column), digits);
+}
+
 void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
 {
     const std::optional<QString> text = argumentText(arguments[0]);
@@ -401,9 +411,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         nulls.append(field + QStringLiteral(" = ifnull(") + field + QStringLiteral(", '')"));
         nullTests.append(field + QStringLiteral(" IS NULL"));
     }
-    ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-               {payer}, update);
+    // Rows the stage step wrote hold no null: each value is bound as text.
+    if (!run.stagedInStoredForms)
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + nulls.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + nullTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
     if (!run.stagedInStoredForms)
         StageImportPlaceholders(db, run, form);
     if (!form.upperFields.isEmpty()) {
@@ -430,17 +442,17 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + zeroTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
-    if (!form.flagFields.isEmpty()) {
+    // The stage step already wrote any-text boxes as "X" or empty; a "T" it leaves to this pass.
+    if (!form.flagFields.isEmpty() && !(run.stagedInStoredForms && form.flagsTakeAnyText)) {
         QStringList flags;
         QStringList flagTests;
         for (const QString& field : form.flagFields) {
-            if (form.flagsTakeAnyText)
-                flags.append(field + QStringLiteral(" = CASE WHEN trim(") + field
-                             + QStringLiteral(") <> '' THEN 'X' ELSE '' END"));
-            else
-                flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
-                             + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
-            flagTests.append(field + QStringLiteral(" <> ''"));
+            const QString ticked = form.flagsTakeAnyText
+                                       ? QStringLiteral("CASE WHEN trim(") + field + QStringLiteral(") <> '' THEN 'X' ELSE '' END")
+                                       : QStringLiteral("CASE WHEN upper(") + field + QStringLiteral(") = 'T' THEN 'X' ELSE '' END");
+            flags.append(field + QStringLiteral(" = ") + ticked);
+            // A box already in its stored form ("X" or empty) is no reason to rewrite the row.
+            flagTests.append(field + QStringLiteral(" IS NOT ") + ticked);
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
@@ -623,7 +635,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (form.ownLimitFields.contains(form.amountFields[i]))
                     continue;
-                if (AmountTooLong(ImportColumnText(read.handle(), amountsAt + int(i)), form.amountDigits)) {
+                if (StagedAmountTooLong(read.handle(), amountsAt + int(i), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
                         marked.append({row.rowId, message, row.tin, !applied});
