@@ -25,62 +25,101 @@ QString DecodeTextImportFile(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-QStringList TextImportLines(const QString& text)
+namespace {
+
+// Calls `line` with each line of the text, without its end.
+template <typename Line>
+void forEachTextLine(QStringView text, Line line)
 {
-    QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+        line(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
+        line(text.sliced(start));
 }
 
-namespace {
-
-QString trimBlanks(const QString& value)
+QStringView trimBlanks(QStringView value)
 {
     qsizetype first = 0;
     qsizetype last = value.size();
-    while (first < last && value.at(first) == QLatin1Char(' '))
+    while (first < last && value[first].unicode() == u' ')
         ++first;
-    while (last > first && value.at(last - 1) == QLatin1Char(' '))
+    while (last > first && value[last - 1].unicode() == u' ')
         --last;
-    return value.mid(first, last - first);
+    return value.sliced(first, last - first);
+}
+
+QString trimBlanks(const QString& value)
+{
+    return trimBlanks(QStringView(value)).toString();
+}
+
+bool removesQualifier(const TextImportOptions& options)
+{
+    return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
+}
+
+// The values of a line whose qualifier is already out.
+QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected)
+{
+    if (line.isEmpty())
+        return {};
+    if (delimiter.isEmpty())
+        return {trimBlanks(line).toString()};
+    QStringList values;
+    values.reserve(expected);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = line.indexOf(delimiter, start, Qt::CaseSensitive);
+        if (at < 0)
+            break;
+        values.append(trimBlanks(line.sliced(start, at - start)).toString());
+        start = at + delimiter.size();
+    }
+    values.append(trimBlanks(line.sliced(start)).toString());
+    return values;
 }
 
 } // namespace
 
+QStringList TextImportLines(const QString& text)
+{
+    QStringList lines;
+    forEachTextLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
 QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
 {
-    if (!options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}"))
+    if (removesQualifier(options))
         line.remove(options.qualifier, Qt::CaseSensitive);
-    if (line.isEmpty())
-        return {};
-    if (options.delimiter.isEmpty())
-        return {trimBlanks(line)};
-    QStringList values;
-    for (const QString& value : line.split(options.delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive))
-        values.append(trimBlanks(value));
-    return values;
+    return splitLine(line, options.delimiter, 0);
 }
 
 QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options)
 {
-    QStringList lines = TextImportLines(text);
-    if (options.firstRowNames && !lines.isEmpty())
-        lines.removeFirst();
     QList<QStringList> records;
-    records.reserve(lines.size());
-    for (const QString& line : lines)
-        records.append(SplitTextImportLine(line, options));
+    bool names = options.firstRowNames;
+    const bool qualified = removesQualifier(options);
+    qsizetype expected = 0;   // the values of the last record: most records have as many
+    forEachTextLine(text, [&](QStringView line) {
+        if (names) {
+            names = false;
+            return;
+        }
+        if (qualified)
+            records.append(SplitTextImportLine(line.toString(), options));
+        else
+            records.append(splitLine(line, options.delimiter, expected));
+        expected = records.last().size();
+    });
     return records;
 }
 
