@@ -36,6 +36,11 @@
 #include "Transaction.h"
 #include "Workbook.h"
 
+#include <QElapsedTimer>
+
+#include <cstdio>
+#include <memory>
+
 namespace {
 
 constexpr int kRows = 100000;
@@ -295,15 +300,20 @@ void BM_ImportText1099MISC(benchmark::State& state)
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
+        if (qEnvironmentVariableIsSet("IMPORT_STEPS")) {
+            auto clock = std::make_shared<QElapsedTimer>();
+            clock->start();
+            run.status = [clock](const QString& caption) {
+                if (!caption.startsWith(QLatin1String(" Number of")))
+                    fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
+            };
+        }
         state.ResumeTiming();
-        const ImportPageCache cache(*db);
-        Transaction tx(*db);
-        StageTextRecords(*db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(file), {}), run.payer.key);
-        CleanUpImport(*db, run, form, prefixes);
-        SaveImportedTax(*db, run, form);
-        ImportExec(*db, QStringLiteral("DELETE FROM y151099MISC"), {}, QStringLiteral("bench"));
-        tx.commit();
-        if (run.total != kRows) {
+        // What the wizard's Process runs on the file's text.
+        const QList<QStringList> records = ReadTextImportRecords(DecodeTextImportFile(file), {});
+        run.show(QStringLiteral("Stage by position..."));
+        const ImportOutcome outcome = RunTextImport(*db, run, form, records, prefixes);
+        if (outcome.result != ImportResult::Imported || run.total != kRows) {
             state.SkipWithError("the import failed");
             return;
         }

@@ -96,8 +96,22 @@ QString centsText(qint64 cents)
 {
     const bool negative = cents < 0;
     const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
-           + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+    // Written backwards from the last cent: two cents' digits, the point, the whole part.
+    char16_t formatted[32];
+    char16_t* at = formatted + 32;
+    quint64 rest = magnitude;
+    *--at = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--at = char16_t(u'0' + rest % 10);
+    rest /= 10;
+    *--at = u'.';
+    do {
+        *--at = char16_t(u'0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (negative)
+        *--at = u'-';
+    return QString(reinterpret_cast<const QChar*>(at), formatted + 32 - at);
 }
 
 // The text of a function's argument; a null stays null.

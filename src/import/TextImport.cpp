@@ -10,7 +10,11 @@
 
 #include "SchemaRegistry.h"
 
+#include <QSet>
 #include <QStringDecoder>
+
+#include <algorithm>
+#include <utility>
 
 QString DecodeTextImportFile(const QByteArray& bytes)
 {
@@ -21,103 +25,252 @@ QString DecodeTextImportFile(const QByteArray& bytes)
     return QString::fromLatin1(bytes);
 }
 
-QStringList TextImportLines(const QString& text)
+namespace {
+
+// Calls `line` with each line of the text, without its end.
+template <typename Line>
+void forEachTextLine(QStringView text, Line line)
 {
-    QStringList lines;
     qsizetype start = 0;
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
             continue;
-        lines.append(text.mid(start, i - start));
-        if (c == QLatin1Char('\r') && i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+        line(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
             ++i;
         start = i + 1;
     }
     if (start < text.size())
-        lines.append(text.mid(start));
-    return lines;
+        line(text.sliced(start));
 }
 
-namespace {
-
-QString trimBlanks(const QString& value)
+QStringView trimBlanks(QStringView value)
 {
     qsizetype first = 0;
     qsizetype last = value.size();
-    while (first < last && value.at(first) == QLatin1Char(' '))
+    while (first < last && value[first].unicode() == u' ')
         ++first;
-    while (last > first && value.at(last - 1) == QLatin1Char(' '))
+    while (last > first && value[last - 1].unicode() == u' ')
         --last;
-    return value.mid(first, last - first);
+    return value.sliced(first, last - first);
+}
+
+QString trimBlanks(const QString& value)
+{
+    return trimBlanks(QStringView(value)).toString();
+}
+
+bool removesQualifier(const TextImportOptions& options)
+{
+    return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
+}
+
+// The values of a line whose qualifier is already out.
+QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected)
+{
+    if (line.isEmpty())
+        return {};
+    if (delimiter.isEmpty())
+        return {trimBlanks(line).toString()};
+    QStringList values;
+    values.reserve(expected);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = line.indexOf(delimiter, start, Qt::CaseSensitive);
+        if (at < 0)
+            break;
+        values.append(trimBlanks(line.sliced(start, at - start)).toString());
+        start = at + delimiter.size();
+    }
+    values.append(trimBlanks(line.sliced(start)).toString());
+    return values;
 }
 
 } // namespace
 
+QStringList TextImportLines(const QString& text)
+{
+    QStringList lines;
+    forEachTextLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
 QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
 {
-    if (!options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}"))
+    if (removesQualifier(options))
         line.remove(options.qualifier, Qt::CaseSensitive);
-    if (line.isEmpty())
-        return {};
-    if (options.delimiter.isEmpty())
-        return {trimBlanks(line)};
-    QStringList values;
-    for (const QString& value : line.split(options.delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive))
-        values.append(trimBlanks(value));
-    return values;
+    return splitLine(line, options.delimiter, 0);
 }
 
 QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options)
 {
-    QStringList lines = TextImportLines(text);
-    if (options.firstRowNames && !lines.isEmpty())
-        lines.removeFirst();
     QList<QStringList> records;
-    records.reserve(lines.size());
-    for (const QString& line : lines)
-        records.append(SplitTextImportLine(line, options));
+    bool names = options.firstRowNames;
+    const bool qualified = removesQualifier(options);
+    qsizetype expected = 0;   // the values of the last record: most records have as many
+    forEachTextLine(text, [&](QStringView line) {
+        if (names) {
+            names = false;
+            return;
+        }
+        if (qualified)
+            records.append(SplitTextImportLine(line.toString(), options));
+        else
+            records.append(splitLine(line, options.delimiter, expected));
+        expected = records.last().size();
+    });
     return records;
 }
 
-void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey)
-{
-    const SchemaTable* table = SchemaRegistry::instance().table(stagingTable);
-    if (!table)
-        throw ImportFailure(QStringLiteral("Open ") + stagingTable);
+namespace {
+
+// The staging table's text fields in order and their widths.
+struct TextStagingFields {
+    const SchemaTable* table = nullptr;
     QStringList names;
     QList<int> widths;
-    for (const FieldDef& field : table->Def.Fields) {
+};
+
+TextStagingFields textStagingFields(const QString& stagingTable)
+{
+    TextStagingFields fields;
+    fields.table = SchemaRegistry::instance().table(stagingTable);
+    if (!fields.table)
+        return fields;
+    for (const FieldDef& field : fields.table->Def.Fields) {
         if (field.Type != JetType::Text)
             continue;
-        names.append(Bracket(field.Name));
-        widths.append(field.Size);
+        fields.names.append(field.Name);
+        fields.widths.append(field.Size);
     }
+    return fields;
+}
+
+// The stored forms a form's text rows are staged in: the rules of its columns, which
+// are the staging table's first text fields.
+struct TextRowForms {
+    explicit TextRowForms(const ImportForm& form) : rules(form), columns(form.columns.size())
+    {
+        for (qsizetype k = 0; form.flagsTakeAnyText && k < columns; ++k) {
+            if (form.flagFields.contains(form.columns[k].field))
+                anyTextFlags.append(k);
+        }
+    }
+    ImportRowForms rules;
+    qsizetype columns;
+    // Flags that take any text: the clean-up ticks any value with more than blanks in it,
+    // where the sheet's rule would count tabs and other white space as blank too.
+    QList<qsizetype> anyTextFlags;
+};
+
+// One insert per record: value k to text field k, cut to the field's width, NULL where
+// the record has no value k. With `stored` the values of the form's columns take their
+// stored forms, a missing one as the empty text.
+void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
+                  std::optional<qint64> payerKey, const TextRowForms* stored)
+{
+    const TextStagingFields staging = textStagingFields(stagingTable);
+    if (!staging.table)
+        throw ImportFailure(QStringLiteral("Open ") + stagingTable);
+    QStringList names;
+    for (const QString& name : staging.names)
+        names.append(Bracket(name));
     const qsizetype fields = names.size();
     if (payerKey) {
-        if (table->PayerKeyColumn.isEmpty())
+        if (staging.table->PayerKeyColumn.isEmpty())
             throw ImportFailure(QStringLiteral("Open ") + stagingTable);
-        names.append(Bracket(table->PayerKeyColumn));
+        names.append(Bracket(staging.table->PayerKeyColumn));
     }
     const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(Bracket(table->name()), names.join(QStringLiteral(", ")),
+                            .arg(Bracket(staging.table->name()), names.join(QStringLiteral(", ")),
                                  QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     ImportRows insert(db, sql, QStringLiteral("Import text row"));
     QVariantList values(names.size());
     if (payerKey)
         values.last() = *payerKey;
+    const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
+    QStringList kept;
     for (const QStringList& record : records) {
-        for (int k = 0; k < fields; ++k) {
-            if (k < record.size()) {
-                const QString& value = record.at(k);
-                values[k] = widths.at(k) > 0 ? value.left(widths.at(k)) : value;
-            } else {
-                values[k] = QVariant();
+        const auto cut = [&](qsizetype k) {
+            const int width = staging.widths.at(k);
+            return width > 0 ? record.at(k).left(width) : record.at(k);
+        };
+        if (stored) {
+            kept.clear();
+            for (qsizetype k = 0; k < columns; ++k)
+                kept.append(k < record.size() ? cut(k) : QString(QLatin1String("")));
+            for (qsizetype k : stored->anyTextFlags) {
+                bool blank = true;
+                for (const QChar c : std::as_const(kept[k]))
+                    blank = blank && c == QLatin1Char(' ');
+                kept[k] = blank ? QString(QLatin1String("")) : QStringLiteral("X");
             }
+            stored->rules.apply(kept);
+            for (qsizetype k = 0; k < columns; ++k)
+                values[k] = kept.at(k);
         }
+        // A field the record lacks is null; staged in stored forms it is the empty text
+        // the clean-up's null pass would have made of it, as a sheet's missing cell is.
+        for (qsizetype k = columns; k < fields; ++k)
+            values[k] = k < record.size() ? QVariant(cut(k)) : stored ? QVariant(QString(QLatin1String(""))) : QVariant();
         insert.run(values);
     }
+}
+
+// The stage can give a form's text rows their stored forms in place of the clean-up's
+// own passes over the typed values only where the two cannot differ: the form's columns
+// are the staging table's first text fields, every field a rule names is one of them
+// and takes that rule alone, none is upper-cased first, only fields without a rule take
+// a stand-in, and the form's text rows pass the frame's clean-up. Whole numbers stay
+// typed: the clean-up empties a "0" before it rounds, and "00" or "0.4" rounded to "0"
+// would be emptied after.
+bool storedFormsFitText(const ImportForm& form)
+{
+    if (form.ownCleanUp || !form.textCleanUp || !form.wholeNumberFields.isEmpty())
+        return false;
+    const TextStagingFields staging = textStagingFields(form.stagingTable());
+    if (!staging.table || staging.names.size() < form.columns.size())
+        return false;
+    QStringList columns;
+    for (qsizetype k = 0; k < form.columns.size(); ++k) {
+        if (form.columns[k].field != staging.names[k])
+            return false;
+        columns.append(form.columns[k].field);
+    }
+    QStringList ruled = form.amountFields + form.wholeNumberFields + form.flagFields + form.dateFields + form.slashFields;
+    ruled.append(form.staged.tin);
+    if (!form.staged.phone.isEmpty())
+        ruled.append(form.staged.phone);
+    QSet<QString> seen;
+    for (const QString& field : ruled) {
+        if (!columns.contains(field) || seen.contains(field) || form.upperFields.contains(field))
+            return false;
+        seen.insert(field);
+    }
+    for (const ImportPlaceholder& placeholder : form.placeholders) {
+        if (seen.contains(placeholder.field) || !columns.contains(placeholder.field))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
+                      std::optional<qint64> payerKey)
+{
+    stageRecords(db, stagingTable, records, payerKey, nullptr);
+}
+
+bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
+                                   const QList<QStringList>& records)
+{
+    if (!storedFormsFitText(form))
+        return false;
+    const TextRowForms stored(form);
+    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored);
+    return true;
 }
 
 TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames)
@@ -208,10 +361,12 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         DeleteImportTransmittal(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
-        StageTextRecords(db, staging, records);
-        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET COMPFEDID = ?"), {run.payer.key},
-                   QStringLiteral("Update CompFedID"));
-        run.stagedInStoredForms = false;
+        run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records);
+        if (!run.stagedInStoredForms) {
+            StageTextRecords(db, staging, records);
+            ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET COMPFEDID = ?"), {run.payer.key},
+                       QStringLiteral("Update CompFedID"));
+        }
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);
         else if (form.textCleanUp)

@@ -40,6 +40,15 @@ QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOp
 // (the table's payer column). Failures are ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
                       std::optional<qint64> payerKey = std::nullopt);
+// The same for one import of the form, with the run's payer's key, the values of the
+// form's columns already in the stored forms the clean-up's format pass would give them
+// (the rules the stage step gives a sheet's cells) and a missing one staged empty: the
+// clean-up that follows with the run's stagedInStoredForms set stores the same rows.
+// False, with nothing staged, for a form where the two could differ (its columns not the
+// staging table's first text fields, a field with two rules, or upper-cased or given a
+// stand-in before its rule, a clean-up of its own or none).
+bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
+                                   const QList<QStringList>& records);
 
 // What the text import wizard shows of a file: one column per value of the first line
 // (at most 27), the columns' names (the first line's values when it names them, else

@@ -141,6 +141,10 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
 {
     EXPECT_EQ(FormatImportAmount("1234.5"), "1234.50");
     EXPECT_EQ(FormatImportAmount("-0.005"), "-0.01");
+    EXPECT_EQ(FormatImportAmount("0"), "0.00");
+    EXPECT_EQ(FormatImportAmount("+.07"), "0.07");
+    EXPECT_EQ(FormatImportAmount("-3"), "-3.00");
+    EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
     EXPECT_EQ(FormatImportAmount("12a"), "12a");
     EXPECT_EQ(FormatImportAmount("."), ".");
     EXPECT_FALSE(ImportReadsAsNumber(""));

@@ -1,4 +1,5 @@
 #include "Import1099INT.h"
+#include "Import1099MISC.h"
 #include "ImportCleanUp.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
@@ -6,6 +7,7 @@
 #include "ImportPayer.h"
 #include "ImportStatements.h"
 #include "TextImport.h"
+#include "Transaction.h"
 
 #include <gtest/gtest.h>
 
@@ -149,4 +151,69 @@ TEST_F(TextImportTest, TheCleanUpBringsTypedValuesIntoTheirStoredForms)
         EXPECT_EQ(found.join(QLatin1Char('|')).toStdString(), cases[i].stored.join(QLatin1Char('|')).toStdString());
         EXPECT_EQ(staged[i][6].toLongLong(), 1);
     }
+}
+
+// A form whose rules the stage gives a text file's values itself leaves the clean-up
+// with the same staged rows, counts and error list as the clean-up's own passes over
+// the values as typed: every such form, on values of every kind in every column,
+// records short of values and a blank one.
+TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValuesDo)
+{
+    const QStringList values = {"",          "0",           "00",         "0.0",         "t",           "T",
+                                "no",        "5",           "1,234.5",    "12.345",      "-3",          "1.2.3",
+                                "400-12-3456", "401.12.3456", "402/12/3456", "12-3456789",  "abc",         "3035551234",
+                                "(303) 555-1234", "1/2/2015", "2015-01-02", "12/31/2016", "x/y",         "Jos\u00e9",
+                                "99999999999999", "12345678901.5", "\tx", "x\u00a0", "\t", "\u00a0", "  "};
+    // Each row its own TIN, written one of these ways (no TIN, a letter, an EIN, ...).
+    const QStringList tins = {"%1-%2-%3", "%1.%2.%3", "%1/%2/%3", "", "abc%1%2%3", "12-%2%1%3", "%1%2%3"};
+    const QString errors = QStringLiteral("SELECT CompanyID, SSN, FirstName, LastName, IDNUMBER, NOTES, FILETYPE "
+                                          "FROM TempPayeeErr ORDER BY rowid");
+    int stored = 0;
+    for (const ImportForm* form : ImportForms()) {
+        QList<QStringList> records;
+        // Each value in each column beside each TIN.
+        for (qsizetype r = 0; r < values.size() * tins.size(); ++r) {
+            QStringList record;
+            for (qsizetype k = 0; k < form->columns.size(); ++k)
+                record.append(form->columns[k].field == form->staged.tin
+                                  ? tins[r / values.size()].isEmpty()
+                                        ? QString()
+                                        : tins[r / values.size()].arg(400 + r / 100).arg(10 + r % 90).arg(1000 + r)
+                                  : values[(r + k * 7) % values.size()]);
+            records.append(r % 23 == 4 ? record.mid(0, 8) : r == 20 ? QStringList() : record);
+        }
+        const auto stageAndClean = [&](bool inStoredForms) {
+            const Transaction undone(db);
+            exec(QStringLiteral("DELETE FROM TempPayeeErr"));
+            ImportRun run = runOf(*form, 1);
+            run.stagedInStoredForms = inStoredForms && StageTextRecordsInStoredForms(db, run, *form, records);
+            if (!run.stagedInStoredForms)
+                StageTextRecords(db, form->stagingTable(), records, 1);
+            CleanUpImport(db, run, *form, prefixes);
+            QList<QVariantList> found = rows(QStringLiteral("SELECT * FROM ") + form->stagingTable() + " ORDER BY rowid");
+            found.append(rows(errors));
+            found.append({run.original, run.errors, run.total, run.stagedInStoredForms});
+            return found;
+        };
+        if (form->ownCleanUp || !form->textCleanUp)
+            continue;
+        const QList<QVariantList> typed = stageAndClean(false);
+        const QList<QVariantList> given = stageAndClean(true);
+        if (!given.last().last().toBool())
+            continue;
+        ++stored;
+        ASSERT_EQ(typed.size(), given.size()) << form->formCode.toStdString();
+        const auto text = [](const QVariantList& row) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.isNull() ? QStringLiteral("NULL") : cell.toString());
+            return cells.join(QLatin1Char('|')).toStdString();
+        };
+        for (qsizetype i = 0; i + 1 < typed.size(); ++i)
+            EXPECT_EQ(text(typed[i]), text(given[i])) << form->formCode.toStdString() << " row " << i;
+        EXPECT_EQ(typed.last().mid(0, 3), given.last().mid(0, 3)) << form->formCode.toStdString();
+    }
+    EXPECT_GT(stored, 10);
+    ImportRun misc = runOf(Import1099MISCForm(), 1);
+    EXPECT_TRUE(StageTextRecordsInStoredForms(db, misc, Import1099MISCForm(), {}));
 }
