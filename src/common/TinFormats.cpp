@@ -20,10 +20,11 @@ struct Separator {
 QString layOutDigits(const QString& text, const char* opening,
                      std::initializer_list<Separator> separators, qsizetype stopLength)
 {
-    QString digits = KeepDigits(text);
+    const QString digits = KeepDigits(text);
     QString result = QLatin1String(opening);
-    while (!digits.isEmpty()) {
-        result += PopLeft(digits, 1);
+    result.reserve(result.size() + 2 * digits.size());
+    for (const QChar digit : digits) {
+        result += digit;
         for (const Separator& separator : separators) {
             if (result.size() == separator.afterLength)
                 result += QLatin1String(separator.text);
