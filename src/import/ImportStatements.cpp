@@ -117,9 +117,10 @@ bool ImportRows::bindColumn(int index, sqlite3_stmt* from, int column)
     case SQLITE_TEXT: {
         const auto* text = static_cast<const char*>(static_cast<const void*>(sqlite3_column_text(from, column)));
         const int size = sqlite3_column_bytes(from, column);
-        if (size > 0 && std::memchr(text, 0, size_t(size)))
+        if (!text || (size > 0 && std::memchr(text, 0, size_t(size))))
             return false;
-        return sqlite3_bind_value(m_statement, index + 1, sqlite3_column_value(from, column)) == SQLITE_OK;
+        // The read's text stays in place until the read steps on, after this row's step.
+        return sqlite3_bind_text(m_statement, index + 1, text, size, SQLITE_STATIC) == SQLITE_OK;
     }
     default:
         return false;

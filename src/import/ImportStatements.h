@@ -47,7 +47,8 @@ public:
     // The value of a text column of a stepped statement as it stands (a null as the
     // empty text that ImportColumnText's null gives when bound); false
     // for any other kind of value or a text that holds a NUL, which the caller binds
-    // through its text instead.
+    // through its text instead. The value is bound in place: `from` must not step on
+    // before this row's step.
     bool bindColumn(int index, struct sqlite3_stmt* from, int column);
     template <typename Values>
     void step(bool bound, Values values)
