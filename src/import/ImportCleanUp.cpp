@@ -433,17 +433,18 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     if (!form.flagFields.isEmpty()) {
         QStringList flags;
         QStringList flagTests;
+        QStringList flagChanges;   // of those rows only the ones it changes are rewritten
         for (const QString& field : form.flagFields) {
-            if (form.flagsTakeAnyText)
-                flags.append(field + QStringLiteral(" = CASE WHEN trim(") + field
-                             + QStringLiteral(") <> '' THEN 'X' ELSE '' END"));
-            else
-                flags.append(field + QStringLiteral(" = CASE WHEN upper(") + field
-                             + QStringLiteral(") = 'T' THEN 'X' ELSE '' END"));
+            const QString flag = form.flagsTakeAnyText
+                                     ? QStringLiteral("CASE WHEN trim(") + field + QStringLiteral(") <> '' THEN 'X' ELSE '' END")
+                                     : QStringLiteral("CASE WHEN upper(") + field + QStringLiteral(") = 'T' THEN 'X' ELSE '' END");
+            flags.append(field + QStringLiteral(" = ") + flag);
             flagTests.append(field + QStringLiteral(" <> ''"));
+            flagChanges.append(field + QStringLiteral(" IS NOT ") + flag);
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
-                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR "))
+                           + QStringLiteral(") AND (") + flagChanges.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, QStringLiteral("Update Import Data"));
     }
     // Of a group of exclusive check boxes only the first ticked stays.
