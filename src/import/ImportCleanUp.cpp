@@ -624,7 +624,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
                 if (form.ownLimitFields.contains(form.amountFields[i]))
                     continue;
-                if (AmountTooLong(ImportColumnText(read.handle(), amountsAt + int(i)), form.amountDigits)) {
+                // A text of no more bytes than the box has digits is not too long: its
+                // UTF-16 length is no greater.
+                const int amountAt = amountsAt + int(i);
+                const int kind = sqlite3_column_type(read.handle(), amountAt);
+                if ((kind == SQLITE_TEXT || kind == SQLITE_NULL)
+                    && sqlite3_column_bytes(read.handle(), amountAt) <= form.amountDigits)
+                    continue;
+                if (AmountTooLong(ImportColumnText(read.handle(), amountAt), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
                     if (form.rowLimitFields.contains(form.amountFields[i])) {
                         marked.append({row.rowId, message, row.tin, !applied});
