@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace {
@@ -239,6 +241,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         QVariantList values;
         values.reserve(columns.size());
         const int returnColumns = int(form.returnColumns.size());
+        QList<std::optional<QPair<QString, QVariant>>> lastDates(returnColumns);
         while (read.Step()) {
             for (int i = 0; i < cells.size(); ++i) {
                 if (readAsText[i])
@@ -283,7 +286,12 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
                 case S::Fixed: values.append(form.returnColumns[c].field); break;
-                case S::StagedDate: values.append(ImportStoredDate(staged)); break;
+                case S::StagedDate:
+                    // Rows repeat their dates: the column's last reading is used again.
+                    if (!lastDates[c] || lastDates[c]->first != staged)
+                        lastDates[c] = {staged, ImportStoredDate(staged)};
+                    values.append(lastDates[c]->second);
+                    break;
                 case S::StagedLookup:
                     values.append(form.returnLookups.value(form.returnColumns[c].column)
                                       .value(staged.trimmed().toUpper(), QString(QLatin1String(""))));
