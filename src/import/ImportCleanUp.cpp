@@ -92,12 +92,21 @@ std::optional<qint64> plainCents(const QString& text)
     return plainCentsOf(QStringView(text));
 }
 
-QString centsText(qint64 cents)
+// "-1234.50": the sign, the whole units, a point and two digits of cents, laid out in
+// one buffer.
+int centsLayout(qint64 cents, char (&formatted)[48])
 {
     const bool negative = cents < 0;
     const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    return (negative ? QStringLiteral("-") : QString()) + QString::number(magnitude / 100) + QLatin1Char('.')
-           + QString::number(magnitude % 100).rightJustified(2, QLatin1Char('0'));
+    return std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
+                         static_cast<unsigned long long>(magnitude / 100), static_cast<unsigned long long>(magnitude % 100));
+}
+
+QString centsText(qint64 cents)
+{
+    char formatted[48];
+    const int length = centsLayout(cents, formatted);
+    return QString::fromLatin1(formatted, length);
 }
 
 // The text of a function's argument; a null stays null.
@@ -146,12 +155,8 @@ void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments
     const std::optional<qint64> cents = size == 0 ? std::nullopt : plainCentsOf(QLatin1StringView(text, size));
     if (!cents)
         return sqlite3_result_value(context, arguments[0]);
-    const bool negative = *cents < 0;
-    const quint64 magnitude = negative ? quint64(-(*cents + 1)) + 1 : quint64(*cents);
     char formatted[48];
-    const int length = std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
-                                     static_cast<unsigned long long>(magnitude / 100),
-                                     static_cast<unsigned long long>(magnitude % 100));
+    const int length = centsLayout(*cents, formatted);
     sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
 }
 
