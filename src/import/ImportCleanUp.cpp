@@ -92,26 +92,21 @@ std::optional<qint64> plainCents(const QString& text)
     return plainCentsOf(QStringView(text));
 }
 
-QString centsText(qint64 cents)
+// "-1234.50": the sign, the whole units, a point and two digits of cents, laid out in
+// one buffer.
+int centsLayout(qint64 cents, char (&formatted)[48])
 {
     const bool negative = cents < 0;
     const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    // Written backwards from the last cent: two cents' digits, the point, the whole part.
-    char16_t formatted[32];
-    char16_t* at = formatted + 32;
-    quint64 rest = magnitude;
-    *--at = char16_t(u'0' + rest % 10);
-    rest /= 10;
-    *--at = char16_t(u'0' + rest % 10);
-    rest /= 10;
-    *--at = u'.';
-    do {
-        *--at = char16_t(u'0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (negative)
-        *--at = u'-';
-    return QString(reinterpret_cast<const QChar*>(at), formatted + 32 - at);
+    return std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
+                         static_cast<unsigned long long>(magnitude / 100), static_cast<unsigned long long>(magnitude % 100));
+}
+
+QString centsText(qint64 cents)
+{
+    char formatted[48];
+    const int length = centsLayout(cents, formatted);
+    return QString::fromLatin1(formatted, length);
 }
 
 // The text of a function's argument; a null stays null.
@@ -160,12 +155,8 @@ void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments
     const std::optional<qint64> cents = size == 0 ? std::nullopt : plainCentsOf(QLatin1StringView(text, size));
     if (!cents)
         return sqlite3_result_value(context, arguments[0]);
-    const bool negative = *cents < 0;
-    const quint64 magnitude = negative ? quint64(-(*cents + 1)) + 1 : quint64(*cents);
     char formatted[48];
-    const int length = std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
-                                     static_cast<unsigned long long>(magnitude / 100),
-                                     static_cast<unsigned long long>(magnitude % 100));
+    const int length = centsLayout(*cents, formatted);
     sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
 }
 
@@ -460,16 +451,18 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     if (!form.flagFields.isEmpty() && !(run.stagedInStoredForms && form.flagsTakeAnyText)) {
         QStringList flags;
         QStringList flagTests;
+        QStringList flagChanges;   // of those rows only the ones it changes are rewritten
         for (const QString& field : form.flagFields) {
-            const QString ticked = form.flagsTakeAnyText
-                                       ? QStringLiteral("CASE WHEN trim(") + field + QStringLiteral(") <> '' THEN 'X' ELSE '' END")
-                                       : QStringLiteral("CASE WHEN upper(") + field + QStringLiteral(") = 'T' THEN 'X' ELSE '' END");
-            flags.append(field + QStringLiteral(" = ") + ticked);
-            // A box already in its stored form ("X" or empty) is no reason to rewrite the row.
-            flagTests.append(field + QStringLiteral(" IS NOT ") + ticked);
+            const QString flag = form.flagsTakeAnyText
+                                     ? QStringLiteral("CASE WHEN trim(") + field + QStringLiteral(") <> '' THEN 'X' ELSE '' END")
+                                     : QStringLiteral("CASE WHEN upper(") + field + QStringLiteral(") = 'T' THEN 'X' ELSE '' END");
+            flags.append(field + QStringLiteral(" = ") + flag);
+            flagTests.append(field + QStringLiteral(" <> ''"));
+            flagChanges.append(field + QStringLiteral(" IS NOT ") + flag);
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
-                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR "))
+                           + QStringLiteral(") AND (") + flagChanges.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, QStringLiteral("Update Import Data"));
     }
     // Of a group of exclusive check boxes only the first ticked stays.

@@ -61,14 +61,19 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
     run.show(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax..."));
     const ImportRowForms stored(form);
     ImportRows staged(db, insert, description);
+    QVariantList more;
+    if (!form.yearField.isEmpty())
+        more.append(run.year);
+    more.append(run.payer.key);
+    QStringList kept;
+    kept.reserve(form.columns.size());
     for (const QStringList& row : rows) {
         bool anything = false;
         for (const QString& cell : row)
             anything = anything || !cell.isEmpty();
         if (!anything)
             continue;   // an empty row would be dropped without a trace by the clean-up
-        QStringList kept;
-        kept.reserve(form.columns.size());
+        kept.clear();
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
             QString text = i < row.size() ? row[i] : QString(QLatin1String(""));
@@ -87,14 +92,7 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
         // The sheet's values go in already in their stored forms: the clean-up, which
         // rows from a text file pass through as well, then has nothing to rewrite.
         stored.apply(kept);
-        QVariantList values;
-        values.reserve(form.columns.size() + 1);
-        for (const QString& text : kept)
-            values.append(text);
-        if (!form.yearField.isEmpty())
-            values.append(run.year);
-        values.append(run.payer.key);
-        staged.run(values);
+        staged.run(kept, more);
     }
 }
 
@@ -193,11 +191,12 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         DeleteImportTransmittal(db, run, form);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
-        const ImportStagingCopy staging(db, form.stagingTable());
+        ImportStagingCopy staging(db, form.stagingTable(), true);
         if (form.ownStage)
             form.ownStage(db, run, rows);
         else
             StageImportRows(db, run, form, rows);
+        staging.addIndexes();
         run.stagedInStoredForms = true;
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);

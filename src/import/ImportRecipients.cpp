@@ -25,20 +25,15 @@ QString cleanName(const QString& text)
     return StripSpecialChars(QuoteForSql(text)).trimmed();
 }
 
-// Whether the clean-up of the staged names and address lines could change a row read as
-// rowid and the nine fields (names and address lines, suffix, state, ZIP), judged on the
-// engine's bytes: a null, a name or address line with a character other than letters,
-// digits, inner blanks, points and commas, a state with anything but capitals, digits
-// and blanks, a ZIP code of four characters or with anything but letters, digits and
-// dashes. Any other row the rules leave as it is.
-bool mayChange(sqlite3_stmt* row)
+// Whether the clean-up of the staged names and address lines could change a row, judged
+// on the engine's bytes of the nine fields (names and address lines, suffix, state, ZIP)
+// that `text(0)` to `text(8)` give: a null, a name or address line with a character other
+// than letters, digits, inner blanks, points and commas, a state with anything but
+// capitals, digits and blanks, a ZIP code of four characters or with anything but
+// letters, digits and dashes. Any other row the rules leave as it is.
+template <typename Text>
+bool mayChange(Text text)
 {
-    auto text = [&](int column) -> std::optional<QByteArrayView> {
-        if (sqlite3_column_type(row, column) == SQLITE_NULL)
-            return std::nullopt;
-        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
-        return QByteArrayView(bytes, sqlite3_column_bytes(row, column));
-    };
     auto only = [](QByteArrayView bytes, auto allowed) {
         for (char c : bytes) {
             if (!allowed(c))
@@ -49,17 +44,42 @@ bool mayChange(sqlite3_stmt* row)
     auto letterOrDigit = [](char c) {
         return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
     };
-    for (int column = 1; column <= 7; ++column) {
-        const std::optional<QByteArrayView> name = text(column);
+    for (int field = 0; field < 7; ++field) {
+        const std::optional<QByteArrayView> name = text(field);
         if (!name || !only(*name, [&](char c) { return letterOrDigit(c) || c == ' ' || c == '.' || c == ','; })
             || name->startsWith(' ') || name->endsWith(' '))
             return true;
     }
-    const std::optional<QByteArrayView> state = text(8);
+    const std::optional<QByteArrayView> state = text(7);
     if (!state || !only(*state, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == ' '; }))
         return true;
-    const std::optional<QByteArrayView> zip = text(9);
+    const std::optional<QByteArrayView> zip = text(8);
     return !zip || zip->size() == 4 || !only(*zip, [&](char c) { return letterOrDigit(c) || c == '-'; });
+}
+
+// The test on a row read as rowid and the nine fields.
+bool rowMayChange(sqlite3_stmt* row)
+{
+    return mayChange([&](int field) -> std::optional<QByteArrayView> {
+        if (sqlite3_column_type(row, field + 1) == SQLITE_NULL)
+            return std::nullopt;
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, field + 1));
+        return QByteArrayView(bytes, sqlite3_column_bytes(row, field + 1));
+    });
+}
+
+// The same test inside the engine, as a function of the nine fields: the read then
+// brings only the rows it may change.
+void mayChangeFunction(sqlite3_context* context, int, sqlite3_value** fields)
+{
+    sqlite3_result_int(context, mayChange([&](int field) -> std::optional<QByteArrayView> {
+                           if (sqlite3_value_type(fields[field]) == SQLITE_NULL)
+                               return std::nullopt;
+                           const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(fields[field]));
+                           return QByteArrayView(bytes, sqlite3_value_bytes(fields[field]));
+                       })
+                                    ? 1
+                                    : 0);
 }
 
 } // namespace
@@ -126,14 +146,19 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             QVariantList values;
         };
         QList<Change> changes;
+        const bool filtered = sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_may_change", 9, SQLITE_UTF8,
+                                                         nullptr, mayChangeFunction, nullptr, nullptr, nullptr)
+                              == SQLITE_OK;
         try {
-            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
-                                                                             + selected.join(QStringLiteral(", "))
-                                                                             + QStringLiteral(" FROM ") + staging
-                                                                             + QStringLiteral(" WHERE COMPFEDID = ?"));
+            SqlStatement read = SqlStatement::Prepare(
+                db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                                      + staging + QStringLiteral(" WHERE COMPFEDID = ?")
+                                      + (filtered ? QStringLiteral(" AND tallyform_import_may_change(")
+                                                        + selected.join(QStringLiteral(", ")) + QLatin1Char(')')
+                                                  : QString()));
             read.Bind({payer});
             while (read.Step()) {
-                if (!mayChange(read.handle()))
+                if (!rowMayChange(read.handle()))
                     continue;
                 QVariantList values;
                 bool changed = false;
@@ -204,9 +229,11 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                                           + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         lines.Bind({payer});
         while (lines.Step()) {
-            const QString tin = addressKey(ImportColumnText(lines.handle(), 0), ImportColumnText(lines.handle(), 3),
-                                           ImportColumnText(lines.handle(), 4), ImportColumnText(lines.handle(), 5));
-            if (!addresses.contains(tin))
+            const QString tin = form.addressByNames
+                                    ? addressKey(ImportColumnText(lines.handle(), 0), ImportColumnText(lines.handle(), 3),
+                                                 ImportColumnText(lines.handle(), 4), ImportColumnText(lines.handle(), 5))
+                                    : addressKey(ImportColumnText(lines.handle(), 0), QString(), QString(), QString());
+            if (!addresses.contains(tin))   // the lines are read only for the first row of a key
                 addresses.insert(tin, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
         }
         qint64 next = NextImportPersID(db, payer).toLongLong();

@@ -14,6 +14,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <sqlite3.h>
 
 namespace {
@@ -206,6 +208,24 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     QList<QPair<int, int>> pairsAt;
     for (const auto& pair : form.exclusivePairs)
         pairsAt.append({at.value(pair.first), at.value(pair.second)});
+    // A return column that takes its staged field as it stands is bound straight from
+    // the read, without a round trip through a QString; the other fields are read as text.
+    QList<bool> copied;
+    for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
+        bool paired = false;
+        for (const auto& [firstBox, secondBox] : pairsAt)
+            paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
+        copied.append(form.returnColumns[c].source == ReturnColumn::Source::Staged && standIns[c].isEmpty() && !paired);
+    }
+    QList<bool> readAsText(stagedFields.size(), false);
+    for (qsizetype i = 0; i < 13; ++i)
+        readAsText[i] = true;   // the recipient's fields
+    for (const auto& [firstBox, secondBox] : pairsAt)
+        readAsText[firstBox] = readAsText[secondBox] = true;
+    for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
+        if (!copied[c])
+            readAsText[fieldAt[c]] = true;
+    }
     qint64 count = 0;
     ImportRows recorded(db, insert, recording);
     try {
@@ -220,9 +240,13 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         QStringList cells(stagedFields.size());
         QVariantList values;
         values.reserve(columns.size());
+        const int returnColumns = int(form.returnColumns.size());
+        QList<std::optional<QPair<QString, QVariant>>> lastDates(returnColumns);
         while (read.Step()) {
-            for (int i = 0; i < cells.size(); ++i)
-                cells[i] = ImportColumnText(read.handle(), i);
+            for (int i = 0; i < cells.size(); ++i) {
+                if (readAsText[i])
+                    cells[i] = ImportColumnText(read.handle(), i);
+            }
             for (const auto& [firstBox, secondBox] : pairsAt) {
                 const bool firstTicked = !cells[firstBox].trimmed().isEmpty();
                 const bool secondTicked = !firstTicked && !cells[secondBox].trimmed().isEmpty();
@@ -248,6 +272,10 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             values.clear();
             for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
                 using S = ReturnColumn::Source;
+                if (copied[c]) {
+                    values.append(QVariant());   // bound from the read below
+                    continue;
+                }
                 const QString& staged = cells[fieldAt[c]];
                 switch (form.returnColumns[c].source) {
                 case S::Staged: values.append(staged); break;
@@ -258,7 +286,12 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 case S::RecipientAddress: values.append(address); break;
                 case S::RecipientCityLine: values.append(city); break;
                 case S::Fixed: values.append(form.returnColumns[c].field); break;
-                case S::StagedDate: values.append(ImportStoredDate(staged)); break;
+                case S::StagedDate:
+                    // Rows repeat their dates: the column's last reading is used again.
+                    if (!lastDates[c] || lastDates[c]->first != staged)
+                        lastDates[c] = {staged, ImportStoredDate(staged)};
+                    values.append(lastDates[c]->second);
+                    break;
                 case S::StagedLookup:
                     values.append(form.returnLookups.value(form.returnColumns[c].column)
                                       .value(staged.trimmed().toUpper(), QString(QLatin1String(""))));
@@ -276,7 +309,21 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             const qint64 number = lastNumber.value(persId, 0) + 1;
             lastNumber.insert(persId, number);
             values << persId << QString::number(number) << status;
-            recorded.run(values);
+            bool bound = recorded.parameters() == values.size();
+            for (int c = 0; bound && c < values.size(); ++c) {
+                if (c < returnColumns && copied[c] && recorded.bindColumn(c, read.handle(), fieldAt[c]))
+                    continue;
+                if (c < returnColumns && copied[c])
+                    values[c] = ImportColumnText(read.handle(), fieldAt[c]);
+                bound = recorded.bindValue(c, values[c]);
+            }
+            recorded.step(bound, [&] {
+                for (int c = 0; c < returnColumns; ++c) {
+                    if (copied[c])
+                        values[c] = ImportColumnText(read.handle(), fieldAt[c]);
+                }
+                return values;
+            });
             if (++count % 1000 == 0)
                 run.show(form.recordCountCaption + QString::number(count));
         }

@@ -7,6 +7,8 @@
 
 #include <QRegularExpression>
 
+#include <cstring>
+
 #include <sqlite3.h>
 
 void ImportExec(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
@@ -55,6 +57,8 @@ ImportRows::ImportRows(DBObj& db, const QString& sql, const QString& description
     } catch (const DbError&) {
         m_statement = nullptr;
     }
+    if (m_statement)
+        m_texts.resize(sqlite3_bind_parameter_count(m_statement));
 }
 
 ImportRows::~ImportRows()
@@ -63,56 +67,103 @@ ImportRows::~ImportRows()
         sqlite3_finalize(m_statement);
 }
 
-bool ImportRows::bind(const QVariantList& values)
+int ImportRows::parameters() const
 {
-    // Texts are encoded side by side into one buffer that outlives the step, so the
-    // engine neither copies them nor frees them again row after row.
-    qsizetype room = 0;
-    for (const QVariant& value : values) {
-        if (value.typeId() == QMetaType::QString)
-            room += 3 * static_cast<const QString*>(value.constData())->size();
-    }
-    if (m_text.size() < room)
-        m_text.resize(room);
-    char* out = m_text.data();
-    for (int i = 0; i < values.size(); ++i) {
-        const QVariant& value = values.at(i);
-        if (value.typeId() != QMetaType::QString || value.isNull()) {
-            // The other kinds as every statement binds them; a text with NUL goes too.
-            const int type = value.typeId();
-            const bool number = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
-                                || type == QMetaType::Bool;
-            if (value.isValid() && !value.isNull() && !number && type != QMetaType::QByteArray
-                && value.canConvert<QString>() && value.toString().contains(QChar(0)))
-                return false;
-            if (BindSqlValue(m_statement, i + 1, value) != SQLITE_OK)
-                return false;
-            continue;
-        }
-        const QString& text = *static_cast<const QString*>(value.constData());
-        if (text.contains(QChar(0)))
+    return int(m_texts.size());
+}
+
+bool ImportRows::bindText(int index, const QString& text)
+{
+    if (!m_statement || index < 0 || index >= m_texts.size())
+        return false;
+    if (text.isEmpty())   // a null text too, as a variant of one binds it
+        return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+    if (text.contains(QChar(0)))
+        return false;
+    // Each parameter's text is encoded into a buffer of its own that outlives the
+    // step, so the engine neither copies it nor frees it again row after row.
+    QByteArray& buffer = m_texts[index];
+    if (buffer.size() < 3 * text.size())
+        buffer.resize(3 * text.size());
+    char* const start = buffer.data();
+    char* const end = m_encoder.appendToBuffer(start, text);
+    return sqlite3_bind_text64(m_statement, index + 1, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8)
+           == SQLITE_OK;
+}
+
+bool ImportRows::bindValue(int index, const QVariant& value)
+{
+    if (!m_statement || index < 0 || index >= m_texts.size())
+        return false;
+    if (value.typeId() == QMetaType::QString && !value.isNull())
+        return bindText(index, *static_cast<const QString*>(value.constData()));
+    // The other kinds as every statement binds them; a text with NUL goes too.
+    const int type = value.typeId();
+    const bool number = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
+                        || type == QMetaType::Bool;
+    if (value.isValid() && !value.isNull() && !number && type != QMetaType::QByteArray && value.canConvert<QString>()
+        && value.toString().contains(QChar(0)))
+        return false;
+    return BindSqlValue(m_statement, index + 1, value) == SQLITE_OK;
+}
+
+bool ImportRows::bindColumn(int index, sqlite3_stmt* from, int column)
+{
+    if (!m_statement || index < 0 || index >= m_texts.size())
+        return false;
+    switch (sqlite3_column_type(from, column)) {
+    case SQLITE_NULL:   // read as a null text, which binds as an empty one
+        return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+    case SQLITE_TEXT: {
+        const auto* text = static_cast<const char*>(static_cast<const void*>(sqlite3_column_text(from, column)));
+        const int size = sqlite3_column_bytes(from, column);
+        if (!text || (size > 0 && std::memchr(text, 0, size_t(size))))
             return false;
-        char* const start = out;
-        out = m_encoder.appendToBuffer(out, text);
-        if (sqlite3_bind_text64(m_statement, i + 1, start, sqlite3_uint64(out - start), SQLITE_STATIC, SQLITE_UTF8)
-            != SQLITE_OK)
+        // The read's text stays in place until the read steps on, after this row's step.
+        return sqlite3_bind_text(m_statement, index + 1, text, size, SQLITE_STATIC) == SQLITE_OK;
+    }
+    default:
+        return false;
+    }
+}
+
+bool ImportRows::bindVariants(const QVariantList& values, int from)
+{
+    for (int i = 0; i < values.size(); ++i) {
+        if (!bindValue(from + i, values.at(i)))
             return false;
     }
     return true;
 }
 
-void ImportRows::run(const QVariantList& values)
+bool ImportRows::stepBound(bool bound)
 {
-    bool done = m_statement && sqlite3_bind_parameter_count(m_statement) == values.size();
-    if (done)
-        done = bind(values);
-    if (done)
-        done = sqlite3_step(m_statement) == SQLITE_DONE;
+    const bool done = m_statement && bound && sqlite3_step(m_statement) == SQLITE_DONE;
     // Every parameter is bound again before the next step, so nothing is cleared here.
     if (m_statement)
         sqlite3_reset(m_statement);
-    if (!done)
-        ImportExec(m_db, m_sql, values, m_description);   // logs the failure and throws
+    return done;
+}
+
+void ImportRows::run(const QVariantList& values)
+{
+    const bool bound = m_statement && m_texts.size() == values.size() && bindVariants(values, 0);
+    step(bound, [&] { return values; });
+}
+
+void ImportRows::run(const QStringList& texts, const QVariantList& more)
+{
+    bool bound = m_statement && m_texts.size() == texts.size() + more.size();
+    for (int i = 0; bound && i < texts.size(); ++i)
+        bound = bindText(i, texts.at(i));
+    bound = bound && bindVariants(more, int(texts.size()));
+    step(bound, [&] {
+        QVariantList values;
+        values.reserve(texts.size() + more.size());
+        for (const QString& text : texts)
+            values.append(text);
+        return values + more;
+    });
 }
 
 ImportPageCache::ImportPageCache(DBObj& db) : m_db(db)
@@ -134,7 +185,7 @@ ImportPageCache::~ImportPageCache()
         m_db.Exec(QStringLiteral("PRAGMA cache_size = ") + QString::number(*m_former));
 }
 
-ImportStagingCopy::ImportStagingCopy(DBObj& db, const QString& table) : m_db(db), m_table(table)
+ImportStagingCopy::ImportStagingCopy(DBObj& db, const QString& table, bool indexesLater) : m_db(db), m_table(table)
 {
     // The table's own statement first, then its indexes, each moved to the temporary store.
     QStringList statements;
@@ -163,6 +214,12 @@ ImportStagingCopy::ImportStagingCopy(DBObj& db, const QString& table) : m_db(db)
     }
     if (statements.isEmpty() || !statements.first().startsWith(QLatin1String("CREATE TEMP TABLE ")))
         return;
+    if (indexesLater) {
+        for (qsizetype i = statements.size() - 1; i > 0; --i) {
+            if (statements[i].startsWith(QLatin1String("CREATE INDEX ")))
+                m_later.prepend(statements.takeAt(i));
+        }
+    }
     for (const QString& statement : statements) {
         if (m_db.Exec(statement) != 0) {
             m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_table));
@@ -170,6 +227,15 @@ ImportStagingCopy::ImportStagingCopy(DBObj& db, const QString& table) : m_db(db)
         }
         m_made = true;
     }
+}
+
+void ImportStagingCopy::addIndexes()
+{
+    if (m_made) {
+        for (const QString& statement : m_later)
+            m_db.Exec(statement);
+    }
+    m_later.clear();
 }
 
 ImportStagingCopy::~ImportStagingCopy()

@@ -35,15 +35,38 @@ public:
     ImportRows(const ImportRows&) = delete;
     ImportRows& operator=(const ImportRows&) = delete;
     void run(const QVariantList& values);
+    // The same for a row of texts followed by `more` (a null text, like a variant of
+    // one, is bound as an empty text).
+    void run(const QStringList& texts, const QVariantList& more);
+
+    // A row bound value by value (parameters from 0), then run by `step`: the bound
+    // row is stepped; when one of the binds or the step failed, `values()` gives the
+    // whole row for the database object to log, and the failure is thrown.
+    bool bindValue(int index, const QVariant& value);
+    bool bindText(int index, const QString& text);
+    // The value of a text column of a stepped statement as it stands (a null as the
+    // empty text that ImportColumnText's null gives when bound); false
+    // for any other kind of value or a text that holds a NUL, which the caller binds
+    // through its text instead. The value is bound in place: `from` must not step on
+    // before this row's step.
+    bool bindColumn(int index, struct sqlite3_stmt* from, int column);
+    template <typename Values>
+    void step(bool bound, Values values)
+    {
+        if (!stepBound(bound))
+            ImportExec(m_db, m_sql, values(), m_description);   // logs the failure and throws
+    }
+    int parameters() const;
 
 private:
-    bool bind(const QVariantList& values);
+    bool stepBound(bool bound);
+    bool bindVariants(const QVariantList& values, int from);
 
     DBObj& m_db;
     QString m_sql;
     QString m_description;
     struct sqlite3_stmt* m_statement = nullptr;
-    QByteArray m_text;
+    QList<QByteArray> m_texts;   // each parameter's encoded text, kept until its next bind
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
@@ -98,15 +121,22 @@ private:
 // file, no encryption and no journal. Made once the file's staging table is emptied;
 // dropped again when the import ends, committed or rolled back. Where the copy cannot be
 // made the import works on the file's table as before.
+// With `indexesLater`, the indexes that do not hold a rule (all but the unique ones) are
+// made by `addIndexes()`, once the rows are staged: one sort in place of an index insert
+// per row.
 class ImportStagingCopy {
 public:
-    ImportStagingCopy(DBObj& db, const QString& table);
+    ImportStagingCopy(DBObj& db, const QString& table, bool indexesLater = false);
     ~ImportStagingCopy();
     ImportStagingCopy(const ImportStagingCopy&) = delete;
     ImportStagingCopy& operator=(const ImportStagingCopy&) = delete;
+    // The indexes held back; a failure leaves the copy without them (they only speed
+    // the look-ups up).
+    void addIndexes();
 
 private:
     DBObj& m_db;
     QString m_table;
     bool m_made = false;
+    QStringList m_later;
 };

@@ -11,7 +11,12 @@
 #include "mod1096.h"
 #include "modW3.h"
 
+#include <QByteArrayView>
 #include <QStringList>
+
+#include <optional>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -60,15 +65,32 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
                                                                          + QStringLiteral(" FROM ") + table
                                                                          + QStringLiteral(" t WHERE t.COMPFEDID = ? AND t.FINISHED <> 0"));
         read.Bind({payer});
+        // A text equal to the one of the row before cannot change the greatest, which
+        // already took it in: the payer's name and city line repeat on every return.
+        std::optional<QByteArray> nameSeen;
+        std::optional<QByteArray> citySeen;
+        auto fold = [&](QString& kept, std::optional<QByteArray>& seen, int column) {
+            if (sqlite3_column_type(read.handle(), column) == SQLITE_TEXT) {
+                const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(read.handle(), column)),
+                                           sqlite3_column_bytes(read.handle(), column));
+                if (seen && bytes == QByteArrayView(*seen))
+                    return;
+                seen = bytes.toByteArray();
+            } else {
+                seen.reset();
+            }
+            const QString text = read.Column(column).toString();
+            kept = count == 0 ? text : greater(kept, text);
+        };
         while (read.Step()) {
-            name = count == 0 ? read.Column(0).toString() : greater(name, read.Column(0).toString());
-            city = count == 0 ? read.Column(1).toString() : greater(city, read.Column(1).toString());
+            fold(name, nameSeen, 0);
+            fold(city, citySeen, 1);
             ++count;
             int column = 2;
             for (qsizetype i = 0; i < rule->fedTaxColumns.size(); ++i)
-                fedTax = addAmount(fedTax, read.Column(column++).toString(), insertStep);
+                fedTax = addAmount(fedTax, ImportColumnText(read.handle(), column++), insertStep);
             for (qsizetype i = 0; i < rule->totalColumns.size(); ++i)
-                total = addAmount(total, read.Column(column++).toString(), insertStep);
+                total = addAmount(total, ImportColumnText(read.handle(), column++), insertStep);
         }
     } catch (const DbError&) {
         throw ImportFailure(insertStep);
