@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include "BenchDataFile.h"
 #include "EinPrefixSet.h"
@@ -30,6 +31,31 @@ inline QString ImportBenchTin(int recipient)
         .arg(400 + recipient / 1000)
         .arg(10 + (recipient % 1000) / 100)
         .arg(1000 + recipient % 100);
+}
+
+// The cells every form's rows share: the recipient's names, TIN, address and telephone,
+// and row `row`'s account number; none for another field.
+inline std::optional<QString> ImportBenchPartyCell(const QString& field, int recipient, int row)
+{
+    if (field == QLatin1String("FIRSTNAME"))
+        return QStringLiteral("FIRST%1").arg(recipient);
+    if (field == QLatin1String("LASTNAME"))
+        return QStringLiteral("LAST%1").arg(recipient);
+    if (field == QLatin1String("TIN"))
+        return ImportBenchTin(recipient);
+    if (field == QLatin1String("ADDR_LN1"))
+        return QStringLiteral("%1 MAIN ST").arg(recipient);
+    if (field == QLatin1String("CITY"))
+        return QStringLiteral("DENVER");
+    if (field == QLatin1String("STATE"))
+        return QStringLiteral("CO");
+    if (field == QLatin1String("ZIP"))
+        return QStringLiteral("80202");
+    if (field == QLatin1String("PHONE"))
+        return QStringLiteral("303-555-1234");
+    if (field == QLatin1String("ACCOUNT_NO"))
+        return QStringLiteral("AC%1").arg(row);
+    return std::nullopt;
 }
 
 struct ImportBenchOptions {

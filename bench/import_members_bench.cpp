@@ -29,25 +29,11 @@ QList<QStringList> sheetRows(const ImportForm& form)
         QStringList row;
         for (const ImportColumn& column : form.columns) {
             const QString& f = column.field;
-            if (f == QLatin1String("FIRSTNAME"))
-                row.append(QStringLiteral("FIRST%1").arg(recipient));
-            else if (f == QLatin1String("LASTNAME"))
-                row.append(QStringLiteral("LAST%1").arg(recipient));
-            else if (f == QLatin1String("TIN"))
-                row.append(bad && form.formCode == QLatin1String("1099OID") ? ImportBenchTin(recipient).remove(QLatin1Char('-'))
-                                                                           : ImportBenchTin(recipient));
-            else if (f == QLatin1String("ADDR_LN1"))
-                row.append(QStringLiteral("%1 MAIN ST").arg(recipient));
-            else if (f == QLatin1String("CITY"))
-                row.append(QStringLiteral("DENVER"));
-            else if (f == QLatin1String("STATE"))
-                row.append(QStringLiteral("CO"));
-            else if (f == QLatin1String("ZIP"))
-                row.append(QStringLiteral("80202"));
-            else if (f == QLatin1String("PHONE"))
-                row.append(QStringLiteral("303-555-1234"));
-            else if (f == QLatin1String("ACCOUNT_NO"))
-                row.append(QStringLiteral("AC%1").arg(i));
+            // A bad 1099-OID row gives its TIN without dashes.
+            if (f == QLatin1String("TIN") && bad && form.formCode == QLatin1String("1099OID"))
+                row.append(ImportBenchTin(recipient).remove(QLatin1Char('-')));
+            else if (const std::optional<QString> cell = ImportBenchPartyCell(f, recipient, i))
+                row.append(*cell);
             else if (f == QLatin1String("BOX1") && form.formCode == QLatin1String("1099OID"))
                 row.append(QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX1"))
