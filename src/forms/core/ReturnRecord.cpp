@@ -118,6 +118,22 @@ bool blankStateLines(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     return true;
 }
 
+// Whether the rows the condition chooses are exactly one, and that one holds what
+// `same` asks (values compared exactly): the row a delete and insert would leave.
+std::optional<bool> holdsOnlyRow(DBObj& db, const QString& table, const QString& condition,
+                                 const QVariantList& keys, const QString& same, const QVariantList& values)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap,
+                     QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ") + same + QStringLiteral(" THEN 1 END) FROM ")
+                         + table + QStringLiteral(" WHERE ") + condition,
+                     values + keys))
+        return std::nullopt;
+    const bool only = !snap.IsEOF() && snap.Value(0).toLongLong() == 1 && snap.Value(1).toLongLong() == 1;
+    db.CloseSnap(snap);
+    return only;
+}
+
 } // namespace
 
 UpdateContext ReturnContext(const ReturnForm& form, std::optional<qint64> navigatorPayerKey,
@@ -383,26 +399,6 @@ bool PurgeVoidReturns(DBObj& db, const ReturnForm& form)
     return run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + QStringLiteral(" WHERE VOID = 'X'"), {},
                QStringLiteral("Delete VOID record"));
 }
-
-namespace {
-
-// Whether the rows the condition chooses are exactly one, and that one holds what
-// `same` asks (values compared exactly): the row a delete and insert would leave.
-std::optional<bool> holdsOnlyRow(DBObj& db, const QString& table, const QString& condition,
-                                 const QVariantList& keys, const QString& same, const QVariantList& values)
-{
-    RecordSet snap;
-    if (!db.OpenSnap(snap,
-                     QStringLiteral("SELECT COUNT(*), COUNT(CASE WHEN ") + same + QStringLiteral(" THEN 1 END) FROM ")
-                         + table + QStringLiteral(" WHERE ") + condition,
-                     values + keys))
-        return std::nullopt;
-    const bool only = !snap.IsEOF() && snap.Value(0).toLongLong() == 1 && snap.Value(1).toLongLong() == 1;
-    db.CloseSnap(snap);
-    return only;
-}
-
-} // namespace
 
 bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
                      const QString& account)
