@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -36,17 +37,30 @@ public:
         return file;
     }
     DBObj* db() { return m_ready ? &m_db : nullptr; }
+    // Puts a new file, with payer 1 alone, in place of the one open: a benchmark that
+    // writes many rows measures each run on the same empty file, not on the pages the
+    // rows of the run before left free. db() is null when it could not be made.
+    DBObj* renew()
+    {
+        m_db.CloseDB();
+        const QString path = m_folder.filePath(DataFile::FileName());
+        QFile::remove(path);
+        QFile::remove(path + QStringLiteral("-journal"));
+        m_ready = makeFile();
+        return db();
+    }
     // The temporary folder that holds the file, for the files a benchmark writes beside it.
     QString folder() const { return m_folder.path(); }
 
 private:
-    BenchDataFile() : m_db(m_prompter)
+    BenchDataFile() : m_db(m_prompter) { m_ready = makeFile(); }
+    bool makeFile()
     {
-        m_ready = OpenNewBenchDataFile(m_db, m_folder.filePath(DataFile::FileName()), QByteArrayLiteral("bench key"))
-                  && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
-                                                 "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
-                                  QStringLiteral("bench"))
-                         == 0;
+        return OpenNewBenchDataFile(m_db, m_folder.filePath(DataFile::FileName()), QByteArrayLiteral("bench key"))
+               && m_db.Execute(QStringLiteral("INSERT INTO COMPANY (COMPANYID, NAME, COMP_ID, CITY, STATE, ZIP) "
+                                              "VALUES (1, 'Acme', '12-3456789', 'Denver', 'CO', '80202')"),
+                               QStringLiteral("bench"))
+                      == 0;
     }
     ~BenchDataFile() { m_db.CloseDB(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// What the spreadsheet-import benchmarks share: the recipients' TINs, the emptying of
-// what an import wrote, the import run of payer 1 of the shared data file, and the
-// bare prepared insert of the same rows that each import is measured against.
+// What the spreadsheet-import benchmarks share: the recipients' TINs, the new data file
+// each run starts on, the import run of payer 1 of that file, and the bare prepared
+// insert of the same rows that each import is measured against.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "BenchDataFile.h"
 #include "EinPrefixSet.h"
@@ -58,51 +59,75 @@ inline std::optional<QString> ImportBenchPartyCell(const QString& field, int rec
     return std::nullopt;
 }
 
+// Every import and bare insert runs one iteration per repetition; the medians of five
+// are compared.
+inline void ImportBenchShape(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+// The repetitions of an import and of its bare insert take turns in a random order
+// (unless the command line says otherwise), so that a slower spell of the machine falls
+// on both sides alike.
+inline int RunImportBenchmarks(int argc, char** argv)
+{
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + (argc > 0 ? 1 : 0), interleave);
+    int count = int(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (benchmark::ReportUnrecognizedArguments(count, arguments.data()))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
+
 struct ImportBenchOptions {
     int recipients = kImportBenchRecipients;   // the rows' recipients, in turn: row i is recipient i % recipients
-    QStringList alsoEmptied;     // tables the import fills beside the return table and the recipients
     QString year;                // the screen's year box, for the forms that take it
 };
 
-// Empties what an import of the form wrote, so that each run starts alike.
-inline void EmptyImportedRows(DBObj& db, const ImportForm& form, const ImportBenchOptions& options)
+// The shared data file made anew, so that each run starts on the same empty file; null
+// (with the benchmark skipped) when it could not be made.
+inline DBObj* RenewImportBenchFile(benchmark::State& state)
 {
-    Transaction tx(db);
-    const QStringList tables = QStringList{form.returnTable(), QStringLiteral("PERSON"), QStringLiteral("CONTROLID"),
-                                           QStringLiteral("TempPayeeErr")}
-                               + options.alsoEmptied;
-    for (const QString& table : tables)
-        db.Execute(QStringLiteral("DELETE FROM ") + table, QStringLiteral("bench"));
-    tx.commit();
+    DBObj* db = BenchDataFile::instance().renew();
+    if (!db)
+        state.SkipWithError("no data file");
+    return db;
+}
+
+// With IMPORT_STEPS=1 in the environment the run prints when each of its steps begins
+// (milliseconds from the start).
+inline void PrintImportStepsIfAsked(ImportRun& run)
+{
+    if (!qEnvironmentVariableIsSet("IMPORT_STEPS"))
+        return;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    run.status = [clock](const QString& caption) {
+        if (caption.startsWith(QLatin1String("Check TIN format")) || caption.startsWith(QLatin1String(" Number of")))
+            return;
+        fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
+    };
 }
 
 // Imports the rows for payer 1, from the reader's rows to the end of the save.
-// IMPORT_STEPS=1 prints when each step of the import begins (milliseconds).
 inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                const ImportBenchOptions& options = {})
 {
-    DBObj* db = BenchDataFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
-        EmptyImportedRows(*db, form, options);
+        DBObj* db = RenewImportBenchFile(state);
+        if (!db)
+            return;
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
         run.year = options.year;
-        if (qEnvironmentVariableIsSet("IMPORT_STEPS")) {
-            auto clock = std::make_shared<QElapsedTimer>();
-            clock->start();
-            run.status = [clock](const QString& caption) {
-                if (caption.startsWith(QLatin1String("Check TIN format")) || caption.startsWith(QLatin1String(" Number of")))
-                    return;
-                fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
-            };
-        }
+        PrintImportStepsIfAsked(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, form, rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total == 0) {
@@ -121,11 +146,6 @@ inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, 
 inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                    const ImportBenchOptions& options = {})
 {
-    DBObj* db = BenchDataFile::instance().db();
-    if (!db) {
-        state.SkipWithError("no data file");
-        return;
-    }
     QStringList columns;
     QList<int> sources;
     for (const ReturnColumn& column : form.returnColumns) {
@@ -151,7 +171,9 @@ inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& fo
                         + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     for (auto _ : state) {
         state.PauseTiming();
-        EmptyImportedRows(*db, form, options);
+        DBObj* db = RenewImportBenchFile(state);
+        if (!db)
+            return;
         state.ResumeTiming();
         Transaction tx(*db);
         SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);

@@ -74,9 +74,9 @@ void BM_BareInsert1098T(benchmark::State& state) { runBareInsert(state, Import10
 
 } // namespace
 
-BENCHMARK(BM_Import1098)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert1098)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Import1098T)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert1098T)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1098)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1098)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1098T)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1098T)->Apply(ImportBenchShape);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

@@ -53,7 +53,7 @@ void BM_BareInsert5498(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_Import5498)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert5498)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import5498)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert5498)->Apply(ImportBenchShape);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

@@ -19,6 +19,7 @@
 #include <xlsxwriter.h>
 
 #include "BenchDataFile.h"
+#include "ImportBench.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "EinPrefixSet.h"
@@ -101,14 +102,14 @@ const QList<QStringList>& sheetRows()
 
 using BenchFile = BenchDataFile;
 
-void emptyPayer(DBObj& db, const QString& returnTable = QStringLiteral("[1099DIV]"))
+// Each run starts on a new file with payer 1 alone; false, with the benchmark skipped,
+// when it could not be made.
+bool newFile(benchmark::State& state)
 {
-    Transaction tx(db);
-    db.Execute(QStringLiteral("DELETE FROM ") + returnTable, QStringLiteral("bench"));
-    db.Execute(QStringLiteral("DELETE FROM PERSON"), QStringLiteral("bench"));
-    db.Execute(QStringLiteral("DELETE FROM CONTROLID"), QStringLiteral("bench"));
-    db.Execute(QStringLiteral("DELETE FROM TempPayeeErr"), QStringLiteral("bench"));
-    tx.commit();
+    if (BenchFile::instance().renew())
+        return true;
+    state.SkipWithError("no data file");
+    return false;
 }
 
 void BM_Import1099DIV(benchmark::State& state)
@@ -122,10 +123,12 @@ void BM_Import1099DIV(benchmark::State& state)
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db);
+        if (!newFile(state))
+            return;
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = QStringLiteral("1099DIV");
+        PrintImportStepsIfAsked(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, Import1099DIVForm(), rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total != kRows) {
@@ -134,7 +137,7 @@ void BM_Import1099DIV(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_Import1099DIV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099DIV)->Apply(ImportBenchShape);
 
 void BM_BareInsert1099DIV(benchmark::State& state)
 {
@@ -157,7 +160,8 @@ void BM_BareInsert1099DIV(benchmark::State& state)
                         + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db);
+        if (!newFile(state))
+            return;
         state.ResumeTiming();
         Transaction tx(*db);
         SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
@@ -178,7 +182,7 @@ void BM_BareInsert1099DIV(benchmark::State& state)
         tx.commit();
     }
 }
-BENCHMARK(BM_BareInsert1099DIV)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099DIV)->Apply(ImportBenchShape);
 
 // A form's sheet rows: the recipients of the 1099-DIV rows, an amount in each amount box.
 QList<QStringList> formRows(const ImportForm& form)
@@ -247,10 +251,12 @@ void BM_Import1099INT(benchmark::State& state)
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db, QStringLiteral("[1099INT]"));
+        if (!newFile(state))
+            return;
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = QStringLiteral("1099INT");
+        PrintImportStepsIfAsked(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, Import1099INTForm(), rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total != kRows) {
@@ -259,7 +265,7 @@ void BM_Import1099INT(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_Import1099INT)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099INT)->Apply(ImportBenchShape);
 
 void BM_BareInsert1099INT(benchmark::State& state)
 {
@@ -271,12 +277,13 @@ void BM_BareInsert1099INT(benchmark::State& state)
     const QList<QStringList> rows = formRows(Import1099INTForm());
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db, QStringLiteral("[1099INT]"));
+        if (!newFile(state))
+            return;
         state.ResumeTiming();
         bareInsert(*db, Import1099INTForm(), rows);
     }
 }
-BENCHMARK(BM_BareInsert1099INT)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099INT)->Apply(ImportBenchShape);
 
 void BM_ImportText1099MISC(benchmark::State& state)
 {
@@ -296,18 +303,12 @@ void BM_ImportText1099MISC(benchmark::State& state)
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db, QStringLiteral("[1099MISC]"));
+        if (!newFile(state))
+            return;
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
-        if (qEnvironmentVariableIsSet("IMPORT_STEPS")) {
-            auto clock = std::make_shared<QElapsedTimer>();
-            clock->start();
-            run.status = [clock](const QString& caption) {
-                if (!caption.startsWith(QLatin1String(" Number of")))
-                    fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
-            };
-        }
+        PrintImportStepsIfAsked(run);
         state.ResumeTiming();
         // What the wizard's Process runs on the file's text.
         const QList<QStringList> records = ReadTextImportRecords(DecodeTextImportFile(file), {});
@@ -319,7 +320,7 @@ void BM_ImportText1099MISC(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_ImportText1099MISC)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportText1099MISC)->Apply(ImportBenchShape);
 
 void BM_BareInsert1099MISC(benchmark::State& state)
 {
@@ -331,12 +332,13 @@ void BM_BareInsert1099MISC(benchmark::State& state)
     const QList<QStringList> rows = formRows(Import1099MISCForm());
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db, QStringLiteral("[1099MISC]"));
+        if (!newFile(state))
+            return;
         state.ResumeTiming();
         bareInsert(*db, Import1099MISCForm(), rows);
     }
 }
-BENCHMARK(BM_BareInsert1099MISC)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsert1099MISC)->Apply(ImportBenchShape);
 
 QString writeWorkbook(const QString& path)
 {
@@ -379,4 +381,4 @@ BENCHMARK(BM_ReadWorkbook)->Unit(benchmark::kMillisecond)->Iterations(1)->Repeti
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

@@ -80,13 +80,13 @@ void BM_BareInsert1099OID(benchmark::State& state) { runBareInsert(state, Import
 
 } // namespace
 
-BENCHMARK(BM_Import1099C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert1099C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Import1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert1099CAP)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Import1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert1099B)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Import1099OID)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsert1099OID)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Import1099C)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099C)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1099CAP)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099CAP)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1099B)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099B)->Apply(ImportBenchShape);
+BENCHMARK(BM_Import1099OID)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsert1099OID)->Apply(ImportBenchShape);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

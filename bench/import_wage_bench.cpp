@@ -81,13 +81,11 @@ QList<QStringList> sheetRows(const ImportForm& form)
     return list;
 }
 
-// The W-2 import also rebuilds the W-3 and the payer's state IDs; the screen's year box
-// reaches both imports.
+// The screen's year box reaches both imports.
 ImportBenchOptions wageOptions()
 {
     ImportBenchOptions options;
     options.recipients = kEmployees;
-    options.alsoEmptied = {QStringLiteral("StateID"), QStringLiteral("W3")};
     options.year = QStringLiteral("2014");
     return options;
 }
@@ -109,9 +107,9 @@ void BM_BareInsertW2C(benchmark::State& state) { runBareInsert(state, ImportW2CF
 
 } // namespace
 
-BENCHMARK(BM_ImportW2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsertW2)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_ImportW2C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
-BENCHMARK(BM_BareInsertW2C)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportW2)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsertW2)->Apply(ImportBenchShape);
+BENCHMARK(BM_ImportW2C)->Apply(ImportBenchShape);
+BENCHMARK(BM_BareInsertW2C)->Apply(ImportBenchShape);
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "BenchDataFile.h"
+#include "ImportBench.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "EinPrefixSet.h"
@@ -45,12 +46,14 @@ const QList<QStringList>& sheetRows()
 
 using BenchFile = BenchDataFile;
 
-void emptyPayer(DBObj& db)
+// Each run starts on a new file with payer 1 alone; false, with the benchmark skipped,
+// when it could not be made.
+bool newFile(benchmark::State& state)
 {
-    Transaction tx(db);
-    db.Execute(QStringLiteral("DELETE FROM PERSON"), QStringLiteral("bench"));
-    db.Execute(QStringLiteral("DELETE FROM TempPayeeErr"), QStringLiteral("bench"));
-    tx.commit();
+    if (BenchFile::instance().renew())
+        return true;
+    state.SkipWithError("no data file");
+    return false;
 }
 
 void BM_ImportRecipientList(benchmark::State& state)
@@ -64,7 +67,8 @@ void BM_ImportRecipientList(benchmark::State& state)
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db);
+        if (!newFile(state))
+            return;
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         state.ResumeTiming();
@@ -75,7 +79,7 @@ void BM_ImportRecipientList(benchmark::State& state)
         }
     }
 }
-BENCHMARK(BM_ImportRecipientList)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_ImportRecipientList)->Apply(ImportBenchShape);
 
 void BM_BareInsertPERSON(benchmark::State& state)
 {
@@ -91,7 +95,8 @@ void BM_BareInsertPERSON(benchmark::State& state)
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (auto _ : state) {
         state.PauseTiming();
-        emptyPayer(*db);
+        if (!newFile(state))
+            return;
         state.ResumeTiming();
         Transaction tx(*db);
         SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
@@ -109,8 +114,8 @@ void BM_BareInsertPERSON(benchmark::State& state)
         tx.commit();
     }
 }
-BENCHMARK(BM_BareInsertPERSON)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareInsertPERSON)->Apply(ImportBenchShape);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return RunImportBenchmarks(argc, argv); }

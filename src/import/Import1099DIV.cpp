@@ -99,7 +99,7 @@ ImportSheet ReadExcel1099DIV(const QString& path, qint64 count)
     return ReadImportSheet(Import1099DIVForm(), path, count);
 }
 
-void Copy1099DIVToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099DIVToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099DIVForm(), rows);
 }

@@ -18,7 +18,7 @@ const ImportForm& Import1099DIVForm();
 
 // The steps by their names; each is the frame's step for the 1099-DIV descriptor.
 ImportSheet ReadExcel1099DIV(const QString& path, qint64 count);
-void Copy1099DIVToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099DIVToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099DIVImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099DIVImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099DIV(DBObj& db, qint64 payerKey);

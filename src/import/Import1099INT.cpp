@@ -75,7 +75,7 @@ ImportSheet ReadExcel1099INT(const QString& path, qint64 count)
     return ReadImportSheet(Import1099INTForm(), path, count);
 }
 
-void Copy1099INTToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099INTToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099INTForm(), rows);
 }

@@ -19,7 +19,7 @@ const ImportForm& Import1099INTForm();
 
 // The steps by their names; each is the frame's step for the 1099-INT descriptor.
 ImportSheet ReadExcel1099INT(const QString& path, qint64 count);
-void Copy1099INTToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099INTToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099INTImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099INTImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099INT(DBObj& db, qint64 payerKey);

@@ -78,7 +78,7 @@ ImportSheet ReadExcel1099MISC(const QString& path, qint64 count)
     return ReadImportSheet(Import1099MISCForm(), path, count);
 }
 
-void Copy1099MISCToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099MISCToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099MISCForm(), rows);
 }

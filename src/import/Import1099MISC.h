@@ -19,7 +19,7 @@ const ImportForm& Import1099MISCForm();
 
 // The steps by their names; each is the frame's step for the 1099-MISC descriptor.
 ImportSheet ReadExcel1099MISC(const QString& path, qint64 count);
-void Copy1099MISCToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099MISCToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099MISCImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099MISCImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099MISC(DBObj& db, qint64 payerKey);

@@ -17,7 +17,6 @@
 
 #include <sqlite3.h>
 
-#include <cstdio>
 
 #include <optional>
 #include <QSet>
@@ -98,8 +97,23 @@ int centsLayout(qint64 cents, char (&formatted)[48])
 {
     const bool negative = cents < 0;
     const quint64 magnitude = negative ? quint64(-(cents + 1)) + 1 : quint64(cents);
-    return std::snprintf(formatted, sizeof formatted, "%s%llu.%02llu", negative ? "-" : "",
-                         static_cast<unsigned long long>(magnitude / 100), static_cast<unsigned long long>(magnitude % 100));
+    // Every amount of a large import passes here: the digits are laid out by hand.
+    char units[24];
+    int count = 0;
+    quint64 whole = magnitude / 100;
+    do {
+        units[count++] = char('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    int length = 0;
+    if (negative)
+        formatted[length++] = '-';
+    while (count > 0)
+        formatted[length++] = units[--count];
+    formatted[length++] = '.';
+    formatted[length++] = char('0' + magnitude % 100 / 10);
+    formatted[length++] = char('0' + magnitude % 10);
+    return length;
 }
 
 QString centsText(qint64 cents)
@@ -341,11 +355,11 @@ void ImportRowForms::apply(QStringList& row) const
         case Kind::Whole:
             value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
             break;
-        case Kind::Flag:   // the clean-up marks a "T" itself
+        case Kind::Flag:   // ticked is "X": any text, or a "T" alone
             if (m_flagsTakeAnyText)
                 value = value.trimmed().isEmpty() ? QString(QLatin1String("")) : QStringLiteral("X");
             else
-                value = value.toUpper() == QLatin1String("T") ? QStringLiteral("T") : QString(QLatin1String(""));
+                value = value.toUpper() == QLatin1String("T") ? QStringLiteral("X") : QString(QLatin1String(""));
             break;
         case Kind::Tin:
             if (!value.isEmpty())
@@ -447,8 +461,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + zeroTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
-    // The stage step already wrote any-text boxes as "X" or empty; a "T" it leaves to this pass.
-    if (!form.flagFields.isEmpty() && !(run.stagedInStoredForms && form.flagsTakeAnyText)) {
+    // The stage step already wrote every box as "X" or empty.
+    if (!form.flagFields.isEmpty() && !run.stagedInStoredForms) {
         QStringList flags;
         QStringList flagTests;
         QStringList flagChanges;   // of those rows only the ones it changes are rewritten

@@ -38,7 +38,7 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
     return sheet;
 }
 
-void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<QStringList>& rows)
+void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows)
 {
     QStringList fields;
     QStringList marks;
@@ -94,6 +94,7 @@ void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, co
         stored.apply(kept);
         staged.run(kept, more);
     }
+    run.stagedInStoredForms = true;
 }
 
 void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form)

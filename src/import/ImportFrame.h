@@ -26,8 +26,9 @@ struct ImportSheet {
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count);
 
 // The stage step: one staging row per data row that holds anything, each cell kept as
-// its column says, with the payer's key. Failures are ImportFailure.
-void StageImportRows(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<QStringList>& rows);
+// its column says and in its stored form, with the payer's key; the run is marked as
+// staged in stored forms. Failures are ImportFailure.
+void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows);
 
 // The after-import save: nothing when the staging table is empty; else the form's
 // flag cleared on the payer's recipients, the append step, the transmittal totals and

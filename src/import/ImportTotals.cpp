@@ -30,6 +30,60 @@ qint64 addAmount(qint64 total, const QString& text, const QString& step)
     return *sum;
 }
 
+// The cents of a stored amount of the plain form an import writes ("1234.50", "-3",
+// "" or no value): an optional minus, at most fifteen digits, and at most two after a
+// point, read straight from the engine's bytes. Any other text gives none, and is read
+// as a text instead.
+std::optional<qint64> plainStoredCents(sqlite3_stmt* statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL)
+        return 0;
+    if (type != SQLITE_TEXT)
+        return std::nullopt;
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    const int size = sqlite3_column_bytes(statement, column);
+    int i = 0;
+    const bool negative = size > 0 && text[0] == '-';
+    if (negative)
+        ++i;
+    qint64 whole = 0;
+    int digits = 0;
+    for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (++digits > 15)
+            return std::nullopt;
+        whole = whole * 10 + (text[i] - '0');
+    }
+    int cents = 0;
+    if (i < size && text[i] == '.') {
+        ++i;
+        int places = 0;
+        for (; i < size && text[i] >= '0' && text[i] <= '9'; ++i) {
+            if (++places > 2)
+                return std::nullopt;
+            cents = cents * 10 + (text[i] - '0');
+        }
+        if (places == 1)
+            cents *= 10;
+    }
+    if (i != size)
+        return std::nullopt;
+    const qint64 amount = whole * 100 + cents;
+    return negative ? -amount : amount;
+}
+
+// A sum of the stored amount in `column` of the row read, as addAmount reads it.
+qint64 addStoredAmount(qint64 total, sqlite3_stmt* statement, int column, const QString& step)
+{
+    if (const std::optional<qint64> cents = plainStoredCents(statement, column)) {
+        const std::optional<qint64> sum = AddCents(total, *cents);
+        if (!sum)
+            throw ImportFailure(step);
+        return *sum;
+    }
+    return addAmount(total, ImportColumnText(statement, column), step);
+}
+
 QString greater(const QString& a, const QString& b)
 {
     return b.compare(a, Qt::CaseInsensitive) > 0 ? b : a;
@@ -88,9 +142,9 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
             ++count;
             int column = 2;
             for (qsizetype i = 0; i < rule->fedTaxColumns.size(); ++i)
-                fedTax = addAmount(fedTax, ImportColumnText(read.handle(), column++), insertStep);
+                fedTax = addStoredAmount(fedTax, read.handle(), column++, insertStep);
             for (qsizetype i = 0; i < rule->totalColumns.size(); ++i)
-                total = addAmount(total, ImportColumnText(read.handle(), column++), insertStep);
+                total = addStoredAmount(total, read.handle(), column++, insertStep);
         }
     } catch (const DbError&) {
         throw ImportFailure(insertStep);

@@ -97,7 +97,7 @@ ImportSheet ReadExcel1095B(const QString& path, qint64 count)
     return ReadExcelSheet(Import1095BForm(), path, count);
 }
 
-void Copy1095BToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1095BToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageHealthRows(db, run, kStaging, Staging1095BLayout(), rows);
 }

@@ -23,7 +23,7 @@ const HealthAppendForm& Append1095BForm();
 
 // The steps by their names.
 ImportSheet ReadExcel1095B(const QString& path, qint64 count);
-void Copy1095BToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1095BToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1095BImport(DBObj& db, ImportRun& run);
 void Append1095BImport(DBObj& db, ImportRun& run);
 QString NextPersID1095B(DBObj& db, qint64 payerKey);

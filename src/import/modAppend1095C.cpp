@@ -54,7 +54,7 @@ ImportSheet ReadExcel1095C(const QString& path, qint64 count)
     return ReadExcelSheet(Import1095CForm(), path, count);
 }
 
-void Copy1095CToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1095CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageHealthRows(db, run, kStaging, Staging1095CLayout(), rows);
 }

@@ -24,7 +24,7 @@ const HealthAppendForm& Append1095CForm();
 
 // The steps by their names.
 ImportSheet ReadExcel1095C(const QString& path, qint64 count);
-void Copy1095CToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1095CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1095CImport(DBObj& db, ImportRun& run);
 void Append1095CImport(DBObj& db, ImportRun& run);
 QString NextPersID1095C(DBObj& db, qint64 payerKey);

@@ -72,7 +72,7 @@ ImportSheet ReadExcel1098(const QString& path, qint64 count)
     return ReadImportSheet(Import1098Form(), path, count);
 }
 
-void Copy1098ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1098ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1098Form(), rows);
 }

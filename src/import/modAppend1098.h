@@ -20,7 +20,7 @@ const ImportForm& Import1098Form();
 
 // The steps by their names; each is the frame's step for the 1098 descriptor.
 ImportSheet ReadExcel1098(const QString& path, qint64 count);
-void Copy1098ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1098ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1098Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1098Import(DBObj& db, ImportRun& run);
 QString NextImportPersID1098(DBObj& db, qint64 payerKey);

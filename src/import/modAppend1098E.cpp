@@ -51,7 +51,7 @@ ImportSheet ReadExcel1098E(const QString& path, qint64 count)
     return ReadImportSheet(Import1098EForm(), path, count);
 }
 
-void Copy1098EToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1098EToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1098EForm(), rows);
 }

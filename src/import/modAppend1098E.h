@@ -20,7 +20,7 @@ const ImportForm& Import1098EForm();
 
 // The steps by their names; each is the frame's step for the 1098-E descriptor.
 ImportSheet ReadExcel1098E(const QString& path, qint64 count);
-void Copy1098EToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1098EToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1098EImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1098EImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1098E(DBObj& db, qint64 payerKey);

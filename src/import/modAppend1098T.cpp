@@ -104,7 +104,7 @@ ImportSheet ReadExcel1098T(const QString& path, qint64 count)
     return ReadImportSheet(Import1098TForm(), path, count);
 }
 
-void Copy1098TToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1098TToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1098TForm(), rows);
 }

@@ -20,7 +20,7 @@ const ImportForm& Import1098TForm();
 
 // The steps by their names; each is the frame's step for the 1098-T descriptor.
 ImportSheet ReadExcel1098T(const QString& path, qint64 count);
-void Copy1098TToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1098TToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1098TImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1098TImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1098T(DBObj& db, qint64 payerKey);

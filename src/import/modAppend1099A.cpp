@@ -59,7 +59,7 @@ ImportSheet ReadExcel1099A(const QString& path, qint64 count)
     return ReadImportSheet(Import1099AForm(), path, count);
 }
 
-void Copy1099AToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099AToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099AForm(), rows);
 }

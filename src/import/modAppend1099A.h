@@ -18,7 +18,7 @@ const ImportForm& Import1099AForm();
 
 // The steps by their names; each is the frame's step for the 1099-A descriptor.
 ImportSheet ReadExcel1099A(const QString& path, qint64 count);
-void Copy1099AToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099AToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099AImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099AImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099A(DBObj& db, qint64 payerKey);

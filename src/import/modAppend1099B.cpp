@@ -180,7 +180,7 @@ ImportSheet ReadExcel1099B(const QString& path, qint64 count)
     return ReadImportSheet(Import1099BForm(), path, count);
 }
 
-void Copy1099BToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099BToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099BForm(), rows);
 }

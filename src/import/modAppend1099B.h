@@ -21,7 +21,7 @@ const ImportForm& Import1099BForm();
 
 // The steps by their names; each is the frame's step for the 1099-B descriptor.
 ImportSheet ReadExcel1099B(const QString& path, qint64 count);
-void Copy1099BToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099BToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099BImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099BImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099B(DBObj& db, qint64 payerKey);

@@ -69,7 +69,7 @@ ImportSheet ReadExcel1099C(const QString& path, qint64 count)
     return ReadImportSheet(Import1099CForm(), path, count);
 }
 
-void Copy1099CToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099CForm(), rows);
 }

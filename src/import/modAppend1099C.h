@@ -18,7 +18,7 @@ const ImportForm& Import1099CForm();
 
 // The steps by their names; each is the frame's step for the 1099-C descriptor.
 ImportSheet ReadExcel1099C(const QString& path, qint64 count);
-void Copy1099CToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099CImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099CImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099C(DBObj& db, qint64 payerKey);

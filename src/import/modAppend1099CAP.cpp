@@ -65,7 +65,7 @@ ImportSheet ReadExcel1099CAP(const QString& path, qint64 count)
     return ReadImportSheet(Import1099CAPForm(), path, count);
 }
 
-void Copy1099CAPToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099CAPToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099CAPForm(), rows);
 }

@@ -18,7 +18,7 @@ const ImportForm& Import1099CAPForm();
 
 // The steps by their names; each is the frame's step for the 1099-CAP descriptor.
 ImportSheet ReadExcel1099CAP(const QString& path, qint64 count);
-void Copy1099CAPToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099CAPToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099CAPImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099CAPImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099CAP(DBObj& db, qint64 payerKey);

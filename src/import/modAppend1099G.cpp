@@ -61,7 +61,7 @@ ImportSheet ReadExcel1099G(const QString& path, qint64 count)
     return ReadImportSheet(Import1099GForm(), path, count);
 }
 
-void Copy1099GToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099GToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099GForm(), rows);
 }

@@ -17,7 +17,7 @@ const ImportForm& Import1099GForm();
 
 // The steps by their names; each is the frame's step for the 1099-G descriptor.
 ImportSheet ReadExcel1099G(const QString& path, qint64 count);
-void Copy1099GToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099GToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099GImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099GImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099G(DBObj& db, qint64 payerKey);

@@ -71,7 +71,7 @@ ImportSheet ReadExcel1099LTC(const QString& path, qint64 count)
     return ReadImportSheet(Import1099LTCForm(), path, count);
 }
 
-void Copy1099LTCToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099LTCToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099LTCForm(), rows);
 }

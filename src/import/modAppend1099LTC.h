@@ -18,7 +18,7 @@ const ImportForm& Import1099LTCForm();
 
 // The steps by their names; each is the frame's step for the 1099-LTC descriptor.
 ImportSheet ReadExcel1099LTC(const QString& path, qint64 count);
-void Copy1099LTCToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099LTCToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099LTCImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099LTCImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099LTC(DBObj& db, qint64 payerKey);

@@ -52,7 +52,7 @@ ImportSheet ReadExcel1099MSA(const QString& path, qint64 count)
     return ReadImportSheet(Import1099MSAForm(), path, count);
 }
 
-void Copy1099MSAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099MSAToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099MSAForm(), rows);
 }

@@ -18,7 +18,7 @@ const ImportForm& Import1099MSAForm();
 
 // The steps by their names; each is the frame's step for the 1099-SA descriptor.
 ImportSheet ReadExcel1099MSA(const QString& path, qint64 count);
-void Copy1099MSAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099MSAToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099MSAImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099MSAImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099MSA(DBObj& db, qint64 payerKey);

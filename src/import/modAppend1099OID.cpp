@@ -60,7 +60,7 @@ ImportSheet ReadExcel1099OID(const QString& path, qint64 count)
     return ReadImportSheet(Import1099OIDForm(), path, count);
 }
 
-void Copy1099OIDToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099OIDToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099OIDForm(), rows);
 }

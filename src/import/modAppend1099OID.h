@@ -17,7 +17,7 @@ const ImportForm& Import1099OIDForm();
 
 // The steps by their names; each is the frame's step for the 1099-OID descriptor.
 ImportSheet ReadExcel1099OID(const QString& path, qint64 count);
-void Copy1099OIDToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099OIDToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099OIDImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099OIDImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099OID(DBObj& db, qint64 payerKey);

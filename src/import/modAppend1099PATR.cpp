@@ -53,7 +53,7 @@ ImportSheet ReadExcel1099PATR(const QString& path, qint64 count)
     return ReadImportSheet(Import1099PATRForm(), path, count);
 }
 
-void Copy1099PATRToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099PATRToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099PATRForm(), rows);
 }

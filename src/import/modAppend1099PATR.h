@@ -17,7 +17,7 @@ const ImportForm& Import1099PATRForm();
 
 // The steps by their names; each is the frame's step for the 1099-PATR descriptor.
 ImportSheet ReadExcel1099PATR(const QString& path, qint64 count);
-void Copy1099PATRToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099PATRToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099PATRImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099PATRImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099PATR(DBObj& db, qint64 payerKey);

@@ -57,7 +57,7 @@ ImportSheet ReadExcel1099Q(const QString& path, qint64 count)
     return ReadImportSheet(Import1099QForm(), path, count);
 }
 
-void Copy1099QToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099QToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099QForm(), rows);
 }

@@ -18,7 +18,7 @@ const ImportForm& Import1099QForm();
 
 // The steps by their names; each is the frame's step for the 1099-Q descriptor.
 ImportSheet ReadExcel1099Q(const QString& path, qint64 count);
-void Copy1099QToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099QToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099QImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099QImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099Q(DBObj& db, qint64 payerKey);

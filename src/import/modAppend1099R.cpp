@@ -122,7 +122,7 @@ ImportSheet ReadExcel1099R(const QString& path, qint64 count)
     return ReadImportSheet(Import1099RForm(), path, count);
 }
 
-void Copy1099RToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099RToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099RForm(), rows);
 }

@@ -20,7 +20,7 @@ const ImportForm& Import1099RForm();
 
 // The steps by their names; each is the frame's step for the 1099-R descriptor.
 ImportSheet ReadExcel1099R(const QString& path, qint64 count);
-void Copy1099RToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099RToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099RImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099RImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099R(DBObj& db, qint64 payerKey);

@@ -73,7 +73,7 @@ ImportSheet ReadExcel1099S(const QString& path, qint64 count)
     return ReadImportSheet(Import1099SForm(), path, count);
 }
 
-void Copy1099SToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy1099SToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import1099SForm(), rows);
 }

@@ -18,7 +18,7 @@ const ImportForm& Import1099SForm();
 
 // The steps by their names; each is the frame's step for the 1099-S descriptor.
 ImportSheet ReadExcel1099S(const QString& path, qint64 count);
-void Copy1099SToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy1099SToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp1099SImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append1099SImport(DBObj& db, ImportRun& run);
 QString NextImportPersID1099S(DBObj& db, qint64 payerKey);

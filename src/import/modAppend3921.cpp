@@ -71,7 +71,7 @@ ImportSheet ReadExcel3921(const QString& path, qint64 count)
     return ReadImportSheet(Import3921Form(), path, count);
 }
 
-void Copy3921ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy3921ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import3921Form(), rows);
 }

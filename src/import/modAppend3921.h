@@ -21,7 +21,7 @@ const ImportForm& Import3921Form();
 
 // The steps by their names; each is the frame's step for the 3921 descriptor.
 ImportSheet ReadExcel3921(const QString& path, qint64 count);
-void Copy3921ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy3921ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp3921Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append3921Import(DBObj& db, ImportRun& run);
 QString NextImportPersID3921(DBObj& db, qint64 payerKey);

@@ -87,7 +87,7 @@ ImportSheet ReadExcel3922(const QString& path, qint64 count)
     return ReadImportSheet(Import3922Form(), path, count);
 }
 
-void Copy3922ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy3922ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import3922Form(), rows);
 }

@@ -21,7 +21,7 @@ const ImportForm& Import3922Form();
 
 // The steps by their names; each is the frame's step for the 3922 descriptor.
 ImportSheet ReadExcel3922(const QString& path, qint64 count);
-void Copy3922ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy3922ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp3922Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append3922Import(DBObj& db, ImportRun& run);
 QString NextImportPersID3922(DBObj& db, qint64 payerKey);

@@ -73,7 +73,7 @@ ImportSheet ReadExcel5498(const QString& path, qint64 count)
     return ReadImportSheet(Import5498Form(), path, count);
 }
 
-void Copy5498ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy5498ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import5498Form(), rows);
 }

@@ -20,7 +20,7 @@ const ImportForm& Import5498Form();
 
 // The steps by their names; each is the frame's step for the 5498 descriptor.
 ImportSheet ReadExcel5498(const QString& path, qint64 count);
-void Copy5498ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy5498ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp5498Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append5498Import(DBObj& db, ImportRun& run);
 QString NextImportPersID5498(DBObj& db, qint64 payerKey);

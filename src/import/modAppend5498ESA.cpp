@@ -42,7 +42,7 @@ ImportSheet ReadExcel5498ESA(const QString& path, qint64 count)
     return ReadImportSheet(Import5498ESAForm(), path, count);
 }
 
-void Copy5498ESAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy5498ESAToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import5498ESAForm(), rows);
 }

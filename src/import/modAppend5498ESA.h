@@ -20,7 +20,7 @@ const ImportForm& Import5498ESAForm();
 
 // The steps by their names; each is the frame's step for the 5498-ESA descriptor.
 ImportSheet ReadExcel5498ESA(const QString& path, qint64 count);
-void Copy5498ESAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy5498ESAToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp5498ESAImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append5498ESAImport(DBObj& db, ImportRun& run);
 QString NextImportPersID5498ESA(DBObj& db, qint64 payerKey);

@@ -51,7 +51,7 @@ ImportSheet ReadExcel5498MSA(const QString& path, qint64 count)
     return ReadImportSheet(Import5498MSAForm(), path, count);
 }
 
-void Copy5498MSAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void Copy5498MSAToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, Import5498MSAForm(), rows);
 }

@@ -20,7 +20,7 @@ const ImportForm& Import5498MSAForm();
 
 // The steps by their names; each is the frame's step for the 5498-SA descriptor.
 ImportSheet ReadExcel5498MSA(const QString& path, qint64 count);
-void Copy5498MSAToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void Copy5498MSAToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUp5498MSAImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void Append5498MSAImport(DBObj& db, ImportRun& run);
 QString NextImportPersID5498MSA(DBObj& db, qint64 payerKey);

@@ -289,7 +289,7 @@ ImportSheet ReadExcelW2(const QString& path, qint64 count)
     return ReadImportSheet(ImportW2Form(), path, count);
 }
 
-void CopyW2ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void CopyW2ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, ImportW2Form(), rows);
 }

@@ -24,7 +24,7 @@ const ImportForm& ImportW2Form();
 
 // The steps by their names; each is the frame's step for the W-2 descriptor.
 ImportSheet ReadExcelW2(const QString& path, qint64 count);
-void CopyW2ToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void CopyW2ToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUpW2Import(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void AppendW2Import(DBObj& db, ImportRun& run);
 QString NextImportPersIDW2(DBObj& db, qint64 payerKey);

@@ -191,7 +191,7 @@ ImportSheet ReadExcelW2C(const QString& path, qint64 count)
     return ReadImportSheet(ImportW2CForm(), path, count);
 }
 
-void CopyW2CToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void CopyW2CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, ImportW2CForm(), rows);
 }

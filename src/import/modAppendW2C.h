@@ -22,7 +22,7 @@ const ImportForm& ImportW2CForm();
 
 // The steps by their names; each is the frame's step for the W-2C descriptor.
 ImportSheet ReadExcelW2C(const QString& path, qint64 count);
-void CopyW2CToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void CopyW2CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUpW2CImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void AppendW2CImport(DBObj& db, ImportRun& run);
 QString NextImportPersIDW2C(DBObj& db, qint64 payerKey);

@@ -96,7 +96,7 @@ ImportSheet ReadExcelW2G(const QString& path, qint64 count)
     return ReadImportSheet(ImportW2GForm(), path, count);
 }
 
-void CopyW2GToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows)
+void CopyW2GToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows)
 {
     StageImportRows(db, run, ImportW2GForm(), rows);
 }

@@ -20,7 +20,7 @@ const ImportForm& ImportW2GForm();
 
 // The steps by their names; each is the frame's step for the W-2G descriptor.
 ImportSheet ReadExcelW2G(const QString& path, qint64 count);
-void CopyW2GToStaging(DBObj& db, const ImportRun& run, const QList<QStringList>& rows);
+void CopyW2GToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& rows);
 void CleanUpW2GImport(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes);
 void AppendW2GImport(DBObj& db, ImportRun& run);
 QString NextImportPersIDW2G(DBObj& db, qint64 payerKey);

@@ -144,6 +144,8 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(FormatImportAmount("0"), "0.00");
     EXPECT_EQ(FormatImportAmount("+.07"), "0.07");
     EXPECT_EQ(FormatImportAmount("-3"), "-3.00");
+    EXPECT_EQ(FormatImportAmount("-1000000"), "-1000000.00");
+    EXPECT_EQ(FormatImportAmount("1234567890123456.705"), "1234567890123456.71");
     EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
     EXPECT_EQ(FormatImportAmount("12a"), "12a");
     EXPECT_EQ(FormatImportAmount("."), ".");

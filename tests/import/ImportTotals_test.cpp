@@ -59,6 +59,21 @@ TEST_F(ImportTotalsTest, An1096RowFollowsTheReturnsLeftWhenNothingIsImported)
     EXPECT_EQ(count("1096", "COMPFEDID = 1"), 0);
 }
 
+// The amounts an import stores are read from the engine's bytes; every other text is
+// still read the way Val reads it.
+TEST_F(ImportTotalsTest, The1096TotalReadsEveryAmountTextAsValDoes)
+{
+    const QList<QVariant> amounts{"1234.50", "-3", "", QVariant(), "7.5", " 12.5", "1.005", "12abc", "+4", "-", ".25"};
+    int key = 0;
+    for (const QVariant& amount : amounts)
+        insertRow("1099DIV", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", QString::number(++key)}, {"ORD_DIV", amount},
+                              {"FINISHED", -1}});
+    ImportRun run = runFor(1);
+    Build1096FromImport(db, run, "1099DIV");
+    // 1234.50 - 3 + 7.50 + 12.50 + 1.01 + 12 + 4 + 0.25
+    EXPECT_EQ(rows("SELECT totCount, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{11, "1268.76"}}));
+}
+
 TEST_F(ImportTotalsTest, TheW3TotalsCompletedW2sWithBox12OfCompletedOnes)
 {
     exec("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'None Apply' WHERE COMPANYID = 1");
