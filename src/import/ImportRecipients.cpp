@@ -199,7 +199,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 
     // One new recipient per distinct staged recipient, keyed one after another from
     // the payer's highest key in TIN order, with its name list, the address lines of
-    // the first staged row of its TIN, its TIN kind and the form's flag.
+    // the first staged row of its TIN, its TIN kind, the form's flag and an empty country
+    // name (which the country step fills in).
     ImportedRecipients imported;
     imported.lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
@@ -256,7 +257,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                    << QuoteForSql(ImportNameList(tin, ImportColumnText(read.handle(), 0),
                                                  ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 2),
                                                  ImportColumnText(read.handle(), 4)))
-                   << (einKind ? 0 : -1) << -1;
+                   << (einKind ? 0 : -1) << -1 << QString(QLatin1String(""));
             recipients.append(values);
         }
     } catch (const DbError&) {
@@ -265,7 +266,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     const QString insert = QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, "
                                           "ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID, "
                                           "ADDRESS1, ADDRESS2, NAMELIST, CHKSSN, ")
-                           + flag + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                           + flag
+                           + QStringLiteral(", CountryName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
     for (const QVariantList& values : recipients)
         added.run(values);

@@ -23,7 +23,7 @@ namespace {
 QString key4(const QString& a, const QString& b, const QString& c, const QString& d)
 {
     // The engine compares these texts without regard to case.
-    return a.toLower() + QChar(1) + b.toLower() + QChar(1) + c.toLower() + QChar(1) + d.toLower();
+    return QString(a + QChar(1) + b + QChar(1) + c + QChar(1) + d).toLower();
 }
 
 QString payerValue(const ImportRun& run, ReturnColumn::Source source)
@@ -113,25 +113,22 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     // Where each new return goes: the recipient its names find (the lowest key), else
     // the recipient of its TIN and of the name list its names give.
     QHash<QString, qint64> byNames;
-    QHash<QString, qint64> byNameList;
     QHash<QString, qint64> byTin;
     QHash<qint64, qint64> lastNumber;
     QHash<QString, QString> countries;
     try {
         SqlStatement people = SqlStatement::Prepare(
-            db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2, NAMELIST FROM PERSON "
+            db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2 FROM PERSON "
                                              "WHERE COMPANYID = ? ORDER BY PersID DESC"));
         people.Bind({payer});
         while (people.Step()) {
             const qint64 persId = people.Column(0).toLongLong();
             const QString tin = ImportColumnText(people.handle(), 1);
             // A form whose recipient is its TIN alone looks up by TIN only.
-            if (!form.recipientByTin) {
+            if (!form.recipientByTin)
                 byNames.insert(key4(tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3),
                                     ImportColumnText(people.handle(), 4)),
                                persId);
-                byNameList.insert(tin.toLower() + QChar(1) + ImportColumnText(people.handle(), 5), persId);
-            }
             byTin.insert(tin, persId);
         }
         SqlStatement numbers = SqlStatement::Prepare(
@@ -147,6 +144,24 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     } catch (const DbError&) {
         throw ImportFailure(linking);
     }
+
+    // The recipients by TIN and name list, for a row whose names find none: read only
+    // when one does not.
+    std::optional<QHash<QString, qint64>> byNameList;
+    auto nameLists = [&]() -> const QHash<QString, qint64>& {
+        if (byNameList)
+            return *byNameList;
+        byNameList.emplace();
+        SqlStatement people = SqlStatement::Prepare(
+            db.GetDBHandle(),
+            QStringLiteral("SELECT PersID, SSN, NAMELIST FROM PERSON WHERE COMPANYID = ? ORDER BY PersID DESC"));
+        people.Bind({payer});
+        while (people.Step())
+            byNameList->insert(ImportColumnText(people.handle(), 1).toLower() + QChar(1)
+                                   + ImportColumnText(people.handle(), 2),
+                               people.Column(0).toLongLong());
+        return *byNameList;
+    };
 
     // One finished return per staged row, in the order the rows were staged.
     run.show(QStringLiteral(" Finalizing tax file..."));
@@ -304,7 +319,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {
                 const QString list = QuoteForSql(ImportNameList(tin, first, cells[middleAt].trimmed(), last, name2));
-                persId = byNameList.value(tin.toLower() + QChar(1) + list, 0);
+                persId = nameLists().value(tin.toLower() + QChar(1) + list, 0);
             }
             const qint64 number = lastNumber.value(persId, 0) + 1;
             lastNumber.insert(persId, number);

@@ -220,3 +220,20 @@ TEST_F(ImportAppendTest, NewRecipientsTakeTheirNamesAndAddressLinesCleaned)
         EXPECT_EQ(text(found[0]), text(each.stored)) << each.tin;
     }
 }
+
+// Two rows of one EIN under one second name but other names give two recipients at
+// first, of one name list; the repeat goes, and the row whose names were the repeat's
+// finds the recipient that stays by its name list.
+TEST_F(ImportAppendTest, ARowOfARepeatedRecipientFindsTheOneThatStaysByItsNameList)
+{
+    const QMap<QString, QString> first{{"TIN", "45-1234567"}, {"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"}, {"BOX1A", "1"}};
+    QMap<QString, QString> second = first;
+    second["LASTNAME"] = "ACME CO";
+    second["BOX1A"] = "2";
+    import({divRow(first), divRow(second)}, 1, true);
+    const QList<QVariantList> kept = rows("SELECT PersID FROM PERSON WHERE COMPANYID = 1 AND SSN = '45-1234567'");
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 1 AND R_SSN = '45-1234567' "
+                   "ORDER BY ORD_DIV"),
+              (QList<QVariantList>{{kept[0][0], "1", "1.00"}, {kept[0][0], "2", "2.00"}}));
+}
