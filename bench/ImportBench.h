@@ -8,6 +8,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportStatements.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
 
@@ -60,10 +62,14 @@ inline std::optional<QString> ImportBenchPartyCell(const QString& field, int rec
 }
 
 // Every import and bare insert runs one iteration per repetition; the medians of five
-// are compared.
+// are compared. The fastest of the five is reported too: on a machine shared with
+// others it shows what the work itself costs.
 inline void ImportBenchShape(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(5)->ReportAggregatesOnly(true);
+    benchmark->ComputeStatistics("min", [](const std::vector<double>& times) {
+        return *std::min_element(times.begin(), times.end());
+    });
 }
 
 // The repetitions of an import and of its bare insert take turns in a random order
@@ -143,6 +149,11 @@ inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, 
 // statement: the return columns the import writes, each value the sheet's text of its
 // field (empty for the payer's columns and the fields the sheet lacks), the recipient's
 // key, the first return number and the form's status columns.
+// Every bare insert runs under the page cache the import sets for itself
+// (`ImportPageCache`), so that the two write their rows under the same conditions: on
+// the connection's default cache the pages of 100,000 rows spill to the file inside the
+// transaction, each spill syncing the journal first, and the bare insert would measure
+// the disk (it took from one to three times as long from run to run).
 inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                    const ImportBenchOptions& options = {})
 {
@@ -174,6 +185,7 @@ inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& fo
         DBObj* db = RenewImportBenchFile(state);
         if (!db)
             return;
+        const ImportPageCache cache(*db);
         state.ResumeTiming();
         Transaction tx(*db);
         SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);

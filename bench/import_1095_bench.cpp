@@ -21,6 +21,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportStatements.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "Transaction.h"
@@ -249,6 +250,7 @@ void BM_BareInsert1095C(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         reset(file);
+        const ImportPageCache cache(*file.db());
         state.ResumeTiming();
         Transaction tx(*file.db());
         SqlStatement insert = SqlStatement::Prepare(file.db()->GetDBHandle(), sql);

@@ -162,6 +162,7 @@ void BM_BareInsert1099DIV(benchmark::State& state)
         state.PauseTiming();
         if (!newFile(state))
             return;
+        const ImportPageCache cache(*db);
         state.ResumeTiming();
         Transaction tx(*db);
         SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
@@ -279,6 +280,7 @@ void BM_BareInsert1099INT(benchmark::State& state)
         state.PauseTiming();
         if (!newFile(state))
             return;
+        const ImportPageCache cache(*db);
         state.ResumeTiming();
         bareInsert(*db, Import1099INTForm(), rows);
     }
@@ -334,6 +336,7 @@ void BM_BareInsert1099MISC(benchmark::State& state)
         state.PauseTiming();
         if (!newFile(state))
             return;
+        const ImportPageCache cache(*db);
         state.ResumeTiming();
         bareInsert(*db, Import1099MISCForm(), rows);
     }

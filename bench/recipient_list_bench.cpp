@@ -97,6 +97,7 @@ void BM_BareInsertPERSON(benchmark::State& state)
         state.PauseTiming();
         if (!newFile(state))
             return;
+        const ImportPageCache cache(*db);
         state.ResumeTiming();
         Transaction tx(*db);
         SqlStatement insert = SqlStatement::Prepare(db->GetDBHandle(), sql);
