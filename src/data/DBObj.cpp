@@ -83,7 +83,10 @@ bool DBObj::OpenDB()
         // An empty key would open (or leave) the file unencrypted.
         if (m_key.isEmpty())
             throw DbError(JetError::BadPassword, QStringLiteral("Not a valid password."));
-        int rc = sqlite3_open_v2(strDBName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+        // The connection is used from the program's one thread only, so the engine
+        // takes no lock of its own around every call on it.
+        int rc = sqlite3_open_v2(strDBName.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
+                                 nullptr);
         if (rc != SQLITE_OK)
             throw DbErrorFromEngine(db, rc);
         // Before the first statement, so that the read proving the key waits for another
