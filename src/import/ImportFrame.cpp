@@ -65,29 +65,27 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     if (!form.yearField.isEmpty())
         more.append(run.year);
     more.append(run.payer.key);
-    QStringList kept;
-    kept.reserve(form.columns.size());
+    // Each cell is changed in place, and only where a rule finds something to change:
+    // most cells are kept as the sheet's own text, without a copy.
+    QStringList kept(form.columns.size());
     for (const QStringList& row : rows) {
         bool anything = false;
         for (const QString& cell : row)
             anything = anything || !cell.isEmpty();
         if (!anything)
             continue;   // an empty row would be dropped without a trace by the clean-up
-        kept.clear();
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
-            QString text = i < row.size() ? row[i] : QString(QLatin1String(""));
-            if (column.commasOut) {
+            QString& text = kept[i];
+            text = i < row.size() ? row[i] : QString(QLatin1String(""));
+            if (column.commasOut)
                 text = RemoveCommas(text);
-            } else {
-                if (column.trim)
-                    text = text.trimmed();
-            }
-            if (column.width > 0)
-                text = text.left(column.width);
+            else if (column.trim && !text.isEmpty() && (text.front().isSpace() || text.back().isSpace()))
+                text = std::move(text).trimmed();
+            if (column.width > 0 && text.size() > column.width)
+                text.truncate(column.width);
             if (column.quote)
                 text = QuoteForSql(text);
-            kept.append(text);
         }
         // The sheet's values go in already in their stored forms: the clean-up, which
         // rows from a text file pass through as well, then has nothing to rewrite.
