@@ -13,6 +13,7 @@
 #include <QByteArrayView>
 #include <QHash>
 #include <QPair>
+#include <QSet>
 
 #include <optional>
 
@@ -202,6 +203,15 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     // the first staged row of its TIN, its TIN kind, the form's flag and an empty country
     // name (which the country step fills in).
     ImportedRecipients imported;
+    // A payer without recipients yet: the passes that bring recipients on file up to date
+    // find nothing to change, and no two new recipients of different TINs repeat.
+    const bool firstRecipients =
+        ImportScalar(db, QStringLiteral("SELECT EXISTS (SELECT 1 FROM PERSON WHERE COMPANYID = ?)"), {payer},
+                     QStringLiteral("Save to PERSON table"))
+            .toLongLong()
+        == 0;
+    QSet<QString> newTins;
+    bool tinsDistinct = true;
     imported.lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
@@ -252,6 +262,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             const QPair<QString, QString> address = addresses.value(
                 addressKey(tin, ImportColumnText(read.handle(), 0), ImportColumnText(read.handle(), 2),
                            ImportColumnText(read.handle(), 4)));
+            if (tinsDistinct && !newTins.contains(tin))
+                newTins.insert(tin);
+            else
+                tinsDistinct = false;
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
                    << QuoteForSql(ImportNameList(tin, ImportColumnText(read.handle(), 0),
@@ -287,13 +301,17 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                      + QLatin1Char(')'))
                                                : QString(QStringLiteral(" AND SSN IN (SELECT ") + f.tin + QStringLiteral(" FROM ") + staging
                                                      + QStringLiteral(" WHERE COMPFEDID = ?)"));
-    ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
-                   + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
-                   + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged,
-               {payer, imported.lastRowBefore, payer}, QStringLiteral("Update Address field in PERSON table"));
-    ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
-               {payer}, QStringLiteral("Update Address field in PERSON table"));
+    // New recipients were written with their first address line trimmed.
+    if (!firstRecipients) {
+        ImportExec(db,
+                   QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim((SELECT ") + f.address1 + firstRow
+                       + QStringLiteral("), ADDRESS2 = (SELECT ") + f.address2 + firstRow
+                       + QStringLiteral(" WHERE COMPANYID = ? AND rowid <= ?") + staged,
+                   {payer, imported.lastRowBefore, payer}, QStringLiteral("Update Address field in PERSON table"));
+        ImportExec(db,
+                   QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
+                   {payer}, QStringLiteral("Update Address field in PERSON table"));
+    }
     if (form.addressByNames)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS2 = trim(ADDRESS2) WHERE COMPANYID = ? AND ADDRESS2 <> trim(ADDRESS2)"),
                    {payer}, QStringLiteral("Update Address field in PERSON table"));
@@ -302,10 +320,13 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                               "OR SSN = 'APPLIED FOR')"),
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
-    BuildImportNameLists(db, payer);
+    // New recipients were written with their name lists.
+    if (!firstRecipients)
+        BuildImportNameLists(db, payer);
     // A recipient that is its TIN alone is new only under a TIN the payer had none of:
-    // none repeats, and the list of repeats is merely emptied.
-    if (form.recipientByTin)
+    // none repeats, and the list of repeats is merely emptied; so too when the payer had
+    // no recipients and each new one has a TIN of its own.
+    if (form.recipientByTin || (firstRecipients && tinsDistinct))
         ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     else
         RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);

@@ -237,3 +237,40 @@ TEST_F(ImportAppendTest, ARowOfARepeatedRecipientFindsTheOneThatStaysByItsNameLi
                    "ORDER BY ORD_DIV"),
               (QList<QVariantList>{{kept[0][0], "1", "1.00"}, {kept[0][0], "2", "2.00"}}));
 }
+
+// A payer's first import leaves out the passes over recipients on file: its recipients,
+// the repeat it lists and removes and the returns' keys come out as they do for a payer
+// that already has a recipient (whose keys come one later).
+using ImportFirstRecipientsTest = ImportFixture;
+
+TEST_F(ImportFirstRecipientsTest, ArriveAsBesideARecipientOnFile)
+{
+    const QMap<QString, QString> trust{{"TIN", "45-1234567"}, {"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"},
+                                       {"ADDR_LN1", "1 BAY ST "}, {"ADDR_LN2", " SUITE 2 "}, {"BOX1A", "1"}};
+    QMap<QString, QString> trustAgain = trust;   // another name, one name list: a repeat
+    trustAgain["LASTNAME"] = "ACME CO";
+    trustAgain["BOX1A"] = "2";
+    const QList<QStringList> sheet{divRecipient("400-12-3456", "JANE", "DOE"), divRow(trust),
+                                   divRow({{"TIN", "401-12-3456"}, {"FIRSTNAME", "JOHN"}, {"MIDNAME", "Q"},
+                                           {"LASTNAME", "ROE"}, {"ADDR_LN1", "  9 ELM ST"}, {"CITY", "DENVER"},
+                                           {"STATE", "co"}, {"ZIP", "8020"}, {"BOX1A", "3"}}),
+                                   divRow(trustAgain), divRecipient("402-12-3456", "ANN", "POE")};
+    addRecipient(2, 1, "499-12-3456", "ON", "FILE", "499-12-3456   FILE, ON");
+
+    auto stored = [&](qint64 payer, qint64 offset) {
+        QList<QVariantList> all = rows("SELECT PersID - ?, SSN, FNAME, MNAME, LNAME, NAME2, ADDRESS1, ADDRESS2, CITY, STATE, "
+                                       "ZIP, NAMELIST, CHKSSN, [1099DIV] FROM PERSON WHERE COMPANYID = ? AND SSN <> "
+                                       "'499-12-3456' ORDER BY PersID",
+                                       {offset, payer});
+        all += rows("SELECT PERSID - ?, ID_CLIENT, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = ? ORDER BY rowid",
+                    {offset, payer});
+        all += rows("SELECT EE_SSN, CompName - ? FROM PayeeCntErr ORDER BY rowid", {offset});
+        return all;
+    };
+    import(sheet, 1);
+    const QList<QVariantList> first = stored(1, 0);
+    import(sheet, 2);
+    EXPECT_EQ(first, stored(2, 1));
+    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 4);   // the repeat of the trust went
+    EXPECT_EQ(rows("SELECT EE_SSN FROM PayeeCntErr"), (QList<QVariantList>{{"45-1234567"}}));
+}
