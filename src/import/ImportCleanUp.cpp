@@ -622,6 +622,17 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QString groupTin;
         QString groupName;
         bool grouped = false;
+        // The values a form's checks see, one map for every row: each row sets all its
+        // fields again, and the map keeps its entries instead of making them anew.
+        StagedValues ownValues;
+        StagedValues rowValues;
+        // Which amounts the form limits itself, and which take out their row alone.
+        QList<bool> ownLimit;
+        QList<bool> rowLimit;
+        for (const QString& field : form.amountFields) {
+            ownLimit.append(form.ownLimitFields.contains(field));
+            rowLimit.append(form.rowLimitFields.contains(field));
+        }
         while (read.Step()) {
             Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
@@ -639,10 +650,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 row.tinRejected = !tinError.isEmpty();
             }
             if ((form.ownChecks || form.ownRunChecks) && (!applied || form.ownChecksEveryTin)) {
-                StagedValues values;
                 for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
-                    values.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
-                const QStringList own = form.ownRunChecks ? form.ownRunChecks(values, run) : form.ownChecks(values);
+                    ownValues.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
+                const QStringList own = form.ownRunChecks ? form.ownRunChecks(ownValues, run) : form.ownChecks(ownValues);
                 row.errors << own;
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
                     row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
@@ -654,11 +664,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             }
             // No amount above what the form's boxes take reaches a return.
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                if (form.ownLimitFields.contains(form.amountFields[i]))
+                if (ownLimit[i])
                     continue;
                 if (StagedAmountTooLong(read.handle(), amountsAt + int(i), form.amountDigits)) {
                     const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
-                    if (form.rowLimitFields.contains(form.amountFields[i])) {
+                    if (rowLimit[i]) {
                         marked.append({row.rowId, message, row.tin, !applied});
                         continue;
                     }
@@ -683,10 +693,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             if (!row.errors.isEmpty())
                 (applied ? appliedFor : found).append(row);
             if (form.rowCheck) {
-                StagedValues values;
                 for (qsizetype i = 0; i < form.rowCheckFields.size(); ++i)
-                    values.insert(form.rowCheckFields[i], ImportColumnText(read.handle(), rowFieldsAt + int(i)));
-                const QString rowCode = form.rowCheck(values);
+                    rowValues.insert(form.rowCheckFields[i], ImportColumnText(read.handle(), rowFieldsAt + int(i)));
+                const QString rowCode = form.rowCheck(rowValues);
                 if (!rowCode.isEmpty())
                     marked.append({row.rowId, rowCode, row.tin, form.rowCodesListTin.contains(rowCode)});
             }

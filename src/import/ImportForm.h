@@ -90,7 +90,7 @@ struct ImportPlaceholder {
 };
 
 // What a staged row holds, for a form's own checks: field name -> text.
-using StagedValues = QMap<QString, QString>;
+using StagedValues = QHash<QString, QString>;
 
 // Which transmittal an import rebuilds.
 enum class ImportTotalsKind { Form1096, W3, None };

@@ -174,9 +174,21 @@ ImportForm make()
 
 // An amount as the checks read it: commas out, the number it begins with, in cents; 0
 // for an empty text or one that begins with no number.
-qint64 cents(const StagedValues& row, const char* field)
+qint64 cents(const StagedValues& row, const QString& field)
 {
-    return ValCents(RemoveCommas(row.value(QString::fromLatin1(field)))).value_or(0);
+    return ValCents(RemoveCommas(row.value(field))).value_or(0);
+}
+
+// The fields of the W-2's box amounts, as the checks look them up row after row.
+const QStringList& boxFields()
+{
+    static const QStringList fields = [] {
+        QStringList list;
+        for (const BoxAmount& box : kBoxes)
+            list.append(QString::fromLatin1(box.field));
+        return list;
+    }();
+    return fields;
 }
 
 } // namespace
@@ -200,16 +212,17 @@ QStringList CheckW2Boxes(const StagedValues& row, const QString& kindOfEmployer)
 {
     using namespace W2Facts;
     QStringList codes;
-    for (const BoxAmount& box : kBoxes) {
-        if (row.value(QString::fromLatin1(box.field)).size() > kBoxTextLength)
-            codes.append(QStringLiteral("Exceed") + QLatin1String(box.label));
+    const QStringList& fields = boxFields();
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (row.value(fields[i]).size() > kBoxTextLength)
+            codes.append(QStringLiteral("Exceed") + QLatin1String(kBoxes[i].label));
     }
-    const qint64 box1 = cents(row, "BOX1");
-    const qint64 box3 = cents(row, "BOX3");
-    const qint64 box4 = cents(row, "BOX4");
-    const qint64 box5 = cents(row, "BOX5");
-    const qint64 box6 = cents(row, "BOX6");
-    const qint64 box7 = cents(row, "BOX7");
+    const qint64 box1 = cents(row, QStringLiteral("BOX1"));
+    const qint64 box3 = cents(row, QStringLiteral("BOX3"));
+    const qint64 box4 = cents(row, QStringLiteral("BOX4"));
+    const qint64 box5 = cents(row, QStringLiteral("BOX5"));
+    const qint64 box6 = cents(row, QStringLiteral("BOX6"));
+    const qint64 box7 = cents(row, QStringLiteral("BOX7"));
     if (kindOfEmployer == kHouseholdEmployer) {
         if (row.value(QStringLiteral("BOX1")).isEmpty()) {
             codes.append(QStringLiteral("HouseHold"));

@@ -295,7 +295,7 @@ TEST_F(ImportBrokerRetirementTest, AddModeNumbersOnAndAFailedAppendChangesNothin
 TEST_F(ImportBrokerRetirementTest, The1099RBoxRulesGiveTheirCodes)
 {
     struct Case {
-        Fields cells;
+        StagedValues cells;
         QStringList codes;
     };
     const Case cases[] = {
