@@ -190,7 +190,9 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     if (payerKey)
         values.last() = *payerKey;
     const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
+    // Staged in stored forms, a record is bound as texts, the payer's key after them.
     QStringList kept;
+    const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     for (const QStringList& record : records) {
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
@@ -207,13 +209,16 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
                 kept[k] = blank ? QString(QLatin1String("")) : QStringLiteral("X");
             }
             stored->rules.apply(kept);
-            for (qsizetype k = 0; k < columns; ++k)
-                values[k] = kept.at(k);
+            // A field the record lacks is the empty text the clean-up's null pass would
+            // have made of it, as a sheet's missing cell is.
+            for (qsizetype k = columns; k < fields; ++k)
+                kept.append(k < record.size() ? cut(k) : QString(QLatin1String("")));
+            insert.run(kept, payer);
+            continue;
         }
-        // A field the record lacks is null; staged in stored forms it is the empty text
-        // the clean-up's null pass would have made of it, as a sheet's missing cell is.
-        for (qsizetype k = columns; k < fields; ++k)
-            values[k] = k < record.size() ? QVariant(cut(k)) : stored ? QVariant(QString(QLatin1String(""))) : QVariant();
+        // A field the record lacks is null.
+        for (qsizetype k = 0; k < fields; ++k)
+            values[k] = k < record.size() ? QVariant(cut(k)) : QVariant();
         insert.run(values);
     }
 }

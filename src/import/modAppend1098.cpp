@@ -60,8 +60,8 @@ const ImportForm& Import1098Form()
 
 QStringList Check1098Amounts(const StagedValues& row)
 {
-    for (const char* box : {"BOX1", "BOX2", "BOX3"}) {
-        if (!row.value(QLatin1String(box)).isEmpty())
+    for (const QString& box : {QStringLiteral("BOX1"), QStringLiteral("BOX2"), QStringLiteral("BOX3")}) {
+        if (!row.value(box).isEmpty())
             return {};
     }
     return {QStringLiteral("MissingAmount")};
