@@ -254,24 +254,28 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ")
                                                                          + f.tin);
         read.Bind({payer});
+        QStringList texts(copied.size());
         while (read.Step()) {
             QVariantList values{next++};
-            for (int i = 0; i < copied.size(); ++i)
-                values.append(ImportColumnText(read.handle(), i));
-            const QString tin = ImportColumnText(read.handle(), 5);
-            const QPair<QString, QString> address = addresses.value(
-                addressKey(tin, ImportColumnText(read.handle(), 0), ImportColumnText(read.handle(), 2),
-                           ImportColumnText(read.handle(), 4)));
+            for (int i = 0; i < copied.size(); ++i) {
+                texts[i] = ImportColumnText(read.handle(), i);
+                values.append(texts[i]);
+            }
+            // The first, middle and last names, the second name and the TIN.
+            const QString& first = texts[0];
+            const QString& middle = texts[1];
+            const QString& last = texts[2];
+            const QString& name2 = texts[4];
+            const QString& tin = texts[5];
+            const QPair<QString, QString> address = addresses.value(addressKey(tin, first, last, name2));
             if (tinsDistinct && !newTins.contains(tin))
                 newTins.insert(tin);
             else
                 tinsDistinct = false;
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
-                   << QuoteForSql(ImportNameList(tin, ImportColumnText(read.handle(), 0),
-                                                 ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 2),
-                                                 ImportColumnText(read.handle(), 4)))
-                   << (einKind ? 0 : -1) << -1 << QString(QLatin1String(""));
+                   << QuoteForSql(ImportNameList(tin, first, middle, last, name2)) << (einKind ? 0 : -1) << -1
+                   << QString(QLatin1String(""));
             recipients.append(values);
         }
     } catch (const DbError&) {
