@@ -284,15 +284,27 @@ void CreateStateIDW2(DBObj& db, ImportRun& run)
         insert.run({tin, name, code});
 
     // Each state takes a number the payer's W-2s carry for it; the second line's wins.
+    // The highest number of each state of a line comes from one pass over the payer's
+    // W-2s, the engine grouping the codes without regard to case as it matches them to
+    // the payer's state rows.
+    ImportRows number(db, QStringLiteral("UPDATE StateID SET StateID = ? WHERE Comp_ID = ? AND State = ?"), recording);
     for (const char* line : {"1", "2"}) {
         const QString state = QStringLiteral("STATE_LN") + QLatin1String(line);
-        const QString number = QStringLiteral("E_ID_LN") + QLatin1String(line);
-        const QString match = QStringLiteral(" FROM W2 WHERE COMPFEDID = ? AND ") + state + QStringLiteral(" = StateID.State AND ")
-                              + number + QStringLiteral(" <> ''");
-        ImportExec(db,
-                   QStringLiteral("UPDATE StateID SET StateID = (SELECT MAX(") + number + QLatin1Char(')') + match
-                       + QStringLiteral(") WHERE Comp_ID = ? AND EXISTS (SELECT 1") + match + QLatin1Char(')'),
-                   {payer, tin, payer}, recording);
+        const QString id = QStringLiteral("E_ID_LN") + QLatin1String(line);
+        QList<QVariantList> numbers;
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + state + QStringLiteral(", MAX(")
+                                                                             + id + QStringLiteral(") FROM W2 WHERE COMPFEDID = ? AND ")
+                                                                             + id + QStringLiteral(" <> '' AND ") + state
+                                                                             + QStringLiteral(" IS NOT NULL GROUP BY ") + state);
+            read.Bind({payer});
+            while (read.Step())
+                numbers.append({read.Column(1), tin, read.Column(0)});
+        } catch (const DbError&) {
+            throw ImportFailure(recording);
+        }
+        for (const QVariantList& values : numbers)
+            number.run(values);
     }
     ImportExec(db, QStringLiteral("DELETE FROM StateID WHERE State = ''"), {}, QStringLiteral("Delete Blank State ID"));
 }

@@ -227,6 +227,23 @@ TEST_F(ImportW2Test, StateIdRebuildTouchesOnlyThePayersTin)
     EXPECT_EQ(count("StateID", "Comp_ID = '12-3456789'"), 0);
 }
 
+// Each state's number is the highest its W-2s carry on a line, codes matched without
+// regard to case; the second line's number wins over the first's.
+TEST_F(ImportW2Test, StateIdNumbersAreEachLinesHighestTheSecondLineWinning)
+{
+    addW2(1, 1, "1", "234-56-7890", "12-3456789", "CO", "CO-1");
+    addW2(1, 1, "2", "234-56-7890", "12-3456789", "co", "co-2");
+    addW2(1, 1, "3", "234-56-7890", "12-3456789", "TX", "");
+    addW2(1, 1, "4", "234-56-7890", "12-3456789", "CA", "CA-7");
+    exec("UPDATE W2 SET STATE_LN2 = 'ny', E_ID_LN2 = 'NY-5' WHERE COMPFEDID = 1 AND ID_CLIENT = '1'");
+    exec("UPDATE W2 SET STATE_LN2 = 'Ca', E_ID_LN2 = 'CA-3' WHERE COMPFEDID = 1 AND ID_CLIENT = '3'");
+    addW2(2, 1, "1", "234-56-7890", "45-6789012", "CO", "CO-99");
+    ImportRun run = runOf(ImportW2Form(), 1);
+    CreateStateIDW2(db, run);
+    EXPECT_EQ(rows("SELECT State, StateID FROM StateID WHERE Comp_ID = '12-3456789' ORDER BY rowid"),
+              (QList<QVariantList>{{"CA", "CA-3"}, {"co", "co-2"}, {"TX", ""}, {"ny", "NY-5"}}));
+}
+
 // A statement that fails in the last step leaves every table as it was.
 TEST_F(ImportW2Test, AFailingStepLeavesEveryTableAsBefore)
 {
