@@ -153,7 +153,8 @@ inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, 
 // (`ImportPageCache`), so that the two write their rows under the same conditions: on
 // the connection's default cache the pages of 100,000 rows spill to the file inside the
 // transaction, each spill syncing the journal first, and the bare insert would measure
-// the disk (it took from one to three times as long from run to run).
+// the disk: up to three times as long as under the import's cache, and by half more or
+// less from run to run.
 inline void RunBareInsertBenchmark(benchmark::State& state, const ImportForm& form, const QList<QStringList>& rows,
                                    const ImportBenchOptions& options = {})
 {
