@@ -211,7 +211,6 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             .toLongLong()
         == 0;
     QSet<QString> newTins;
-    bool tinsDistinct = true;
     imported.lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
             .toLongLong();
@@ -268,10 +267,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             const QString& name2 = texts[4];
             const QString& tin = texts[5];
             const QPair<QString, QString> address = addresses.value(addressKey(tin, first, last, name2));
-            if (tinsDistinct && !newTins.contains(tin))
-                newTins.insert(tin);
-            else
-                tinsDistinct = false;
+            newTins.insert(tin);
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
                    << QuoteForSql(ImportNameList(tin, first, middle, last, name2)) << (einKind ? 0 : -1) << -1
@@ -330,6 +326,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     // A recipient that is its TIN alone is new only under a TIN the payer had none of:
     // none repeats, and the list of repeats is merely emptied; so too when the payer had
     // no recipients and each new one has a TIN of its own.
+    const bool tinsDistinct = newTins.size() == recipients.size();
     if (form.recipientByTin || (firstRecipients && tinsDistinct))
         ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     else
