@@ -61,6 +61,15 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     run.show(QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax..."));
     const ImportRowForms stored(form);
     ImportRows staged(db, insert, description);
+    QStringList parameters;
+    for (const ImportColumn& column : form.columns)
+        parameters.append(column.field);
+    if (!form.yearField.isEmpty())
+        parameters.append(form.yearField);
+    parameters.append(QStringLiteral("COMPFEDID"));
+    std::optional<ImportOwnChecks> ownChecks;
+    if (staged.checkAs(form.stagingTable(), parameters, form.emptyFields))
+        ownChecks.emplace(db);
     QVariantList more;
     if (!form.yearField.isEmpty())
         more.append(run.year);

@@ -277,14 +277,25 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Save to PERSON table"));
     }
-    const QString insert = QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, "
-                                          "ZIP, PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID, "
-                                          "ADDRESS1, ADDRESS2, NAMELIST, CHKSSN, ")
-                           + flag
-                           + QStringLiteral(", CountryName) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    const QStringList columns{QStringLiteral("PersID"),    QStringLiteral("FNAME"),       QStringLiteral("MNAME"),
+                              QStringLiteral("LNAME"),     QStringLiteral("SUFFIX"),      QStringLiteral("NAME2"),
+                              QStringLiteral("SSN"),       QStringLiteral("CITY"),        QStringLiteral("STATE"),
+                              QStringLiteral("ZIP"),       QStringLiteral("PROVINCE"),    QStringLiteral("POSTALCODE"),
+                              QStringLiteral("COUNTRYCODE"), QStringLiteral("PHONE"),     QStringLiteral("ControlID"),
+                              QStringLiteral("COMPANYID"), QStringLiteral("COMP_ID"),     QStringLiteral("ADDRESS1"),
+                              QStringLiteral("ADDRESS2"),  QStringLiteral("NAMELIST"),    QStringLiteral("CHKSSN"),
+                              flag,                        QStringLiteral("CountryName")};
+    const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
+                           + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                           + QLatin1Char(')');
     ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
-    for (const QVariantList& values : recipients)
-        added.run(values);
+    {
+        std::optional<ImportOwnChecks> ownChecks;
+        if (added.checkAs(QStringLiteral("PERSON"), columns))
+            ownChecks.emplace(db);
+        for (const QVariantList& values : recipients)
+            added.run(values);
+    }
 
     // The payer's recipients on file whose TIN is staged take the staged address lines
     // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"

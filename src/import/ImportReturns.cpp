@@ -243,6 +243,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     }
     qint64 count = 0;
     ImportRows recorded(db, insert, recording);
+    std::optional<ImportOwnChecks> ownChecks;
+    if (recorded.checkAs(table, columns))
+        ownChecks.emplace(db);
     try {
         QStringList selected;
         for (const QString& field : stagedFields)
@@ -345,6 +348,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     } catch (const DbError&) {
         throw ImportFailure(recording);
     }
+    ownChecks.reset();
     run.show(form.recordCountCaption + QString::number(count));
     ClearImportPlaceholders(db, form);
 

@@ -2,6 +2,8 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "FieldDef.h"
+#include "SchemaRegistry.h"
 #include "SqlScan.h"
 #include "SqlStatement.h"
 
@@ -72,10 +74,127 @@ int ImportRows::parameters() const
     return int(m_texts.size());
 }
 
+bool ImportRows::checkAs(const QString& table, const QStringList& columns, const QStringList& emptyColumns)
+{
+    auto bare = [](QString name) {
+        if (name.startsWith(QLatin1Char('[')) && name.endsWith(QLatin1Char(']')))
+            name = name.mid(1, name.size() - 2);
+        return name;
+    };
+    auto among = [&](const QStringList& names, const QString& name) {
+        for (const QString& each : names) {
+            if (bare(each).compare(name, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        return false;
+    };
+    m_rules.clear();
+    const SchemaTable* schema = SchemaRegistry::instance().table(bare(table));
+    if (!m_statement || !schema || columns.size() != m_texts.size())
+        return false;
+    // The table as the connection has it (its copy in the temporary store first), whose
+    // every check must be one the rules below stand for.
+    QString created;
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            m_db.GetDBHandle(), QStringLiteral("SELECT sql FROM sqlite_temp_master WHERE type = 'table' AND name = ?1 "
+                                               "COLLATE NOCASE UNION ALL SELECT sql FROM main.sqlite_master WHERE "
+                                               "type = 'table' AND name = ?1 COLLATE NOCASE"));
+        read.Bind({bare(table)});
+        if (read.Step())
+            created = read.Column(0).toString();
+    } catch (const DbError&) {
+        return false;
+    }
+    qsizetype checks = 0;
+    QList<TextRule> rules(m_texts.size());
+    for (const FieldDef& field : schema->Def.Fields) {
+        if (field.Type != JetType::Text)
+            continue;
+        if (field.Size <= 0
+            || !(created.contains(field.ColumnDefinition(false)) || created.contains(field.ColumnDefinition(true))))
+            return false;
+        checks += field.AllowZeroLength ? 1 : 2;
+        bool given = false;
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (bare(columns[i]).compare(field.Name, Qt::CaseInsensitive) == 0) {
+                rules[i] = {field.Size, !field.AllowZeroLength};
+                given = true;
+            }
+        }
+        if (given)
+            continue;
+        if (among(emptyColumns, field.Name)) {
+            if (!field.AllowZeroLength)
+                return false;
+            continue;
+        }
+        // A column left out takes its default: a text as written (without the quotes
+        // it may stand in), or null where it has none.
+        QString fallback = field.DefaultValue.trimmed();
+        if (fallback.size() >= 2 && fallback.startsWith(QLatin1Char('"')) && fallback.endsWith(QLatin1Char('"')))
+            fallback = fallback.mid(1, fallback.size() - 2);
+        if (!field.DefaultValue.trimmed().isEmpty()
+            && (fallback.toUcs4().size() > field.Size || (!field.AllowZeroLength && fallback.isEmpty())))
+            return false;
+    }
+    if (created.count(QStringLiteral(" CHECK ("), Qt::CaseInsensitive) != checks)
+        return false;
+    m_rules = rules;
+    return true;
+}
+
+void ImportRows::holdTo(int index, const QString& text)
+{
+    if (index >= m_rules.size() || m_rules[index].size == 0)
+        return;
+    const TextRule& rule = m_rules[index];
+    if (rule.nonEmpty && text.isEmpty())
+        m_misfit = true;
+    if (text.size() <= rule.size)
+        return;
+    // The engine counts characters: a surrogate pair is one.
+    qsizetype characters = text.size();
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i).isHighSurrogate() && text.at(i + 1).isLowSurrogate()) {
+            --characters;
+            ++i;
+        }
+    }
+    if (characters > rule.size)
+        m_misfit = true;
+}
+
+void ImportRows::holdTo(int index, const char* utf8, int bytes)
+{
+    if (index >= m_rules.size() || m_rules[index].size == 0)
+        return;
+    const TextRule& rule = m_rules[index];
+    if (rule.nonEmpty && bytes == 0)
+        m_misfit = true;
+    if (bytes <= rule.size)
+        return;
+    int characters = 0;
+    for (int i = 0; i < bytes; ++i)
+        characters += (static_cast<unsigned char>(utf8[i]) & 0xC0) != 0x80;
+    if (characters > rule.size)
+        m_misfit = true;
+}
+
+void ImportRows::engineChecksAgain()
+{
+    // The rest of the rows too are left to the engine's checks, so that a row this
+    // statement would refuse in error costs no more than itself.
+    if (!m_rules.isEmpty())
+        m_db.Exec(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
+    m_rules.clear();
+}
+
 bool ImportRows::bindText(int index, const QString& text)
 {
     if (!m_statement || index < 0 || index >= m_texts.size())
         return false;
+    holdTo(index, text);
     if (text.isEmpty())   // a null text too, as a variant of one binds it
         return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
     if (text.contains(QChar(0)))
@@ -97,6 +216,9 @@ bool ImportRows::bindValue(int index, const QVariant& value)
         return false;
     if (value.typeId() == QMetaType::QString && !value.isNull())
         return bindText(index, *static_cast<const QString*>(value.constData()));
+    // Any other value of a checked text column but a null is left to the engine's checks.
+    if (index < m_rules.size() && m_rules[index].size > 0 && !value.isNull())
+        m_misfit = true;
     // The other kinds as every statement binds them; a text with NUL goes too.
     const int type = value.typeId();
     const bool number = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
@@ -113,12 +235,14 @@ bool ImportRows::bindColumn(int index, sqlite3_stmt* from, int column)
         return false;
     switch (sqlite3_column_type(from, column)) {
     case SQLITE_NULL:   // read as a null text, which binds as an empty one
+        holdTo(index, "", 0);
         return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
     case SQLITE_TEXT: {
         const auto* text = static_cast<const char*>(static_cast<const void*>(sqlite3_column_text(from, column)));
         const int size = sqlite3_column_bytes(from, column);
         if (!text || (size > 0 && std::memchr(text, 0, size_t(size))))
             return false;
+        holdTo(index, text, size);
         // The read's text stays in place until the read steps on, after this row's step.
         return sqlite3_bind_text(m_statement, index + 1, text, size, SQLITE_STATIC) == SQLITE_OK;
     }
@@ -138,7 +262,9 @@ bool ImportRows::bindVariants(const QVariantList& values, int from)
 
 bool ImportRows::stepBound(bool bound)
 {
-    const bool done = m_statement && bound && sqlite3_step(m_statement) == SQLITE_DONE;
+    const bool fits = !m_misfit;
+    m_misfit = false;
+    const bool done = m_statement && bound && fits && sqlite3_step(m_statement) == SQLITE_DONE;
     // Every parameter is bound again before the next step, so nothing is cleared here.
     if (m_statement)
         sqlite3_reset(m_statement);
@@ -164,6 +290,16 @@ void ImportRows::run(const QStringList& texts, const QVariantList& more)
             values.append(text);
         return values + more;
     });
+}
+
+ImportOwnChecks::ImportOwnChecks(DBObj& db) : m_db(db)
+{
+    m_db.Exec(QStringLiteral("PRAGMA ignore_check_constraints = ON"));
+}
+
+ImportOwnChecks::~ImportOwnChecks()
+{
+    m_db.Exec(QStringLiteral("PRAGMA ignore_check_constraints = OFF"));
 }
 
 ImportPageCache::ImportPageCache(DBObj& db) : m_db(db)

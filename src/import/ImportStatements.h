@@ -53,20 +53,42 @@ public:
     template <typename Values>
     void step(bool bound, Values values)
     {
-        if (!stepBound(bound))
+        if (!stepBound(bound)) {
+            engineChecksAgain();
             ImportExec(m_db, m_sql, values(), m_description);   // logs the failure and throws
+        }
     }
     int parameters() const;
 
+    // The parameters from the first on are the columns `columns` of `table`, and the
+    // statement gives `emptyColumns` the empty text: each row's texts are held to the
+    // checks the table's text columns carry (at most the column's size in characters;
+    // not empty where the column takes no empty text) before the row is stepped, so that
+    // the rows can go in while the engine's own checks are off (ImportOwnChecks). A row
+    // that fails one is run as a refused row is, with the engine's checks back on, which
+    // then refuse it. False when the rows cannot be checked so (a column the statement
+    // leaves to a default text, an empty text where none is taken, a table unknown or
+    // not made as the program makes it); the engine's checks must then stay on.
+    bool checkAs(const QString& table, const QStringList& columns, const QStringList& emptyColumns = {});
+
 private:
+    struct TextRule {
+        int size = 0;        // 0: no rule
+        bool nonEmpty = false;
+    };
     bool stepBound(bool bound);
     bool bindVariants(const QVariantList& values, int from);
+    void holdTo(int index, const QString& text);
+    void holdTo(int index, const char* utf8, int bytes);
+    void engineChecksAgain();
 
     DBObj& m_db;
     QString m_sql;
     QString m_description;
     struct sqlite3_stmt* m_statement = nullptr;
     QList<QByteArray> m_texts;   // each parameter's encoded text, kept until its next bind
+    QList<TextRule> m_rules;     // by parameter, when the rows are checked here
+    bool m_misfit = false;       // a text of the row being bound breaks its column's rule
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
 };
 
@@ -99,6 +121,21 @@ QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params,
 QString ImportColumnText(struct sqlite3_stmt* statement, int column);
 // "[name]".
 QString Bracket(const QString& name);
+
+// The engine's checks of the columns' widths and empty texts off while a statement whose
+// rows ImportRows checks itself (`checkAs`) writes them, and on again when this goes: the
+// engine then runs one test per text in place of a function call per constraint. The
+// scope holds no statement of rows not checked so.
+class ImportOwnChecks {
+public:
+    explicit ImportOwnChecks(DBObj& db);
+    ~ImportOwnChecks();
+    ImportOwnChecks(const ImportOwnChecks&) = delete;
+    ImportOwnChecks& operator=(const ImportOwnChecks&) = delete;
+
+private:
+    DBObj& m_db;
+};
 
 // While an import runs the connection keeps the pages it works on decrypted in memory:
 // a large import touches the staging table, the recipients and the returns again and

@@ -186,6 +186,9 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
                             .arg(Bracket(staging.table->name()), names.join(QStringLiteral(", ")),
                                  QStringList(names.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
     ImportRows insert(db, sql, QStringLiteral("Import text row"));
+    std::optional<ImportOwnChecks> ownChecks;
+    if (insert.checkAs(staging.table->name(), names))
+        ownChecks.emplace(db);
     QVariantList values(names.size());
     if (payerKey)
         values.last() = *payerKey;

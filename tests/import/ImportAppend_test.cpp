@@ -274,3 +274,19 @@ TEST_F(ImportFirstRecipientsTest, ArriveAsBesideARecipientOnFile)
     EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 4);   // the repeat of the trust went
     EXPECT_EQ(rows("SELECT EE_SSN FROM PayeeCntErr"), (QList<QVariantList>{{"45-1234567"}}));
 }
+
+// Rows are one recipient when their names and address fields agree but for the case of
+// letters: the first row's spelling is kept. The new recipients are keyed in TIN order,
+// and two of one TIN in the order of their first rows.
+TEST_F(ImportFirstRecipientsTest, RowsAlikeButForCaseAreOneRecipientKeyedInTinOrder)
+{
+    import({divRecipient("401-12-3456", "JOHN", "ROE", "1"), divRecipient("400-12-3456", "Ann", "Poe", "2"),
+            divRecipient("401-12-3456", "JANE", "ROE", "3"), divRecipient("400-12-3456", "ANN", "POE", "4"),
+            divRecipient("401-12-3456", "john", "roe", "5")});
+    EXPECT_EQ(rows("SELECT PersID, SSN, FNAME, LNAME FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{1, "400-12-3456", "Ann", "Poe"},
+                                   {2, "401-12-3456", "JOHN", "ROE"},
+                                   {3, "401-12-3456", "JANE", "ROE"}}));
+    EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 1 ORDER BY rowid"),
+              (QList<QVariantList>{{2, "1", "1.00"}, {1, "1", "2.00"}, {3, "1", "3.00"}, {1, "2", "4.00"}, {2, "2", "5.00"}}));
+}

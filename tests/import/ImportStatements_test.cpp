@@ -80,3 +80,78 @@ TEST_F(ImportStatementsTest, AStagingCopyMakesItsIndexesOnceTheRowsAreIn)
     const ImportStagingCopy now(db, QStringLiteral("y151099DIV"));
     EXPECT_GT(indexes(), 0);
 }
+
+// Rows checked by the statement itself while the engine's checks are off: what fits
+// (counted in characters, as the engine counts them) goes in; a text too long for its
+// column is refused as the engine would refuse it, and the engine checks again after.
+TEST_F(ImportStatementsTest, RowsCheckedByTheStatementGoInOrAreRefusedAsTheEngineWould)
+{
+    const QString sql = QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, SSN, CountryCode) VALUES (?, ?, ?, ?)");
+    const QStringList columns{"PersID", "COMPANYID", "SSN", "CountryCode"};
+    const QString twentyAccents(20, QChar(0x00E9));
+    QString twentyPairs;
+    for (int i = 0; i < 20; ++i)
+        twentyPairs += QString::fromUcs4(U"\U0001F600", 1);
+    struct Case {
+        QString ssn;
+        QString country;
+        bool stored;
+    };
+    const QList<Case> cases = {
+        {QStringLiteral("12345678901234567890"), QStringLiteral("CA"), true},
+        {twentyAccents, QStringLiteral(""), true},
+        {twentyPairs, QString(), true},
+        {QStringLiteral("123456789012345678901"), QStringLiteral("CA"), false},
+        {QStringLiteral("1"), QStringLiteral("CAN"), false},
+    };
+    qint64 key = 100;
+    for (const Case& each : cases) {
+        ImportRows insert(db, sql, QStringLiteral("Insert PERSON"));
+        ASSERT_TRUE(insert.checkAs(QStringLiteral("PERSON"), columns));
+        const ImportOwnChecks own(db);
+        ++key;
+        if (each.stored)
+            EXPECT_NO_THROW(insert.run(QVariantList{key, 7, each.ssn, each.country})) << each.ssn.toStdString();
+        else
+            EXPECT_THROW(insert.run(QVariantList{key, 7, each.ssn, each.country}), ImportFailure) << each.ssn.toStdString();
+        EXPECT_EQ(count("PERSON", QStringLiteral("PersID = %1").arg(key)), each.stored ? 1 : 0) << each.ssn.toStdString();
+    }
+
+    // A text taken straight from a read is counted in characters too.
+    exec(QStringLiteral("CREATE TEMP TABLE s (a)"));
+    {
+        SqlStatement put = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("INSERT INTO temp.s VALUES (?)"));
+        put.Bind(QVariantList{QString(twentyAccents + QStringLiteral("x"))});
+        put.Run();
+    }
+    {
+        ImportRows insert(db, sql, QStringLiteral("Insert PERSON"));
+        ASSERT_TRUE(insert.checkAs(QStringLiteral("PERSON"), columns));
+        const ImportOwnChecks own(db);
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT a FROM temp.s"));
+        ASSERT_TRUE(read.Step());
+        const bool bound = insert.bindValue(0, 200) && insert.bindValue(1, 7) && insert.bindColumn(2, read.handle(), 0)
+                           && insert.bindText(3, QStringLiteral("CA"));
+        EXPECT_THROW(insert.step(bound, [] { return QVariantList{200, 7, QStringLiteral("x"), QStringLiteral("CAN")}; }),
+                     ImportFailure);
+    }
+    EXPECT_EQ(count("PERSON", QStringLiteral("PersID = 200")), 0);
+
+    // Inside the scope the engine checks nothing; once it is over, every statement again.
+    {
+        const ImportOwnChecks own(db);
+        EXPECT_EQ(db.Exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, CountryCode) VALUES (299, 7, 'CAN')")), 0);
+    }
+    EXPECT_NE(db.Exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, CountryCode) VALUES (300, 7, 'CAN')")), 0);
+
+    // Rows that cannot be checked here: the caller keeps the engine's checks.
+    ImportRows other(db, sql, QStringLiteral("Insert PERSON"));
+    EXPECT_FALSE(other.checkAs(QStringLiteral("NoSuchTable"), columns));
+    EXPECT_FALSE(other.checkAs(QStringLiteral("PERSON"), columns.mid(0, 3)));
+    // nor where the table the connection reaches is not made as the program makes it
+    exec(QStringLiteral("CREATE TEMP TABLE PERSON (PersID LONG, COMPANYID LONG, SSN TEXT CHECK (length(SSN) <= 9), "
+                        "CountryCode TEXT)"));
+    EXPECT_FALSE(other.checkAs(QStringLiteral("PERSON"), columns));
+    exec(QStringLiteral("DROP TABLE temp.PERSON"));
+    EXPECT_TRUE(other.checkAs(QStringLiteral("PERSON"), columns));
+}
