@@ -72,6 +72,28 @@ std::optional<qint64> plainStoredCents(sqlite3_stmt* statement, int column)
     return negative ? -amount : amount;
 }
 
+// Whether the code in `column` of the row read is "CC" but for blanks around it and the
+// case of its letters. Most codes are a plain text of a letter or two, judged on the
+// engine's bytes; any other value goes through its text.
+bool isCodeCC(sqlite3_stmt* statement, int column)
+{
+    const int type = sqlite3_column_type(statement, column);
+    if (type == SQLITE_NULL)
+        return false;
+    if (type == SQLITE_TEXT) {
+        const QByteArrayView bytes(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)),
+                                   sqlite3_column_bytes(statement, column));
+        bool plain = true;
+        for (char c : bytes)
+            plain = plain && static_cast<unsigned char>(c) < 0x80;
+        if (plain) {
+            const QByteArrayView code = bytes.trimmed();
+            return code.size() == 2 && (code[0] == 'C' || code[0] == 'c') && (code[1] == 'C' || code[1] == 'c');
+        }
+    }
+    return SqlColumnValue(statement, column).toString().trimmed().compare(QLatin1String("CC"), Qt::CaseInsensitive) == 0;
+}
+
 // A sum of the stored amount in `column` of the row read, as addAmount reads it.
 qint64 addStoredAmount(qint64 total, sqlite3_stmt* statement, int column, const QString& step)
 {
@@ -264,7 +286,7 @@ void BuildW3FromImport(DBObj& db, ImportRun& run)
         read.Bind({payer});
         while (read.Step()) {
             for (int line = 0; line < 4; ++line) {
-                if (read.Column(line * 2).toString().trimmed().compare(QLatin1String("CC"), Qt::CaseInsensitive) == 0)
+                if (isCodeCC(read.handle(), line * 2))
                     hired = addAmount(hired, read.Column(line * 2 + 1).toString(), QStringLiteral("Update TempW3"));
             }
         }

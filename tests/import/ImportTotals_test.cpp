@@ -84,8 +84,9 @@ TEST_F(ImportTotalsTest, TheW3TotalsCompletedW2sWithBox12OfCompletedOnes)
                          {"BX13_COD2", code2}, {"BOX13_LN2", amount2}, {"BX13_COD4", code4}, {"BOX13_LN4", amount4}});
     };
     w2(1, "X", "1000", "D", "500", "CC", "75");
-    w2(1, "X", "2000.5", "AA", "1", "", "");
+    w2(1, "X", "2000.5", "AA", "1", "cc", "5");
     w2(1, "", "9000", "CC", "40", "E", "3");   // not completed: counts nowhere
+    exec("UPDATE W2 SET BX13_COD3 = 'cC', BOX13_LN3 = '0.25' WHERE WAGES = '1000'");
     w2(2, "X", "5", "D", "9", "CC", "9");
     insertRow("W3", {{"COMPFEDID", 1}, {"FILING", "P"}, {"TOT_FORMS", 0}, {"CTRL_NO", "C1"}});
     insertRow("W3", {{"COMPFEDID", 1}, {"FILING", "E"}, {"TOT_FORMS", 0}});
@@ -95,8 +96,8 @@ TEST_F(ImportTotalsTest, TheW3TotalsCompletedW2sWithBox12OfCompletedOnes)
     BuildW3FromImport(db, run);
     EXPECT_EQ(rows("SELECT FILING, CTRL_NO, TOT_FORMS, WAGES, DEF_COMP, HIRE_WAGE, [941_CHKBX], [MIL_CHKBX], NONEAPPLY "
                    "FROM W3 WHERE COMPFEDID = 1 ORDER BY rowid"),
-              (QList<QVariantList>{{"P", "C1", 2, "3000.50", "501.00", "75.00", "X", "", "X"},
-                                   {"E", QVariant(), 2, "3000.50", "501.00", "75.00", "X", "", "X"}}));
+              (QList<QVariantList>{{"P", "C1", 2, "3000.50", "501.00", "80.25", "X", "", "X"},
+                                   {"E", QVariant(), 2, "3000.50", "501.00", "80.25", "X", "", "X"}}));
     EXPECT_EQ(rows("SELECT TOT_FORMS, MIL_CHKBX FROM W3 WHERE COMPFEDID = 2"), (QList<QVariantList>{{1, "Z"}}));
 
     // Created without a filing method when the payer has none; gone when no W-2 is left.
