@@ -232,6 +232,22 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
         copied.append(form.returnColumns[c].source == ReturnColumn::Source::Staged && standIns[c].isEmpty() && !paired);
     }
+    // The payer's values, the fixed texts and the status columns are the same on every
+    // row: bound with the first row, they stay bound for the others.
+    QList<bool> constant;
+    for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
+        using S = ReturnColumn::Source;
+        switch (form.returnColumns[c].source) {
+        case S::PayerKey: case S::PayerTin: case S::PayerName1: case S::PayerName2: case S::PayerAddress1:
+        case S::PayerAddress2: case S::PayerCityLine: case S::PayerPhone: case S::PayerCityStateZip: case S::Fixed:
+            constant.append(standIns[c].isEmpty());
+            break;
+        default: constant.append(false); break;
+        }
+    }
+    constant << false << false;   // the recipient's key and the return's number
+    for (qsizetype i = 0; i < status.size(); ++i)
+        constant << true;
     QList<bool> readAsText(stagedFields.size(), false);
     for (qsizetype i = 0; i < 13; ++i)
         readAsText[i] = true;   // the recipient's fields
@@ -329,6 +345,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             values << persId << QString::number(number) << status;
             bool bound = recorded.parameters() == values.size();
             for (int c = 0; bound && c < values.size(); ++c) {
+                if (constant[c] && count > 0)
+                    continue;
                 if (c < returnColumns && copied[c] && recorded.bindColumn(c, read.handle(), fieldAt[c]))
                     continue;
                 if (c < returnColumns && copied[c])
