@@ -112,6 +112,18 @@ QString ImportNameList(const QString& tin, const QString& firstName, const QStri
     return list.trimmed();
 }
 
+QStringList ImportNewRecipientColumns(const ImportForm& form)
+{
+    return {QStringLiteral("FNAME"),      QStringLiteral("MNAME"),      QStringLiteral("LNAME"),
+            QStringLiteral("SUFFIX"),     QStringLiteral("NAME2"),      QStringLiteral("SSN"),
+            QStringLiteral("CITY"),       QStringLiteral("STATE"),      QStringLiteral("ZIP"),
+            QStringLiteral("PROVINCE"),   QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"),
+            QStringLiteral("PHONE"),      QStringLiteral("ControlID"),  QStringLiteral("COMPANYID"),
+            QStringLiteral("COMP_ID"),    QStringLiteral("ADDRESS1"),   QStringLiteral("ADDRESS2"),
+            QStringLiteral("NAMELIST"),   QStringLiteral("CHKSSN"),     Bracket(form.tableName),
+            QStringLiteral("CountryName")};
+}
+
 QString NextImportPersID(DBObj& db, qint64 payerKey)
 {
     try {
@@ -277,14 +289,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Save to PERSON table"));
     }
-    const QStringList columns{QStringLiteral("PersID"),    QStringLiteral("FNAME"),       QStringLiteral("MNAME"),
-                              QStringLiteral("LNAME"),     QStringLiteral("SUFFIX"),      QStringLiteral("NAME2"),
-                              QStringLiteral("SSN"),       QStringLiteral("CITY"),        QStringLiteral("STATE"),
-                              QStringLiteral("ZIP"),       QStringLiteral("PROVINCE"),    QStringLiteral("POSTALCODE"),
-                              QStringLiteral("COUNTRYCODE"), QStringLiteral("PHONE"),     QStringLiteral("ControlID"),
-                              QStringLiteral("COMPANYID"), QStringLiteral("COMP_ID"),     QStringLiteral("ADDRESS1"),
-                              QStringLiteral("ADDRESS2"),  QStringLiteral("NAMELIST"),    QStringLiteral("CHKSSN"),
-                              flag,                        QStringLiteral("CountryName")};
+    const QStringList columns = QStringList{QStringLiteral("PersID")} + ImportNewRecipientColumns(form);
     const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
                            + QLatin1Char(')');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 class DBObj;
@@ -33,6 +34,10 @@ void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefor
 // an 11-character one, then the names; empty for a TIN of any other length. Trimmed.
 QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,
                        const QString& lastName, const QString& name2);
+
+// The columns of PERSON a new recipient is written to, after its key: names, TIN,
+// address, payer, name list, TIN kind, the form's flag and the country name.
+QStringList ImportNewRecipientColumns(const ImportForm& form);
 
 // The payer's next free recipient key, as text: one above its highest PERSID ("1" for a
 // payer without recipients, or when the look-up fails).

@@ -79,14 +79,7 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
            << QStringLiteral("CASE WHEN length(") + tin + QStringLiteral(") = 10 OR ") + tin
                   + QStringLiteral(" = 'APPLIED FOR' COLLATE BINARY THEN 0 ELSE -1 END")
            << QStringLiteral("-1") << QStringLiteral("''");
-    const QStringList columns{QStringLiteral("FNAME"),      QStringLiteral("MNAME"),    QStringLiteral("LNAME"),
-                              QStringLiteral("SUFFIX"),     QStringLiteral("NAME2"),    QStringLiteral("SSN"),
-                              QStringLiteral("CITY"),       QStringLiteral("STATE"),    QStringLiteral("ZIP"),
-                              QStringLiteral("PROVINCE"),   QStringLiteral("POSTALCODE"), QStringLiteral("COUNTRYCODE"),
-                              QStringLiteral("PHONE"),      QStringLiteral("ControlID"), QStringLiteral("COMPANYID"),
-                              QStringLiteral("COMP_ID"),    QStringLiteral("ADDRESS1"), QStringLiteral("ADDRESS2"),
-                              QStringLiteral("NAMELIST"),   QStringLiteral("CHKSSN"),   Bracket(form.tableName),
-                              QStringLiteral("CountryName")};
+    const QStringList columns = ImportNewRecipientColumns(form);
     // The new recipients' staged rows in TIN order first, numbered by the rowid of a
     // temporary table (the engine has no row numbers of its own), then written in that
     // order and keyed on from the payer's highest key.
