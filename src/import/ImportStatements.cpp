@@ -265,7 +265,8 @@ bool ImportRows::stepBound(bool bound)
     const bool fits = !m_misfit;
     m_misfit = false;
     const bool done = m_statement && bound && fits && sqlite3_step(m_statement) == SQLITE_DONE;
-    // Every parameter is bound again before the next step, so nothing is cleared here.
+    // The bindings stay for the next row, which binds again what changes: nothing is
+    // cleared here.
     if (m_statement)
         sqlite3_reset(m_statement);
     return done;
