@@ -236,12 +236,23 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     if (form.recipientByTin)
         InsertImportRecipientsByTin(db, run, form);
     else try {
-        QHash<QString, QPair<QString, QString>> addresses;
+        // The lines of each key, read off the first staged row of it. A key holds the
+        // engine's bytes with the letters folded as it compares them, so that the rows it
+        // takes for one recipient find one address.
+        QHash<QByteArray, QPair<QString, QString>> addresses;
+        QByteArray key;
         // A form whose recipients take the address of a row with their names keys the
         // lines by TIN and names, the others by TIN.
-        auto addressKey = [&](const QString& tin, const QString& first, const QString& last, const QString& name2) {
-            return form.addressByNames ? QString(tin + QChar(1) + first + QChar(1) + last + QChar(1) + name2).toLower()
-                                       : tin.toLower();
+        auto addressKey = [&](sqlite3_stmt* row, int tin, int first, int last, int name2) -> const QByteArray& {
+            key.resize(0);
+            AppendImportFoldedColumn(key, row, tin);
+            if (form.addressByNames) {
+                for (int column : {first, last, name2}) {
+                    key.append('\1');
+                    AppendImportFoldedColumn(key, row, column);
+                }
+            }
+            return key;
         };
         SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")
                                                                           + f.address1 + QStringLiteral(", ") + f.address2
@@ -251,12 +262,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                                           + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         lines.Bind({payer});
         while (lines.Step()) {
-            const QString tin = form.addressByNames
-                                    ? addressKey(ImportColumnText(lines.handle(), 0), ImportColumnText(lines.handle(), 3),
-                                                 ImportColumnText(lines.handle(), 4), ImportColumnText(lines.handle(), 5))
-                                    : addressKey(ImportColumnText(lines.handle(), 0), QString(), QString(), QString());
-            if (!addresses.contains(tin))   // the lines are read only for the first row of a key
-                addresses.insert(tin, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
+            const QByteArray& rowKey = addressKey(lines.handle(), 0, 3, 4, 5);
+            if (!addresses.contains(rowKey))   // the lines are read only for the first row of a key
+                addresses.insert(rowKey, {ImportColumnText(lines.handle(), 1), ImportColumnText(lines.handle(), 2)});
         }
         qint64 next = NextImportPersID(db, payer).toLongLong();
         SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT ")
@@ -278,7 +286,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             const QString& last = texts[2];
             const QString& name2 = texts[4];
             const QString& tin = texts[5];
-            const QPair<QString, QString> address = addresses.value(addressKey(tin, first, last, name2));
+            const QPair<QString, QString> address = addresses.value(addressKey(read.handle(), 5, 0, 2, 4));
             newTins.insert(tin);
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second

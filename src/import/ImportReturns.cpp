@@ -14,16 +14,82 @@
 
 #include <QHash>
 
+#include <algorithm>
+
 #include <optional>
 
 #include <sqlite3.h>
 
 namespace {
 
-QString key4(const QString& a, const QString& b, const QString& c, const QString& d)
+bool asciiSpace(char c)
 {
-    // The engine compares these texts without regard to case.
-    return QString(a + QChar(1) + b + QChar(1) + c + QChar(1) + d).toLower();
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// A staged text as the read gives it: its bytes, and whether they are ASCII alone (a null
+// too), which the recipient's columns are then worked out from byte by byte.
+struct StagedBytes {
+    QByteArrayView bytes;
+    bool ascii = false;
+};
+
+StagedBytes stagedBytes(sqlite3_stmt* read, int column)
+{
+    switch (sqlite3_column_type(read, column)) {
+    case SQLITE_NULL: return {QByteArrayView(), true};
+    case SQLITE_TEXT: {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(read, column));
+        const QByteArrayView bytes(text, sqlite3_column_bytes(read, column));
+        bool ascii = true;
+        for (char c : bytes) {
+            const auto byte = static_cast<unsigned char>(c);
+            ascii = ascii && byte != 0 && byte < 0x80;
+        }
+        return {bytes, ascii};
+    }
+    default: return {};   // a number is left to its text
+    }
+}
+
+// What QString::trimmed() does to an ASCII text, and QuoteForSql's swap of apostrophes
+// where `quoted`, appended to `out`.
+void appendTrimmed(QByteArray& out, QByteArrayView bytes, bool quoted)
+{
+    qsizetype from = 0;
+    qsizetype to = bytes.size();
+    while (from < to && asciiSpace(bytes[from]))
+        ++from;
+    while (to > from && asciiSpace(bytes[to - 1]))
+        --to;
+    const qsizetype start = out.size();
+    out.append(bytes.sliced(from, to - from));
+    if (quoted)
+        std::replace(out.begin() + start, out.end(), '\'', '"');
+}
+
+// QString::toUpper() of an ASCII text, appended to `out`.
+void appendUpper(QByteArray& out, QByteArrayView bytes)
+{
+    const qsizetype start = out.size();
+    out.append(bytes);
+    for (auto c = out.begin() + start; c != out.end(); ++c) {
+        if (*c >= 'a' && *c <= 'z')
+            *c = char(*c - ('a' - 'A'));
+    }
+}
+
+// QString::trimmed() of the ASCII text that `out` holds from `start` on.
+void trimTail(QByteArray& out, qsizetype start)
+{
+    qsizetype from = start;
+    while (from < out.size() && asciiSpace(out[from]))
+        ++from;
+    out.remove(start, from - start);
+    qsizetype to = out.size();
+    while (to > start && asciiSpace(out[to - 1]))
+        --to;
+    out.truncate(to);
 }
 
 QString payerValue(const ImportRun& run, ReturnColumn::Source source)
@@ -112,7 +178,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
 
     // Where each new return goes: the recipient its names find (the lowest key), else
     // the recipient of its TIN and of the name list its names give.
-    QHash<QString, qint64> byNames;
+    // By names: the TIN and the names' bytes, with the letters folded as the engine
+    // compares them.
+    QHash<QByteArray, qint64> byNames;
     QHash<QString, qint64> byTin;
     QHash<qint64, qint64> lastNumber;
     QHash<QString, QString> countries;
@@ -125,10 +193,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             const qint64 persId = people.Column(0).toLongLong();
             const QString tin = ImportColumnText(people.handle(), 1);
             // A form whose recipient is its TIN alone looks up by TIN only.
-            if (!form.recipientByTin)
-                byNames.insert(key4(tin, ImportColumnText(people.handle(), 2), ImportColumnText(people.handle(), 3),
-                                    ImportColumnText(people.handle(), 4)),
-                               persId);
+            if (!form.recipientByTin) {
+                QByteArray key;
+                for (int column = 1; column <= 4; ++column) {
+                    if (column > 1)
+                        key.append('\1');
+                    AppendImportFoldedColumn(key, people.handle(), column);
+                }
+                byNames.insert(key, persId);
+            }
             byTin.insert(tin, persId);
         }
         SqlStatement numbers = SqlStatement::Prepare(
@@ -224,13 +297,22 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (const auto& pair : form.exclusivePairs)
         pairsAt.append({at.value(pair.first), at.value(pair.second)});
     // A return column that takes its staged field as it stands is bound straight from
-    // the read, without a round trip through a QString; the other fields are read as text.
+    // the read, without a round trip through a QString. So is, on a row whose fields it
+    // takes are ASCII, a recipient name, its address and its city line: worked out byte
+    // by byte as the texts would give them. Any other value comes from its fields' texts.
+    using S = ReturnColumn::Source;
     QList<bool> copied;
+    QList<bool> byBytes;
     for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
         bool paired = false;
         for (const auto& [firstBox, secondBox] : pairsAt)
             paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
-        copied.append(form.returnColumns[c].source == ReturnColumn::Source::Staged && standIns[c].isEmpty() && !paired);
+        const S source = form.returnColumns[c].source;
+        const bool asStaged = standIns[c].isEmpty() && !paired;
+        copied.append(source == S::Staged && asStaged);
+        byBytes.append(asStaged
+                       && (source == S::StagedQuoted || source == S::StagedTrimmed || source == S::StagedUpper
+                           || source == S::RecipientAddress || source == S::RecipientCityLine));
     }
     // The payer's values, the fixed texts and the status columns are the same on every
     // row: bound with the first row, they stay bound for the others.
@@ -248,15 +330,6 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     constant << false << false;   // the recipient's key and the return's number
     for (qsizetype i = 0; i < status.size(); ++i)
         constant << true;
-    QList<bool> readAsText(stagedFields.size(), false);
-    for (qsizetype i = 0; i < 13; ++i)
-        readAsText[i] = true;   // the recipient's fields
-    for (const auto& [firstBox, secondBox] : pairsAt)
-        readAsText[firstBox] = readAsText[secondBox] = true;
-    for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
-        if (!copied[c])
-            readAsText[fieldAt[c]] = true;
-    }
     qint64 count = 0;
     ImportRows recorded(db, insert, recording);
     std::optional<ImportOwnChecks> ownChecks;
@@ -271,93 +344,201 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                                                                          + QStringLiteral(" FROM ") + staging
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
         read.Bind({payer});
-        QStringList cells(stagedFields.size());
-        QVariantList values;
-        values.reserve(columns.size());
         const int returnColumns = int(form.returnColumns.size());
         QList<std::optional<QPair<QString, QVariant>>> lastDates(returnColumns);
-        while (read.Step()) {
-            for (int i = 0; i < cells.size(); ++i) {
-                if (readAsText[i])
-                    cells[i] = ImportColumnText(read.handle(), i);
+
+        // The row's fields as texts, each read when first asked for.
+        QStringList cells(stagedFields.size());
+        QList<qint64> readOn(stagedFields.size(), 0);   // the row a cell was read on
+        qint64 row = 0;
+        auto text = [&](int i) -> const QString& {
+            if (readOn[i] != row) {
+                cells[i] = ImportColumnText(read.handle(), i);
+                readOn[i] = row;
             }
+            return cells[i];
+        };
+        auto quoted = [&](int i) { return QuoteForSql(text(i)).trimmed(); };
+        std::optional<QString> address;
+        std::optional<QString> cityLine;
+        auto addressText = [&]() -> const QString& {
+            if (!address)
+                address = QString(quoted(address1At) + QLatin1Char(' ') + quoted(address2At)).trimmed();
+            return *address;
+        };
+        auto cityLineText = [&]() -> const QString& {
+            if (cityLine)
+                return *cityLine;
+            const QString& code = text(countryAt);
+            const bool withoutProvince = text(provinceAt).isEmpty() && !text(postalAt).isEmpty()
+                                         && (text(cityAt).isEmpty() || text(stateAt).isEmpty());
+            cityLine = withoutProvince && !form.cityLineWithoutProvince
+                           ? QString(QLatin1String(""))
+                           : ImportRecipientCityLine(quoted(cityAt), text(stateAt).toUpper(), text(zipAt), text(provinceAt),
+                                                     text(postalAt), code.isEmpty() ? QString() : countries.value(code));
+            return *cityLine;
+        };
+        auto valueOf = [&](int c) -> QVariant {
+            const int field = fieldAt[c];
+            if (!standIns[c].isEmpty() && text(field) == standIns[c])
+                return QVariant();
+            switch (form.returnColumns[c].source) {
+            case S::Staged: return text(field);
+            case S::StagedQuoted: return quoted(field);
+            case S::StagedTrimmed: return text(field).trimmed();
+            case S::StagedUpper: return text(field).toUpper();
+            case S::StagedNoApostrophes: return QString(text(field)).remove(QLatin1Char('\''));
+            case S::RecipientAddress: return addressText();
+            case S::RecipientCityLine: return cityLineText();
+            case S::Fixed: return form.returnColumns[c].field;
+            case S::StagedDate:
+                // Rows repeat their dates: the column's last reading is used again.
+                if (!lastDates[c] || lastDates[c]->first != text(field))
+                    lastDates[c] = {text(field), ImportStoredDate(text(field))};
+                return lastDates[c]->second;
+            case S::StagedLookup:
+                return form.returnLookups.value(form.returnColumns[c].column)
+                    .value(text(field).trimmed().toUpper(), QString(QLatin1String("")));
+            default: return payerValues[c];
+            }
+        };
+
+        // The same values from the read's bytes, into `composed`: false when a field
+        // they take is not ASCII text (or a null), which the texts then give.
+        QList<StagedBytes> bytes(stagedFields.size());
+        QByteArray composed;
+        auto bytesOf = [&](int c) -> bool {
+            composed.resize(0);
+            switch (form.returnColumns[c].source) {
+            case S::StagedQuoted:
+            case S::StagedTrimmed: {
+                const StagedBytes& staged = bytes[fieldAt[c]];
+                if (!staged.ascii)
+                    return false;
+                appendTrimmed(composed, staged.bytes, form.returnColumns[c].source == S::StagedQuoted);
+                return true;
+            }
+            case S::StagedUpper: {
+                const StagedBytes& staged = bytes[fieldAt[c]];
+                if (!staged.ascii)
+                    return false;
+                appendUpper(composed, staged.bytes);
+                return true;
+            }
+            case S::RecipientAddress:
+                if (!bytes[address1At].ascii || !bytes[address2At].ascii)
+                    return false;
+                appendTrimmed(composed, bytes[address1At].bytes, true);
+                composed.append(' ');
+                appendTrimmed(composed, bytes[address2At].bytes, true);
+                trimTail(composed, 0);
+                return true;
+            case S::RecipientCityLine: {
+                for (int field : {cityAt, stateAt, zipAt, provinceAt, postalAt, countryAt}) {
+                    if (!bytes[field].ascii)
+                        return false;
+                }
+                if (!bytes[countryAt].bytes.isEmpty())
+                    return false;   // the country's name is looked up as text
+                const QByteArrayView state = bytes[stateAt].bytes;
+                const QByteArrayView zip = bytes[zipAt].bytes;
+                const QByteArrayView province = bytes[provinceAt].bytes;
+                const QByteArrayView postal = bytes[postalAt].bytes;
+                if (province.isEmpty() && !postal.isEmpty() && (bytes[cityAt].bytes.isEmpty() || state.isEmpty())
+                    && !form.cityLineWithoutProvince)
+                    return true;
+                appendTrimmed(composed, bytes[cityAt].bytes, true);
+                if (!composed.isEmpty() && !state.isEmpty()) {
+                    composed.append(", ");
+                    appendUpper(composed, state);
+                    composed.append(' ');
+                    composed.append(zip);
+                } else if (!province.isEmpty() && !postal.isEmpty()) {
+                    composed.append(", ");
+                    composed.append(province);
+                    composed.append(", ");
+                    composed.append(postal);
+                    composed.append(' ');
+                } else if (province.isEmpty() && !postal.isEmpty()) {
+                    composed.append(", ");
+                    composed.append(postal);
+                    composed.append(' ');
+                } else {
+                    composed.resize(0);
+                }
+                trimTail(composed, 0);
+                return true;
+            }
+            default: return false;
+            }
+        };
+        const QList<int> recipientFields{tinAt,     firstAt, middleAt, lastAt,     name2At,   address1At, address2At,
+                                         cityAt,    stateAt, zipAt,    provinceAt, postalAt,  countryAt};
+        // The key of the recipient the row's names find, as the recipients' keys are made.
+        QByteArray key;
+        QByteArray name;
+        auto appendName = [&](int field) {
+            key.append('\1');
+            if (!bytes[field].ascii) {
+                AppendImportFolded(key, quoted(field).toUtf8());
+                return;
+            }
+            name.resize(0);
+            appendTrimmed(name, bytes[field].bytes, true);
+            AppendImportFolded(key, name);
+        };
+
+        while (read.Step()) {
+            ++row;
+            address.reset();
+            cityLine.reset();
+            for (int field : recipientFields)
+                bytes[field] = stagedBytes(read.handle(), field);
             for (const auto& [firstBox, secondBox] : pairsAt) {
-                const bool firstTicked = !cells[firstBox].trimmed().isEmpty();
-                const bool secondTicked = !firstTicked && !cells[secondBox].trimmed().isEmpty();
+                const bool firstTicked = !text(firstBox).trimmed().isEmpty();
+                const bool secondTicked = !firstTicked && !text(secondBox).trimmed().isEmpty();
                 cells[firstBox] = firstTicked ? QStringLiteral("X") : QString(QLatin1String(""));
                 cells[secondBox] = secondTicked ? QStringLiteral("X") : QString(QLatin1String(""));
+                readOn[firstBox] = readOn[secondBox] = row;
             }
-            const QString& tin = cells[tinAt];
-            const QString first = QuoteForSql(cells[firstAt]).trimmed();
-            const QString last = QuoteForSql(cells[lastAt]).trimmed();
-            const QString name2 = QuoteForSql(cells[name2At]).trimmed();
-            const QString address = QString(QuoteForSql(cells[address1At]).trimmed() + QLatin1Char(' ')
-                                            + QuoteForSql(cells[address2At]).trimmed())
-                                        .trimmed();
-            const QString& code = cells[countryAt];
-            const bool withoutProvince = cells[provinceAt].isEmpty() && !cells[postalAt].isEmpty()
-                                         && (cells[cityAt].isEmpty() || cells[stateAt].isEmpty());
-            const QString city = withoutProvince && !form.cityLineWithoutProvince
-                                     ? QString(QLatin1String(""))
-                                     : ImportRecipientCityLine(QuoteForSql(cells[cityAt]).trimmed(),
-                                                               cells[stateAt].toUpper(), cells[zipAt], cells[provinceAt],
-                                                               cells[postalAt],
-                                                               code.isEmpty() ? QString() : countries.value(code));
-            values.clear();
-            for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
-                using S = ReturnColumn::Source;
-                if (copied[c]) {
-                    values.append(QVariant());   // bound from the read below
-                    continue;
-                }
-                const QString& staged = cells[fieldAt[c]];
-                switch (form.returnColumns[c].source) {
-                case S::Staged: values.append(staged); break;
-                case S::StagedQuoted: values.append(QuoteForSql(staged).trimmed()); break;
-                case S::StagedTrimmed: values.append(staged.trimmed()); break;
-                case S::StagedUpper: values.append(staged.toUpper()); break;
-                case S::StagedNoApostrophes: values.append(QString(staged).remove(QLatin1Char('\''))); break;
-                case S::RecipientAddress: values.append(address); break;
-                case S::RecipientCityLine: values.append(city); break;
-                case S::Fixed: values.append(form.returnColumns[c].field); break;
-                case S::StagedDate:
-                    // Rows repeat their dates: the column's last reading is used again.
-                    if (!lastDates[c] || lastDates[c]->first != staged)
-                        lastDates[c] = {staged, ImportStoredDate(staged)};
-                    values.append(lastDates[c]->second);
-                    break;
-                case S::StagedLookup:
-                    values.append(form.returnLookups.value(form.returnColumns[c].column)
-                                      .value(staged.trimmed().toUpper(), QString(QLatin1String(""))));
-                    break;
-                default: values.append(payerValues[c]); break;
-                }
-                if (!standIns[c].isEmpty() && staged == standIns[c])
-                    values.last() = QVariant();
+            qint64 persId = 0;
+            if (form.recipientByTin) {
+                persId = byTin.value(text(tinAt), 0);
+            } else {
+                key.resize(0);
+                AppendImportFoldedColumn(key, read.handle(), tinAt);
+                for (int field : {firstAt, lastAt, name2At})
+                    appendName(field);
+                persId = byNames.value(key, -1);
             }
-            qint64 persId = form.recipientByTin ? byTin.value(tin, 0) : byNames.value(key4(tin, first, last, name2), -1);
             if (persId < 0) {
-                const QString list = QuoteForSql(ImportNameList(tin, first, cells[middleAt].trimmed(), last, name2));
-                persId = nameLists().value(tin.toLower() + QChar(1) + list, 0);
+                const QString list = QuoteForSql(ImportNameList(text(tinAt), quoted(firstAt), text(middleAt).trimmed(),
+                                                                quoted(lastAt), quoted(name2At)));
+                persId = nameLists().value(text(tinAt).toLower() + QChar(1) + list, 0);
             }
             const qint64 number = lastNumber.value(persId, 0) + 1;
             lastNumber.insert(persId, number);
-            values << persId << QString::number(number) << status;
-            bool bound = recorded.parameters() == values.size();
-            for (int c = 0; bound && c < values.size(); ++c) {
+            const QString numberText = QString::number(number);
+
+            bool bound = recorded.parameters() == columns.size();
+            for (int c = 0; bound && c < returnColumns; ++c) {
                 if (constant[c] && count > 0)
                     continue;
-                if (c < returnColumns && copied[c] && recorded.bindColumn(c, read.handle(), fieldAt[c]))
+                if (copied[c] && recorded.bindColumn(c, read.handle(), fieldAt[c]))
                     continue;
-                if (c < returnColumns && copied[c])
-                    values[c] = ImportColumnText(read.handle(), fieldAt[c]);
-                bound = recorded.bindValue(c, values[c]);
+                if (byBytes[c] && bytesOf(c))
+                    bound = recorded.bindUtf8(c, composed);
+                else
+                    bound = recorded.bindValue(c, valueOf(c));
             }
+            bound = bound && recorded.bindValue(returnColumns, persId) && recorded.bindText(returnColumns + 1, numberText);
+            for (int i = 0; bound && count == 0 && i < status.size(); ++i)
+                bound = recorded.bindValue(returnColumns + 2 + i, status[i]);
             recorded.step(bound, [&] {
-                for (int c = 0; c < returnColumns; ++c) {
-                    if (copied[c])
-                        values[c] = ImportColumnText(read.handle(), fieldAt[c]);
-                }
+                QVariantList values;
+                for (int c = 0; c < returnColumns; ++c)
+                    values.append(valueOf(c));
+                values << persId << numberText << status;
                 return values;
             });
             if (++count % 1000 == 0)

@@ -46,6 +46,23 @@ QString ImportColumnText(sqlite3_stmt* statement, int column)
     }
 }
 
+void AppendImportFolded(QByteArray& key, QByteArrayView text)
+{
+    const qsizetype from = key.size();
+    key.append(text);
+    for (char* c = key.data() + from; c != key.data() + key.size(); ++c) {
+        if (*c >= 'A' && *c <= 'Z')
+            *c = char(*c + ('a' - 'A'));
+    }
+}
+
+void AppendImportFoldedColumn(QByteArray& key, sqlite3_stmt* statement, int column)
+{
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+    if (text)
+        AppendImportFolded(key, QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+}
+
 QString Bracket(const QString& name)
 {
     return QLatin1Char('[') + name + QLatin1Char(']');
@@ -207,6 +224,22 @@ bool ImportRows::bindText(int index, const QString& text)
     char* const start = buffer.data();
     char* const end = m_encoder.appendToBuffer(start, text);
     return sqlite3_bind_text64(m_statement, index + 1, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8)
+           == SQLITE_OK;
+}
+
+bool ImportRows::bindUtf8(int index, QByteArrayView text)
+{
+    if (!m_statement || index < 0 || index >= m_texts.size())
+        return false;
+    holdTo(index, text.data(), int(text.size()));
+    if (text.isEmpty())
+        return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+    QByteArray& buffer = m_texts[index];
+    if (buffer.size() < text.size())
+        buffer.resize(text.size());
+    std::memcpy(buffer.data(), text.data(), size_t(text.size()));
+    return sqlite3_bind_text64(m_statement, index + 1, buffer.constData(), sqlite3_uint64(text.size()), SQLITE_STATIC,
+                               SQLITE_UTF8)
            == SQLITE_OK;
 }
 

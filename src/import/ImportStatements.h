@@ -44,6 +44,8 @@ public:
     // whole row for the database object to log, and the failure is thrown.
     bool bindValue(int index, const QVariant& value);
     bool bindText(int index, const QString& text);
+    // A text given as its UTF-8 bytes (without NUL), copied into the parameter's own buffer.
+    bool bindUtf8(int index, QByteArrayView text);
     // The value of a text column of a stepped statement as it stands (a null as the
     // empty text that ImportColumnText's null gives when bound); false
     // for any other kind of value or a text that holds a NUL, which the caller binds
@@ -119,6 +121,11 @@ QVariant ImportScalar(DBObj& db, const QString& sql, const QVariantList& params,
 // The text of a result column of a stepped statement: null for NULL, a number as its
 // digits; what SqlStatement::Column(column).toString() gives, without the variant.
 QString ImportColumnText(struct sqlite3_stmt* statement, int column);
+// Appends the UTF-8 bytes of `text` to `key` with the ASCII letters in lower case, as the
+// engine's NOCASE compares them: texts equal under it give equal keys, others not.
+void AppendImportFolded(QByteArray& key, QByteArrayView text);
+// The same for the text of a result column of a stepped statement (a null as empty).
+void AppendImportFoldedColumn(QByteArray& key, struct sqlite3_stmt* statement, int column);
 // "[name]".
 QString Bracket(const QString& name);
 

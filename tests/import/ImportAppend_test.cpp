@@ -290,3 +290,54 @@ TEST_F(ImportFirstRecipientsTest, RowsAlikeButForCaseAreOneRecipientKeyedInTinOr
     EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, ORD_DIV FROM [1099DIV] WHERE COMPFEDID = 1 ORDER BY rowid"),
               (QList<QVariantList>{{2, "1", "1.00"}, {1, "1", "2.00"}, {3, "1", "3.00"}, {1, "2", "4.00"}, {2, "2", "5.00"}}));
 }
+
+// A return's recipient names, address and city line, worked out alike from rows of ASCII
+// texts and from rows with other characters, and each return on its recipient's key.
+TEST_F(ImportFirstRecipientsTest, ReturnsTakeTheirRecipientLinesAlikeWhateverTheCharacters)
+{
+    struct Case {
+        const char* tin;
+        QMap<QString, QString> cells;
+        QStringList stored;   // R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ
+    };
+    const QList<Case> cases = {
+        {"420-12-3456",
+         {{"FIRSTNAME", "JANE"}, {"MIDNAME", " q "}, {"LASTNAME", "O'HARA"}, {"SUFFIX", "JR"}, {"ADDR_LN1", "12 MAIN ST"},
+          {"ADDR_LN2", "APT 4"}, {"CITY", "DENVER"}, {"STATE", "co"}, {"ZIP", "80202"}},
+         {"JANE", "q", "O\"HARA", "JR", "", "12 MAIN ST APT 4", "DENVER, CO 80202"}},
+        {"421-12-3456",
+         {{"FIRSTNAME", "JOSÉ"}, {"MIDNAME", " é "}, {"LASTNAME", "O'HARÉ"}, {"SUFFIX", "JR"}, {"ADDR_LN1", "12 RUE ÉTÉ"},
+          {"ADDR_LN2", "APT 4"}, {"CITY", "MONTRÉAL"}, {"STATE", "qc"}, {"ZIP", "80202"}},
+         {"JOSÉ", "é", "O\"HARÉ", "JR", "", "12 RUE ÉTÉ APT 4", "MONTRÉAL, QC 80202"}},
+        {"422-12-3456",
+         {{"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"}, {"ADDR_LN2", "PO BOX 9"}, {"CITY", "TORONTO"},
+          {"POSTALCODE", "M5V 2T6"}},
+         {"", "", "ACME", "", "ACME TRUST", "PO BOX 9", "TORONTO, M5V 2T6"}},
+        {"423-12-3456",
+         {{"LASTNAME", "ACMÉ"}, {"NAME2", "ACMÉ TRUST"}, {"ADDR_LN1", "1 BAY ST"}, {"CITY", "QUÉBEC"}, {"PROVINCE", "ON"},
+          {"POSTALCODE", "M5V 2T6"}},
+         {"", "", "ACMÉ", "", "ACMÉ TRUST", "1 BAY ST", "QUÉBEC, ON, M5V 2T6"}},
+        {"424-12-3456", {{"FIRSTNAME", "ANN"}, {"LASTNAME", "POE"}, {"CITY", "DENVER"}}, {"ANN", "", "POE", "", "", "", ""}},
+    };
+    QList<QStringList> sheet;
+    for (const Case& each : cases) {
+        QMap<QString, QString> cells = each.cells;
+        cells.insert("TIN", each.tin);
+        cells.insert("BOX1A", "10");
+        sheet.append(divRow(cells));
+    }
+    import(sheet);
+    for (const Case& each : cases) {
+        const QList<QVariantList> found =
+            rows("SELECT R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ, "
+                 "PERSID = (SELECT PersID FROM PERSON WHERE COMPANYID = 1 AND SSN = R_SSN) FROM [1099DIV] "
+                 "WHERE COMPFEDID = 1 AND R_SSN = ?",
+                 {each.tin});
+        ASSERT_EQ(found.size(), 1) << each.tin;
+        QStringList stored;
+        for (qsizetype i = 0; i < 7; ++i)
+            stored.append(found[0][i].toString());
+        EXPECT_EQ(stored, each.stored) << each.tin;
+        EXPECT_EQ(found[0][7].toInt(), 1) << each.tin;
+    }
+}
