@@ -820,23 +820,42 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                    {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
     }
 
-    // A row a check of its own rejects leaves alone, with its own error row, when its
-    // TIN has not taken it out already.
-    {
-        ImportRows oneRow(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                          QStringLiteral("Create TempPayeeErr table"));
-        ImportRows tinRows(db,
-                           errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
-                               + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
-                               + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
-                               + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
-                           QStringLiteral("Create TempPayeeErr table"));
-        for (const Marked& row : marked) {
-            const QString message = form.messages.value(row.code, row.code);
-            if (row.listsTin)
-                tinRows.run({message, code, payer, row.tin, row.rowId});
-            else
-                oneRow.run({message, code, row.rowId});
+    // A row a check of its own rejects leaves alone, with its own error row (or one for
+    // each row of its TIN), when its TIN has not taken it out already: the error rows of
+    // every such row in one statement, in the order the rows were found.
+    if (!marked.isEmpty()) {
+        const QString listing = QStringLiteral("Create TempPayeeErr table");
+        ImportJoinList list(db, QStringLiteral("ImportMarkedRows"),
+                            {QStringLiteral("mark INTEGER"), QStringLiteral("tin TEXT"), QStringLiteral("message TEXT"),
+                             QStringLiteral("listsTin INTEGER")},
+                            listing);
+        if (list.ready()) {
+            for (const Marked& row : marked)
+                list.add({row.rowId, row.tin, form.messages.value(row.code, row.code), row.listsTin ? 1 : 0});
+            // The payer's key is not an index's here: the TIN's rows are found by the TIN.
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + list.table() + QStringLiteral(" w INNER JOIN ")
+                           + staging + QStringLiteral(" s ON (w.listsTin AND +s.COMPFEDID = ? AND s.") + f.tin
+                           + QStringLiteral(" = w.tin) OR (NOT w.listsTin AND s.rowid = w.mark) WHERE NOT w.listsTin OR EXISTS "
+                                            "(SELECT 1 FROM ")
+                           + staging + QStringLiteral(" m WHERE m.rowid = w.mark) ORDER BY w.rowid, s.rowid"),
+                       {code, payer}, listing);
+        } else {
+            ImportRows oneRow(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                              listing);
+            ImportRows tinRows(db,
+                               errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                                   + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
+                                   + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
+                                   + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
+                               listing);
+            for (const Marked& row : marked) {
+                const QString message = form.messages.value(row.code, row.code);
+                if (row.listsTin)
+                    tinRows.run({message, code, payer, row.tin, row.rowId});
+                else
+                    oneRow.run({message, code, row.rowId});
+            }
         }
     }
     {
