@@ -76,8 +76,10 @@ ImportRows::ImportRows(DBObj& db, const QString& sql, const QString& description
     } catch (const DbError&) {
         m_statement = nullptr;
     }
-    if (m_statement)
+    if (m_statement) {
         m_texts.resize(sqlite3_bind_parameter_count(m_statement));
+        m_boundEmpty.resize(m_texts.size(), false);
+    }
 }
 
 ImportRows::~ImportRows()
@@ -213,7 +215,8 @@ bool ImportRows::bindText(int index, const QString& text)
         return false;
     holdTo(index, text);
     if (text.isEmpty())   // a null text too, as a variant of one binds it
-        return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+        return bindEmpty(index);
+    m_boundEmpty[index] = false;
     if (text.contains(QChar(0)))
         return false;
     // Each parameter's text is encoded into a buffer of its own that outlives the
@@ -227,13 +230,24 @@ bool ImportRows::bindText(int index, const QString& text)
            == SQLITE_OK;
 }
 
+bool ImportRows::bindEmpty(int index)
+{
+    // An empty text stays bound from row to row: the many empty cells of a sheet are not
+    // bound again on every row.
+    if (m_boundEmpty[index])
+        return true;
+    m_boundEmpty[index] = sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+    return m_boundEmpty[index];
+}
+
 bool ImportRows::bindUtf8(int index, QByteArrayView text)
 {
     if (!m_statement || index < 0 || index >= m_texts.size())
         return false;
     holdTo(index, text.data(), int(text.size()));
     if (text.isEmpty())
-        return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+        return bindEmpty(index);
+    m_boundEmpty[index] = false;
     QByteArray& buffer = m_texts[index];
     if (buffer.size() < text.size())
         buffer.resize(text.size());
@@ -253,6 +267,7 @@ bool ImportRows::bindValue(int index, const QVariant& value)
     if (index < m_rules.size() && m_rules[index].size > 0 && !value.isNull())
         m_misfit = true;
     // The other kinds as every statement binds them; a text with NUL goes too.
+    m_boundEmpty[index] = false;
     const int type = value.typeId();
     const bool number = type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::Double
                         || type == QMetaType::Bool;
@@ -269,13 +284,16 @@ bool ImportRows::bindColumn(int index, sqlite3_stmt* from, int column)
     switch (sqlite3_column_type(from, column)) {
     case SQLITE_NULL:   // read as a null text, which binds as an empty one
         holdTo(index, "", 0);
-        return sqlite3_bind_text(m_statement, index + 1, "", 0, SQLITE_STATIC) == SQLITE_OK;
+        return bindEmpty(index);
     case SQLITE_TEXT: {
         const auto* text = static_cast<const char*>(static_cast<const void*>(sqlite3_column_text(from, column)));
         const int size = sqlite3_column_bytes(from, column);
         if (!text || (size > 0 && std::memchr(text, 0, size_t(size))))
             return false;
         holdTo(index, text, size);
+        if (size == 0)
+            return bindEmpty(index);
+        m_boundEmpty[index] = false;
         // The read's text stays in place until the read steps on, after this row's step.
         return sqlite3_bind_text(m_statement, index + 1, text, size, SQLITE_STATIC) == SQLITE_OK;
     }

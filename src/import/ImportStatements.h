@@ -80,6 +80,7 @@ private:
     };
     bool stepBound(bool bound);
     bool bindVariants(const QVariantList& values, int from);
+    bool bindEmpty(int index);
     void holdTo(int index, const QString& text);
     void holdTo(int index, const char* utf8, int bytes);
     void engineChecksAgain();
@@ -89,6 +90,7 @@ private:
     QString m_description;
     struct sqlite3_stmt* m_statement = nullptr;
     QList<QByteArray> m_texts;   // each parameter's encoded text, kept until its next bind
+    QList<bool> m_boundEmpty;    // by parameter: bound to the empty text, which stays bound
     QList<TextRule> m_rules;     // by parameter, when the rows are checked here
     bool m_misfit = false;       // a text of the row being bound breaks its column's rule
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
