@@ -1,6 +1,7 @@
 #include "TinFormats.h"
 
 #include <QDate>
+#include <QVarLengthArray>
 
 #include <array>
 #include <initializer_list>
@@ -20,19 +21,25 @@ struct Separator {
 QString layOutDigits(const QString& text, const char* opening,
                      std::initializer_list<Separator> separators, qsizetype stopLength)
 {
-    const QString digits = KeepDigits(text);
-    QString result = QLatin1String(opening);
-    result.reserve(result.size() + 2 * digits.size() + 2);
-    for (const QChar digit : digits) {
-        result += digit;
+    // Laid out in a buffer of its own and made a text once: every TIN and telephone of a
+    // large import passes here.
+    QVarLengthArray<char16_t, 64> result;
+    for (const char* c = opening; *c; ++c)
+        result.append(char16_t(*c));
+    for (const QChar digit : text) {
+        if (digit < QLatin1Char('0') || digit > QLatin1Char('9'))
+            continue;
+        result.append(digit.unicode());
         for (const Separator& separator : separators) {
-            if (result.size() == separator.afterLength)
-                result += QLatin1String(separator.text);
+            if (result.size() == separator.afterLength) {
+                for (const char* c = separator.text; *c; ++c)
+                    result.append(char16_t(*c));
+            }
         }
         if (stopLength > 0 && result.size() >= stopLength)
             break;
     }
-    return result;
+    return QString(reinterpret_cast<const QChar*>(result.constData()), result.size());
 }
 
 bool allDigits(QStringView text)
