@@ -231,7 +231,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                  f.province, f.postalCode, f.countryCode, f.phone})
         copied.append(ImportFieldSql(field));
     run.show(QStringLiteral(" Create ID..."));
-    QList<QVariantList> recipients;
+    const QStringList columns = QStringList{QStringLiteral("PersID")} + ImportNewRecipientColumns(form);
+    const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
+                           + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
+                           + QLatin1Char(')');
+    ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
+    qsizetype written = 0;   // the new recipients written one by one
     // A recipient that is its TIN alone is written by one statement; the others row by row.
     if (form.recipientByTin)
         InsertImportRecipientsByTin(db, run, form);
@@ -273,41 +278,41 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                                                          + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ")
                                                                          + f.tin);
         read.Bind({payer});
-        QStringList texts(copied.size());
-        while (read.Step()) {
-            QVariantList values{next++};
-            for (int i = 0; i < copied.size(); ++i) {
-                texts[i] = ImportColumnText(read.handle(), i);
-                values.append(texts[i]);
-            }
-            // The first, middle and last names, the second name and the TIN.
-            const QString& first = texts[0];
-            const QString& middle = texts[1];
-            const QString& last = texts[2];
-            const QString& name2 = texts[4];
-            const QString& tin = texts[5];
-            const QPair<QString, QString> address = addresses.value(addressKey(read.handle(), 5, 0, 2, 4));
-            newTins.insert(tin);
-            const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
-            values << QString(QLatin1String("")) << payer << run.payer.tin << address.first.trimmed() << address.second
-                   << QuoteForSql(ImportNameList(tin, first, middle, last, name2)) << (einKind ? 0 : -1) << -1
-                   << QString(QLatin1String(""));
-            recipients.append(values);
-        }
-    } catch (const DbError&) {
-        throw ImportFailure(QStringLiteral("Save to PERSON table"));
-    }
-    const QStringList columns = QStringList{QStringLiteral("PersID")} + ImportNewRecipientColumns(form);
-    const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
-                           + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-                           + QLatin1Char(')');
-    ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
-    {
+        // Each recipient is written as it is read: the staged fields it copies are bound
+        // straight from the read.
         std::optional<ImportOwnChecks> ownChecks;
         if (added.checkAs(QStringLiteral("PERSON"), columns))
             ownChecks.emplace(db);
-        for (const QVariantList& values : recipients)
-            added.run(values);
+        const int fields = int(copied.size());
+        while (read.Step()) {
+            const qint64 persId = next++;
+            // The first, middle and last names, the second name and the TIN.
+            const QString first = ImportColumnText(read.handle(), 0);
+            const QString middle = ImportColumnText(read.handle(), 1);
+            const QString last = ImportColumnText(read.handle(), 2);
+            const QString name2 = ImportColumnText(read.handle(), 4);
+            const QString tin = ImportColumnText(read.handle(), 5);
+            const QPair<QString, QString> address = addresses.value(addressKey(read.handle(), 5, 0, 2, 4));
+            newTins.insert(tin);
+            ++written;
+            const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
+            const QVariantList more{QString(QLatin1String("")), payer, run.payer.tin, address.first.trimmed(), address.second,
+                                    QuoteForSql(ImportNameList(tin, first, middle, last, name2)), einKind ? 0 : -1, -1,
+                                    QString(QLatin1String(""))};
+            bool bound = added.parameters() == 1 + fields + more.size() && added.bindValue(0, persId);
+            for (int i = 0; bound && i < fields; ++i)
+                bound = added.bindColumn(1 + i, read.handle(), i) || added.bindText(1 + i, ImportColumnText(read.handle(), i));
+            for (int i = 0; bound && i < more.size(); ++i)
+                bound = added.bindValue(1 + fields + i, more[i]);
+            added.step(bound, [&] {
+                QVariantList values{persId};
+                for (int i = 0; i < fields; ++i)
+                    values.append(ImportColumnText(read.handle(), i));
+                return values + more;
+            });
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(QStringLiteral("Save to PERSON table"));
     }
 
     // The payer's recipients on file whose TIN is staged take the staged address lines
@@ -350,7 +355,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     // A recipient that is its TIN alone is new only under a TIN the payer had none of:
     // none repeats, and the list of repeats is merely emptied; so too when the payer had
     // no recipients and each new one has a TIN of its own.
-    const bool tinsDistinct = newTins.size() == recipients.size();
+    const bool tinsDistinct = newTins.size() == written;
     if (form.recipientByTin || (firstRecipients && tinsDistinct))
         ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     else
