@@ -448,8 +448,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
     }
+    // The stage step already emptied every amount and whole number of "0" it was to.
     const QStringList zeroFields = form.zeroAmountsStay ? form.wholeNumberFields : form.amountFields + form.wholeNumberFields;
-    if (!zeroFields.isEmpty()) {
+    if (!zeroFields.isEmpty() && !run.stagedInStoredForms) {
         QStringList zeros;
         QStringList zeroTests;
         for (const QString& field : zeroFields) {
