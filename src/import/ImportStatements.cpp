@@ -217,15 +217,16 @@ bool ImportRows::bindText(int index, const QString& text)
     if (text.isEmpty())   // a null text too, as a variant of one binds it
         return bindEmpty(index);
     m_boundEmpty[index] = false;
-    if (text.contains(QChar(0)))
-        return false;
     // Each parameter's text is encoded into a buffer of its own that outlives the
-    // step, so the engine neither copies it nor frees it again row after row.
+    // step, so the engine neither copies it nor frees it again row after row. A NUL of
+    // the text is the one zero byte its encoding can hold.
     QByteArray& buffer = m_texts[index];
     if (buffer.size() < 3 * text.size())
         buffer.resize(3 * text.size());
     char* const start = buffer.data();
     char* const end = m_encoder.appendToBuffer(start, text);
+    if (std::memchr(start, 0, size_t(end - start)))
+        return false;
     return sqlite3_bind_text64(m_statement, index + 1, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8)
            == SQLITE_OK;
 }
