@@ -198,14 +198,7 @@ TEST_F(ImportAppendTest, NewRecipientsTakeTheirNamesAndAddressLinesCleaned)
           {"ZIP", "8020 "}},
          {"JOSÉ", "DOE", "", "A&B, INC.", "", "", "SMITH", "É", "08020"}},
     };
-    QList<QStringList> sheet;
-    for (const Case& each : cases) {
-        QMap<QString, QString> cells = each.cells;
-        cells.insert("TIN", each.tin);
-        cells.insert("BOX1A", "10");
-        sheet.append(divRow(cells));
-    }
-    import(sheet);
+    import(divRowsOf(cases));
     auto text = [](const QVariantList& values) {
         QStringList texts;
         for (const QVariant& value : values)
@@ -319,14 +312,7 @@ TEST_F(ImportFirstRecipientsTest, ReturnsTakeTheirRecipientLinesAlikeWhateverThe
          {"", "", "ACMÉ", "", "ACMÉ TRUST", "1 BAY ST", "QUÉBEC, ON, M5V 2T6"}},
         {"424-12-3456", {{"FIRSTNAME", "ANN"}, {"LASTNAME", "POE"}, {"CITY", "DENVER"}}, {"ANN", "", "POE", "", "", "", ""}},
     };
-    QList<QStringList> sheet;
-    for (const Case& each : cases) {
-        QMap<QString, QString> cells = each.cells;
-        cells.insert("TIN", each.tin);
-        cells.insert("BOX1A", "10");
-        sheet.append(divRow(cells));
-    }
-    import(sheet);
+    import(divRowsOf(cases));
     for (const Case& each : cases) {
         const QList<QVariantList> found =
             rows("SELECT R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ, "

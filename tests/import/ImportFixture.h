@@ -19,6 +19,20 @@ protected:
 
     // One sheet row of the 1099-DIV workbook: the named fields set, the others empty.
     static QStringList divRow(const QMap<QString, QString>& fields);
+    // One 1099-DIV row per case (each with a `tin` and its `cells`): the cells, the TIN
+    // and 10 in box 1a.
+    template <typename Cases>
+    static QList<QStringList> divRowsOf(const Cases& cases)
+    {
+        QList<QStringList> sheet;
+        for (const auto& each : cases) {
+            QMap<QString, QString> cells = each.cells;
+            cells.insert(QStringLiteral("TIN"), QString::fromUtf8(each.tin));
+            cells.insert(QStringLiteral("BOX1A"), QStringLiteral("10"));
+            sheet.append(divRow(cells));
+        }
+        return sheet;
+    }
     // A recipient row with a TIN, names, an address and box 1a.
     static QStringList divRecipient(const QString& tin, const QString& first, const QString& last,
                                     const QString& box1a = QStringLiteral("100.00"));
