@@ -327,3 +327,30 @@ TEST_F(ImportFirstRecipientsTest, ReturnsTakeTheirRecipientLinesAlikeWhateverThe
         EXPECT_EQ(found[0][7].toInt(), 1) << each.tin;
     }
 }
+
+// Names that differ only in the case of a letter outside ASCII are two recipients, as the
+// engine compares them (both with the address of the TIN's first row, as 1099-DIV
+// recipients take it), and each return goes to the recipient of its own names.
+TEST_F(ImportFirstRecipientsTest, NamesUnlikeOnlyInTheCaseOfAnAccentedLetterAreTwoRecipientsWithTheirOwnReturns)
+{
+    const QList<QMap<QString, QString>> cells{
+        {{"TIN", "430-12-3456"}, {"FIRSTNAME", "ÉMILE"}, {"LASTNAME", "ZOLA"}, {"ADDR_LN1", "1 A ST"}, {"BOX1A", "1"}},
+        {{"TIN", "430-12-3456"}, {"FIRSTNAME", "éMILE"}, {"LASTNAME", "ZOLA"}, {"ADDR_LN1", "2 B ST"}, {"BOX1A", "2"}},
+    };
+    import({divRow(cells[0]), divRow(cells[1])});
+    auto text = [](const QList<QVariantList>& found) {
+        QStringList lines;
+        for (const QVariantList& row : found) {
+            QStringList values;
+            for (const QVariant& value : row)
+                values.append(value.toString());
+            lines.append(values.join(QLatin1Char('|')));
+        }
+        return lines.join(QLatin1Char(';')).toStdString();
+    };
+    EXPECT_EQ(text(rows("SELECT FNAME, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID")),
+              "ÉMILE|1 A ST;éMILE|1 A ST");
+    EXPECT_EQ(text(rows("SELECT t.ORD_DIV, p.FNAME FROM [1099DIV] t INNER JOIN PERSON p ON p.PersID = t.PERSID "
+                        "AND p.COMPANYID = 1 WHERE t.COMPFEDID = 1 ORDER BY t.ORD_DIV")),
+              "1.00|ÉMILE;2.00|éMILE");
+}
