@@ -250,13 +250,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         // lines by TIN and names, the others by TIN.
         auto addressKey = [&](sqlite3_stmt* row, int tin, int first, int last, int name2) -> const QByteArray& {
             key.resize(0);
-            AppendImportFoldedColumn(key, row, tin);
-            if (form.addressByNames) {
-                for (int column : {first, last, name2}) {
-                    key.append('\1');
-                    AppendImportFoldedColumn(key, row, column);
-                }
-            }
+            if (form.addressByNames)
+                AppendImportFoldedColumns(key, row, {tin, first, last, name2});
+            else
+                AppendImportFoldedColumns(key, row, {tin});
             return key;
         };
         SqlStatement lines = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT ") + f.tin + QStringLiteral(", ")

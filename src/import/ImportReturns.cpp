@@ -79,15 +79,15 @@ void appendUpper(QByteArray& out, QByteArrayView bytes)
     }
 }
 
-// QString::trimmed() of the ASCII text that `out` holds from `start` on.
-void trimTail(QByteArray& out, qsizetype start)
+// QString::trimmed() of the ASCII text `out` holds, in place.
+void trimAscii(QByteArray& out)
 {
-    qsizetype from = start;
+    qsizetype from = 0;
     while (from < out.size() && asciiSpace(out[from]))
         ++from;
-    out.remove(start, from - start);
+    out.remove(0, from);
     qsizetype to = out.size();
-    while (to > start && asciiSpace(out[to - 1]))
+    while (to > 0 && asciiSpace(out[to - 1]))
         --to;
     out.truncate(to);
 }
@@ -195,11 +195,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             // A form whose recipient is its TIN alone looks up by TIN only.
             if (!form.recipientByTin) {
                 QByteArray key;
-                for (int column = 1; column <= 4; ++column) {
-                    if (column > 1)
-                        key.append('\1');
-                    AppendImportFoldedColumn(key, people.handle(), column);
-                }
+                AppendImportFoldedColumns(key, people.handle(), {1, 2, 3, 4});
                 byNames.insert(key, persId);
             }
             byTin.insert(tin, persId);
@@ -318,7 +314,6 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     // row: bound with the first row, they stay bound for the others.
     QList<bool> constant;
     for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
-        using S = ReturnColumn::Source;
         switch (form.returnColumns[c].source) {
         case S::PayerKey: case S::PayerTin: case S::PayerName1: case S::PayerName2: case S::PayerAddress1:
         case S::PayerAddress2: case S::PayerCityLine: case S::PayerPhone: case S::PayerCityStateZip: case S::Fixed:
@@ -431,7 +426,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 appendTrimmed(composed, bytes[address1At].bytes, true);
                 composed.append(' ');
                 appendTrimmed(composed, bytes[address2At].bytes, true);
-                trimTail(composed, 0);
+                trimAscii(composed);
                 return true;
             case S::RecipientCityLine: {
                 for (int field : {cityAt, stateAt, zipAt, provinceAt, postalAt, countryAt}) {
@@ -466,7 +461,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 } else {
                     composed.resize(0);
                 }
-                trimTail(composed, 0);
+                trimAscii(composed);
                 return true;
             }
             default: return false;
@@ -506,7 +501,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 persId = byTin.value(text(tinAt), 0);
             } else {
                 key.resize(0);
-                AppendImportFoldedColumn(key, read.handle(), tinAt);
+                AppendImportFoldedColumns(key, read.handle(), {tinAt});
                 for (int field : {firstAt, lastAt, name2At})
                     appendName(field);
                 persId = byNames.value(key, -1);

@@ -13,6 +13,8 @@
 
 #include <sqlite3.h>
 
+#include <utility>
+
 void ImportExec(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
 {
     if (db.Execute(sql, params, description) != 0)
@@ -56,11 +58,16 @@ void AppendImportFolded(QByteArray& key, QByteArrayView text)
     }
 }
 
-void AppendImportFoldedColumn(QByteArray& key, sqlite3_stmt* statement, int column)
+void AppendImportFoldedColumns(QByteArray& key, sqlite3_stmt* statement, std::initializer_list<int> columns)
 {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
-    if (text)
-        AppendImportFolded(key, QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+    bool first = true;
+    for (int column : columns) {
+        if (!std::exchange(first, false))
+            key.append('\1');
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        if (text)
+            AppendImportFolded(key, QByteArrayView(text, sqlite3_column_bytes(statement, column)));
+    }
 }
 
 QString Bracket(const QString& name)

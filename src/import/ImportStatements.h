@@ -6,6 +6,7 @@
 #include <QStringEncoder>
 #include <QVariantList>
 
+#include <initializer_list>
 #include <optional>
 #include <stdexcept>
 
@@ -126,8 +127,9 @@ QString ImportColumnText(struct sqlite3_stmt* statement, int column);
 // Appends the UTF-8 bytes of `text` to `key` with the ASCII letters in lower case, as the
 // engine's NOCASE compares them: texts equal under it give equal keys, others not.
 void AppendImportFolded(QByteArray& key, QByteArrayView text);
-// The same for the text of a result column of a stepped statement (a null as empty).
-void AppendImportFoldedColumn(QByteArray& key, struct sqlite3_stmt* statement, int column);
+// The same for the texts of result columns of a stepped statement (a null as empty), one
+// '\1' between two: the key the import matches rows and recipients by.
+void AppendImportFoldedColumns(QByteArray& key, struct sqlite3_stmt* statement, std::initializer_list<int> columns);
 // "[name]".
 QString Bracket(const QString& name);
 
