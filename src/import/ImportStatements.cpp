@@ -231,9 +231,20 @@ bool ImportRows::bindText(int index, const QString& text)
     if (buffer.size() < 3 * text.size())
         buffer.resize(3 * text.size());
     char* const start = buffer.data();
-    char* const end = m_encoder.appendToBuffer(start, text);
-    if (std::memchr(start, 0, size_t(end - start)))
-        return false;
+    // Most texts are ASCII, which is its own encoding; any other text goes through the
+    // encoder.
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype ascii = 0;
+    while (ascii < text.size() && units[ascii] < 0x80 && units[ascii] != 0) {
+        start[ascii] = char(units[ascii]);
+        ++ascii;
+    }
+    char* end = start + ascii;
+    if (ascii < text.size()) {
+        end = m_encoder.appendToBuffer(start, text);
+        if (std::memchr(start, 0, size_t(end - start)))
+            return false;
+    }
     return sqlite3_bind_text64(m_statement, index + 1, start, sqlite3_uint64(end - start), SQLITE_STATIC, SQLITE_UTF8)
            == SQLITE_OK;
 }
