@@ -344,42 +344,121 @@ ImportRowForms::ImportRowForms(const ImportForm& form)
 
 void ImportRowForms::apply(QStringList& row) const
 {
-    for (qsizetype i = 0; i < m_kinds.size() && i < row.size(); ++i) {
-        QString& value = row[i];
-        switch (m_kinds[i]) {
-        case Kind::Amount:
-            value = (value == QLatin1String("0") && !m_zeroAmountsStay) || value.isEmpty() ? QString(QLatin1String(""))
-                    : m_amountGuard ? FormatGuardedImportAmount(value)
-                                    : FormatImportAmount(value);
-            break;
-        case Kind::Whole:
-            value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
-            break;
-        case Kind::Flag:   // ticked is "X": any text, or a "T" alone
-            if (m_flagsTakeAnyText)
-                value = value.trimmed().isEmpty() ? QString(QLatin1String("")) : QStringLiteral("X");
-            else
-                value = value.toUpper() == QLatin1String("T") ? QStringLiteral("X") : QString(QLatin1String(""));
-            break;
-        case Kind::Tin:
-            if (!value.isEmpty())
-                value = StoredImportTin(value, m_appliedForTest);
-            break;
-        case Kind::Phone:
-            value = StoredImportPhone(value);
-            break;
-        case Kind::Date:
-            value = FormatImportDate(value);
-            break;
-        case Kind::Slash:
-            value.replace(QLatin1Char('/'), QLatin1Char('-'));
-            break;
-        case Kind::Other:
-            if (value.isEmpty() && m_placeholders.contains(int(i)))
-                value = m_placeholders.value(int(i));
-            break;
-        }
+    for (qsizetype i = 0; i < m_kinds.size() && i < row.size(); ++i)
+        applyTo(i, row[i]);
+}
+
+int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const
+{
+    if (column >= m_kinds.size() || m_kinds[column] != Kind::Amount || m_amountGuard)
+        return -1;
+    // The cell's ASCII characters, without its commas where they go.
+    char plain[40];
+    int size = 0;
+    for (const QChar c : cell) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u == 0)
+            return -1;
+        if (cut.commasOut && u == u',')
+            continue;
+        if (size == int(sizeof plain))
+            return -1;
+        plain[size++] = char(u);
     }
+    QLatin1StringView text(plain, size);
+    if (cut.trim)
+        text = text.trimmed();
+    if (cut.width > 0 && text.size() > cut.width)
+        text = text.first(cut.width);
+    if (text.isEmpty() || (text == QLatin1String("0") && !m_zeroAmountsStay))
+        return 0;
+    const std::optional<qint64> cents = plainCentsOf(text);
+    return cents ? centsLayout(*cents, out) : -1;
+}
+
+void ImportRowForms::applyTo(qsizetype i, QString& value) const
+{
+    if (i >= m_kinds.size())
+        return;
+    switch (m_kinds[i]) {
+    case Kind::Amount:
+        value = (value == QLatin1String("0") && !m_zeroAmountsStay) || value.isEmpty() ? QString(QLatin1String(""))
+                : m_amountGuard ? FormatGuardedImportAmount(value)
+                                : FormatImportAmount(value);
+        break;
+    case Kind::Whole:
+        value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
+        break;
+    case Kind::Flag:   // ticked is "X": any text, or a "T" alone
+        if (m_flagsTakeAnyText)
+            value = value.trimmed().isEmpty() ? QString(QLatin1String("")) : QStringLiteral("X");
+        else
+            value = value.toUpper() == QLatin1String("T") ? QStringLiteral("X") : QString(QLatin1String(""));
+        break;
+    case Kind::Tin:
+        if (!value.isEmpty())
+            value = StoredImportTin(value, m_appliedForTest);
+        break;
+    case Kind::Phone:
+        value = StoredImportPhone(value);
+        break;
+    case Kind::Date:
+        value = FormatImportDate(value);
+        break;
+    case Kind::Slash:
+        value.replace(QLatin1Char('/'), QLatin1Char('-'));
+        break;
+    case Kind::Other:
+        if (value.isEmpty() && m_placeholders.contains(int(i)))
+            value = m_placeholders.value(int(i));
+        break;
+    }
+}
+
+ImportStoredAmounts::ImportStoredAmounts(qsizetype columns) : m_laid(size_t(columns)), m_sizes(size_t(columns), -1) {}
+
+bool ImportStoredAmounts::take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut)
+{
+    if (size_t(column) >= m_sizes.size())
+        return false;
+    int& size = m_sizes[size_t(column)];
+    size = forms.storedAmountBytes(column, cell, cut, m_laid[size_t(column)].bytes);
+    return size >= 0;
+}
+
+bool ImportStoredAmounts::bind(ImportRows& rows, const QStringList& texts) const
+{
+    bool bound = true;
+    for (int i = 0; bound && i < texts.size(); ++i) {
+        if (taken(i))
+            bound = rows.bindUtf8(i, QByteArrayView(m_laid[size_t(i)].bytes, m_sizes[size_t(i)]));
+        else
+            bound = rows.bindText(i, texts.at(i));
+    }
+    return bound;
+}
+
+void ImportStoredAmounts::run(ImportRows& rows, const QStringList& texts, const QVariantList& more)
+{
+    bool bound = rows.parameters() == texts.size() + more.size() && bind(rows, texts);
+    for (qsizetype i = 0; bound && !m_moreBound && i < more.size(); ++i)
+        bound = rows.bindValue(int(texts.size() + i), more[i]);
+    m_moreBound = bound;
+    rows.step(bound, [&] {
+        QVariantList values;
+        for (const QString& text : this->texts(texts))
+            values.append(text);
+        return values + more;
+    });
+}
+
+QStringList ImportStoredAmounts::texts(QStringList texts) const
+{
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        if (taken(i))
+            texts[i] = QString::fromLatin1(m_laid[size_t(i)].bytes, m_sizes[size_t(i)]);
+    }
+    return texts;
 }
 
 QString ImportTinError(const QString& tin, EinPrefixLookup& prefixes)

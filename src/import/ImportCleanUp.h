@@ -5,10 +5,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "ImportForm.h"
 
 class DBObj;
 class EinPrefixLookup;
+class ImportRows;
 struct ImportForm;
 struct ImportRun;
 
@@ -46,10 +49,26 @@ bool RegisterImportFormFunctions(DBObj& db);
 // Brings a row as the stage step keeps it (the form's columns in order) into the forms
 // the clean-up would give it: amounts, flags, TIN, telephone and stand-ins. The clean-up then
 // finds nothing of these to rewrite.
+// How a cell was cut before its stored form: its commas left out, its blanks cut at both
+// ends, then at most `width` characters kept (0: all).
+struct ImportCellCut {
+    bool commasOut = false;
+    bool trim = false;
+    int width = 0;
+};
+
 class ImportRowForms {
 public:
     explicit ImportRowForms(const ImportForm& form);
     void apply(QStringList& row) const;
+    // The same for the row's cell `column` alone.
+    void applyTo(qsizetype column, QString& value) const;
+    // The stored form of an amount cell laid out in `out` straight from the cell as read,
+    // cut as `cut` says: what cutting the text and `applyTo` would give, without the
+    // texts (and with apostrophes swapped or not: a plain number has none). Its length, 0 for the empty text; -1 where the text path is taken: not an
+    // amount column, an amount guarded against long digits, a character outside ASCII, a
+    // text that is not a plain number.
+    int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
 
 private:
     enum class Kind { Other, Amount, Whole, Flag, Tin, Phone, Date, Slash };
@@ -59,6 +78,33 @@ private:
     bool m_amountGuard = false;
     bool m_zeroAmountsStay = false;
     QHash<int, QString> m_placeholders;   // column -> the stand-in of its empty value
+};
+
+// The amounts of a row being staged, laid out in their stored forms as bytes by
+// `ImportRowForms::storedAmountBytes`, beside the row's other cells kept as texts: an
+// amount of a large import then costs no text of its own.
+class ImportStoredAmounts {
+public:
+    explicit ImportStoredAmounts(qsizetype columns);
+    // Takes cell `column` of the row as bytes where `forms` can lay it out; false when it
+    // takes the text path, for this row.
+    bool take(const ImportRowForms& forms, qsizetype column, QStringView cell, ImportCellCut cut);
+    bool taken(qsizetype column) const { return size_t(column) < m_sizes.size() && m_sizes[size_t(column)] >= 0; }
+    // Runs `rows` on the row: the cells taken as bytes, the others as `texts` holds them,
+    // then `more`, the same on every row, which stays bound from the first row on. A row
+    // refused is logged with the cells taken as the texts of their bytes.
+    void run(ImportRows& rows, const QStringList& texts, const QVariantList& more);
+
+private:
+    bool bind(ImportRows& rows, const QStringList& texts) const;
+    QStringList texts(QStringList texts) const;
+
+    struct Laid {
+        char bytes[48];
+    };
+    std::vector<Laid> m_laid;
+    std::vector<int> m_sizes;   // by column: the length laid out, -1 where not taken
+    bool m_moreBound = false;
 };
 
 // The TIN rules of a staged TIN not "APPLIED FOR": "TIN not in proper format",

@@ -75,8 +75,10 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
         more.append(run.year);
     more.append(run.payer.key);
     // Each cell is changed in place, and only where a rule finds something to change:
-    // most cells are kept as the sheet's own text, without a copy.
+    // most cells are kept as the sheet's own text, without a copy. An amount goes in as
+    // the bytes of its stored form, laid out straight from the cell.
     QStringList kept(form.columns.size());
+    ImportStoredAmounts amounts(form.columns.size());
     for (const QStringList& row : rows) {
         bool anything = false;
         for (const QString& cell : row)
@@ -85,6 +87,11 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             continue;   // an empty row would be dropped without a trace by the clean-up
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
+            const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
+            // An amount laid out is a plain number, which the swap of apostrophes leaves as
+            // it is.
+            if (amounts.take(stored, i, cell, {column.commasOut, column.trim && !column.commasOut, column.width}))
+                continue;
             QString& text = kept[i];
             text = i < row.size() ? row[i] : QString(QLatin1String(""));
             if (column.commasOut)
@@ -95,11 +102,11 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                 text.truncate(column.width);
             if (column.quote)
                 text = QuoteForSql(text);
+            // The sheet's values go in already in their stored forms: the clean-up, which
+            // rows from a text file pass through as well, then has nothing to rewrite.
+            stored.applyTo(i, text);
         }
-        // The sheet's values go in already in their stored forms: the clean-up, which
-        // rows from a text file pass through as well, then has nothing to rewrite.
-        stored.apply(kept);
-        staged.run(kept, more);
+        amounts.run(staged, kept, more);
     }
     run.stagedInStoredForms = true;
 }

@@ -193,8 +193,10 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     if (payerKey)
         values.last() = *payerKey;
     const qsizetype columns = stored ? std::min(stored->columns, fields) : 0;
-    // Staged in stored forms, a record is bound as texts, the payer's key after them.
+    // Staged in stored forms, a record is bound as texts, its amounts as the bytes of
+    // their stored forms, the payer's key after them.
     QStringList kept;
+    ImportStoredAmounts amounts(columns);
     const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     for (const QStringList& record : records) {
         const auto cut = [&](qsizetype k) {
@@ -202,21 +204,27 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             return width > 0 ? record.at(k).left(width) : record.at(k);
         };
         if (stored) {
-            kept.clear();
-            for (qsizetype k = 0; k < columns; ++k)
-                kept.append(k < record.size() ? cut(k) : QString(QLatin1String("")));
+            kept.resize(columns);
+            for (qsizetype k = 0; k < columns; ++k) {
+                const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
+                if (!amounts.take(stored->rules, k, cell, {false, false, staging.widths.at(k)}))
+                    kept[k] = k < record.size() ? cut(k) : QString(QLatin1String(""));
+            }
             for (qsizetype k : stored->anyTextFlags) {
                 bool blank = true;
                 for (const QChar c : std::as_const(kept[k]))
                     blank = blank && c == QLatin1Char(' ');
                 kept[k] = blank ? QString(QLatin1String("")) : QStringLiteral("X");
             }
-            stored->rules.apply(kept);
+            for (qsizetype k = 0; k < columns; ++k) {
+                if (!amounts.taken(k))
+                    stored->rules.applyTo(k, kept[k]);
+            }
             // A field the record lacks is the empty text the clean-up's null pass would
             // have made of it, as a sheet's missing cell is.
             for (qsizetype k = columns; k < fields; ++k)
                 kept.append(k < record.size() ? cut(k) : QString(QLatin1String("")));
-            insert.run(kept, payer);
+            amounts.run(insert, kept, payer);
             continue;
         }
         // A field the record lacks is null.

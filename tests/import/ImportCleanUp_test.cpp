@@ -1,6 +1,7 @@
 #include "ImportCleanUp.h"
 #include "ImportForm.h"
 #include "ImportFixture.h"
+#include "TextHelpers.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +152,53 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(FormatImportAmount("."), ".");
     EXPECT_FALSE(ImportReadsAsNumber(""));
     EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
+}
+
+TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
+{
+    struct Case {
+        const char* cell;
+        ImportCellCut cut;
+        bool zeroStays;
+        bool asBytes;   // whether the cell is laid out without its text
+    };
+    const ImportCellCut commas{true, false, 0};
+    const ImportCellCut trimmed{false, true, 0};
+    const ImportCellCut asRead{false, false, 0};
+    const QList<Case> cases = {
+        {"1,234.5", commas, false, true},           {" 1,000 ", commas, false, true},
+        {",0", commas, false, true},                {"0", asRead, false, true},
+        {"0", asRead, true, true},                  {" 0 ", trimmed, false, true},
+        {" 0 ", asRead, false, true},               {"0.00", commas, false, true},
+        {"-2.345", asRead, false, true},            {"+.07", asRead, false, true},
+        {"", commas, false, true},                  {" ", trimmed, false, true},
+        {"1,234.5", asRead, false, false},          {"abc", commas, false, false},
+        {"12345678901234567", asRead, false, false}, {"1\xc3\xa9", asRead, false, false},
+        {"12345.678", {false, false, 4}, false, true}, {"1,2,3,4.5", {true, false, 3}, false, true},
+        {"          1          1          1          1", commas, false, false}, {"1'234", commas, false, false},
+    };
+    for (const Case& c : cases) {
+        ImportForm form;
+        form.columns = {ImportColumn{QStringLiteral("BOX1")}};
+        form.amountFields = {QStringLiteral("BOX1")};
+        form.zeroAmountsStay = c.zeroStays;
+        const ImportRowForms forms(form);
+        const QString cell = QString::fromUtf8(c.cell);
+        QString text = c.cut.commasOut ? RemoveCommas(cell) : c.cut.trim ? cell.trimmed() : cell;
+        if (c.cut.width > 0)
+            text.truncate(c.cut.width);
+        // The sheet's amount columns swap apostrophes first, a text file's do not.
+        QString quoted = QuoteForSql(text);
+        forms.applyTo(0, text);
+        forms.applyTo(0, quoted);
+        char out[48];
+        const int size = forms.storedAmountBytes(0, cell, c.cut, out);
+        EXPECT_EQ(size >= 0, c.asBytes) << c.cell;
+        if (size >= 0) {
+            EXPECT_EQ(QString::fromLatin1(out, size), text) << c.cell;
+            EXPECT_EQ(QString::fromLatin1(out, size), quoted) << c.cell;
+        }
+        form.amountGuard = true;
+        EXPECT_EQ(ImportRowForms(form).storedAmountBytes(0, cell, c.cut, out), -1) << c.cell;
+    }
 }
