@@ -11,6 +11,11 @@
 
 namespace {
 
+// The program reaches its data files from its one thread alone. The engine is set, before
+// its first use, to take none of its locks: it took one for each allocation and each page
+// of its cache. Should the engine have been used first, it keeps its locks.
+[[maybe_unused]] const bool kEngineWithoutLocks = sqlite3_config(SQLITE_CONFIG_SINGLETHREAD) == SQLITE_OK;
+
 // The statement cache holds the statements Execute and Exec have run, by their text.
 constexpr int kStatementCacheLimit = 256;
 
