@@ -308,7 +308,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         copied.append(source == S::Staged && asStaged);
         byBytes.append(asStaged
                        && (source == S::StagedQuoted || source == S::StagedTrimmed || source == S::StagedUpper
-                           || source == S::RecipientAddress || source == S::RecipientCityLine));
+                           || source == S::StagedNoApostrophes || source == S::RecipientAddress
+                           || source == S::RecipientCityLine));
     }
     // The payer's values, the fixed texts and the status columns are the same on every
     // row: bound with the first row, they stay bound for the others.
@@ -420,6 +421,16 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 appendUpper(composed, staged.bytes);
                 return true;
             }
+            case S::StagedNoApostrophes: {
+                const StagedBytes& staged = bytes[fieldAt[c]];
+                if (!staged.ascii)
+                    return false;
+                for (const char byte : staged.bytes) {
+                    if (byte != '\'')
+                        composed.append(byte);
+                }
+                return true;
+            }
             case S::RecipientAddress:
                 if (!bytes[address1At].ascii || !bytes[address2At].ascii)
                     return false;
@@ -467,8 +478,16 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             default: return false;
             }
         };
-        const QList<int> recipientFields{tinAt,     firstAt, middleAt, lastAt,     name2At,   address1At, address2At,
-                                         cityAt,    stateAt, zipAt,    provinceAt, postalAt,  countryAt};
+        // The fields read as bytes: the recipient's, and those of the other columns made
+        // from their bytes.
+        QList<int> byteFields{tinAt,  firstAt, middleAt,   lastAt,   name2At,  address1At, address2At,
+                              cityAt, stateAt, zipAt,      provinceAt, postalAt, countryAt};
+        for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
+            const S source = form.returnColumns[c].source;
+            if (byBytes[c] && source != S::RecipientAddress && source != S::RecipientCityLine
+                && !byteFields.contains(fieldAt[c]))
+                byteFields.append(fieldAt[c]);
+        }
         // The key of the recipient the row's names find, as the recipients' keys are made.
         QByteArray key;
         QByteArray name;
@@ -487,7 +506,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             ++row;
             address.reset();
             cityLine.reset();
-            for (int field : recipientFields)
+            for (int field : byteFields)
                 bytes[field] = stagedBytes(read.handle(), field);
             for (const auto& [firstBox, secondBox] : pairsAt) {
                 const bool firstTicked = !text(firstBox).trimmed().isEmpty();

@@ -284,47 +284,52 @@ TEST_F(ImportFirstRecipientsTest, RowsAlikeButForCaseAreOneRecipientKeyedInTinOr
               (QList<QVariantList>{{2, "1", "1.00"}, {1, "1", "2.00"}, {3, "1", "3.00"}, {1, "2", "4.00"}, {2, "2", "5.00"}}));
 }
 
-// A return's recipient names, address and city line, worked out alike from rows of ASCII
-// texts and from rows with other characters, and each return on its recipient's key.
+// A return's recipient names, address and city line, its account number and the other
+// texts it reshapes, worked out alike from rows of ASCII texts and from rows with other
+// characters, and each return on its recipient's key.
 TEST_F(ImportFirstRecipientsTest, ReturnsTakeTheirRecipientLinesAlikeWhateverTheCharacters)
 {
     struct Case {
         const char* tin;
         QMap<QString, QString> cells;
-        QStringList stored;   // R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ
+        // R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ, ACCT_NO, FORUS_POS, STATE
+        QStringList stored;
     };
     const QList<Case> cases = {
         {"420-12-3456",
          {{"FIRSTNAME", "JANE"}, {"MIDNAME", " q "}, {"LASTNAME", "O'HARA"}, {"SUFFIX", "JR"}, {"ADDR_LN1", "12 MAIN ST"},
-          {"ADDR_LN2", "APT 4"}, {"CITY", "DENVER"}, {"STATE", "co"}, {"ZIP", "80202"}},
-         {"JANE", "q", "O\"HARA", "JR", "", "12 MAIN ST APT 4", "DENVER, CO 80202"}},
+          {"ADDR_LN2", "APT 4"}, {"CITY", "DENVER"}, {"STATE", "co"}, {"ZIP", "80202"}, {"ACCOUNT_NO", " AC'1 "},
+          {"BOX7", " o'neil "}, {"BOX12_1", "ny"}},
+         {"JANE", "q", "O\"HARA", "JR", "", "12 MAIN ST APT 4", "DENVER, CO 80202", "AC1", "o\"neil", "NY"}},
         {"421-12-3456",
          {{"FIRSTNAME", "JOSÉ"}, {"MIDNAME", " é "}, {"LASTNAME", "O'HARÉ"}, {"SUFFIX", "JR"}, {"ADDR_LN1", "12 RUE ÉTÉ"},
-          {"ADDR_LN2", "APT 4"}, {"CITY", "MONTRÉAL"}, {"STATE", "qc"}, {"ZIP", "80202"}},
-         {"JOSÉ", "é", "O\"HARÉ", "JR", "", "12 RUE ÉTÉ APT 4", "MONTRÉAL, QC 80202"}},
+          {"ADDR_LN2", "APT 4"}, {"CITY", "MONTRÉAL"}, {"STATE", "qc"}, {"ZIP", "80202"}, {"ACCOUNT_NO", " ÀC'1 "},
+          {"BOX7", " ö'neil "}, {"BOX12_1", "né"}},
+         {"JOSÉ", "é", "O\"HARÉ", "JR", "", "12 RUE ÉTÉ APT 4", "MONTRÉAL, QC 80202", "ÀC1", "ö\"neil", "NÉ"}},
         {"422-12-3456",
          {{"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"}, {"ADDR_LN2", "PO BOX 9"}, {"CITY", "TORONTO"},
           {"POSTALCODE", "M5V 2T6"}},
-         {"", "", "ACME", "", "ACME TRUST", "PO BOX 9", "TORONTO, M5V 2T6"}},
+         {"", "", "ACME", "", "ACME TRUST", "PO BOX 9", "TORONTO, M5V 2T6", "", "", ""}},
         {"423-12-3456",
          {{"LASTNAME", "ACMÉ"}, {"NAME2", "ACMÉ TRUST"}, {"ADDR_LN1", "1 BAY ST"}, {"CITY", "QUÉBEC"}, {"PROVINCE", "ON"},
           {"POSTALCODE", "M5V 2T6"}},
-         {"", "", "ACMÉ", "", "ACMÉ TRUST", "1 BAY ST", "QUÉBEC, ON, M5V 2T6"}},
-        {"424-12-3456", {{"FIRSTNAME", "ANN"}, {"LASTNAME", "POE"}, {"CITY", "DENVER"}}, {"ANN", "", "POE", "", "", "", ""}},
+         {"", "", "ACMÉ", "", "ACMÉ TRUST", "1 BAY ST", "QUÉBEC, ON, M5V 2T6", "", "", ""}},
+        {"424-12-3456", {{"FIRSTNAME", "ANN"}, {"LASTNAME", "POE"}, {"CITY", "DENVER"}},
+         {"ANN", "", "POE", "", "", "", "", "", "", ""}},
     };
     import(divRowsOf(cases));
     for (const Case& each : cases) {
         const QList<QVariantList> found =
-            rows("SELECT R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ, "
+            rows("SELECT R_FNAME, R_MNAME, R_LNAME, R_SUFFIX, R_NAME2, R_ADDR, R_CSZ, ACCT_NO, FORUS_POS, STATE, "
                  "PERSID = (SELECT PersID FROM PERSON WHERE COMPANYID = 1 AND SSN = R_SSN) FROM [1099DIV] "
                  "WHERE COMPFEDID = 1 AND R_SSN = ?",
                  {each.tin});
         ASSERT_EQ(found.size(), 1) << each.tin;
         QStringList stored;
-        for (qsizetype i = 0; i < 7; ++i)
+        for (qsizetype i = 0; i < 10; ++i)
             stored.append(found[0][i].toString());
         EXPECT_EQ(stored, each.stored) << each.tin;
-        EXPECT_EQ(found[0][7].toInt(), 1) << each.tin;
+        EXPECT_EQ(found[0][10].toInt(), 1) << each.tin;
     }
 }
 
