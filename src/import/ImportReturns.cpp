@@ -327,6 +327,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (qsizetype i = 0; i < status.size(); ++i)
         constant << true;
     qint64 count = 0;
+    ImportIndexesAfterRows indexes(db, form.tableName, recording);
     ImportRows recorded(db, insert, recording);
     std::optional<ImportOwnChecks> ownChecks;
     if (recorded.checkAs(table, columns))
@@ -562,6 +563,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         throw ImportFailure(recording);
     }
     ownChecks.reset();
+    indexes.restore();
     run.show(form.recordCountCaption + QString::number(count));
     ClearImportPlaceholders(db, form);
 

@@ -451,6 +451,54 @@ ImportStagingCopy::~ImportStagingCopy()
         m_db.Exec(QStringLiteral("DROP TABLE IF EXISTS temp.") + QuoteIdentifier(m_table));
 }
 
+ImportIndexesAfterRows::ImportIndexesAfterRows(DBObj& db, const QString& table, const QString& description)
+    : m_db(db), m_description(description)
+{
+    QStringList names;
+    QStringList statements;
+    try {
+        SqlStatement empty = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT NOT EXISTS (SELECT 1 FROM main.")
+                                                                         + QuoteIdentifier(table) + QLatin1Char(')'));
+        if (!empty.Step() || empty.Column(0).toLongLong() == 0)
+            return;
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT name, sql FROM main.sqlite_master WHERE type = 'index' AND "
+                                             "tbl_name = ? COLLATE NOCASE AND sql IS NOT NULL ORDER BY rowid"));
+        read.Bind({table});
+        static const QRegularExpression plainIndex(QStringLiteral("^\\s*CREATE\\s+INDEX\\s+"),
+                                                   QRegularExpression::CaseInsensitiveOption);
+        while (read.Step()) {
+            const QString sql = read.Column(1).toString();
+            if (!plainIndex.match(sql).hasMatch())
+                continue;   // a unique index holds a rule, and stays
+            names.append(read.Column(0).toString());
+            statements.append(sql);
+        }
+    } catch (const DbError&) {
+        return;
+    }
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (m_db.Exec(QStringLiteral("DROP INDEX main.") + QuoteIdentifier(names[i])) != 0)
+            break;   // the rest stay, and take their rows one by one
+        m_indexes.append(statements[i]);
+    }
+}
+
+void ImportIndexesAfterRows::restore()
+{
+    const QStringList indexes = std::exchange(m_indexes, {});
+    for (const QString& statement : indexes)
+        ImportExec(m_db, statement, {}, m_description);
+}
+
+ImportIndexesAfterRows::~ImportIndexesAfterRows()
+{
+    // Left before `restore()`, the import is failing and its rollback brings them back;
+    // they are made again all the same, so that none goes missing should it not.
+    for (const QString& statement : m_indexes)
+        m_db.Exec(statement);
+}
+
 ImportJoinList::ImportJoinList(DBObj& db, const QString& name, const QStringList& columns, const QString& description)
     : m_db(db), m_name(name)
 {

@@ -163,6 +163,28 @@ private:
     std::optional<qint64> m_former;
 };
 
+// While a table of the data file that holds no row yet takes an import's rows, its indexes
+// that hold no rule (all but the unique ones) are left out, and `restore()` makes them again
+// once the rows are in: one sort each in place of an index insert per row. A table that
+// already holds rows keeps its indexes, and each row goes into them as it comes. Used
+// inside the import's transaction, whose rollback brings the indexes back as they were.
+class ImportIndexesAfterRows {
+public:
+    // `table` is the table's name, bare.
+    ImportIndexesAfterRows(DBObj& db, const QString& table, const QString& description);
+    // Makes them again where this began without them, before any statement that reads the
+    // table by them; a failure is thrown as ImportFailure under `description`.
+    void restore();
+    ~ImportIndexesAfterRows();
+    ImportIndexesAfterRows(const ImportIndexesAfterRows&) = delete;
+    ImportIndexesAfterRows& operator=(const ImportIndexesAfterRows&) = delete;
+
+private:
+    DBObj& m_db;
+    QString m_description;
+    QStringList m_indexes;   // the statements that make them, as the file holds them
+};
+
 // While an import runs, its staging table is a copy in the connection's temporary store
 // (in memory) under the same name, with the same columns and indexes: every statement
 // of the import reaches it by that name, and the staged rows cost no page of the data

@@ -1,4 +1,5 @@
 #include "ImportFixture.h"
+#include "ImportFrame.h"
 #include "ImportStatements.h"
 
 #include "SqlStatement.h"
@@ -154,4 +155,74 @@ TEST_F(ImportStatementsTest, RowsCheckedByTheStatementGoInOrAreRefusedAsTheEngin
     EXPECT_FALSE(other.checkAs(QStringLiteral("PERSON"), columns));
     exec(QStringLiteral("DROP TABLE temp.PERSON"));
     EXPECT_TRUE(other.checkAs(QStringLiteral("PERSON"), columns));
+}
+
+// A table without rows takes an import's rows with its plain indexes left out, and has
+// them again, as they were, once the rows are in; a unique index stays throughout, and a
+// table that holds rows keeps every index.
+TEST_F(ImportStatementsTest, AnEmptyTableTakesItsRowsWithoutItsIndexesAndHasThemAgainAfter)
+{
+    exec(QStringLiteral("CREATE TABLE r (k TEXT COLLATE NOCASE, v TEXT)"));
+    exec(QStringLiteral("CREATE INDEX r_k ON r (k)"));
+    exec(QStringLiteral("CREATE INDEX r_kv ON r (k, v COLLATE BINARY)"));
+    exec(QStringLiteral("CREATE UNIQUE INDEX r_v ON r (v)"));
+    auto indexes = [&] {
+        return rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = 'r' ORDER BY name"));
+    };
+    const QList<QVariantList> all = indexes();
+    ASSERT_EQ(all.size(), 3);
+    {
+        ImportIndexesAfterRows later(db, QStringLiteral("r"), QStringLiteral("Insert r"));
+        EXPECT_EQ(indexes(), (QList<QVariantList>{all[2]}));
+        exec(QStringLiteral("INSERT INTO r VALUES ('a', '1'), ('B', '2')"));
+        EXPECT_NE(db.Exec(QStringLiteral("INSERT INTO r VALUES ('c', '2')")), 0);   // the unique index still holds
+        later.restore();
+        EXPECT_EQ(indexes(), all);
+        EXPECT_EQ(rows(QStringLiteral("SELECT v FROM r INDEXED BY r_k WHERE k = 'b'")), (QList<QVariantList>{{"2"}}));
+    }
+    EXPECT_EQ(indexes(), all);
+
+    // Left without `restore()`, as a failing import leaves it, it makes them again all the same.
+    exec(QStringLiteral("DELETE FROM r"));
+    {
+        const ImportIndexesAfterRows later(db, QStringLiteral("r"), QStringLiteral("Insert r"));
+        EXPECT_EQ(indexes().size(), 1);
+    }
+    EXPECT_EQ(indexes(), all);
+
+    exec(QStringLiteral("INSERT INTO r VALUES ('a', '1')"));
+    {
+        ImportIndexesAfterRows later(db, QStringLiteral("r"), QStringLiteral("Insert r"));
+        EXPECT_EQ(indexes(), all);
+        later.restore();
+    }
+    EXPECT_EQ(indexes(), all);
+}
+
+// An import into a return table without rows, and one that fails on it, leave the table
+// with the indexes it had.
+TEST_F(ImportStatementsTest, AnImportLeavesTheReturnTableWithItsIndexes)
+{
+    auto indexes = [&] {
+        return rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '1099DIV' "
+                                   "ORDER BY name"));
+    };
+    const QList<QVariantList> all = indexes();
+    ASSERT_GT(all.size(), 1);
+    ASSERT_EQ(count(QStringLiteral("1099DIV")), 0);
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON [1099DIV] WHEN NEW.R_LNAME = 'REFUSED' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ImportRun run = runFor(1);
+    const ImportOutcome refused =
+        RunImport(db, run, form(),
+                  {divRecipient(QStringLiteral("400-12-3456"), QStringLiteral("ANN"), QStringLiteral("POE")),
+                   divRecipient(QStringLiteral("401-12-3456"), QStringLiteral("JOE"), QStringLiteral("REFUSED"))},
+                  prefixes);
+    EXPECT_EQ(refused.failedStep, QStringLiteral("Recording 1099DIV record"));
+    EXPECT_EQ(count(QStringLiteral("1099DIV")), 0);
+    EXPECT_EQ(indexes(), all);
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+    import({divRecipient(QStringLiteral("400-12-3456"), QStringLiteral("ANN"), QStringLiteral("POE"))});
+    EXPECT_EQ(count(QStringLiteral("1099DIV")), 1);
+    EXPECT_EQ(indexes(), all);
 }
