@@ -579,12 +579,15 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     if (form.accountNumbers) {
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
                    QStringLiteral("Reset CONTROLID table"));
+        ImportIndexesAfterRows accountIndexes(db, QStringLiteral("CONTROLID"),
+                                              QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
         ImportExec(db,
                    QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
                                   "PERSID, ID_CLIENT, ?, ")
                        + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
                        + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
                    {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+        accountIndexes.restore();
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
     }
 

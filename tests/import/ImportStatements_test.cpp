@@ -199,17 +199,17 @@ TEST_F(ImportStatementsTest, AnEmptyTableTakesItsRowsWithoutItsIndexesAndHasThem
     EXPECT_EQ(indexes(), all);
 }
 
-// An import into a return table without rows, and one that fails on it, leave the table
-// with the indexes it had.
+// An import into a return table and an account-number table without rows, and one that
+// fails on them, leave the tables with the indexes they had.
 TEST_F(ImportStatementsTest, AnImportLeavesTheReturnTableWithItsIndexes)
 {
     auto indexes = [&] {
-        return rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name = '1099DIV' "
-                                   "ORDER BY name"));
+        return rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name IN "
+                                   "('1099DIV', 'ControlID') ORDER BY name"));
     };
     const QList<QVariantList> all = indexes();
-    ASSERT_GT(all.size(), 1);
-    ASSERT_EQ(count(QStringLiteral("1099DIV")), 0);
+    ASSERT_GT(all.size(), 4);
+    ASSERT_EQ(count(QStringLiteral("1099DIV")) + count(QStringLiteral("CONTROLID")), 0);
     exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON [1099DIV] WHEN NEW.R_LNAME = 'REFUSED' "
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ImportRun run = runFor(1);
@@ -222,7 +222,8 @@ TEST_F(ImportStatementsTest, AnImportLeavesTheReturnTableWithItsIndexes)
     EXPECT_EQ(count(QStringLiteral("1099DIV")), 0);
     EXPECT_EQ(indexes(), all);
     exec(QStringLiteral("DROP TRIGGER refuse"));
-    import({divRecipient(QStringLiteral("400-12-3456"), QStringLiteral("ANN"), QStringLiteral("POE"))});
+    import({divRow({{"TIN", "400-12-3456"}, {"LASTNAME", "POE"}, {"ACCOUNT_NO", "AC1"}, {"BOX1A", "1"}})});
     EXPECT_EQ(count(QStringLiteral("1099DIV")), 1);
+    EXPECT_EQ(rows(QStringLiteral("SELECT ACCOUNTNUMBER FROM CONTROLID")), (QList<QVariantList>{{"AC1"}}));
     EXPECT_EQ(indexes(), all);
 }
