@@ -235,6 +235,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
                            + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
                            + QLatin1Char(')');
+    ImportIndexesAfterRows people(db, QStringLiteral("PERSON"), QStringLiteral("Save to PERSON table"));
     ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
     qsizetype written = 0;   // the new recipients written one by one
     // A recipient that is its TIN alone is written by one statement; the others row by row.
@@ -311,6 +312,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Save to PERSON table"));
     }
+    people.restore();
 
     // The payer's recipients on file whose TIN is staged take the staged address lines
     // (those of the first staged row of the TIN), and those of an EIN or "APPLIED FOR"

@@ -199,17 +199,17 @@ TEST_F(ImportStatementsTest, AnEmptyTableTakesItsRowsWithoutItsIndexesAndHasThem
     EXPECT_EQ(indexes(), all);
 }
 
-// An import into a return table and an account-number table without rows, and one that
+// An import into return, recipient and account-number tables without rows, and one that
 // fails on them, leave the tables with the indexes they had.
-TEST_F(ImportStatementsTest, AnImportLeavesTheReturnTableWithItsIndexes)
+TEST_F(ImportStatementsTest, AnImportLeavesTheTablesItFillsWithTheirIndexes)
 {
     auto indexes = [&] {
         return rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'index' AND tbl_name IN "
-                                   "('1099DIV', 'ControlID') ORDER BY name"));
+                                   "('1099DIV', 'ControlID', 'PERSON') ORDER BY name"));
     };
     const QList<QVariantList> all = indexes();
-    ASSERT_GT(all.size(), 4);
-    ASSERT_EQ(count(QStringLiteral("1099DIV")) + count(QStringLiteral("CONTROLID")), 0);
+    ASSERT_GT(all.size(), 6);
+    ASSERT_EQ(count(QStringLiteral("1099DIV")) + count(QStringLiteral("CONTROLID")) + count(QStringLiteral("PERSON")), 0);
     exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON [1099DIV] WHEN NEW.R_LNAME = 'REFUSED' "
                         "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     ImportRun run = runFor(1);
@@ -224,6 +224,7 @@ TEST_F(ImportStatementsTest, AnImportLeavesTheReturnTableWithItsIndexes)
     exec(QStringLiteral("DROP TRIGGER refuse"));
     import({divRow({{"TIN", "400-12-3456"}, {"LASTNAME", "POE"}, {"ACCOUNT_NO", "AC1"}, {"BOX1A", "1"}})});
     EXPECT_EQ(count(QStringLiteral("1099DIV")), 1);
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT ACCOUNTNUMBER FROM CONTROLID")), (QList<QVariantList>{{"AC1"}}));
     EXPECT_EQ(indexes(), all);
 }
