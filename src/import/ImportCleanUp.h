@@ -46,9 +46,6 @@ QString StoredImportPhone(const QString& phone);
 // tallyform_import_phone, and tallyform_import_tin(text, appliedForTest). False when the
 // engine refuses one.
 bool RegisterImportFormFunctions(DBObj& db);
-// Brings a row as the stage step keeps it (the form's columns in order) into the forms
-// the clean-up would give it: amounts, flags, TIN, telephone and stand-ins. The clean-up then
-// finds nothing of these to rewrite.
 // How a cell was cut before its stored form: its commas left out, its blanks cut at both
 // ends, then at most `width` characters kept (0: all).
 struct ImportCellCut {
@@ -57,6 +54,9 @@ struct ImportCellCut {
     int width = 0;
 };
 
+// Brings a row as the stage step keeps it (the form's columns in order) into the forms
+// the clean-up would give it: amounts, flags, TIN, telephone and stand-ins. The clean-up then
+// finds nothing of these to rewrite.
 class ImportRowForms {
 public:
     explicit ImportRowForms(const ImportForm& form);
@@ -65,9 +65,10 @@ public:
     void applyTo(qsizetype column, QString& value) const;
     // The stored form of an amount cell laid out in `out` straight from the cell as read,
     // cut as `cut` says: what cutting the text and `applyTo` would give, without the
-    // texts (and with apostrophes swapped or not: a plain number has none). Its length, 0 for the empty text; -1 where the text path is taken: not an
-    // amount column, an amount guarded against long digits, a character outside ASCII, a
-    // text that is not a plain number.
+    // texts (and with apostrophes swapped or not: a plain number has none). Its length,
+    // 0 for the empty text; -1 where the text path is taken: not an amount column, an
+    // amount guarded against long digits, a character outside ASCII, a text that is not
+    // a plain number.
     int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
 
 private:
