@@ -15,6 +15,7 @@
 #include <QHash>
 
 #include <algorithm>
+#include <iterator>
 
 #include <optional>
 
@@ -406,32 +407,22 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         QByteArray composed;
         auto bytesOf = [&](int c) -> bool {
             composed.resize(0);
-            switch (form.returnColumns[c].source) {
+            const S source = form.returnColumns[c].source;
+            const StagedBytes& staged = bytes[fieldAt[c]];   // of a column made from its own field
+            switch (source) {
             case S::StagedQuoted:
-            case S::StagedTrimmed: {
-                const StagedBytes& staged = bytes[fieldAt[c]];
-                if (!staged.ascii)
-                    return false;
-                appendTrimmed(composed, staged.bytes, form.returnColumns[c].source == S::StagedQuoted);
-                return true;
-            }
-            case S::StagedUpper: {
-                const StagedBytes& staged = bytes[fieldAt[c]];
-                if (!staged.ascii)
-                    return false;
-                appendUpper(composed, staged.bytes);
-                return true;
-            }
-            case S::StagedNoApostrophes: {
-                const StagedBytes& staged = bytes[fieldAt[c]];
-                if (!staged.ascii)
-                    return false;
-                for (const char byte : staged.bytes) {
-                    if (byte != '\'')
-                        composed.append(byte);
-                }
-                return true;
-            }
+            case S::StagedTrimmed:
+                if (staged.ascii)
+                    appendTrimmed(composed, staged.bytes, source == S::StagedQuoted);
+                return staged.ascii;
+            case S::StagedUpper:
+                if (staged.ascii)
+                    appendUpper(composed, staged.bytes);
+                return staged.ascii;
+            case S::StagedNoApostrophes:
+                if (staged.ascii)
+                    std::remove_copy(staged.bytes.begin(), staged.bytes.end(), std::back_inserter(composed), '\'');
+                return staged.ascii;
             case S::RecipientAddress:
                 if (!bytes[address1At].ascii || !bytes[address2At].ascii)
                     return false;
