@@ -231,17 +231,17 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                  f.province, f.postalCode, f.countryCode, f.phone})
         copied.append(ImportFieldSql(field));
     run.show(QStringLiteral(" Create ID..."));
-    const QStringList columns = QStringList{QStringLiteral("PersID")} + ImportNewRecipientColumns(form);
-    const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
-                           + QStringLiteral(") VALUES (") + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", "))
-                           + QLatin1Char(')');
     ImportIndexesAfterRows people(db, QStringLiteral("PERSON"), QStringLiteral("Save to PERSON table"));
-    ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
     qsizetype written = 0;   // the new recipients written one by one
     // A recipient that is its TIN alone is written by one statement; the others row by row.
     if (form.recipientByTin)
         InsertImportRecipientsByTin(db, run, form);
     else try {
+        const QStringList columns = QStringList{QStringLiteral("PersID")} + ImportNewRecipientColumns(form);
+        const QString insert = QStringLiteral("INSERT INTO PERSON (") + columns.join(QStringLiteral(", "))
+                               + QStringLiteral(") VALUES (")
+                               + QStringList(columns.size(), QStringLiteral("?")).join(QStringLiteral(", ")) + QLatin1Char(')');
+        ImportRows added(db, insert, QStringLiteral("Save to PERSON table"));
         // The lines of each key, read off the first staged row of it. A key holds the
         // engine's bytes with the letters folded as it compares them, so that the rows it
         // takes for one recipient find one address.
