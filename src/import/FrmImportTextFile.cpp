@@ -1,6 +1,7 @@
 #include "FrmImportTextFile.h"
 
 #include "ImportForm.h"
+#include "ImportForms.h"
 #include "ImportFrame.h"
 #include "PayerScreenQueries.h"
 #include "TextImport.h"

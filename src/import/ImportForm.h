@@ -257,11 +257,6 @@ QList<ReturnColumn> ImportPartyReturnColumns(const QString& payerPrefix, const Q
 ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
                                       ReturnColumn::Source source = ReturnColumn::Source::Staged);
 
-// Every form that can be imported from a spreadsheet, by form code (compared exactly);
-// null for the others.
-const ImportForm* FindImportForm(const QString& formCode);
-const QList<const ImportForm*>& ImportForms();
-
 // The SQL of a staged field read as `alias`.field; the empty text for a field the sheet
 // has not (an empty name).
 QString ImportFieldSql(const QString& field, const QString& alias = QString());

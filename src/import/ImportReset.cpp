@@ -1,6 +1,7 @@
 #include "ImportReset.h"
 
 #include "ImportForm.h"
+#include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportStatements.h"
 

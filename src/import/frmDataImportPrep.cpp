@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "FrmImportTextFile.h"
 #include "ImportForm.h"
+#include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"

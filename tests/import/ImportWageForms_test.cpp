@@ -1,6 +1,7 @@
 #include "ImportCleanUp.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
+#include "ImportForms.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
 #include "WorkbookFiles.h"
