@@ -1,45 +1,107 @@
 #include "DataFileLock.h"
 
-#include <QLockFile>
+#include <QFile>
+#include <QSet>
 
-#include "DataFilePlacement.h"
+#include <cerrno>
+#include <utility>
 
-DataFileLock::DataFileLock() = default;
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-DataFileLock::~DataFileLock() = default;
+namespace {
 
-QString DataFileLock::LockPathFor(const QString& dataFile)
+using Identity = std::pair<dev_t, ino_t>;
+
+// The files this process holds the lock of. A second lock object of this process on one
+// of them is refused without opening the file again: closing another descriptor of a
+// file would let go of the record locks the engine holds on it in this process.
+QSet<Identity>& heldHere()
 {
-    return ResolvedFilePath(dataFile) + QStringLiteral(".lock");
+    static QSet<Identity> held;
+    return held;
+}
+
+bool identityOf(const QString& path, Identity& identity)
+{
+    struct stat facts {};
+    if (::stat(QFile::encodeName(path).constData(), &facts) != 0 || !S_ISREG(facts.st_mode))
+        return false;
+    identity = {facts.st_dev, facts.st_ino};
+    return true;
+}
+
+bool identityOf(int file, Identity& identity)
+{
+    struct stat facts {};
+    if (::fstat(file, &facts) != 0)
+        return false;
+    identity = {facts.st_dev, facts.st_ino};
+    return true;
+}
+
+} // namespace
+
+DataFileLock::~DataFileLock()
+{
+    unlock();
 }
 
 bool DataFileLock::tryLock(const QString& dataFile)
 {
-    const QString lockPath = LockPathFor(dataFile);
-    if (m_lock && m_lockPath == lockPath && m_lock->isLocked())
+    if (holds(dataFile))
         return true;
     unlock();
-    auto lock = std::make_unique<QLockFile>(lockPath);
-    // Held for as long as the file is open, however long: only a holder that no longer
-    // runs makes it stale, never its age.
-    lock->setStaleLockTime(0);
-    if (lock->tryLock(0)) {
-        m_lock = std::move(lock);
-        m_lockPath = lockPath;
+    const QByteArray name = QFile::encodeName(dataFile);
+    // A name given to another file between the open and the lock is looked up again.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        Identity named;
+        if (!identityOf(dataFile, named))
+            return true;
+        if (heldHere().contains(named))
+            return false;
+        const int file = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        if (file < 0)
+            return true;
+        Identity opened;
+        if (!identityOf(file, opened) || opened != named) {
+            ::close(file);
+            continue;
+        }
+        if (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+            const bool heldElsewhere = errno == EWOULDBLOCK;
+            ::close(file);
+            // A file system that keeps no such locks does not stop the work.
+            return !heldElsewhere;
+        }
+        Identity now;
+        if (!identityOf(dataFile, now) || now != opened) {
+            ::close(file);
+            continue;
+        }
+        m_file = file;
+        heldHere().insert(opened);
         return true;
     }
-    return lock->error() != QLockFile::LockFailedError;
+    return false;
 }
 
 void DataFileLock::unlock()
 {
-    if (m_lock)
-        m_lock->unlock();
-    m_lock.reset();
-    m_lockPath.clear();
+    if (m_file < 0)
+        return;
+    Identity held;
+    if (identityOf(m_file, held))
+        heldHere().remove(held);
+    ::close(m_file);
+    m_file = -1;
 }
 
 bool DataFileLock::holds(const QString& dataFile) const
 {
-    return m_lock && m_lock->isLocked() && m_lockPath == LockPathFor(dataFile);
+    Identity held;
+    Identity named;
+    return m_file >= 0 && identityOf(m_file, held) && identityOf(dataFile, named) && held == named;
 }

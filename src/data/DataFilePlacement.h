@@ -13,6 +13,10 @@ QStringList DataFileCompanions(const QString& dataFile);
 // `path` as it stands when nothing is there yet.
 QString ResolvedFilePath(const QString& path);
 
+// True when both paths name one existing file: the same device and inode, whatever the
+// names (links, hard links, other spellings).
+bool SameFile(const QString& first, const QString& second);
+
 // `path` + `suffix` when no file (nor journal or log file of one) has that name yet;
 // otherwise that name followed by the date and time and, when needed, a number.
 QString FreeNameBeside(const QString& path, const QString& suffix);

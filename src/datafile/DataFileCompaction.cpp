@@ -76,7 +76,7 @@ bool DBObjHoldsFile(const DBObj& db, const QString& path)
     const QFileInfo held(db.GetDBName());
     const QFileInfo asked(path);
     if (held.exists() && asked.exists())
-        return held.canonicalFilePath() == asked.canonicalFilePath();
+        return SameFile(held.absoluteFilePath(), asked.absoluteFilePath());
     return held.absoluteFilePath() == asked.absoluteFilePath();
 }
 

@@ -42,5 +42,5 @@ CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& k
 // program's tables and passes the integrity check.
 bool IsSoundDataFile(const QString& path, const QByteArray& key);
 
-// True when the database object holds exactly this file open.
+// True when the database object holds exactly this file open, by whatever name.
 bool DBObjHoldsFile(const DBObj& db, const QString& path);

@@ -296,6 +296,12 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
     ASSERT_TRUE(QFile::link(dataFilePath(), other + QStringLiteral("w2015.mdb")));
     const QString linkedFolder = QDir::cleanPath(programFolder() + QStringLiteral("../linked")) + QLatin1Char('/');
     ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), QDir::cleanPath(linkedFolder)));
+    // A third program folder whose data file is a second name of this one's (a hard link).
+    const QString hardLinked = QDir::cleanPath(programFolder() + QStringLiteral("../hard")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(hardLinked));
+    ASSERT_EQ(::link(QFile::encodeName(dataFilePath()).constData(),
+                     QFile::encodeName(hardLinked + QStringLiteral("w2015.mdb")).constData()),
+              0);
     const QByteArray before = fileHash(dataFilePath());
 
     {
@@ -303,7 +309,7 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
         WriterProcess first;
         ASSERT_EQ(first.start({QStringLiteral("hold-open"), programFolder(), QString::fromLatin1(dataFileKey())}),
                   QStringLiteral("open"));
-        for (const QString& folder : {other, linkedFolder, programFolder()}) {
+        for (const QString& folder : {other, linkedFolder, hardLinked, programFolder()}) {
             SCOPED_TRACE(folder.toStdString());
             DBObj secondDb(prompter);
             frmMain second(MainWindowServices{secondDb, prompter, settings, drives, printers, shell, screens}, folder);
@@ -331,9 +337,12 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
     prompter.shown.clear();
     frmMain& main = newWindow();
     ASSERT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
-    WriterProcess second;
-    EXPECT_EQ(second.start({QStringLiteral("hold-open"), other, QString::fromLatin1(dataFileKey())}),
-              QStringLiteral("second copy"));
+    for (const QString& folder : {other, hardLinked}) {
+        WriterProcess second;
+        EXPECT_EQ(second.start({QStringLiteral("hold-open"), folder, QString::fromLatin1(dataFileKey())}),
+                  QStringLiteral("second copy"))
+            << folder.toStdString();
+    }
     // Closing the data file lets it go.
     main.mnuClose_Click();
     WriterProcess third;

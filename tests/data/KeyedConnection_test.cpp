@@ -4,6 +4,7 @@
 #include <QFileInfo>
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "DataFileFixture.h"
 #include "DataFileLock.h"
@@ -273,7 +274,7 @@ TEST_F(DataFileChecks, ACopyFollowsALinkAndIsNeverTakenOfALoggedFile)
     EXPECT_EQ(QDir(programFolder()).entryList({QStringLiteral("*.part")}, QDir::Files), QStringList());
 }
 
-TEST_F(DataFileChecks, TheLockOfADataFileCoversEverySpellingOfItsPath)
+TEST_F(DataFileChecks, TheLockOfADataFileCoversEveryNameOfTheFile)
 {
     const QString path = inProgramFolder(QStringLiteral("w2015.mdb"));
     makeDataFile(path);
@@ -281,20 +282,51 @@ TEST_F(DataFileChecks, TheLockOfADataFileCoversEverySpellingOfItsPath)
     ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), linkedFolder));
     const QString linkedFile = inProgramFolder(QStringLiteral("other.mdb"));
     ASSERT_TRUE(QFile::link(path, linkedFile));
+    // A second name of the file itself, in another folder.
+    const QString otherFolder = QDir::cleanPath(programFolder() + QStringLiteral("../elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    const QString hardLink = otherFolder + QStringLiteral("/w2015.mdb");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hardLink).constData()), 0);
+    const QStringList names{path, linkedFolder + QStringLiteral("/w2015.mdb"), linkedFile,
+                            programFolder() + QStringLiteral("./../program/w2015.mdb"), hardLink};
+    const QStringList before = QDir(programFolder()).entryList(QDir::Files | QDir::Hidden);
 
     DataFileLock first;
     ASSERT_TRUE(first.tryLock(path));
-    EXPECT_TRUE(QFileInfo::exists(path + QStringLiteral(".lock")));
-    for (const QString& spelling : QStringList{path, linkedFolder + QStringLiteral("/w2015.mdb"), linkedFile,
-                                    programFolder() + QStringLiteral("./../program/w2015.mdb")}) {
+    for (const QString& name : names) {
+        EXPECT_TRUE(first.holds(name)) << name.toStdString();
         DataFileLock second;
-        EXPECT_FALSE(second.tryLock(spelling)) << spelling.toStdString();
+        EXPECT_FALSE(second.tryLock(name)) << name.toStdString();
     }
     first.unlock();
-    EXPECT_FALSE(QFileInfo::exists(path + QStringLiteral(".lock")));
     DataFileLock second;
-    EXPECT_TRUE(second.tryLock(linkedFile));
+    EXPECT_TRUE(second.tryLock(hardLink));
     EXPECT_TRUE(second.holds(path));
+    second.unlock();
+
+    // Another process holds it by one name: no other name gets it, and once that process
+    // is gone, however it ended, the lock is free again. No lock file is left anywhere.
+    {
+        WriterProcess writer;
+        ASSERT_EQ(writer.start({QStringLiteral("save-loop"), hardLink, QString::fromLatin1(kKey)}),
+                  QStringLiteral("saving"));
+        for (const QString& name : names) {
+            DataFileLock other;
+            EXPECT_FALSE(other.tryLock(name)) << name.toStdString();
+        }
+        writer.kill();
+    }
+    for (const QString& name : names) {
+        DataFileLock after;
+        EXPECT_TRUE(after.tryLock(name)) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files | QDir::Hidden), before);
+    EXPECT_EQ(QDir(otherFolder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("w2015.mdb")});
+
+    // A name that names nothing has nothing to lock; the open that follows fails by itself.
+    DataFileLock missing;
+    EXPECT_TRUE(missing.tryLock(inProgramFolder(QStringLiteral("missing.mdb"))));
+    EXPECT_FALSE(missing.holds(inProgramFolder(QStringLiteral("missing.mdb"))));
     QFile::remove(linkedFolder);
 }
 

@@ -1,6 +1,9 @@
 #include "DataFileCompaction.h"
 
+#include <QDir>
 #include <QFile>
+
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -85,16 +88,25 @@ TEST_F(DataFileCompactionTest, ALeftoverTemporaryCopyIsReplaced)
 
 TEST_F(DataFileCompactionTest, TouchesNothingWhileTheDatabaseObjectHoldsTheFile)
 {
+    // By its own name, and by a second name of the file in another folder.
+    const QString otherFolder = QDir::cleanPath(programFolder() + QStringLiteral("../elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    const QString hardLink = otherFolder + QStringLiteral("/w2015.mdb");
+    ASSERT_EQ(::link(QFile::encodeName(dataPath()).constData(), QFile::encodeName(hardLink).constData()), 0);
     db.SetKey(key());
-    db.DatabaseName(dataPath());
-    ASSERT_TRUE(db.OpenDB());
-    const QByteArray before = bytesOf(dataPath());
+    for (const QString& name : {dataPath(), hardLink}) {
+        SCOPED_TRACE(name.toStdString());
+        db.DatabaseName(name);
+        ASSERT_TRUE(db.OpenDB());
+        const QByteArray before = bytesOf(dataPath());
 
-    EXPECT_EQ(CompactDataFile(programFolder(), key(), db), CompactOutcome::FileInUse);
+        EXPECT_TRUE(DBObjHoldsFile(db, dataPath()));
+        EXPECT_EQ(CompactDataFile(programFolder(), key(), db), CompactOutcome::FileInUse);
 
-    EXPECT_EQ(bytesOf(dataPath()), before);
-    EXPECT_FALSE(QFile::exists(temporaryPath()));
-    db.CloseDB();
+        EXPECT_EQ(bytesOf(dataPath()), before);
+        EXPECT_FALSE(QFile::exists(temporaryPath()));
+        db.CloseDB();
+    }
     EXPECT_EQ(CompactDataFile(programFolder(), key(), db), CompactOutcome::Compacted);
 }
 
