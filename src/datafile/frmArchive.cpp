@@ -1,8 +1,11 @@
 #include "frmArchive.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QtMath>
+
+#include <functional>
 
 #include "Prompter.h"
 #include "TwipsGeometry.h"
@@ -54,9 +57,14 @@ void frmArchive::cmdHelp_Click()
 
 void frmArchive::cmdBackup_Click()
 {
-    if (m_commands.backup)
-        m_commands.backup();
-    close();
+    // A backup that is made ends the program: its windows, this dialog among them, may
+    // be gone by the time it returns.
+    const QPointer<frmArchive> self(this);
+    const std::function<void()> backup = m_commands.backup;
+    if (backup)
+        backup();
+    if (self)
+        close();
 }
 
 void frmArchive::cmdRestore_Click()
@@ -69,8 +77,10 @@ void frmArchive::cmdRestore_Click()
     confirm.icon = MsgIcon::Critical;
     if (m_prompter.show(confirm) == MsgResult::Cancel)
         return;
-    if (m_commands.restore)
-        m_commands.restore();
+    // A restore that is made ends the program, this dialog with it.
+    const std::function<void()> restore = m_commands.restore;
+    if (restore)
+        restore();
 }
 
 void frmArchive::cmdClose_Click()

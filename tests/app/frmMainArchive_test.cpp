@@ -1,0 +1,82 @@
+#include "frmMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "DataFileCompaction.h"
+#include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
+#include "SingleInstanceLock.h"
+#include "frmArchive.h"
+
+namespace {
+
+class frmMainArchiveTest : public MainWindowTest {
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        installDataFile();
+    }
+
+    QString backupFolder() const { return inProgramFolder(QStringLiteral("Backup")); }
+
+    // Utilities > Backup/Restore Database, as the user opens it.
+    frmArchive* openArchive(frmMain& main)
+    {
+        main.menuItem(QStringLiteral("mnuBakRes"))->trigger();
+        settle();
+        return main.findChild<frmArchive*>();
+    }
+
+    // The files the program leaves in its folder, and in the Backup folder.
+    QStringList filesIn(const QString& folder) const
+    {
+        return QDir(folder).entryList(QDir::Files | QDir::Hidden, QDir::Name);
+    }
+};
+
+// The backup ends the program, as it says it does, and the exit leaves nothing of a
+// running program behind: a copy started afterwards is no second copy.
+TEST_F(frmMainArchiveTest, ABackupFromTheDialogEndsTheProgramAndLeavesNoLockBehind)
+{
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    frmMain& main = loadedWindow();
+    exec(QStringLiteral("INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'kept')"));
+    QPointer<frmArchive> archive = openArchive(main);
+    ASSERT_TRUE(archive);
+    const QString target = backupFolder() + QStringLiteral("/Tallyform-Bkp_today.bkp");
+    files.answers.enqueue(target);
+    prompter.shown.clear();
+
+    QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Tallyform database has been saved as: \r\n") + target
+                  + QStringLiteral("\r\nTallyform program is now closed. "));
+    EXPECT_TRUE(gBackupRestoreDone);
+    EXPECT_FALSE(archive);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_FALSE(db.IsOpen());
+    EXPECT_TRUE(IsSoundDataFile(target, dataFileKey()));
+
+    // The program ends: its window goes.
+    window.reset();
+    settle();
+    EXPECT_FALSE(QFile::exists(inProgramFolder(SingleInstanceLock::FileName())));
+    EXPECT_EQ(filesIn(programFolder()), QStringList{QStringLiteral("w2015.mdb")});
+    gBackupRestoreDone = false;
+    frmMain& next = newWindow();
+    EXPECT_EQ(next.Form_Load(), frmMain::LoadOutcome::Loaded);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Notes FROM CompanyNotes WHERE CompanyID = 1")).toString(),
+              QStringLiteral("kept"));
+}
+
+} // namespace
