@@ -17,6 +17,13 @@ DataFileSteps stepsOf(frmMain& mainWindow)
     steps.close = [&mainWindow] { mainWindow.mnuClose_Click(); };
     steps.compact = [&mainWindow] { mainWindow.mnuCompact_Click(); };
     steps.processEvents = [] { QCoreApplication::processEvents(); };
+    // The window's caption as it was before the close, which the open state would change.
+    steps.reopen = [&mainWindow, caption = mainWindow.windowTitle()](const QString& path) {
+        if (!mainWindow.ReopenDataFile(path))
+            return false;
+        mainWindow.setWindowTitle(caption);
+        return true;
+    };
     return steps;
 }
 

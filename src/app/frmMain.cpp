@@ -23,6 +23,7 @@
 #include "AppPath.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
+#include "DataFileOpening.h"
 #include "ArchiveCommands.h"
 #include "DialogFileChooser.h"
 #include "EfileScreens.h"
@@ -258,6 +259,18 @@ bool frmMain::OpenCurrentYearDatabase()
         SetDatabaseOpenState(-1);
     } catch (const std::exception&) {
         // The window is in the open state; a fix-up that failed is not the open's failure.
+    }
+    return true;
+}
+
+bool frmMain::ReopenDataFile(const QString& path)
+{
+    if (OpenDataFileForUse(m_services.db, &m_instanceLock.dataFile(), path) != DataFileOpening::Opened)
+        return false;
+    try {
+        SetDatabaseOpenState(-1);
+    } catch (const std::exception&) {
+        // As after any open: the window is in the open state.
     }
     return true;
 }

@@ -72,6 +72,9 @@ public:
     // Opens program folder + "w2015.mdb" and enters the open state; false when it did
     // not open (the user has been told).
     bool OpenCurrentYearDatabase();
+    // Opens the data file at path again and enters the open state (a backup or restore
+    // that failed after it had closed the file); false when it did not open.
+    bool ReopenDataFile(const QString& path);
     // Repairs the data file at path and, when it is sound or has been rebuilt, tells the
     // user to start the program again. The caller ends the program.
     void RepairAndQuit(const QString& path);

@@ -1,5 +1,7 @@
 #include "BackupRestore.h"
 
+#include <QDir>
+
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileLock.h"
@@ -15,6 +17,13 @@ void run(const std::function<void()>& step)
 {
     if (step)
         step();
+}
+
+// After a failure the user keeps the data file that was open.
+void reopen(const DataFileSteps& steps, const QString& dataFile)
+{
+    if (steps.reopen && !dataFile.isEmpty())
+        steps.reopen(dataFile);
 }
 
 Message backupFailedMessage(const QString& target)
@@ -68,6 +77,8 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
                               const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
                               const QByteArray& key)
 {
+    // The folder the backup is proposed in is there, even after the user removed it.
+    QDir().mkpath(BackupFolder(programFolder));
     FileChooser::Request request;
     request.title = QStringLiteral("Back up Tallyform Database");
     request.startFolder = BackupFolder(programFolder);
@@ -85,6 +96,7 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
     run(steps.processEvents);
 
     if (source.isEmpty() || !SnapshotDataFile(source, target, key)) {
+        reopen(steps, source);
         prompter.show(backupFailedMessage(target));
         return ArchiveOutcome::Failed;
     }
@@ -117,6 +129,7 @@ ArchiveOutcome RestoreDatabase(const DBObj& db, Prompter& prompter, FileChooser&
 
     const RestoreOutcome outcome = RestoreDataFile(chosen, dataFile, key);
     if (outcome != RestoreOutcome::Restored) {
+        reopen(steps, dataFile);
         prompter.show(restoreRefusedMessage(chosen, outcome));
         return ArchiveOutcome::Failed;
     }

@@ -19,15 +19,18 @@ struct DataFileSteps {
     std::function<void()> close;           // mnuClose_Click: closes the data file
     std::function<void()> compact;         // mnuCompact_Click: compacts the closed data file
     std::function<void()> processEvents;   // lets pending window events run
+    // Opens the data file at the path again, as the program has it open (its lock and the
+    // window's open state), after a backup or restore that failed once it had closed it.
+    std::function<bool(const QString&)> reopen;
 };
 
 enum class ArchiveOutcome {
     Cancelled,   // the user cancelled the file choice: nothing changed
-    Failed,      // the user was told; the data file is as it was
+    Failed,      // the user was told; the data file is as it was, and open again
     Done,        // the success message was shown: the program is to end
 };
 
-// Program folder + "Backup/" (not created here).
+// Program folder + "Backup/".
 QString BackupFolder(const QString& programFolder);
 // "Tallyform-Bkp_" + "yyyy-mm-dd--hhmm" of `when` + ".bkp".
 QString BackupFileName(const QDateTime& when);
@@ -47,16 +50,17 @@ enum class RestoreOutcome {
 // `chosen` stays where it is.
 RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key);
 
-// The backup: proposes Backup folder + BackupFileName(now), closes and compacts the
-// data file through `steps`, writes a checked copy of it to the chosen path
-// (SnapshotDataFile: a process still writing to the file cannot tear the copy) and
-// tells the user where it is; a copy that could not be made or checked is reported.
+// The backup: proposes Backup folder + BackupFileName(now) (making the folder when it is
+// missing), closes and compacts the data file through `steps`, writes a checked copy of
+// it to the chosen path (SnapshotDataFile: a process still writing to the file cannot
+// tear the copy) and tells the user where it is; a copy that could not be made or
+// checked is reported, and the data file is opened again.
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                               const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
                               const QByteArray& key);
 
 // The restore: asks for a backup file, refuses one that is not a sound data file with
 // this key (the data file stays open then), closes the data file and puts the copy
-// in its place (RestoreDataFile).
+// in its place (RestoreDataFile); when that fails, the data file is opened again.
 ArchiveOutcome RestoreDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                                const DataFileSteps& steps, const QString& programFolder, const QByteArray& key);

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -77,6 +78,53 @@ TEST_F(frmMainArchiveTest, ABackupFromTheDialogEndsTheProgramAndLeavesNoLockBehi
     EXPECT_EQ(next.Form_Load(), frmMain::LoadOutcome::Loaded);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Notes FROM CompanyNotes WHERE CompanyID = 1")).toString(),
               QStringLiteral("kept"));
+}
+
+// With the Backup folder removed the backup still goes where it is proposed, and a
+// backup that fails gives the user the open data file back.
+TEST_F(frmMainArchiveTest, ABackupWithoutItsFolderIsMadeAndAFailedOneKeepsTheDataFileOpen)
+{
+    frmMain& main = loadedWindow();
+    ASSERT_FALSE(QFileInfo::exists(backupFolder()));
+    exec(QStringLiteral("INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'kept')"));
+    const QString caption = main.windowTitle();
+
+    // A target the copy cannot be written to.
+    QPointer<frmArchive> archive = openArchive(main);
+    ASSERT_TRUE(archive);
+    const QString nowhere = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
+    files.answers.enqueue(nowhere);
+    prompter.shown.clear();
+    QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Tallyform database could not be saved as: \r\n") + nowhere
+                  + QStringLiteral("\r\nThe backup was not made."));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(gBackupRestoreDone);
+    ASSERT_TRUE(db.IsOpen());
+    EXPECT_EQ(db.GetDBName(), dataFilePath());
+    EXPECT_TRUE(main.menuItem(QStringLiteral("mnuData"))->isEnabled());
+    EXPECT_TRUE(main.menuItem(QStringLiteral("mnuMaintenance"))->isEnabled());
+    EXPECT_EQ(main.windowTitle(), caption);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Notes FROM CompanyNotes WHERE CompanyID = 1")).toString(),
+              QStringLiteral("kept"));
+    EXPECT_TRUE(QFileInfo(backupFolder()).isDir());
+    EXPECT_FALSE(QFileInfo::exists(nowhere));
+
+    // The proposed folder, made again.
+    ASSERT_EQ(files.asked.size(), 1);
+    EXPECT_EQ(files.asked[0].request.startFolder, backupFolder() + QLatin1Char('/'));
+    archive = openArchive(main);
+    ASSERT_TRUE(archive);
+    const QString target = backupFolder() + QStringLiteral("/Tallyform-Bkp_today.bkp");
+    files.answers.enqueue(target);
+    QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(gBackupRestoreDone);
+    EXPECT_FALSE(main.isVisible());
+    EXPECT_TRUE(IsSoundDataFile(target, dataFileKey()));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileFixture.h"
+#include "DataFileLock.h"
 #include "FakeFileChooser.h"
 #include "FakePrompter.h"
 #include "frmArchive.h"
@@ -54,6 +56,11 @@ protected:
             CompactDataFile(programFolder(), key(), db);
         };
         steps.processEvents = [this] { ran << QStringLiteral("events"); };
+        steps.reopen = [this](const QString& path) {
+            ran << QStringLiteral("reopen ") + path;
+            db.DatabaseName(path);
+            return db.OpenDB();
+        };
     }
     void TearDown() override
     {
@@ -122,7 +129,7 @@ TEST_F(BackupRestoreTest, ACancelledBackupChangesNothing)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFile)
+TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFileAndTheDataFileOpen)
 {
     const QString target = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
     chooser.answers.enqueue(target);
@@ -134,13 +141,33 @@ TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFile)
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
                   + QStringLiteral("\r\nThe backup was not made."));
     EXPECT_EQ(note(dataPath()), QStringLiteral("current"));
+    EXPECT_EQ(ran.last(), QStringLiteral("reopen ") + dataPath());
+    EXPECT_TRUE(db.IsOpen());
 
-    // With no data file open there is nothing to copy: also a failure, never a success.
+    // With no data file open there is nothing to copy: also a failure, never a success,
+    // and nothing to open again.
+    db.CloseDB();
+    ran.clear();
     prompter.shown.clear();
     chooser.answers.enqueue(backupPath(QStringLiteral("empty.bkp")));
     EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
     EXPECT_FALSE(QFile::exists(backupPath(QStringLiteral("empty.bkp"))));
     EXPECT_TRUE(leftovers().isEmpty());
+    EXPECT_FALSE(ran.join(QLatin1Char(',')).contains(QStringLiteral("reopen")));
+    EXPECT_FALSE(db.IsOpen());
+}
+
+TEST_F(BackupRestoreTest, ABackupFolderTheUserRemovedIsMadeAgain)
+{
+    ASSERT_TRUE(QDir(programFolder() + QStringLiteral("Backup")).removeRecursively());
+    const QString target = backupPath(BackupFileName(now));
+    // The dialog opens in the folder and the user takes the proposed name.
+    chooser.answers.enqueue(target);
+
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
+
+    EXPECT_TRUE(QFileInfo(programFolder() + QStringLiteral("Backup")).isDir());
+    EXPECT_EQ(note(target), QStringLiteral("current"));
 }
 
 TEST_F(BackupRestoreTest, RestoreTakesOnlyASoundFileThatOpensWithTheKey)
@@ -209,6 +236,31 @@ TEST_F(BackupRestoreTest, ARestoreWithNoDataFileOpenFailsWithoutTouchingAnyFile)
     EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Failed);
 
     EXPECT_EQ(bytesOf(dataPath()), before);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("The database could not be restored from: \r\n") + good
+                  + QStringLiteral("\r\nYour data file was not changed."));
+}
+
+TEST_F(BackupRestoreTest, ARestoreThatCannotReplaceTheDataFileOpensItAgain)
+{
+    const QString good = backupPath(QStringLiteral("good.bkp"));
+    installDataFile(good);
+    ASSERT_TRUE(run(good, key(), "INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'from the backup')"));
+    const QByteArray before = bytesOf(dataPath());
+    // Another holder of the data file's lock keeps it from being replaced.
+    DataFileLock other;
+    steps.close = [this, &other] {
+        ran << QStringLiteral("close");
+        db.CloseDB();
+        ASSERT_TRUE(other.tryLock(dataPath()));
+    };
+    chooser.answers.enqueue(good);
+
+    EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Failed);
+
+    EXPECT_EQ(bytesOf(dataPath()), before);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("close"), QStringLiteral("reopen ") + dataPath()}));
+    EXPECT_TRUE(db.IsOpen());
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("The database could not be restored from: \r\n") + good
                   + QStringLiteral("\r\nYour data file was not changed."));
