@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "AppInfo.h"
 #include "DBObj.h"
 #include "DataFileMaker.h"
 #include "DataFileOpening.h"
@@ -48,6 +49,15 @@ Message DataFileMissingMessage()
     message.text = QStringLiteral("Please save the Tallyform database (w2015.mdb) ")
         + QStringLiteral("in the same directory with the program.");
     message.icon = MsgIcon::Information;
+    return message;
+}
+
+Message SecondCopyMessage()
+{
+    Message message;
+    message.text = AppInfo::title() + QStringLiteral(" is already running.") + QStringLiteral("\r\n")
+        + QStringLiteral("Switch to the copy that is open, or close it before you start the program again.");
+    message.icon = MsgIcon::Exclamation;
     return message;
 }
 

@@ -199,10 +199,17 @@ frmMain::LoadOutcome frmMain::Form_Load()
     MoveToTwips(*this, 10, 10);
 
     // A second copy: one started from this program folder, or one that reaches the data
-    // file another copy has open (from another folder, or through a link).
+    // file another copy has open (from another folder, or by another name). It says so
+    // before it ends.
     const QString path = Startup::DataFilePath(m_programFolder);
-    if (!m_instanceLock.tryAcquire() || !m_instanceLock.dataFile().tryLock(path))
+    if (!m_instanceLock.tryAcquire()) {
+        m_services.prompter.show(Startup::SecondCopyMessage());
         return LoadOutcome::SecondCopy;
+    }
+    if (!m_instanceLock.dataFile().tryLock(path)) {
+        m_services.prompter.show(DataFileInUseMessage(path));
+        return LoadOutcome::SecondCopy;
+    }
 
     if (!OpenCurrentYearDatabase()) {
         RepairAndQuit(path);

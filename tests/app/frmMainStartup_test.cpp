@@ -180,15 +180,21 @@ TEST_F(frmMainStartupTest, TheTaxFormPrinterIsTheSavedOneWhenInstalledTheDefault
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST_F(frmMainStartupTest, ASecondCopyEndsSilentlyBeforeItTouchesTheDataFile)
+TEST_F(frmMainStartupTest, ASecondCopySaysSoAndEndsBeforeItTouchesTheDataFile)
 {
     installDataFile();
     frmMain& first = loadedWindow();
+    prompter.shown.clear();
     DBObj otherDb(prompter);
     frmMain second(MainWindowServices{otherDb, prompter, settings, drives, printers, shell, screens}, programFolder());
     EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
     EXPECT_FALSE(otherDb.IsOpen());
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Tallyform for 2015 is already running.\r\n"
+                                                     "Switch to the copy that is open, or close it before you start "
+                                                     "the program again."));
+    EXPECT_EQ(prompter.shown[0].shownTitle(), QStringLiteral("Tallyform for 2015"));
+    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Exclamation);
     EXPECT_FALSE(second.isVisible());
     EXPECT_TRUE(first.isVisible());
 }
@@ -305,18 +311,34 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
     const QByteArray before = fileHash(dataFilePath());
 
     {
-        // The other process holds the file open: no folder, link or spelling gets it.
+        // The other process holds the file open: no folder, link or name gets it, and the
+        // copy says why it ends: its folder's copy runs, or its data file is open there.
         WriterProcess first;
         ASSERT_EQ(first.start({QStringLiteral("hold-open"), programFolder(), QString::fromLatin1(dataFileKey())}),
                   QStringLiteral("open"));
-        for (const QString& folder : {other, linkedFolder, hardLinked, programFolder()}) {
-            SCOPED_TRACE(folder.toStdString());
+        const QString running = QStringLiteral("Tallyform for 2015 is already running.\r\n");
+        const QString inUse = QStringLiteral("This Tallyform database is already open in another copy of the program:\r\n");
+        const struct {
+            QString folder;
+            QString message;
+        } copies[] = {
+            {other, inUse + other + QStringLiteral("w2015.mdb")},
+            {linkedFolder, running},
+            {hardLinked, inUse + hardLinked + QStringLiteral("w2015.mdb")},
+            {programFolder(), running},
+        };
+        for (const auto& copy : copies) {
+            SCOPED_TRACE(copy.folder.toStdString());
+            prompter.shown.clear();
             DBObj secondDb(prompter);
-            frmMain second(MainWindowServices{secondDb, prompter, settings, drives, printers, shell, screens}, folder);
+            frmMain second(MainWindowServices{secondDb, prompter, settings, drives, printers, shell, screens},
+                           copy.folder);
             EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
             EXPECT_FALSE(secondDb.IsOpen());
-            EXPECT_TRUE(prompter.shown.isEmpty());
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_TRUE(prompter.shown[0].text.startsWith(copy.message)) << prompter.shown[0].text.toStdString();
         }
+        prompter.shown.clear();
         // Reached through the open dialog of a copy that started without it: told so.
         DBObj secondDb(prompter);
         secondDb.SetKey(dataFileKey());
