@@ -15,6 +15,8 @@ namespace {
 
 const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
 
+constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
+
 bool taken(const QString& name)
 {
     const QFileInfo info(name);
@@ -90,11 +92,23 @@ QString FreeNameBeside(const QString& path, const QString& suffix)
     return name;
 }
 
+bool MakeOwnerOnlyFile(const QString& path)
+{
+    const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
+                            S_IRUSR | S_IWUSR);
+    if (file < 0)
+        return false;
+    return ::close(file) == 0;
+}
+
 bool CopyFileBytes(const QString& source, const QString& target)
 {
     QFile from(source);
     QFile to(target);
-    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!from.open(QIODevice::ReadOnly) || !to.open(QIODevice::WriteOnly | QIODevice::Truncate, kOwnerOnly))
+        return false;
+    // A target that was there already keeps no wider mode than a new one gets.
+    if (to.permissions() != kOwnerOnly && !to.setPermissions(kOwnerOnly))
         return false;
     const qint64 size = from.size();
     qint64 written = 0;
@@ -133,6 +147,7 @@ Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const
     const QString kept = FreeNameBeside(target, keepSuffix);
     if (::link(QFile::encodeName(target).constData(), QFile::encodeName(kept).constData()) != 0)
         return result;
+    QFile::setPermissions(kept, kOwnerOnly);
     QList<QPair<QString, QString>> moved;
     const auto undo = [&] {
         for (const auto& [from, to] : std::as_const(moved))
@@ -147,6 +162,7 @@ Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const
         if (!renameFile(companion, keptCompanion))
             return undo();
         moved.append({companion, keptCompanion});
+        QFile::setPermissions(keptCompanion, kOwnerOnly);
     }
     if (!renameFile(copy, target))
         return undo();

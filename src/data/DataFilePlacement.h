@@ -21,8 +21,16 @@ bool SameFile(const QString& first, const QString& second);
 // otherwise that name followed by the date and time and, when needed, a number.
 QString FreeNameBeside(const QString& path, const QString& suffix);
 
-// Copies the bytes of `source` to `target` (made or emptied) and flushes them to the disk.
-// False when anything failed; `target` may then hold part of the copy.
+// Data files and their copies hold taxpayer data: every one the program makes is readable
+// and writable by its owner only (0600), as the settings file is.
+
+// Makes an empty file at `path` that only its owner may read and write, for the engine to
+// write a new data file into. False when the name is taken or the file cannot be made.
+bool MakeOwnerOnlyFile(const QString& path);
+
+// Copies the bytes of `source` to `target` (made or emptied, owner-only either way) and
+// flushes them to the disk. False when anything failed; `target` may then hold part of the
+// copy.
 bool CopyFileBytes(const QString& source, const QString& target);
 
 // What putting a new file in place of a data file did.
@@ -37,7 +45,7 @@ struct Placement {
 // file is kept together with them under FreeNameBeside(`dataFile`, `keepSuffix`), the
 // journal as that name + "-journal" and so on. With `alwaysKeep` the old file is kept so
 // in any case. The old file is kept through a second link to it, so the data file's path
-// holds the old or the new file at every moment. On failure nothing is moved and `copy`
-// is left where it was.
+// holds the old or the new file at every moment; what is kept is made owner-only. On
+// failure nothing is moved and `copy` is left where it was.
 Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const QString& keepSuffix,
                              bool alwaysKeep = false);

@@ -44,7 +44,7 @@ bool fingerprint(KeyedConnection& connection, QList<QByteArray>& facts)
 // against are of one state of the file.
 bool exportInto(KeyedConnection& source, const QString& targetPath, const QByteArray& key, QList<QByteArray>& facts)
 {
-    if (!source.exec("ATTACH DATABASE ? AS compacted KEY ?", {QFile::encodeName(targetPath), key}))
+    if (!MakeOwnerOnlyFile(targetPath) || !source.exec("ATTACH DATABASE ? AS compacted KEY ?", {QFile::encodeName(targetPath), key}))
         return false;
     bool exported = source.exec("BEGIN");
     if (exported) {

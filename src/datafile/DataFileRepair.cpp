@@ -288,7 +288,7 @@ bool copyObjectByObject(KeyedConnection& source, const QString& targetPath, cons
     if (objects.isEmpty())
         return false;
     KeyedConnection target;
-    if (!target.open(targetPath, key, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE))
+    if (!MakeOwnerOnlyFile(targetPath) || !target.open(targetPath, key, SQLITE_OPEN_READWRITE))
         return false;
     // A new file that is thrown away unless it is finished and checked needs no journal.
     if (!target.exec("PRAGMA journal_mode = OFF") || !target.exec("PRAGMA cache_size = -65536")
@@ -317,7 +317,8 @@ bool copyObjectByObject(KeyedConnection& source, const QString& targetPath, cons
 
 bool exportWhole(KeyedConnection& source, const QString& targetPath, const QByteArray& key)
 {
-    if (!source.exec("ATTACH DATABASE ? AS rebuilt KEY ?", {QFile::encodeName(targetPath), key}))
+    if (!MakeOwnerOnlyFile(targetPath)
+        || !source.exec("ATTACH DATABASE ? AS rebuilt KEY ?", {QFile::encodeName(targetPath), key}))
         return false;
     const bool exported = source.exec("SELECT sqlcipher_export('rebuilt')");
     source.exec("DETACH DATABASE rebuilt");

@@ -104,6 +104,7 @@ TEST_F(BackupRestoreTest, BackupProposesTheDatedNameAndCopiesTheClosedCompactedF
     const QString target = backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp"));
     EXPECT_EQ(bytesOf(target), bytesOf(dataPath()));
     EXPECT_EQ(note(target), QStringLiteral("current"));
+    EXPECT_EQ(FileModeBits(target), 0600);
     EXPECT_TRUE(leftovers().isEmpty());
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database has been saved as: \r\n") + target
@@ -116,9 +117,11 @@ TEST_F(BackupRestoreTest, ASecondBackupUnderTheSameNameReplacesTheFirst)
 {
     const QString target = backupPath(BackupFileName(now));
     ASSERT_TRUE(writeFile(target, "an older backup"));
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
     chooser.answers.enqueue(target);
     EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Done);
     EXPECT_EQ(note(target), QStringLiteral("current"));
+    EXPECT_EQ(FileModeBits(target), 0600);
 }
 
 TEST_F(BackupRestoreTest, ACancelledBackupChangesNothing)
@@ -206,6 +209,7 @@ TEST_F(BackupRestoreTest, RestoreTakesOnlyASoundFileThatOpensWithTheKey)
     EXPECT_EQ(ran, QStringList{QStringLiteral("close")});
     EXPECT_EQ(note(dataPath()), QStringLiteral("from the backup"));
     EXPECT_EQ(bytesOf(dataPath()), bytesOf(good));   // the backup stays where it was
+    EXPECT_EQ(FileModeBits(dataPath()), 0600);
     EXPECT_TRUE(leftovers().isEmpty());
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().title, QStringLiteral("Database restored"));

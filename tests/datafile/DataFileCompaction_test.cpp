@@ -52,6 +52,7 @@ TEST_F(DataFileCompactionTest, CompactsIntoASmallerFileHoldingEveryRow)
     EXPECT_EQ(value(dataPath(), key(), "PRAGMA user_version").toLongLong(), 7);
     EXPECT_EQ(value(dataPath(), key(), "PRAGMA integrity_check").toString(), QStringLiteral("ok"));
     EXPECT_LT(QFile(dataPath()).size(), sizeBefore);
+    EXPECT_EQ(FileModeBits(dataPath()), 0600);
     EXPECT_FALSE(QFile::exists(temporaryPath()));
     // Still encrypted with the same key.
     EXPECT_FALSE(bytesOf(dataPath()).startsWith("SQLite format 3"));

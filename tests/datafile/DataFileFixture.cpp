@@ -4,6 +4,8 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 sqlite3* openKeyed(const QString& path, const QByteArray& fileKey)
@@ -18,6 +20,14 @@ sqlite3* openKeyed(const QString& path, const QByteArray& fileKey)
 }
 
 } // namespace
+
+int FileModeBits(const QString& path)
+{
+    struct stat facts {};
+    if (::stat(QFile::encodeName(path).constData(), &facts) != 0)
+        return -1;
+    return int(facts.st_mode & 07777);
+}
 
 QString DataFileTest::dataPath() const
 {

@@ -6,6 +6,10 @@
 
 #include "OpenDataFile.h"
 
+// The permission bits of the file at `path` (0600: its owner may read and write it, nobody
+// else may do anything); -1 when there is none.
+int FileModeBits(const QString& path);
+
 // A fresh program folder holding a real data file (every table of the schema, copied
 // from one made once per test program) and plain SQLCipher access to any file.
 class DataFileTest : public FreshProgramFolder {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DataFileFixture.h"
 #include "DataFileMaker.h"
 #include "FakePrompter.h"
 #include "SchemaRegistry.h"
@@ -310,6 +311,19 @@ TEST_F(DataFileRepairTest, ASecondRepairKeepsTheFirstDamagedOriginalToo)
     ASSERT_EQ(again.outcome, RepairOutcome::Rebuilt);
     EXPECT_NE(again.damagedCopy, result.damagedCopy);
     EXPECT_EQ(bytesOf(result.damagedCopy), first);
+}
+
+// The rebuilt data file and the damaged original kept beside it are their owner's only,
+// also when the original was readable by everyone.
+TEST_F(DataFileRepairTest, TheRebuiltFileAndTheKeptOriginalAreTheOwnersOnly)
+{
+    ASSERT_TRUE(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                                | QFile::ReadOther));
+    damagePage(fixture().returnPages[0] + 10);
+    const RepairResult result = RepairDataFile(path, kKey);
+    ASSERT_EQ(result.outcome, RepairOutcome::Rebuilt);
+    EXPECT_EQ(FileModeBits(path), 0600);
+    EXPECT_EQ(FileModeBits(result.damagedCopy), 0600);
 }
 
 } // namespace

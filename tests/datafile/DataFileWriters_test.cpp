@@ -200,6 +200,9 @@ TEST_F(DataFileWritersTest, ANewInstallHasTheBackupFolderAndItsFirstBackupIsMade
     EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, home, now, installedKey), ArchiveOutcome::Done);
     EXPECT_EQ(chooser.asked.first().request.fileName, home + QStringLiteral("Backup/Tallyform-Bkp_2016-02-05--1407.bkp"));
     EXPECT_TRUE(IsSoundDataFile(home + QStringLiteral("Backup/Tallyform-Bkp_2016-02-05--1407.bkp"), installedKey));
+    // Both hold taxpayer data: only their owner may read them.
+    EXPECT_EQ(FileModeBits(home + QStringLiteral("w2015.mdb")), 0600);
+    EXPECT_EQ(FileModeBits(home + QStringLiteral("Backup/Tallyform-Bkp_2016-02-05--1407.bkp")), 0600);
 
     // A second run leaves the data file alone.
     tool.start(QStringLiteral(TALLYFORM_DATAFILE_TOOL), {});

@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 
+#include "DataFilePlacement.h"
 #include "SchemaRegistry.h"
 #include "Settings.h"
 
@@ -165,6 +166,11 @@ bool Create(const QString& path, const QByteArray& key, const SchemaRegistry& re
     }
     const QString partial = path + QStringLiteral(".new");
     QFile::remove(partial);
+    if (!MakeOwnerOnlyFile(partial)) {
+        if (why)
+            *why = QStringLiteral("The new file could not be made.");
+        return false;
+    }
     if (!build(partial, key, registry, why)) {
         QFile::remove(partial);
         return false;
