@@ -156,6 +156,7 @@ private:
     void tidyScreen(PayerCommand command);
     void resetForNextPayer(bool afterEditMode);
     void overviewRefresh();
+    void handPayerToOverview();
     void handOverAndClose();
     void showForeignPayerNotice();
     void showSsnReminder();

@@ -125,7 +125,7 @@ void frmCompany::newInAddMode()
     if (!addModeChecksAndInsert())
         return;
     if (m_overview)
-        m_overview->lblNewCompany->setText(txtCoName->text() + QStringLiteral(" ") + txtName2->text());
+        handPayerToOverview();
     pnlStatus->setText(QStringLiteral("New Payer/Company added."));
     startBlink();
     showForeignPayerNotice();
@@ -340,11 +340,18 @@ void frmCompany::overviewRefresh()
         m_overview->cmdPayerList_Click();
 }
 
+// The saved payer goes back to the overview by its key, with its name for the overview to
+// fall back on when it has no key: another payer may bear the same name.
+void frmCompany::handPayerToOverview()
+{
+    m_overview->lblPayerID->setText(payerKey() != 0 ? QString::number(payerKey()) : QString());
+    m_overview->lblNewCompany->setText(txtCoName->text() + QStringLiteral(" ") + txtName2->text());
+}
+
 void frmCompany::handOverAndClose()
 {
     if (!gPayerEditFromForm && m_overview) {
-        m_overview->lblPayerID->clear();
-        m_overview->lblNewCompany->setText(txtCoName->text() + QStringLiteral(" ") + txtName2->text());
+        handPayerToOverview();
         m_overview->cmdPayerList_Click();
     }
     if (!gPayerEditFromMaster) {

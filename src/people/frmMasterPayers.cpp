@@ -680,10 +680,15 @@ void frmMasterPayers::cmdPayerList_Click()
         return;
     }
     if (!lblNewCompany->text().isEmpty() && !lblPayerID->text().isEmpty()) {
-        // The payer just edited keeps its key; its name may be another payer's too.
+        // The payer just saved comes back by its key; its name may be another payer's too.
+        // A payer just added is not in the list yet.
         bool ok = false;
-        const qint64 edited = lblPayerID->text().toLongLong(&ok);
-        const int line = ok ? cboCompany->findData(edited) : -1;
+        const qint64 saved = lblPayerID->text().toLongLong(&ok);
+        int line = ok ? cboCompany->findData(saved) : -1;
+        if (ok && line < 0) {
+            PayerList();
+            line = cboCompany->findData(saved);
+        }
         if (line >= 0) {
             choosePayerLine(line);
         } else {

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "PayerDataFile.h"
+#include "PayerScreenHost.h"
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
 #include "frmCompany.h"
@@ -507,6 +508,110 @@ TEST_F(PayerScreens, PickingOneOfTwoSameNamedPayersShowsThatPayer)
     overview->cboCompany->setEditText("acme");
     overview->cboCompany_Click();
     EXPECT_EQ(overview->lblPayerID->text(), "5");
+    dispose(overview);
+}
+
+// The host the overview hands its payer to when it opens the recipient and import
+// screens: it keeps the payer each was opened for.
+class HandOverHost : public PayerScreenHost {
+public:
+    QDialog* openRecipientScreen(frmMasterPayers& overview, bool addNew) override
+    {
+        recipientScreenPayer = overview.lblPayerID->text();
+        recipientScreenAdds = addNew;
+        return nullptr;
+    }
+    QDialog* openImportScreen(frmMasterPayers& overview, const ImportPayer& payer) override
+    {
+        Q_UNUSED(overview);
+        importPayer = payer.companyId;
+        importTin = payer.tin;
+        return nullptr;
+    }
+    QString recipientScreenPayer;
+    bool recipientScreenAdds = false;
+    QString importPayer;
+    QString importTin;
+};
+
+// Two payers of the same name and second name: the one the user edits or adds through the
+// windows (View/Edit or Add New Payer, then Save as the payer screen does it) is the one
+// the overview shows afterwards and hands to Add Recipients and Import Recipients.
+TEST_F(PayerScreens, APayerSavedFromTheOverviewIsTheOneItWorksOnAfterwards)
+{
+    addPayer(5, "Acme", "12-3456789", {}, "0001", "West");
+    addPayer(6, "Acme", "98-7654321", {}, "0001", "West");
+    gPayerEditFromForm = false;
+    HandOverHost host;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->setHost(&host);
+    overview->Form_Load();
+    ASSERT_TRUE(activate(overview));
+
+    // What the overview shows and hands on, checked by its own buttons.
+    auto expectPayer = [&](const QString& key, const QString& tin) {
+        EXPECT_EQ(overview->lblPayerID->text(), key);
+        EXPECT_EQ(overview->cboCompany->currentData().toString(), key);
+        EXPECT_EQ(overview->lblPayerTIN->text(), tin);
+        host.recipientScreenPayer.clear();
+        host.importPayer.clear();
+        QTest::mouseClick(overview->cmdNewRecipient, Qt::LeftButton);
+        EXPECT_EQ(host.recipientScreenPayer, key);
+        EXPECT_TRUE(host.recipientScreenAdds);
+        QTest::mouseClick(overview->cmdImport, Qt::LeftButton);
+        EXPECT_EQ(host.importPayer, key);
+        EXPECT_EQ(host.importTin, tin);
+    };
+
+    // The second of the two, picked from the list, edited and saved.
+    overview->cboCompany->showPopup();
+    QAbstractItemView* list = overview->cboCompany->view();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(1, 0)).center());
+    QTest::qWait(0);
+    ASSERT_EQ(overview->lblPayerID->text(), "6");
+    QTest::mouseClick(overview->cmdPayerEdit, Qt::LeftButton);
+    QPointer<frmCompany> screen = overview->openPayerScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->txtTIN->text(), "98-7654321");
+    ASSERT_TRUE(activate(screen));
+    screen->txtAddress2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtAddress2, "Dock 4");
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    EXPECT_EQ(scalar("SELECT ADDRESS2 FROM COMPANY WHERE COMPANYID = 6").toString(), "Dock 4");
+    EXPECT_TRUE(!screen || !screen->isVisible());
+    expectPayer("6", "98-7654321");
+    dispose(screen);
+
+    // A third payer of that name, added with Save and with Save & Add Another.
+    for (const bool addAnother : {false, true}) {
+        SCOPED_TRACE(addAnother);
+        const QString key = addAnother ? "8" : "7";
+        QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+        screen = overview->openPayerScreen();
+        ASSERT_TRUE(screen);
+        fillUsPayer(*screen);
+        screen->txtTIN->setText(addAnother ? "45-6789012" : "33-4445555");
+        screen->txtCoName->setText("Acme");
+        screen->txtName2->setText("West");
+        QPushButton* command = addAnother ? screen->cmdNew : screen->cmdSave;
+        command->setEnabled(true);
+        QTest::mouseClick(command, Qt::LeftButton);
+        QTest::qWait(0);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+        ASSERT_EQ(scalar("SELECT COMP_ID FROM COMPANY WHERE COMPANYID = " + key).toString(),
+                  addAnother ? "45-6789012" : "33-4445555");
+        if (addAnother) {
+            // The screen stays for the next payer; its Cancel closes it.
+            EXPECT_EQ(overview->lblPayerID->text(), key);
+            ASSERT_TRUE(screen);
+            QTest::mouseClick(screen->cmdClose, Qt::LeftButton);
+            QTest::qWait(0);
+        }
+        expectPayer(key, addAnother ? "45-6789012" : "33-4445555");
+        dispose(screen);
+    }
     dispose(overview);
 }
 
