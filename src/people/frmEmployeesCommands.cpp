@@ -279,6 +279,8 @@ void frmEmployees::cmdDelete_Click()
     question.title = QStringLiteral("Recipient Data");
     question.icon = MsgIcon::Question;
     question.buttons = MsgButtons::OKCancel;
+    // Deleting takes every return of the recipient with it: it is never the default.
+    question.defaultButton = 1;
     if (m_prompter.show(question) != MsgResult::OK)
         return;
     RecipientRecord recipient = recipientFromScreen();

@@ -334,14 +334,16 @@ TEST_F(RecipientScreen, DeleteAsksAndTakesOnlyThisPayersRecipient)
     addW2(4, 7, "LEE");
     QPointer<frmEmployees> screen = fromOverview("3", "7");
 
-    prompter.answers.enqueue(MsgResult::Cancel);
+    // Enter, with no other answer, takes the question's default button: Cancel.
     screen->cmdDelete->click();
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text,
               "Are you sure to delete this recipient?\rThis action will also delete ALL tax forms for this recipient. ");
     EXPECT_EQ(prompter.shown.first().buttons, MsgButtons::OKCancel);
     EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Question);
+    EXPECT_EQ(prompter.shown.first().buttonResults().value(prompter.shown.first().defaultButton), MsgResult::Cancel);
     EXPECT_EQ(count("PERSON"), 2);
+    EXPECT_EQ(count("W2"), 2);
     ASSERT_TRUE(screen);
 
     prompter.answers.enqueue(MsgResult::OK);
