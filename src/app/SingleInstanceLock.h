@@ -8,9 +8,9 @@
 // Tells a second copy of the program from the first: the copy that starts first holds
 // a lock file in the program folder for as long as it runs, and a copy holds the lock
 // of the data file it has open (DataFileLock) for as long as it has it open, so a copy
-// started from another program folder, or reaching the file by another path, does not
-// open it too. A lock left behind by a copy that crashed names a process that no longer
-// runs and is taken over.
+// started from another program folder, or reaching the file by another path or name,
+// does not open it too. A lock file left behind by a copy that crashed names a process
+// that no longer runs and is taken over.
 class SingleInstanceLock {
 public:
     explicit SingleInstanceLock(const QString& programFolder);

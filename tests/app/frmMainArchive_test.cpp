@@ -80,6 +80,37 @@ TEST_F(frmMainArchiveTest, ABackupFromTheDialogEndsTheProgramAndLeavesNoLockBehi
               QStringLiteral("kept"));
 }
 
+// So does a restore: the program ends on the backup's data.
+TEST_F(frmMainArchiveTest, ARestoreFromTheDialogEndsTheProgramOnTheBackupsData)
+{
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    const QString backup = backupFolder() + QStringLiteral("/earlier.bkp");
+    ASSERT_TRUE(QFile::copy(dataFilePath(), backup));
+    frmMain& main = loadedWindow();
+    exec(QStringLiteral("INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'after the backup')"));
+    QPointer<frmArchive> archive = openArchive(main);
+    ASSERT_TRUE(archive);
+    files.answers.enqueue(backup);
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::OK);
+
+    QTest::mouseClick(archive->cmdRestore, Qt::LeftButton);
+    settle();
+
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("Database restored"));
+    EXPECT_TRUE(gBackupRestoreDone);
+    EXPECT_FALSE(archive);
+    EXPECT_FALSE(main.isVisible());
+    window.reset();
+    settle();
+    EXPECT_EQ(filesIn(programFolder()), QStringList{QStringLiteral("w2015.mdb")});
+    gBackupRestoreDone = false;
+    frmMain& next = newWindow();
+    EXPECT_EQ(next.Form_Load(), frmMain::LoadOutcome::Loaded);
+    EXPECT_EQ(count(QStringLiteral("CompanyNotes")), 0);
+}
+
 // With the Backup folder removed the backup still goes where it is proposed, and a
 // backup that fails gives the user the open data file back.
 TEST_F(frmMainArchiveTest, ABackupWithoutItsFolderIsMadeAndAFailedOneKeepsTheDataFileOpen)
