@@ -36,6 +36,19 @@ protected:
         return main.findChild<frmArchive*>();
     }
 
+    // Opens the dialog and clicks Back up, the user choosing `target` in the save dialog.
+    // The dialog is gone afterwards: the backup closed it, or ended the program.
+    void backUpFromTheDialog(frmMain& main, const QString& target)
+    {
+        QPointer<frmArchive> archive = openArchive(main);
+        ASSERT_TRUE(archive);
+        files.answers.enqueue(target);
+        prompter.shown.clear();
+        QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
+        settle();
+        EXPECT_FALSE(archive);
+    }
+
     // The files the program leaves in its folder, and in the Backup folder.
     QStringList filesIn(const QString& folder) const
     {
@@ -50,20 +63,14 @@ TEST_F(frmMainArchiveTest, ABackupFromTheDialogEndsTheProgramAndLeavesNoLockBehi
     ASSERT_TRUE(QDir().mkpath(backupFolder()));
     frmMain& main = loadedWindow();
     exec(QStringLiteral("INSERT INTO CompanyNotes (CompanyID, Notes) VALUES (1, 'kept')"));
-    QPointer<frmArchive> archive = openArchive(main);
-    ASSERT_TRUE(archive);
     const QString target = backupFolder() + QStringLiteral("/Tallyform-Bkp_today.bkp");
-    files.answers.enqueue(target);
-    prompter.shown.clear();
 
-    QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
-    settle();
+    backUpFromTheDialog(main, target);
 
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Tallyform database has been saved as: \r\n") + target
                   + QStringLiteral("\r\nTallyform program is now closed. "));
     EXPECT_TRUE(gBackupRestoreDone);
-    EXPECT_FALSE(archive);
     EXPECT_FALSE(main.isVisible());
     EXPECT_FALSE(db.IsOpen());
     EXPECT_TRUE(IsSoundDataFile(target, dataFileKey()));
@@ -121,13 +128,8 @@ TEST_F(frmMainArchiveTest, ABackupWithoutItsFolderIsMadeAndAFailedOneKeepsTheDat
     const QString caption = main.windowTitle();
 
     // A target the copy cannot be written to.
-    QPointer<frmArchive> archive = openArchive(main);
-    ASSERT_TRUE(archive);
     const QString nowhere = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
-    files.answers.enqueue(nowhere);
-    prompter.shown.clear();
-    QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
-    settle();
+    backUpFromTheDialog(main, nowhere);
 
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Tallyform database could not be saved as: \r\n") + nowhere
@@ -147,12 +149,8 @@ TEST_F(frmMainArchiveTest, ABackupWithoutItsFolderIsMadeAndAFailedOneKeepsTheDat
     // The proposed folder, made again.
     ASSERT_EQ(files.asked.size(), 1);
     EXPECT_EQ(files.asked[0].request.startFolder, backupFolder() + QLatin1Char('/'));
-    archive = openArchive(main);
-    ASSERT_TRUE(archive);
     const QString target = backupFolder() + QStringLiteral("/Tallyform-Bkp_today.bkp");
-    files.answers.enqueue(target);
-    QTest::mouseClick(archive->cmdBackup, Qt::LeftButton);
-    settle();
+    backUpFromTheDialog(main, target);
     EXPECT_TRUE(gBackupRestoreDone);
     EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(IsSoundDataFile(target, dataFileKey()));
