@@ -87,6 +87,39 @@ TEST_F(frmMainArchiveTest, ABackupFromTheDialogEndsTheProgramAndLeavesNoLockBehi
               QStringLiteral("kept"));
 }
 
+// The backup the closing offers: made on Yes, and the program ends without asking again;
+// when it fails, the program still ends, with the data file as it was.
+TEST_F(frmMainArchiveTest, TheBackupOfferedAtClosingIsMadeOrFailsAndTheProgramEnds)
+{
+    ASSERT_TRUE(QDir().mkpath(backupFolder()));
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        gBackupRestoreDone = false;
+        frmMain& main = loadedWindow();
+        const QString target = fails ? inProgramFolder(QStringLiteral("no such folder/backup.bkp"))
+                                     : backupFolder() + QStringLiteral("/at closing.bkp");
+        files.answers.enqueue(target);
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+
+        main.close();
+        settle();
+
+        EXPECT_FALSE(main.isVisible());
+        ASSERT_EQ(prompter.shown.size(), 2);
+        EXPECT_EQ(prompter.shown[0].title, QStringLiteral("Tallyform for 2015 - Backup Data"));
+        EXPECT_TRUE(prompter.shown[1].text.startsWith(fails ? QStringLiteral("Tallyform database could not be saved as")
+                                                            : QStringLiteral("Tallyform database has been saved as")));
+        EXPECT_EQ(gBackupRestoreDone, !fails);
+        EXPECT_EQ(QFileInfo::exists(target), !fails);
+        window.reset();
+        settle();
+        db.CloseDB();
+        EXPECT_TRUE(IsSoundDataFile(dataFilePath(), dataFileKey()));
+        EXPECT_FALSE(QFile::exists(inProgramFolder(SingleInstanceLock::FileName())));
+    }
+}
+
 // So does a restore: the program ends on the backup's data.
 TEST_F(frmMainArchiveTest, ARestoreFromTheDialogEndsTheProgramOnTheBackupsData)
 {
