@@ -1,0 +1,151 @@
+#include "TextImportFile.h"
+
+#include <QStringDecoder>
+
+QString DecodeTextImportFile(const QByteArray& bytes)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+namespace {
+
+// Calls `line` with each line of the text, without its end.
+template <typename Line>
+void forEachTextLine(QStringView text, Line line)
+{
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c != u'\r' && c != u'\n')
+            continue;
+        line(text.sliced(start, i - start));
+        if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        line(text.sliced(start));
+}
+
+QStringView trimBlanks(QStringView value)
+{
+    qsizetype first = 0;
+    qsizetype last = value.size();
+    while (first < last && value[first].unicode() == u' ')
+        ++first;
+    while (last > first && value[last - 1].unicode() == u' ')
+        --last;
+    return value.sliced(first, last - first);
+}
+
+QString trimBlanks(const QString& value)
+{
+    return trimBlanks(QStringView(value)).toString();
+}
+
+bool removesQualifier(const TextImportOptions& options)
+{
+    return !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
+}
+
+// The values of a line whose qualifier is already out.
+QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expected)
+{
+    if (line.isEmpty())
+        return {};
+    if (delimiter.isEmpty())
+        return {trimBlanks(line).toString()};
+    QStringList values;
+    values.reserve(expected);
+    qsizetype start = 0;
+    for (;;) {
+        const qsizetype at = line.indexOf(delimiter, start, Qt::CaseSensitive);
+        if (at < 0)
+            break;
+        values.append(trimBlanks(line.sliced(start, at - start)).toString());
+        start = at + delimiter.size();
+    }
+    values.append(trimBlanks(line.sliced(start)).toString());
+    return values;
+}
+
+} // namespace
+
+QStringList TextImportLines(const QString& text)
+{
+    QStringList lines;
+    forEachTextLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    return lines;
+}
+
+QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
+{
+    if (removesQualifier(options))
+        line.remove(options.qualifier, Qt::CaseSensitive);
+    return splitLine(line, options.delimiter, 0);
+}
+
+QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options)
+{
+    QList<QStringList> records;
+    bool names = options.firstRowNames;
+    const bool qualified = removesQualifier(options);
+    qsizetype expected = 0;   // the values of the last record: most records have as many
+    forEachTextLine(text, [&](QStringView line) {
+        if (names) {
+            names = false;
+            return;
+        }
+        if (qualified)
+            records.append(SplitTextImportLine(line.toString(), options));
+        else
+            records.append(splitLine(line, options.delimiter, expected));
+        expected = records.last().size();
+    });
+    return records;
+}
+
+TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames)
+{
+    TextPreview preview;
+    const QStringList lines = TextImportLines(text);
+    if (lines.isEmpty())
+        return preview;
+    // The first line: at most as many values as it has characters, and at most 27.
+    const QString first = lines.first();
+    QString rest = first;
+    for (qsizetype i = 1; i <= first.size() && i <= 27; ++i) {
+        const qsizetype at = delimiter.isEmpty() ? -1 : rest.indexOf(delimiter);
+        if (at < 0) {
+            preview.columns.append(trimBlanks(rest));
+            break;
+        }
+        preview.columns.append(trimBlanks(rest.left(at)));
+        rest = rest.mid(at + delimiter.size());
+    }
+    const qsizetype n = preview.columns.size();
+    for (qsizetype i = 0; i < n; ++i)
+        preview.names.append(firstRowNames ? preview.columns[i] : QStringLiteral("Field") + QString::number(i + 1));
+    // A line with fewer values than columns repeats its last value in the cells after it.
+    for (qsizetype r = 0; r < lines.size() && r < 24; ++r) {
+        if (r == 0 && firstRowNames)
+            continue;
+        QString line = lines[r];
+        QStringList cells;
+        for (qsizetype j = 0; j < n; ++j) {
+            const qsizetype at = delimiter.isEmpty() ? -1 : line.indexOf(delimiter);
+            if (at < 0) {
+                cells.append(trimBlanks(line));
+                continue;
+            }
+            cells.append(trimBlanks(line.left(at)));
+            line = trimBlanks(line.mid(at + delimiter.size()));
+        }
+        preview.rows.append(cells);
+    }
+    return preview;
+}

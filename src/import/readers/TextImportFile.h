@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// Delimited text files of returns as the text import reads them: one record a line,
+// values by position.
+
+struct TextImportOptions {
+    QString delimiter = QStringLiteral(",");   // a Tab, ";", ",", a space or any text
+    QString qualifier;                         // removed from every line; "{none}" or empty: nothing
+    bool firstRowNames = false;                // the first line names the columns and is no record
+};
+
+// The file's text: UTF-8, or Latin-1 where it is not valid UTF-8.
+QString DecodeTextImportFile(const QByteArray& bytes);
+// The lines of a text: CR, CR LF and LF each end a line; a last line without an end
+// counts, an empty text has none.
+QStringList TextImportLines(const QString& text);
+// The values of one line: the qualifier removed, split at every delimiter, each value
+// trimmed of blanks. An empty line has no values.
+QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
+// The records of a file's text, the names' line left out when the options say so.
+QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options);
+
+// What the text import wizard shows of a file: one column per value of the first line
+// (at most 27), the columns' names (the first line's values when it names them, else
+// Field1, Field2, ...) and the file's first 24 lines (the names' line left out), each
+// split into the columns' cells. The qualifier is not removed here. No columns when the
+// first line gives none.
+struct TextPreview {
+    QStringList columns;
+    QStringList names;
+    QList<QStringList> rows;
+};
+TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames);
