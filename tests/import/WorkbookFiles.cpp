@@ -24,6 +24,37 @@ void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts)
         throw std::runtime_error("cannot close the zip");
 }
 
+QMap<QString, QByteArray> CraftedWorkbook::parts() const
+{
+    const QByteArray relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
+    QByteArray styles = "<?xml version=\"1.0\"?><styleSheet>";
+    if (!numberFormat.isEmpty()) {
+        QByteArray code = numberFormat;
+        code.replace('&', "&amp;").replace('"', "&quot;").replace('<', "&lt;");
+        styles += "<numFmts count=\"1\"><numFmt numFmtId=\"164\" formatCode=\"" + code + "\"/></numFmts>";
+    }
+    styles += "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" + QByteArray(numberFormat.isEmpty() ? "0" : "164")
+              + "\"/></cellXfs></styleSheet>";
+    return {
+        {"_rels/.rels", "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId1\" Type=\"" + relationships
+                            + "officeDocument\" Target=\"" + workbookTarget + "\"/></Relationships>"},
+        {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook xmlns:r=\"" + relationships.chopped(1)
+                                + "\"><sheets><sheet name=\"S\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>"},
+        {"xl/_rels/workbook.xml.rels", "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId1\" Type=\""
+                                           + relationships + "worksheet\" Target=\"" + sheetTarget
+                                           + "\"/><Relationship Id=\"rId2\" Type=\"" + relationships
+                                           + "styles\" Target=\"styles.xml\"/></Relationships>"},
+        {"xl/styles.xml", styles},
+        {QString::fromUtf8(sheetPart), "<?xml version=\"1.0\"?><worksheet>" + beforeData + "<sheetData>" + sheetData
+                                                 + "</sheetData></worksheet>"},
+    };
+}
+
+void WriteCraftedWorkbook(const QString& path, const CraftedWorkbook& workbook)
+{
+    WriteZip(path, workbook.parts());
+}
+
 void WriteTextWorkbook(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow)
 {
     const QByteArray file = QFile::encodeName(path);

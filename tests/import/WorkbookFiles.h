@@ -11,6 +11,20 @@
 // A zip archive holding exactly these parts (name -> bytes).
 void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts);
 
+// The parts of a small .xlsx with one sheet "S", as a workbook made to break the reader
+// would hold them: the test sets what the reader is to meet and the rest stays sound.
+struct CraftedWorkbook {
+    QByteArray sheetData;                                 // what the sheet's <sheetData> holds
+    QByteArray beforeData;                                // what the sheet holds before it
+    QByteArray sheetTarget = "worksheets/sheet1.xml";     // the workbook's relationship to the sheet
+    QByteArray workbookTarget = "xl/workbook.xml";        // the package's relationship to the workbook
+    QByteArray numberFormat;                              // when set, cell style 1 shows numbers in it
+    QByteArray sheetPart = "xl/worksheets/sheet1.xml";    // where the sheet's XML is stored
+
+    QMap<QString, QByteArray> parts() const;
+};
+void WriteCraftedWorkbook(const QString& path, const CraftedWorkbook& workbook);
+
 // An .xlsx whose sheet `sheet` holds `rows` (row 1 first) as text cells, with an empty
 // sheet "Sheet2" beside it; the rows start at sheet row `firstRow`, row 1 holding the
 // headings "A", "B", ...

@@ -1,4 +1,5 @@
 #include "NumberFormat.h"
+#include "ReaderTestSupport.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
 
@@ -6,6 +7,8 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <limits>
 
 #include <xlsxwriter.h>
 
@@ -190,4 +193,86 @@ TEST_F(WorkbookTest, TheFormatComesFromTheFirstBytesAndADamagedFileIsRefused)
         out.write("PK\x03\x04 this is no archive");
     }
     EXPECT_EQ(ReadWorkbookSheet(broken, QStringLiteral("y151099DIV")).status, WorkbookStatus::Damaged);
+}
+
+namespace {
+
+// A text cell "x" at `ref` (none: the cell after the last one), and a row of cells
+// numbered `number` (none: the row after the last one).
+QByteArray textCell(const QByteArray& ref)
+{
+    return "<c" + (ref.isEmpty() ? QByteArray() : " r=\"" + ref + "\"") + " t=\"inlineStr\"><is><t>x</t></is></c>";
+}
+
+QByteArray sheetRow(const QByteArray& number, const QByteArray& cells)
+{
+    return "<row" + (number.isEmpty() ? QByteArray() : " r=\"" + number + "\"") + ">" + cells + "</row>";
+}
+
+// Every row and column a caller could ask for.
+const SheetRange kAnyRange{std::numeric_limits<qint64>::max(), std::numeric_limits<int>::max()};
+
+} // namespace
+
+// A reference is read as a cell of the sheet's grid (A1 to XFD1048576) or the sheet is
+// refused as damaged: never a column whose letters overflow, never rows built out to a
+// row the sheet cannot hold, whatever range the caller asks for.
+TEST_F(WorkbookTest, ACellOrRowPastTheLastOfASheetIsRefusedNotReadPastItsRow)
+{
+    const QString badCell = QStringLiteral("A cell reference of the sheet is damaged or lies past the last row or column a sheet can hold.");
+    const QString badRow = QStringLiteral("A row number of the sheet is damaged or lies past the last row a sheet can hold.");
+    struct Case {
+        const char* what;
+        QByteArray sheetData;
+        qint64 row;        // where "x" is read, and the rows the read holds; 0: refused
+        int column;
+        QString refusal;   // why it is refused as damaged
+    };
+    const QList<Case> cases = {
+        {"the first cell", sheetRow("1", textCell("A1")), 1, 1, {}},
+        {"lower-case letters", sheetRow("2", textCell("b2")), 2, 2, {}},
+        {"cells and rows without numbers follow the last ones", sheetRow("3", textCell("")) + sheetRow("", textCell("") + textCell("")), 4, 2, {}},
+        {"the last cell a sheet holds", sheetRow("1048576", textCell("XFD1048576")), 1048576, 16384, {}},
+        {"letters that overflow to a column before the first", sheetRow("1", textCell("MWLQKWL1")), 0, 0, badCell},
+        {"letters that overflow to a small column", sheetRow("1", textCell("MWLQKWY1")), 0, 0, badCell},
+        {"letters that overflow to the largest int", sheetRow("1", textCell("FXSHRXW1")), 0, 0, badCell},
+        {"forty letters", sheetRow("1", textCell(QByteArray(40, 'A') + "1")), 0, 0, badCell},
+        {"one column past the last", sheetRow("1", textCell("XFE1")), 0, 0, badCell},
+        {"letters of another alphabet", sheetRow("1", textCell("\xce\xa9" "1")), 0, 0, badCell},
+        {"one row past the last", sheetRow("1", textCell("A1048577")), 0, 0, badCell},
+        {"a cell far below its row", sheetRow("1", textCell("A5000000000")), 0, 0, badCell},
+        {"more cells in a row than a sheet has columns", sheetRow("1", textCell("").repeated(16385)), 0, 0, badCell},
+        {"a row one past the last", sheetRow("1048577", textCell("")), 0, 0, badRow},
+        {"a row far below the last", sheetRow("5000000000", textCell("")), 0, 0, badRow},
+        {"a row number that is none", sheetRow("x", textCell("")), 0, 0, badRow},
+        {"a row numbered 0", sheetRow("0", textCell("")), 0, 0, badRow},
+    };
+    const QString path = file("crafted.xlsx");
+    for (const Case& c : cases) {
+        CraftedWorkbook crafted;
+        crafted.sheetData = c.sheetData;
+        WriteCraftedWorkbook(path, crafted);
+        for (const SheetRange& range : {SheetRange{}, kAnyRange}) {
+            const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"), range);
+            if (c.row == 0) {
+                EXPECT_EQ(read.status, WorkbookStatus::Damaged) << c.what;
+                EXPECT_EQ(read.detail, c.refusal) << c.what;
+                EXPECT_TRUE(read.rows.isEmpty()) << c.what;
+                continue;
+            }
+            ASSERT_TRUE(read.ok()) << c.what << ": " << read.detail.toStdString();
+            EXPECT_EQ(read.rows.size(), c.row) << c.what;
+            EXPECT_EQ(read.rows.last().size(), c.column) << c.what;
+            EXPECT_EQ(read.cell(c.row, c.column), "x") << c.what;
+        }
+    }
+
+    // What the sheet's dimension claims builds nothing: the rows end at the last cell.
+    CraftedWorkbook claiming;
+    claiming.beforeData = "<dimension ref=\"A1:XFD1048576\"/>";
+    claiming.sheetData = sheetRow("2", textCell("B2"));
+    WriteCraftedWorkbook(path, claiming);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"), kAnyRange);
+    ASSERT_TRUE(read.ok());
+    EXPECT_EQ(read.rows, (QList<QStringList>{{}, {"", "x"}}));
 }

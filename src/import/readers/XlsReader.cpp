@@ -7,7 +7,13 @@
 
 #include <freexl.h>
 
+#include <utility>
+
 namespace {
+
+// The last row and column of a sheet of the format (BIFF8).
+constexpr unsigned int kLastRow = 65536;
+constexpr unsigned short kLastColumn = 256;
 
 class FreeXlHandle {
 public:
@@ -81,6 +87,10 @@ SheetRead ReadXlsSheet(const QString& path, const QString& sheetName, SheetRange
     if (freexl_select_active_worksheet(handle.get(), static_cast<unsigned short>(found)) != FREEXL_OK
         || freexl_worksheet_dimensions(handle.get(), &rows, &columns) != FREEXL_OK)
         return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet cannot be read."));
+    // FreeXL holds the cells of the extent the sheet declares; none may be larger than
+    // a sheet of the format.
+    if (rows > kLastRow || columns > kLastColumn)
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet declares more rows or columns than a sheet can hold."));
     if (range.lastRow > 0 && rows > range.lastRow)
         rows = static_cast<unsigned int>(range.lastRow);
     if (range.lastColumn > 0 && columns > range.lastColumn)
@@ -90,16 +100,20 @@ SheetRead ReadXlsSheet(const QString& path, const QString& sheetName, SheetRange
     read.status = WorkbookStatus::Read;
     read.rows.reserve(rows);
     for (unsigned int r = 0; r < rows; ++r) {
+        // A row as long as its last cell with a text: a declared extent takes no memory
+        // of its own where it holds nothing.
         QStringList line;
-        line.reserve(columns);
         for (unsigned short c = 0; c < columns; ++c) {
             FreeXL_CellValue value;
             if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
                 return failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read."));
-            line.append(cellText(value));
+            QString text = cellText(value);
+            if (text.isEmpty())
+                continue;
+            while (line.size() < c)
+                line.append(QString());
+            line.append(std::move(text));
         }
-        while (!line.isEmpty() && line.last().isEmpty())
-            line.removeLast();
         read.rows.append(line);
     }
     return read;

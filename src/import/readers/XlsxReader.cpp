@@ -217,20 +217,40 @@ std::optional<PartFailure> readStyles(ZipArchive& zip, const QString& part, QStr
     return failure;
 }
 
-// "AB12" -> column 28, row 12.
+// The last column (XFD) and row a sheet can hold: a cell or row numbered past them
+// belongs to no sheet, however the rest of the file reads.
+constexpr int kLastColumn = 16384;
+constexpr qint64 kLastRow = 1048576;
+
+// A row number of a sheet, 1 to kLastRow.
+bool parseRow(QStringView text, qint64& row)
+{
+    bool ok = false;
+    row = text.toLongLong(&ok);
+    return ok && row >= 1 && row <= kLastRow;
+}
+
+// "AB12" -> column 28, row 12; false for a reference to no cell of a sheet.
 bool parseReference(QStringView ref, int& column, qint64& row)
 {
     column = 0;
     qsizetype i = 0;
-    while (i < ref.size() && ref[i].isLetter()) {
-        column = column * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
-        ++i;
+    for (; i < ref.size(); ++i) {
+        const char16_t c = ref[i].unicode();
+        int letter = 0;
+        if (c >= u'A' && c <= u'Z')
+            letter = c - u'A' + 1;
+        else if (c >= u'a' && c <= u'z')
+            letter = c - u'a' + 1;
+        else
+            break;
+        column = column * 26 + letter;
+        if (column > kLastColumn)
+            return false;
     }
     if (column == 0 || i == ref.size())
         return false;
-    bool ok = false;
-    row = ref.mid(i).toLongLong(&ok);
-    return ok && row > 0;
+    return parseRow(ref.sliced(i), row);
 }
 
 SheetRead failed(const PartFailure& failure)
@@ -245,8 +265,9 @@ QString displayed(const QString& type, const QString& value, const QString& inli
                   const QStringList& sharedStrings, const QStringList& styleFormats)
 {
     if (type == QLatin1String("s")) {
-        const int index = value.toInt();
-        return index >= 0 && index < sharedStrings.size() ? sharedStrings[index] : QString();
+        bool ok = false;
+        const qsizetype index = value.toLongLong(&ok);
+        return ok && index >= 0 && index < sharedStrings.size() ? sharedStrings[index] : QString();
     }
     if (type == QLatin1String("inlineStr"))
         return inlineText;
@@ -266,6 +287,11 @@ QString displayed(const QString& type, const QString& value, const QString& inli
     return FormatNumber(number, format);
 }
 
+const QString kRowPastTheSheet =
+    QStringLiteral("A row number of the sheet is damaged or lies past the last row a sheet can hold.");
+const QString kCellPastTheSheet =
+    QStringLiteral("A cell reference of the sheet is damaged or lies past the last row or column a sheet can hold.");
+
 std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, SheetRange range,
                                      const QStringList& sharedStrings, const QStringList& styleFormats,
                                      QList<QStringList>& rows)
@@ -284,7 +310,12 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, Sheet
         if (name == QLatin1String("row")) {
             const QXmlStreamAttributes rowAttributes = xml.attributes();
             const QStringView r = rowAttributes.value(QLatin1String("r"));
-            currentRow = r.isEmpty() ? currentRow + 1 : r.toLongLong();
+            if (r.isEmpty())
+                ++currentRow;
+            else if (!parseRow(r, currentRow))
+                currentRow = 0;
+            if (currentRow < 1 || currentRow > kLastRow)
+                return PartFailure{WorkbookStatus::Damaged, kRowPastTheSheet};
             nextColumn = 1;
             if (range.lastRow > 0 && currentRow > range.lastRow)
                 break;
@@ -297,7 +328,9 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, Sheet
         qint64 row = currentRow;
         const QStringView ref = attributes.value(QLatin1String("r"));
         if (!ref.isEmpty() && !parseReference(ref, column, row))
-            return PartFailure{WorkbookStatus::Damaged, QStringLiteral("A cell reference of the sheet is damaged.")};
+            return PartFailure{WorkbookStatus::Damaged, kCellPastTheSheet};
+        if (column > kLastColumn)
+            return PartFailure{WorkbookStatus::Damaged, kCellPastTheSheet};
         nextColumn = column + 1;
         const QString type = attributes.value(QLatin1String("t")).toString();
         const int style = attributes.hasAttribute(QLatin1String("s")) ? attributes.value(QLatin1String("s")).toInt() : -1;
