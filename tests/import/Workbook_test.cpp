@@ -276,3 +276,53 @@ TEST_F(WorkbookTest, ACellOrRowPastTheLastOfASheetIsRefusedNotReadPastItsRow)
     ASSERT_TRUE(read.ok());
     EXPECT_EQ(read.rows, (QList<QStringList>{{}, {"", "x"}}));
 }
+
+// Relationship targets name parts inside the archive: from the folder of the part that
+// holds them, or from the archive's top when they start with "/". One that climbs above
+// the top is a damaged workbook, not a path to follow.
+TEST_F(WorkbookTest, ARelationshipThatClimbsAboveTheArchiveIsRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray workbookTarget;
+        QByteArray sheetTarget;
+        bool read;
+    };
+    const Case cases[] = {
+        {"targets as spreadsheets write them", "xl/workbook.xml", "worksheets/sheet1.xml", true},
+        {"from the top", "/xl/workbook.xml", "/xl/worksheets/sheet1.xml", true},
+        {"down and up again", "docProps/../xl/./workbook.xml", "../xl/worksheets/sheet1.xml", true},
+        {"the sheet's target climbs above the top", "xl/workbook.xml", "../../sheet1.xml", false},
+        {"it climbs out after going down", "xl/workbook.xml", "worksheets/../../../../etc/sheet1.xml", false},
+        {"it climbs from the top", "xl/workbook.xml", "/../xl/worksheets/sheet1.xml", false},
+        {"the workbook's target climbs above the top", "../xl/workbook.xml", "worksheets/sheet1.xml", false},
+    };
+    const QString path = file("relationships.xlsx");
+    for (const Case& c : cases) {
+        CraftedWorkbook crafted;
+        crafted.sheetData = sheetRow("1", textCell("A1"));
+        crafted.workbookTarget = c.workbookTarget;
+        crafted.sheetTarget = c.sheetTarget;
+        WriteCraftedWorkbook(path, crafted);
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        if (c.read) {
+            ASSERT_TRUE(read.ok()) << c.what << ": " << read.detail.toStdString();
+            EXPECT_EQ(read.cell(1, 1), "x") << c.what;
+        } else {
+            EXPECT_EQ(read.status, WorkbookStatus::Damaged) << c.what;
+            EXPECT_EQ(read.detail, "A relationship of the workbook points above the top of its archive.") << c.what;
+        }
+    }
+
+    // A link to a place outside the workbook is no part of it and is left alone.
+    CraftedWorkbook linked;
+    linked.sheetData = sheetRow("1", textCell("A1"));
+    QMap<QString, QByteArray> parts = linked.parts();
+    parts["xl/_rels/workbook.xml.rels"].replace("</Relationships>",
+                                                "<Relationship Id=\"rId9\" Type=\"t/externalLinkPath\" Target=\"../../../other.xlsx\" "
+                                                "TargetMode=\"External\"/></Relationships>");
+    WriteZip(path, parts);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    EXPECT_EQ(read.cell(1, 1), "x");
+}

@@ -107,16 +107,21 @@ bool nextToken(QXmlStreamReader& xml, std::optional<PartFailure>& failure)
     return true;
 }
 
-QString resolveTarget(const QString& base, const QString& target)
+// The part a relationship's target names, from the folder of the part that holds the
+// relationship; nothing for a target that climbs above the archive's root.
+std::optional<QString> resolveTarget(const QString& base, QStringView target)
 {
-    if (target.startsWith(QLatin1Char('/')))
-        return target.mid(1);
-    QStringList parts = base.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    for (const QString& piece : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        if (piece == QLatin1String(".."))
+    QStringList parts;
+    if (!target.startsWith(QLatin1Char('/')))
+        parts = base.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QStringView piece : target.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        if (piece == QLatin1String("..")) {
+            if (parts.isEmpty())
+                return std::nullopt;
             parts.removeLast();
-        else if (piece != QLatin1String("."))
-            parts.append(piece);
+        } else if (piece != QLatin1String(".")) {
+            parts.append(piece.toString());
+        }
     }
     return parts.join(QLatin1Char('/'));
 }
@@ -145,10 +150,16 @@ std::optional<PartFailure> readRelationships(ZipArchive& zip, const QString& rel
     while (nextToken(xml, failure)) {
         if (xml.isStartElement() && xml.name() == QLatin1String("Relationship")) {
             const QXmlStreamAttributes a = xml.attributes();
-            const QString target = resolveTarget(base, a.value(QLatin1String("Target")).toString());
-            targets.insert(a.value(QLatin1String("Id")).toString(), target);
+            // What lies outside the archive (a link's address) is none of the reader's.
+            if (a.value(QLatin1String("TargetMode")).compare(QLatin1String("External"), Qt::CaseInsensitive) == 0)
+                continue;
+            const std::optional<QString> target = resolveTarget(base, a.value(QLatin1String("Target")));
+            if (!target)
+                return PartFailure{WorkbookStatus::Damaged,
+                                   QStringLiteral("A relationship of the workbook points above the top of its archive.")};
+            targets.insert(a.value(QLatin1String("Id")).toString(), *target);
             if (officeDocument && a.value(QLatin1String("Type")).endsWith(QLatin1String("/officeDocument")))
-                *officeDocument = target;
+                *officeDocument = *target;
         }
     }
     return failure;
