@@ -326,3 +326,85 @@ TEST_F(WorkbookTest, ARelationshipThatClimbsAboveTheArchiveIsRefused)
     ASSERT_TRUE(read.ok()) << read.detail.toStdString();
     EXPECT_EQ(read.cell(1, 1), "x");
 }
+
+// A date format over a serial no spreadsheet shows as a date (below 0, past 9999, no
+// number at all) shows nothing, never a month or day name from outside its table; other
+// formats show an infinite or undefined number as "#NUM!", never digits from past the
+// number's text.
+TEST(NumberFormat, AnImpossibleSerialShowsNoDateAndAnInfiniteNumberNoDigits)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double impossible[] = {-1, -0.5, -1e9, 2958466, 1e12, 1e300, -1e300, infinity, -infinity,
+                                 std::numeric_limits<double>::quiet_NaN()};
+    const char* const dateFormats[] = {"dddd", "ddd", "mmmm", "mmm", "mmmmm", "m/d/yyyy", "yyyy-mm-dd hh:mm", "d-mmm-yy",
+                                       "[h]:mm:ss", "h:mm AM/PM"};
+    for (const double serial : impossible) {
+        for (const char* format : dateFormats)
+            EXPECT_EQ(FormatNumber(serial, QString::fromLatin1(format)), "") << serial << " " << format;
+        EXPECT_EQ(SerialDateText(serial), "") << serial;
+    }
+    // The first and last days stay dates.
+    EXPECT_EQ(FormatNumber(1, "dddd d mmmm yyyy"), "Monday 1 January 1900");
+    EXPECT_EQ(FormatNumber(2958465.5, "dddd d mmmm yyyy hh:mm"), "Friday 31 December 9999 12:00");
+    EXPECT_EQ(SerialDateText(2958465), "12/31/9999");
+
+    struct Case {
+        double value;
+        const char* format;
+        const char* shown;
+    };
+    const Case numbers[] = {
+        {infinity, "0.00", "#NUM!"},
+        {-infinity, "#,##0.00;(#,##0.00)", "#NUM!"},
+        {std::numeric_limits<double>::quiet_NaN(), "0.00%", "#NUM!"},
+        {infinity, "0.00E+00", "#NUM!"},
+        {1e307, "0.00%", "#NUM!"},
+        {4.9406564584124654e-324, "0.00E+00", "4.94E-324"},
+        {1.7976931348623157e308, "0.00E+00", "1.80E+308"},
+    };
+    for (const Case& c : numbers)
+        EXPECT_EQ(FormatNumber(c.value, QString::fromLatin1(c.format)), QString::fromLatin1(c.shown)) << c.value << " " << c.format;
+}
+
+// A cell's number goes through its style's format, whatever the number: an impossible
+// date shows nothing, and a format code longer than a spreadsheet takes is refused
+// before any cell is read through it.
+TEST_F(WorkbookTest, ANumberCellShowsWhatItsFormatMakesOfAnyNumber)
+{
+    struct Case {
+        const char* format;
+        const char* value;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"m/d/yyyy", "42067", "3/4/2015"},
+        {"dddd", "1e300", ""},
+        {"mmmm", "-5", ""},
+        {"mmmm", "INF", ""},
+        {"mmmm", "NaN", ""},
+        {"0.00", "INF", "#NUM!"},
+        {"0.00", "1e400", "1e400"},   // no number a double holds: the text as it stands
+        {"0.00", "12abc", "12abc"},
+    };
+    const QString path = file("numbers.xlsx");
+    for (const Case& c : cases) {
+        CraftedWorkbook crafted;
+        crafted.numberFormat = c.format;
+        crafted.sheetData = sheetRow("1", "<c r=\"A1\" s=\"1\"><v>" + QByteArray(c.value) + "</v></c>");
+        WriteCraftedWorkbook(path, crafted);
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << c.format << " " << c.value << ": " << read.detail.toStdString();
+        EXPECT_EQ(read.cell(1, 1), QString::fromLatin1(c.shown)) << c.format << " " << c.value;
+    }
+
+    CraftedWorkbook longFormat;
+    longFormat.numberFormat = QByteArray(255, '0');
+    longFormat.sheetData = sheetRow("1", "<c r=\"A1\" s=\"1\"><v>7</v></c>");
+    WriteCraftedWorkbook(path, longFormat);
+    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("S")).cell(1, 1), QString(255, QLatin1Char('0')).chopped(1) + "7");
+    longFormat.numberFormat = QByteArray(256, '0');
+    WriteCraftedWorkbook(path, longFormat);
+    const SheetRead refused = ReadWorkbookSheet(path, QStringLiteral("S"));
+    EXPECT_EQ(refused.status, WorkbookStatus::Refused);
+    EXPECT_EQ(refused.detail, "A number format of the workbook is longer than a workbook may hold.");
+}

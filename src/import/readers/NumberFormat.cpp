@@ -136,8 +136,15 @@ const char* const kMonths[] = {"January", "February", "March",     "April",   "M
                                "July",    "August",   "September", "October", "November", "December"};
 const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 
+// The last day serial a spreadsheet shows as a date: 31 December 9999.
+constexpr double kLastSerial = 2958465;
+
+// The day of a serial; an invalid date for a serial no spreadsheet shows as a date
+// (below 0, past 9999, not a number).
 QDate serialDate(double serial)
 {
+    if (!(serial >= 0 && serial < kLastSerial + 1))
+        return QDate();
     qint64 day = qint64(std::floor(serial));
     if (day > 59)
         --day;   // the 1900 system counts a 29 February 1900 that never was
@@ -149,9 +156,13 @@ QString pad2(int value)
     return QString::number(value).rightJustified(2, QLatin1Char('0'));
 }
 
+// The date and time of a serial under a format's tokens; empty for a serial that is
+// no date.
 QString formatDate(double value, const QList<Token>& tokens)
 {
     const QDate date = serialDate(value);
+    if (!date.isValid())
+        return QString();
     qint64 seconds = std::llround((value - std::floor(value)) * 86400.0);
     if (seconds >= 86400)
         seconds = 86399;
@@ -315,7 +326,7 @@ QString fillFraction(const QList<Token>& part, const QString& digits)
     for (const Token& t : part)
         places += t.kind == Token::Digit ? 1 : 0;
     QString shown = digits;
-    int index = places - 1;
+    qsizetype index = std::min<qsizetype>(places, shown.size()) - 1;
     for (qsizetype i = part.size() - 1; i >= 0 && index >= 0; --i) {
         if (part[i].kind != Token::Digit)
             continue;
@@ -330,7 +341,7 @@ QString fillFraction(const QList<Token>& part, const QString& digits)
         if (t.kind == Token::Literal)
             out += t.text;
         else if (t.kind == Token::Digit) {
-            if (shown[d] != QChar(0))
+            if (d < shown.size() && shown[d] != QChar(0))
                 out += shown[d];
             ++d;
         }
@@ -429,13 +440,23 @@ QString formatDigits(double value, const QList<Token>& tokens)
         for (const Token& t : integer)
             integerPlaces += t.kind == Token::Digit ? 1 : 0;
         power = int(std::floor(std::log10(x))) - (integerPlaces > 0 ? integerPlaces - 1 : 0);
-        x /= std::pow(10.0, power);
+        const double scale = std::pow(10.0, power);
+        if (scale > 0) {
+            x /= scale;
+        } else {
+            // A power of ten below the double's range: in two steps, or the smallest
+            // numbers would be divided by zero.
+            x /= std::pow(10.0, power / 2);
+            x /= std::pow(10.0, power - power / 2);
+        }
         if (QString::number(x, 'f', places).startsWith(QStringLiteral("10"))
             && integerPlaces <= 1) {   // 9.999 rounded up to 10.00
             x /= 10.0;
             ++power;
         }
     }
+    if (!std::isfinite(x))
+        return GeneralNumberText(x);   // a percent or scale past the double's range
     const QString fixed = QString::number(x, 'f', places);
     const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? fixed : fixed.left(dot);
@@ -461,6 +482,8 @@ QString formatSection(double value, const QString& section, bool signShown)
     const QList<Token> tokens = tokenize(section);
     if (hasKind(tokens, Token::Date))
         return formatDate(value, tokens);
+    if (!std::isfinite(value))
+        return GeneralNumberText(value);
     if (!hasKind(tokens, Token::Digit)) {
         // Literals only ("\"-\""), or text placeholders: the literals, or General.
         QString out;
@@ -582,6 +605,8 @@ QString GeneralNumberText(double value)
 QString SerialDateText(double serial)
 {
     const QDate date = serialDate(serial);
+    if (!date.isValid())
+        return QString();
     return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day()) + QLatin1Char('/')
            + QString::number(date.year());
 }

@@ -199,6 +199,9 @@ std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& par
     return failure;
 }
 
+// The longest number format code a spreadsheet takes.
+constexpr qsizetype kLongestFormatCode = 255;
+
 // The number format code of each cell style (index into cellXfs).
 std::optional<PartFailure> readStyles(ZipArchive& zip, const QString& part, QStringList& styleFormats)
 {
@@ -212,8 +215,14 @@ std::optional<PartFailure> readStyles(ZipArchive& zip, const QString& part, QStr
     while (nextToken(xml, failure)) {
         if (xml.isStartElement()) {
             if (xml.name() == QLatin1String("numFmt")) {
-                custom.insert(xml.attributes().value(QLatin1String("numFmtId")).toInt(),
-                              xml.attributes().value(QLatin1String("formatCode")).toString());
+                const QXmlStreamAttributes attributes = xml.attributes();
+                const QStringView code = attributes.value(QLatin1String("formatCode"));
+                // Each cell's number goes through its code: one far longer than a
+                // spreadsheet lets a code be would make the read crawl.
+                if (code.size() > kLongestFormatCode)
+                    return PartFailure{WorkbookStatus::Refused,
+                                       QStringLiteral("A number format of the workbook is longer than a workbook may hold.")};
+                custom.insert(attributes.value(QLatin1String("numFmtId")).toInt(), code.toString());
             } else if (xml.name() == QLatin1String("cellXfs")) {
                 inCellXfs = true;
             } else if (inCellXfs && xml.name() == QLatin1String("xf")) {
