@@ -7,6 +7,13 @@
 
 #include <stdexcept>
 
+void WriteFileBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write the file");
+}
+
 void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts)
 {
     int error = 0;

@@ -8,6 +8,9 @@
 
 // Workbooks the import tests read, made at test time.
 
+// A file holding exactly these bytes.
+void WriteFileBytes(const QString& path, const QByteArray& bytes);
+
 // A zip archive holding exactly these parts (name -> bytes).
 void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts);
 

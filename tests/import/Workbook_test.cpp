@@ -10,6 +10,8 @@
 
 #include <limits>
 
+#include <sys/stat.h>
+
 #include <xlsxwriter.h>
 
 namespace {
@@ -407,4 +409,33 @@ TEST_F(WorkbookTest, ANumberCellShowsWhatItsFormatMakesOfAnyNumber)
     const SheetRead refused = ReadWorkbookSheet(path, QStringLiteral("S"));
     EXPECT_EQ(refused.status, WorkbookStatus::Refused);
     EXPECT_EQ(refused.detail, "A number format of the workbook is longer than a workbook may hold.");
+}
+
+// A name that is a folder, a device or a pipe is refused at once with a message, never
+// opened and waited on (a pipe's open waits for a writer for ever); a link to a
+// workbook is read as the workbook.
+TEST_F(WorkbookTest, ANameThatIsNoRegularFileIsRefusedWithoutWaiting)
+{
+    const QString workbook = file("linked-to.xlsx");
+    WriteTextWorkbook(workbook, QStringLiteral("S"), {{"x"}}, 2);
+    const QString link = file("link.xlsx");
+    ASSERT_TRUE(QFile::link(workbook, link));
+    const SheetRead linked = ReadWorkbookSheet(link, QStringLiteral("S"));
+    ASSERT_TRUE(linked.ok()) << linked.detail.toStdString();
+    EXPECT_EQ(linked.cell(2, 1), "x");
+    EXPECT_EQ(DetectWorkbookFormat(link), WorkbookFormat::Xlsx);
+
+    const QString pipe = file("pipe.xlsx");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString pipeLink = file("pipe-link.xls");
+    ASSERT_TRUE(QFile::link(pipe, pipeLink));
+    for (const QString& name : {pipe, pipeLink, dir.path(), QStringLiteral("/dev/null"), QStringLiteral("/dev/zero")}) {
+        EXPECT_EQ(DetectWorkbookFormat(name), WorkbookFormat::Unknown) << name.toStdString();
+        const SheetRead read = ReadWorkbookSheet(name, QStringLiteral("S"));
+        EXPECT_EQ(read.status, WorkbookStatus::NotAFile) << name.toStdString();
+        EXPECT_EQ(read.detail, "The name chosen is a folder, a device or a pipe, not a file.") << name.toStdString();
+    }
+    const SheetRead missing = ReadWorkbookSheet(file("missing.xlsx"), QStringLiteral("S"));
+    EXPECT_EQ(missing.status, WorkbookStatus::NoFile);
+    EXPECT_EQ(missing.detail, "The file does not exist.");
 }

@@ -1,5 +1,7 @@
 #include "TextImportFile.h"
 
+#include "RegularFile.h"
+
 #include <QStringDecoder>
 
 QString DecodeTextImportFile(const QByteArray& bytes)
@@ -9,6 +11,32 @@ QString DecodeTextImportFile(const QByteArray& bytes)
     if (!utf8.hasError())
         return text;
     return QString::fromLatin1(bytes);
+}
+
+TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)
+{
+    TextImportFile read;
+    const RegularFile file(path);
+    if (file.problem() != RegularFile::Problem::None) {
+        read.missing = file.problem() == RegularFile::Problem::Missing;
+        read.problem = file.problemText();
+        return read;
+    }
+    QByteArray bytes;
+    switch (file.readAll(maxBytes, bytes)) {
+    case RegularFile::Whole::Read:
+        read.ok = true;
+        read.text = DecodeTextImportFile(bytes);
+        break;
+    case RegularFile::Whole::TooLarge:
+        read.problem = QStringLiteral("The file is larger than a text file the import reads (%1 MB).")
+                           .arg(maxBytes / (1024 * 1024));
+        break;
+    case RegularFile::Whole::Failed:
+        read.problem = QStringLiteral("The file cannot be read.");
+        break;
+    }
+    return read;
 }
 
 namespace {

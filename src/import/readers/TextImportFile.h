@@ -16,6 +16,21 @@ struct TextImportOptions {
 
 // The file's text: UTF-8, or Latin-1 where it is not valid UTF-8.
 QString DecodeTextImportFile(const QByteArray& bytes);
+
+// The largest text file the import reads: far above any file of returns, far below
+// what reading it would cost the machine.
+constexpr qint64 kTextImportMaxBytes = 256LL * 1024 * 1024;
+
+// A text file read for the import: its text, or why it cannot be read. A name that is
+// missing or is a folder, a device or a pipe is refused before anything is read, as is
+// a file larger than the limit.
+struct TextImportFile {
+    bool ok = false;
+    bool missing = false;   // no file of that name (or no name at all)
+    QString text;
+    QString problem;        // why it cannot be read, as the user is told
+};
+TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes = kTextImportMaxBytes);
 // The lines of a text: CR, CR LF and LF each end a line; a last line without an end
 // counts, an empty text has none.
 QStringList TextImportLines(const QString& text);

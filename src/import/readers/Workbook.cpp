@@ -1,9 +1,8 @@
 #include "Workbook.h"
 
+#include "RegularFile.h"
 #include "XlsReader.h"
 #include "XlsxReader.h"
-
-#include <QFile>
 
 QString SheetRead::cell(qint64 row, int column) const
 {
@@ -15,12 +14,11 @@ QString SheetRead::cell(qint64 row, int column) const
     return line[column - 1];
 }
 
-WorkbookFormat DetectWorkbookFormat(const QString& path)
+namespace {
+
+WorkbookFormat formatOf(const RegularFile& file)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return WorkbookFormat::Unknown;
-    const QByteArray head = file.read(8);
+    const QByteArray head = file.head(8);
     if (head.startsWith(QByteArrayLiteral("PK\x03\x04")))
         return WorkbookFormat::Xlsx;
     if (head == QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
@@ -28,25 +26,42 @@ WorkbookFormat DetectWorkbookFormat(const QString& path)
     return WorkbookFormat::Unknown;
 }
 
+SheetRead failed(WorkbookStatus status, const QString& detail)
+{
+    SheetRead read;
+    read.status = status;
+    read.detail = detail;
+    return read;
+}
+
+} // namespace
+
+WorkbookFormat DetectWorkbookFormat(const QString& path)
+{
+    const RegularFile file(path);
+    return formatOf(file);
+}
+
 SheetRead ReadWorkbookSheet(const QString& path, const QString& sheetName, SheetRange range,
                             const WorkbookLimits& limits)
 {
-    if (!QFile::exists(path)) {
-        SheetRead read;
-        read.status = WorkbookStatus::NoFile;
-        read.detail = QStringLiteral("The file does not exist.");
-        return read;
+    const RegularFile file(path);
+    switch (file.problem()) {
+    case RegularFile::Problem::None:
+        break;
+    case RegularFile::Problem::NotRegular:
+        return failed(WorkbookStatus::NotAFile, file.problemText());
+    case RegularFile::Problem::Missing:
+    case RegularFile::Problem::Unreadable:
+        return failed(WorkbookStatus::NoFile, file.problemText());
     }
-    switch (DetectWorkbookFormat(path)) {
+    switch (formatOf(file)) {
     case WorkbookFormat::Xlsx:
-        return ReadXlsxSheet(path, sheetName, range, limits);
+        return ReadXlsxSheet(file, sheetName, range, limits);
     case WorkbookFormat::Xls:
         return ReadXlsSheet(path, sheetName, range);
     case WorkbookFormat::Unknown:
         break;
     }
-    SheetRead read;
-    read.status = WorkbookStatus::NotWorkbook;
-    read.detail = QStringLiteral("The file is not a workbook.");
-    return read;
+    return failed(WorkbookStatus::NotWorkbook, QStringLiteral("The file is not a workbook."));
 }

@@ -6,7 +6,9 @@
 #include <QtGlobal>
 
 // A worksheet read from a workbook file as the sheet shows it: rows of displayed texts.
-// The format is taken from the file's first bytes, never from its name.
+// The format is taken from the file's first bytes, never from its name. A workbook is
+// outside input: what cannot be read is a status with a message, never a crash, and a
+// name that is no regular file is refused before it is read.
 
 enum class WorkbookFormat {
     Xlsx,      // an Office Open XML workbook (a zip archive)
@@ -18,6 +20,7 @@ enum class WorkbookFormat {
 enum class WorkbookStatus {
     Read,        // the sheet was found and read
     NoFile,      // the file could not be opened
+    NotAFile,    // the name is a folder, a device or a pipe
     NotWorkbook, // the first bytes are of no workbook format
     NoSheet,     // the workbook holds no sheet of that name
     Damaged,     // the file is not a sound workbook

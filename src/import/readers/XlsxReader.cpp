@@ -1,14 +1,18 @@
 #include "XlsxReader.h"
 
 #include "NumberFormat.h"
+#include "RegularFile.h"
 
-#include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
 
 #include <zip.h>
 
+#include <cstdio>
 #include <optional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,13 +31,32 @@ public:
             zip_discard(m_zip);
     }
 
-    std::optional<PartFailure> open(const QString& path)
+    std::optional<PartFailure> open(const RegularFile& file)
     {
-        int error = 0;
-        const QByteArray name = QFile::encodeName(path);
-        m_zip = zip_open(name.constData(), ZIP_RDONLY, &error);
-        if (!m_zip)
-            return PartFailure{WorkbookStatus::Damaged, QStringLiteral("The workbook is not a readable archive.")};
+        const PartFailure unreadable{WorkbookStatus::Damaged, QStringLiteral("The workbook is not a readable archive.")};
+        // The archive's own stream over a copy of the descriptor: libzip closes it.
+        const int descriptor = ::fcntl(file.descriptor(), F_DUPFD_CLOEXEC, 0);
+        if (descriptor < 0)
+            return unreadable;
+        FILE* stream = ::fdopen(descriptor, "rb");
+        if (!stream) {
+            ::close(descriptor);
+            return unreadable;
+        }
+        zip_error_t error;
+        zip_error_init(&error);
+        zip_source_t* source = zip_source_filep_create(stream, 0, -1, &error);
+        if (!source) {
+            std::fclose(stream);
+            zip_error_fini(&error);
+            return unreadable;
+        }
+        m_zip = zip_open_from_source(source, ZIP_RDONLY, &error);
+        zip_error_fini(&error);
+        if (!m_zip) {
+            zip_source_free(source);
+            return unreadable;
+        }
         if (zip_get_num_entries(m_zip, 0) > m_limits.maxEntries)
             return PartFailure{WorkbookStatus::Refused, QStringLiteral("The workbook holds too many parts.")};
         return std::nullopt;
@@ -388,10 +411,10 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, Sheet
 
 } // namespace
 
-SheetRead ReadXlsxSheet(const QString& path, const QString& sheetName, SheetRange range, const WorkbookLimits& limits)
+SheetRead ReadXlsxSheet(const RegularFile& file, const QString& sheetName, SheetRange range, const WorkbookLimits& limits)
 {
     ZipArchive zip(limits);
-    if (auto failure = zip.open(path))
+    if (auto failure = zip.open(file))
         return failed(*failure);
 
     QString workbookPart = QStringLiteral("xl/workbook.xml");

@@ -12,8 +12,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -110,13 +108,12 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
     resize(454, 243);   // 6810 by 3645 twips
 }
 
-bool FrmImportTextFile::readSource(QString& text)
+bool FrmImportTextFile::readSource(QString& text, QString& problem)
 {
-    QFile file(m_source);
-    if (m_source.isEmpty() || !QFileInfo(m_source).isFile() || !file.open(QIODevice::ReadOnly))
-        return false;
-    text = DecodeTextImportFile(file.readAll());
-    return true;
+    const TextImportFile file = ReadTextImportFile(m_source);
+    problem = file.missing ? QString() : file.problem;
+    text = file.text;
+    return file.ok;
 }
 
 void FrmImportTextFile::showPage(int page)
@@ -151,10 +148,11 @@ void FrmImportTextFile::BuildTextPreview(const QString& delimiter)
     flxPreview->setColumnCount(0);
     flxPreview->setRowCount(0);
     QString text;
-    if (!readSource(text)) {
+    QString problem;
+    if (!readSource(text, problem)) {
         m_source.clear();
         showPage(1);
-        m_prompter.msgBox(QStringLiteral("Bad file name!"), int(MsgIcon::Information), kError);
+        m_prompter.msgBox(problem.isEmpty() ? QStringLiteral("Bad file name!") : problem, int(MsgIcon::Information), kError);
         return;
     }
     const TextPreview preview = ::BuildTextPreview(text, delimiter, chkFirstRow->isChecked());
@@ -194,9 +192,10 @@ void FrmImportTextFile::cmdFinish_Click()
     const ImportForm* form = FindImportForm(m_importScreen.formList());
     const std::optional<ImportPayer>& payer = m_importScreen.payer();
     QString text;
-    if (!form || !payer || !readSource(text)) {
+    QString problem;
+    if (!form || !payer || !readSource(text, problem)) {
         cmdFinish->setEnabled(true);
-        m_prompter.msgBox(QStringLiteral("Bad File Name"), int(MsgIcon::Information), kError);
+        m_prompter.msgBox(problem.isEmpty() ? QStringLiteral("Bad File Name") : problem, int(MsgIcon::Information), kError);
         return;
     }
     TextImportOptions options;

@@ -52,7 +52,9 @@ public Q_SLOTS:
 private:
     void BuildTextPreview(const QString& delimiter);
     void showPage(int page);
-    bool readSource(QString& text);
+    // The source's text; false with the reader's reason (empty for a missing file) when
+    // it cannot be read.
+    bool readSource(QString& text, QString& problem);
 
     DBObj& m_db;
     Prompter& m_prompter;

@@ -1,0 +1,48 @@
+#include "FrmImportTextFile.h"
+
+#include "FakeFileChooser.h"
+#include "ImportFixture.h"
+#include "frmDataImportPrep.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QRadioButton>
+
+#include <sys/stat.h>
+
+class TextWizardTest : public ImportFixture {};
+
+// A source that is no file the wizard can read is refused with the reader's reason
+// under the wizard's own title, and the wizard goes back to its first page; a missing
+// source keeps the wizard's own message.
+TEST_F(TextWizardTest, ASourceThatIsNoFileIsRefusedWithItsReason)
+{
+    FakePrompter prompter;
+    FakeFileChooser files;
+    frmDataImportPrep screen(db, prompter, files);
+    const QString folder = path + QStringLiteral(".dir");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pipe = folder + QStringLiteral("/pipe.csv");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+
+    struct Case {
+        QString source;
+        QString message;
+    };
+    const Case cases[] = {
+        {pipe, QStringLiteral("The name chosen is a folder, a device or a pipe, not a file.")},
+        {folder, QStringLiteral("The name chosen is a folder, a device or a pipe, not a file.")},
+        {folder + QStringLiteral("/missing.csv"), QStringLiteral("Bad file name!")},
+    };
+    for (const Case& c : cases) {
+        FrmImportTextFile wizard(db, prompter, screen, c.source, QStringLiteral("y151099INT"));
+        wizard.optDelimiter[2]->click();
+        ASSERT_FALSE(prompter.shown.isEmpty());
+        EXPECT_EQ(prompter.shown.last().title, "Error:");
+        EXPECT_EQ(prompter.shown.last().text, c.message);
+        EXPECT_EQ(wizard.page(), 1);
+        prompter.shown.clear();
+    }
+}
