@@ -361,6 +361,7 @@ TEST(NumberFormat, AnImpossibleSerialShowsNoDateAndAnInfiniteNumberNoDigits)
         {std::numeric_limits<double>::quiet_NaN(), "0.00%", "#NUM!"},
         {infinity, "0.00E+00", "#NUM!"},
         {1e307, "0.00%", "#NUM!"},
+        {1e307, "0.00E+00%", "#NUM!"},
         {4.9406564584124654e-324, "0.00E+00", "4.94E-324"},
         {1.7976931348623157e308, "0.00E+00", "1.80E+308"},
     };

@@ -430,6 +430,8 @@ QString formatDigits(double value, const QList<Token>& tokens)
         x *= 100.0;
     for (int i = 0; i < scale; ++i)
         x /= 1000.0;
+    if (!std::isfinite(x))
+        return GeneralNumberText(x);   // a percent past the double's range
     int places = 0;
     for (const Token& t : fraction)
         places += t.kind == Token::Digit ? 1 : 0;
@@ -440,9 +442,9 @@ QString formatDigits(double value, const QList<Token>& tokens)
         for (const Token& t : integer)
             integerPlaces += t.kind == Token::Digit ? 1 : 0;
         power = int(std::floor(std::log10(x))) - (integerPlaces > 0 ? integerPlaces - 1 : 0);
-        const double scale = std::pow(10.0, power);
-        if (scale > 0) {
-            x /= scale;
+        const double divisor = std::pow(10.0, power);
+        if (divisor > 0) {
+            x /= divisor;
         } else {
             // A power of ten below the double's range: in two steps, or the smallest
             // numbers would be divided by zero.
@@ -455,8 +457,6 @@ QString formatDigits(double value, const QList<Token>& tokens)
             ++power;
         }
     }
-    if (!std::isfinite(x))
-        return GeneralNumberText(x);   // a percent or scale past the double's range
     const QString fixed = QString::number(x, 'f', places);
     const qsizetype dot = fixed.indexOf(QLatin1Char('.'));
     const QString whole = dot < 0 ? fixed : fixed.left(dot);
