@@ -2,10 +2,12 @@
 #include "ReaderTestSupport.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QtEndian>
 #include <QTemporaryDir>
 
 #include <limits>
@@ -439,4 +441,58 @@ TEST_F(WorkbookTest, ANameThatIsNoRegularFileIsRefusedWithoutWaiting)
     const SheetRead missing = ReadWorkbookSheet(file("missing.xlsx"), QStringLiteral("S"));
     EXPECT_EQ(missing.status, WorkbookStatus::NoFile);
     EXPECT_EQ(missing.detail, "The file does not exist.");
+}
+
+// An .xls sheet reads as its cells show, each row as long as its last cell with a text,
+// rows out to the extent the sheet declares; an extent past what a sheet of the format
+// holds, or a cell outside the declared one, is a damaged workbook.
+TEST_F(WorkbookTest, AnXlsSheetReadsAsItsCellsShowOutToTheExtentItDeclares)
+{
+    const QString path = file("returns.xls");
+    const QList<XlsSheet> sheets = {
+        {QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("not this one")}}},
+        {QStringLiteral("y151099DIV"),
+         {{0, 0, XlsCell::Text, QStringLiteral("TIN")},
+          {1, 0, XlsCell::Text, QStringLiteral("400-12-3456")},
+          {1, 2, XlsCell::Number, {}, 12.5},
+          {2, 1, XlsCell::Date, {}, 42067},
+          {3, 3, XlsCell::Number, {}, 1000}}},
+    };
+    WriteXls(path, sheets);
+    EXPECT_EQ(DetectWorkbookFormat(path), WorkbookFormat::Xls);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Y151099div"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    EXPECT_EQ(read.rows, (QList<QStringList>{{"TIN"}, {"400-12-3456", "", "12.5"}, {"", "3/4/2015"}, {"", "", "", "1000"}}));
+    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Other")).cell(1, 1), "not this one");
+    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Missing")).status, WorkbookStatus::NoSheet);
+    const SheetRead part = ReadWorkbookSheet(path, QStringLiteral("y151099DIV"), SheetRange{2, 1});
+    EXPECT_EQ(part.rows, (QList<QStringList>{{"TIN"}, {"400-12-3456"}}));
+
+    // The sheet's DIMENSION record declares rows past its last cell, or the largest
+    // extent of the format, or one past it; or a cell lies outside it.
+    const auto declaring = [&](quint32 rows, quint16 columns, quint16 cellRow) {
+        BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}}});
+        for (BiffRecord& record : book.sheets[0]) {
+            if (record.type == Biff::Dimension) {
+                qToLittleEndian(rows, record.data.data() + 4);
+                qToLittleEndian(columns, record.data.data() + 10);
+            } else if (record.type == Biff::LabelSst) {
+                qToLittleEndian(cellRow, record.data.data());
+            }
+        }
+        WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+        return ReadWorkbookSheet(path, QStringLiteral("S"), kAnyRange);
+    };
+    const SheetRead three = declaring(3, 1, 0);
+    EXPECT_EQ(three.rows, (QList<QStringList>{{"x"}, {}, {}}));
+    const SheetRead whole = declaring(65536, 256, 0);
+    ASSERT_TRUE(whole.ok()) << whole.detail.toStdString();
+    EXPECT_EQ(whole.rows.size(), 65536);
+    EXPECT_EQ(whole.rows.first(), QStringList{"x"});
+    EXPECT_TRUE(whole.rows.last().isEmpty());
+    for (const SheetRead& damaged : {declaring(65537, 1, 0), declaring(0xFFFFFFFF, 0xFFFF, 0), declaring(2, 1, 5)}) {
+        EXPECT_EQ(damaged.status, WorkbookStatus::Damaged);
+        EXPECT_FALSE(damaged.detail.isEmpty());
+        EXPECT_TRUE(damaged.rows.isEmpty());
+    }
 }

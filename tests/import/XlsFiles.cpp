@@ -1,0 +1,247 @@
+#include "XlsFiles.h"
+
+#include "WorkbookFiles.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+void put16(QByteArray& out, quint16 value)
+{
+    char bytes[2];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 2);
+}
+
+void put32(QByteArray& out, quint32 value)
+{
+    char bytes[4];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, 4);
+}
+
+void set32(QByteArray& out, qsizetype at, quint32 value)
+{
+    qToLittleEndian(value, out.data() + at);
+}
+
+void putDouble(QByteArray& out, double value)
+{
+    quint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    char bytes[8];
+    qToLittleEndian(bits, bytes);
+    out.append(bytes, 8);
+}
+
+// A text as the records hold it: its characters as 16-bit units, the high-byte flag set.
+QByteArray utf16(const QString& text)
+{
+    QByteArray out;
+    for (const QChar c : text)
+        put16(out, c.unicode());
+    return out;
+}
+
+BiffRecord bof(quint16 kind)
+{
+    QByteArray data;
+    put16(data, 0x0600);   // BIFF8
+    put16(data, kind);
+    put16(data, 0x0DBB);
+    put16(data, 0x07CC);
+    put32(data, 0);
+    put32(data, 0x0006);
+    return {0x0809, data};
+}
+
+// An extended format: a style one (the fifteen a workbook opens with) or a cell one.
+BiffRecord xf(quint16 format, bool style)
+{
+    QByteArray data;
+    put16(data, 0);                                // font
+    put16(data, format);                           // number format
+    put16(data, style ? 0xFFF5 : 0x0001);          // locked; a style with no parent, or a cell of style 0
+    data.append(14, '\0');
+    return {0x00E0, data};
+}
+
+constexpr quint16 kGeneralStyle = 15;
+constexpr quint16 kDateStyle = 16;
+
+} // namespace
+
+BiffBook XlsBook(const QList<XlsSheet>& sheets)
+{
+    BiffBook book;
+    book.globals.append(bof(0x0005));
+    QByteArray codepage;
+    put16(codepage, 1200);
+    book.globals.append({0x0042, codepage});
+    for (int i = 0; i < 15; ++i)
+        book.globals.append(xf(0, true));
+    book.globals.append(xf(0, false));    // General
+    book.globals.append(xf(14, false));   // m/d/yyyy
+
+    QStringList strings;
+    for (const XlsSheet& sheet : sheets) {
+        for (const XlsCell& cell : sheet.cells) {
+            if (cell.kind == XlsCell::Text && !strings.contains(cell.text))
+                strings.append(cell.text);
+        }
+    }
+    QByteArray sst;
+    put32(sst, quint32(strings.size()));
+    put32(sst, quint32(strings.size()));
+    for (const QString& text : strings) {
+        put16(sst, quint16(text.size()));
+        sst.append('\x01');
+        sst += utf16(text);
+    }
+    book.globals.append({Biff::Sst, sst});
+    for (const XlsSheet& sheet : sheets) {
+        QByteArray bound;
+        put32(bound, 0);   // set by XlsStream
+        bound.append('\0');
+        bound.append('\0');
+        bound.append(char(sheet.name.size()));
+        bound.append('\x01');
+        bound += utf16(sheet.name);
+        book.globals.append({Biff::BoundSheet, bound});
+    }
+    book.globals.append(BiffRecord{Biff::Eof, QByteArray()});
+
+    for (const XlsSheet& sheet : sheets) {
+        QList<BiffRecord> records{bof(0x0010)};
+        quint32 rows = 0;
+        quint16 columns = 0;
+        for (const XlsCell& cell : sheet.cells) {
+            rows = std::max<quint32>(rows, cell.row + 1u);
+            columns = std::max<quint16>(columns, quint16(cell.column + 1));
+        }
+        QByteArray dimension;
+        put32(dimension, 0);
+        put32(dimension, rows);
+        put16(dimension, 0);
+        put16(dimension, columns);
+        put16(dimension, 0);
+        records.append({Biff::Dimension, dimension});
+        for (const XlsCell& cell : sheet.cells) {
+            QByteArray data;
+            put16(data, cell.row);
+            put16(data, cell.column);
+            put16(data, cell.kind == XlsCell::Date ? kDateStyle : kGeneralStyle);
+            if (cell.kind == XlsCell::Text) {
+                put32(data, quint32(strings.indexOf(cell.text)));
+                records.append({Biff::LabelSst, data});
+            } else {
+                putDouble(data, cell.number);
+                records.append({Biff::Number, data});
+            }
+        }
+        records.append(BiffRecord{Biff::Eof, QByteArray()});
+        book.sheets.append(records);
+    }
+    return book;
+}
+
+QByteArray XlsStream(const BiffBook& book)
+{
+    const auto append = [](QByteArray& out, const BiffRecord& record) {
+        put16(out, record.type);
+        put16(out, quint16(record.data.size()));
+        out += record.data;
+    };
+    QByteArray stream;
+    QList<qsizetype> offsets;   // where each BOUNDSHEET's offset field stands
+    for (const BiffRecord& record : book.globals) {
+        if (record.type == Biff::BoundSheet && record.data.size() >= 4)
+            offsets.append(stream.size() + 4);
+        append(stream, record);
+    }
+    for (qsizetype i = 0; i < book.sheets.size(); ++i) {
+        if (i < offsets.size())
+            set32(stream, offsets[i], quint32(stream.size()));
+        for (const BiffRecord& record : book.sheets[i])
+            append(stream, record);
+    }
+    return stream;
+}
+
+QByteArray XlsCompoundFile(const QByteArray& workbookStream)
+{
+    constexpr quint32 kSector = 512;
+    constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+    constexpr quint32 kFree = 0xFFFFFFFF;
+    constexpr quint32 kFatSector = 0xFFFFFFFD;
+    // A stream under 4096 bytes would sit in the mini stream: pad it past that.
+    QByteArray stream = workbookStream;
+    if (stream.size() < 4096)
+        stream.append(4096 - stream.size(), '\0');
+    const quint32 streamSectors = quint32((stream.size() + kSector - 1) / kSector);
+    if (streamSectors + 2 > kSector / 4)
+        throw std::runtime_error("the workbook stream is too long for one FAT sector");
+
+    // Sector 0 holds the FAT, sector 1 the directory, sectors 2 on the stream.
+    QByteArray header;
+    header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(16, '\0');
+    put16(header, 0x003E);
+    put16(header, 0x0003);
+    put16(header, 0xFFFE);
+    put16(header, 9);
+    put16(header, 6);
+    header.append(6, '\0');
+    put32(header, 0);             // directory sectors (none counted in version 3)
+    put32(header, 1);             // FAT sectors
+    put32(header, 1);             // the directory's first sector
+    put32(header, 0);
+    put32(header, 4096);          // the mini stream's cut-off
+    put32(header, kEndOfChain);   // no mini FAT
+    put32(header, 0);
+    put32(header, kEndOfChain);   // no DIFAT sectors
+    put32(header, 0);
+    put32(header, 0);             // the FAT's one sector
+    for (int i = 1; i < 109; ++i)
+        put32(header, kFree);
+
+    QByteArray fat;
+    put32(fat, kFatSector);
+    put32(fat, kEndOfChain);
+    for (quint32 s = 0; s < streamSectors; ++s)
+        put32(fat, s + 1 < streamSectors ? s + 3 : kEndOfChain);
+    while (fat.size() < qsizetype(kSector))
+        put32(fat, kFree);
+
+    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray out = name.isEmpty() ? QByteArray() : utf16(name) + QByteArray(2, '\0');
+        out.append(64 - out.size(), '\0');
+        put16(out, quint16(name.isEmpty() ? 0 : (name.size() + 1) * 2));
+        out.append(char(type));
+        out.append(char(1));   // black
+        put32(out, kFree);     // left sibling
+        put32(out, kFree);     // right sibling
+        put32(out, child);
+        out.append(16 + 4 + 8 + 8, '\0');
+        put32(out, start);
+        put32(out, size);
+        put32(out, 0);
+        return out;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
+    directory += entry(QStringLiteral("Workbook"), 2, kFree, 2, quint32(stream.size()));
+    directory += entry(QString(), 0, kFree, 0, 0);
+    directory += entry(QString(), 0, kFree, 0, 0);
+
+    stream.append(qsizetype(streamSectors * kSector) - stream.size(), '\0');
+    return header + fat + directory + stream;
+}
+
+void WriteXls(const QString& path, const QList<XlsSheet>& sheets)
+{
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(XlsBook(sheets))));
+}

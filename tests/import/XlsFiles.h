@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// .xls workbooks the reader tests read, made at test time: BIFF8 records in the
+// Workbook stream of an OLE compound file, written byte by byte as they stand, so a
+// test can give any record any content.
+
+struct BiffRecord {
+    quint16 type;
+    QByteArray data;
+};
+
+// The records of a workbook: the globals, then each sheet's own. The globals hold one
+// BOUNDSHEET per sheet, in the sheets' order; the book's bytes give each the offset of
+// its sheet's BOF.
+struct BiffBook {
+    QList<BiffRecord> globals;
+    QList<QList<BiffRecord>> sheets;
+};
+
+// A cell of a sheet made by XlsBook: text (through the shared strings), a number, or
+// a number shown as a date (style m/d/yyyy).
+struct XlsCell {
+    quint16 row;      // 0-based
+    quint16 column;   // 0-based
+    enum Kind { Text, Number, Date } kind;
+    QString text;
+    double number = 0;
+};
+
+struct XlsSheet {
+    QString name;
+    QList<XlsCell> cells;
+};
+
+// The records of a sound workbook holding these sheets, each with a DIMENSION that
+// spans its cells.
+BiffBook XlsBook(const QList<XlsSheet>& sheets);
+// The Workbook stream of the book: its records in order, each BOUNDSHEET's offset set.
+QByteArray XlsStream(const BiffBook& book);
+// An OLE compound file whose one stream, "Workbook", holds these bytes.
+QByteArray XlsCompoundFile(const QByteArray& workbookStream);
+
+void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
+
+// The BIFF8 record types the tests name.
+namespace Biff {
+constexpr quint16 Eof = 0x000A;
+constexpr quint16 Sst = 0x00FC;
+constexpr quint16 BoundSheet = 0x0085;
+constexpr quint16 Dimension = 0x0200;
+constexpr quint16 LabelSst = 0x00FD;
+constexpr quint16 Number = 0x0203;
+constexpr quint16 Label = 0x0204;
+constexpr quint16 Rk = 0x027E;
+} // namespace Biff
