@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what the build needs, builds everything (benchmarks included) and runs every test.
+# Installs what the build needs, builds everything (benchmarks included) and runs every test,
+# then builds the file readers alone under the sanitizers and runs their tests.
 set -euo pipefail
 cd "$(dirname "$0")"
 source ./deps.sh
@@ -11,3 +12,11 @@ cmake --build "$build_dir" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+
+# The file readers once more, built alone under AddressSanitizer and
+# UndefinedBehaviorSanitizer: their tests feed them workbooks and text files made to
+# break them, and a read or write past what a reader allocated ends the run.
+sanitized_dir=${TALLYFORM_SANITIZED_BUILD_DIR:-build-readers-sanitized}
+cmake -S . -B "$sanitized_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYFORM_SANITIZED_READERS=ON
+cmake --build "$sanitized_dir" --parallel "$(nproc)"
+ctest --test-dir "$sanitized_dir" --output-on-failure --parallel "$(nproc)"

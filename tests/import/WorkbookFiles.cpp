@@ -31,6 +31,30 @@ void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts)
         throw std::runtime_error("cannot close the zip");
 }
 
+QMap<QString, QByteArray> ReadZip(const QString& path)
+{
+    int error = 0;
+    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+    if (!archive)
+        throw std::runtime_error("cannot open the zip");
+    QMap<QString, QByteArray> parts;
+    const zip_int64_t entries = zip_get_num_entries(archive, 0);
+    for (zip_int64_t i = 0; i < entries; ++i) {
+        zip_stat_t stat;
+        zip_file_t* file = zip_fopen_index(archive, zip_uint64_t(i), 0);
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &stat) != 0 || !file)
+            throw std::runtime_error("cannot read a part");
+        QByteArray bytes(qsizetype(stat.size), '\0');
+        const zip_int64_t got = zip_fread(file, bytes.data(), stat.size);
+        zip_fclose(file);
+        if (got != zip_int64_t(stat.size))
+            throw std::runtime_error("cannot read a part");
+        parts.insert(QString::fromUtf8(stat.name), bytes);
+    }
+    zip_discard(archive);
+    return parts;
+}
+
 QMap<QString, QByteArray> CraftedWorkbook::parts() const
 {
     const QByteArray relationships = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";

@@ -13,6 +13,8 @@ void WriteFileBytes(const QString& path, const QByteArray& bytes);
 
 // A zip archive holding exactly these parts (name -> bytes).
 void WriteZip(const QString& path, const QMap<QString, QByteArray>& parts);
+// The parts of a zip archive, inflated.
+QMap<QString, QByteArray> ReadZip(const QString& path);
 
 // The parts of a small .xlsx with one sheet "S", as a workbook made to break the reader
 // would hold them: the test sets what the reader is to meet and the rest stays sound.

@@ -1,0 +1,408 @@
+#include "NumberFormat.h"
+#include "ReaderFuzz.h"
+#include "ReaderTestSupport.h"
+#include "TextImportFile.h"
+#include "Workbook.h"
+#include "WorkbookFiles.h"
+#include "XlsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <xlsxwriter.h>
+
+#include <limits>
+
+// The readers fed workbooks and text files made at test time and then changed at
+// random, from fixed seeds for a fixed number of rounds: each input is read or refused
+// with a reason, within a bound of time, and a read holds no more rows or cells than a
+// sheet of its format can. The sanitizer build of test.sh runs these under
+// AddressSanitizer and UndefinedBehaviorSanitizer, where a read or write past what a
+// reader allocated ends the run.
+
+namespace {
+
+// One input may take this long, sanitizers and a loaded machine included.
+constexpr std::chrono::seconds kInputBound{60};
+
+// The amount texts found to slip through an import, and a few of their kind.
+const QStringList kOddAmounts = {"9E16", "1e3",     "12abc",    "0x10",  "(100.00)", "5..3", "nan.", "inf.", "1.00E+02",
+                                 "1e400", "-0",     "1,000.00", "$5.00", "  7 ",     "1e-400", "NaN",  "INF",  "0.1e308"};
+
+const SheetRange kRanges[] = {
+    SheetRange{},
+    SheetRange{std::numeric_limits<qint64>::max(), std::numeric_limits<int>::max()},
+    SheetRange{12, 40},
+};
+
+// What every read must be: rows and cells within the format's grid, or a refusal with
+// a reason and nothing read.
+void expectSound(const SheetRead& read, qint64 lastRow, qsizetype lastColumn, const std::string& input)
+{
+    if (!read.ok()) {
+        EXPECT_FALSE(read.detail.isEmpty()) << input;
+        EXPECT_TRUE(read.rows.isEmpty()) << input;
+        return;
+    }
+    EXPECT_LE(read.rows.size(), lastRow) << input;
+    for (const QStringList& row : read.rows) {
+        if (row.size() > lastColumn) {
+            ADD_FAILURE() << input << ": a row of " << row.size() << " cells";
+            return;
+        }
+    }
+}
+
+std::string inputName(const char* what, int round, const QString& path)
+{
+    return std::string(what) + " of round " + std::to_string(round) + " (kept at " + path.toStdString() + ")";
+}
+
+// A workbook as a spreadsheet program writes it: shared strings, numbers under number
+// formats of every kind, dates, a true cell, a formula, the odd amount texts as text
+// and as numbers, a second sheet.
+QMap<QString, QByteArray> writtenWorkbookParts(const QString& path)
+{
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, "S");
+    lxw_worksheet* other = workbook_add_worksheet(workbook, "Other");
+    worksheet_write_string(other, 0, 0, "not this one", nullptr);
+    const char* const formats[] = {"#,##0.00", "000-00-0000", "m/d/yyyy", "dddd, mmmm d, yyyy", "[h]:mm:ss",
+                                   "0.00E+00", "#,##0.00;(#,##0.00);\"-\"", "0%", "h:mm AM/PM", "@"};
+    const double numbers[] = {1234.5, 123456789, 42067, 42067.75, 1.25, 12345.678, -5, 0.07, 0.5, 17};
+    for (int row = 0; row < int(std::size(formats)); ++row) {
+        lxw_format* format = workbook_add_format(workbook);
+        format_set_num_format(format, formats[row]);
+        worksheet_write_string(sheet, lxw_row_t(row), 0, formats[row], nullptr);
+        worksheet_write_number(sheet, lxw_row_t(row), 1, numbers[row], format);
+    }
+    for (int i = 0; i < kOddAmounts.size(); ++i) {
+        const QByteArray text = kOddAmounts[i].toUtf8();
+        worksheet_write_string(sheet, lxw_row_t(12 + i), 2, text.constData(), nullptr);
+    }
+    worksheet_write_boolean(sheet, 11, 0, 1, nullptr);
+    worksheet_write_formula_num(sheet, 11, 1, "=B1*2", nullptr, 2469);
+    lxw_datetime date = {2015, 3, 4, 0, 0, 0};
+    lxw_format* dateFormat = workbook_add_format(workbook);
+    format_set_num_format(dateFormat, "d-mmm-yy");
+    worksheet_write_datetime(sheet, 40, 5, &date, dateFormat);
+    if (workbook_close(workbook) != LXW_NO_ERROR)
+        throw std::runtime_error("cannot write the workbook");
+    return ReadZip(path);
+}
+
+const QList<QByteArray> kXmlTokens = {
+    "r=\"", "\"", "XFD1048576", "XFE1", "A1048577", "MWLQKWL1", "FXSHRXW1", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1", "A0",
+    "5000000000", "-1", "99999999999999999999", "<row r=\"1048576\">", "<row r=\"5000000000\">", "<row>", "</row>",
+    "<c r=\"A1\" t=\"s\"><v>99999999999</v></c>", "<c t=\"s\"><v>-1</v></c>", "<c>", "</c>", "<v>", "</v>",
+    "<is><t>", "</t></is>", "t=\"s\"", "t=\"b\"", "t=\"e\"", "t=\"str\"", "t=\"inlineStr\"", "t=\"d\"", "s=\"1\"",
+    "s=\"-1\"", "s=\"2147483648\"", "<v>1e400</v>", "<v>NaN</v>", "<v>INF</v>", "<v>-1e300</v>", "<v>2958466</v>",
+    "<v>4.9e-324</v>", "../", "/..", "..", "/", "Target=\"../../../x.xml\"", "Target=\"/../x\"",
+    "TargetMode=\"External\"", "<!DOCTYPE x [<!ENTITY a \"aaaa\">]>", "&a;", "&amp;", "&#0;", "&#x10FFFF;",
+    "<![CDATA[", "]]>", "formatCode=\"dddd\"", "formatCode=\"[h]:mm:ss\"", "formatCode=\"0.0E+0%%%\"",
+    "formatCode=\"" + QByteArray(300, '0') + "\"", "numFmtId=\"14\"", "numFmtId=\"-5\"", "<xf numFmtId=\"22\"/>",
+    "<si><t>", "</t></si>", "<rPh><t>x</t></rPh>", "<f>", "</f>", "<dimension ref=\"A1:XFD1048576\"/>",
+    "\xc3\x28", "\xff", "\0", "9E16", "(100.00)", "nan.", "inf.", "0x10",
+};
+
+// Values for attributes and element texts that keep the XML well-formed.
+const QList<QByteArray> kXmlValues = {
+    "XFD1048576", "XFE1", "A1048577", "A1048576", "MWLQKWL1", "MWLQKWY1", "FXSHRXW1", "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAA1",
+    "A0", "a1", "1A", "A", "", "0", "1", "-1", "2", "1048576", "1048577", "5000000000", "99999999999999999999", "s", "b",
+    "e", "str", "inlineStr", "d", "n", "rId1", "rId2", "rId9", "../../x.xml", "/../x", "../", "/xl/worksheets/sheet1.xml",
+    "worksheets/../../sheet1.xml", "External", "1e400", "-1e400", "NaN", "INF", "-INF", "2958465", "2958466", "-5",
+    "4.9e-324", "1.7976931348623157e308", "dddd", "mmmmm", "[h]:mm:ss", "yyyy-mm-dd hh:mm:ss AM/PM", "0.00E+00",
+    "#,##0.00;(#,##0.00);\"-\"", QByteArray(255, '0'), QByteArray(256, '#'), "14", "22", "164", "2147483648", "-2147483649",
+    "9E16", "12abc", "0x10", "(100.00)", "5..3", "nan.", "inf.", "1.00E+02",
+};
+
+// The sheet the reader is asked for: mostly the one the seed holds, at times another
+// or one that is not there.
+const char* sheetName(Mutator& mutator)
+{
+    const quint32 pick = mutator.below(10);
+    return pick == 0 ? "Other" : pick == 1 ? "Missing" : "S";
+}
+
+} // namespace
+
+TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
+{
+    QTemporaryDir dir;
+    CraftedWorkbook crafted;
+    crafted.numberFormat = "#,##0.00;(#,##0.00)";
+    crafted.sheetData = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>TIN</t></is></c><c r=\"B1\" s=\"1\"><v>12.5</v></c></row>"
+                        "<row><c t=\"inlineStr\"><is><t>400-12-3456</t></is></c><c s=\"1\"><v>-3</v></c></row>";
+    const QList<QMap<QString, QByteArray>> seeds = {writtenWorkbookParts(dir.filePath("written.xlsx")), crafted.parts()};
+    for (const auto& seed : seeds) {
+        WriteZip(dir.filePath("seed.xlsx"), seed);
+        const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xlsx"), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    }
+
+    Mutator mutator(20150131);
+    Watchdog watchdog(kInputBound);
+    const QString path = dir.filePath("changed.xlsx");
+    for (int round = 0; round < 1500; ++round) {
+        QMap<QString, QByteArray> parts = seeds[round % seeds.size()];
+        // Mostly the sheet, then the parts it is read through.
+        const QStringList names = parts.keys();
+        const int changes = 1 + int(mutator.below(3));
+        for (int n = 0; n < changes; ++n) {
+            QString part = names[mutator.below(quint32(names.size()))];
+            if (mutator.oneIn(2))
+                part = QStringLiteral("xl/worksheets/sheet1.xml");
+            parts[part] = mutator.oneIn(3) ? mutator.mutate(parts.value(part), kXmlTokens)
+                                           : mutator.replaceValues(parts.value(part), kXmlValues);
+        }
+        if (mutator.oneIn(20))
+            parts.remove(names[mutator.below(quint32(names.size()))]);
+        WriteZip(path, parts);
+        if (mutator.oneIn(8)) {
+            // The archive itself: its headers, sizes and offsets.
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            file.close();
+            const QList<QByteArray> sizes = {QByteArray("\xFF\xFF\xFF\xFF", 4), QByteArray("\xF0\xFF\xFF\x7F", 4),
+                                             QByteArray("\0\0\0\0", 4), QByteArray("PK\x01\x02", 4)};
+            WriteFileBytes(path, mutator.mutate(bytes, sizes));
+        }
+        const std::string input = inputName("the .xlsx", round, path);
+        watchdog.start(input);
+        const SheetRead read = ReadWorkbookSheet(path, QString::fromLatin1(sheetName(mutator)), kRanges[round % 3]);
+        watchdog.stop();
+        expectSound(read, 1048576, 16384, input);
+        if (HasFailure()) {
+            dir.setAutoRemove(false);
+            return;
+        }
+    }
+}
+
+TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
+{
+    QTemporaryDir dir;
+    QList<XlsCell> cells = {{0, 0, XlsCell::Text, QStringLiteral("TIN")},
+                            {1, 0, XlsCell::Text, QStringLiteral("400-12-3456")},
+                            {1, 1, XlsCell::Number, {}, 12.5},
+                            {1, 2, XlsCell::Date, {}, 42067},
+                            {2, 2, XlsCell::Date, {}, 1e300},
+                            {2, 3, XlsCell::Number, {}, std::numeric_limits<double>::infinity()}};
+    for (int i = 0; i < kOddAmounts.size(); ++i)
+        cells.append({quint16(3 + i), 4, XlsCell::Text, kOddAmounts[i]});
+    const BiffBook seed = XlsBook({{QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}},
+                                   {QStringLiteral("S"), cells}});
+    WriteFileBytes(dir.filePath("seed.xls"), XlsCompoundFile(XlsStream(seed)));
+    const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    ASSERT_EQ(read.cell(4, 5), "9E16");
+
+    const auto word = [](quint32 value) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian(value, bytes.data());
+        return bytes;
+    };
+    const QList<QByteArray> words = {word(0xFFFFFFFF), word(0x7FFFFFFF), word(0x80000000), word(0x00010000), word(0x00010001),
+                                     word(0x0000FFFF), word(0xFFFFFFFE), word(0xFFFFFFFD), word(0), word(1), word(4096),
+                                     QByteArray("\xFF\xFF", 2), QByteArray("\0\x01", 2), QByteArray("\x01", 1)};
+    const quint16 types[] = {Biff::Eof, Biff::Sst, Biff::BoundSheet, Biff::Dimension, Biff::LabelSst, Biff::Number,
+                             Biff::Label, Biff::Rk, 0x0809, 0x003C, 0x0208, 0x00BD, 0x00E0, 0x041E, 0x0022, 0x0042};
+    Mutator mutator(19970101);
+    Watchdog watchdog(kInputBound);
+    const QString path = dir.filePath("changed.xls");
+    for (int round = 0; round < 1500; ++round) {
+        BiffBook book = seed;
+        const int changes = 1 + int(mutator.below(3));
+        for (int n = 0; n < changes; ++n) {
+            const quint32 which = mutator.below(quint32(book.sheets.size() + 1));
+            QList<BiffRecord>& records = which == 0 ? book.globals : book.sheets[which - 1];
+            if (records.isEmpty())
+                continue;
+            BiffRecord& record = records[mutator.below(quint32(records.size()))];
+            switch (mutator.below(6)) {
+            case 0:
+                record.data = mutator.mutate(record.data, words).left(8224);
+                break;
+            case 1:
+            case 2:
+                record.data = mutator.overwrite(record.data, words);
+                break;
+            case 3:
+                record.type = types[mutator.below(quint32(std::size(types)))];
+                break;
+            case 4: {
+                const BiffRecord copy = record;
+                records.insert(mutator.below(quint32(records.size() + 1)), copy);
+                break;
+            }
+            default:
+                records.removeAt(mutator.below(quint32(records.size())));
+                break;
+            }
+        }
+        QByteArray stream = XlsStream(book);
+        if (mutator.oneIn(6))
+            stream = mutator.mutate(stream, words);
+        QByteArray bytes = XlsCompoundFile(stream.left(60000));
+        if (mutator.oneIn(5)) {
+            // The compound file's header, FAT and directory.
+            const QByteArray head = mutator.overwrite(bytes.left(1536), words);
+            bytes = head + bytes.mid(1536);
+        }
+        WriteFileBytes(path, bytes);
+        const std::string input = inputName("the .xls", round, path);
+        watchdog.start(input);
+        const SheetRead changed = ReadWorkbookSheet(path, QString::fromLatin1(sheetName(mutator)), kRanges[round % 3]);
+        watchdog.stop();
+        expectSound(changed, 65536, 256, input);
+        if (HasFailure()) {
+            dir.setAutoRemove(false);
+            return;
+        }
+    }
+}
+
+TEST(ReaderFuzz, ChangedTextFilesAreReadAsRecordsAndPreviews)
+{
+    QTemporaryDir dir;
+    const QByteArray seed = "First,Mid,Last,TIN,Amount\r\n"
+                            "\"JANE\",,DOE,400-12-3456,9E16\r\n"
+                            "Jos\xe9;\tROE;401-12-3456;(100.00);5..3\n"
+                            "\xc3\xa9l\xc3\xa8ve  , , ,nan.,inf.\r"
+                            "a\tb\tc\t0x10\t1.00E+02\t1e400";
+    const QList<QByteArray> tokens = {",", "\t", ";", " ", "\"", "\r", "\n", "\r\n", QByteArray("\0", 1), "\xff\xfe",
+                                      "\xc3", "\xe9", "\xf0\x9f\x98", "||", "{none}", QByteArray(5000, ','),
+                                      QByteArray(3000, '\n'), "9E16", "12abc", "(100.00)", "nan.", "inf."};
+    TextImportOptions quoted;
+    quoted.qualifier = QStringLiteral("\"");
+    TextImportOptions named;
+    named.firstRowNames = true;
+    named.delimiter = QStringLiteral("\t");
+    TextImportOptions none;
+    none.delimiter.clear();
+    none.qualifier = QStringLiteral("{none}");
+    TextImportOptions twoCharacters;
+    twoCharacters.delimiter = QStringLiteral("||");
+    const TextImportOptions options[] = {TextImportOptions{}, quoted, named, none, twoCharacters};
+    const QString delimiters[] = {QStringLiteral(","), QStringLiteral("\t"), QStringLiteral(";"), QString(), QStringLiteral("||")};
+
+    Mutator mutator(19990315);
+    Watchdog watchdog(kInputBound);
+    const QString path = dir.filePath("changed.txt");
+    for (int round = 0; round < 2000; ++round) {
+        const QByteArray bytes = mutator.mutate(seed, tokens);
+        WriteFileBytes(path, bytes);
+        const std::string input = inputName("the text file", round, path);
+        watchdog.start(input);
+        const TextImportFile file = ReadTextImportFile(path);
+        ASSERT_TRUE(file.ok) << input << ": " << file.problem.toStdString();
+        const qsizetype lineEnds = file.text.count(QLatin1Char('\n')) + file.text.count(QLatin1Char('\r'));
+        for (const TextImportOptions& option : options) {
+            const QList<QStringList> records = ReadTextImportRecords(file.text, option);
+            EXPECT_LE(records.size(), lineEnds + 1) << input;
+        }
+        const TextPreview preview = BuildTextPreview(file.text, delimiters[round % 5], round % 2 == 0);
+        watchdog.stop();
+        EXPECT_LE(preview.columns.size(), 27) << input;
+        EXPECT_LE(preview.rows.size(), 24) << input;
+        for (const QStringList& row : preview.rows)
+            EXPECT_EQ(row.size(), preview.columns.size()) << input;
+        if (HasFailure()) {
+            dir.setAutoRemove(false);
+            return;
+        }
+    }
+}
+
+TEST(ReaderFuzz, AnyNumberUnderAnyFormatCodeShowsAText)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double values[] = {0, -0.0, 1, -1, 0.5, 12345.678, -1234.5, 1e15, 1e300, -1e300, 1.7976931348623157e308,
+                             4.9406564584124654e-324, 1e-300, infinity, -infinity, std::numeric_limits<double>::quiet_NaN(),
+                             42067.75, 2958465, 2958466, -1, 60, 0.999999999};
+    const char* const pieces[] = {"0", "#", "?", ".", ",", "%", "E+", "E-", "e+", "\"lit\"", "\"", "\\", "\\x", "_", "_)",
+                                  "*", "* ", "[", "]", "[$\xe2\x82\xac-407]", "[$", "[h]", "[mm]", "[Red]", "[>100]", ";",
+                                  "@", "y", "yyyy", "m", "mmmmm", "mmmmmm", "d", "dddd", "ddddd", "h", "hh", "s", "ss",
+                                  "AM/PM", "A/P", "General", "-", "/", " ", ":", "0.0", "#,##0.00", "000-00-0000"};
+    const char* const datePieces[] = {"d",  "dd",   "ddd", "dddd", "m",     "mm",  "mmm", "mmmm", "mmmmm", "yy",  "yyyy",
+                                      "h",  "hh",   "ss",  "[h]",  "AM/PM", "A/P", "/",   "-",    " ",     ":",   ".0"};
+    const double impossible[] = {-1, -1e9, 2958466, 1e300, infinity, -infinity, std::numeric_limits<double>::quiet_NaN()};
+    Mutator mutator(20151231);
+    Watchdog watchdog(kInputBound);
+    for (int round = 0; round < 4000; ++round) {
+        QString code;
+        const int length = 1 + int(mutator.below(12));
+        for (int n = 0; n < length; ++n)
+            code += QString::fromUtf8(pieces[mutator.below(quint32(std::size(pieces)))]);
+        watchdog.start("the format code " + code.toStdString());
+        for (const double value : values) {
+            const QString shown = FormatNumber(value, code);
+            EXPECT_LT(shown.size(), 4096) << code.toStdString();
+        }
+        // A code of date and time pieces alone shows an impossible serial as nothing.
+        QString dateCode;
+        for (int n = 0; n < length; ++n)
+            dateCode += QString::fromUtf8(datePieces[mutator.below(quint32(std::size(datePieces)))]);
+        if (dateCode.contains(QRegularExpression(QStringLiteral("[dmyhs]")))) {
+            for (const double serial : impossible)
+                EXPECT_EQ(FormatNumber(serial, dateCode), "") << dateCode.toStdString() << " " << serial;
+        }
+        watchdog.stop();
+        if (HasFailure())
+            return;
+    }
+}
+
+// The amount texts that slipped through an import read as they stand from a text cell
+// of either workbook format and from a text file: the readers neither change them nor
+// stumble on them; what an amount may be is the import's rule.
+TEST(ReaderFuzz, OddAmountTextsReadAsTheyStandInEveryReader)
+{
+    QTemporaryDir dir;
+    QList<QStringList> rows;
+    QList<XlsCell> cells;
+    QByteArray inlineCells;
+    QByteArray text;
+    for (int i = 0; i < kOddAmounts.size(); ++i) {
+        rows.append({kOddAmounts[i]});
+        cells.append({quint16(i), 0, XlsCell::Text, kOddAmounts[i]});
+        inlineCells += "<row><c t=\"inlineStr\"><is><t xml:space=\"preserve\">" + kOddAmounts[i].toUtf8() + "</t></is></c>"
+                       "<c><v>" + kOddAmounts[i].toUtf8() + "</v></c></row>";
+        text += "x\t" + kOddAmounts[i].toUtf8() + "\r\n";
+    }
+    const QString written = dir.filePath("written.xlsx");
+    WriteTextWorkbook(written, QStringLiteral("S"), rows, 1);
+    const QString xls = dir.filePath("amounts.xls");
+    WriteXls(xls, {{QStringLiteral("S"), cells}});
+    const QString crafted = dir.filePath("crafted.xlsx");
+    CraftedWorkbook workbook;
+    workbook.sheetData = inlineCells;
+    WriteCraftedWorkbook(crafted, workbook);
+    const QString textFile = dir.filePath("amounts.csv");
+    WriteFileBytes(textFile, text);
+
+    const SheetRead fromWritten = ReadWorkbookSheet(written, QStringLiteral("S"));
+    const SheetRead fromXls = ReadWorkbookSheet(xls, QStringLiteral("S"));
+    const SheetRead fromCrafted = ReadWorkbookSheet(crafted, QStringLiteral("S"));
+    const TextImportFile fromText = ReadTextImportFile(textFile);
+    ASSERT_TRUE(fromWritten.ok() && fromXls.ok() && fromCrafted.ok() && fromText.ok);
+    TextImportOptions tabs;
+    tabs.delimiter = QStringLiteral("\t");
+    const QList<QStringList> records = ReadTextImportRecords(fromText.text, tabs);
+    ASSERT_EQ(records.size(), kOddAmounts.size());
+    for (int i = 0; i < kOddAmounts.size(); ++i) {
+        const QString& amount = kOddAmounts[i];
+        EXPECT_EQ(fromWritten.cell(i + 1, 1), amount);
+        EXPECT_EQ(fromXls.cell(i + 1, 1), amount);
+        EXPECT_EQ(fromCrafted.cell(i + 1, 1), amount);
+        EXPECT_EQ(records[i].value(1), amount.trimmed());
+        // As a number cell: what General shows of the number it is, or the text where
+        // it is none.
+        EXPECT_FALSE(fromCrafted.cell(i + 1, 2).isEmpty()) << amount.toStdString();
+    }
+}
