@@ -39,24 +39,6 @@ const SheetRange kRanges[] = {
     SheetRange{12, 40},
 };
 
-// What every read must be: rows and cells within the format's grid, or a refusal with
-// a reason and nothing read.
-void expectSound(const SheetRead& read, qint64 lastRow, qsizetype lastColumn, const std::string& input)
-{
-    if (!read.ok()) {
-        EXPECT_FALSE(read.detail.isEmpty()) << input;
-        EXPECT_TRUE(read.rows.isEmpty()) << input;
-        return;
-    }
-    EXPECT_LE(read.rows.size(), lastRow) << input;
-    for (const QStringList& row : read.rows) {
-        if (row.size() > lastColumn) {
-            ADD_FAILURE() << input << ": a row of " << row.size() << " cells";
-            return;
-        }
-    }
-}
-
 std::string inputName(const char* what, int round, const QString& path)
 {
     return std::string(what) + " of round " + std::to_string(round) + " (kept at " + path.toStdString() + ")";
@@ -128,6 +110,34 @@ const char* sheetName(Mutator& mutator)
     return pick == 0 ? "Other" : pick == 1 ? "Missing" : "S";
 }
 
+// Reads the changed workbook at `path` within the bound of time and checks what the
+// read gave: rows and cells within the format's grid, or a refusal with a reason and
+// nothing read. False, with the input kept in `dir`, when it fails.
+bool readsSoundly(Watchdog& watchdog, Mutator& mutator, QTemporaryDir& dir, const QString& path, const char* what,
+                  int round, qint64 lastRow, qsizetype lastColumn)
+{
+    const std::string input = inputName(what, round, path);
+    watchdog.start(input);
+    const SheetRead read = ReadWorkbookSheet(path, QString::fromLatin1(sheetName(mutator)), kRanges[round % 3]);
+    watchdog.stop();
+    if (!read.ok()) {
+        EXPECT_FALSE(read.detail.isEmpty()) << input;
+        EXPECT_TRUE(read.rows.isEmpty()) << input;
+    } else {
+        EXPECT_LE(read.rows.size(), lastRow) << input;
+        for (const QStringList& row : read.rows) {
+            if (row.size() > lastColumn) {
+                ADD_FAILURE() << input << ": a row of " << row.size() << " cells";
+                break;
+            }
+        }
+    }
+    if (!::testing::Test::HasFailure())
+        return true;
+    dir.setAutoRemove(false);
+    return false;
+}
+
 } // namespace
 
 TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
@@ -172,15 +182,8 @@ TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
                                              QByteArray("\0\0\0\0", 4), QByteArray("PK\x01\x02", 4)};
             WriteFileBytes(path, mutator.mutate(bytes, sizes));
         }
-        const std::string input = inputName("the .xlsx", round, path);
-        watchdog.start(input);
-        const SheetRead read = ReadWorkbookSheet(path, QString::fromLatin1(sheetName(mutator)), kRanges[round % 3]);
-        watchdog.stop();
-        expectSound(read, 1048576, 16384, input);
-        if (HasFailure()) {
-            dir.setAutoRemove(false);
+        if (!readsSoundly(watchdog, mutator, dir, path, "the .xlsx", round, 1048576, 16384))
             return;
-        }
     }
 }
 
@@ -255,15 +258,8 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
             bytes = head + bytes.mid(1536);
         }
         WriteFileBytes(path, bytes);
-        const std::string input = inputName("the .xls", round, path);
-        watchdog.start(input);
-        const SheetRead changed = ReadWorkbookSheet(path, QString::fromLatin1(sheetName(mutator)), kRanges[round % 3]);
-        watchdog.stop();
-        expectSound(changed, 65536, 256, input);
-        if (HasFailure()) {
-            dir.setAutoRemove(false);
+        if (!readsSoundly(watchdog, mutator, dir, path, "the .xls", round, 65536, 256))
             return;
-        }
     }
 }
 

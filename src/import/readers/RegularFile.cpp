@@ -9,19 +9,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-bool missing(int error)
-{
-    return error == ENOENT || error == ENOTDIR;
-}
-
-} // namespace
-
 RegularFile::RegularFile(const QString& path) : m_path(path)
 {
     if (path.isEmpty()) {
-        refuse(Problem::Missing, QStringLiteral("The file does not exist."));
+        refuseFor(ENOENT);
         return;
     }
     const QByteArray name = QFile::encodeName(path);
@@ -29,12 +20,7 @@ RegularFile::RegularFile(const QString& path) : m_path(path)
     // the open descriptor is looked at again, in case the name changed in between.
     struct stat info;
     if (::stat(name.constData(), &info) != 0) {
-        const int error = errno;
-        if (missing(error))
-            refuse(Problem::Missing, QStringLiteral("The file does not exist."));
-        else
-            refuse(Problem::Unreadable, QStringLiteral("The file cannot be opened: ")
-                                            + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
+        refuseFor(errno);
         return;
     }
     const QString notRegular = QStringLiteral("The name chosen is a folder, a device or a pipe, not a file.");
@@ -44,12 +30,7 @@ RegularFile::RegularFile(const QString& path) : m_path(path)
     }
     m_descriptor = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (m_descriptor < 0) {
-        const int error = errno;
-        if (missing(error))
-            refuse(Problem::Missing, QStringLiteral("The file does not exist."));
-        else
-            refuse(Problem::Unreadable, QStringLiteral("The file cannot be opened: ")
-                                            + QString::fromLocal8Bit(std::strerror(error)) + QLatin1Char('.'));
+        refuseFor(errno);
         return;
     }
     if (::fstat(m_descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
@@ -66,6 +47,15 @@ RegularFile::~RegularFile()
 {
     if (m_descriptor >= 0)
         ::close(m_descriptor);
+}
+
+void RegularFile::refuseFor(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        refuse(Problem::Missing, QStringLiteral("The file does not exist."));
+    else
+        refuse(Problem::Unreadable, QStringLiteral("The file cannot be opened: ") + QString::fromLocal8Bit(std::strerror(error))
+                                        + QLatin1Char('.'));
 }
 
 void RegularFile::refuse(Problem problem, const QString& text)

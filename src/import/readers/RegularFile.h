@@ -37,6 +37,8 @@ public:
 
 private:
     void refuse(Problem problem, const QString& text);
+    // Refuses the file for what stat or open said (errno).
+    void refuseFor(int error);
 
     QString m_path;
     Problem m_problem = Problem::None;

@@ -59,6 +59,8 @@ SheetRead ReadWorkbookSheet(const QString& path, const QString& sheetName, Sheet
     case WorkbookFormat::Xlsx:
         return ReadXlsxSheet(file, sheetName, range, limits);
     case WorkbookFormat::Xls:
+        // FreeXL opens the file by its name again, a moment after it was found a
+        // regular file.
         return ReadXlsSheet(path, sheetName, range);
     case WorkbookFormat::Unknown:
         break;
