@@ -1,11 +1,7 @@
-#include "Import1099MISC.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFormTypes.h"
 #include "ImportReset.h"
-#include "Workbook.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -122,54 +118,4 @@ TEST_F(ImportResetTest, AFailingStatementLeavesEverythingAndTheQuestionNamesTheF
               "Are you sure you want to delete all 1099-DIVs for this payer?\r\nThis action cannot be undone.");
     EXPECT_EQ(ImportResetQuestion(*FindImportFormType("Recipients List")),
               "Are you sure you want to delete all recipients for this payer?\r\nThis action cannot be undone.");
-}
-
-TEST(ImportTemplate, OpensAgainWithItsSheetAndHeadingRow)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("1099-MISC.xlsx");
-    const ImportForm& form = Import1099MISCForm();
-    ASSERT_TRUE(WriteImportTemplate(form, path));
-    EXPECT_EQ(DetectWorkbookFormat(path), WorkbookFormat::Xlsx);
-    const SheetRead read = ReadWorkbookSheet(path, "y151099MISC");
-    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
-    ASSERT_EQ(read.rows.size(), 1);
-    EXPECT_EQ(read.rows[0].size(), 40);
-    EXPECT_EQ(read.cell(1, 1), "FIRSTNAME");
-    EXPECT_EQ(read.cell(1, 27), "BOX9");
-    EXPECT_EQ(read.cell(1, 40), "BOX18_2");
-    EXPECT_FALSE(WriteImportTemplate(form, dir.filePath("missing/folder/x.xlsx")));
-}
-
-TEST(ImportTemplate, FormTypesWithoutADescriptorTakeTheirStagingTable)
-{
-    QTemporaryDir dir;
-    struct Case {
-        const char* caption;
-        const char* sheet;
-        int columns;
-        const char* first;
-        const char* last;
-    };
-    const Case cases[] = {
-        {"Recipients List", "RecipientList", 16, "EE_SSN", "IDNUMBER"},
-        {"W-2C", "y15W2C", -1, nullptr, nullptr},
-        {"1099-G", "y151099G", 31, "FIRSTNAME", "BOX11_2"},
-    };
-    for (const Case& c : cases) {
-        const ImportTemplate layout = ImportTemplateFor(*FindImportFormType(QString::fromLatin1(c.caption)));
-        const QString path = dir.filePath(QString::fromLatin1(c.caption) + ".xlsx");
-        ASSERT_TRUE(WriteImportTemplate(layout, path)) << c.caption;
-        const SheetRead read = ReadWorkbookSheet(path, QString::fromLatin1(c.sheet));
-        ASSERT_TRUE(read.ok()) << c.caption;
-        ASSERT_EQ(read.rows.size(), 1) << c.caption;
-        if (c.columns > 0)
-            EXPECT_EQ(read.rows[0].size(), c.columns) << c.caption;
-        if (c.first)
-            EXPECT_EQ(read.rows[0].first(), c.first) << c.caption;
-        if (c.last)
-            EXPECT_EQ(read.rows[0].last(), c.last) << c.caption;
-        EXPECT_FALSE(read.rows[0].contains("COMPFEDID")) << c.caption;
-        EXPECT_FALSE(read.rows[0].contains("COMPANYID")) << c.caption;
-    }
 }

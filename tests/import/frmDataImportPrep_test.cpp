@@ -4,9 +4,12 @@
 #include "FrmImportTextFile.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
+#include "ImportTemplates.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
 #include "modAppend1099G.h"
+
+#include "AppPath.h"
 
 #include <gtest/gtest.h>
 
@@ -174,6 +177,8 @@ TEST_F(ImportScreenTest, ResetAsksFirstAndGetTemplateWritesTheChosenFile)
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1"), 0);
     EXPECT_EQ(count("1096", "COMPFEDID = 1"), 0);
 
+    // Get Template copies the installed template of the form type.
+    ASSERT_TRUE(WriteImportTemplates(ImportTemplateFolder(AppPathSlash())));
     const QString target = path + QStringLiteral(".dir/template.xlsx");
     files.answers.enqueue(target);
     screen->cmdTemplate->click();

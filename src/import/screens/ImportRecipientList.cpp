@@ -114,6 +114,22 @@ bool einKind(const QString& tin)
 
 } // namespace
 
+QString RecipientSheetName()
+{
+    return kSheet;
+}
+
+const QList<ImportColumn>& RecipientSheetColumns()
+{
+    static const QList<ImportColumn> columns = [] {
+        QList<ImportColumn> list;
+        for (const SheetColumn& column : kColumns)
+            list.append(ImportColumn{QString::fromLatin1(column.field), column.width});
+        return list;
+    }();
+    return columns;
+}
+
 RecipientSheet ReadRecipientSheet(const QString& path, qint64 count)
 {
     RecipientSheet sheet;

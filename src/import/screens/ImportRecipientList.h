@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "ImportForm.h"
 #include "Workbook.h"
 
 class DBObj;
@@ -17,6 +18,8 @@ struct ImportRun;
 // The sheet rows 2 to count + 1 (row 1 holds the headings), columns A to P: TIN, first,
 // middle and last name, suffix, second name line, address lines 1 and 2, city, state,
 // ZIP, province, postal code, country code, telephone and the ID number.
+QString RecipientSheetName();                          // "RecipientList"
+const QList<ImportColumn>& RecipientSheetColumns();   // A to P: the staging field and the characters kept
 struct RecipientSheet {
     SheetRead read;
     QList<QStringList> rows;

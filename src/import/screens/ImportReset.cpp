@@ -1,7 +1,5 @@
 #include "ImportReset.h"
 
-#include "ImportForm.h"
-#include "ImportForms.h"
 #include "ImportFormTypes.h"
 #include "ImportStatements.h"
 
@@ -9,8 +7,6 @@
 #include "DbError.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
-
-#include <xlsxwriter.h>
 
 namespace {
 
@@ -32,15 +28,6 @@ bool has1096Mark(const QString& tableName)
 {
     const SchemaTable* table1096 = SchemaRegistry::instance().table(QStringLiteral("1096"));
     return table1096 && table1096->Def.Field(tableName);
-}
-
-ImportTemplate templateOf(const ImportForm& form)
-{
-    ImportTemplate layout;
-    layout.worksheet = form.worksheet;
-    for (const ImportColumn& column : form.columns)
-        layout.headings.append(column.field);
-    return layout;
 }
 
 } // namespace
@@ -98,48 +85,4 @@ QString ResetImportData(DBObj& db, const ImportFormType& type, qint64 payerKey, 
         return error.description();
     }
     return QString();
-}
-
-ImportTemplate ImportTemplateFor(const ImportFormType& type)
-{
-    if (const ImportForm* form = type.formCode.isEmpty() ? nullptr : FindImportForm(type.formCode))
-        return templateOf(*form);
-    ImportTemplate layout;
-    // The staging table is "y15" + the table name; the worksheet carries the form code
-    // ("y151099SA" for the staging table y151099MSA).
-    const bool recipients = type.tableName.isEmpty();
-    const SchemaTable* staging = SchemaRegistry::instance().table(recipients ? QStringLiteral("ImportPayees")
-                                                                             : QStringLiteral("y15") + type.tableName);
-    if (!staging || staging->Kind != TableKind::Staging)
-        return layout;
-    layout.worksheet = recipients ? QStringLiteral("RecipientList") : QStringLiteral("y15") + type.formCode;
-    for (const FieldDef& field : staging->Def.Fields) {
-        if (field.Name.compare(staging->PayerKeyColumn, Qt::CaseInsensitive) != 0)
-            layout.headings.append(field.Name);
-    }
-    return layout;
-}
-
-bool WriteImportTemplate(const ImportTemplate& layout, const QString& path)
-{
-    if (layout.worksheet.isEmpty())
-        return false;
-    const QByteArray file = path.toUtf8();
-    lxw_workbook* workbook = workbook_new(file.constData());
-    if (!workbook)
-        return false;
-    const QByteArray sheetName = layout.worksheet.toUtf8();
-    lxw_worksheet* sheet = workbook_add_worksheet(workbook, sheetName.constData());
-    bool written = sheet != nullptr;
-    for (int c = 0; written && c < layout.headings.size(); ++c) {
-        const QByteArray heading = layout.headings.at(c).toUtf8();
-        written = worksheet_write_string(sheet, 0, static_cast<lxw_col_t>(c), heading.constData(), nullptr)
-            == LXW_NO_ERROR;
-    }
-    return workbook_close(workbook) == LXW_NO_ERROR && written;
-}
-
-bool WriteImportTemplate(const ImportForm& form, const QString& path)
-{
-    return WriteImportTemplate(templateOf(form), path);
 }

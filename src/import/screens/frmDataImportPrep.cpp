@@ -9,6 +9,7 @@
 #include "ImportPayer.h"
 #include "ImportRecipientList.h"
 #include "ImportReset.h"
+#include "ImportTemplates.h"
 #include "PayerScreenQueries.h"
 
 #include "AppPath.h"
@@ -316,21 +317,33 @@ void frmDataImportPrep::cmdTemplate_Click()
 {
     const QString caption = cboTaxForm->currentText();
     const ImportFormType* type = FindImportFormType(caption);
-    const ImportTemplate layout = type ? ImportTemplateFor(*type) : ImportTemplate();
-    if (layout.worksheet.isEmpty())
+    if (!type || ImportTemplateFor(*type).isEmpty())
         return;
     FileChooser::Request request;
     request.title = QStringLiteral("Create ") + caption + QStringLiteral(" Spreadsheet");
     request.startFolder = AppPathSlash();
     request.fileName = caption;
+    // The templates are Office Open XML workbooks, whatever their names in the
+    // templates folder say: the copy is named for what it holds.
     request.filters = QStringLiteral("MS Excel (*.xlsx)");
     request.defaultSuffix = QStringLiteral("xlsx");
     const QString path = m_files.saveFile(request);
     if (path.isEmpty())
         return;
-    if (!WriteImportTemplate(layout, path))
+    switch (CopyImportTemplate(AppPathSlash(), *type, path)) {
+    case TemplateCopy::Copied:
+        break;
+    case TemplateCopy::NoTemplate:
+        m_prompter.msgBox(QStringLiteral("The template ") + ImportTemplateFolder(AppPathSlash())
+                              + ImportTemplateFor(*type).fileName
+                              + QStringLiteral(" is missing or cannot be read. Please install the program again."),
+                          int(MsgIcon::Critical), kTitle);
+        break;
+    case TemplateCopy::NotWritten:
         m_prompter.msgBox(QStringLiteral("The template could not be written to ") + path + QLatin1Char('.'),
                           int(MsgIcon::Critical), kTitle);
+        break;
+    }
 }
 
 void frmDataImportPrep::cmdImport_Click()

@@ -1,0 +1,204 @@
+#include "ImportTemplates.h"
+
+#include "ImportForm.h"
+#include "ImportForms.h"
+#include "ImportFormTypes.h"
+#include "ImportRecipientList.h"
+
+#include "ProgramHelpers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <xlsxwriter.h>
+
+#include <algorithm>
+
+namespace {
+
+// What a template file may weigh: ours are a few kilobytes.
+constexpr qint64 kLargestTemplate = 16LL * 1024 * 1024;
+
+const QString kTinEntry = QStringLiteral("TIN: 123-45-6789 (SSN) or 12-3456789 (EIN), or APPLIED FOR");
+
+// The lines rows 2 to 8 hold in a template whose returns start at row 10.
+const char* const kNotes[] = {
+    "Rows 2 to 9 are never read. Type one return per row from row 10 down, with no empty rows between returns.",
+    "On the Import Data screen, give the number of returns in \"# of Records to Import:\".",
+    "Type TINs with their dashes (123-45-6789 or 12-3456789) and ZIP codes as text, so that leading zeros stay.",
+    "Amounts may carry commas; leave a box empty when it holds no amount.",
+    "A check-box column takes T when the box applies.",
+    "A text longer than its column keeps is cut; the sheet \"How to fill in\" says what each column takes.",
+    "Keep the sheet's name and the order of its columns: the import finds each value by its column.",
+};
+
+QString fileNameOf(const ImportFormType& type)
+{
+    if (type.tableName.isEmpty())
+        return QStringLiteral("RecipientList.xlt");
+    if (type.formCode == QLatin1String("1099SA") || type.formCode == QLatin1String("5498SA"))
+        return type.formCode.toLower() + QStringLiteral(".xlt");
+    return type.formCode + QStringLiteral(".xlt");
+}
+
+QString entryOf(const ImportForm& form, const ImportColumn& column)
+{
+    if (column.field == form.staged.tin)
+        return kTinEntry;
+    if (column.commasOut || form.amountFields.contains(column.field))
+        return QStringLiteral("amount, such as 1,234.50");
+    if (form.flagFields.contains(column.field))
+        return form.flagsTakeAnyText ? QStringLiteral("any text when the box applies")
+                                     : QStringLiteral("T when the box applies");
+    if (form.dateFields.contains(column.field))
+        return QStringLiteral("date, such as 01/31/2015");
+    return QStringLiteral("text");
+}
+
+QByteArray utf8(const QString& text)
+{
+    return text.toUtf8();
+}
+
+// Writes every cell of a row; false at the first that cannot be written.
+bool writeRow(lxw_worksheet* sheet, lxw_row_t row, const QStringList& texts, lxw_format* format)
+{
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        if (worksheet_write_string(sheet, row, static_cast<lxw_col_t>(c), utf8(texts.at(c)).constData(), format)
+            != LXW_NO_ERROR)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+ImportTemplate ImportTemplateFor(const ImportFormType& type)
+{
+    ImportTemplate layout;
+    if (type.tableName.isEmpty()) {
+        if (type.caption != QLatin1String("Recipients List"))
+            return layout;
+        layout.fileName = fileNameOf(type);
+        layout.worksheet = RecipientSheetName();
+        layout.firstDataRow = 2;
+        for (const ImportColumn& column : RecipientSheetColumns()) {
+            layout.columns.append({column.field,
+                                   column.field == QLatin1String("EE_SSN") ? kTinEntry : QStringLiteral("text"),
+                                   column.width});
+        }
+        return layout;
+    }
+    const ImportForm* form = FindImportForm(type.formCode);
+    if (!form)
+        return layout;
+    layout.fileName = fileNameOf(type);
+    layout.worksheet = form->worksheet;
+    layout.firstDataRow = form->firstDataRow;
+    for (const ImportColumn& column : form->columns)
+        layout.columns.append({column.field, entryOf(*form, column), column.width});
+    return layout;
+}
+
+QString ImportTemplateNotesSheet()
+{
+    return QStringLiteral("How to fill in");
+}
+
+QString ImportTemplateFolder(const QString& programFolder)
+{
+    return programFolder + QStringLiteral("Import_Templates/");
+}
+
+bool WriteImportTemplate(const ImportTemplate& layout, const QString& path)
+{
+    if (layout.isEmpty())
+        return false;
+    lxw_workbook* workbook = workbook_new(QFile::encodeName(path).constData());
+    if (!workbook)
+        return false;
+    lxw_format* heading = workbook_add_format(workbook);
+    format_set_bold(heading);
+    format_set_bg_color(heading, 0xE0E0E0);
+    format_set_num_format(heading, "@");
+    lxw_format* note = workbook_add_format(workbook);
+    format_set_italic(note);
+    format_set_font_color(note, 0x505050);
+    lxw_format* text = workbook_add_format(workbook);
+    format_set_num_format(text, "@");   // what the user types stays as typed: TINs, ZIP codes, amounts
+
+    QStringList headings;
+    for (const ImportTemplateColumn& column : layout.columns)
+        headings.append(column.heading);
+    lxw_worksheet* sheet = workbook_add_worksheet(workbook, utf8(layout.worksheet).constData());
+    lxw_worksheet* notes = workbook_add_worksheet(workbook, utf8(ImportTemplateNotesSheet()).constData());
+    bool written = sheet && notes;
+    for (qsizetype c = 0; written && c < layout.columns.size(); ++c) {
+        const double width = std::clamp<double>(static_cast<double>(headings.at(c).size()) + 4, 12, 40);
+        written = worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, text)
+            == LXW_NO_ERROR;
+    }
+    written = written && writeRow(sheet, 0, headings, heading);
+    if (written && layout.firstDataRow > 2) {
+        // The rows the import passes over: how to fill the sheet in, then the headings
+        // once more right above the first return.
+        const lxw_row_t headingsAgain = static_cast<lxw_row_t>(layout.firstDataRow - 2);
+        for (lxw_row_t row = 1; written && row < headingsAgain; ++row) {
+            const size_t line = std::min<size_t>(row - 1, std::size(kNotes) - 1);
+            written = worksheet_write_string(sheet, row, 0, kNotes[line], note) == LXW_NO_ERROR;
+        }
+        written = written && writeRow(sheet, headingsAgain, headings, heading);
+    }
+    if (written) {
+        worksheet_freeze_panes(sheet, static_cast<lxw_row_t>(layout.firstDataRow - 1), 0);
+        worksheet_activate(sheet);
+        written = writeRow(notes, 0,
+                           {QStringLiteral("Column"), QStringLiteral("Heading"), QStringLiteral("What to enter"),
+                            QStringLiteral("Characters kept")},
+                           heading);
+        worksheet_set_column(notes, 0, 0, 10, nullptr);
+        worksheet_set_column(notes, 1, 1, 20, nullptr);
+        worksheet_set_column(notes, 2, 2, 60, nullptr);
+        worksheet_set_column(notes, 3, 3, 16, nullptr);
+    }
+    for (qsizetype c = 0; written && c < layout.columns.size(); ++c) {
+        const ImportTemplateColumn& column = layout.columns.at(c);
+        written = writeRow(notes, static_cast<lxw_row_t>(c + 1),
+                           {ColumnLetter(static_cast<int>(c + 1)), column.heading, column.entry,
+                            column.width > 0 ? QString::number(column.width) : QStringLiteral("all")},
+                           nullptr);
+    }
+    return workbook_close(workbook) == LXW_NO_ERROR && written;
+}
+
+bool WriteImportTemplates(const QString& folder)
+{
+    if (!QDir().mkpath(folder))
+        return false;
+    for (const ImportFormType& type : ImportFormTypes()) {
+        const ImportTemplate layout = ImportTemplateFor(type);
+        if (!layout.isEmpty() && !WriteImportTemplate(layout, QDir(folder).filePath(layout.fileName)))
+            return false;
+    }
+    return true;
+}
+
+TemplateCopy CopyImportTemplate(const QString& programFolder, const ImportFormType& type, const QString& target)
+{
+    const ImportTemplate layout = ImportTemplateFor(type);
+    if (layout.isEmpty())
+        return TemplateCopy::NoTemplate;
+    QFile source(ImportTemplateFolder(programFolder) + layout.fileName);
+    const QFileInfo info(source.fileName());
+    if (!info.isFile() || info.size() > kLargestTemplate || !source.open(QIODevice::ReadOnly))
+        return TemplateCopy::NoTemplate;
+    const QByteArray bytes = source.readAll();
+    if (bytes.size() != info.size())
+        return TemplateCopy::NoTemplate;
+    QSaveFile copy(target);
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(bytes) != bytes.size() || !copy.commit())
+        return TemplateCopy::NotWritten;
+    return TemplateCopy::Copied;
+}
