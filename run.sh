@@ -10,7 +10,7 @@ build_dir=${TALLYFORM_BUILD_DIR:-build}
 export TALLYFORM_HOME=${TALLYFORM_HOME:-$HOME/Tallyform2015}
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" --parallel "$(nproc)" --target tallyform tallyform-datafile EfileUpload import_templates
+cmake --build "$build_dir" --parallel "$(nproc)" --target tallyform tallyform-datafile EfileUpload import_templates efile_templates
 cmake --install "$build_dir" --prefix "$TALLYFORM_HOME" --component program
 
 if [ ! -e "$TALLYFORM_HOME/w2015.mdb" ]; then

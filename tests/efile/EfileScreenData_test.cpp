@@ -8,6 +8,7 @@
 #include "EfileRequestLog.h"
 #include "EfileUploadStep.h"
 #include "EfileWorkbookExport.h"
+#include "EfileWorkbookTemplate.h"
 #include "OpenDataFile.h"
 #include "SchemaRegistry.h"
 #include "SchemaTable.h"
@@ -78,6 +79,7 @@ TEST_F(EfileScreenDataTest, CellTextsTurnQuotesBackAndHalveDoubledAmpersands)
 
 TEST_F(EfileScreenDataTest, TheWorkbookHoldsTheTextColumnsInTableOrderFromRow12)
 {
+    ASSERT_TRUE(WriteEfileTemplates(programFolder() + "Export_Template"));
     exec("DELETE FROM IRS_1099MISC");
     EXPECT_EQ(ExportEfileWorkbook(db, misc, programFolder()), EfileExportResult::NoRows);
     EXPECT_FALSE(QFile::exists(EfileWorkbookPath(programFolder(), "1099-MISC")));

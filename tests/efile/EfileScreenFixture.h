@@ -9,6 +9,7 @@
 #include "EfileLoginFlags.h"
 #include "EfileRequestLog.h"
 #include "EfileScreens.h"
+#include "EfileWorkbookTemplate.h"
 #include "FakeEfileService.h"
 #include "FakeSettings.h"
 #include "FakeShell.h"
@@ -34,6 +35,8 @@ protected:
         settings.SaveSetting(section, QStringLiteral("HelpCentre"), QStringLiteral("https://help.example.com"));
         settings.SaveSetting(section, QStringLiteral("TimeoutSeconds"), QStringLiteral("5"));
         writeServiceIni(service.base());
+        // The e-file templates, as the installation puts them into the program folder.
+        ASSERT_TRUE(WriteEfileTemplates(programFolder() + QStringLiteral("Export_Template")));
         services.runModal = [this](QDialog& dialog) {
             modals.append(dialog.objectName());
             if (onModal)

@@ -4,33 +4,14 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <xlsxwriter.h>
-
-#include <algorithm>
 #include <vector>
 
 #include "DBObj.h"
 #include "DbError.h"
 #include "EfileScreenData.h"
+#include "EfileWorkbookTemplate.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
-
-namespace {
-
-// Integer, binary and GUID columns stay out of the workbook.
-bool exported(const QString& declaredType)
-{
-    const QString type = declaredType.toUpper();
-    return !(type.startsWith(QLatin1String("LONG")) || type.startsWith(QLatin1String("INTEGER"))
-             || type.startsWith(QLatin1String("COUNTER")) || type.contains(QLatin1String("BINARY"))
-             || type.startsWith(QLatin1String("GUID")));
-}
-
-constexpr lxw_row_t kFirstDataRow = 11;   // sheet row 12
-constexpr lxw_row_t kHeadingRow = 10;     // sheet row 11
-constexpr lxw_row_t kLastSheetRow = 1048575;
-
-} // namespace
 
 QString EfileCellText(const QString& stored)
 {
@@ -74,74 +55,55 @@ EfileExportResult ExportEfileWorkbook(DBObj& db, const EfileForm& form, const QS
     show(ExportStartText(form));
     show(QStringLiteral("Opening the database..."));
     show(ExportSelectText(form));
-    RecordSet rows;
-    if (!db.OpenSnap(rows, QStringLiteral("SELECT * FROM ") + form.WorkTable + QStringLiteral(" ORDER BY rowid"))) {
+    RecordSet table;
+    if (!db.OpenSnap(table, QStringLiteral("SELECT * FROM ") + form.WorkTable + QStringLiteral(" ORDER BY rowid"))) {
         show(QString());
         return EfileExportResult::Failed;
     }
-    if (rows.IsEOF()) {
-        db.CloseSnap(rows);
+    if (table.IsEOF()) {
+        db.CloseSnap(table);
         show(QString());
         return EfileExportResult::NoRows;
     }
     std::vector<int> columns;
-    const QStringList names = rows.FieldNames();
-    for (int i = 0; i < rows.FieldCount(); ++i) {
-        if (exported(rows.FieldType(i)))
+    QStringList names;
+    for (int i = 0; i < table.FieldCount(); ++i) {
+        if (EfileColumnExported(table.FieldType(i))) {
             columns.push_back(i);
-    }
-
-    const QString path = EfileWorkbookPath(programFolder, form.Name);
-    const QString partial = path + QStringLiteral(".part");
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    lxw_workbook* workbook = workbook_new(QFile::encodeName(partial).constData());
-    bool ok = workbook != nullptr;
-    lxw_worksheet* sheet = ok ? workbook_add_worksheet(workbook, form.Name.toUtf8().constData()) : nullptr;
-    ok = ok && sheet != nullptr;
-    std::vector<qsizetype> widths(columns.size() + 1, 0);
-    const auto write = [&](lxw_row_t row, size_t column, const QString& text) {
-        widths[column] = std::max(widths[column], text.size());
-        if (text.isEmpty())
-            return true;
-        return worksheet_write_string(sheet, row, static_cast<lxw_col_t>(column), text.toUtf8().constData(), nullptr)
-            == LXW_NO_ERROR;
-    };
-    if (ok) {
-        worksheet_activate(sheet);
-        ok = worksheet_write_string(sheet, 0, 0, form.Name.toUtf8().constData(), nullptr) == LXW_NO_ERROR;
-        for (size_t c = 0; ok && c < columns.size(); ++c)
-            ok = write(kHeadingRow, c, names.at(columns[c]));
+            names.append(table.FieldNames().at(i));
+        }
     }
     show(QStringLiteral("Adding field names"));
+    QList<QStringList> rows;
+    bool ok = true;
     try {
-        for (lxw_row_t row = kFirstDataRow; ok && !rows.IsEOF(); ++row) {
-            if (row > kLastSheetRow) {
-                ok = false;
-                break;
-            }
-            for (size_t c = 0; ok && c < columns.size(); ++c)
-                ok = write(row, c, EfileCellText(rows.Value(columns[c]).toString()));
-            rows.MoveNext();
+        for (; !table.IsEOF(); table.MoveNext()) {
+            QStringList cells;
+            cells.reserve(qsizetype(columns.size()));
+            for (const int column : columns)
+                cells.append(EfileCellText(table.Value(column).toString()));
+            rows.append(std::move(cells));
         }
     } catch (const DbError&) {
         ok = false;
     }
-    db.CloseSnap(rows);
-    // Column 1 keeps its width; the ones after it fit their longest text.
-    for (size_t c = 1; ok && c < widths.size(); ++c) {
-        const double width = std::clamp<double>(static_cast<double>(widths[c]) + 2, 8, 80);
-        worksheet_set_column(sheet, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), width, nullptr);
-    }
+    db.CloseSnap(table);
+
+    // The workbook is a copy of the form's template with the rows filled in; a missing
+    // template, or one without the form's sheet, makes no workbook.
+    const QString path = EfileWorkbookPath(programFolder, form.Name);
+    const QString partial = path + QStringLiteral(".part");
+    QDir().mkpath(QFileInfo(path).absolutePath());
     if (ok)
         tell(QStringLiteral("Saving ") + form.Name + QStringLiteral(" Information..."));
-    if (workbook && workbook_close(workbook) != LXW_NO_ERROR)
-        ok = false;
-    bool saved = ok;
-    if (ok) {
+    const bool saved = ok
+        && FillEfileTemplate(EfileTemplatePath(programFolder, form.Name), form.Name, rows, names, partial)
+            == TemplateFillResult::Written;
+    if (saved) {
         QFile::remove(path);
         ok = QFile::rename(partial, path);
     }
-    if (!ok) {
+    if (!saved || !ok) {
         // The 1099-MISC export alone says when its save left no workbook.
         if (saved && form.Key == QLatin1String("1099MISC"))
             show(QStringLiteral("Cannot create 1099-MISC data."));

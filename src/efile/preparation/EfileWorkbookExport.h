@@ -9,16 +9,16 @@
 
 class DBObj;
 
-// The e-file workbook of a form type, E-file/<form name>.xlsx: one worksheet named
-// after the form name, the form name in row 1 and the exported column names in row 11,
-// then one work row per sheet row from row 12 in the table's stored order. The
+// The e-file workbook of a form type, E-file/<form name>.xlsx: a copy of the form's
+// template (Export_Template/<form name>.xlsx) with the work rows filled in from sheet
+// row 12 in the table's stored order, on the worksheet named after the form name. The
 // exported columns are the work table's text columns in table order (the integer keys
 // PersID and COMPFEDID never go out); every value is a text cell.
 
 enum class EfileExportResult {
     Written,    // the workbook is there
     NoRows,     // the work table is empty: no workbook
-    Failed,     // the table could not be read or the file not written: no workbook
+    Failed,     // the table could not be read, the template not filled or the file not written: no workbook
 };
 
 // A stored value as its cell shows it: stored double quotes back to apostrophes, then
