@@ -4,6 +4,8 @@
 #include "FrmImportTextFile.h"
 #include "ImportFixture.h"
 #include "ImportForm.h"
+#include "ImportSheetGrid.h"
+#include "TwipsGeometry.h"
 #include "ImportTemplates.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QHeaderView>
+#include <QTableView>
 #include <QTableWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +39,39 @@ public:
     }
     QLabel* panel = nullptr;
     QStringList panels;
+};
+
+// Takes down what the import screen shows each time its status panel is drawn.
+class PanelPaints : public QObject {
+public:
+    struct Seen {
+        QString status;
+        QList<QStringList> grid;   // every cell of the grid's model
+        QStringList letters;       // the column headers
+    };
+    PanelPaints(QLabel* panel, QTableView* grid) : m_panel(panel), m_grid(grid) { panel->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_panel && event->type() == QEvent::Paint) {
+            Seen now{m_panel->text(), {}, {}};
+            const QAbstractItemModel* model = m_grid->model();
+            for (int r = 0; r < model->rowCount(); ++r) {
+                QStringList row;
+                for (int c = 0; c < model->columnCount(); ++c)
+                    row.append(model->index(r, c).data().toString());
+                now.grid.append(row);
+            }
+            for (int c = 0; c < model->columnCount(); ++c)
+                now.letters.append(model->headerData(c, Qt::Horizontal).toString());
+            seen.append(now);
+        }
+        return false;
+    }
+    QList<Seen> seen;
+
+private:
+    QLabel* m_panel;
+    QTableView* m_grid;
 };
 
 } // namespace
@@ -106,6 +143,45 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1 AND FINISHED <> 0"), 4);
     EXPECT_EQ(rows("SELECT TOTCOUNT, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{4, "400.00"}}));
     EXPECT_EQ(count("y151099DIV"), 0);
+}
+
+TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
+{
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    PanelPaints paints(screen->SSPanel, screen->gridExcel);
+    choose("Acme", "1099-DIV", "5");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(workbook);
+    screen->cmdImport->click();
+
+    const auto reading = std::find_if(paints.seen.begin(), paints.seen.end(),
+                                      [](const PanelPaints::Seen& s) { return s.status == "Reading: 5 records"; });
+    ASSERT_NE(reading, paints.seen.end());
+    // Grid row 1 is the sheet's heading row, then sheet rows 10 to 14; the 39 sheet
+    // columns are lettered, the spare one after them is not.
+    ASSERT_EQ(reading->grid.size(), 6);
+    ASSERT_EQ(reading->grid[0].size(), 40);
+    EXPECT_EQ(reading->grid[0][0], "A");
+    EXPECT_EQ(reading->grid[0][38], "M");
+    EXPECT_EQ(reading->grid[1][0], "JANE");
+    EXPECT_EQ(reading->grid[5][5], "666-12-3456");
+    EXPECT_EQ(reading->letters.first(), "A");
+    EXPECT_EQ(reading->letters[38], "AM");
+    EXPECT_EQ(reading->letters[39], "");
+    EXPECT_EQ(screen->gridExcel->verticalHeader()->width(), TwipsToPixelsX(*screen, 475));
+    // Whenever a count was drawn, the grid held as many rows below the headings; then
+    // the grid is at rest again.
+    for (const PanelPaints::Seen& seen : paints.seen) {
+        if (seen.status.startsWith("Reading: ")) {
+            EXPECT_EQ(seen.grid.size(), seen.status.mid(9).section(' ', 0, 0).toInt() + 1) << seen.status.toStdString();
+        }
+    }
+    EXPECT_EQ(screen->sheetGrid()->rowCount(), 2);
+    EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
+    EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.");
 }
 
 TEST_F(ImportScreenTest, CancellingTheQuestionOrTheDialogChangesNothing)

@@ -9,6 +9,7 @@
 #include "ImportPayer.h"
 #include "ImportRecipientList.h"
 #include "ImportReset.h"
+#include "ImportSheetGrid.h"
 #include "ImportTemplates.h"
 #include "PayerScreenQueries.h"
 
@@ -17,6 +18,7 @@
 #include "FileChooser.h"
 #include "MsgBoxHooked.h"
 #include "Prompter.h"
+#include "TwipsGeometry.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>
@@ -31,7 +33,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QElapsedTimer>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
@@ -113,8 +116,12 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     lblDirectory->setVisible(false);
     lblCSV = named(new ClickableLabel(QStringLiteral("Instructions for importing from CSV files"), this), "lblCSV");
     lblCSV->makeLink(true);
-    gridExcel = named(new QTableWidget(2, 2, this), "gridExcel");
+    m_sheetGrid = new ImportSheetGrid(this);
+    gridExcel = named(new QTableView(this), "gridExcel");
+    gridExcel->setModel(m_sheetGrid);
     gridExcel->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The row numbers' column is 475 twips wide.
+    gridExcel->verticalHeader()->setFixedWidth(TwipsToPixelsX(*this, 475));
 
     auto* choices = new QGridLayout;
     choices->addWidget(new QLabel(QStringLiteral("Payer/Company:"), this), 0, 0);
@@ -234,6 +241,42 @@ void frmDataImportPrep::showStatus(const QString& caption)
 {
     SSPanel->setText(caption);
     SSPanel->repaint();
+}
+
+void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, qsizetype dataRows, int columns)
+{
+    QList<QStringList> rows;
+    rows.reserve(dataRows);
+    for (qsizetype k = 0; k < dataRows; ++k)
+        rows.append(read.rows.value(firstDataRow - 1 + k));
+    m_sheetGrid->load(read.rows.value(0), rows, columns);
+    // Each row read is counted; the grid and the count are drawn again at most every
+    // 50 ms and after the last row, without taking any input meanwhile.
+    QElapsedTimer drawn;
+    drawn.start();
+    const auto draw = [this] {
+        gridExcel->doItemsLayout();
+        gridExcel->scrollToBottom();
+        gridExcel->repaint();
+        gridExcel->viewport()->repaint();
+        SSPanel->repaint();
+    };
+    draw();
+    for (qsizetype k = 1; k <= dataRows; ++k) {
+        if (k == dataRows || drawn.elapsed() >= 50) {
+            m_sheetGrid->showRows(k);
+            SSPanel->setText(QStringLiteral("Reading: ") + QString::number(k) + QStringLiteral(" records"));
+            draw();
+            drawn.restart();
+        }
+    }
+    if (dataRows == 0)
+        showStatus(QStringLiteral("Reading: 0 records"));
+}
+
+void frmDataImportPrep::resetGrid()
+{
+    m_sheetGrid->clear();
 }
 
 void frmDataImportPrep::cboCompany_Click()
@@ -483,12 +526,10 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showStatus(QStringLiteral("Reading: ") + QString::number(sheet.rows.size()) + QStringLiteral(" records"));
+    showSheet(sheet.read, form->firstDataRow, sheet.rows.size(), int(form->columns.size()));
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunImport(m_db, run, *form, sheet.rows, prefixes);
-    gridExcel->clear();
-    gridExcel->setRowCount(2);
-    gridExcel->setColumnCount(2);
+    resetGrid();
     if (outcome.result == ImportResult::Failed) {
         showStatus(QString());
         m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
@@ -534,12 +575,10 @@ void frmDataImportPrep::ImportRecipientList()
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showStatus(QStringLiteral("Reading: ") + QString::number(sheet.rows.size()) + QStringLiteral(" records"));
+    showSheet(sheet.read, 2, sheet.rows.size(), int(RecipientSheetColumns().size()));
     EinPrefixTable prefixes(m_db);
     const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes);
-    gridExcel->clear();
-    gridExcel->setRowCount(2);
-    gridExcel->setColumnCount(2);
+    resetGrid();
     switch (outcome.result) {
     case RecipientListResult::NothingStaged:
         showStatus(QString());

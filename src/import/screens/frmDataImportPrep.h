@@ -21,7 +21,9 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
+class ImportSheetGrid;
+struct SheetRead;
 
 // The import screen: the payer, the form type, the source and the number of records;
 // Import runs one import of the chosen form's returns for the payer. The rules live in
@@ -68,7 +70,9 @@ public:
     QLabel* SSPanel;
     QLabel* lblDirectory;
     ClickableLabel* lblCSV;
-    QTableWidget* gridExcel;
+    QTableView* gridExcel;
+    // What gridExcel shows: the sheet while it is read, else 2 by 2 and empty.
+    ImportSheetGrid* sheetGrid() const { return m_sheetGrid; }
 
 public Q_SLOTS:
     void cboCompany_Click();
@@ -92,6 +96,10 @@ private:
     void selectFirstFormType();
     bool payerChosen() const;
     void showStatus(const QString& caption);
+    // Shows the sheet's heading row, then its data rows one by one with the count of
+    // rows read; the data rows are sheet rows firstDataRow on.
+    void showSheet(const SheetRead& read, qint64 firstDataRow, qsizetype dataRows, int columns);
+    void resetGrid();
     void cancelled();
     void importSpreadsheet(const QString& caption);
     void ImportRecipientList();
@@ -107,4 +115,5 @@ private:
     bool m_append = false;    // chkAppend
     bool m_unloaded = false;
     QPointer<FrmImportTextFile> m_textWizard;
+    ImportSheetGrid* m_sheetGrid = nullptr;
 };

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QStringList>
+
+// What the import screen's grid shows of the sheet being read: grid row 1 the sheet's
+// heading row, then its data rows as they are taken, one grid column per sheet column
+// and a spare one; the columns are lettered ("A", "B", ...; the spare one has none)
+// and the rows numbered in the headers. At rest the grid is 2 by 2 and empty.
+class ImportSheetGrid : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    // The heading row and the data rows of a read, `columns` sheet columns wide; none
+    // of the data rows is shown yet.
+    void load(const QStringList& headings, const QList<QStringList>& rows, int columns);
+    // Shows the first `count` data rows.
+    void showRows(qsizetype count);
+    qsizetype shownRows() const { return m_shown; }
+    // Back to the empty 2 by 2 grid.
+    void clear();
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    QList<QStringList> m_rows;   // the heading row, then the data rows
+    qsizetype m_shown = 0;       // data rows shown
+    int m_columns = 0;           // sheet columns; 0 at rest
+};
