@@ -19,7 +19,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QRadioButton>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QTableView>
 #include <QTableWidget>
 #include <QLabel>
@@ -182,6 +184,46 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
     EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.");
+}
+
+TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackToTheRecipientsList)
+{
+    screen->show();
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    choose("Acme", "1099-DIV", "5");
+    const auto backTo = [this](QWidget& other) {
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        other.close();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    };
+
+    // A message box of the screen's own leaves the choices alone.
+    QMessageBox box(screen.get());
+    backTo(box);
+    EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-DIV");
+
+    // Another of the program's windows: the payer is read again, the form type is the
+    // first of the list, the focus in the record count.
+    exec("UPDATE COMPANY SET ADDRESS1 = '9 NEW RD' WHERE COMPANYID = 1");
+    QDialog wizard;
+    backTo(wizard);
+    EXPECT_EQ(screen->cboTaxForm->currentText(), "Recipients List");
+    EXPECT_EQ(screen->payer()->address1, "9 NEW RD");
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtExcelRecord);
+
+    // Without a payer the payer box asks for one.
+    screen->cboCompany->setEditText("nobody");
+    screen->cboCompany_Click();
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText("1099-INT"));
+    QDialog other;
+    backTo(other);
+    EXPECT_EQ(screen->cboCompany->currentText(), "Select Payer");
+    EXPECT_EQ(screen->cboTaxForm->currentText(), "Recipients List");
+    EXPECT_FALSE(screen->cmdImport->isEnabled());
 }
 
 TEST_F(ImportScreenTest, CancellingTheQuestionOrTheDialogChangesNothing)

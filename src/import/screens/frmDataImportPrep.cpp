@@ -1,6 +1,7 @@
 #include "frmDataImportPrep.h"
 
 #include "ClickableLabel.h"
+#include "HelpWindow.h"
 #include "FrmImportTextFile.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
@@ -20,6 +21,7 @@
 #include "Prompter.h"
 #include "TwipsGeometry.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -34,6 +36,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QWindow>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -159,10 +165,19 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     connect(cmdImportHelp, &QPushButton::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
     connect(lblCSV, &ClickableLabel::clicked, this, &frmDataImportPrep::cmdImportHelp_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmDataImportPrep::cmdClose_Click);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmDataImportPrep::focusWindowChanged);
 }
 
 void frmDataImportPrep::Form_Load()
 {
+    // Over the main window: centred across it, and 1000 twips above its middle.
+    if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QSize own = sizeHint();
+        const QPoint origin = main->mapToGlobal(QPoint(0, 0));
+        const int top = std::max(0, (main->height() - own.height() - TwipsToPixelsY(*this, 1000)) / 2);
+        const int left = std::max(0, (main->width() - own.width()) / 2);
+        move(origin + QPoint(left, top));
+    }
     PayerList();
     FillFormTypeList();
     selectFirstFormType();
@@ -595,6 +610,39 @@ void frmDataImportPrep::ImportRecipientList()
     }
     if (outcome.errorsOnFile)
         m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
+}
+
+void frmDataImportPrep::focusWindowChanged(QWindow* window)
+{
+    QWindow* before = m_focusWindow;
+    m_focusWindow = window;
+    if (!window || window != windowHandle() || !before || before == window || !isVisible())
+        return;
+    QWidget* from = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->windowHandle() == before)
+            from = top;
+    }
+    // What stood for the system's own windows does not count: message and input
+    // boxes, file dialogs, the help window, menus and lists that drop down.
+    if (!from || qobject_cast<QMessageBox*>(from) || qobject_cast<QFileDialog*>(from)
+        || qobject_cast<QInputDialog*>(from) || qobject_cast<HelpWindow*>(from)
+        || from->windowType() == Qt::Popup || from->windowType() == Qt::ToolTip)
+        return;
+    Form_Activate();
+}
+
+void frmDataImportPrep::Form_Activate()
+{
+    if (txtExcelRecord->text().isEmpty())
+        cmdImport->setEnabled(false);
+    if (m_payer) {
+        // The payer's data again, the form type back to "Recipients List".
+        cboCompany_Click();
+        return;
+    }
+    cboCompany->setEditText(QStringLiteral("Select Payer"));
+    selectFirstFormType();
 }
 
 void frmDataImportPrep::cmdImportHelp_Click()

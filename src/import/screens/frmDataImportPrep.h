@@ -22,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTableView;
+class QWindow;
 class ImportSheetGrid;
 struct SheetRead;
 
@@ -82,6 +83,10 @@ public Q_SLOTS:
     void cmdTemplate_Click();
     void cmdImportHelp_Click();
     void cmdClose_Click();
+    // Each time the screen becomes the active window again from another of the
+    // program's windows (its text wizard, say); not after its own message boxes and
+    // file dialogs, nor after the help window or another program.
+    void Form_Activate();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +110,7 @@ private:
     void ImportRecipientList();
     void ImportTextTaxFile(const ImportForm& form);
     void Form_Unload();
+    void focusWindowChanged(QWindow* window);
 
     DBObj& m_db;
     Prompter& m_prompter;
@@ -116,4 +122,5 @@ private:
     bool m_unloaded = false;
     QPointer<FrmImportTextFile> m_textWizard;
     ImportSheetGrid* m_sheetGrid = nullptr;
+    QPointer<QWindow> m_focusWindow;   // the window that had the focus last
 };
