@@ -376,7 +376,19 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 0);
     exec("ALTER TABLE Kept RENAME TO [1099INT]");
 
+    // The share of the file read shows on the status panel as the lines are taken.
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    PanelPaints paints(screen->SSPanel, screen->gridExcel);
     wizard->cmdFinish->click();
+    QStringList percents;
+    for (const PanelPaints::Seen& seen : paints.seen) {
+        if (seen.status.endsWith("% Complete"))
+            percents.append(seen.status);
+    }
+    // 119 bytes: the names' line is not counted, the others hold 42 characters once
+    // their quotes are out, and 38.
+    EXPECT_EQ(percents, (QStringList{"34% Complete", "66% Complete", "100% Complete"}));
     EXPECT_EQ(wizard->fieldNames(), (QStringList{"First", "Mid", "Last", "Suffix", "Name2", "TIN"}));
     EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.");
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),

@@ -5,6 +5,7 @@
 #include "ImportFrame.h"
 #include "PayerScreenQueries.h"
 #include "TextImport.h"
+#include "TextImportProgress.h"
 #include "frmDataImportPrep.h"
 
 #include "DBObj.h"
@@ -12,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -207,9 +209,25 @@ void FrmImportTextFile::cmdFinish_Click()
     run.payer = *payer;
     run.formCode = form->formCode;
     run.append = m_importScreen.appendChosen();
-    run.status = [this](const QString& caption) { m_importScreen.SSPanel->setText(caption); m_importScreen.SSPanel->repaint(); };
+    const auto showOnPanel = [this](const QString& caption) {
+        m_importScreen.SSPanel->setText(caption);
+        m_importScreen.SSPanel->repaint();
+    };
+    run.status = showOnPanel;
+    // The lines are taken before the import's unit of work begins: the share read so
+    // far is drawn as it grows, without taking any input meanwhile.
+    const qint64 length = QFileInfo(m_source).size();
+    QString shown;
+    const QList<QStringList> records = ReadTextImportRecordsTelling(text, options, [&](qint64 read) {
+        const QString percent = TextImportPercentText(read, length);
+        if (percent == shown)
+            return;
+        shown = percent;
+        lblPercent->setText(percent);
+        showOnPanel(percent);
+    });
     EinPrefixTable prefixes(m_db);
-    const ImportOutcome outcome = RunTextImport(m_db, run, *form, ReadTextImportRecords(text, options), prefixes);
+    const ImportOutcome outcome = RunTextImport(m_db, run, *form, records, prefixes);
     if (outcome.result == ImportResult::Failed) {
         // Nothing was staged, cleaned or saved: the wizard waits on its field page.
         showPage(2);
@@ -220,6 +238,7 @@ void FrmImportTextFile::cmdFinish_Click()
         return;
     }
     lblPercent->setText(QStringLiteral("100% Complete"));
+    showOnPanel(lblPercent->text());
     hide();
     m_importScreen.SSPanel->setText(form->formCode + QStringLiteral(" tax file is imported."));
     m_importScreen.SSPanel->repaint();
