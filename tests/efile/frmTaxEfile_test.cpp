@@ -416,3 +416,31 @@ TEST_F(TaxEfileTest, AResetThatFailsSaysSoAndChangesNothing)
     EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
     EXPECT_EQ(filed(), (QStringList{"5/-1", "6/0"}));
 }
+
+// The direct upload, which no step presses: the UploadData request from the screen
+// itself, its answer told and the partner address stored.
+TEST_F(TaxEfileTest, TheHiddenDirectUploadSendsUploadDataAndStoresThePartnerAddress)
+{
+    open(true);
+    ASSERT_TRUE(screen->cmdUpload->isHidden());
+    service.answers.enqueue(uploadAnswer(true));
+    screen->cmdUpload->click();
+    ASSERT_FALSE(service.requests.isEmpty());
+    // WebService.ini names the service: the direct upload takes its URL as it stands.
+    EXPECT_EQ(service.requests.last().path, "/");
+    const QJsonObject sent = QJsonDocument::fromJson(service.requests.last().body).object();
+    EXPECT_EQ(sent.value("userId").toString(), "U-42");
+    EXPECT_EQ(sent.value("data").toString(), "");
+    EXPECT_EQ(screen->txtUpload->text(), "{\t\"userId\": \"U-42\",\t\"data\": \"\"}");
+    EXPECT_EQ(shown(), QStringList{"Upload E-file|Your file has been uploaded."});
+    EXPECT_EQ(screen->txtPartnerWebAddress->text(), "https://partner.example.com/Secure/PrintForms.aspx");
+    EXPECT_EQ(rowTexts("SELECT PartnerWebAddress FROM EfileAccount"),
+              QStringList{"https://partner.example.com/Secure/PrintForms.aspx"});
+    EXPECT_TRUE(shell.opened.isEmpty());   // an https page is stored, not opened
+
+    prompter.shown.clear();
+    service.answers.enqueue(uploadAnswer(false));
+    screen->cmdUpload->click();
+    EXPECT_EQ(shown(), QStringList{"Upload E-file|There are errors in your upload file."});
+    EXPECT_TRUE(screen->lblAnalysis->text().isEmpty());
+}

@@ -24,6 +24,7 @@
 #include "EfileBusyPointer.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequestLog.h"
+#include "EfileRequests.h"
 #include "EfileScreenData.h"
 #include "EfileServiceAddress.h"
 #include "EfileSettings.h"
@@ -163,6 +164,7 @@ void frmTaxEfile::buildLayout()
     // The state the steps share, never shown.
     cmdSend = named(new QPushButton(QStringLiteral("Send"), this), "cmdSend");
     cmdPartnerSite = named(new QPushButton(QStringLiteral("Site"), this), "cmdPartnerSite");
+    cmdUpload = named(new QPushButton(QStringLiteral("Upload"), this), "cmdUpload");
     fraTaxForms = named(new QGroupBox(QStringLiteral("Tax Forms"), this), "fraTaxForms");
     auto* formsLayout = new QVBoxLayout(fraTaxForms);
     for (const EfileForm& form : EfileForms()) {
@@ -176,6 +178,8 @@ void frmTaxEfile::buildLayout()
     txtProductTitle = hiddenBox("txtProductTitle");
     txtPartnerWebAddress = hiddenBox("txtPartnerWebAddress");
     txtCheckInWebAddress = hiddenBox("txtCheckInWebAddress");
+    txtRequest = hiddenBox("txtRequest");
+    txtUpload = hiddenBox("txtUpload");
     txtCompList = hiddenBox("txtCompList");
     txtCompID = hiddenBox("txtCompID");
     txtLink = hiddenBox("txtLink");
@@ -184,6 +188,7 @@ void frmTaxEfile::buildLayout()
     txtRecipients = hiddenBox("txtRecipients");
     lblCount = named(new QLabel(this), "lblCount");
     lblEfileMsg = named(new QLabel(this), "lblEfileMsg");
+    lblAnalysis = named(new QLabel(QStringLiteral("Message here !"), this), "lblAnalysis");
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(3600);
@@ -193,9 +198,9 @@ void frmTaxEfile::buildLayout()
         hinted->installEventFilter(this);
     }
     for (QWidget* hidden : std::initializer_list<QWidget*>{
-             cmdSend, cmdPartnerSite, fraTaxForms, txtUserID, txtProductTitle, txtPartnerWebAddress,
-             txtCheckInWebAddress, txtCompList, txtCompID, txtLink, txtCount, txtTotalPayees, txtRecipients, lblCount,
-             lblEfileMsg})
+             cmdSend, cmdPartnerSite, cmdUpload, fraTaxForms, txtUserID, txtProductTitle, txtPartnerWebAddress,
+             txtCheckInWebAddress, txtRequest, txtUpload, txtCompList, txtCompID, txtLink, txtCount, txtTotalPayees,
+             txtRecipients, lblCount, lblEfileMsg, lblAnalysis})
         hidden->hide();
 
     connect(cmdVideo, &QPushButton::clicked, this, &frmTaxEfile::cmdVideo_Click);
@@ -221,6 +226,7 @@ void frmTaxEfile::buildLayout()
     connect(cmdEfile, &QPushButton::clicked, this, &frmTaxEfile::cmdEfile_Click);
     connect(cmdSend, &QPushButton::clicked, this, &frmTaxEfile::cmdSend_Click);
     connect(cmdPartnerSite, &QPushButton::clicked, this, &frmTaxEfile::cmdPartnerSite_Click);
+    connect(cmdUpload, &QPushButton::clicked, this, &frmTaxEfile::cmdUpload_Click);
 }
 
 QRadioButton* frmTaxEfile::formOption(const QString& formKey) const
@@ -481,6 +487,8 @@ void frmTaxEfile::cboTaxForms_Click()
     cmdAvailSelectAll->setText(kSelectAll);
     cmdSelectAll->setText(kSelectAll);
     txtLink->setText(gFormLink);
+    txtRequest->clear();
+    txtUpload->clear();
     closeEfiledList();
     if (optSingle->isChecked()) {
         LoadFormPayers();
@@ -671,6 +679,45 @@ void frmTaxEfile::cmdSend_Click()
     }
     yield();
     cmdPartnerSite_Click();
+}
+
+// The direct upload: the UploadData request sent by the screen itself, its answer told.
+void frmTaxEfile::cmdUpload_Click()
+{
+    const QString userId = txtUserID->text();
+    const QString data = txtRequest->text();
+    txtUpload->setText(BuildRequestText({{QStringLiteral("userId"), userId}, {QStringLiteral("data"), data}}));
+    yield();
+    lblAnalysis->setStyleSheet(QStringLiteral("color: black;"));
+    lblAnalysis->setText(QStringLiteral("Please wait while your file is uploading..."));
+    lblAnalysis->show();
+    lblAnalysis->repaint();
+    const DirectUploadResult result =
+        RunDirectUpload(m_services.context(), m_form ? m_form->Name : QString(), userId, data);
+    lblAnalysis->clear();
+    lblAnalysis->repaint();
+    if (!result.answered) {
+        // Error 3061 only empties the request log; any other failure is told.
+        if (result.errorNumber != 3061)
+            m_services.prompter.show(
+                DirectUploadMessage(result, EfileSettings::FromSettings(m_services.settings).supportPhone));
+        return;
+    }
+    txtCheckInWebAddress->setText(result.checkInAddress);
+    txtPartnerWebAddress->setText(result.partnerAddress);
+    yield();
+    m_services.prompter.show(DirectUploadMessage(result, QString()));
+    SavePartnerWebAddress(m_services.db, result.partnerAddress);
+    if (m_services.setMenuItem) {
+        m_services.setMenuItem(QStringLiteral("mnuEfileProgress"), true);
+        m_services.setMenuItem(QStringLiteral("mnuEfileSite"), true);
+    }
+    yield();
+    if (result.openCheckIn) {
+        gEfileLastLink = result.checkInAddress;
+        m_services.open(result.checkInAddress);
+        yield();
+    }
 }
 
 // The Site step: the partner page, the stored address, the request log and the result.

@@ -53,11 +53,14 @@ public:
     // Hidden: the upload steps and the screen's state.
     QPushButton* cmdSend;
     QPushButton* cmdPartnerSite;
+    QPushButton* cmdUpload;   // the direct upload; no step of the screen presses it
     QGroupBox* fraTaxForms;
     QLineEdit* txtUserID;
     QLineEdit* txtProductTitle;
     QLineEdit* txtPartnerWebAddress;
     QLineEdit* txtCheckInWebAddress;
+    QLineEdit* txtRequest;
+    QLineEdit* txtUpload;
     QLineEdit* txtCompList;
     QLineEdit* txtCompID;
     QLineEdit* txtLink;
@@ -66,6 +69,7 @@ public:
     QLineEdit* txtRecipients;
     QLabel* lblCount;
     QLabel* lblEfileMsg;
+    QLabel* lblAnalysis;
     QTimer* Timer1;   // clears the hover hints 3.6 seconds after they were shown
 
     void Form_Load();
@@ -86,6 +90,8 @@ public:
     void cmdEfile_Click();
     void cmdSend_Click();
     void cmdPartnerSite_Click();
+    // Sends the UploadData request itself, without the uploader.
+    void cmdUpload_Click();
     void cmdHelp_Click();
     void cmdVideo_Click();
     // The hover hints of the recipient lists and of Reset: the first move after they
