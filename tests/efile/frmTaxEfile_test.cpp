@@ -354,6 +354,35 @@ TEST_F(TaxEfileTest, AnEfiledPayerShowsItsRecipientsAndResetTakesBackAllItsRetur
     EXPECT_FALSE(screen->cmdReset->isEnabled());
 }
 
+// With one e-filed payer left selected, its recipients' window opens for the payer
+// clicked last, even when that click took it back.
+TEST_F(TaxEfileTest, TheEfiledRecipientsOpenForThePayerClickedLast)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y'");
+    exec("UPDATE EfileLog SET Filed = -1");
+    open(false);
+    ASSERT_EQ(texts(screen->lstPayersEfiled), (QStringList{"Acme", "Bolt"}));
+    const auto click = [this](int row, bool selected) {
+        screen->lstPayersEfiled->setCurrentRow(row, QItemSelectionModel::NoUpdate);
+        screen->lstPayersEfiled->item(row)->setSelected(selected);
+    };
+    const auto listed = [this]() -> QString {
+        QString names;
+        for (const frmEfiledList* list : screen->findChildren<frmEfiledList*>()) {
+            if (list->isVisible())
+                names += list->txtPayerName->text();
+        }
+        return names;
+    };
+    click(0, true);
+    EXPECT_EQ(listed(), "Acme");
+    click(1, true);
+    EXPECT_EQ(listed(), "");
+    click(1, false);
+    EXPECT_EQ(screen->txtCount->text(), "1");
+    EXPECT_EQ(listed(), "Bolt");
+}
+
 TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
 {
     exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE PERSID = 3");
@@ -372,7 +401,9 @@ TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
     EXPECT_TRUE(screen->cmdEfile->isEnabled());
     EXPECT_EQ(screen->cmdSelectAll->text(), "Select All");
     EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipients");
-    EXPECT_EQ(screen->lblCount->text(), "1 recipient(s) selected.");
+    // The available list's count is its caption's alone: the selection text stays empty.
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "1 recipient(s) selected.");
+    EXPECT_EQ(screen->lblCount->text(), "");
 
     QTest::mouseClick(screen->cmdSelectAll, Qt::LeftButton);
     EXPECT_FALSE(screen->lstPayees->item(0)->isSelected());

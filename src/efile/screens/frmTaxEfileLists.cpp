@@ -202,9 +202,10 @@ void frmTaxEfile::lstPayees_Click()
     }
     m_bAvailRecipientsSelected = true;
     m_bEfiledRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
+    // The count goes to this list's caption only: the selection text Reset and the
+    // request log's trim read is the e-filed lists'.
     const int count = selectedCount(lstPayees);
     lblAvailRecipients->setText(QString::number(count) + QStringLiteral(" recipient(s) selected."));
-    lblCount->setText(lblAvailRecipients->text());
     if (count == lstPayees->count())
         cmdAvailSelectAll->setText(kDeselectAll);
     if (count > 0) {
@@ -295,13 +296,11 @@ void frmTaxEfile::lstPayersEfiled_Click()
     }
     txtCount->setText(QString::number(count));
     closeEfiledList();
-    if (count == 1) {
-        const QListWidgetItem* current = lstPayersEfiled->currentItem();
-        if (current && current->isSelected())
-            openEfiledList(current->data(kKeyRole).toLongLong(), current->text().trimmed());
-        else
-            openEfiledList(payers.first(), lstPayersEfiled->selectedItems().first()->text().trimmed());
-    }
+    // With one payer selected the list opens for the item clicked last, the list's
+    // current one, even when that click took it back.
+    const QListWidgetItem* current = lstPayersEfiled->currentItem();
+    if (count == 1 && current)
+        openEfiledList(current->data(kKeyRole).toLongLong(), current->text().trimmed());
 }
 
 void frmTaxEfile::cmdAvailSelectAll_Click()
