@@ -475,3 +475,20 @@ TEST_F(TaxEfileTest, TheHiddenDirectUploadSendsUploadDataAndStoresThePartnerAddr
     EXPECT_EQ(shown(), QStringList{"Upload E-file|There are errors in your upload file."});
     EXPECT_TRUE(screen->lblAnalysis->text().isEmpty());
 }
+
+TEST_F(TaxEfileTest, TheFormChoiceStartsWithThe1099MiscAndItsOptionsCarryTheirOwnCaptions)
+{
+    open(true);
+    QStringList choice;
+    for (int i = 0; i < screen->cboTaxForms->count(); ++i)
+        choice.append(screen->cboTaxForms->itemText(i));
+    EXPECT_EQ(choice, (QStringList{"", "1099-MISC", "W-2", "1099-DIV", "1099-INT", "1099-B", "1099-C", "1099-R",
+                                   "1099-S", "1098", "1098-T"}));
+    QStringList captions;
+    for (const char* key : {"1099MISC", "W2", "1099DIV", "1099INT", "1099B", "1099C", "1099R", "1099S", "1098", "1098T"})
+        captions.append(screen->formOption(QString::fromLatin1(key))->text());
+    EXPECT_EQ(captions, (QStringList{"1099-MISC", "W2", "1099-DIV", "1099-INT", "1099-B", "1099 C", "1099-R", "1099-S",
+                                     "1098", "1098 T"}));
+    EXPECT_EQ(screen->formOption("1099MISC")->objectName(), "opt99MISC");
+    EXPECT_TRUE(screen->formOption("1099MISC")->isChecked());
+}

@@ -2,6 +2,8 @@
 
 #include "FormTypes.h"
 
+#include <utility>
+
 namespace {
 
 QString joined(std::initializer_list<const char*> parts)
@@ -181,7 +183,22 @@ QList<EfileForm> buildForms()
                                 {"f3", "TXT_NOTE1 || ' ' || TXT_NOTE2 || ' ' || TXT_NOTE3 || ' ' || TXT_NOTE4"},
                                 {"f4_bit", "CHKBOX4"}, {"f5", "REAL_TAX"}}),
                          "f4_bit"));
-    return forms;
+    // The form choice's order, with the captions of the screen's option buttons.
+    const std::pair<const char*, const char*> order[] = {
+        {"1099MISC", "1099-MISC"}, {"W2", "W2"},         {"1099DIV", "1099-DIV"}, {"1099INT", "1099-INT"},
+        {"1099B", "1099-B"},       {"1099C", "1099 C"},  {"1099R", "1099-R"},     {"1099S", "1099-S"},
+        {"1098", "1098"},          {"1098T", "1098 T"},
+    };
+    QList<EfileForm> ordered;
+    for (const auto& [key, caption] : order) {
+        for (const EfileForm& form : std::as_const(forms)) {
+            if (form.Key == QLatin1String(key)) {
+                ordered.append(form);
+                ordered.last().OptionCaption = QString::fromLatin1(caption);
+            }
+        }
+    }
+    return ordered;
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 struct EfileForm {
     QString Key;           // "1099MISC": the form key, also the return table's name
     QString Name;          // "1099-MISC": the form choice's text and the file name
+    QString OptionCaption; // "1099-MISC", "W2", "1099 C": the caption of its hidden option button
     QString WorkTable;     // "IRS_1099MISC"
     QString FormTypeText;  // what the payer step writes into FormType
     QString MarkLabel;     // "99MISC": the tail of the e-filed flag's statement labels

@@ -168,7 +168,7 @@ void frmTaxEfile::buildLayout()
     fraTaxForms = named(new QGroupBox(QStringLiteral("Tax Forms"), this), "fraTaxForms");
     auto* formsLayout = new QVBoxLayout(fraTaxForms);
     for (const EfileForm& form : EfileForms()) {
-        auto* option = new QRadioButton(form.Name, fraTaxForms);
+        auto* option = new QRadioButton(form.OptionCaption, fraTaxForms);
         option->setObjectName(optionName(form));
         formsLayout->addWidget(option);
         m_formOptions.append(option);
