@@ -226,6 +226,31 @@ TEST_F(RollOver, OnePayerJoinsTheCurrentOnesAfterTheHighestKey)
     EXPECT_EQ(left->size(), 3);
 }
 
+TEST_F(RollOver, EachStepSaysWhatItDoes)
+{
+    ASSERT_EQ(link(), PriorLink::Linked);
+    QStringList said;
+    const RollOverCaption caption = [&said](const QString& text) { said.append(text); };
+    const QStringList processing{"Process payers' data...", "Process payees' data...",
+                                 "Create payees' index.... Please wait.", "Collecting Account Number...", ""};
+    const QStringList rollingForward{"Roll forward payers' data...", "Roll forward payees' data...",
+                                     "Roll forward StateID and Alignment data...", ""};
+    ASSERT_TRUE(RollOverPriorYear(db, std::nullopt, caption));
+    const QStringList collecting{"Collecting payers' data...",         "Collecting payees' data...",
+                                 "Collecting payers' StateID data...", "Collecting Forms Alignment data...",
+                                 "Collecting Efile Account data...",   "Collecting Recipient data...", ""};
+    EXPECT_EQ(said, collecting + processing + rollingForward);
+
+    // One payer: its own state IDs.
+    exec(QStringLiteral("DELETE FROM COMPANY"));
+    said.clear();
+    const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
+    ASSERT_TRUE(offered && !offered->isEmpty());
+    ASSERT_TRUE(RollOverPriorYear(db, offered->first(), caption));
+    EXPECT_EQ(said.value(2), "Collecting payer' StateID data...");
+    EXPECT_EQ(said.size(), 16);
+}
+
 TEST_F(RollOver, AFailedStatementLeavesTheCurrentFileAsItWas)
 {
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 9}, {"COMP_ID", "99-9999999"}, {"NAME", "Old"}});

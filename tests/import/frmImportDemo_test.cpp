@@ -6,11 +6,13 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QTest>
 
 #include <memory>
 
 #include "DataFileMaker.h"
 #include "DemoData.h"
+#include "LabelPaints.h"
 #include "DemoDataFile.h"
 #include "FakeFileChooser.h"
 #include "IniSettings.h"
@@ -95,7 +97,13 @@ TEST_F(DemoImport, TheMadeTestingFileReplacesPayersRecipientsAndReturns)
     EXPECT_EQ(files.asked.first().request.startFolder, programFolder());
     EXPECT_EQ(screen->lblMessage->text(), " Click PROCESS to continue . . .");
     EXPECT_EQ(screen->cmdClose->text(), "&Cancel");
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    LabelPaints messages(screen->lblMessage);
     screen->cmdProcess->click();
+    EXPECT_EQ(messages.texts, (QStringList{"Import Testing Data...", "Delete temp files...",
+                                           "Collecting payers' and payees' data...", "Collecting tax data...",
+                                           "Delete temp files...", " Testing data has been imported."}));
 
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Demo Hardware Supply"}, {2, "Sample Property Management"},

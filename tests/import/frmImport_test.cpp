@@ -9,11 +9,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include <functional>
 #include <memory>
 
 #include "FakeFileChooser.h"
+#include "LabelPaints.h"
 #include "PriorYearFixture.h"
 #include "frmImport.h"
 
@@ -87,7 +89,13 @@ TEST_F(PriorYearScreen, AnEmptyFileRollsOverEveryPayerAndShowsTheTotals)
     EXPECT_EQ(screen->lblDatabase->text(), "Click Import to roll over all prior year data.");
     EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Not Now"}}));
 
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    LabelPaints messages(screen->lblMessage);
     screen->cmdImport->click();
+    // The steps' captions show as they run.
+    for (const char* step : {"Import 2014 Data...", "Collecting payers' data...", "Create payees' index.... Please wait.",
+                             "Roll forward StateID and Alignment data...", "Tallyform for 2014 data has been imported."})
+        EXPECT_TRUE(messages.texts.contains(QString::fromLatin1(step))) << step;
     EXPECT_TRUE(screen->picImport[0]->isHidden());
     EXPECT_FALSE(screen->picImport[1]->isHidden());
     EXPECT_EQ(screen->lblHeader->text(), "All previous year data has been imported successfully.");

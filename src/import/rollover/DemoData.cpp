@@ -87,19 +87,32 @@ bool ClearCurrentData(DBObj& db)
     return true;
 }
 
-bool ImportDemoFiles(DBObj& db)
+bool ImportDemoFiles(DBObj& db, const std::function<void(const QString&)>& caption)
 {
     if (!DataFileAttached(db, kSchema))
         return false;
+    const auto say = [&caption](const QString& text) {
+        if (caption)
+            caption(text);
+    };
+    const auto taxData = [](const SchemaTable* table) {
+        return table->Kind == TableKind::Return || table->Kind == TableKind::Transmittal;
+    };
     try {
         Transaction tx(db);
+        say(QStringLiteral("Collecting payers' and payees' data..."));
         if (!ClearCurrentData(db))
             return false;
-        for (const SchemaTable* table : copied()) {
-            if (CopyRowsByName(db, linkName(*table), table->name(), QString(), {},
-                               QStringLiteral("Import testing ") + table->name())
-                != 0)
-                return false;
+        for (const bool tax : {false, true}) {
+            if (tax)
+                say(QStringLiteral("Collecting tax data..."));
+            for (const SchemaTable* table : copied()) {
+                if (taxData(table) == tax
+                    && CopyRowsByName(db, linkName(*table), table->name(), QString(), {},
+                                      QStringLiteral("Import testing ") + table->name())
+                           != 0)
+                    return false;
+            }
         }
         tx.commit();
         return true;

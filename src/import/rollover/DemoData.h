@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class DBObj;
 
 // A testing data file of this year replacing the payers, recipients, returns and
@@ -39,5 +41,8 @@ void DeleteDemoTables(DBObj& db);
 bool ClearCurrentData(DBObj& db);
 // Empties the current tables and copies every row of the linked ones, by column name,
 // in one transaction: false, and the data file as it was, when a statement fails.
-// Requires the links of LinkDemoFile.
-bool ImportDemoFiles(DBObj& db);
+// The payers, recipients and what hangs on them come first under the caption
+// "Collecting payers' and payees' data...", then the returns and transmittals under
+// "Collecting tax data...", each caption drawn at once. Requires the links of
+// LinkDemoFile.
+bool ImportDemoFiles(DBObj& db, const std::function<void(const QString&)>& caption = {});

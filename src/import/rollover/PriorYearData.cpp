@@ -167,6 +167,14 @@ bool numberRecipients(DBObj& db)
     return true;
 }
 
+// Says a step's caption, when anyone listens; true, so that it chains with the steps.
+bool say(const RollOverCaption& caption, const char* text)
+{
+    if (caption)
+        caption(QString::fromLatin1(text));
+    return true;
+}
+
 } // namespace
 
 // ---- links ----
@@ -321,7 +329,7 @@ bool ClearCompany_and_Employees(DBObj& db)
 
 // ---- collection ----
 
-bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer)
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption)
 {
     const QStringList payerColumns = {"OFFICECODE", "COMP_ID",     "E_SSN",       "Name",        "Name2",
                                       "Address1",   "Address2",    "City",        "State",       "Zip",
@@ -340,10 +348,13 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer)
 
     const QString byPayer = onePayer ? QStringLiteral("CompanyID = ?") : QString();
     const QVariantList payerKey = onePayer ? QVariantList{onePayer->companyId} : QVariantList{};
-    if (!collect(db, QStringLiteral("v2014Company"), QStringLiteral("W2014Company"), payerPairs, byPayer, payerKey,
-                 QStringLiteral("Collecting payers' data"))
-        || !collect(db, QStringLiteral("v2014Person"), QStringLiteral("W2014Person"), personPairs, byPayer, payerKey,
-                    QStringLiteral("Collecting payees' data"))
+    if (!(say(caption, "Collecting payers' data...")
+          && collect(db, QStringLiteral("v2014Company"), QStringLiteral("W2014Company"), payerPairs, byPayer, payerKey,
+                     QStringLiteral("Collecting payers' data")))
+        || !(say(caption, "Collecting payees' data...")
+             && collect(db, QStringLiteral("v2014Person"), QStringLiteral("W2014Person"), personPairs, byPayer,
+                        payerKey, QStringLiteral("Collecting payees' data")))
+        || !say(caption, onePayer ? "Collecting payer' StateID data..." : "Collecting payers' StateID data...")
         || !collect(db, QStringLiteral("v2014StateID"), QStringLiteral("W2014StateID"),
                     samePairs({"Comp_ID", "CompName", "State", "StateID"}),
                     onePayer ? QStringLiteral("Comp_ID = ?") : QString(),
@@ -353,23 +364,31 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer)
         && !run(db, QStringLiteral("UPDATE v2014Company SET CompanyID = 0"), {}, QStringLiteral("Collecting payers' data")))
         return false;
     // Alignment, e-file account and the recipient pool come whole, whichever payer.
-    const QList<QPair<const char*, const char*>> whole = {{"W2014FormAlign", "v2014FormAlign"},
-                                                          {"W2014EfileAccount", "v2014EfileAccount"},
-                                                          {"W2014Recipient", "v2014Recipient"}};
-    for (const auto& [view, work] : whole) {
+    struct Whole {
+        const char* view;
+        const char* work;
+        const char* caption;
+    };
+    const Whole whole[] = {{"W2014FormAlign", "v2014FormAlign", "Collecting Forms Alignment data..."},
+                           {"W2014EfileAccount", "v2014EfileAccount", "Collecting Efile Account data..."},
+                           {"W2014Recipient", "v2014Recipient", "Collecting Recipient data..."}};
+    for (const auto& [view, work, text] : whole) {
+        say(caption, text);
         if (linked(db, view)
             && CopyRowsByName(db, QString::fromLatin1(view), QString::fromLatin1(work), QString(), {},
                               QStringLiteral("Collecting ") + QString::fromLatin1(work))
                    != 0)
             return false;
     }
+    say(caption, "");
     return true;
 }
 
 // ---- processing ----
 
-bool ProcessW2014Data(DBObj& db, bool singleCompany)
+bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption)
 {
+    say(caption, "Process payers' data...");
     if (!clean(db, QStringLiteral("v2014Company"),
                {"OFFICECODE", "COMP_ID", "E_SSN", "Name", "Name2", "Address1", "Address2", "City", "PROVINCE",
                 "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME", "CONTACTNAME", "TELEPHONE", "FAX", "EMAIL", "TYPE",
@@ -386,6 +405,7 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany)
              {}, QStringLiteral("Process payers' data")))
         return false;
 
+    say(caption, "Process payees' data...");
     if (!clean(db, QStringLiteral("v2014Person"),
                {"LName", "MNAME", "FName", "Name2", "Address1", "Address2", "City", "State", "Zip", "PROVINCE",
                 "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME", "ControlID", "NameList"},
@@ -396,9 +416,10 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany)
                             "WHERE c.Comp_Num = v2014Person.CompNum) "
                             "WHERE CompNum IN (SELECT Comp_Num FROM v2014Company)"),
              {}, QStringLiteral("Process payees' data"))
-        || !numberRecipients(db))
+        || !say(caption, "Create payees' index.... Please wait.") || !numberRecipients(db))
         return false;
 
+    say(caption, "Collecting Account Number...");
     // The account numbers of last year's returns, by the old keys, then the new ones.
     for (const AccountSource& source : kAccounts) {
         const QString view = QString::fromLatin1(source.view);
@@ -418,10 +439,11 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany)
                QStringLiteral("UPDATE v2014ControlID SET CompanyID = (SELECT p.COMPANYID") + recipient
                    + QStringLiteral(" LIMIT 1), PersID = (SELECT p.PERSID") + recipient
                    + QStringLiteral(" LIMIT 1) WHERE EXISTS (SELECT 1") + recipient + QStringLiteral(")"),
-               {}, QStringLiteral("Collecting Account Number"));
+               {}, QStringLiteral("Collecting Account Number"))
+        && say(caption, "");
 }
 
-bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent)
+bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOverCaption& caption)
 {
     const QStringList payerColumns = {"CompanyID", "OFFICECODE", "COMP_ID",    "E_SSN",       "NAME",
                                       "NAME2",     "ADDRESS1",   "ADDRESS2",   "CITY",        "STATE",
@@ -437,9 +459,11 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent)
     const QString people = personColumns.join(QStringLiteral(", "));
     // Rows the live tables refuse (a key already there) are passed over, as the
     // roll-over always has.
-    if (!run(db, QStringLiteral("INSERT OR IGNORE INTO COMPANY (") + payers + QStringLiteral(") SELECT ") + payers
-                     + QStringLiteral(" FROM v2014Company"),
-             {}, QStringLiteral("Roll forward payers' data"))
+    if (!say(caption, "Roll forward payers' data...")
+        || !run(db, QStringLiteral("INSERT OR IGNORE INTO COMPANY (") + payers + QStringLiteral(") SELECT ") + payers
+                        + QStringLiteral(" FROM v2014Company"),
+                {}, QStringLiteral("Roll forward payers' data"))
+        || !say(caption, "Roll forward payees' data...")
         || !run(db, QStringLiteral("INSERT OR IGNORE INTO PERSON (") + people + QStringLiteral(") SELECT ") + people
                         + QStringLiteral(" FROM v2014Person"),
                 {}, QStringLiteral("Roll forward payees' data"))
@@ -451,7 +475,8 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent)
         || !clean(db, QStringLiteral("PERSON"), {"PROVINCE", "POSTALCODE", "COUNTRYCODE", "COUNTRYNAME"}, {},
                   QStringLiteral("Roll forward payees' data")))
         return false;
-    if (!run(db,
+    if (!say(caption, "Roll forward StateID and Alignment data...")
+        || !run(db,
              QStringLiteral("INSERT OR IGNORE INTO StateID (Comp_ID, CompName, State, StateID) "
                             "SELECT Comp_ID, CompName, State, StateID FROM v2014StateID"),
              {}, QStringLiteral("Roll forward StateID data"))
@@ -480,20 +505,22 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent)
                                "SELECT CompanyID, PersID, ClientID, TaxForm, AccountNumber FROM v2014ControlID"),
                 {}, QStringLiteral("Roll forward Account Number data")))
         return false;
-    if (recipientPoolPresent)
-        return true;
-    return CopyRowsByName(db, QStringLiteral("v2014Recipient"), QStringLiteral("Recipient"), QString(), {},
-                          QStringLiteral("Roll forward Recipient data"))
-               == 0
-           && clean(db, QStringLiteral("Recipient"),
-                    {"FirstName", "Initial", "LastName", "Suffix", "NameLine2", "AddressType", "Address1", "Address2",
-                     "City", "State", "Zip", "EMail", "ControlID"},
-                    {}, QStringLiteral("Roll forward Recipient data"));
+    if (!recipientPoolPresent
+        && !(CopyRowsByName(db, QStringLiteral("v2014Recipient"), QStringLiteral("Recipient"), QString(), {},
+                            QStringLiteral("Roll forward Recipient data"))
+                 == 0
+             && clean(db, QStringLiteral("Recipient"),
+                      {"FirstName", "Initial", "LastName", "Suffix", "NameLine2", "AddressType", "Address1",
+                       "Address2", "City", "State", "Zip", "EMail", "ControlID"},
+                      {}, QStringLiteral("Roll forward Recipient data"))))
+        return false;
+    return say(caption, "");
 }
 
 // ---- the roll-over ----
 
-std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer)
+std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer,
+                                                const RollOverCaption& caption)
 {
     if (!linked(db, "W2014Company"))
         return std::nullopt;
@@ -509,7 +536,8 @@ std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPa
         } else if (!ClearCompany_and_Employees(db)) {
             return std::nullopt;
         }
-        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer) || !ProcessW2014Data(db, onePayer.has_value()))
+        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer, caption)
+            || !ProcessW2014Data(db, onePayer.has_value(), caption))
             return std::nullopt;
         RollOverCounts counts;
         RecordSet sizes;
@@ -518,7 +546,7 @@ std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPa
         counts.payers = sizes.Value(0).toLongLong();
         counts.recipients = sizes.Value(1).toLongLong();
         db.CloseSnap(sizes);
-        if (!RollForwardPriorYearData(db, poolPresent) || !ClearRollOverWorkTables(db))
+        if (!RollForwardPriorYearData(db, poolPresent, caption) || !ClearRollOverWorkTables(db))
             return std::nullopt;
         tx.commit();
         return counts;

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 class DBObj;
@@ -57,6 +58,10 @@ qint64 PriorYearPayerCount(DBObj& db);
 // nothing is linked.
 qint64 PriorYearRecipientCount(DBObj& db, std::optional<qint64> companyId = std::nullopt);
 
+// Where a roll-over's steps say what they do ("Collecting payers' data...", ...; an
+// empty text when they are done), each text drawn at once; none: nowhere.
+using RollOverCaption = std::function<void(const QString&)>;
+
 // The roll-over of every prior-year payer (`onePayer` empty) or of one: the current
 // payers, recipients and returns are emptied first for all payers; then the payers,
 // their recipients, state IDs, alignment, e-file account, account numbers and
@@ -67,16 +72,17 @@ struct RollOverCounts {
     qint64 payers = 0;
     qint64 recipients = 0;
 };
-std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer);
+std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer,
+                                                const RollOverCaption& caption = {});
 
 // The steps the roll-over runs, in its order, each one statement at a time through
 // Execute (false at the first failure). They need an open transaction only for the
 // roll-over's all-or-nothing; each is callable alone.
 bool ClearRollOverWorkTables(DBObj& db);
 bool ClearCompany_and_Employees(DBObj& db);
-bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer);
-bool ProcessW2014Data(DBObj& db, bool singleCompany);
-bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent);
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption = {});
+bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption = {});
+bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOverCaption& caption = {});
 
 // Marks the roll-over done in PriorVersionLocation: status "Imported" and the path.
 bool SetPriorVersionImported(DBObj& db, const QString& path);

@@ -225,7 +225,9 @@ void frmImport::openFile(bool mayRetry)
         optAllCompanies->setEnabled(!m_currentHasPayers);
         optSingleCompany->setEnabled(true);
         ClearPayerLists();
+        setMessage(QStringLiteral("Connect 2014 Data..."));
         m_linked = LinkPreviousData(m_db, path, m_priorKey) == PriorLink::Linked;
+        setMessage(QString());
         RecordPriorVersion(m_db, path);
         FillW2014PayerList();
         SetPriorVersionNotNow(m_db);
@@ -433,7 +435,7 @@ void frmImport::cmdImport_Click()
         std::optional<RollOverCounts> counts;
         {
             const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, std::nullopt);
+            counts = RollOverPriorYear(m_db, std::nullopt, [this](const QString& text) { setMessage(text); });
         }
         DeleteW2014Data(m_db);
         m_linked = false;
@@ -458,7 +460,7 @@ void frmImport::cmdImport_Click()
         std::optional<RollOverCounts> counts;
         {
             const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, payer);
+            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
         }
         if (!counts) {
             DeleteW2014Data(m_db);

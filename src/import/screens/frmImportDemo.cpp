@@ -109,7 +109,9 @@ void frmImportDemo::cmdProcess_Click()
         return;
     }
     setMessage(QStringLiteral("Import Testing Data..."));
-    // The chosen file is opened and checked before anything of the current data goes.
+    // The chosen file is opened and checked before anything of the current data goes;
+    // links of an earlier run are removed first.
+    setMessage(QStringLiteral("Delete temp files..."));
     if (LinkDemoFile(m_db, txtPath->text(), m_key) != DemoLink::Linked) {
         setMessage(QStringLiteral("Click BROWSE to locate current year testing data "));
         m_prompter.msgBox(QStringLiteral("This file is not a testing database of this version. Please select another "
@@ -117,9 +119,8 @@ void frmImportDemo::cmdProcess_Click()
                           int(MsgIcon::Information), kTitle);
         return;
     }
-    setMessage(QStringLiteral("Collecting payers' and payees' data..."));
     QGuiApplication::setOverrideCursor(Qt::BusyCursor);
-    const bool imported = ImportDemoFiles(m_db);
+    const bool imported = ImportDemoFiles(m_db, [this](const QString& text) { setMessage(text); });
     setMessage(QStringLiteral("Delete temp files..."));
     DeleteDemoTables(m_db);
     QGuiApplication::restoreOverrideCursor();
