@@ -152,8 +152,8 @@ TEST_F(EfileNoticesTest, AStoredPasswordThatBreaksTheRuleIsRenewedAtThePartnerSi
     writeServiceIni(QString());
     settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QString());
     CheckEfilePasswordRule(services);
-    EXPECT_EQ(shown().last(), QStringLiteral("E-file Account|Connection refused\n\nPlease check your internet "
-                                             "connection or call Customer Service: 800-555-0100 for assistance."));
+    EXPECT_EQ(shown().last(), QStringLiteral("E-file Account|No e-file service is set up for this installation.\n\n"
+                                             "Please call Customer Service: 800-555-0100 for assistance."));
     EXPECT_EQ(shell.opened.size(), 2);
     EXPECT_EQ(scalar(QStringLiteral("SELECT Efile_PASSWORD FROM EfileAccount")).toString(), QString());
 }

@@ -111,22 +111,34 @@ TEST_F(ServiceClientTest, FailuresBeforeAnAnswerLeaveNoLogBlock)
     EXPECT_FALSE(exchange.answered);
     EXPECT_FALSE(exchange.errorText.isEmpty());
 
-    // No base address and no WebService.ini URL: refused as well, nothing sent.
+    const Message refusal = DirectUploadMessage(
+        DirectUploadResult{false, false, {}, {}, false, exchange.errorNumber, QStringLiteral("Connection refused")},
+        QStringLiteral("800-555-0100"));
+    EXPECT_EQ(refusal.title, QStringLiteral("E-file My Forms"));
+    EXPECT_EQ(refusal.text, QStringLiteral("Connection refused\n\nPlease check your internet connection or call "
+                                           "Customer service: 800-555-0100 for assistance."));
+
+    // No base address and no WebService.ini URL: nothing is sent, and the message says
+    // that no service is set up rather than that the connection failed.
     writeServiceIni({});
+    EXPECT_FALSE(EfileServiceNamed(context({})));
+    EXPECT_TRUE(EfileServiceNamed(context(QStringLiteral("https://svc.example.com"))));
     exchange = ExchangeAccountRequest(context({}), members, QStringLiteral("[RETRIEVE ACCOUNT]"));
     EXPECT_FALSE(exchange.answered);
-    EXPECT_EQ(exchange.errorText, QStringLiteral("Connection refused"));
-
+    EXPECT_EQ(exchange.errorNumber, ServiceReply::NoServiceError);
+    EXPECT_EQ(exchange.errorText, QStringLiteral("No e-file service is set up for this installation."));
+    EXPECT_EQ(service.requests.size(), 1);
     EXPECT_TRUE(logBytes().isEmpty());
-    const Message upload = DirectUploadMessage(DirectUploadResult{false, false, {}, {}, false, 1, exchange.errorText},
-                                               QStringLiteral("800-555-0100"));
-    EXPECT_EQ(upload.title, QStringLiteral("E-file My Forms"));
-    EXPECT_EQ(upload.text, QStringLiteral("Connection refused\n\nPlease check your internet connection or call "
+    const Message upload = DirectUploadMessage(
+        DirectUploadResult{false, false, {}, {}, false, exchange.errorNumber, exchange.errorText},
+        QStringLiteral("800-555-0100"));
+    EXPECT_EQ(upload.text, QStringLiteral("No e-file service is set up for this installation.\n\nPlease call "
                                           "Customer service: 800-555-0100 for assistance."));
-    EXPECT_EQ(ConnectionFailureText(QStringLiteral("Connection refused"), QStringLiteral("Customer Service"),
-                                    QStringLiteral("800-555-0100")),
-              QStringLiteral("Connection refused\n\nPlease check your internet connection or call Customer Service: "
-                             "800-555-0100 for assistance."));
+    // An installation without a support number is not asked to call an empty one.
+    EXPECT_EQ(ConnectionFailureText(0, QStringLiteral("Connection refused"), QStringLiteral("Customer Service"),
+                                    QStringLiteral(" ")),
+              QStringLiteral("Connection refused\n\nPlease check your internet connection or call Customer Service "
+                             "for assistance."));
 }
 
 TEST_F(ServiceClientTest, TheUploaderBlockMasksTheTokenInThePartnerAddress)

@@ -17,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "EfileRequests.h"
 #include "EfileScreenData.h"
 #include "EfileScreenFixture.h"
 #include "FakeProcesses.h"
@@ -491,4 +492,29 @@ TEST_F(TaxEfileTest, TheFormChoiceStartsWithThe1099MiscAndItsOptionsCarryTheirOw
                                      "1098", "1098 T"}));
     EXPECT_EQ(screen->formOption("1099MISC")->objectName(), "opt99MISC");
     EXPECT_TRUE(screen->formOption("1099MISC")->isChecked());
+}
+
+// An installation that names no e-file service is told so, not sent to check its
+// connection; the support number is the about box's when the e-file settings give none.
+TEST_F(TaxEfileTest, WithoutAServiceTheFailureSaysSoAndNamesTheSupportNumber)
+{
+    writeServiceIni(QString());
+    settings.SaveSetting("Efile", "BaseAddress", QString());
+    settings.SaveSetting("Efile", "SupportPhone", QString());
+    settings.SaveSetting("Support", "SupportPhone", "1-800-555-0142");
+    open(true);
+    selectAll(screen->lstPayees);
+    screen->cmdEfile_Click();
+    EXPECT_EQ(shown(), QStringList{"E-file My Forms|An error occurs while uploading your data. \r\nNo e-file service is "
+                                   "set up for this installation. Please call Customer service: 1-800-555-0142 for "
+                                   "assistance."});
+    EXPECT_EQ(filed(), (QStringList{"5/0", "6/0"}));
+    EXPECT_EQ(services.context().settings.supportPhone, "1-800-555-0142");
+
+    // With neither number the message asks for a call without naming an empty one.
+    settings.SaveSetting("Support", "SupportPhone", QString());
+    prompter.shown.clear();
+    screen->cmdUpload->click();
+    EXPECT_EQ(shown(), QStringList{"E-file My Forms|No e-file service is set up for this installation.\n\nPlease call "
+                                   "Customer service for assistance."});
 }

@@ -7,6 +7,7 @@
 #include "EfilePasswordRule.h"
 #include "EfileRequests.h"
 #include "Shell.h"
+#include "SupportContacts.h"
 #include "frmEfileAccount.h"
 #include "frmEfileGuide.h"
 #include "frmEfileLogIn.h"
@@ -15,7 +16,12 @@
 
 EfileContext EfileScreenServices::context() const
 {
-    return {programFolder, EfileSettings::FromSettings(settings)};
+    EfileContext context{programFolder, EfileSettings::FromSettings(settings)};
+    // The support desk the e-file messages name is the one of the about box, unless
+    // the e-file settings name their own.
+    if (context.settings.supportPhone.trimmed().isEmpty())
+        context.settings.supportPhone = SupportContacts::FromSettings(settings).supportPhone;
+    return context;
 }
 
 void EfileScreenServices::showModal(QDialog& dialog) const

@@ -51,7 +51,8 @@ struct EfileScreenServices {
     // Previews a report by its file name ("efilelist.rpt"): the e-filed recipients list.
     std::function<void(const QString& reportFile)> previewReport;
 
-    // The installation's values and the program folder for the requests.
+    // The installation's values and the program folder for the requests; the support
+    // telephone is the about box's when the e-file settings give none.
     EfileContext context() const;
     // Shows a window modally through runModal.
     void showModal(QDialog& dialog) const;

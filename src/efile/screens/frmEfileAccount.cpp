@@ -466,7 +466,8 @@ bool frmEfileAccount::SendAccountRequest(bool fullForm)
         m_bNoAccountRetrieved = true;
         if (!retrieve) {
             m_bCreateFailed = true;
-            m_services.prompter.msgBox(ConnectionFailureText(exchange.errorText, QStringLiteral("Customer Service"),
+            m_services.prompter.msgBox(ConnectionFailureText(exchange.errorNumber, exchange.errorText,
+                                                             QStringLiteral("Customer Service"),
                                                              context.settings.supportPhone),
                                        int(MsgIcon::Information), QStringLiteral("Create E-file Account"));
         }

@@ -251,7 +251,8 @@ void frmEfileLogIn::cmdSend_Click()
             m_services.prompter.msgBox(QString::number(exchange.errorNumber) + QStringLiteral(":  ") + description,
                                        int(MsgIcon::Information), QStringLiteral("E-file My Forms"));
         else
-            m_services.prompter.msgBox(ConnectionFailureText(description, QStringLiteral("Customer Service"),
+            m_services.prompter.msgBox(ConnectionFailureText(exchange.answered ? 0 : exchange.errorNumber, description,
+                                                             QStringLiteral("Customer Service"),
                                                              context.settings.supportPhone),
                                        int(MsgIcon::Information), QStringLiteral("E-file Account"));
         return;

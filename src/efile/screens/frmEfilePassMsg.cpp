@@ -81,8 +81,8 @@ void frmEfilePassMsg::cmdSend_Click()
     if (!exchange.answered || !exchange.logWritten) {
         const QString description =
             exchange.answered ? QStringLiteral("The e-file log could not be written.") : exchange.errorText;
-        m_services.prompter.msgBox(ConnectionFailureText(description, QStringLiteral("Customer Service"),
-                                                         context.settings.supportPhone),
+        m_services.prompter.msgBox(ConnectionFailureText(exchange.answered ? 0 : exchange.errorNumber, description,
+                                                         QStringLiteral("Customer Service"), context.settings.supportPhone),
                                    int(MsgIcon::Information), QStringLiteral("E-file Account"));
         return;
     }

@@ -30,6 +30,7 @@
 #include "EfileSettings.h"
 #include "EfileWorkTables.h"
 #include "EfileWorkbookExport.h"
+#include "ServiceClient.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
@@ -636,10 +637,12 @@ void frmTaxEfile::cmdEfile_Click()
         for (const qint64 payer : selection.Payers)
             SetEfiled(payer);
     } else {
-        const QString phone = EfileSettings::FromSettings(m_services.settings).supportPhone;
-        ask(QStringLiteral("An error occurs while uploading your data. \r\n"
-                           "Please check your internet connection or call Customer service: ")
-                + phone + QStringLiteral(" for assistance."),
+        // Without any service the connection is not what failed.
+        const EfileContext context = m_services.context();
+        const bool named = EfileServiceNamed(context);
+        ask(QStringLiteral("An error occurs while uploading your data. \r\n")
+                + (named ? QString() : ServiceReply::NoServiceText() + QLatin1Char(' '))
+                + CallForHelpText(QStringLiteral("Customer service"), context.settings.supportPhone, !named),
             kTitle, MsgButtons::OKOnly, MsgIcon::Critical);
     }
     afterSubmission();
@@ -699,8 +702,7 @@ void frmTaxEfile::cmdUpload_Click()
     if (!result.answered) {
         // Error 3061 only empties the request log; any other failure is told.
         if (result.errorNumber != 3061)
-            m_services.prompter.show(
-                DirectUploadMessage(result, EfileSettings::FromSettings(m_services.settings).supportPhone));
+            m_services.prompter.show(DirectUploadMessage(result, m_services.context().settings.supportPhone));
         return;
     }
     txtCheckInWebAddress->setText(result.checkInAddress);

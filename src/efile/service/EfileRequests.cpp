@@ -146,7 +146,8 @@ Message DirectUploadMessage(const DirectUploadResult& result, const QString& sup
     Message message;
     message.buttons = MsgButtons::OKOnly;
     if (!result.answered) {
-        message.text = ConnectionFailureText(result.errorText, QStringLiteral("Customer service"), supportPhone);
+        message.text =
+            ConnectionFailureText(result.errorNumber, result.errorText, QStringLiteral("Customer service"), supportPhone);
         message.title = QStringLiteral("E-file My Forms");
         message.icon = MsgIcon::Critical;
     } else {
@@ -158,8 +159,24 @@ Message DirectUploadMessage(const DirectUploadResult& result, const QString& sup
     return message;
 }
 
-QString ConnectionFailureText(const QString& description, const QString& service, const QString& supportPhone)
+QString CallForHelpText(const QString& service, const QString& supportPhone, bool noService)
 {
-    return description + QStringLiteral("\n\nPlease check your internet connection or call ") + service
-        + QStringLiteral(": ") + supportPhone + QStringLiteral(" for assistance.");
+    const QString number = supportPhone.trimmed();
+    return (noService ? QStringLiteral("Please call ") : QStringLiteral("Please check your internet connection or call "))
+        + service + (number.isEmpty() ? QString() : QStringLiteral(": ") + number) + QStringLiteral(" for assistance.");
+}
+
+QString ConnectionFailureText(int errorNumber, const QString& description, const QString& service,
+                              const QString& supportPhone)
+{
+    return description + QStringLiteral("\n\n")
+        + CallForHelpText(service, supportPhone, errorNumber == ServiceReply::NoServiceError);
+}
+
+bool EfileServiceNamed(const EfileContext& context)
+{
+    QString configured;
+    QString error;
+    return configuredUrl(context, configured, error)
+        && !EfileRequestAddress(EfileCaller::Uploader, configured, context.settings.baseAddress).isEmpty();
 }

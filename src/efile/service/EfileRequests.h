@@ -66,7 +66,14 @@ DirectUploadResult RunDirectUpload(const EfileContext& context, const QString& f
 // E-file"; on a failure its description and the call for help, titled "E-file My Forms".
 Message DirectUploadMessage(const DirectUploadResult& result, const QString& supportPhone);
 
-// The message of a failed request: its description, two line breaks, then
-// "Please check your internet connection or call " + `service` + ": ", the support
-// telephone and " for assistance.".
-QString ConnectionFailureText(const QString& description, const QString& service, const QString& supportPhone);
+// The call for help of a failed request: "Please check your internet connection or call
+// " + `service` + ": ", the support telephone and " for assistance."; without the
+// connection when the installation names no e-file service (ServiceReply's
+// NoServiceError), and without ": " and a number when it names no support telephone.
+QString CallForHelpText(const QString& service, const QString& supportPhone, bool noService = false);
+// The message of a failed request: its description, two line breaks, the call for help.
+QString ConnectionFailureText(int errorNumber, const QString& description, const QString& service,
+                              const QString& supportPhone);
+// Whether the installation names an e-file service at all: a URL in WebService.ini or
+// a base address in the settings. A WebService.ini that cannot be read names none.
+bool EfileServiceNamed(const EfileContext& context);

@@ -34,6 +34,11 @@ void wipe(QByteArray& body)
 
 } // namespace
 
+QString ServiceReply::NoServiceText()
+{
+    return QStringLiteral("No e-file service is set up for this installation.");
+}
+
 ServiceClient::ServiceClient(int timeoutMs)
     : m_timeoutMs(timeoutMs > 0 ? timeoutMs : 30000)
 {
@@ -51,7 +56,10 @@ ServiceReply ServiceClient::post(const QString& address, QByteArray& body)
 {
     if (address.isEmpty()) {
         wipe(body);
-        return failure(QNetworkReply::ConnectionRefusedError, QStringLiteral("Connection refused"));
+        ServiceReply none;
+        none.errorNumber = ServiceReply::NoServiceError;
+        none.errorText = ServiceReply::NoServiceText();
+        return none;
     }
     const QUrl url(address, QUrl::StrictMode);
     if (!IsAllowedAddress(url)) {

@@ -8,6 +8,11 @@ class QUrl;
 // The answer of one request: the reply body when the service answered (whatever its
 // HTTP status), otherwise the failure's number and description.
 struct ServiceReply {
+    // The failure of a request without an address: the installation names no e-file
+    // service (no base address in the settings, no URL in WebService.ini).
+    static constexpr int NoServiceError = -1;
+    static QString NoServiceText();   // "No e-file service is set up for this installation."
+
     bool answered = false;
     QString body;
     int errorNumber = 0;
@@ -24,7 +29,7 @@ public:
 
     // Sends the body and empties it (its bytes overwritten) once the exchange is over.
     // The window stays painted meanwhile, but no user input reaches it. An empty
-    // address fails like a refused connection.
+    // address sends nothing and fails with NoServiceError.
     ServiceReply post(const QString& address, QByteArray& body);
 
     // Whether an address may be used: https, or http to a loopback host.
