@@ -14,6 +14,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <functional>
 #include <cctype>
 #include <optional>
 
@@ -282,23 +283,30 @@ std::optional<QList<SheetPart>> sheetsOf(QList<ZipEntry>& entries)
     return sheets;
 }
 
-// The sheet's text with every sheet view deselected, or selected when `selected`.
-std::optional<QString> withTabSelected(const QString& text, bool selected)
+// The part's text with each start tag of `element` written again by `rewrite`.
+std::optional<QString> withStartTags(const QString& text, QLatin1String element,
+                                     const std::function<QString(const XmlToken&)>& rewrite)
 {
     const auto tokens = tokensOf(text);
     if (!tokens)
         return std::nullopt;
     QList<Edit> edits;
     for (const XmlToken& token : *tokens) {
-        if (token.type == QXmlStreamReader::StartElement && token.name == QLatin1String("sheetView")) {
-            edits.append({token.begin, token.end,
-                          startTag(text, token, {QStringLiteral("tabSelected")},
-                                   selected ? QList<QPair<QString, QString>>{{QStringLiteral("tabSelected"),
-                                                                             QStringLiteral("1")}}
-                                            : QList<QPair<QString, QString>>{})});
-        }
+        if (token.type == QXmlStreamReader::StartElement && token.name == element)
+            edits.append({token.begin, token.end, rewrite(token)});
     }
     return applied(text, edits);
+}
+
+// The sheet's text with every sheet view deselected, or selected when `selected`.
+std::optional<QString> withTabSelected(const QString& text, bool selected)
+{
+    QList<QPair<QString, QString>> set;
+    if (selected)
+        set.append({QStringLiteral("tabSelected"), QStringLiteral("1")});
+    return withStartTags(text, QLatin1String("sheetView"), [&](const XmlToken& token) {
+        return startTag(text, token, {QStringLiteral("tabSelected")}, set);
+    });
 }
 
 // One <col> of the sheet: the columns it covers and its other attributes.
@@ -477,20 +485,12 @@ FilledSheet filledSheet(const QString& text, const QList<QStringList>& rows, con
 // workbook.xml with the sheet at `index` as its active sheet.
 std::optional<QString> withActiveTab(const QString& text, qsizetype index)
 {
-    const auto tokens = tokensOf(text);
-    if (!tokens)
-        return std::nullopt;
-    QList<Edit> edits;
-    for (const XmlToken& token : *tokens) {
-        if (token.type == QXmlStreamReader::StartElement && token.name == QLatin1String("workbookView")) {
-            const qsizetype first = token.attributes.value(QLatin1String("firstSheet")).toLongLong();
-            QList<QPair<QString, QString>> set{{QStringLiteral("activeTab"), QString::number(index)}};
-            if (first > index)
-                set.append({QStringLiteral("firstSheet"), QString::number(index)});
-            edits.append({token.begin, token.end, startTag(text, token, {}, set)});
-        }
-    }
-    return applied(text, edits);
+    return withStartTags(text, QLatin1String("workbookView"), [&](const XmlToken& token) {
+        QList<QPair<QString, QString>> set{{QStringLiteral("activeTab"), QString::number(index)}};
+        if (token.attributes.value(QLatin1String("firstSheet")).toLongLong() > index)
+            set.append({QStringLiteral("firstSheet"), QString::number(index)});
+        return startTag(text, token, {}, set);
+    });
 }
 
 } // namespace
