@@ -187,7 +187,7 @@ bool EfileCollection::UpdateEfilePayer(const EfileForm& form, const EfileScope& 
                  .arg(w, cleanPhone(QStringLiteral("pphone")), cleanPhone(QStringLiteral("rphone")), rows),
              QVariantList{form.FormTypeText} + rowParams, QStringLiteral("Update Payer Phones")))
         return false;
-    if (form.W2 && !updateW2Kinds(form, scope))
+    if (form.W2 && !updateW2Kinds(scope))
         return false;
     if (!run(QStringLiteral("UPDATE %1 SET rfin = ' ' WHERE rfin = 'APPLIED FOR'%2").arg(w, rows), rowParams,
              QStringLiteral("Update %1 TIN").arg(form.W2 ? QStringLiteral("SSA_W2") : w)))
@@ -197,7 +197,7 @@ bool EfileCollection::UpdateEfilePayer(const EfileForm& form, const EfileScope& 
     return ok;
 }
 
-bool EfileCollection::updateW2Kinds(const EfileForm& form, const EfileScope& scope)
+bool EfileCollection::updateW2Kinds(const EfileScope& scope)
 {
     QString payerKind = QStringLiteral("R");
     QString employerKind = QStringLiteral("N");

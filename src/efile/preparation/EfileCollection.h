@@ -53,7 +53,7 @@ private:
     // The work-table condition of the payer (and, in single-payer mode, the recipient).
     QString workScope(const EfileForm& form, const EfileScope& scope, QVariantList& params) const;
     bool updateRecipients(const EfileForm& form, const EfileScope& scope);
-    bool updateW2Kinds(const EfileForm& form, const EfileScope& scope);
+    bool updateW2Kinds(const EfileScope& scope);
 
     DBObj& m_db;
     std::function<void(const QString&)> m_status;
