@@ -226,6 +226,17 @@ TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackTo
     EXPECT_FALSE(screen->cmdImport->isEnabled());
 }
 
+TEST_F(ImportScreenTest, TheScreenOpensCentredOverTheMainWindowAThousandTwipsAboveItsMiddle)
+{
+    QWidget main;
+    main.setGeometry(100, 50, 1600, 1000);
+    frmDataImportPrep placed(db, panelPrompter, files, &main);
+    placed.Form_Load();
+    const QSize own = placed.sizeHint();
+    EXPECT_EQ(placed.pos(), main.mapToGlobal(QPoint((1600 - own.width()) / 2,
+                                                    (1000 - own.height() - TwipsToPixelsY(placed, 1000)) / 2)));
+}
+
 TEST_F(ImportScreenTest, CancellingTheQuestionOrTheDialogChangesNothing)
 {
     const QList<QVariantList> before = stored();

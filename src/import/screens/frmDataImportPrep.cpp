@@ -170,14 +170,6 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
 
 void frmDataImportPrep::Form_Load()
 {
-    // Over the main window: centred across it, and 1000 twips above its middle.
-    if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
-        const QSize own = sizeHint();
-        const QPoint origin = main->mapToGlobal(QPoint(0, 0));
-        const int top = std::max(0, (main->height() - own.height() - TwipsToPixelsY(*this, 1000)) / 2);
-        const int left = std::max(0, (main->width() - own.width()) / 2);
-        move(origin + QPoint(left, top));
-    }
     PayerList();
     FillFormTypeList();
     selectFirstFormType();
@@ -186,6 +178,15 @@ void frmDataImportPrep::Form_Load()
     setStyleSheet(QStringLiteral("QDialog, QLabel, QGroupBox { background-color: #E0E0E0; }"));
     if (!m_payer)
         cboCompany->setEditText(QStringLiteral("Select Payer"));
+    // Over the main window, once the controls are as they open: centred across it, and
+    // 1000 twips above its middle.
+    if (const QWidget* main = parentWidget() ? parentWidget()->window() : nullptr) {
+        const QSize own = sizeHint();
+        const QPoint origin = main->mapToGlobal(QPoint(0, 0));
+        const int top = std::max(0, (main->height() - own.height() - TwipsToPixelsY(*this, 1000)) / 2);
+        const int left = std::max(0, (main->width() - own.width()) / 2);
+        move(origin + QPoint(left, top));
+    }
 }
 
 void frmDataImportPrep::presetPayer(qint64 key)
