@@ -290,8 +290,8 @@ TEST_F(Frm1099SScreen, LeavingBoxOneChecksTheDateOnlyWithAPayerChosen)
         EXPECT_EQ(prompter.shown.at(0).icon, c.icon);
         EXPECT_EQ(prompter.shown.at(0).title, kTitle);
         EXPECT_EQ(QApplication::focusWidget(), screen->txtDate);
-        // A refused date stays in the box (a pasted one without the characters no key types).
-        EXPECT_EQ(screen->txtDate->text(), Boxes1099S().box("txtDate")->filtered(QString::fromLatin1(c.text)));
+        // A refused date stays in the box as it stood.
+        EXPECT_EQ(screen->txtDate->text(), QString::fromLatin1(c.text));
     }
 }
 

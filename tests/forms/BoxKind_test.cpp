@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BoxKind.h"
+#include "BoxTable.h"
+#include "UserEntry.h"
 #include "Boxes1099MISC.h"
 
 namespace {
@@ -20,7 +22,7 @@ TEST(BoxKind, MarkBoxesTakeOnlyXAndTurnUpperCaseOnLeaving)
 
 // The SSN mask: a typed digit or dash lands at the caret (over the selection), the
 // digits are laid out again as ddd-dd-dddd and digits past the ninth fall off; letters
-// never reach the box, pasted text keeps its digits and dashes.
+// never reach the box.
 TEST(BoxKind, TheSsnMaskLaysOutTypedDigits)
 {
     const struct {
@@ -47,7 +49,69 @@ TEST(BoxKind, TheSsnMaskLaysOutTypedDigits)
     }
     EXPECT_EQ(FilterBoxKey(BoxKind::MaskedSsn, u'-'), QChar(u'-'));
     EXPECT_FALSE(FilterBoxKey(BoxKind::MaskedSsn, u'a'));
-    EXPECT_EQ(FilteredBoxText(BoxKind::MaskedSsn, QStringLiteral("12a-3 4")), QStringLiteral("12-34"));
+}
+
+// A text the user pastes or drops is taken only as typing its characters could have
+// made it: case changed as the key filter changes it, control characters left out;
+// a character no key types, or more than the typing limit, refuses the whole text.
+TEST(BoxKind, APastedTextIsTakenOnlyAsTypingCouldHaveMadeIt)
+{
+    Box amount;
+    amount.Kind = BoxKind::Amount;
+    Box signedAmount;
+    signedAmount.Kind = BoxKind::SignedAmount;
+    Box state;
+    state.Kind = BoxKind::StateCode;
+    Box text;
+    Box ssn;
+    ssn.Kind = BoxKind::MaskedSsn;
+    Box cusip;
+    cusip.Kind = BoxKind::Digits;
+    cusip.TakesPastedText = true;
+    using V = UserEntry::Verdict;
+    const QString loadedName(45, u'a');
+    const struct {
+        const Box* box;
+        int limit;
+        QString before;
+        QString after;
+        V verdict;
+        QString text;
+        char16_t character;
+    } cases[] = {
+        {&amount, 13, "", "1234.50", V::Taken, "1234.50", 0},
+        {&amount, 13, "12", "1e32", V::Character, "", u'e'},
+        {&amount, 13, "", "9E16", V::Character, "", u'E'},
+        {&amount, 13, "", "(100.00)", V::Character, "", u'('},
+        {&amount, 13, "", "1 234,56", V::Character, "", u' '},
+        {&amount, 13, "", "1,234.50", V::Character, "", u','},
+        {&amount, 13, "", "-5", V::Character, "", u'-'},
+        {&amount, 13, "", "12345678901234567890", V::TooLong, "", 0},
+        {&amount, 13, "", "1234.50\n", V::Taken, "1234.50", 0},
+        {&signedAmount, 13, "", "-5.00", V::Taken, "-5.00", 0},
+        // A loaded text longer than the limit, or holding what no key types, stays; only
+        // what is added is judged, and taking something away is always taken.
+        {&amount, 13, "-5.00", "-5.001", V::Taken, "-5.001", 0},
+        {&text, 40, loadedName, loadedName.left(44), V::Taken, loadedName.left(44), 0},
+        {&text, 40, loadedName.left(39), loadedName.left(39) + "bc", V::TooLong, "", 0},
+        {&text, 40, "", "A\tB\x01" "C", V::Taken, "ABC", 0},
+        {&text, 5, "abc", "abXYZc", V::TooLong, "", 0},
+        {&state, 2, "", "ny", V::Taken, "NY", 0},
+        {&state, 2, "", "1n", V::Character, "", u'1'},
+        {&ssn, 11, "", "123-45-6789", V::Taken, "123-45-6789", 0},
+        {&ssn, 11, "", "12A-45-6789", V::Character, "", u'A'},
+        {&cusip, 13, "", "912828ZL9", V::Taken, "912828ZL9", 0},
+        {&cusip, 13, "", "12345678901234", V::TooLong, "", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.after.toStdString());
+        const UserEntry entry = JudgeUserEntry(*c.box, c.limit, c.before, c.after);
+        EXPECT_EQ(entry.verdict, c.verdict);
+        if (c.verdict == V::Taken)
+            EXPECT_EQ(entry.text, c.text);
+        if (c.verdict == V::Character)
+            EXPECT_EQ(entry.character, QChar(c.character));
+    }
 }
 
 TEST(BoxKind, StoredAndShownFormsRoundTrip)

@@ -176,8 +176,13 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
             ASSERT_NE(control, nullptr) << box.Name.toStdString();
             EXPECT_EQ(control->objectName(), box.Name);
             EXPECT_EQ(qobject_cast<QComboBox*>(control) != nullptr, box.Kind == BoxKind::CodeList);
-            if (auto* line = qobject_cast<QLineEdit*>(control); line && !IsAmountKind(box.Kind) && box.MaxLength > 0)
-                EXPECT_EQ(line->maxLength(), box.MaxLength) << box.Name.toStdString();
+            // The typing limit never cuts a text the program puts into the box.
+            if (auto* line = qobject_cast<QLineEdit*>(control)) {
+                const QString longer(screen->form().typedLimit(box) + 30, u'7');
+                line->setText(longer);
+                EXPECT_EQ(line->text(), longer) << box.Name.toStdString();
+                line->clear();
+            }
             if (previous)
                 EXPECT_EQ(previous->nextInFocusChain(), control) << box.Name.toStdString();
             previous = control;

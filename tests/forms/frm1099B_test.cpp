@@ -162,7 +162,7 @@ TEST_F(Frm1099BScreen, LeavingADateBoxChecksItWithItsOwnTexts)
         {screen->txtBox1B, "1/5/2015", "01/05/2015", {}, MsgIcon::None},
         {screen->txtBox1B, "12/31/15", "12/31/2015", {}, MsgIcon::None},
         {screen->txtBox1B, "01/01/1915", "01/01/1915", {}, MsgIcon::None},
-        {screen->txtBox1B, "12.31.2015", "12312015", invalid1b, MsgIcon::Critical},
+        {screen->txtBox1B, "12.31.2015", "12.31.2015", invalid1b, MsgIcon::Critical},
         {screen->txtBox1B, "12/31/1914", "12/31/1914", invalid1b, MsgIcon::Critical},
         {screen->txtBox1B, "12/31/2016", "12/31/2016", QStringLiteral("The year cannot be greater than current year."),
          MsgIcon::Information},

@@ -52,15 +52,26 @@ TEST_F(Frm1099IntScreen, ATypedReturnIsSavedAndLoadsBackAsTyped)
     EXPECT_EQ(QApplication::focusWidget(), screen->txtAcct);
 }
 
-// A routing number pasted with points keeps its digits only.
-TEST_F(Frm1099IntScreen, PastedRoutingNumberKeepsItsDigits)
+// The RTN and the CUSIP take digits from the keyboard and a pasted text as it stands:
+// leaving the RTN drops its points, the CUSIP keeps its letters.
+TEST_F(Frm1099IntScreen, PastedRoutingAndCusipNumbersStandAsPasted)
 {
     showActive();
     QApplication::clipboard()->setText(QStringLiteral("123.456.789"));
     screen->txtRTN->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     screen->txtRTN->paste();
+    EXPECT_EQ(screen->txtRTN->text(), QStringLiteral("123.456.789"));
+    QApplication::clipboard()->setText(QStringLiteral("912828ZL9"));
+    screen->txtCUSIP->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
     EXPECT_EQ(screen->txtRTN->text(), QStringLiteral("123456789"));
+    screen->txtCUSIP->paste();
+    QTest::keyClicks(screen->txtCUSIP, QStringLiteral("a1"));
+    screen->txtRTN->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(screen->txtCUSIP->text(), QStringLiteral("912828ZL91"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
 // Leaving box 4 above box 1, and a state tax without its line's state: the messages;

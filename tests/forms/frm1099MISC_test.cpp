@@ -585,37 +585,54 @@ TEST_F(Frm1099MiscScreen, NoEventIsProcessedWhileAReturnIsSaved)
     EXPECT_EQ(counter.delivered, 1);
 }
 
-// However text reaches a box, it keeps only what the box's key filter takes; the
+// What the user pastes or drops is taken only as typing could have put it there, and
+// refused whole with a message otherwise: the box keeps what it held. What the program
+// puts into a box (a load) stays as it stands, however long and whatever it holds. The
 // payer's and recipient's boxes take nothing but what the program puts there.
-TEST_F(Frm1099MiscScreen, PastedDroppedAndLoadedTextPassesTheKeyFilter)
+TEST_F(Frm1099MiscScreen, PastedAndDroppedTextIsTakenOrRefusedWhileLoadedTextStays)
 {
     showActive();
     enum class Way { ShiftInsert, MenuPaste, Drop, Load };
+    const QString amountOnly = QStringLiteral("The text was not entered: an amount takes only digits and a decimal point, not ");
+    const QString notTaken = QStringLiteral("The text was not entered: this box does not take ");
+    const QString maxAmount = QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99.");
+    const QString nul = QString::fromUtf16(u"12\u0000999", 6);
+    const QString longText(60, u'A');
     const struct {
         const char* box;
         QString text;
         Way way;
-        const char* held;
+        QString held;
+        QString message;
     } cases[] = {
-        {"txtRent", "12abc", Way::ShiftInsert, "12"},
-        {"txtRent", "1e3", Way::MenuPaste, "13"},
-        {"txtRent", "-9E16", Way::Drop, "916"},
-        {"txtRent", "1,234.50", Way::Load, "1,234.50"},
-        {"txtRent", QString::fromUtf16(u"12\u0000999", 6), Way::Load, "12999"},
-        {"txtState1", "ny", Way::ShiftInsert, "NY"},
-        {"txtState1", "1n", Way::Drop, "N"},
-        {"txtFATCA", "yes", Way::MenuPaste, ""},
-        {"txtFATCA", "x", Way::Drop, "x"},
-        {"txtAcct", "A\tB\x01" "C", Way::ShiftInsert, "ABC"},
-        {"txt_EE_SSN", "999-99-9999", Way::ShiftInsert, ""},
-        {"txt_EE_SSN", "123-45-6789", Way::Drop, ""},
-        {"txtPayer", "Someone Else", Way::Drop, ""},
-        {"txtPayer", "Someone Else", Way::ShiftInsert, ""},
+        {"txtRent", "12abc", Way::ShiftInsert, "", amountOnly + "\"a\"."},
+        {"txtRent", "1e3", Way::MenuPaste, "", amountOnly + "\"e\"."},
+        {"txtRent", "-9E16", Way::Drop, "", amountOnly + "\"-\"."},
+        {"txtRent", "(100.00)", Way::MenuPaste, "", amountOnly + "\"(\"."},
+        {"txtRent", "1 234,56", Way::MenuPaste, "", amountOnly + "a blank."},
+        {"txtRent", "12345678901234567890", Way::MenuPaste, "", maxAmount},
+        {"txtRent", "1234.50\n", Way::ShiftInsert, "1234.50", ""},
+        {"txtRent", "1,234.50", Way::Load, "1,234.50", ""},
+        {"txtRent", "-5.00", Way::Load, "-5.00", ""},
+        {"txtRent", nul, Way::Load, nul, ""},
+        {"txtState1", "ny", Way::ShiftInsert, "NY", ""},
+        {"txtState1", "1n", Way::Drop, "", notTaken + "\"1\"."},
+        {"txtFATCA", "yes", Way::MenuPaste, "", notTaken + "\"y\"."},
+        {"txtFATCA", "x", Way::Drop, "x", ""},
+        {"txtAcct", "A\tB\x01" "C", Way::ShiftInsert, "ABC", ""},
+        {"txtAcct", longText, Way::MenuPaste, "", "The text was not entered: this box takes at most 20 characters."},
+        {"txtAcct", longText, Way::Load, longText, ""},
+        {"txt_EE_SSN", "999-99-9999", Way::ShiftInsert, "", ""},
+        {"txt_EE_SSN", "123-45-6789", Way::Drop, "", ""},
+        {"txtPayer", "Someone Else", Way::Drop, "", ""},
+        {"txtPayer", "Someone Else", Way::ShiftInsert, "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " " + c.text.toStdString());
         QLineEdit* target = box(QString::fromLatin1(c.box));
         target->clear();
+        QTest::qWait(0);
+        prompter.shown.clear();
         const QString& text = c.text;
         switch (c.way) {
         case Way::ShiftInsert:
@@ -640,7 +657,15 @@ TEST_F(Frm1099MiscScreen, PastedDroppedAndLoadedTextPassesTheKeyFilter)
             target->setText(text);
             break;
         }
-        EXPECT_EQ(target->text(), QString::fromLatin1(c.held));
+        QTest::qWait(0);
+        EXPECT_EQ(target->text(), c.held);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(shownTexts(prompter), QStringList());
+        } else {
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.at(0).text, c.message);
+        }
+        target->clear();
     }
 
     // Characters a key can type may still make no amount: leaving and the check

@@ -125,16 +125,17 @@ TEST_F(FrmW2Screen, AmountsTakeNineDigitsAndShowTwoDecimals)
         EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Critical);
         EXPECT_EQ(QApplication::focusWidget(), screen->txt2);
     }
-    // Twelve characters while typed; a loaded amount of ten characters and more shows in 14.
+    // Twelve characters while typed; a loaded amount shows whole, however long.
     screen->txt2->clear();
     typeInto(screen->txt2, QStringLiteral("1234567890123"), screen->txt8);
     EXPECT_EQ(screen->txt2->text(), QStringLiteral("123456789012"));
     screen->txt2->clear();
     leaveFor(screen->txt8);
     screen->txt10->setText(QStringLiteral("12345678.5"));
+    screen->txt11->setText(QStringLiteral("1234567890.5"));
     screen->formatAmounts();
     EXPECT_EQ(screen->txt10->text(), QStringLiteral("12,345,678.50"));
-    EXPECT_EQ(screen->txt10->maxLength(), 14);
+    EXPECT_EQ(screen->txt11->text(), QStringLiteral("1,234,567,890.50"));
 
     // Box 1 drops the commas of a pasted amount before its length is tested.
     prompter.shown.clear();

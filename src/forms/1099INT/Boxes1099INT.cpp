@@ -66,9 +66,15 @@ const BoxTable& Boxes1099INT()
         Box acct = account();
         acct.Group = BoxGroup::Return;
         acct.Caption = QStringLiteral("Account number (see instructions)");
+        // The RTN and the CUSIP take digits from the keyboard, and a pasted text as it
+        // stands; leaving the RTN drops its points.
+        Box rtn = text("txtRTN", "P_RTN", "", "Payer's RTN (optional)", BoxKind::Digits, 14);
+        rtn.TakesPastedText = true;
+        rtn.LeaveRule = [](const QString& text) { return QString(text).remove(u'.'); };
+        Box cusip = text("txtCUSIP", "CUSIP", "14", "Tax-exempt and tax credit bond CUSIP no.", BoxKind::Digits, 13);
+        cusip.TakesPastedText = true;
         boxes << acct << mark("txtFATCA", "FATCA", "", "FATCA filing requirement")
-              << mark("txtTIN", "TIN_2", "", "2nd TIN not.")
-              << text("txtRTN", "P_RTN", "", "Payer's RTN (optional)", BoxKind::Digits, 14);
+              << mark("txtTIN", "TIN_2", "", "2nd TIN not.") << rtn;
         boxes << amountBox("txtInterest", "INTEREST", "1", "Interest income", true, true)
               << amountBox("txtPenalty", "PENALTY", "2", "Early withdrawal penalty", false, false)
               << amountBox("txtIntBond", "INT_BOND", "3", "Interest on U.S. Savings Bonds and Treas. obligations",
@@ -82,7 +88,7 @@ const BoxTable& Boxes1099INT()
               << amountBox("txtMarket", "MARKET_DISC", "10", "Market discount", true, true)
               << amountBox("txtBond", "BOND_PREM", "11", "Bond premium", true, true)
               << amountBox("txtBondExempt", "TAX_EXEMPT_BOND", "13", "Bond premium on tax-exempt bond", true, true)
-              << text("txtCUSIP", "CUSIP", "14", "Tax-exempt and tax credit bond CUSIP no.", BoxKind::Digits, 13);
+              << cusip;
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
         return boxes;
     }(), workFamily());

@@ -80,18 +80,6 @@ bool IsAmountText(const QString& text, bool signedAmount)
     return digit;
 }
 
-QString AmountTyped(const QString& text, bool signedAmount)
-{
-    QString kept;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        const bool digit = c.unicode() >= u'0' && c.unicode() <= u'9';
-        if (digit || c == u'.' || c == u',' || (signedAmount && c == u'-' && kept.isEmpty()))
-            kept.append(c);
-    }
-    return kept;
-}
-
 std::optional<qint64> AmountCents(const QString& text)
 {
     QString digits = RemoveCommas(text).trimmed();

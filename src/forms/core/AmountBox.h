@@ -11,8 +11,8 @@
 // The rules of an amount box: what may be typed, what it shows while edited, what
 // leaving it makes of its text, and the form stored in the return row.
 
-// The length limit while the user edits the box, and once it shows a formatted amount
-// (room for 9,999,999,999.99).
+// The largest amount's length as typed (9999999999.99: the typing limit of an amount
+// box) and as shown (9,999,999,999.99).
 inline constexpr int kAmountEditLength = 13;
 inline constexpr int kAmountShownLength = 16;
 
@@ -48,9 +48,6 @@ bool AmountTooLong(const QString& text, int digits = 10);
 // An amount: digits, thousands separators before the point, at most one point, a
 // leading minus sign only for a signed amount; blanks around it allowed.
 bool IsAmountText(const QString& text, bool signedAmount = false);
-// What a box keeps of a text that reached it other than by typing (pasted, dropped,
-// loaded): digits, points and commas, and a leading minus sign in a signed box.
-QString AmountTyped(const QString& text, bool signedAmount = false);
 
 // The amount in whole cents, rounded half away from zero; none for an empty text or a
 // text that is no number. Commas are ignored.

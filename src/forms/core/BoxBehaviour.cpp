@@ -65,6 +65,8 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
             const qsizetype start = line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart();
             const qsizetype selected = line->selectedText().size();
             const MaskedTyping masked = FormatTyped(line->text(), start, selected, typed, row->TypingFormat);
+            if (pastTypedLimit(line, *row, masked.text))
+                return true;
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
             if (row->MarksChange)
@@ -76,15 +78,10 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         return partyKey(*row);
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
-    if (IsAmountKind(row->Kind)) {
-        setEditLength(line);
-        return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount);
-    }
+    if (IsAmountKind(row->Kind))
+        return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount) || atTypedLimit(line, *row, typed);
     if (row->Kind == BoxKind::Mark && row->BackspaceClears && typed.unicode() == kBackspace)
         return false;
-    if (row->TypedLimit > 0 && typed.unicode() >= 0x20
-        && line->text().size() - line->selectedText().size() >= row->TypedLimit)
-        return true;
     if (row->KeyEmpties && !line->text().isEmpty()) {
         // The key replaces the mark: the box is emptied before the key's filter runs.
         line->clear();
@@ -107,6 +104,8 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
             const qsizetype selected = line->selectedText().size();
             const MaskedTyping masked = row->Kind == BoxKind::Date ? DateTyped(line->text(), start, selected, typed)
                                                                    : SsnTyped(line->text(), start, selected, typed);
+            if (pastTypedLimit(line, *row, masked.text))
+                return true;
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
             if (row->MarksChange)
@@ -114,24 +113,25 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         }
         return true;
     }
+    if (atTypedLimit(line, *row, typed))
+        return true;
     return typeThrough(line, *row, typed);
 }
 
-// The amount box's limit while it is edited. Changing a line's limit sets its text
-// afresh, which would drop the selection a typed key is to replace: it is kept.
-void BoxBehaviour::setEditLength(QLineEdit* line)
+// A character would take the box past its typing limit (what a selection holds is
+// replaced by it). Backspace and Tab are no characters here.
+bool BoxBehaviour::atTypedLimit(const QLineEdit* line, const Box& row, QChar typed) const
 {
-    const int limit = m_screen.form().amountEditLength();
-    if (line->maxLength() == limit)
-        return;
-    const int start = line->selectionStart();
-    const int length = int(line->selectedText().size());
-    const int caret = line->cursorPosition();
-    line->setMaxLength(limit);
-    if (start >= 0)
-        line->setSelection(start, length);
-    else
-        line->setCursorPosition(caret);
+    const int limit = m_screen.form().typedLimit(row);
+    return limit > 0 && typed.unicode() >= 0x20 && line->text().size() - line->selectedText().size() >= limit;
+}
+
+// A mask's layout of a typed key would make the box longer than its typing limit, and
+// longer than it is.
+bool BoxBehaviour::pastTypedLimit(const QLineEdit* line, const Box& row, const QString& laidOut) const
+{
+    const int limit = m_screen.form().typedLimit(row);
+    return limit > 0 && laidOut.size() > limit && laidOut.size() > line->text().size();
 }
 
 // The kind's filter: a dropped key is used up; a changed one (upper case) is typed by
@@ -143,11 +143,9 @@ bool BoxBehaviour::typeThrough(QLineEdit* line, const Box& row, QChar typed)
         return true;
     if (*kept == typed || typed.unicode() == kBackspace)
         return false;
-    if (line->maxLength() > line->text().size() - line->selectedText().size()) {
-        line->insert(QString(*kept));
-        if (row.MarksChange)
-            m_screen.markEdited();
-    }
+    line->insert(QString(*kept));
+    if (row.MarksChange)
+        m_screen.markEdited();
     return true;
 }
 
@@ -183,7 +181,6 @@ void BoxBehaviour::entered(QWidget* box)
     if (IsAmountKind(row->Kind)) {
         // The bare amount while it is edited; earlier unsaved edits are not forgotten.
         line->setText(AmountEntryText(line->text()));
-        line->setMaxLength(m_screen.form().amountEditLength());
     }
     if (!row->Prompt.isEmpty() && line->text().isEmpty())
         line->setText(row->Prompt);
@@ -253,7 +250,6 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
 BoxBehaviour::Leave BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
 {
     const ReturnForm& form = m_screen.form();
-    line->setMaxLength(form.amountShownLength());
     if (row.DropsCommas)
         line->setText(RemoveCommas(line->text()));
     const bool signedAmount = row.Kind == BoxKind::SignedAmount;

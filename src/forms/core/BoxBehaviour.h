@@ -42,7 +42,8 @@ private:
     bool guardPasses(const Box& row) const;
     bool partyKey(const Box& row);
     bool typeThrough(QLineEdit* line, const Box& row, QChar typed);
-    void setEditLength(QLineEdit* line);
+    bool atTypedLimit(const QLineEdit* line, const Box& row, QChar typed) const;
+    bool pastTypedLimit(const QLineEdit* line, const Box& row, const QString& laidOut) const;
     Leave leaveAmount(QLineEdit* line, const Box& row);
     bool leaveDate(QLineEdit* line, const Box& row);
     void leaveRecipientTin(QLineEdit* line);

@@ -9,6 +9,7 @@
 #include "BoxTable.h"
 #include "CodeListBox.h"
 #include "ReturnForm.h"
+#include "UserEntryGuard.h"
 
 namespace {
 
@@ -21,12 +22,10 @@ void makeBold(QWidget* control)
 
 QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, bool work)
 {
+    // No QLineEdit::maxLength: it cuts what the program sets as well. The typing limit
+    // is the box behaviour's and the entry guard's (ReturnForm::typedLimit).
     auto* made = new QLineEdit(&screen);
     made->setObjectName(box.Name);
-    if (IsAmountKind(box.Kind))
-        made->setMaxLength(form.amountEditLength());
-    else if (box.MaxLength > 0)
-        made->setMaxLength(box.MaxLength);
     const bool tin = box.Name == form.TinBox || box.Name == form.PayerTinBox;
     const bool flag = box.Name == form.VoidBox || box.Name == form.CorrectedBox;
     if (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark || tin)
@@ -119,23 +118,19 @@ void BoxControls::setText(const QString& name, const QString& text) const
     }
 }
 
-void BoxControls::keepFiltered(QObject& context) const
+void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(const Box&, const UserEntry&)>& refused)
 {
     for (QWidget* control : m_all) {
         auto* line = qobject_cast<QLineEdit*>(control);
         const Box* row = boxOf(control);
-        if (!line || !row)
+        if (!line || !row || !line->isEnabled())
             continue;
-        QObject::connect(line, &QLineEdit::textChanged, &context, [line, row](const QString& text) {
-            if (!row->Prompt.isEmpty() && text == row->Prompt)
-                return;
-            const QString kept = row->filtered(text);
-            if (kept != text) {
-                const int caret = line->cursorPosition() - int(text.size() - kept.size());
-                line->setText(kept);
-                line->setCursorPosition(qMax(0, caret));
-            }
-        });
+        const int limit = form.typedLimit(*row);
+        line->setValidator(new UserEntryGuard(
+            *line, [row, limit](const QString& before, const QString& after) {
+                return JudgeUserEntry(*row, limit, before, after);
+            },
+            [row, refused](const UserEntry& entry) { refused(*row, entry); }));
     }
 }
 

@@ -12,6 +12,7 @@ class QLineEdit;
 class QWidget;
 struct Box;
 struct ReturnForm;
+struct UserEntry;
 
 // The controls of an entry screen, made from its form's box table: one text box per
 // row (a drop-down list for a code list), named after the row, in the table's order,
@@ -37,9 +38,10 @@ public:
     // Every control made, in table order.
     const QList<QWidget*>& all() const { return m_all; }
 
-    // Whatever reaches a text box (pasted, dropped, loaded) keeps only what its key
-    // filter takes; a box showing its prompt is left alone.
-    void keepFiltered(QObject& context) const;
+    // What the user puts into a text box other than key by key (pasted, dropped) is
+    // judged by its row (JudgeUserEntry); `refused` runs with the row after a refused
+    // entry, which the box has undone. Text the program sets is never judged.
+    void guardEntries(const ReturnForm& form, const std::function<void(const Box&, const UserEntry&)>& refused);
     // `edited` runs on a typed edit (never a value set by code) of a box that marks changes.
     void onTypedEdit(QObject& context, const std::function<void()>& edited) const;
     // `picked` runs with the box's name on the user's pick in a code list (the same entry

@@ -76,24 +76,6 @@ std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed)
     return typed;
 }
 
-QString FilteredBoxText(BoxKind kind, const QString& text)
-{
-    if (IsAmountKind(kind))
-        return AmountTyped(text, kind == BoxKind::SignedAmount);
-    QString kept;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            continue;
-        if (kind == BoxKind::Text) {
-            kept.append(c);
-        } else if (const std::optional<QChar> filtered = FilterBoxKey(kind, c);
-                   filtered && filtered->unicode() != kBackspace && filtered->unicode() != kTab) {
-            kept.append(*filtered);
-        }
-    }
-    return kept;
-}
-
 QString ShownBoxText(BoxKind kind, const QString& stored)
 {
     if (IsAmountKind(kind))

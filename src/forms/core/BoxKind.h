@@ -35,11 +35,6 @@ inline constexpr char16_t kTab = 9;
 // as upper case), or none when the character is dropped.
 std::optional<QChar> FilterBoxKey(BoxKind kind, QChar typed);
 
-// What a box of the kind keeps of a text that reached it other than by a typed key
-// (pasted, dropped, set from a load): the characters its key filter takes, changed as
-// the filter changes them; control characters never.
-QString FilteredBoxText(BoxKind kind, const QString& text);
-
 // The text a box shows for a stored value (the load of a saved return): amounts
 // formatted, other text with its double quotes turned back into apostrophes.
 QString ShownBoxText(BoxKind kind, const QString& stored);

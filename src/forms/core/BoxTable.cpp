@@ -17,18 +17,9 @@ bool Box::clearedBy(ClearDepth depth) const
     return false;
 }
 
-QString Box::filtered(const QString& text) const
+std::optional<QChar> Box::keyFiltered(QChar typed) const
 {
-    if (!KeyFilter)
-        return FilteredBoxText(Kind, text);
-    QString kept;
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7f)
-            continue;
-        if (const std::optional<QChar> filtered = KeyFilter(c); filtered && filtered->unicode() >= 0x20)
-            kept.append(*filtered);
-    }
-    return kept;
+    return KeyFilter ? KeyFilter(typed) : FilterBoxKey(Kind, typed);
 }
 
 int ColumnSize(const QString& table, const QString& column)

@@ -56,12 +56,12 @@ struct Box {
     BoxGroup Group = BoxGroup::Return;
     BoxWrites Writes;           // the statements that store it
     // Typing limit of the box; 0 in a declaration means the column's size in the schema
-    // registry, which BoxTable fills in (never above it).
+    // registry, which BoxTable fills in (never above it). It bounds what the user types,
+    // pastes or drops, never a text the program puts into the box (ReturnForm::typedLimit).
     int MaxLength = 0;
     // The column's size in the schema registry (filled in by BoxTable); 0 when unbound.
     int ColumnSize = 0;
-    // When above 0: typing stops at this many characters, while the box itself holds
-    // MaxLength, so that a text the program puts in (a loaded value) is not cut.
+    // When above 0: the typing limit in place of MaxLength.
     int TypedLimit = 0;
     bool CountsForFinished = false;  // the form's finished rule reads it
     bool CountsAsAmount = false;     // the check before saving counts it as an entered amount
@@ -133,14 +133,16 @@ struct Box {
     // What the statements store of its text, in place of its kind's stored form (the
     // code that begins a list entry). Empty: the kind's.
     std::function<QString(const QString&)> StoreRule;
+    // A text pasted or dropped into the box is taken as it stands, within the typing
+    // limit: only typed keys pass the key filter (the leave rule deals with the rest).
+    bool TakesPastedText = false;
     // CodeList: a code put into the list chooses the first entry that begins with it
     // (compared without regard to case), so a stored code shows its whole entry.
     bool CodeMatchesStart = false;
 
     bool clearedBy(ClearDepth depth) const;
-    // What the box keeps of a text that reached it other than by a typed key (pasted,
-    // dropped, loaded): its own key filter's characters, or its kind's.
-    QString filtered(const QString& text) const;
+    // The key filter of the box: its own, or its kind's.
+    std::optional<QChar> keyFiltered(QChar typed) const;
     bool bound() const { return !Column.isEmpty(); }
 };
 

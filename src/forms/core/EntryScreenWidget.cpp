@@ -28,6 +28,7 @@
 #include "ScreenValues.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "UserEntry.h"
 
 EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const ReturnForm& form, QWidget* parent)
     : QWidget(parent)
@@ -59,7 +60,9 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     m_behaviour = std::make_unique<BoxBehaviour>(*this);
     m_party = std::make_unique<PartyBlockLoader>(*this);
     m_binding = std::make_unique<ReturnBinding>(m_db, m_prompter, m_form, m_controls);
-    m_controls.keepFiltered(*this);
+    m_controls.guardEntries(m_form, [this](const Box& row, const UserEntry& entry) {
+        m_prompter.show(UserEntryRefusal(m_form, row, entry));
+    });
     m_controls.onTypedEdit(*this, [this] { markEdited(); });
     m_controls.onPick(*this, [this](const QString& name) { afterBoxClicked(name); });
 }

@@ -93,9 +93,11 @@ int ReturnForm::amountEditLength() const
     return AmountDigits + 3;
 }
 
-int ReturnForm::amountShownLength() const
+int ReturnForm::typedLimit(const Box& box) const
 {
-    return AmountDigits + (AmountDigits - 1) / 3 + 3;
+    if (IsAmountKind(box.Kind))
+        return amountEditLength();
+    return box.TypedLimit > 0 ? box.TypedLimit : box.MaxLength;
 }
 
 QStringList ReturnForm::roleBoxes() const

@@ -232,10 +232,13 @@ struct ReturnForm {
     Message dataEditedQuestion() const;
     // Every role box name the form has (the non-empty ones).
     QStringList roleBoxes() const;
-    // The amount boxes' typing limit while edited and once they show a formatted amount,
-    // from AmountDigits: 13 and 16 for ten digits (9,999,999,999.99), 12 and 14 for nine.
+    // The amount boxes' typing limit, from AmountDigits: 13 for ten digits
+    // (9999999999.99), 12 for nine.
     int amountEditLength() const;
-    int amountShownLength() const;
+    // The most characters a box takes from the keyboard, a paste or a drop; 0 for no
+    // limit. An amount box takes amountEditLength(), any other its TypedLimit, or else its
+    // MaxLength. Text the program puts into a box is never cut to it.
+    int typedLimit(const Box& box) const;
 };
 
 // Fills in the facts of the form-type table and the registry and checks the form:

@@ -33,8 +33,6 @@ void FormatAmountBoxes(const ReturnForm& form, const BoxControls& controls)
         QLineEdit* amount = IsAmountKind(each.Kind) ? controls.line(each.Name) : nullptr;
         if (!amount)
             continue;
-        if (amount->text().size() > form.AmountDigits)
-            amount->setMaxLength(form.amountShownLength());
         if (amount->text().trimmed() != QLatin1String("0.00"))
             amount->setText(FormatAmount(amount->text()));
     }

@@ -13,8 +13,8 @@ struct ReturnForm;
 ReturnValues ReadScreenValues(const ReturnForm& form, const BoxControls& controls, const QString& currentTin,
                               bool tinIsSsn);
 
-// Shows every amount box formatted ("0.00" stays as it is), widening a box whose text
-// is longer than the form's amount digits.
+// Shows every amount box formatted ("0.00" stays as it is); a text that is no number
+// stays as it stands.
 void FormatAmountBoxes(const ReturnForm& form, const BoxControls& controls);
 
 // Fills each state line's number from the payer's StateID row of its state.
