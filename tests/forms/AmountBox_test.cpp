@@ -10,7 +10,11 @@ struct LeaveCase {
     const char* typed;
     bool refused;
     const char* shown;
+    AmountLeave::Fault fault = AmountLeave::Fault::None;
 };
+
+constexpr AmountLeave::Fault kTooLarge = AmountLeave::Fault::TooLarge;
+constexpr AmountLeave::Fault kNotAnAmount = AmountLeave::Fault::NotAnAmount;
 
 TEST(AmountBox, LeavingFormatsOrRefusesByLength)
 {
@@ -24,20 +28,21 @@ TEST(AmountBox, LeavingFormatsOrRefusesByLength)
         {"0.125", false, "0.13"},                   // half a cent rounds up
         {"1234567890", false, "1,234,567,890.00"},  // ten digits
         {"9999999999.99", false, "9,999,999,999.99"},
-        {"12345678901", true, "12345678901"},       // eleven digits, no point
-        {"12345678901.5", true, "12345678901.5"},   // 13 characters, point in position 12
-        {"123456789012.", true, "123456789012."},   // 13 characters, point in position 13
-        {"12345678901.", true, "12345678901."},     // eleven digits before the point: above the maximum
+        {"12345678901", true, "12345678901", kTooLarge},       // eleven digits, no point
+        {"12345678901.5", true, "12345678901.5", kTooLarge},   // 13 characters, point in position 12
+        {"123456789012.", true, "123456789012.", kTooLarge},   // 13 characters, point in position 13
+        {"12345678901.", true, "12345678901.", kTooLarge},     // eleven digits before the point: above the maximum
         {"1234567890.12", false, "1,234,567,890.12"}, // ten digits before the point and two after
         {"1234567890.", false, "1,234,567,890.00"},
-        {"1.2.3", true, "1.2.3"},                   // no amount: refused
-        {"-5", true, "-5"},                         // no sign in a box of amounts that are never negative
+        {"1.2.3", true, "1.2.3", kNotAnAmount},                   // no amount: refused
+        {"-5", true, "-5", kNotAnAmount},                         // no sign in a box of amounts that are never negative
     };
     for (const LeaveCase& c : cases) {
         SCOPED_TRACE(c.typed);
         const AmountLeave leave = LeaveAmountBox(QString::fromLatin1(c.typed));
         EXPECT_EQ(leave.refused, c.refused);
         EXPECT_EQ(leave.text, QString::fromLatin1(c.shown));
+        EXPECT_EQ(leave.fault, c.fault);
     }
     EXPECT_EQ(LeaveAmountBox(QStringLiteral("9999999999.99")).text.size(), kAmountShownLength);
 }

@@ -678,13 +678,15 @@ TEST_F(Frm1099MiscScreen, PastedAndDroppedTextIsTakenOrRefusedWhileLoadedTextSta
     QTest::keyClick(screen->txtRent, Qt::Key_Insert, Qt::ShiftModifier);
     screen->txtRoyal->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
+    const QString notAnAmount =
+        QStringLiteral("This is not an amount: an amount is made of digits with at most one decimal point.");
     ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+    EXPECT_EQ(prompter.shown.at(0).text, notAnAmount);
     EXPECT_EQ(QApplication::focusWidget(), screen->txtRent);
     prompter.shown.clear();
     EXPECT_FALSE(screen->Verify1099MISC());
     ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+    EXPECT_EQ(prompter.shown.at(0).text, notAnAmount);
     EXPECT_EQ(count(QStringLiteral("1099MISC")), 0);
 }
 

@@ -209,13 +209,16 @@ TEST_F(Frm1099RScreen, CodeLocalAndStateBoxesKeepTheirOwnRules)
     typeInto(screen->txt12_1, QStringLiteral("123.4"), screen->txt10_2);
     EXPECT_EQ(screen->txt12_1->text(), QStringLiteral("123.40"));
 
-    // Box 15 of line 1 cuts at "..", box 15 of line 2 does not and refuses the text.
+    // Box 15 of line 1 cuts at "..", box 15 of line 2 does not and refuses the text as no
+    // amount.
     typeInto(screen->txt13_1, QStringLiteral("5..2"), screen->txt14_1);
     EXPECT_EQ(screen->txt13_1->text(), QStringLiteral("5.00"));
     EXPECT_TRUE(prompter.shown.isEmpty());
     typeInto(screen->txt13_2, QStringLiteral("5..2"), screen->txt14_2);
     EXPECT_EQ(screen->txt13_2->text(), QStringLiteral("5..2"));
     ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).text,
+              QStringLiteral("This is not an amount: an amount is made of digits with at most one decimal point."));
     EXPECT_EQ(QApplication::focusWidget(), screen->txt13_2);
     screen->txt13_2->clear();
 

@@ -1,5 +1,6 @@
 #include "AmountBox.h"
 
+#include "AppInfo.h"
 #include "Cents.h"
 #include "TextHelpers.h"
 
@@ -36,6 +37,7 @@ AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits, b
     AmountLeave leave;
     if (AmountTooLong(text, digits)) {
         leave.refused = true;
+        leave.fault = AmountLeave::Fault::TooLarge;
         leave.text = text;
         return leave;
     }
@@ -52,11 +54,19 @@ AmountLeave LeaveAmountBox(const QString& text, bool signedAmount, int digits, b
     if (!cents) {
         // Two points, a sign where none is taken, or anything else that is no amount.
         leave.refused = true;
+        leave.fault = AmountLeave::Fault::NotAnAmount;
         leave.text = text;
         return leave;
     }
     leave.text = GroupedCentsText(*cents);
     return leave;
+}
+
+Message NotAnAmountMessage()
+{
+    return Message::fromStyle(
+        QStringLiteral("This is not an amount: an amount is made of digits with at most one decimal point."),
+        int(MsgIcon::Critical) + int(MsgButtons::OKOnly), AppInfo::title());
 }
 
 bool IsAmountText(const QString& text, bool signedAmount)

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "Cents.h"
+#include "Prompter.h"
 
 // The rules of an amount box: what may be typed, what it shows while edited, what
 // leaving it makes of its text, and the form stored in the return row.
@@ -25,17 +26,26 @@ QString AmountEntryText(const QString& shown);
 
 // The result of leaving an amount box.
 struct AmountLeave {
-    // The text is too long for the largest allowed amount: the box keeps it as typed,
-    // takes the focus back with its text selected, and MsgMaxAmount is shown.
+    enum class Fault {
+        None,
+        TooLarge,      // too long for the largest allowed amount: the form's maximum message
+        NotAnAmount,   // no amount at all ("1.2.3", "5..2"): NotAnAmountMessage
+    };
+    // The box keeps its text as typed, takes the focus back with its text selected, and
+    // the fault's message is shown.
     bool refused = false;
     // The text the box shows afterwards (the typed text when refused).
     QString text;
+    Fault fault = Fault::None;
 };
+
+// The message of an amount box, or a check before saving, that holds no amount.
+Message NotAnAmountMessage();
 
 // Leaving the box. Refused when more than ten characters stand before the first point
 // (in the whole text when it has none), or the text is 13 characters long with a
 // point in position 12 or 13: no amount above 9,999,999,999.99 is taken; refused too
-// when what is left after the cut at ".." is no amount (IsAmountText). Otherwise
+// (NotAnAmount) when what is left after the cut at ".." is no amount (IsAmountText). Otherwise
 // the text is cut before its first "..", trimmed and formatted ("1234" -> "1,234.00",
 // ".5" -> "0.50", "5..3" -> "5.00"); an empty text stays empty.
 // `digits`: the form's limit of digits before the point (10: 9,999,999,999.99).

@@ -252,20 +252,21 @@ BoxBehaviour::Leave BoxBehaviour::leaveAmount(QLineEdit* line, const Box& row)
     const ReturnForm& form = m_screen.form();
     if (row.DropsCommas)
         line->setText(RemoveCommas(line->text()));
-    const bool signedAmount = row.Kind == BoxKind::SignedAmount;
-    const auto refuse = [&] {
+    const auto refuse = [&](const Message& message) {
         m_screen.refocus(line);
-        m_screen.prompter().show(form.AmountRefusal);
+        m_screen.prompter().show(message);
         return Leave::Refused;
     };
     if (AmountTooLong(line->text(), form.AmountDigits))
-        return refuse();
+        return refuse(form.AmountRefusal);
     // The form's own steps before the amount is formatted may change it or end the leave.
     if (!m_screen.amountLeaving(row.Name))
         return Leave::Ended;
-    const AmountLeave leave = LeaveAmountBox(line->text(), signedAmount, form.AmountDigits, row.CutsDoublePoint);
+    // A minus sign reaches a box that types none only with a stored amount (an import
+    // keeps signs): the amount it is, as in a box that takes one.
+    const AmountLeave leave = LeaveAmountBox(line->text(), true, form.AmountDigits, row.CutsDoublePoint);
     if (leave.refused)
-        return refuse();
+        return refuse(leave.fault == AmountLeave::Fault::TooLarge ? form.AmountRefusal : NotAnAmountMessage());
     line->setText(leave.text);
     return Leave::Accepted;
 }

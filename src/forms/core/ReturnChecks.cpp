@@ -90,9 +90,13 @@ std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const Retur
         if (!IsAmountKind(box.Kind))
             continue;
         const QString text = RemoveCommas(values.text(box.Name)).trimmed();
-        if (!text.isEmpty()
-            && (!IsAmountText(text, box.Kind == BoxKind::SignedAmount) || AmountTooLong(text, form.AmountDigits)))
+        if (text.isEmpty())
+            continue;
+        if (AmountTooLong(text, form.AmountDigits))
             return CheckFailure{form.AmountRefusal, box.Name};
+        // A stored amount keeps its sign, in a box that types none too.
+        if (!IsAmountText(text, true))
+            return CheckFailure{NotAnAmountMessage(), box.Name};
     }
     return std::nullopt;
 }
@@ -107,7 +111,7 @@ std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnVa
     if (std::optional<CheckFailure> tin =
             CheckRecipientTin(values.text(form.TinBox), form.TinBox, prefixes, form.AppliedForPasses))
         return tin;
-    // An amount box holding what is no amount, or more than the form takes, is refused
+    // An amount box holding more than the form takes, or what is no amount, is refused
     // as leaving the box refuses it.
     if (std::optional<CheckFailure> amount = CheckAmountBoxes(form, values))
         return amount;

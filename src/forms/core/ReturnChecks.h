@@ -55,8 +55,9 @@ inline constexpr char kNoAmountText[] = "Please enter at least one amount.";
 std::optional<CheckFailure> CheckStatePairs(const ReturnValues& values, const QList<StateLine>& lines,
                                             const QString& title);
 
-// The first amount box holding what is no amount, or more digits than the form takes,
-// with the form's refusal; the check before saving refuses it as leaving the box does.
+// The first amount box holding more digits than the form takes (with the form's
+// refusal) or what is no amount (NotAnAmountMessage); the check before saving refuses it
+// as leaving the box does. A minus sign is an amount's in every box.
 std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const ReturnValues& values);
 
 // The whole check before saving, in this order: the recipient TIN, the amounts, the
