@@ -246,4 +246,35 @@ TEST_F(Frm5498Screen, CorrectedClickEmptiesTheReturnWithoutANotice)
     screen->setHost(nullptr);
 }
 
+// The clears mark the screen changed as their emptied boxes change, while the TIN box
+// still holds the TIN: a CORRECTED click or a return clear only when a box held a
+// value; the recipient clear empties the return's boxes before the TIN, and so marks
+// too; the full clear ends unmarked.
+TEST_F(Frm5498Screen, AClearMarksTheScreenWhenItEmptiesAValueBeforeTheTin)
+{
+    showPayerAndRecipient(kTin);
+    screen->SetBChange(false);
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+    EXPECT_FALSE(screen->bChange()) << "nothing to empty; the mark itself marks nothing";
+    screen->Clear54();
+    EXPECT_FALSE(screen->bChange());
+
+    screen->txtIRA->setText(QStringLiteral("10.00"));
+    screen->SetBChange(false);
+    screen->Clear54();
+    EXPECT_TRUE(screen->bChange());
+
+    screen->txtIRA->setText(QStringLiteral("10.00"));
+    screen->SetBChange(false);
+    screen->Clear5498Emp();
+    EXPECT_TRUE(screen->txt_EE_SSN->text().isEmpty());
+    EXPECT_TRUE(screen->bChange());
+
+    showPayerAndRecipient(kTin);
+    screen->txtIRA->setText(QStringLiteral("10.00"));
+    screen->Clear5498();
+    EXPECT_FALSE(screen->bChange());
+}
+
 } // namespace

@@ -198,26 +198,48 @@ TEST_F(Frm1099MiscScreen, AmountOverTheMaximumIsRefusedAndTheFocusGoesBack)
     EXPECT_EQ(screen->txtStateInc1->text(), QStringLiteral("12345678901"));
 }
 
-TEST_F(Frm1099MiscScreen, AValueSetByCodeIsNoEditATypedOneIs)
+// Every change of a box that marks edits is one while a recipient TIN is shown, typed
+// or set by the program (a reformatting, a clear); with no TIN nothing is marked.
+TEST_F(Frm1099MiscScreen, EveryChangeOfAMarkingBoxIsAnEditWhileATinIsShown)
 {
     showActive();
-    typeInto(screen->txtAcct, QStringLiteral("A1"), screen->txtRent);
+    typeInto(screen->txtAcct, QStringLiteral("A1"), screen->txtRoyal);
+    screen->txtRent->setText(QStringLiteral("1234.5"));
     EXPECT_FALSE(screen->bChange()) << "no recipient TIN shown: nothing to save";
 
     screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
-    screen->txtRent->setText(QStringLiteral("500"));
-    screen->txtAcct->setText(QStringLiteral("A2"));
-    screen->txtState1->setText(QStringLiteral("CA"));
-    EXPECT_FALSE(screen->bChange());
+    EXPECT_FALSE(screen->bChange()) << "the TIN box marks nothing itself";
+    screen->formatAmounts();
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("1,234.50"));
+    EXPECT_TRUE(screen->bChange()) << "the reformatting changed the text";
 
-    typeInto(screen->txtAcct, QStringLiteral("A3"), screen->txtRent);
-    EXPECT_TRUE(screen->bChange());
-    // Entering an amount box keeps the earlier edit.
+    // Entering and leaving a box that shows separators changes its text twice; entering
+    // keeps an earlier edit.
+    screen->SetBChange(false);
     screen->txtRent->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     EXPECT_TRUE(screen->bChange());
-
+    screen->txtRoyal->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
     screen->SetBChange(false);
+    screen->txtOther->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    screen->txtRoyal->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_FALSE(screen->bChange()) << "an empty box entered and left changes nothing";
+
+    // The return's clear keeps the TIN: emptying a box that held a value is an edit; the
+    // full clear ends unmarked.
+    screen->Clear99MISC();
+    EXPECT_TRUE(screen->bChange());
+    screen->SetBChange(false);
+    screen->Clear99MISC();
+    EXPECT_FALSE(screen->bChange()) << "nothing left to empty";
+    screen->txtRent->setText(QStringLiteral("5"));
+    screen->Clear1099MISC();
+    EXPECT_FALSE(screen->bChange());
+
+    screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
     typeInto(screen->txtRoyal, QStringLiteral("7"), screen->txtOther);
     EXPECT_TRUE(screen->bChange());
 }

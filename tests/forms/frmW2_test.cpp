@@ -254,21 +254,28 @@ TEST_F(FrmW2Screen, TheFirstStateLineTakesThePayersIdAndBoxOnesWages)
     EXPECT_EQ(count(QStringLiteral("StateID"), QStringLiteral("State = 'NJ' AND StateID = ''")), 1);
 }
 
-TEST_F(FrmW2Screen, AValueSetByCodeIsNoEditATypedOneIs)
+// Every change of a box is an edit while an SSN is shown, typed or set by the screen
+// (a code picked, the year box's prompt coming and going); with no SSN nothing is.
+TEST_F(FrmW2Screen, EveryChangeIsAnEditWhileAnSsnIsShown)
 {
     typeInto(screen->txt1, QStringLiteral("5"));
+    screen->txtControl->setText(QStringLiteral("C0"));
     EXPECT_FALSE(screen->bChange()) << "no SSN shown: nothing to save";
     showEmployerAndEmployee();
+    screen->SetBChange(false);
     screen->txt1->setText(QStringLiteral("500"));
-    screen->txtControl->setText(QStringLiteral("C1"));
+    EXPECT_TRUE(screen->bChange());
+    screen->SetBChange(false);
     screen->cbo13_1->setCurrentIndex(3);
-    EXPECT_FALSE(screen->bChange());
-    // A prompt coming and going is no edit either.
+    EXPECT_TRUE(screen->bChange());
+    // Tabbing through an empty year box: its prompt comes and goes.
+    screen->SetBChange(false);
     screen->txtYear1->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     leaveFor(screen->txt13Line1);
-    EXPECT_FALSE(screen->bChange());
+    EXPECT_TRUE(screen->bChange());
 
+    screen->SetBChange(false);
     typeInto(screen->Text14_1, QStringLiteral("union dues 250.00"));
     EXPECT_EQ(screen->Text14_1->text(), QStringLiteral("UNION DUES 250.0")) << "sixteen characters, in capitals";
     EXPECT_TRUE(screen->bChange());

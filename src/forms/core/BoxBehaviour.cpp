@@ -69,8 +69,6 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
                 return true;
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
-            if (row->MarksChange)
-                m_screen.markEdited();
         }
         return true;
     }
@@ -85,8 +83,6 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->KeyEmpties && !line->text().isEmpty()) {
         // The key replaces the mark: the box is emptied before the key's filter runs.
         line->clear();
-        if (row->MarksChange)
-            m_screen.markEdited();
     }
     const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name);
     if (group && group->TypingExclusive) {
@@ -108,8 +104,6 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
                 return true;
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
-            if (row->MarksChange)
-                m_screen.markEdited();
         }
         return true;
     }
@@ -144,8 +138,6 @@ bool BoxBehaviour::typeThrough(QLineEdit* line, const Box& row, QChar typed)
     if (*kept == typed || typed.unicode() == kBackspace)
         return false;
     line->insert(QString(*kept));
-    if (row.MarksChange)
-        m_screen.markEdited();
     return true;
 }
 
@@ -397,25 +389,16 @@ void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
 {
     if (row.ClickToggles) {
         // Toggled as the VOID box is: empty and "X" swap, anything else stays.
-        const QString toggled = VoidToggled(line->text());
-        const bool toggledChanged = toggled != line->text();
-        line->setText(toggled);
-        if (toggledChanged && row.MarksChange)
-            m_screen.markEdited();
+        line->setText(VoidToggled(line->text()));
         return;
     }
-    bool changed = line->text() != QLatin1String("X");
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row.Name)) {
         for (const QString& other : group->Boxes) {
-            if (other != row.Name && !m_screen.boxText(other).isEmpty()) {
+            if (other != row.Name)
                 m_screen.setBoxText(other, QString());
-                changed = true;
-            }
         }
     }
     line->setText(MarkClicked(line->text()));
-    if (changed && row.MarksChange)
-        m_screen.markEdited();
 }
 
 void BoxBehaviour::voidClicked()
@@ -435,10 +418,10 @@ void BoxBehaviour::correctedClicked()
         m_screen.host()->showCorrectionNotice(form.FormKey);
     if (m_screen.boxText(form.CorrectedBox) == QLatin1String("X"))
         return;
+    // The boxes it empties mark the screen changed when they held anything (the mark
+    // itself marks nothing).
     m_screen.ReturnClear();
     m_screen.setBoxText(form.CorrectedBox, QStringLiteral("X"));
-    // The click emptied the return's boxes: that is an edit of the user's.
-    m_screen.markEdited();
 }
 
 void BoxBehaviour::openPayerEditor()

@@ -134,16 +134,16 @@ void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(
     }
 }
 
-void BoxControls::onTypedEdit(QObject& context, const std::function<void()>& edited) const
+void BoxControls::onChange(QObject& context, const std::function<void()>& changed) const
 {
     for (QWidget* control : m_all) {
         const Box* row = boxOf(control);
         if (!row || !row->MarksChange)
             continue;
         if (auto* line = qobject_cast<QLineEdit*>(control))
-            QObject::connect(line, &QLineEdit::textEdited, &context, [edited] { edited(); });
+            QObject::connect(line, &QLineEdit::textChanged, &context, [changed] { changed(); });
         else if (auto* list = qobject_cast<QComboBox*>(control))
-            QObject::connect(list, &QComboBox::activated, &context, [edited] { edited(); });
+            QObject::connect(list, &QComboBox::currentTextChanged, &context, [changed] { changed(); });
     }
 }
 

@@ -42,8 +42,9 @@ public:
     // judged by its row (JudgeUserEntry); `refused` runs with the row after a refused
     // entry, which the box has undone. Text the program sets is never judged.
     void guardEntries(const ReturnForm& form, const std::function<void(const Box&, const UserEntry&)>& refused);
-    // `edited` runs on a typed edit (never a value set by code) of a box that marks changes.
-    void onTypedEdit(QObject& context, const std::function<void()>& edited) const;
+    // `changed` runs on every change of the text of a box that marks changes: typed,
+    // pasted, or set by the program (a load, a clear, a reformatting, a fill).
+    void onChange(QObject& context, const std::function<void()>& changed) const;
     // `picked` runs with the box's name on the user's pick in a code list (the same entry
     // again included).
     void onPick(QObject& context, const std::function<void(const QString&)>& picked) const;

@@ -63,7 +63,7 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     m_controls.guardEntries(m_form, [this](const Box& row, const UserEntry& entry) {
         m_prompter.show(UserEntryRefusal(m_form, row, entry));
     });
-    m_controls.onTypedEdit(*this, [this] { markEdited(); });
+    m_controls.onChange(*this, [this] { markEdited(); });
     m_controls.onPick(*this, [this](const QString& name) { afterBoxClicked(name); });
 }
 
@@ -352,8 +352,14 @@ void EntryScreenWidget::boxClicked(QWidget* box)
 
 void EntryScreenWidget::clearDepth(ClearDepth depth)
 {
-    for (const Box* cleared : m_form.Boxes->clearedBy(depth))
-        setBoxText(cleared->Name, QString());
+    // Each emptied box that held a value marks the screen changed while the TIN box
+    // still holds one: the order decides what a clear marks.
+    QList<const Box*> cleared = m_form.Boxes->clearedBy(depth);
+    if (depth == ClearDepth::Recipient && m_form.RecipientClearEmptiesReturnFirst)
+        std::stable_partition(cleared.begin(), cleared.end(),
+                              [](const Box* box) { return box->Group == BoxGroup::Return; });
+    for (const Box* box : cleared)
+        setBoxText(box->Name, QString());
     m_notice->hide();
 }
 

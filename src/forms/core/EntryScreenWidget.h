@@ -101,8 +101,9 @@ public:
     void setBoxText(const QString& name, const QString& text) const { m_controls.setText(name, text); }
 
     // --- the members every return screen shares ---
-    // Empties the boxes the form's box table names for that depth and hides the saved
-    // notice.
+    // Empties the boxes the form's box table names for that depth, in the table's order
+    // (the recipient clear of a form that says so: the return's boxes first), and hides
+    // the saved notice.
     void clearDepth(ClearDepth depth);
     // Each bound box of the box table with its column (FSTR), then the record number
     // (FSTR) and the payer and recipient keys (FLONG).
@@ -135,7 +136,9 @@ public:
     void releaseBindings();
     // The TIN the return on the screen is stored under.
     const QString& currentTin() const { return m_currentTin; }
-    // A typed value counts as an unsaved edit while a recipient TIN is shown.
+    // An unsaved edit while a recipient TIN is shown: every change of a box that marks
+    // changes, typed or set by the program, runs it (the loads, the full clear and a save
+    // end by clearing the mark).
     void markEdited();
     // Puts the focus back into a box without running the leave step of the box the
     // focus comes from.

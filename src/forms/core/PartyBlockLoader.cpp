@@ -202,14 +202,17 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
     }
     const std::optional<qint64> persKey = KeyNumber(m_screen.boxText(form.RecipientKeyBox));
     const std::optional<qint64> payerKey = KeyNumber(m_screen.boxText(form.PayerKeyBox));
-    const std::optional<QString> account =
+    const std::optional<std::optional<QString>> account =
         RecipientAccountNumber(m_screen.db(), persKey.value_or(0), payerKey.value_or(0),
                                m_screen.boxText(form.PayerTinBox));
     if (!account) {
         loadFailed();
         return;
     }
-    m_screen.setBoxText(form.AccountBox, *account);
+    // No recipient row: the box stays empty and the unsaved mark as it was.
+    if (!*account)
+        return;
+    m_screen.setBoxText(form.AccountBox, **account);
     m_screen.SetBChange(false);
 }
 

@@ -68,9 +68,10 @@ std::optional<ForeignAddress> RecipientForeignAddress(DBObj& db, qint64 payerKey
     return foreign;
 }
 
-std::optional<QString> RecipientAccountNumber(DBObj& db, qint64 persId, qint64 payerKey, const QString& payerTin)
+std::optional<std::optional<QString>> RecipientAccountNumber(DBObj& db, qint64 persId, qint64 payerKey,
+                                                             const QString& payerTin)
 {
-    QString account;
+    std::optional<QString> account;
     if (!readFirstRow(db, QStringLiteral("SELECT ControlID FROM PERSON WHERE PersID = ? AND COMPANYID = ? AND COMP_ID = ?"),
                       {persId, payerKey, QuoteForSql(payerTin)},
                       [&](const RecordSet& snap) { account = snap.Value(0).toString(); }))

@@ -20,6 +20,7 @@ std::optional<ForeignAddress> PayerForeignAddress(DBObj& db, qint64 payerKey);
 // The recipient's foreign-address pieces from PERSON; "UNITED STATES" for a recipient the
 // payer does not have.
 std::optional<ForeignAddress> RecipientForeignAddress(DBObj& db, qint64 payerKey, const QString& tin);
-// The recipient's account number from PERSON; an empty text when the payer has no such
-// recipient.
-std::optional<QString> RecipientAccountNumber(DBObj& db, qint64 persId, qint64 payerKey, const QString& payerTin);
+// The recipient's account number from PERSON (a Null as the empty text); none in the
+// inner optional when the payer has no such recipient, none at all when the read failed.
+std::optional<std::optional<QString>> RecipientAccountNumber(DBObj& db, qint64 persId, qint64 payerKey,
+                                                             const QString& payerTin);

@@ -179,6 +179,10 @@ struct ReturnForm {
     QString RemovedWhenEmptyBox;
     // The saved notice stays until the screen is next cleared instead of blinking away.
     bool NoticeStays = false;
+    // The recipient clear empties the return's own boxes before the recipient TIN, so
+    // that a box that held a value marks the screen changed; otherwise the TIN goes first
+    // and the clear marks nothing.
+    bool RecipientClearEmptiesReturnFirst = false;
     // The recipient TIN is an employee's SSN: leaving its box checks an SSN of 11
     // characters only, by the employee rule (no SSN beginning with 9).
     bool EmployeeTin = false;

@@ -1,0 +1,66 @@
+// What the entry-screen core does with the texts of its boxes: what the program puts in
+// stays whole, what the user types or pastes is limited and filtered, and which of
+// their changes mark the screen changed.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include "EntryScreenFixture.h"
+#include "frm1099R.h"
+
+namespace {
+
+const QString kTin = QStringLiteral("212-34-5678");
+
+class HandOver1099R : public EntryScreenFixture<frm1099R> {
+protected:
+    // The navigator's hand-over row of payer 5 and recipient 3.
+    void handOver(const QVariantMap& recipient)
+    {
+        exec(QStringLiteral("DELETE FROM TempInfo"));
+        QVariantMap row{{"CompanyID", 5}, {"Comp_ID", "12-3456789"}, {"Name", "Acme Supply"},
+                        {"Address1", "1 Main St"}, {"City", "Springfield"}, {"State", "IL"}, {"Zip", "62704"},
+                        {"SSN", kTin}, {"PersID", 3}, {"FName", "Pat"}, {"LName", "Smith"},
+                        {"EE_Address1", "2 Elm St"}, {"EE_City", "Peoria"}, {"EE_State", "IL"}, {"EE_Zip", "61602"}};
+        for (auto column = recipient.constBegin(); column != recipient.constEnd(); ++column)
+            row.insert(column.key(), column.value());
+        insertRow(QStringLiteral("TempInfo"), row);
+        navigator.state.persId = 3;
+        screen->SetTin(kTin);
+        screen->LoadRecipient();
+    }
+};
+
+// The hand-over puts the recipient's names whole into their boxes and both street lines
+// joined into the one street box, however long. Its account step clears the unsaved
+// mark when it finds the recipient's number, and leaves the mark as it was when the
+// payer has no such recipient.
+TEST_F(HandOver1099R, TheHandOverKeepsTextsWholeAndLeavesTheMarkWhenNoAccountIsFound)
+{
+    const QString lastName = QStringLiteral("Featherstonehaugh-Cholmondeley-Marjoribanks");
+    const QString line1(40, u'A');
+    const QString line2(40, u'B');
+    screen->SetBChange(true);
+    handOver({{"LName", lastName}, {"EE_Address1", line1}, {"EE_Address2", line2}});
+    EXPECT_EQ(screen->txt_EE_LName->text(), lastName);
+    EXPECT_EQ(screen->txt_EE_Address->text(), line1 + u' ' + line2);
+    EXPECT_TRUE(screen->txtAcct->text().isEmpty());
+    EXPECT_TRUE(screen->bChange()) << "no PERSON row: the mark stays as it was";
+
+    insertRow(QStringLiteral("PERSON"), {{"PersID", 3}, {"COMPANYID", 5}, {"Comp_ID", "12-3456789"},
+                                         {"SSN", kTin}, {"ControlID", "A-77"}});
+    screen->SetBChange(true);
+    handOver({});
+    EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("A-77"));
+    EXPECT_FALSE(screen->bChange());
+    screen->SetBChange(true);
+    handOver({{"CONTROLID", "C-1"}});
+    EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("C-1"));
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+} // namespace
