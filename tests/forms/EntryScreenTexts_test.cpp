@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "EntryScreenFixture.h"
+#include "frm1099C.h"
 #include "frm1099R.h"
 
 namespace {
@@ -61,6 +62,27 @@ TEST_F(HandOver1099R, TheHandOverKeepsTextsWholeAndLeavesTheMarkWhenNoAccountIsF
     EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("C-1"));
     EXPECT_FALSE(screen->bChange());
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+class TinKind1099C : public EntryScreenFixture<frm1099C> {};
+
+// The TIN kind box of a screen that shows it: ticked "SSN" for an SSN, cleared "FID" for
+// an EIN, and a change of it lays the TIN's digits out again.
+TEST_F(TinKind1099C, TheTinKindBoxFollowsTheTinAndLaysItsDigitsOut)
+{
+    EXPECT_FALSE(screen->chkSSN->isHidden());
+    EXPECT_TRUE(screen->chkSSN->isChecked());
+    EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("SSN"));
+    screen->txt_EE_SSN->setText(QStringLiteral("12-3456789"));
+    screen->formatAmounts();
+    EXPECT_FALSE(screen->chkSSN->isChecked());
+    EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("FID"));
+    screen->txt_EE_SSN->setText(QStringLiteral("123456789"));
+    screen->chkSSN->setChecked(true);
+    EXPECT_EQ(screen->txt_EE_SSN->text(), QStringLiteral("123-45-6789"));
+    EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("SSN"));
+    screen->chkSSN->setChecked(false);
+    EXPECT_EQ(screen->txt_EE_SSN->text(), QStringLiteral("12-3456789"));
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QSet>
 #include <QWidget>
@@ -140,6 +143,23 @@ TEST(FormFamily, AFormThatDoesNotFitItsTableIsRefused)
 
 class FormFamilyScreens : public ReturnDataFile {};
 
+// A widget stands in the layout or in a layout of a widget it holds.
+bool inLayout(const QLayout* layout, const QWidget* widget)
+{
+    if (!layout)
+        return false;
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return true;
+        if (item->layout() && inLayout(item->layout(), widget))
+            return true;
+        if (item->widget() && inLayout(item->widget()->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
 // Each registered screen makes one control per row of its box table, named after the
 // row, in the table's order as the tab order; work boxes hidden.
 TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
@@ -192,6 +212,14 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
             ASSERT_NE(control, nullptr) << box.Name.toStdString();
             EXPECT_TRUE(control->isHidden()) << box.Name.toStdString();
         }
+        // The frame's TIN kind box and TIN notice stand in the layout of a screen that
+        // shows them, not loose in a corner.
+        if (screen->form().ShowsTinKind) {
+            EXPECT_TRUE(inLayout(screen->layout(), screen->chkSSN)) << "chkSSN";
+            EXPECT_FALSE(screen->chkSSN->isHidden());
+        }
+        if (screen->form().ShowsSsnMessage)
+            EXPECT_TRUE(inLayout(screen->layout(), screen->lblSSNMessage)) << "lblSSNMessage";
     }
 }
 

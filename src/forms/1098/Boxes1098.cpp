@@ -57,6 +57,7 @@ const ReturnForm& Form1098()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098");
+        f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098();
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("INTEREST");

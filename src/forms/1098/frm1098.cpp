@@ -68,7 +68,6 @@ void frm1098::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
-    grid->addWidget(lblSSNMessage, 8, 0);
 
     // Right columns: Boxes 1 to 5 and the title.
     grid->addWidget(cell(*this, "txtInterest"), 1, 1);

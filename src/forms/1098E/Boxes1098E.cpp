@@ -51,6 +51,7 @@ const ReturnForm& Form1098E()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098E");
+        f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098E();
         f.Name2Box.clear();
         f.Finished = FinishedRule::LeadingNumber;

@@ -74,6 +74,7 @@ const ReturnForm& Form1098T()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098T");
+        f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098T();
         f.Name2Box.clear();
         f.Finished = FinishedRule::Predicate;

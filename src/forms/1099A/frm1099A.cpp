@@ -67,7 +67,7 @@ void frm1099A::buildLayout()
     // TINs, the numeral of box 3 (the screen has no box for it), box 4.
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    tins->addWidget(FormCells::tinWithKind(*this));
     grid->addLayout(tins, 3, 0);
     grid->addWidget(ink(this, QStringLiteral("3"), true, 8.25), 3, 1);
     grid->addWidget(cell(*this, "txtMarket"), 3, 2);

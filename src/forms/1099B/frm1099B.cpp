@@ -188,7 +188,7 @@ void frm1099B::buildLayout()
     grid->addLayout(title, 1, 2, 2, 1);
 
     // Recipient block on the left, the transaction's boxes on the right.
-    grid->addLayout(side({cell(*this, "txtFedID"), cell(*this, "txt_EE_SSN")}), 3, 0);
+    grid->addLayout(side({cell(*this, "txtFedID"), FormCells::tinWithKind(*this)}), 3, 0);
     grid->addWidget(cell(*this, "txtBox1A"), 3, 1, 1, 2);
     auto* names = new QVBoxLayout;
     names->addWidget(FormCells::nameLine(*this, QStringLiteral("RECIPIENT'S  name")));

@@ -107,7 +107,7 @@ void frm1099C::buildLayout()
 
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    tins->addWidget(FormCells::tinWithKind(*this));
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtInterest"), 3, 1);
 

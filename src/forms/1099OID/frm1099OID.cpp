@@ -91,7 +91,7 @@ void frm1099OID::buildLayout()
     // The TINs beside Boxes 3 and 4.
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(cell(*this, "txt_EE_SSN"));
+    tins->addWidget(FormCells::tinWithKind(*this));
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);

@@ -405,7 +405,8 @@ void EntryScreenWidget::LoadRecipient()
 void EntryScreenWidget::BindRecord()
 {
     loadReturnRecord();
-    showSsnMessageFor(boxText(m_form.TinBox));
+    if (m_form.ShowsSsnMessage)
+        showSsnMessageFor(boxText(m_form.TinBox));
     afterLoad();
     SetBChange(false);
 }

@@ -122,6 +122,12 @@ QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption)
     return framed(&screen, caption, tin);
 }
 
+QFrame* tinWithKind(EntryScreenWidget& screen)
+{
+    const Box* row = screen.form().Boxes->box(screen.form().TinBox);
+    return tinWithKind(screen, row ? row->Caption : QString());
+}
+
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
 {
     const ReturnForm& form = screen.form();

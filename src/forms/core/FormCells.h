@@ -31,8 +31,10 @@ QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
 // The top row of the forms headed by their name: "Form" and the name at the left, then
 // VOID and CORRECTED between stretches.
 QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName);
-// The recipient's TIN with its kind box (chkSSN) before it, framed under `caption`.
+// The recipient's TIN with its kind box (chkSSN) before it, framed under `caption`
+// (by default the TIN box's own caption).
 QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption);
+QFrame* tinWithKind(EntryScreenWidget& screen);
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
 // framed line under the caption.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);

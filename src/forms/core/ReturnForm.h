@@ -150,6 +150,9 @@ struct ReturnForm {
     // The screen shows the TIN kind box (chkSSN, "SSN" or "FID", set by code only) beside
     // the recipient TIN; a change of it lays the TIN's digits out again.
     bool ShowsTinKind = false;
+    // A loaded TIN beginning with "000" or "00-" shows the notice that it will not be
+    // printed (lblSSNMessage); false for a screen without that notice.
+    bool ShowsSsnMessage = true;
     // Boxes beyond the name and address roles whose stored double quotes are shown as
     // apostrophes: on the screen once a return is loaded, and on its print copies.
     QStringList UnquotedBoxes;
