@@ -189,6 +189,11 @@ TEST_F(Frm1099QScreen, ASavedNewReturnLoadsBackAsTyped)
     ASSERT_TRUE(gFormUpdateDone) << (prompter.shown.isEmpty() ? "" : prompter.shown.at(0).text.toStdString());
     EXPECT_EQ(screen->lblRecordUpdated->text(), QStringLiteral("New 1099-Q form added."));
     EXPECT_EQ(scalar(QStringLiteral("SELECT [1099Q] FROM Person WHERE COMPANYID = 5 AND PersID = 1")).toLongLong(), -1);
+    // The notice stays until the screen is cleared: the timer's ticks do nothing.
+    screen->EnableNoticeTimer();
+    for (int tick = 0; tick < 4; ++tick)
+        screen->Timer1_Timer();
+    EXPECT_FALSE(screen->lblRecordUpdated->isHidden());
 
     screen->Clear1099Q();
     EXPECT_TRUE(screen->cboCode->currentText().isEmpty());

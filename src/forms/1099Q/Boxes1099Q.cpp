@@ -95,6 +95,7 @@ const ReturnForm& Form1099Q()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099Q");
+        f.NoticeStays = true;
         f.ShowsTinKind = true;
         f.Boxes = &Boxes1099Q();
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtPrivate"), QStringLiteral("txtState")}}};

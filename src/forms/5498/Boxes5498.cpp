@@ -103,6 +103,7 @@ const ReturnForm& Form5498()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("5498");
+        f.NoticeStays = true;
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes5498();
         f.Finished = FinishedRule::CountedBoxes;

@@ -39,7 +39,7 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     setObjectName(QStringLiteral("frm") + m_form.FormKey);
     setWindowTitle(m_form.ScreenCaption);
     m_events = new BoxEventFilter(*this, this);
-    m_notice = new SavedNotice(*this, m_form.addedNotice());
+    m_notice = new SavedNotice(*this, m_form.addedNotice(), m_form.NoticeStays);
     lblRecordUpdated = m_notice->label();
     Timer1 = m_notice->timer();
     m_controls.build(*this, m_form);
@@ -468,7 +468,7 @@ bool EntryScreenWidget::updateReturn()
         return false;
     }
     if (!gNewFormSaved)
-        m_notice->show(m_form.updatedNotice(), !m_form.NoticeStays);
+        m_notice->show(m_form.updatedNotice());
     gFormUpdateDone = true;
     afterReturnSave();
     return true;
@@ -490,7 +490,7 @@ bool EntryScreenWidget::saveNewReturn()
     setBoxText(m_form.RecipientKeyBox, values.PersId);
     setBoxText(m_form.RecordBox, values.IdClient);
     m_currentTin = boxText(m_form.TinBox);
-    m_notice->show(m_form.addedNotice(), !m_form.NoticeStays);
+    m_notice->show(m_form.addedNotice());
     gFormUpdateDone = true;
     afterReturnSave();
     return true;

@@ -14,10 +14,11 @@ constexpr int kNoticeInterval = 300;
 
 } // namespace
 
-SavedNotice::SavedNotice(QWidget& screen, QString addedText)
+SavedNotice::SavedNotice(QWidget& screen, QString addedText, bool stays)
     : QObject(&screen)
     , m_screen(screen)
     , m_addedText(std::move(addedText))
+    , m_stays(stays)
 {
     m_label = new QLabel(&screen);
     m_label->setObjectName(QStringLiteral("lblRecordUpdated"));
@@ -34,11 +35,11 @@ SavedNotice::SavedNotice(QWidget& screen, QString addedText)
     connect(m_timer, &QTimer::timeout, this, &SavedNotice::tick);
 }
 
-void SavedNotice::show(const QString& text, bool blink)
+void SavedNotice::show(const QString& text)
 {
     m_label->setText(text);
     m_label->show();
-    if (blink)
+    if (!m_stays)
         m_timer->start();
 }
 
@@ -49,6 +50,8 @@ void SavedNotice::hide()
 
 void SavedNotice::tick()
 {
+    if (m_stays)
+        return;
     if (gBlinkTicks < 32767)
         ++gBlinkTicks;
     auto paint = [this](const QColor& colour) {
