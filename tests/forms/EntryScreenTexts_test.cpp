@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "EntryScreenFixture.h"
+#include "EntryScreens.h"
 #include "frm1099C.h"
 #include "frm1099R.h"
 
@@ -61,6 +62,80 @@ TEST_F(HandOver1099R, TheHandOverKeepsTextsWholeAndLeavesTheMarkWhenNoAccountIsF
     handOver({{"CONTROLID", "C-1"}});
     EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("C-1"));
     EXPECT_FALSE(screen->bChange());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+class RegisteredScreens : public ReturnDataFile {
+protected:
+    // The registered entry screen of a form type, shown and active.
+    std::unique_ptr<EntryScreenWidget> made(const QString& formKey)
+    {
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            if (row.FormKey != formKey)
+                continue;
+            std::unique_ptr<EntryScreenWidget> screen(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
+            screen->show();
+            QApplication::setActiveWindow(screen.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+            return screen;
+        }
+        ADD_FAILURE() << formKey.toStdString();
+        return nullptr;
+    }
+};
+
+void focusInto(QWidget* box)
+{
+    box->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+}
+
+// A placeholder stands in its empty box while it has the focus and is never data: it
+// goes when the box is left, and a box that reads exactly its words then is emptied.
+// The 1098 and the 1098-T show none, but empty a second name line reading "Name 2".
+TEST_F(RegisteredScreens, APlaceholderIsShownInItsEmptyBoxAndNeverKept)
+{
+    const struct {
+        const char* form;
+        const char* box;
+        const char* next;
+        const char* words;
+        bool shown;
+    } cases[] = {
+        {"1099A", "txtPayer2", "txtAddress1", "Name 2", true},
+        {"1098E", "txtPayer2", "txtAddress1", "Name 2", true},
+        {"1098", "txtPayer2", "txtAddress1", "Name 2", false},
+        {"1098T", "txtPayer2", "txtAddress1", "Name 2", false},
+        {"W2G", "txtWinnerAddress", "txtWinnerState_Zip", "Address", true},
+        {"W2C", "txtEE_Address2", "txtEE_Address", "Address 2", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.box);
+        std::unique_ptr<EntryScreenWidget> screen = made(QString::fromLatin1(c.form));
+        ASSERT_NE(screen, nullptr);
+        QLineEdit* box = screen->box(QString::fromLatin1(c.box));
+        QLineEdit* next = screen->box(QString::fromLatin1(c.next));
+        ASSERT_NE(box, nullptr);
+        ASSERT_NE(next, nullptr);
+        const QString words = QString::fromLatin1(c.words);
+        focusInto(next);
+        focusInto(box);
+        EXPECT_EQ(box->text(), c.shown ? words : QString());
+        if (c.shown) {
+            EXPECT_EQ(box->selectedText(), words);
+            EXPECT_EQ(screen->valuesFromScreen().text(box->objectName()), QString());
+        }
+        focusInto(next);
+        EXPECT_EQ(box->text(), QString());
+        box->setText(words);
+        focusInto(box);
+        focusInto(next);
+        EXPECT_EQ(box->text(), QString()) << "a box that really reads the words";
+        box->setText(words + QStringLiteral(" Inc"));
+        focusInto(box);
+        focusInto(next);
+        EXPECT_EQ(box->text(), words + QStringLiteral(" Inc"));
+    }
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 

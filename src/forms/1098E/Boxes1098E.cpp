@@ -16,6 +16,8 @@ QList<Box> partyBoxes()
     for (Box& box : boxes) {
         if (box.Name == u"txtFedID")
             box.Caption = QStringLiteral("RECIPIENT'S Federal identification no. ");
+        else if (box.Name == u"txtPayer2")
+            box.Prompt = QStringLiteral("Name 2");
         else if (box.Name == u"txt_EE_SSN")
             box.Caption = QStringLiteral("BORROWER'S social security no. ");
         else if (box.Name == u"txt_EE_Address")

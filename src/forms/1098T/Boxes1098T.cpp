@@ -16,6 +16,8 @@ QList<Box> partyBoxes()
     for (Box& box : boxes) {
         if (box.Name == u"txtFedID")
             box.Caption = QStringLiteral("FILER'S Federal identification  no. ");
+        else if (box.Name == u"txtPayer2")
+            box.LeaveRule = EmptiedWhenReading(QStringLiteral("Name 2"));
         else if (box.Name == u"txt_EE_SSN")
             box.Caption = QStringLiteral("STUDENT'S social security number ");
         else if (box.Name == u"txt_EE_Address")

@@ -17,6 +17,8 @@ QList<Box> partyBoxes()
     for (Box& box : boxes) {
         if (box.Name == u"txtFedID")
             box.Caption = QStringLiteral("LENDER'S Federal identification no. ");
+        else if (box.Name == u"txtPayer2")
+            box.Prompt = QStringLiteral("Name 2");
     }
     QList<Box> borrower = recipientFamily();
     for (Box& box : borrower) {

@@ -152,6 +152,7 @@ QList<Box> boundBoxes()
     employee("txtIncorrectName", "INCOR_NAM");
     employee("txtEE_Address", "EE_ADDR1");
     employee("txtEE_Address2", "EE_ADDR2");
+    boxes.last().Prompt = QStringLiteral("Address 2");
     employee("txtEE_State_Zip", "EE_CSZ");
     Box voidMark = row(QStringLiteral("txtAVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Return,
                        BoxWrite::Update, 1);

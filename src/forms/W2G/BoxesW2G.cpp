@@ -28,6 +28,7 @@ QList<Box> winnerBoxes()
     middle.SelectOnEntry = false;
     Box street = recipient(QStringLiteral("txtWinnerAddress"), QStringLiteral("EE_ADDR1"), 40);
     street.Caption = QStringLiteral("Street address (including apt. no.)");
+    street.Prompt = QStringLiteral("Address");
     Box city = recipient(QStringLiteral("txtWinnerState_Zip"), QStringLiteral("EE_CSZ"), 54);
     city.Caption =
         QStringLiteral("City or town, state or province, country and ZIP or foreign postal code");

@@ -84,6 +84,11 @@ QString StrippedLineLeft(const QString& text)
     return kept;
 }
 
+std::function<QString(const QString&)> EmptiedWhenReading(const QString& words)
+{
+    return [words](const QString& text) { return text == words ? QString() : text; };
+}
+
 Box shares(const QString& name, const QString& column, const QString& number, const QString& caption, int maxLength)
 {
     Box b = text(name, column, number, caption, BoxKind::Digits, maxLength);

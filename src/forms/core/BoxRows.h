@@ -47,6 +47,9 @@ Box strippedLine(const QString& name, const QString& column, const QString& numb
 // What leaving a share box or a stripped line makes of its text.
 QString SharesLeft(const QString& text);
 QString StrippedLineLeft(const QString& text);
+// A leave rule that empties a box reading exactly `words` (a placeholder's words typed or
+// stored as data) and leaves any other text alone.
+std::function<QString(const QString&)> EmptiedWhenReading(const QString& words);
 // A hidden work box with no column.
 Box work(const QString& name, BoxGroup group, int maxLength = 0);
 
