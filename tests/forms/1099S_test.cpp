@@ -167,6 +167,31 @@ TEST_F(Record1099S, ANewReturnIsStoredFinishedWithOneEfileLogRowPerPayer)
               (QList<QVariantList>{{5, "1099S", "2015", "OO", "IRS"}}));
 }
 
+// The middle name, the suffix and the account number are stored as typed, an apostrophe
+// kept, in the return, in the new recipient's row, in the account-number row and in the
+// recipient's other returns; names keep the stored form of text.
+TEST_F(Record1099S, AnApostropheInTheMiddleNameSuffixOrAccountIsStoredAsTyped)
+{
+    ReturnValues values = sample();
+    values.IdClient.clear();
+    values.PersId.clear();
+    values.setText("txtMI", "D'");
+    values.setText("txtSuffix", "O'K");
+    values.setText("txtAcct", "A'1");
+    ASSERT_TRUE(SaveNewEmp1099S(db, values, Context1099S(5), true));
+    const qint64 persId = values.PersId.toLongLong();
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX, ACCT_NO, R_LNAME FROM [1099S]")),
+              (QList<QVariantList>{{"D'", "O'K", "A'1", "O\"Brien"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT MName, Suffix, ControlID, LName FROM PERSON WHERE PersID = ?"), {persId}),
+              (QList<QVariantList>{{"D'", "O'K", "A'1", "O\"Brien"}}));
+    EXPECT_EQ(count(QStringLiteral("ControlID"), QStringLiteral("TaxForm = '1099S' AND AccountNumber = ?"), {"A'1"}), 1);
+
+    addReturn(5, persId, QStringLiteral("1"), kTin);
+    ASSERT_TRUE(Update1099S(db, values, Context1099S(5)));
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX, R_LNAME FROM [1099MISC]")),
+              (QList<QVariantList>{{"D'", "O'K", "O\"Brien"}}));
+}
+
 // A date box holding no valid date keeps the stored date and leaves the return
 // unfinished; a void save removes the row again and the paper 1096 no longer counts it.
 TEST_F(Record1099S, AnInvalidDateKeepsTheStoredOneAndAVoidSaveRemovesTheReturn)

@@ -49,7 +49,7 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098()
 {
-    static const BoxTable table(QStringLiteral("1098"), flagsFamily() + partyBoxes() + returnBoxes(),
+    static const BoxTable table(QStringLiteral("1098"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
                                 workFamily(BoxGroup::Payer));
     return table;
 }

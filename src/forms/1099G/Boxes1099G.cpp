@@ -105,7 +105,7 @@ const BoxTable& Boxes1099G()
               << mark("txtChkBox", "CHKBOX", "8", "Check if box 2 is trade or business  income")
               << amountBox("txtMarket", "MARKETGAIN", "9", "Market gain", false, true);
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
-        return boxes;
+        return keptAsTyped(boxes);
     }(), [] {
         QList<Box> work;
         for (const Box& box : workFamily(BoxGroup::Payer)) {

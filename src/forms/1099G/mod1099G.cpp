@@ -58,12 +58,7 @@ bool SaveNew1099G(DBObj& db, ReturnValues& values, const UpdateContext& context,
 
 bool RecordControlID1099G(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099G();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099G(), values);
 }
 
 bool UpdateAllForms1099G(DBObj& db, const ReturnValues& values)

@@ -75,7 +75,7 @@ const BoxTable& Boxes1099LTC()
         date.WrittenAsDate = true;
         boxes << contract << pairTick("txtChronical", "CHRONICALLY", "5", "Chronically ill")
               << pairTick("txtTerminal", "TERMINALLY", "", "Terminally ill") << date;
-        return boxes;
+        return keptAsTyped(boxes);
     }(), workFamily(BoxGroup::Payer));
     return table;
 }

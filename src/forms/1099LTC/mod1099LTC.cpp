@@ -50,12 +50,7 @@ bool SaveNew1099LTC(DBObj& db, ReturnValues& values, const UpdateContext& contex
 
 bool RecordControlID1099LTC(DBObj& db, const ReturnValues& values)
 {
-    const std::optional<qint64> companyId = values.companyKey();
-    const std::optional<qint64> persId = values.persKey();
-    if (!companyId || !persId)
-        return false;
-    const ReturnForm& form = Form1099LTC();
-    return RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox));
+    return RecordControlID(db, Form1099LTC(), values);
 }
 
 bool UpdateAllForms1099LTC(DBObj& db, const ReturnValues& values)

@@ -56,7 +56,7 @@ const BoxTable& Boxes1099PATR()
     static const BoxTable table(QStringLiteral("1099PATR"), [] {
         QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily();
         boxes << account() << returnBoxes();
-        return boxes;
+        return keptAsTyped(boxes);
     }(), workBoxes());
     return table;
 }

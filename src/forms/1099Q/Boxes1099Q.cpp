@@ -85,7 +85,7 @@ const BoxTable& Boxes1099Q()
                 box.Caption = QStringLiteral("RECIPIENT'S social security number");
         }
         boxes << account() << returnBoxes();
-        return boxes;
+        return keptAsTyped(boxes);
     }(), workBoxes());
     return table;
 }

@@ -56,7 +56,7 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1099S()
 {
-    static const BoxTable table(QStringLiteral("1099S"), flagsFamily() + partyBoxes() + returnBoxes(),
+    static const BoxTable table(QStringLiteral("1099S"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
                                 workFamily(BoxGroup::Payer));
     return table;
 }

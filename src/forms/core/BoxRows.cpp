@@ -110,6 +110,15 @@ Box work(const QString& name, BoxGroup group, int maxLength)
     return row(name, QString(), BoxKind::Text, group, {}, maxLength);
 }
 
+QList<Box> keptAsTyped(QList<Box> boxes)
+{
+    for (Box& box : boxes) {
+        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txtAcct" || box.Name == u"txt_E_Phone")
+            box.StoresAsHeld = true;
+    }
+    return boxes;
+}
+
 QList<Box> flagsFamily()
 {
     return {mark(QStringLiteral("txtVoid"), QStringLiteral("VOID"), QString(), QStringLiteral("VOID"), false),

@@ -53,6 +53,10 @@ std::function<QString(const QString&)> EmptiedWhenReading(const QString& words);
 // A hidden work box with no column.
 Box work(const QString& name, BoxGroup group, int maxLength = 0);
 
+// The rows with the boxes of the middle name, the suffix, the account number and the
+// payer's telephone stored exactly as they hold them (Box::StoresAsHeld), for a form
+// that keeps the apostrophe there rather than the stored form of text.
+QList<Box> keptAsTyped(QList<Box> boxes);
 // VOID and CORRECTED.
 QList<Box> flagsFamily();
 // The payer block: name, second name, two address lines, city line, telephone, TIN.

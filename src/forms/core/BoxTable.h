@@ -128,6 +128,10 @@ struct Box {
     // without leading zeros, a line losing the characters it may not hold). Empty: the
     // kind's rule.
     std::function<QString(const QString&)> LeaveRule;
+    // The statements store its text exactly as the box holds it, an apostrophe kept (not
+    // the stored form of text); so do the recipient's row and the copies into the other
+    // returns.
+    bool StoresAsHeld = false;
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
     // What the statements store of its text, in place of its kind's stored form (the

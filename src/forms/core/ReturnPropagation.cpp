@@ -11,6 +11,7 @@
 #include "SchemaTable.h"
 #include "SqlScan.h"
 #include "ReturnForm.h"
+#include "ReturnStatements.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
 
@@ -242,9 +243,9 @@ QList<bool> recipientRowsDiffer(DBObj& db, const CopyPlan& plan, const QHash<Cop
 PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const ReturnValues& values)
 {
     PropagationValues result;
-    const auto put = [&values](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
+    const auto put = [&form, &values](QHash<CopyRole, QString>& into, CopyRole role, const QString& box) {
         if (!box.isEmpty())
-            into.insert(role, QuoteForSql(values.text(box)));
+            into.insert(role, StoredRoleText(form, values, box));
     };
     put(result.Payer, CopyRole::PayerName, form.PayerNameBox);
     put(result.Payer, CopyRole::PayerName2, form.PayerName2Box);

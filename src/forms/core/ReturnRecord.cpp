@@ -263,7 +263,7 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
         return false;
     const QString lastName = QuoteForSql(values.roleText(form.LastNameBox));
     const QString firstName = QuoteForSql(values.roleText(form.FirstNameBox));
-    const QString middle = QuoteForSql(values.roleText(form.MiddleBox));
+    const QString middle = StoredRoleText(form, values, form.MiddleBox);
     const QString name2 = QuoteForSql(values.roleText(form.Name2Box));
     const QString tin = QuoteForSql(values.text(form.TinBox));
     // A form that shows the second street line in a box of its own stores it; for the
@@ -281,8 +281,8 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
                               "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?)"),
                {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
                 nameList,
-                QuoteForSql(values.roleText(form.AccountBox)), lastName, firstName, middle,
-                QuoteForSql(values.roleText(form.SuffixBox)), name2, address2,
+                StoredRoleText(form, values, form.AccountBox), lastName, firstName, middle,
+                StoredRoleText(form, values, form.SuffixBox), name2, address2,
                 QuoteForSql(values.roleText(form.AddressBox))},
                QStringLiteral("Person.InsertEmp") + form.FormKey);
 }
@@ -319,8 +319,7 @@ bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values,
         const bool copies = !form.SaveCopies.NeedPayerTin || !values.roleText(form.PayerTinBox).isEmpty();
         if (copies && context.Propagate && !context.Propagate(db, values))
             return false;
-        if (copies && !form.AccountBox.isEmpty()
-            && !RecordControlID(db, form.FormKey, *companyId, *persId, values.IdClient, values.text(form.AccountBox)))
+        if (copies && !form.AccountBox.isEmpty() && !RecordControlID(db, form, values))
             return false;
         if (form.AfterCopies && !form.AfterCopies(db, values))
             return false;
@@ -400,18 +399,21 @@ bool PurgeVoidReturns(DBObj& db, const ReturnForm& form)
                QStringLiteral("Delete VOID record"));
 }
 
-bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
-                     const QString& account)
+namespace {
+
+// `stored`: the account number in the form the row keeps it.
+bool recordAccountRow(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
+                      const QString& stored)
 {
     // The return's row already as it would be written is left alone.
-    if (!account.trimmed().isEmpty()) {
+    if (!stored.trimmed().isEmpty()) {
         const std::optional<bool> kept =
             holdsOnlyRow(db, QStringLiteral("ControlID"),
                          QStringLiteral("CompanyID = ? AND PersID = ? AND ClientID = ? AND TaxForm = ?"),
                          {companyId, persId, QuoteForSql(idClient), formKey},
                          QStringLiteral("ClientID IS ? COLLATE BINARY AND TaxForm IS ? COLLATE BINARY "
                                         "AND AccountNumber IS ? COLLATE BINARY"),
-                         {QuoteForSql(idClient), formKey, QuoteForSql(account)});
+                         {QuoteForSql(idClient), formKey, stored});
         if (!kept)
             return false;
         if (*kept)
@@ -421,13 +423,31 @@ bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64
              QStringLiteral("DELETE FROM ControlID WHERE CompanyID = ? AND PersID = ? AND ClientID = ? AND TaxForm = ?"),
              {companyId, persId, QuoteForSql(idClient), formKey}, QStringLiteral("Reset ControlID")))
         return false;
-    if (account.trimmed().isEmpty())
+    if (stored.trimmed().isEmpty())
         return true;
     return run(db,
                QStringLiteral("INSERT INTO ControlID (CompanyID, PersID, ClientID, TaxForm, AccountNumber) "
                               "VALUES (?, ?, ?, ?, ?)"),
-               {companyId, persId, QuoteForSql(idClient), formKey, QuoteForSql(account)},
+               {companyId, persId, QuoteForSql(idClient), formKey, stored},
                QStringLiteral("Record ControlID"));
+}
+
+} // namespace
+
+bool RecordControlID(DBObj& db, const QString& formKey, qint64 companyId, qint64 persId, const QString& idClient,
+                     const QString& account)
+{
+    return recordAccountRow(db, formKey, companyId, persId, idClient, QuoteForSql(account));
+}
+
+bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& values)
+{
+    const std::optional<qint64> companyId = values.companyKey();
+    const std::optional<qint64> persId = values.persKey();
+    if (!companyId || !persId)
+        return false;
+    return recordAccountRow(db, form.FormKey, *companyId, *persId, values.IdClient,
+                            StoredRoleText(form, values, form.AccountBox));
 }
 
 bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,

@@ -18,6 +18,8 @@ QString StoredValue(const Box& box, const ReturnValues& values)
         return box.StoreRule(values.text(box.Name));
     if (box.StoresAsAmount)
         return StoredAmount(values.text(box.Name));
+    if (box.StoresAsHeld)
+        return values.text(box.Name);
     if (box.StoresAsShown)
         return StoredBoxText(BoxKind::Text, values.text(box.Name));
     if (box.StoresOneTrailingBlank) {
@@ -27,6 +29,13 @@ QString StoredValue(const Box& box, const ReturnValues& values)
         return StoredBoxText(box.Kind, text + u' ');
     }
     return StoredBoxText(box.Kind, values.text(box.Name));
+}
+
+QString StoredRoleText(const ReturnForm& form, const ReturnValues& values, const QString& roleBox)
+{
+    const QString text = values.roleText(roleBox);
+    const Box* box = roleBox.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(roleBox);
+    return box && box->StoresAsHeld ? text : QuoteForSql(text);
 }
 
 QVariant BoundValue(const Box& box, const ReturnValues& values)

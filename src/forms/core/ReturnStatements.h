@@ -24,8 +24,12 @@ struct BoundStatement {
 bool RunStatement(DBObj& db, const BoundStatement& statement);
 
 // The stored value of one box: amounts (and boxes stored as amounts) without
-// separators, text through QuoteForSql.
+// separators, text through QuoteForSql, a box stored as held as it stands.
 QString StoredValue(const Box& box, const ReturnValues& values);
+// The stored text of the box of a role (empty for a role the form lacks): through
+// QuoteForSql, or as it stands for a box stored as held. What the recipient's row and
+// the copies into other returns take of the form's boxes.
+QString StoredRoleText(const ReturnForm& form, const ReturnValues& values, const QString& roleBox);
 // The value a statement binds for the box: its stored text, or for a date column its
 // date or Null.
 QVariant BoundValue(const Box& box, const ReturnValues& values);
