@@ -248,14 +248,30 @@ TEST(RecipientNameList, TinLengthDecidesTheLayout)
     EXPECT_EQ(RecipientNameList("", "Doe", "Jan", "Q", ""), QString());
 }
 
+// The city before the first ", " (leading blanks dropped; the whole line, trimmed, when
+// it has none), the state the first word of what follows up to a second ", ", the ZIP
+// the rest after it; no ZIP, no state.
 TEST(SplitCityLine, CityStateAndZip)
 {
-    const CityStateZip home = SplitCityLine(QStringLiteral("Springfield, IL 62704"));
-    EXPECT_EQ(home.City + '|' + home.State + '|' + home.Zip, QStringLiteral("Springfield|IL|62704"));
-    const CityStateZip abroad = SplitCityLine(QStringLiteral("Toronto, ON M5V 2T6 CANADA"));
-    EXPECT_EQ(abroad.City + '|' + abroad.State + '|' + abroad.Zip, QStringLiteral("Toronto|ON|M5V 2T6 CANADA"));
-    const CityStateZip noCity = SplitCityLine(QStringLiteral("Springfield IL"));
-    EXPECT_EQ(noCity.City + '|' + noCity.State + '|' + noCity.Zip, QStringLiteral("Springfield IL||"));
+    const struct {
+        const char* line;
+        const char* parts;
+    } cases[] = {
+        {"Springfield, IL 62704", "Springfield|IL|62704"},
+        {"  SPRINGFIELD, IL 62701-1234", "SPRINGFIELD|IL|62701-1234"},
+        {"NEW YORK, NY  10001", "NEW YORK|NY|10001"},
+        {"Springfield,  IL 62704", "Springfield|IL|62704"},
+        {"SPRINGFIELD, IL", "SPRINGFIELD||"},
+        {"SPRINGFIELD", "SPRINGFIELD||"},
+        {"Springfield IL 62701 ", "Springfield IL 62701||"},
+        {"ST. LOUIS, MO, 63101", "ST. LOUIS||"},
+        {"Springfield,  62701", "Springfield||"},
+        {"Toronto, ON M5V 2T6 CANADA", "Toronto|ON|M5V 2T6 CANADA"},
+    };
+    for (const auto& c : cases) {
+        const CityStateZip parts = SplitCityLine(QString::fromLatin1(c.line));
+        EXPECT_EQ(parts.City + '|' + parts.State + '|' + parts.Zip, QString::fromLatin1(c.parts)) << c.line;
+    }
 }
 
 } // namespace

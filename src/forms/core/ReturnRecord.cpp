@@ -533,21 +533,16 @@ bool CopyRecipientCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString&
 
 CityStateZip SplitCityLine(const QString& cityLine)
 {
+    // The city up to the first ", " (the whole line when it has none), the rest up to a
+    // second ", ", each without its leading blanks; the state is the rest's first word
+    // and the ZIP what follows it after one character.
     CityStateZip parts;
-    const QString separator = QStringLiteral(", ");
-    const qsizetype cityEnd = cityLine.indexOf(separator);
-    if (cityEnd < 0) {
-        parts.City = cityLine;
-        return parts;
+    parts.City = GetToken(cityLine, QStringLiteral(", "));
+    const QString rest = GetToken(QString(), QString());
+    if (!rest.isEmpty()) {
+        parts.State = GetToken(rest, QStringLiteral(" "));
+        parts.Zip = rest.mid(parts.State.size() + 1).trimmed();
     }
-    parts.City = cityLine.left(cityEnd);
-    QString rest = cityLine.mid(cityEnd + separator.size());
-    const qsizetype restEnd = rest.indexOf(separator);
-    if (restEnd >= 0)
-        rest.truncate(restEnd);
-    const qsizetype blank = rest.indexOf(u' ');
-    parts.State = blank < 0 ? rest : rest.left(blank);
-    parts.Zip = blank < 0 ? QString() : rest.mid(blank + 1).trimmed();
     if (parts.Zip.isEmpty())
         parts.State.clear();
     return parts;

@@ -119,8 +119,10 @@ bool UpdatePersonCSZ(DBObj& db, qint64 companyId, qint64 persId, const QString& 
 bool UpdatePersonAddress(DBObj& db, qint64 companyId, qint64 persId, const QString& tin, const QString& address1,
                          const QString& address2, const QString& cityLine);
 
-// The parts UpdatePersonCSZ stores: city before the first ", ", state up to the next
-// blank, ZIP after it (the state emptied when there is no ZIP).
+// The parts UpdatePersonCSZ stores, as the shared tokeniser cuts the line: the city
+// before the first ", " (the whole line, trimmed, when it has none), the state the first
+// word of the rest up to a second ", ", the ZIP what follows the state and one more
+// character, trimmed (the state emptied when there is no ZIP); leading blanks dropped.
 struct CityStateZip {
     QString City;
     QString State;
