@@ -10,7 +10,9 @@
 
 #include "EntryScreenFixture.h"
 #include "EntryScreens.h"
+#include "NavigatorData.h"
 #include "frm1099C.h"
+#include "frm1099OID.h"
 #include "frm1099R.h"
 
 namespace {
@@ -62,6 +64,101 @@ TEST_F(HandOver1099R, TheHandOverKeepsTextsWholeAndLeavesTheMarkWhenNoAccountIsF
     handOver({{"CONTROLID", "C-1"}});
     EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("C-1"));
     EXPECT_FALSE(screen->bChange());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// What a new user sees: a recipient with a long last name and two full street lines is
+// picked on a 1099-R, saved and loaded again; the names and the joined street are whole
+// in the 1099-R and in the recipient's 1099-MISC, which the save brings up to date.
+TEST_F(HandOver1099R, ALongNameAndTwoStreetLinesAreSavedAndCopiedWhole)
+{
+    const QString lastName = QStringLiteral("Featherstonehaugh-Cholmondeley-Marjoribanks");
+    const QString line1 = QStringLiteral("1234 North Longstreet Boulevard West Apt");
+    const QString line2 = QStringLiteral("Building C, Suite 1200, Attention Payroll");
+    ASSERT_EQ(line1.size(), 40);
+    insertRow(QStringLiteral("PERSON"), {{"PersID", 3}, {"COMPANYID", 5}, {"Comp_ID", "12-3456789"}, {"SSN", kTin},
+                                         {"FName", "Pat"}, {"LName", lastName}, {"Address1", line1},
+                                         {"Address2", line2}, {"City", "Peoria"}, {"State", "IL"}, {"Zip", "61602"}});
+    addReturn(5, 3, QStringLiteral("1"), kTin, {{"R_LNAME", "Smith"}, {"R_ADDR", "old street"}});
+    ASSERT_TRUE(CollectInfo(db, 5, kTin, CollectSource::FinishedList));
+    navigator.state.persId = 3;
+    screen->SetTin(kTin);
+    screen->LoadPayer();
+    screen->LoadRecipient();
+    const QString street = line1 + u' ' + line2;
+    EXPECT_EQ(screen->txt_EE_LName->text(), lastName);
+    EXPECT_EQ(screen->txt_EE_Address->text(), street);
+    screen->txtGrossDist->setText(QStringLiteral("1,000.00"));
+    screen->txt2a->setText(QStringLiteral("1,000.00"));
+    screen->txt7->setText(QStringLiteral("7"));
+    ASSERT_TRUE(screen->Verify1099R()) << shown().join(QStringLiteral("; ")).toStdString();
+    screen->Insert1099R();
+    ASSERT_TRUE(screen->Update1099R());
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_LNAME, R_ADDR1 FROM [1099R]")), (QList<QVariantList>{{lastName, street}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_LNAME, R_ADDR FROM [1099MISC]")), (QList<QVariantList>{{lastName, street}}));
+    screen->FullClear();
+    navigator.state.clientId = 1;
+    screen->BindRecord();
+    EXPECT_EQ(screen->txt_EE_LName->text(), lastName);
+    EXPECT_EQ(screen->txt_EE_Address->text(), street);
+}
+
+class Typing1099R : public EntryScreenFixture<frm1099R> {};
+
+// A box's typing limit and key filter stop what the user types; a text the program sets
+// is never cut nor filtered, and typing only adds to it within the limit.
+TEST_F(Typing1099R, TypedTextIsLimitedAndFilteredSetTextIsNot)
+{
+    showActive();
+    const QString loaded(25, u'L');
+    screen->txtAcct->setText(loaded);
+    screen->txtGrossDist->setText(QStringLiteral("-5.00"));
+    EXPECT_EQ(screen->txtAcct->text(), loaded);
+    EXPECT_EQ(screen->txtGrossDist->text(), QStringLiteral("-5.00"));
+
+    screen->txtAcct->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    screen->txtAcct->end(false);
+    QTest::keyClicks(screen->txtAcct, QStringLiteral("X"));
+    EXPECT_EQ(screen->txtAcct->text(), loaded) << "a text at its limit takes no more";
+    screen->txtAcct->selectAll();
+    QTest::keyClicks(screen->txtAcct, QString(25, u'7'));
+    EXPECT_EQ(screen->txtAcct->text(), QString(20, u'7'));
+
+    typeInto(screen->txtGrossDist, QStringLiteral("-12a3456789012.5"), screen->txt2a);
+    EXPECT_EQ(screen->txtGrossDist->text(), QStringLiteral("123456789012.")) << "thirteen characters";
+    ASSERT_EQ(prompter.shown.size(), 1) << "too many digits before the point";
+    EXPECT_EQ(prompter.shown.at(0).text, QStringLiteral("The maximum amount allowed in this field is 9,999,999,999.99."));
+    prompter.shown.clear();
+    screen->txtGrossDist->clear();
+    typeInto(screen->txtGrossDist, QStringLiteral("1x2,3.5"), screen->txt2a);
+    EXPECT_EQ(screen->txtGrossDist->text(), QStringLiteral("123.50"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+class Imported1099OID : public EntryScreenFixture<frm1099OID> {};
+
+// What a new user sees: an imported 1099-OID with a negative penalty opens with its
+// minus sign, passes through its box and the check before saving, and is saved as it was.
+TEST_F(Imported1099OID, ANegativePenaltyOpensAndSavesWithItsSign)
+{
+    insertRow(QStringLiteral("PERSON"), {{"PersID", 3}, {"COMPANYID", 5}, {"Comp_ID", "12-3456789"}, {"SSN", kTin}});
+    insertRow(QStringLiteral("1099OID"),
+              {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"R_SSN", kTin}, {"FEDERALID", "12-3456789"},
+               {"P_NAME", "Acme Supply"}, {"R_FNAME", "Pat"}, {"R_LNAME", "Smith"}, {"R_ADDR", "2 Elm St"},
+               {"R_CSZ", "Peoria, IL 61602"}, {"PENALTY", "-5.00"}, {"ORIGINAL_ISSUE", "100.00"}});
+    showActive();
+    load(kTin, 3, 1);
+    EXPECT_EQ(screen->txtPenalty->text(), QStringLiteral("-5.00"));
+    screen->txtPenalty->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    screen->txtFedTax->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(screen->txtPenalty->text(), QStringLiteral("-5.00"));
+    EXPECT_TRUE(screen->Verify1099OID()) << shown().join(QStringLiteral("; ")).toStdString();
+    ASSERT_TRUE(screen->Update1099OID());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT PENALTY FROM [1099OID]")).toString(), QStringLiteral("-5.00"));
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 

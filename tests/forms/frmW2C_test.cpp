@@ -51,6 +51,19 @@ TEST_F(W2CScreen, ALoadedW2CIsShownUnchangedAndATypedEditAsksOnNew)
               QStringList{"you have unsaved data.  Click Save on the form screen to save your data and continue."});
 }
 
+// What a new user sees: amounts of nine digits and cents open whole and are saved back
+// unchanged.
+TEST_F(W2CScreen, AnAmountOfNineDigitsOpensAndSavesWhole)
+{
+    exec(QStringLiteral("UPDATE W2C SET WAGES = '123456789.12', CORR_WAGE = '12345678.91'"));
+    screen->BindRecord();
+    EXPECT_EQ(line("txt_1a")->text(), QStringLiteral("123,456,789.12"));
+    EXPECT_EQ(line("txt_1b")->text(), QStringLiteral("12,345,678.91"));
+    ASSERT_TRUE(screen->Update());
+    EXPECT_EQ(rows(QStringLiteral("SELECT WAGES, CORR_WAGE FROM W2C")),
+              (QList<QVariantList>{{"123456789.12", "12345678.91"}}));
+}
+
 // The SSN boxes d and f and the EIN box b lay their number out again at every key.
 TEST_F(W2CScreen, TheTinBoxesFormatTheirNumberAsItIsTyped)
 {
