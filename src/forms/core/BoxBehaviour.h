@@ -9,8 +9,8 @@ class QWidget;
 struct Box;
 struct StateLine;
 
-// The rules of an entry screen's boxes while the user works: which keys a box takes,
-// what entering, leaving and clicking it do. The kind of each box, the form's roles
+// The rules of an entry screen's boxes while the user works: which keys a box takes
+// (its key filter, within its typing limit), what entering, leaving and clicking it do. The kind of each box, the form's roles
 // (VOID, CORRECTED, the account number, the TINs, the payer and recipient blocks) and
 // its lines (state lines, exclusive marks) decide; a refusal shows its message and
 // puts the focus back.

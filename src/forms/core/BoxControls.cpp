@@ -123,7 +123,7 @@ void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(
     for (QWidget* control : m_all) {
         auto* line = qobject_cast<QLineEdit*>(control);
         const Box* row = boxOf(control);
-        if (!line || !row || !line->isEnabled())
+        if (!line || !row)
             continue;
         const int limit = form.typedLimit(*row);
         line->setValidator(new UserEntryGuard(

@@ -16,9 +16,9 @@ struct UserEntry;
 
 // The controls of an entry screen, made from its form's box table: one text box per
 // row (a drop-down list for a code list), named after the row, in the table's order,
-// which is the tab order; work boxes hidden. The rows decide limit, alignment,
-// read-only state and focus policy; the form's roles mark VOID (reached by a click
-// only), the TIN boxes and the marks.
+// which is the tab order; work boxes hidden. The rows decide alignment, read-only state
+// and focus policy (their typing limits bound what the user enters, never the control);
+// the form's roles mark VOID (reached by a click only), the TIN boxes and the marks.
 class BoxControls {
 public:
     BoxControls() = default;
