@@ -3,6 +3,7 @@
 #include "Navigator.h"
 #include "NavigatorPicks.h"
 #include "NavigatorView.h"
+#include "ScreenActivation.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -26,7 +27,7 @@ class QRadioButton;
 // New, Save, Delete) and the NavigatorPicks (recipient choice, finished-return loading,
 // search), draws its controls from their state and forwards the user's actions to them.
 // The transmittal procedures come from the SummaryProcedures it is given.
-class frmDataList : public QWidget, public NavigatorView {
+class frmDataList : public QWidget, public NavigatorView, public ScreenActivation {
     Q_OBJECT
 public:
     frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& screens, SummaryProcedures& summaries,
@@ -42,8 +43,8 @@ public:
 
     // The window's life: created, made the active window, left for another window, unloaded.
     void Form_Load();
-    void Form_Activate();
-    void Form_Deactivate();
+    void Form_Activate() override;
+    void Form_Deactivate() override;
     void Form_Unload();
 
     // NavigatorView.

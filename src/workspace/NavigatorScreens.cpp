@@ -18,6 +18,8 @@
 #include "frmDataList.h"
 #include "SummaryEntryScreen.h"
 #include "SummaryProcedures.h"
+#include "ScreenActivation.h"
+#include "WaitMs.h"
 #include "W3StateSummary.h"
 
 #include <QApplication>
@@ -85,9 +87,20 @@ void NavigatorScreens::placeInWorkspace(QWidget& window)
 {
     window.setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* area = workspace()) {
+        hookActivation(*area);
         QMdiSubWindow* subWindow = area->addSubWindow(&window);
         subWindow->setAttribute(Qt::WA_DeleteOnClose);
     }
+}
+
+void NavigatorScreens::hookActivation(QMdiArea& area)
+{
+    if (m_activationHooked == &area)
+        return;
+    if (m_activationHooked)
+        disconnect(m_activationHooked, &QMdiArea::subWindowActivated, this, &NavigatorScreens::workspaceActivated);
+    connect(&area, &QMdiArea::subWindowActivated, this, &NavigatorScreens::workspaceActivated);
+    m_activationHooked = &area;
 }
 
 frmDataList* NavigatorScreens::loadDataList()
@@ -100,10 +113,6 @@ frmDataList* NavigatorScreens::loadDataList()
     placeInWorkspace(*panel);
     if (QMdiSubWindow* subWindow = subWindowOf(panel))
         subWindow->move(0, 0);
-    if (QMdiArea* area = workspace(); area && !m_activationHooked) {
-        connect(area, &QMdiArea::subWindowActivated, this, &NavigatorScreens::workspaceActivated);
-        m_activationHooked = true;
-    }
     connect(&panel->navigator(), &Navigator::changed, this, &NavigatorScreens::rememberPayer);
     try {
         panel->Form_Load();
@@ -113,20 +122,43 @@ frmDataList* NavigatorScreens::loadDataList()
     return panel;
 }
 
+namespace {
+
+// The activation steps of a workspace window's screen; null when it has none.
+ScreenActivation* activationOf(QMdiSubWindow* subWindow)
+{
+    return subWindow ? dynamic_cast<ScreenActivation*>(subWindow->widget()) : nullptr;
+}
+
+// No event-loop pass while the steps run: the click that activated a window would
+// otherwise have its button released before it was pressed, and be lost.
+class NoEventPass {
+public:
+    NoEventPass() { BeginNoEventProcessing(); }
+    ~NoEventPass() { EndNoEventProcessing(); }
+    NoEventPass(const NoEventPass&) = delete;
+    NoEventPass& operator=(const NoEventPass&) = delete;
+};
+
+} // namespace
+
 void NavigatorScreens::workspaceActivated(QMdiSubWindow* subWindow)
 {
-    QMdiSubWindow* panelWindow = m_dataList ? subWindowOf(m_dataList) : nullptr;
-    QMdiSubWindow* previous = m_activeSubWindow;
-    m_activeSubWindow = subWindow;
-    if (!panelWindow || previous == subWindow)
+    // The main window letting go of its windows (for a message box or another program)
+    // moves nothing between them, and neither does the same window again.
+    if (!subWindow || subWindow == m_activeSubWindow)
         return;
+    const QPointer<QMdiSubWindow> previous = m_activeSubWindow;
+    m_activeSubWindow = subWindow;
+    const QPointer<QMdiSubWindow> coming = subWindow;
     try {
-        if (previous == panelWindow && subWindow)
-            m_dataList->Form_Deactivate();
-        if (subWindow == panelWindow)
-            m_dataList->Form_Activate();
+        const NoEventPass steps;
+        if (ScreenActivation* leaving = activationOf(previous))
+            leaving->Form_Deactivate();
+        if (ScreenActivation* activated = activationOf(coming))
+            activated->Form_Activate();
     } catch (const std::exception&) {
-        // The payer list could not be read again; the panel keeps the one it has.
+        // A step could not read its data; the windows keep what they show.
     }
 }
 

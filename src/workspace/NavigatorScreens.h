@@ -87,6 +87,9 @@ private:
     frmDataList* loadDataList();
     QMdiSubWindow* subWindowOf(QWidget* window) const;
     void placeInWorkspace(QWidget& window);
+    // Every move from one window of the workspace to another runs the activation steps
+    // of the window left and of the window activated.
+    void hookActivation(QMdiArea& area);
     void workspaceActivated(QMdiSubWindow* subWindow);
     void rememberPayer();
 
@@ -121,5 +124,5 @@ private:
     void showTaxPrint();
     QPointer<QMdiSubWindow> m_activeSubWindow;
     std::optional<NavigatorPayer> m_lastPayer;
-    bool m_activationHooked = false;
+    QPointer<QMdiArea> m_activationHooked;
 };

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -139,24 +140,50 @@ TEST_F(CorrectionsEndToEnd, TheW2CScreenOpensBesideTheNavigatorReadyForACorrecti
     EXPECT_FALSE(w2c->bChange());
 }
 
-TEST_F(CorrectionsEndToEnd, TheW3CScreenShowsTheYearsTotals)
+TEST_F(CorrectionsEndToEnd, TheW3CScreenListsThePayersYearsWhenTheUserComesBackFromTheNavigator)
 {
+    insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 1}, {"YR_CORR", "2013"}, {"E_NAME", "Acme Supply"},
+                                      {"E_FEDIDNO", "36-1234567"}, {"FORMCOUNT", 1}});
     loadWithNavigator();
+    screenSized(*window);
     window->menuItem(QStringLiteral("mnuW3C"))->trigger();
     settle();
     ASSERT_NE(panel(), nullptr);
     auto* w3c = window->findChild<frmW3C*>();
     ASSERT_NE(w3c, nullptr);
+    EXPECT_EQ(w3c->cboYear->count(), 0);
+
+    // The payer is chosen in the navigator, which leaves the year list empty...
+    clickAsUser(panel()->lstEmployee->viewport());
     choosePayer();
-    w3c->ListYearsW3C();
-    const int year = w3c->cboYear->findText(QStringLiteral("2014"));
-    ASSERT_GE(year, 0);
-    w3c->cboYear->setCurrentIndex(year);
-    Q_EMIT w3c->cboYear->activated(year);
+    EXPECT_EQ(w3c->cboYear->count(), 0);
+    // ...until the user is back on the W-3C.
+    clickAsUser(w3c->box(QStringLiteral("txtContact")));
+    EXPECT_EQ(window->pnlStatus->text(), QStringLiteral("Tax Form W-3C"));
+    ASSERT_EQ(w3c->cboYear->count(), 3);
+    EXPECT_EQ(w3c->cboYear->itemText(0), QString());
+    EXPECT_EQ(w3c->cboYear->itemText(1), QStringLiteral("2013"));
+    EXPECT_EQ(w3c->cboYear->itemText(2), QStringLiteral("2014"));
+    EXPECT_EQ(w3c->cboYear->currentIndex(), -1);
+
+    // Choosing a year loads it, and the navigator lists that year's W-2Cs.
+    w3c->cboYear->setCurrentIndex(2);
+    Q_EMIT w3c->cboYear->activated(2);
     settle();
+    EXPECT_EQ(w3c->box(QStringLiteral("txtFedID"))->text(), QStringLiteral("36-1234567"));
     EXPECT_EQ(w3c->box(QStringLiteral("txt1a"))->text(), QStringLiteral("50,000.00"));
     EXPECT_EQ(w3c->box(QStringLiteral("txt1b"))->text(), QStringLiteral("52,000.00"));
     EXPECT_EQ(w3c->box(QStringLiteral("txtTotal"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(panel()->lstFinishedW2->count(), 1);
+    EXPECT_FALSE(w3c->bChange());
+
+    // A message box over the screen is no move between the workspace's windows: the year
+    // chosen stays.
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    QApplication::setActiveWindow(window.get());
+    settle();
+    EXPECT_EQ(w3c->cboYear->currentText(), QStringLiteral("2014"));
 }
 
 } // namespace

@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
 
 #include "DataFileQueries.h"
 #include "MainWindowGlobals.h"
@@ -73,6 +77,31 @@ void MainWindowTest::settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void MainWindowTest::screenSized(frmMain& main)
+{
+    main.showNormal();
+    main.resize(1600, 1000);
+    settle();
+}
+
+void MainWindowTest::clickAsUser(QWidget* target)
+{
+    QWidget* top = target->window();
+    const QPoint at = target->mapTo(top, target->rect().center());
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
+    settle();
+}
+
+void MainWindowTest::quickClickAsUser(QWidget* target)
+{
+    QWidget* top = target->window();
+    const QPointF at = QPointF(target->rect().center());
+    QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
+                                                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
+    settle();
 }
 
 void MainWindowTest::openDataFile()

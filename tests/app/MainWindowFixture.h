@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QPoint>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -21,6 +22,8 @@
 #include "RecordingScreens.h"
 #include "frmMain.h"
 
+class QWidget;
+
 // A fresh program folder on a fixed drive, the fakes the main window works with, and
 // a data file made from the whole schema (copied from one made once per test program)
 // whose key the settings hold.
@@ -40,6 +43,16 @@ protected:
     frmMain& loadedWindow(const std::function<void(frmMain&)>& beforeLoad = {});
     // Lets pending events, deletions included, run.
     static void settle();
+    // The main window at the size of a 1600 x 1000 screen, not maximized.
+    static void screenSized(frmMain& main);
+    // A left click as the window system delivers it: through the top-level window, at
+    // the widget's centre, so that the focus moves and the workspace window activates
+    // as the press arrives.
+    static void clickAsUser(QWidget* target);
+    // A press whose release is already waiting in the event queue, as it is when the
+    // user clicks at once: whatever the press runs before it reaches the widget must
+    // not let the release through first.
+    static void quickClickAsUser(QWidget* target);
 
     // Opens the installed data file through db (to prepare it before a load).
     void openDataFile();

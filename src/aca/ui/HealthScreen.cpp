@@ -41,6 +41,13 @@ HealthScreen::HealthScreen(DBObj& db, Prompter& prompter, const QString& title, 
 
 HealthScreen::~HealthScreen() = default;
 
+void HealthScreen::setHost(EntryScreenHost* host)
+{
+    m_host = host;
+    if (m_host)
+        m_host->setMainStatus(QStringLiteral("Form ") + m_title);
+}
+
 QLineEdit* HealthScreen::makeLine(const QString& name, QWidget* parent)
 {
     auto* line = new QLineEdit(parent);
@@ -144,17 +151,15 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
 
 // ---- activation, closing ----
 
-void HealthScreen::changeEvent(QEvent* event)
+void HealthScreen::Form_Activate()
 {
-    QWidget::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange)
-        return;
-    if (isActiveWindow()) {
-        if (m_host)
-            m_host->setMainStatus(QStringLiteral("Tax Form ") + m_title);
-    } else {
-        ShowFirstTab();
-    }
+    if (m_host)
+        m_host->setMainStatus(QStringLiteral("Tax Form ") + m_title);
+}
+
+void HealthScreen::Form_Deactivate()
+{
+    ShowFirstTab();
 }
 
 void HealthScreen::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include "FirstTabReset.h"
 #include "ReturnEntryScreen.h"
 #include "ReturnValues.h"
+#include "ScreenActivation.h"
 
 class CodeListBox;
 class CoveredGrid;
@@ -29,12 +30,14 @@ struct NavigatorState;
 // activation, closing), the record buttons that press the navigator's, the notices, the
 // hidden key boxes, the covered-individuals grid, and the boxes as texts by control name
 // ("txt_SSN", "txt23(0)"). A screen adds its parts, its box table and its own rules.
-class HealthScreen : public QWidget, public ReturnEntryScreen, public FirstTabReset {
+class HealthScreen : public QWidget, public ReturnEntryScreen, public FirstTabReset, public ScreenActivation {
     Q_OBJECT
 public:
     ~HealthScreen() override;
 
-    void setHost(EntryScreenHost* host) { m_host = host; }
+    // The main window's services; the screen's load then names the form in its status
+    // panel ("Form 1095-C"), which the activation turns into "Tax Form 1095-C".
+    void setHost(EntryScreenHost* host);
 
     // --- EntryScreen ---
     void AttachNavigator(NavigatorLink* navigator) override { m_navigator = navigator; }
@@ -65,6 +68,10 @@ public:
     void EnableNoticeTimer() override;
     // --- FirstTabReset ---
     void ShowFirstTab() override;
+    // --- the workspace: the status panel names the form; leaving for another window of
+    // the workspace turns back to the first tab ---
+    void Form_Activate() override;
+    void Form_Deactivate() override;
 
     // The screen's values as the record module reads them.
     ReturnValues valuesFromScreen() const;
@@ -105,7 +112,6 @@ protected:
     // and the hidden key boxes with `workBoxes`.
     void buildFrame(const QString& caption, const QString& taxCountText, const QStringList& workBoxes);
 
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
     QString text(const QString& name) const;

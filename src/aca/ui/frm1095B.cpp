@@ -63,8 +63,6 @@ ReturnValues frm1095B::emptyValues() const
 void frm1095B::Form_Load()
 {
     lblFormYear->setText(QStringLiteral("2015"));
-    if (m_host)
-        m_host->setMainStatus(QStringLiteral("Form 1095-B"));
     Clear1095Bform();
     Display1095bCount();
     m_bChange = false;

@@ -106,8 +106,6 @@ CodeListBox* frm1095C::makeCodes(const QString& name, QWidget* parent)
 void frm1095C::Form_Load()
 {
     lblFormYear->setText(QStringLiteral("2015"));
-    if (m_host)
-        m_host->setMainStatus(QStringLiteral("Form 1095-C"));
     Clear1095Cform();
     Display1095cCount();
     m_bChange = false;

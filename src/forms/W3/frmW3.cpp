@@ -173,10 +173,9 @@ void frmW3::showEvent(QShowEvent* event)
         Form_Load();
 }
 
-void frmW3::changeEvent(QEvent* event)
+void frmW3::Form_Activate()
 {
-    TransmittalScreen::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_host)
+    if (m_host)
         m_host->setMainStatus(QStringLiteral("Tax Form W-3"));
 }
 

@@ -35,6 +35,8 @@ public:
     // Form_Load: the method list for the navigator's payer, the state choice and the
     // payer's e-file W-3 rebuilt.
     void Form_Load();
+    // Becoming the active window of the workspace: the status panel names the form.
+    void Form_Activate() override;
     void ClearW3();
     void SetLineObjW3();
     bool UpdateW3();
@@ -62,7 +64,6 @@ protected:
     bool leftBox(QLineEdit* box) override;
     void enteredBox(QLineEdit* box) override;
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildBoxes();

@@ -131,13 +131,10 @@ void frmW3C::showEvent(QShowEvent* event)
     ListYearsW3C();
 }
 
-void frmW3C::changeEvent(QEvent* event)
+void frmW3C::Form_Activate()
 {
-    TransmittalScreen::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
-        showStatus();
-        ListYearsW3C();
-    }
+    showStatus();
+    ListYearsW3C();
 }
 
 void frmW3C::showStatus()
@@ -202,7 +199,8 @@ QString frmW3C::CorrectedYear() const
 
 void frmW3C::ClearYearChoice()
 {
-    cboYear->setCurrentIndex(-1);
+    // The list is made again when the screen is next activated.
+    cboYear->clear();
 }
 
 void frmW3C::ClearW3C()

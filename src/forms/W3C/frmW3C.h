@@ -38,6 +38,10 @@ public:
     void StateListW3C();
     // The question at Print and at the close box: True when the user stays to save.
     bool DataEdittedW3C();
+    // Becoming the active window of the workspace (after the user worked in the
+    // navigator, say): the status panel names the form and the year list is made afresh,
+    // no year chosen.
+    void Form_Activate() override;
 
     QComboBox* cboYear = nullptr;
     QComboBox* cboState = nullptr;
@@ -52,8 +56,6 @@ protected:
     bool leftBox(QLineEdit* box) override;
     // Each showing lists the payer's years afresh, none chosen.
     void showEvent(QShowEvent* event) override;
-    // Each activation names the screen in the status panel and lists the years afresh.
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildBoxes();

@@ -14,6 +14,7 @@
 #include "ReturnForm.h"
 #include "ReturnValues.h"
 #include "ReturnBinding.h"
+#include "ScreenActivation.h"
 #include "ScreenFrame.h"
 
 class BoxBehaviour;
@@ -37,7 +38,11 @@ class SavedNotice;
 // saves through the shared record module, blinks the saved notice and hands its New,
 // Save and Delete buttons and its void box to the navigator beside it. A form's screen
 // adds its layout (where each box sits) and its named members.
-class EntryScreenWidget : public QWidget, public ReturnEntryScreen, public ScreenFrame, private BoxEventSink {
+class EntryScreenWidget : public QWidget,
+                          public ReturnEntryScreen,
+                          public ScreenFrame,
+                          public ScreenActivation,
+                          private BoxEventSink {
     Q_OBJECT
 public:
     EntryScreenWidget(DBObj& db, Prompter& prompter, const ReturnForm& form, QWidget* parent = nullptr);
@@ -153,7 +158,7 @@ public:
 
 public Q_SLOTS:
     void Form_Load();
-    void Form_Activate();
+    void Form_Activate() override;
     // The saved notice's blink.
     void Timer1_Timer();
     // The screen's own record buttons press the navigator's.

@@ -10,6 +10,7 @@
 
 #include "BoxEventFilter.h"
 #include "NavigatorLink.h"
+#include "ScreenActivation.h"
 #include "SummaryEntryScreen.h"
 
 class CForm;
@@ -52,7 +53,7 @@ struct TransmittalMarkGroup {
 // navigator's Save) and Print, the "form updated." notice and its timer, the binding of
 // the payer's work row, and the unsaved-data question at Print and at the close box.
 // A screen adds its layout, its groups of marks and its members.
-class TransmittalScreen : public QWidget, public SummaryEntryScreen, protected BoxEventSink {
+class TransmittalScreen : public QWidget, public SummaryEntryScreen, public ScreenActivation, protected BoxEventSink {
     Q_OBJECT
 public:
     TransmittalScreen(DBObj& db, Prompter& prompter, QString formKey, QString title, QString updatedNotice,
