@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -186,9 +187,11 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
              {1, "N", "100"}, {2, "Y", "250"}}) {
         insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 1}, {"PERSID", persId}, {"ID_CLIENT", "1"},
                                                {"R_SSN", QStringLiteral("212-34-567%1").arg(persId)},
+                                               {"R_FNAME", "Ann"}, {"R_LNAME", "Lee"},
                                                {"FEDERALID", "36-1234567"}, {"P_NAME", "Acme Supply"},
                                                {"EFILE", efile}, {"VOID", ""}, {"RENTS", rents}, {"FINISHED", -1}});
     }
+    exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PERSID IN (1, 2)"));
     insertRow(QStringLiteral("1096"), {{"COMPFEDID", 1}, {"FILING", "P"}, {"P_NAME", "Acme Supply"}, {"totCount", 1},
                                        {"TotalAmt", "100.00"}, {"FEDTAX", "0.00"}, {"1099MISC", "X"}});
     loadWithNavigator();
@@ -206,6 +209,14 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
     EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QStringLiteral("2"));
     EXPECT_EQ(form->box(QStringLiteral("txtAmount"))->text(), QStringLiteral("350.00"));
+    // The side panel: the payer's recipient without a 1099-MISC above, its finished
+    // 1099-MISC returns below, and their counts.
+    ASSERT_EQ(panel()->lstEmployee->count(), 1);
+    EXPECT_EQ(panel()->lstEmployee->item(0)->text(), QStringLiteral("212-34-5673 :  Lee, Ann\t\t\t\t\t3"));
+    ASSERT_EQ(panel()->lstFinishedW2->count(), 2);
+    EXPECT_EQ(panel()->lstFinishedW2->item(0)->text(), QStringLiteral("212-34-5671 :  Lee, Ann\t\t\t\t\t\t\t1"));
+    EXPECT_EQ(panel()->pnlCount1->text(), QStringLiteral("1 recipients"));
+    EXPECT_EQ(panel()->pnlCount2->text(), QStringLiteral("2 recipients"));
 
     // Paper: the stored paper row.
     form->cboMethod->setCurrentText(QStringLiteral("Paper"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Record1096.h"
+#include "mod1096.h"
 #include "ReturnFixture.h"
 
 namespace {
@@ -168,6 +169,101 @@ TEST(FormBoxes1096, EveryLiveBoxNamesAKeyOnce)
     EXPECT_TRUE(FormBox1096ForKey(QStringLiteral("1098E"))->school);
     EXPECT_TRUE(FormBox1096ForKey(QStringLiteral("1099PATR"))->payerFromName);
     EXPECT_EQ(FormBox1096ForKey(QStringLiteral("W2")), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// Payer 5's recipients for the 1096 view's lists: a person with a 1099-MISC, a person
+// without one (an apostrophe stored as a double quote), a business without one, a
+// recipient whose name holds the placeholder, and one with an EIN; payer 6's recipient.
+class Payees1096 : public ReturnDataFile {
+protected:
+    void SetUp() override
+    {
+        ReturnDataFile::SetUp();
+        const struct {
+            qint64 payer, pers;
+            const char *tin, *first, *last, *name2;
+            int misc, chkSsn;
+        } people[] = {
+            {5, 1, "111-11-1111", "Ann", "Zane", "", -1, -1},       {5, 2, "222-22-2222", "Bo", "O\"Neil", "", 0, -1},
+            {5, 3, "33-3333333", "", "", "Bakery LLC", 0, 0},       {5, 4, "444-44-4444", "Cy", "ZZZ", "", 0, -1},
+            {5, 5, "55-5555555", "Di", "Adams", "Firm", 0, 0},      {6, 1, "666-66-6666", "Ed", "Other", "", 0, -1},
+        };
+        for (const auto& each : people)
+            insertRow(QStringLiteral("PERSON"), {{"COMPANYID", each.payer}, {"PERSID", each.pers}, {"SSN", each.tin},
+                                                 {"FNAME", each.first}, {"LNAME", each.last}, {"NAME2", each.name2},
+                                                 {"1099MISC", each.misc}, {"1098E", 0}, {"CHKSSN", each.chkSsn}});
+        addReturn(5, 1, QStringLiteral("1"), QStringLiteral("111-11-1111"),
+                  {{"R_FNAME", "Ann"}, {"R_LNAME", "Zane"}, {"R_NAME2", ""}, {"FINISHED", -1}, {"VOID", "X"}});
+        addReturn(5, 1, QStringLiteral("2"), QStringLiteral("111-11-1111"),
+                  {{"R_FNAME", "Ann"}, {"R_LNAME", "Zane"}, {"R_NAME2", ""}, {"FINISHED", 0}});
+        addReturn(5, 3, QStringLiteral("1"), QStringLiteral("33-3333333"),
+                  {{"R_FNAME", ""}, {"R_LNAME", ""}, {"R_NAME2", "Bakery LLC"}, {"FINISHED", -1}, {"EFILE", "Y"}});
+        addReturn(6, 1, QStringLiteral("1"), QStringLiteral("666-66-6666"),
+                  {{"R_FNAME", "Ed"}, {"R_LNAME", "Other"}, {"FINISHED", -1}});
+    }
+
+    static QStringList texts(const std::vector<Payee1096Entry>& entries)
+    {
+        QStringList all;
+        for (const Payee1096Entry& entry : entries)
+            all << entry.text;
+        return all;
+    }
+};
+
+TEST_F(Payees1096, TheRecipientsWithoutTheFormTypeAndItsFinishedReturnsInTheSortChosen)
+{
+    const std::optional<Payee1096Lists> byTin = List1096Payees(db, 5, QStringLiteral("1099MISC"), QStringLiteral("TIN"));
+    ASSERT_TRUE(byTin);
+    EXPECT_EQ(texts(byTin->recipients),
+              (QStringList{"222-22-2222 :  O'Neil, Bo\t\t\t\t\t2", "33-3333333 :   Bakery LLC\t\t\t\t\t3",
+                           "444-44-4444 :   , Cy\t\t\t\t\t4", "55-5555555 :  Adams, Di\tFirm\t\t\t\t5"}));
+    // Every finished return, void and e-filed alike; not the unfinished one.
+    EXPECT_EQ(texts(byTin->finished),
+              (QStringList{"111-11-1111 :  Zane, Ann\t\t\t\t\t\t\t1", "33-3333333 :    Bakery LLC\t\t\t\t\t\t\t3"}));
+    EXPECT_EQ(byTin->finished.front().clientId, std::optional<qint64>(1));
+    EXPECT_EQ(byTin->recipients.front().tin, QStringLiteral("222-22-2222"));
+    EXPECT_EQ(byTin->recipients.front().persId, 2);
+
+    const std::optional<Payee1096Lists> byLast =
+        List1096Payees(db, 5, QStringLiteral("1099MISC"), QStringLiteral("Last Name"));
+    ASSERT_TRUE(byLast);
+    QStringList keys;
+    for (const Payee1096Entry& entry : byLast->recipients)
+        keys << QString::number(entry.persId);
+    EXPECT_EQ(keys, (QStringList{"3", "5", "2", "4"}));
+    EXPECT_EQ(texts(byLast->finished).front(), QStringLiteral("33-3333333 :    Bakery LLC\t\t\t\t\t\t\t3"));
+}
+
+TEST_F(Payees1096, AnSsnOnlyFormTypeListsSsnsAsStored)
+{
+    const std::optional<Payee1096Lists> lists = List1096Payees(db, 5, QStringLiteral("1098E"), QString());
+    ASSERT_TRUE(lists);
+    EXPECT_EQ(texts(lists->recipients),
+              (QStringList{"111-11-1111 :  Zane, Ann\t\t\t\t1", "222-22-2222 :  O\"Neil, Bo\t\t\t\t2",
+                           "444-44-4444 :  ZZZ, Cy\t\t\t\t4"}));
+    EXPECT_TRUE(lists->finished.empty());
+}
+
+TEST_F(Payees1096, NoPayerEmptiesTheListsAndAKeyWithoutTotalsLeavesThem)
+{
+    const std::optional<Payee1096Lists> none = List1096Payees(db, std::nullopt, QStringLiteral("1099MISC"), {});
+    ASSERT_TRUE(none);
+    EXPECT_TRUE(none->recipients.empty() && none->finished.empty());
+    for (const char* key : {"", "1098C", "W2", "1096", "1099MISC]; DROP TABLE PERSON; --"}) {
+        SCOPED_TRACE(key);
+        EXPECT_FALSE(List1096Payees(db, 5, QString::fromLatin1(key), QStringLiteral("TIN")));
+    }
+    // A sort text the box does not offer sorts by TIN.
+    const std::optional<Payee1096Lists> odd =
+        List1096Payees(db, 5, QStringLiteral("1099MISC"), QStringLiteral("SSN; DROP TABLE PERSON"));
+    ASSERT_TRUE(odd);
+    EXPECT_EQ(odd->recipients.size(), 4u);
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 6);
 }
 
 } // namespace

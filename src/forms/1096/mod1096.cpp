@@ -6,10 +6,13 @@
 #include "Cents.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "FormTypes.h"
 #include "JetErrors.h"
 #include "Latin1Names.h"
+#include "NavigatorLists.h"
 #include "SqlFunctions.h"
 #include "SqlStatement.h"
+#include "TextHelpers.h"
 #include "Transaction.h"
 
 #include <QHash>
@@ -394,8 +397,114 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
     return result;
 }
 
-std::optional<Payee1096Lists> List1096Payees(DBObj&, std::optional<qint64>, const QString&, const QString&)
+namespace {
+
+// The form types whose recipients must have an SSN: no second name line in their entries.
+bool ssnOnly1096(const QString& formKey)
 {
-    // The navigator's two lists for the 1096 view come with the 1096 screen's lists.
-    return std::nullopt;
+    static const QStringList keys = Latin1Names({"1098E", "1099CAP", "1098T", "3921", "3922", "5498ESA", "5498MSA"});
+    return keys.contains(formKey);
+}
+
+// A column of the row as text; a Null as the empty text.
+QString columnText(const SqlStatement& row, int column)
+{
+    return row.Column(column).toString();
+}
+
+std::optional<qint64> columnNumber(const SqlStatement& row, int column)
+{
+    bool ok = false;
+    const qint64 value = row.Column(column).toString().trimmed().toLongLong(&ok);
+    return ok ? std::optional<qint64>(value) : std::nullopt;
+}
+
+// One entry: "TIN :  LAST, FIRST" and the second name line, then the record key after
+// the tabs the list lays its columns out by. General form types show names with their
+// apostrophes and the placeholder "ZZZ" as a blank; SSN-only ones as stored.
+QString payeeEntry(bool ssnOnly, bool finished, const QString& tin, const QString& first, const QString& last,
+                   const QString& name2, qint64 persId)
+{
+    const QString tab = QStringLiteral("\t");
+    const QString key = QString::number(persId);
+    if (ssnOnly)
+        return tin + QStringLiteral(" :  ") + last + QStringLiteral(", ") + first + tab.repeated(4) + key;
+    QString entry;
+    if (!last.isEmpty())
+        entry = tin + QStringLiteral(" :  ") + UnquoteFromSql(last) + QStringLiteral(", ") + UnquoteFromSql(first) + tab
+                + UnquoteFromSql(name2) + tab.repeated(finished ? 6 : 4) + key;
+    else
+        entry = tin + (finished ? QStringLiteral(" :    ") : QStringLiteral(" :   ")) + UnquoteFromSql(name2)
+                + tab.repeated(finished ? 7 : 5) + key;
+    return entry.replace(QStringLiteral("ZZZ"), QStringLiteral(" "));
+}
+
+// The sort-box text as the columns it orders by: the recipient's (PERSON) and the
+// return's under its prefix. A text the box does not offer sorts by TIN.
+std::pair<QString, QString> sortColumns(const QString& sortText, const FormType& type, const QString& name2Column)
+{
+    switch (ListSortFromText(sortText)) {
+    case ListSort::CompanyName: return {QStringLiteral("NAME2"), name2Column};
+    case ListSort::FirstName: return {QStringLiteral("FNAME"), type.RecipientPrefix + QStringLiteral("FNAME")};
+    case ListSort::LastName: return {QStringLiteral("LNAME"), type.RecipientPrefix + QStringLiteral("LNAME")};
+    case ListSort::Tin: break;
+    }
+    return {QStringLiteral("SSN"), type.TinColumn};
+}
+
+} // namespace
+
+std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                             const QString& sortText)
+{
+    if (!payerKey)
+        return Payee1096Lists{};
+    const FormType* type = FormTypes::byKey(formKey);
+    if (!type || type->SummaryKey != QLatin1String("1096") || type->PersonFlagColumn.isEmpty())
+        return std::nullopt;
+    const bool ssn = ssnOnly1096(formKey);
+    // The second name line of the returns: none on the W-2G.
+    const QString name2 = type->RecipientPrefix + QStringLiteral("NAME2");
+    const bool hasName2 = type->NameColumns.contains(name2);
+    const auto [personSort, returnSort] = sortColumns(sortText, *type, hasName2 ? name2 : type->TinColumn);
+    Payee1096Lists lists;
+    try {
+        SqlStatement recipients = SqlStatement::Prepare(
+            db.GetDBHandle(),
+            QStringLiteral("SELECT NAME2, FNAME, LNAME, SSN, PERSID FROM PERSON WHERE COMPANYID = ? AND ")
+                + Bracketed(type->PersonFlagColumn) + QStringLiteral(" = 0")
+                + (ssn ? QStringLiteral(" AND CHKSSN = -1") : QString()) + QStringLiteral(" ORDER BY ") + personSort
+                + QStringLiteral(", PERSID"));
+        recipients.Bind({*payerKey});
+        while (recipients.Step()) {
+            const qint64 persId = columnNumber(recipients, 4).value_or(0);
+            const QString tin = columnText(recipients, 3);
+            lists.recipients.push_back({payeeEntry(ssn, false, tin, columnText(recipients, 1),
+                                                   columnText(recipients, 2), columnText(recipients, 0), persId),
+                                        tin, persId, std::nullopt});
+        }
+        recipients.Finalize();
+
+        const QString prefix = type->RecipientPrefix;
+        SqlStatement finished = SqlStatement::Prepare(
+            db.GetDBHandle(),
+            QStringLiteral("SELECT ") + (hasName2 ? name2 : QStringLiteral("''")) + QStringLiteral(", ") + prefix
+                + QStringLiteral("FNAME, ") + prefix + QStringLiteral("LNAME, ") + type->TinColumn
+                + QStringLiteral(", PERSID, ID_CLIENT FROM ") + Bracketed(type->Table)
+                + QStringLiteral(" WHERE COMPFEDID = ? AND ") + type->finishedCondition() + QStringLiteral(" ORDER BY ")
+                + returnSort + QStringLiteral(", PERSID, ID_CLIENT"));
+        finished.Bind({*payerKey});
+        while (finished.Step()) {
+            const qint64 persId = columnNumber(finished, 4).value_or(0);
+            const QString tin = columnText(finished, 3);
+            lists.finished.push_back({payeeEntry(ssn, true, tin, columnText(finished, 1), columnText(finished, 2),
+                                                 columnText(finished, 0), persId),
+                                      tin, persId, columnNumber(finished, 5)});
+        }
+        finished.Finalize();
+    } catch (const DbError&) {
+        // The lists could not be read: they stay as they are.
+        return std::nullopt;
+    }
+    return lists;
 }

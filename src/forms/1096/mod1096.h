@@ -87,8 +87,10 @@ struct Payee1096Lists {
 };
 
 // List1096Payees: the payer's recipients without a return of the form type and the
-// payer's finished returns of it, in the navigator's sort (its sort-box text). No value
-// when the lists are to stay as they are (no form key, "1098C"); empty lists without a
-// payer.
+// payer's finished returns of it (void, corrected, paper and e-filed alike), in the
+// navigator's sort (its sort-box text), then by record key. The SSN-only form types list
+// SSN recipients alone. No value when the lists are to stay as they are (a key the 1096
+// does not total: none, "1098C"; or the returns could not be read); empty lists without
+// a payer.
 std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                                              const QString& sortText);
