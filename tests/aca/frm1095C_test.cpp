@@ -316,3 +316,24 @@ TEST_F(Frm1095C, TheSaveCheckNamesTheMissingCodeOrTheSsn)
 }
 
 } // namespace
+
+namespace {
+
+// Part II in the Tab order: the whole of line 14, then line 15, then line 16.
+TEST_F(Frm1095C, TheTabKeyWalksPartTwoLineByLine)
+{
+    showActive();
+    QStringList expected = Code14Boxes();
+    expected << CostBoxes() << Code16Boxes();
+    QWidget* at = screen->codeList(Code14Box(0));
+    at->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QStringList walked;
+    for (qsizetype i = 0; i < expected.size(); ++i) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(walked, expected);
+}
+
+} // namespace

@@ -122,22 +122,29 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     auto* offer = new QGridLayout;
     static const char* const heads[] = {"All 12 months", "Jan", "Feb", "Mar", "Apr", "May", "June",
                                         "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
-    offer->addWidget(caption(QStringLiteral("14.  Offer of Coverage (enter required code)"), s.Picture1), 1, 0);
-    offer->addWidget(caption(QStringLiteral("15.  Employee Share of Lowest Cost Monthly Premium, for Self-Only Minimum "
-                                            "Value Coverage"),
-                             s.Picture1),
-                     2, 0);
-    offer->addWidget(caption(QStringLiteral("16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)"),
-                             s.Picture1),
-                     3, 0);
-    for (int column = 0; column < 13; ++column) {
+    const char* const lines[] = {
+        "14.  Offer of Coverage (enter required code)",
+        "15.  Employee Share of Lowest Cost Monthly Premium, for Self-Only Minimum Value Coverage",
+        "16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)"};
+    for (int line = 0; line < 3; ++line) {
+        QLabel* lineCaption = caption(QString::fromLatin1(lines[line]), s.Picture1);
+        lineCaption->setWordWrap(true);
+        lineCaption->setMinimumWidth(220);
+        offer->addWidget(lineCaption, line + 1, 0);
+    }
+    for (int column = 0; column < 13; ++column)
         offer->addWidget(caption(QString::fromLatin1(heads[column]), s.Picture1), 0, column + 1, Qt::AlignCenter);
+    // Made line by line, so that the Tab key walks the whole of line 14, then 15, then 16.
+    for (int column = 0; column < 13; ++column)
         offer->addWidget(s.makeCodes(Code14Box(column), s.Picture1), 1, column + 1);
+    for (int column = 0; column < 13; ++column) {
         QLineEdit* cost = s.makeLine(CostBox(column), s.Picture1);
         cost->setAlignment(Qt::AlignCenter);
+        cost->setMaximumWidth(cost->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 12);
         offer->addWidget(cost, 2, column + 1);
-        offer->addWidget(s.makeCodes(Code16Box(column), s.Picture1), 3, column + 1);
     }
+    for (int column = 0; column < 13; ++column)
+        offer->addWidget(s.makeCodes(Code16Box(column), s.Picture1), 3, column + 1);
     grid->addLayout(offer, 14, 0, 1, 6);
     grid->setRowStretch(15, 1);
     return s.Picture1;

@@ -210,8 +210,11 @@ void frm1094C::buildPartThree(QWidget* page)
     const char* headings[] = {"(a) Minimum Essential Coverage Offer Indicator  Yes", "No",
                               "(b) Full-Time Employee Count for ALE Member", "(c) Total Employee Count for ALE Member",
                               "(d) Aggregated Group Indicator", "(e) Section 4980H Transition Relief Indicator"};
-    for (int column = 0; column < kMonthlyColumns; ++column)
-        grid->addWidget(new QLabel(QString::fromLatin1(headings[column]), page), 1, column + 1);
+    for (int column = 0; column < kMonthlyColumns; ++column) {
+        auto* heading = new QLabel(QString::fromLatin1(headings[column]), page);
+        heading->setWordWrap(true);
+        grid->addWidget(heading, 1, column + 1);
+    }
     const char* months[] = {"All 12 months", "Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct",
                             "Nov", "Dec"};
     for (int line = kFirstMonthlyLine; line <= kLastMonthlyLine; ++line) {

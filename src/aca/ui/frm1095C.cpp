@@ -90,6 +90,9 @@ CodeListBox* frm1095C::makeCodes(const QString& name, QWidget* parent)
     auto* list = new CodeListBox(parent);
     list->setObjectName(name);
     list->setEditable(false);
+    // A two-character code: the box is as narrow as that.
+    list->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    list->setMinimumContentsLength(2);
     list->installEventFilter(this);
     m_codes.insert(name, list);
     connect(list, &QComboBox::currentTextChanged, this, &frm1095C::changedA);

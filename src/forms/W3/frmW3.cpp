@@ -109,23 +109,28 @@ void frmW3::buildBoxes()
     m_grid->addWidget(cmdSave, row, 3);
     m_grid->addWidget(cmdCompPrint, row, 4);
     ++row;
-    m_grid->addWidget(new QLabel(QStringLiteral("Kind    of  Payer (Check one)"), this), row++, 0, 1, 6);
+    // The kind boxes in a grid of their own: four to a row, each after its caption.
+    auto* kinds = new QGridLayout;
+    int kindRow = 0;
+    kinds->addWidget(new QLabel(QStringLiteral("Kind    of  Payer (Check one)"), this), kindRow++, 0, 1, 8);
     int column = 0;
     for (const auto& [name, caption] : marks) {
         if (QString::fromLatin1(name) == QLatin1String("txtNoneApply")) {
-            ++row;
-            m_grid->addWidget(new QLabel(QStringLiteral("Kind      of Employer (Check one)"), this), row++, 0, 1, 6);
+            if (column > 0)
+                ++kindRow;
+            kinds->addWidget(new QLabel(QStringLiteral("Kind      of Employer (Check one)"), this), kindRow++, 0, 1, 8);
             column = 0;
         }
-        m_grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, column);
-        m_grid->addWidget(addBox(QString::fromLatin1(name), 1, false, TransmittalKeys::Mark, true, false), row, column + 1);
+        kinds->addWidget(new QLabel(QString::fromLatin1(caption), this), kindRow, column);
+        kinds->addWidget(addBox(QString::fromLatin1(name), 1, false, TransmittalKeys::Mark, true, false), kindRow,
+                         column + 1);
         column += 2;
         if (column >= 8) {
             column = 0;
-            ++row;
+            ++kindRow;
         }
     }
-    ++row;
+    m_grid->addLayout(kinds, row++, 0, 1, 5);
     column = 0;
     for (const Row& each : rows) {
         m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, column);

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include "AmountBox.h"
 #include "EntryScreenHost.h"
@@ -16,6 +18,8 @@
 namespace {
 
 const QString kTitle = QStringLiteral("W-3C");
+// The columns of boxes the screen lays out.
+constexpr int kColumns = 6;
 
 Message notice(const QString& text, MsgIcon icon)
 {
@@ -84,6 +88,7 @@ void clearMarks(TransmittalScreen& screen, const TransmittalMarkGroup& group)
 frmW3C::frmW3C(DBObj& db, Prompter& prompter, QWidget* parent)
     : TransmittalScreen(db, prompter, QStringLiteral("W3C"), kTitle, QStringLiteral("W-3C form updated."), parent)
 {
+    setObjectName(QStringLiteral("frmW3C"));
     setWindowTitle(QStringLiteral("Tax Form W-3C"));
     buildBoxes();
     ClearW3C();
@@ -94,30 +99,42 @@ frmW3C::~frmW3C() = default;
 
 void frmW3C::buildBoxes()
 {
+    cboMethod->hide();
     cboYear = new QComboBox(this);
     cboYear->setObjectName(QStringLiteral("cboYear"));
     cboYear->setToolTip(QStringLiteral("Click this drop-down list to select the year for W3C tax"));
     cboState = new QComboBox(this);
     cboState->setObjectName(QStringLiteral("cboState"));
-    m_grid->addWidget(new QLabel(QStringLiteral("a  Tax year corrected"), this), 0, 0);
-    m_grid->addWidget(cboYear, 0, 1);
-    m_grid->addWidget(new QLabel(QStringLiteral("g  State"), this), 0, 2);
-    m_grid->addWidget(cboState, 0, 3);
-    int at = 4;
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("a  Tax year corrected"), this));
+    top->addWidget(cboYear);
+    top->addWidget(new QLabel(QStringLiteral("g  State"), this));
+    top->addWidget(cboState);
+    top->addStretch();
+    top->addWidget(lblFormYear);
+    top->addWidget(cmdSave);
+    top->addWidget(cmdCompPrint);
+    m_grid->addLayout(top, 0, 0, 1, kColumns);
+    // The boxes in rows of six, each under its caption.
+    int at = 0;
+    const auto place = [this, &at](QWidget* caption, QWidget* made) {
+        const int row = 1 + at / kColumns * 2;
+        if (caption)
+            m_grid->addWidget(caption, row, at % kColumns);
+        m_grid->addWidget(made, row + 1, at % kColumns);
+        ++at;
+    };
     for (const W3CColumn& column : W3CSavedColumns()) {
         const bool mark = column.Box.startsWith(QLatin1String("chk"));
         QLineEdit* made =
             addBox(column.Box, mark ? 1 : 0, false, keysOf(column), marksEdits(column.Box), selectsOnEntry(column.Box));
-        m_grid->addWidget(new QLabel(column.Column, this), at / 4 * 2, at % 4);
-        m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
-        ++at;
+        place(new QLabel(column.Column, this), made);
     }
     for (const char* name : {"txtStateName", "txtIncorrState"}) {
         const QString boxName = QString::fromLatin1(name);
-        QLineEdit* made = addBox(boxName, 2, true, TransmittalKeys::Free, marksEdits(boxName), false);
-        m_grid->addWidget(made, at / 4 * 2 + 1, at % 4);
-        ++at;
+        place(nullptr, addBox(boxName, 2, true, TransmittalKeys::Free, marksEdits(boxName), false));
     }
+    m_grid->addWidget(lblRecordUpdated, 2 + (at + kColumns - 1) / kColumns * 2, 0, 1, kColumns);
     for (const TransmittalMarkGroup& group : {kPayerKind, kEmployerKind, kYesNo})
         addMarkGroup(group);
     connect(cboYear, &QComboBox::activated, this, &frmW3C::cboYear_Click);

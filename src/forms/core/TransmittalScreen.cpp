@@ -1,5 +1,7 @@
 #include "TransmittalScreen.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -14,6 +16,13 @@
 #include "CForm.h"
 #include "EntryScreenHost.h"
 #include "Prompter.h"
+
+namespace {
+
+// The longest box laid out as wide as its text: telephone numbers, counts, EINs.
+constexpr int kShortBox = 15;
+
+} // namespace
 
 TransmittalScreen::TransmittalScreen(DBObj& db, Prompter& prompter, QString formKey, QString title,
                                      QString updatedNotice, QWidget* parent)
@@ -98,6 +107,10 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
     made->setObjectName(name);
     if (maxLength > 0)
         made->setMaxLength(maxLength);
+    // A short box is no wider than what it holds.
+    if (maxLength > 0 && maxLength <= kShortBox)
+        made->setMaximumWidth(made->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2), QLatin1Char('0')))
+                              + 16);
     made->setReadOnly(locked);
     if (keys == TransmittalKeys::Money)
         made->setAlignment(Qt::AlignRight);
@@ -107,6 +120,8 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
         QFont bold = made->font();
         bold.setBold(true);
         made->setFont(bold);
+        // A box for one "X": as narrow as that.
+        made->setFixedWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("XX")) + 12);
     }
     m_boxes.insert(name, made);
     m_keys.insert(made, keys);

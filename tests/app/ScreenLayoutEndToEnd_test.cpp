@@ -1,0 +1,107 @@
+// The transmittal and health-coverage screens on a 1600 x 1000 screen: each window fits
+// the workspace beside the navigator, so its close box is on screen, and on every page
+// every caption, box and button is in view, not overlapped, and as wide as its text.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include "HealthEntryFixture.h"
+
+namespace {
+
+class ScreenLayoutEndToEnd : public HealthEntryEndToEnd {
+protected:
+    QWidget* frameOfPanel() const { return panel()->parentWidget(); }
+};
+
+// The leaf controls of a page the user sees: captions, boxes, lists and buttons.
+QList<QWidget*> shownControls(QWidget* page)
+{
+    QList<QWidget*> shown;
+    for (QWidget* each : page->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(each) || qobject_cast<QLineEdit*>(each)
+                             || qobject_cast<QComboBox*>(each) || qobject_cast<QAbstractButton*>(each);
+        if (!control || !each->isVisibleTo(page) || !each->isVisible())
+            continue;
+        // A combo box's own line edit is part of the box.
+        if (qobject_cast<QComboBox*>(each->parentWidget()))
+            continue;
+        if (qobject_cast<QLabel*>(each) && static_cast<QLabel*>(each)->text().isEmpty())
+            continue;
+        shown << each;
+    }
+    return shown;
+}
+
+void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
+{
+    const QRect inside = frame->rect();
+    const QList<QWidget*> controls = shownControls(page);
+    QList<QRect> places;
+    for (QWidget* each : controls) {
+        const QRect place(each->mapTo(frame, QPoint(0, 0)), each->size());
+        places << place;
+        const QString name = QString(where) + QLatin1Char(' ') + each->metaObject()->className() + QLatin1Char(' ')
+                             + each->objectName()
+                             + (qobject_cast<QLabel*>(each) ? QStringLiteral(" \"") + static_cast<QLabel*>(each)->text()
+                                                                  + QLatin1Char('"')
+                                                            : QString());
+        EXPECT_TRUE(inside.contains(place)) << name.toStdString();
+        if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap())
+            EXPECT_GE(each->width(), label->minimumSizeHint().width()) << name.toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(each))
+            EXPECT_GE(each->width(), button->minimumSizeHint().width()) << name.toStdString();
+        // A box shows at least one character whole.
+        if (auto* box = qobject_cast<QLineEdit*>(each))
+            EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("X")) + 8) << name.toStdString();
+    }
+    for (qsizetype i = 0; i < places.size(); ++i) {
+        for (qsizetype j = i + 1; j < places.size(); ++j) {
+            if (controls[i]->isAncestorOf(controls[j]) || controls[j]->isAncestorOf(controls[i]))
+                continue;
+            EXPECT_FALSE(places[i].intersects(places[j]))
+                << QString(where + QLatin1Char(' ') + controls[i]->objectName() + QStringLiteral(" / ")
+                           + controls[j]->objectName())
+                       .toStdString();
+        }
+    }
+}
+
+TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTheNavigator)
+{
+    loadWithNavigator();
+    // A maximized window on a 1600 x 1000 screen, less the task bar and the title bar.
+    window->showNormal();
+    window->resize(1600, 940);
+    settle();
+    for (const char* item : {"mnuW3", "mnuW3C", "mnu1096", "mnu1094B", "mnu1094C", "mnu1095B", "mnu1095C"}) {
+        SCOPED_TRACE(item);
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+        QWidget* screen = window->findChild<QWidget*>(QStringLiteral("frm") + QString::fromLatin1(item).mid(3));
+        ASSERT_NE(screen, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        const QRect workspace = window->MDIClient->viewport()->rect();
+        EXPECT_TRUE(workspace.contains(frame->geometry()))
+            << frame->geometry().width() << "x" << frame->geometry().height() << " at " << frame->x() << ","
+            << frame->y() << " in " << workspace.width() << "x" << workspace.height();
+        EXPECT_GE(frame->x(), frameOfPanel()->geometry().right());
+        const QList<QTabWidget*> tabs = screen->findChildren<QTabWidget*>();
+        if (tabs.isEmpty()) {
+            expectLaidOut(frame, screen, QString::fromLatin1(item));
+            continue;
+        }
+        for (int page = 0; page < tabs.front()->count(); ++page) {
+            tabs.front()->setCurrentIndex(page);
+            settle();
+            expectLaidOut(frame, screen, QString::fromLatin1(item) + QStringLiteral(" page ") + QString::number(page));
+        }
+    }
+}
+
+} // namespace
