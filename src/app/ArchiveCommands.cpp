@@ -14,7 +14,7 @@ namespace {
 DataFileSteps stepsOf(frmMain& mainWindow)
 {
     DataFileSteps steps;
-    steps.close = [&mainWindow] { mainWindow.mnuClose_Click(); };
+    steps.close = [&mainWindow] { mainWindow.CloseDataFile(); };
     steps.compact = [&mainWindow] { mainWindow.mnuCompact_Click(); };
     steps.processEvents = [] { QCoreApplication::processEvents(); };
     // The window's caption as it was before the close, which the open state would change.

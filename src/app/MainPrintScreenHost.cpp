@@ -134,7 +134,8 @@ bool MainPrintScreenHost::askToEfile()
 
 void MainPrintScreenHost::startEfileGuide(bool accountExists)
 {
-    m_main.closeChildWindowsForEfile();
+    if (!m_main.closeChildWindowsForEfile())
+        return;
     m_main.processEvents();
     m_main.showEfileGuide(0);
     if (accountExists) {

@@ -379,7 +379,15 @@ void frmMain::placeBackground()
 
 // ---- Clearing the workspace -----------------------------------------------------------
 
-void frmMain::UnloadChildForms()
+bool frmMain::UnloadChildForms()
+{
+    if (!m_services.screens.ScreensMayClose())
+        return false;
+    closeChildForms();
+    return true;
+}
+
+void frmMain::closeChildForms()
 {
     WorkspaceScreens& screens = m_services.screens;
     screens.UnloadScreen(QStringLiteral("frmTaxPrint"));
@@ -464,7 +472,7 @@ void frmMain::runClosingSteps()
                 BackupDatabase(*this, archiveServices());
                 processEvents();
             } else {
-                mnuClose_Click();
+                CloseDataFile();
                 processEvents();
                 mnuCompact_Click();
             }
@@ -509,9 +517,11 @@ void frmMain::mnuTaxPrint_Click()
             int(MsgIcon::Critical), QStringLiteral("Print Tax Forms"));
         return;
     }
+    if (!m_services.screens.ScreensMayClose())
+        return;
     m_services.screens.UnloadScreen(QStringLiteral("frmTaxPrint"));
     m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
-    UnloadChildForms();
+    closeChildForms();
     ShowTutorialIfFlagged(*m_guidance);
     processEvents();
     gPrintFromForm = true;
@@ -544,7 +554,8 @@ void frmMain::mnuInstructions_Click()
 {
     // Closing the navigator leaves the form type last chosen in gFormCaption; the
     // navigator itself is gone by the time the window opens.
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     auto* window = new frmInstructions(this, m_services.shell, m_services.prompter,
                                        SupportContacts::FromSettings(m_services.settings), gFormCaption);
     window->show();
@@ -553,7 +564,8 @@ void frmMain::mnuInstructions_Click()
 
 void frmMain::mnuDeadlines_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     auto* window = new frmDeadlines(this, m_services.db, m_services.prompter);
     window->show();
 }
@@ -565,7 +577,8 @@ void frmMain::mnuRequest_Click()
 
 void frmMain::mnuAboutTallyform_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     auto* window = new frmAbout(this, m_services.shell, SupportContacts::FromSettings(m_services.settings));
     window->show();
     m_guidance->turnTutorialTo(0);

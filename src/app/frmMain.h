@@ -79,10 +79,15 @@ public:
     // user to start the program again. The caller ends the program.
     void RepairAndQuit(const QString& path);
 
-    // Closes every other window but the background, the tutorial and quick-help panels.
-    void UnloadChildForms();
+    // Closes every other window but the background, the tutorial and quick-help panels,
+    // once the entry screens have asked their unsaved-data questions; false, with nothing
+    // closed, when an answer keeps a screen open.
+    bool UnloadChildForms();
     // The same, keeping the navigator and the entry screen of its form type.
     void UnloadChildFormsExceptList();
+    // Closes every window and the data file, asking nothing: the close step of backup,
+    // restore and the main window's own closing, which have asked before.
+    void CloseDataFile();
     // Hides the print screen, the notice window and the W-2 screen when they show.
     void HideLingeringForms();
 
@@ -143,7 +148,7 @@ Q_SIGNALS:
     void firstActivationFinished();
 
 public Q_SLOTS:
-    // Data-file commands.
+    // Data-file commands. Close asks the entry screens' unsaved-data questions first.
     void mnuClose_Click();
     void mnuCompact_Click();
     void mnuExit_Click();
@@ -255,8 +260,11 @@ private:
     void unloadTutorial();
     void unloadNotice();
 
+    // The sweep of UnloadChildForms, after the questions were asked.
+    void closeChildForms();
     void RefreshEfileMenus();
-    void closeChildWindowsForEfile();
+    // False (nothing closed) when an entry screen's unsaved-data question kept it open.
+    bool closeChildWindowsForEfile();
     void showEfileGuide(int tab);
     void openPartnerSite(int guideTab, bool& flag);
     void placeBackground();

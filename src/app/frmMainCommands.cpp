@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -57,6 +58,12 @@ void frmMain::setFileChooser(FileChooser& files)
 }
 
 void frmMain::mnuClose_Click()
+{
+    if (m_services.screens.ScreensMayClose())
+        CloseDataFile();
+}
+
+void frmMain::CloseDataFile()
 {
     const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
     for (QMdiSubWindow* subWindow : subWindows)
@@ -113,8 +120,15 @@ void frmMain::showOpenDialog(int mode)
 void frmMain::showArchive()
 {
     frmArchive::Commands commands;
-    commands.backup = [this] { BackupDatabase(*this, archiveServices()); };
-    commands.restore = [this] { RestoreDatabase(*this, archiveServices()); };
+    // Both close the data file: the entry screens ask about their unsaved edits first.
+    commands.backup = [this] {
+        if (m_services.screens.ScreensMayClose())
+            BackupDatabase(*this, archiveServices());
+    };
+    commands.restore = [this] {
+        if (m_services.screens.ScreensMayClose())
+            RestoreDatabase(*this, archiveServices());
+    };
     commands.help = [this] { ShowHelpTopic(QStringLiteral("Backup_Restore.htm"), m_services.prompter, *m_helpBrowser); };
     auto* dialog = new frmArchive(this, m_services.prompter, std::move(commands));
     dialog->show();
@@ -130,7 +144,7 @@ void frmMain::mnuBak_Click()
     const MsgResult answer = m_services.prompter.msgBox(
         QStringLiteral("Please close ALL forms before ") + QStringLiteral("the database can be backed up."),
         int(MsgIcon::Critical) + int(MsgButtons::OKCancel), QStringLiteral("Backup Database"));
-    if (answer == MsgResult::OK)
+    if (answer == MsgResult::OK && m_services.screens.ScreensMayClose())
         BackupDatabase(*this, archiveServices());
 }
 
@@ -141,14 +155,16 @@ void frmMain::mnuRestore_Click()
 
 void frmMain::mnuBakRes_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     showArchive();
     m_guidance->turnTutorialTo(0);
 }
 
 void frmMain::mnuImportLastYear_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp")});
     ShowPriorYearImport(*this);
 }
@@ -161,7 +177,8 @@ void frmMain::mnuTestData_Click()
 
 void frmMain::mnuImportCurrentYear_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     gPayerEditFromForm = true;
     gPayerEditFromMaster = true;
     m_guidance->turnTutorialTo(0);
@@ -176,9 +193,22 @@ void frmMain::mnuTaxPrinter_Click()
 
 void frmMain::mnuUpdate_Click()
 {
-    UnloadChildForms();
-    // The client is neither waited for nor reported on when it does not start.
-    m_processes->start(m_programFolder + Startup::UpdateClientName(), {QStringLiteral("/show")});
+    // Without the update program there is nothing to start: the user is told, and every
+    // window stays as it is.
+    const QString client = m_programFolder + Startup::UpdateClientName();
+    if (!QFileInfo(client).isFile()) {
+        m_services.prompter.msgBox(QStringLiteral("The update program ") + Startup::UpdateClientName()
+                                       + QStringLiteral(" is not in the program folder, so ") + AppInfo::productName()
+                                       + QStringLiteral(" cannot check for updates."),
+                                   int(MsgIcon::Exclamation), QStringLiteral("Check For Updates"));
+        return;
+    }
+    if (!UnloadChildForms())
+        return;
+    if (!m_processes->start(client, {QStringLiteral("/show")}))
+        m_services.prompter.msgBox(QStringLiteral("The update program ") + Startup::UpdateClientName()
+                                       + QStringLiteral(" could not be started."),
+                                   int(MsgIcon::Exclamation), QStringLiteral("Check For Updates"));
 }
 
 void frmMain::mnuPayeeTemplate_Click()

@@ -47,14 +47,16 @@ void frmMain::RefreshEfileMenus()
 
 void frmMain::mnuMasterFiles_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     m_screenHost->ShowMasterPayers();
     m_guidance->turnTutorialTo(1);
 }
 
 void frmMain::mnuPayeeErr_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     auto preview = [this](const QString& fileName) {
         ReportEngine engine(m_services.db, m_services.prompter);
         PreviewReportOutput output(this, QStringLiteral("Preview"));
@@ -89,7 +91,8 @@ void frmMain::unloadForImportErrors()
 
 void frmMain::mnuPayerInfo_Click()
 {
-    UnloadChildForms();
+    if (!UnloadChildForms())
+        return;
     frmPrintCriteria::Hooks hooks;
     hooks.showHelp = [this] { ShowHelpTopic(HelpTopics::Reports, m_services.prompter, *m_helpBrowser); };
     hooks.setCompIndex = [this](int position) { txtCompIndex->setText(QString::number(position)); };
@@ -116,8 +119,10 @@ void frmMain::mnuPayerInfo_Click()
 
 // ---- E-File ---------------------------------------------------------------------------
 
-void frmMain::closeChildWindowsForEfile()
+bool frmMain::closeChildWindowsForEfile()
 {
+    if (!m_services.screens.ScreensMayClose())
+        return false;
     const QStringList keep{QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp")};
     m_services.screens.UnloadScreen(QStringLiteral("frmDataList"));
     const QList<QMdiSubWindow*> subWindows = MDIClient->subWindowList();
@@ -126,6 +131,7 @@ void frmMain::closeChildWindowsForEfile()
             subWindow->close();
     }
     CloseOtherForms(keep);
+    return true;
 }
 
 void frmMain::showEfileGuide(int tab)
@@ -137,7 +143,8 @@ void frmMain::showEfileGuide(int tab)
 void frmMain::mnuEfileAccount_Click()
 {
     try {
-        closeChildWindowsForEfile();
+        if (!closeChildWindowsForEfile())
+            return;
         showEfileGuide(0);
         if (!m_services.db.TableExists(QStringLiteral("EfileAccount")))
             CreateEfileAccount(m_services.db);
@@ -149,7 +156,8 @@ void frmMain::mnuEfileAccount_Click()
 
 void frmMain::mnuElectronicFiling_Click()
 {
-    closeChildWindowsForEfile();
+    if (!closeChildWindowsForEfile())
+        return;
     CheckEfilePasswordRule(*m_efileServices);
     processEvents();
     gLoginToEfile = true;
@@ -162,7 +170,8 @@ void frmMain::mnuElectronicFiling_Click()
 void frmMain::openPartnerSite(int guideTab, bool& flag)
 {
     try {
-        closeChildWindowsForEfile();
+        if (!closeChildWindowsForEfile())
+            return;
         showEfileGuide(guideTab);
         CheckEfilePasswordRule(*m_efileServices);
         gLoginToEfile = false;
@@ -189,7 +198,8 @@ void frmMain::mnuEfileSettings_Click()
 
 void frmMain::mnuBenefit_Click()
 {
-    closeChildWindowsForEfile();
+    if (!closeChildWindowsForEfile())
+        return;
     CloseOtherForms({QStringLiteral("frmMain"), QStringLiteral("frmBackground"), QStringLiteral("frmQuickHelp"),
                      QStringLiteral("frmRollOverMsg")});
     processEvents();

@@ -45,6 +45,10 @@ void frmMain::OpenTaxFormItem(const QString& control)
     const TaxFormItem* item = TaxFormItemByControl(control);
     if (!item)
         return;
+    // The screens open now make way for the form's: they ask about their unsaved edits
+    // first, and an answer that keeps one stops the item.
+    if (!m_services.screens.ScreensMayClose())
+        return;
     if (item->Procedure == TaxFormProcedure::Entry)
         openEntryForm(*item);
     else
@@ -85,7 +89,7 @@ void frmMain::openEntryForm(const TaxFormItem& item)
         return;
     gPrintFromForm = false;
     processEvents();
-    UnloadChildForms();
+    closeChildForms();
     screens.SetNavigatorFormKey(item.FormKey);
     ShowDataList();
     screens.ShowScreen(item.Screen, item.NavigatorHeight);
@@ -147,7 +151,7 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
     StatusBar1->setText(previousKey);
 
     ClearPlaceholderNames(m_services.db, [this] { processEvents(); });
-    UnloadChildForms();
+    closeChildForms();
     processEvents();
     ShowDataList();
     processEvents();

@@ -41,6 +41,10 @@ public:
     // shown, the focus is in that box and the result is False. A screen without checks
     // (the summaries other than 1094-C) answers True.
     virtual bool Verify() = 0;
+    // edit check: asks the screen's unsaved-data question when it holds unsaved edits;
+    // True when the user answered that he stays on the screen to save them, False when
+    // nothing was asked or the edits may go.
+    virtual bool DataEdited() = 0;
 
     // The text of a box the navigator or the main window tests by name (txt1, txtLName,
     // txtCompName, txtIssuerName, txt28, a transmittal's payer box); empty when the

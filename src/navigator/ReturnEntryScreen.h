@@ -29,8 +29,6 @@ public:
     // save new: adds the recipient when needed, creates the return row and updates it.
     // True once it was stored.
     virtual bool SaveNew() = 0;
-    // edit check: asks the unsaved-data question when bChange is set; True for Yes.
-    virtual bool DataEdited() = 0;
     // date display: the date box shown from the loaded return. Only screens with a date
     // box have one (their pick facts say so); the others show nothing.
     virtual void DisplayDate() {}

@@ -23,6 +23,7 @@
 #include "W3StateSummary.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -113,6 +114,7 @@ frmDataList* NavigatorScreens::loadDataList()
     placeInWorkspace(*panel);
     if (QMdiSubWindow* subWindow = subWindowOf(panel))
         subWindow->move(0, 0);
+    panel->installEventFilter(this);
     connect(&panel->navigator(), &Navigator::changed, this, &NavigatorScreens::rememberPayer);
     try {
         panel->Form_Load();
@@ -160,6 +162,16 @@ void NavigatorScreens::workspaceActivated(QMdiSubWindow* subWindow)
     } catch (const std::exception&) {
         // A step could not read its data; the windows keep what they show.
     }
+}
+
+bool NavigatorScreens::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_dataList && event->type() == QEvent::Close && !ClosedByProgram(m_dataList)
+        && !ScreensMayClose()) {
+        event->ignore();
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void NavigatorScreens::rememberPayer()
@@ -587,6 +599,24 @@ void NavigatorScreens::UnloadScreen(const QString& screen)
         CloseByProgram(subWindow);
     else
         CloseByProgram(window);
+}
+
+bool NavigatorScreens::ScreensMayClose()
+{
+    for (const FormType& type : FormTypes::all()) {
+        EntryScreen* entryScreen = LoadedScreen(type.Key);
+        if (!entryScreen || !entryScreen->DataEdited())
+            continue;
+        // The user stays to save: the screen comes to the front.
+        QWidget* window = m_registry.LoadedWindow(type.Key);
+        QMdiSubWindow* subWindow = subWindowOf(window);
+        if (QMdiArea* area = workspace(); area && subWindow)
+            area->setActiveSubWindow(subWindow);
+        else if (window)
+            window->raise();
+        return false;
+    }
+    return true;
 }
 
 // ---- EntryScreenSource --------------------------------------------------------------------

@@ -63,6 +63,7 @@ public:
     QString ScreenBoxText(const QString& screen, const QString& box) const override;
     void HideScreen(const QString& screen) override;
     void UnloadScreen(const QString& screen) override;
+    bool ScreensMayClose() override;
 
     // EntryScreenSource: the registry's screens, tied to the navigator panel.
     EntryScreen* Screen(const QString& formKey) override;
@@ -76,6 +77,12 @@ public:
     void UnloadOtherWindows() override;
     void SetPayerEditFlags(bool fromForm, bool fromMaster) override;
     void RememberPayerIndex(qsizetype index) override;
+
+protected:
+    // The navigator closed by the user (its close box, Ctrl+F4) closes the entry screens
+    // with it: they ask their unsaved-data questions first, and an answer that keeps a
+    // screen keeps the navigator too.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The main window among the program's windows (null when there is none), and what

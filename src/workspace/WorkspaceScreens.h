@@ -86,4 +86,8 @@ public:
     virtual void HideScreen(const QString& screen) = 0;
     // Unloads a screen (frmTaxPrint, frmDataList); nothing when it is not loaded.
     virtual void UnloadScreen(const QString& screen) = 0;
+    // Before a command closes the screens of the workspace: every loaded entry screen
+    // with unsaved edits asks its unsaved-data question. False as soon as an answer keeps
+    // a screen open (it comes to the front); the command then stops and closes nothing.
+    virtual bool ScreensMayClose() = 0;
 };

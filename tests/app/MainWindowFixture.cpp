@@ -1,5 +1,6 @@
 #include "MainWindowFixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -89,6 +90,11 @@ void MainWindowTest::screenSized(frmMain& main)
 void MainWindowTest::clickAsUser(QWidget* target)
 {
     QWidget* top = target->window();
+    // A click on a window makes it the active one.
+    if (QApplication::activeWindow() != top) {
+        QApplication::setActiveWindow(top);
+        settle();
+    }
     const QPoint at = target->mapTo(top, target->rect().center());
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, at);
     settle();

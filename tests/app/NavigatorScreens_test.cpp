@@ -37,6 +37,7 @@ public:
     void BindRecord() override { calls << QStringLiteral("BindRecord"); }
     bool Update() override { return true; }
     bool Verify() override { return true; }
+    bool DataEdited() override { return false; }
     QString BoxText(const QString&) const override { return {}; }
     void ShowBesideNavigator() override {}
     void SetSummaryName(const QString&) override {}

@@ -57,6 +57,13 @@ public:
     }
     void HideScreen(const QString& screen) override { record(QStringLiteral("HideScreen ") + screen); }
     void UnloadScreen(const QString& screen) override { record(QStringLiteral("UnloadScreen ") + screen); }
+    // The answer of the screens' unsaved-data questions: false keeps them (the commands
+    // stop); each question is counted.
+    bool ScreensMayClose() override
+    {
+        ++screensAsked;
+        return screensMayClose;
+    }
 
     // The recorded lines that start with one of the prefixes, in order.
     QStringList only(const QStringList& prefixes) const
@@ -74,6 +81,8 @@ public:
     }
 
     QStringList calls;
+    bool screensMayClose = true;
+    int screensAsked = 0;
     QString formKey;
     QString payerText;
     qint64 payerKey = 0;

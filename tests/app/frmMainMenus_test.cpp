@@ -234,21 +234,51 @@ TEST_F(frmMainMenusTest, ImportCurrentYearOpensTheImportScreenOverTheMainWindow)
     EXPECT_EQ(main.findChild<frmDataImportPrep*>(QStringLiteral("frmDataImportPrep")), nullptr);
 }
 
-TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShow)
+TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShowOrSaysWhyItCannot)
 {
     frmMain& main = loadedWindow();
+    const QString client = inProgramFolder(QStringLiteral("TF2015UpdateClient.exe"));
+    const QString title = QStringLiteral("Check For Updates");
+
+    // No update program: the user is told and every window stays.
     processes.launched.clear();
+    prompter.shown.clear();
+    screens.calls.clear();
     main.menuItem(QStringLiteral("mnuUpdate"))->trigger();
+    EXPECT_TRUE(processes.launched.isEmpty());
+    EXPECT_EQ(screens.screensAsked, 0);
+    EXPECT_TRUE(screens.calls.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, title);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("The update program TF2015UpdateClient.exe is not in the program "
+                                                     "folder, so Tallyform cannot check for updates."));
+
+    QFile file(client);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    // A screen kept open by its unsaved-data question: nothing closes, nothing starts.
+    screens.screensMayClose = false;
+    prompter.shown.clear();
+    main.mnuUpdate_Click();
+    EXPECT_TRUE(processes.launched.isEmpty());
+    EXPECT_TRUE(screens.only({QStringLiteral("UnloadScreen")}).isEmpty());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    screens.screensMayClose = true;
+    main.mnuUpdate_Click();
     ASSERT_EQ(processes.launched.size(), 1);
-    EXPECT_EQ(processes.launched[0].program, inProgramFolder(QStringLiteral("TF2015UpdateClient.exe")));
+    EXPECT_EQ(processes.launched[0].program, client);
     EXPECT_EQ(processes.launched[0].arguments, QStringList{QStringLiteral("/show")});
     EXPECT_FALSE(processes.launched[0].waited);
+    EXPECT_FALSE(screens.only({QStringLiteral("UnloadScreen frmDataList")}).isEmpty());
 
-    // A client that does not start is not reported.
+    // A client that does not start is reported.
     processes.startSucceeds = false;
     prompter.shown.clear();
     main.mnuUpdate_Click();
-    EXPECT_TRUE(prompter.shown.isEmpty());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].title, title);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("The update program TF2015UpdateClient.exe could not be started."));
 }
 
 TEST_F(frmMainMenusTest, TheToolbarAndStatusSwitchesFollowTheirCheckMarks)

@@ -144,6 +144,7 @@ class RecordingSummaryScreen : public RecordingScreenOf<SummaryEntryScreen>,
 public:
     explicit RecordingSummaryScreen(QString formKey) : RecordingScreenOf(std::move(formKey)) {}
 
+    bool DataEdited() override { return false; }
     void SetSummaryName(const QString& payerEntry) override;
     std::optional<std::vector<ListLine>> FillSummaryList() override;
     void SetFilingMethod(const QString& method) override;

@@ -14,6 +14,7 @@
 #include "CodeListBox.h"
 #include "CoveredGrid.h"
 #include "EntryScreenHost.h"
+#include "FormSweep.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
@@ -164,7 +165,9 @@ void HealthScreen::Form_Deactivate()
 
 void HealthScreen::closeEvent(QCloseEvent* event)
 {
-    if (event->spontaneous() && askUnsaved()) {
+    // A close the user asks for (the close box, Ctrl+F4, the main window's close) asks
+    // about unsaved edits; one by the program, after its own question, does not.
+    if (!ClosedByProgram(this) && askUnsaved()) {
         event->ignore();
         return;
     }

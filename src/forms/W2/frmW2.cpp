@@ -357,6 +357,9 @@ void frmW2::StateInfoMessage()
 
 void frmW2::cmdClose_Click()
 {
+    // Unsaved edits are not dropped without the question the close box asks.
+    if (DataEdited())
+        return;
     SetBChange(false);
     if (!host())
         return;

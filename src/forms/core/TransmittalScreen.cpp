@@ -15,6 +15,7 @@
 #include "BoxKind.h"
 #include "CForm.h"
 #include "EntryScreenHost.h"
+#include "FormSweep.h"
 #include "Prompter.h"
 
 namespace {
@@ -242,12 +243,16 @@ void TransmittalScreen::cmdCompPrint_Click()
 
 void TransmittalScreen::closeEvent(QCloseEvent* event)
 {
-    // Only a close the user asks for at the window asks about unsaved edits.
-    if (event->spontaneous() && confirmUnsaved(editsAreShown())) {
+    // A close the user asks for (the close box, Ctrl+F4, the main window's close) asks
+    // about unsaved edits; one by the program, after its own question, does not.
+    if (!ClosedByProgram(this) && DataEdited()) {
         event->ignore();
         return;
     }
     releaseBinding();
+    // The navigator goes with the screen.
+    if (m_host)
+        m_host->unloadNavigator();
     QWidget::closeEvent(event);
 }
 

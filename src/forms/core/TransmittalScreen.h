@@ -70,6 +70,9 @@ public:
     bool bChange() const override { return m_bChange; }
     void SetBChange(bool changed) override { m_bChange = changed; }
     bool Verify() override { return true; }
+    // The question of the close box: asked only while the edits belong to a transmittal
+    // on the screen.
+    bool DataEdited() override { return confirmUnsaved(editsAreShown()); }
     QString BoxText(const QString& name) const override;
     void ShowBesideNavigator() override;
 
@@ -92,9 +95,10 @@ public:
     void Timer1_Timer();
     int blinkTicks() const { return m_blinkTicks; }
 
-    // The question before Print or a close from the close box; True when the user
-    // answered Yes (stay and save first). `shown`: a transmittal is on the screen;
-    // without one the change flag is dropped and nothing is asked.
+    // The question before Print or a close the user asks for (the close box, Ctrl+F4, a
+    // command that closes the screens); True when the user answered Yes (stay and save
+    // first). `shown`: a transmittal is on the screen; without one the change flag is
+    // dropped and nothing is asked.
     bool confirmUnsaved(bool shown);
 
 public Q_SLOTS:

@@ -1,0 +1,298 @@
+// Unsaved edits are never dropped without the screen's question: the close box and
+// Ctrl+F4 of each screen's window, the W-2 screen's Close button, the navigator's close
+// box and the main window's commands that close the screens, answered through the fake
+// Prompter ("Yes" stays to save, "No" lets the edits go).
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+
+#include <functional>
+
+#include "HealthEntryFixture.h"
+#include "TransmittalScreen.h"
+#include "frm1096.h"
+#include "frmMasterPayers.h"
+#include "frmW2.h"
+#include "frmW3C.h"
+#include "mod1094.h"
+#include "modW3.h"
+
+namespace {
+
+const QString kQuestion =
+    QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and continue.");
+
+class UnsavedEditsEndToEnd : public HealthEntryEndToEnd {
+protected:
+    void SetUp() override
+    {
+        HealthEntryEndToEnd::SetUp();
+        // A finished W-2, 1099-MISC, 1095-B and 1095-C of the employee, the W-3C of 2014,
+        // and the transmittals built from them.
+        exec(QStringLiteral("UPDATE PERSON SET W2 = -1, [1099MISC] = -1, [1095B] = -1, [1095C] = -1 WHERE PersID = 1"));
+        exec(QStringLiteral("INSERT INTO W2 (COMPFEDID, PERSID, ID_CLIENT, EE_SSN, YEAR, EFILE, FEDERALID, E_NAME, WAGES, "
+                            "EE_LNAME, EE_FNAME) VALUES (1, 1, '1', '212-34-5678', 'X', 'N', '36-1234567', "
+                            "'Acme Supply', '100', 'Lee', 'Pat')"));
+        exec(QStringLiteral("INSERT INTO [1099MISC] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, FEDERALID, P_NAME, EFILE, VOID, "
+                            "RENTS, FINISHED, R_LNAME, R_FNAME) VALUES (1, 1, '1', '212-34-5678', '36-1234567', "
+                            "'Acme Supply', 'N', '', '100', -1, 'Lee', 'Pat')"));
+        for (const char* table : {"1095B", "1095C"})
+            exec(QStringLiteral("INSERT INTO [") + QLatin1String(table)
+                 + QStringLiteral("] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, R_LNAME, FINISHED, CORRECTED) "
+                                  "VALUES (1, 1, '1', '212-34-5678', 'Pat', 'Lee', -1, '')"));
+        exec(QStringLiteral("INSERT INTO W3C (COMPFEDID, YR_CORR, E_NAME, E_FEDIDNO, FORMCOUNT) "
+                            "VALUES (1, '2014', 'Acme Supply', '36-1234567', 1)"));
+        ASSERT_TRUE(W3Task(db, 1, QStringLiteral("Acme Supply")));
+        ASSERT_TRUE(Build1094B(db, 1));
+        ASSERT_TRUE(Build1094C(db, 1));
+        prompter.shown.clear();
+    }
+
+    QMdiSubWindow* frameOf(QWidget* screen) const
+    {
+        for (QWidget* up = screen; up; up = up->parentWidget()) {
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
+                return frame;
+        }
+        return nullptr;
+    }
+
+    // A click on the close button of a workspace window's title bar, after the mouse
+    // moved over it.
+    void clickCloseBox(QMdiSubWindow* frame)
+    {
+        QStyleOptionTitleBar option;
+        option.initFrom(frame);
+        option.titleBarFlags = frame->windowFlags();
+        option.subControls = QStyle::SC_All;
+        option.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+        const QPoint at = frame->style()
+                              ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame)
+                              .center();
+        QTest::mouseMove(frame, at);
+        QTest::mouseClick(frame, Qt::LeftButton, {}, at);
+        settle();
+    }
+
+    // Ctrl+F4 in a box of a workspace window.
+    void pressCtrlF4(QWidget* box)
+    {
+        clickAsUser(box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_F4, Qt::ControlModifier);
+        settle();
+    }
+
+    // Types into a box as the user does and moves on to the next box.
+    void typeAsUser(QLineEdit* target, const QString& keys)
+    {
+        clickAsUser(target);
+        target->selectAll();
+        QTest::keyClicks(target, keys);
+        settle();
+    }
+
+    void choosePayer()
+    {
+        clickAsUser(panel()->lstEmployee->viewport());
+        Q_EMIT panel()->cboCompany->activated(0);
+        settle();
+    }
+
+    QStringList questions() const
+    {
+        QStringList asked;
+        for (const Message& message : prompter.shown) {
+            if (message.text == kQuestion) {
+                EXPECT_EQ(message.buttons, MsgButtons::YesNo);
+                asked << message.title;
+            }
+        }
+        return asked;
+    }
+
+    // Opens the W-2 screen on the employee's W-2 and changes its box 1.
+    frmW2* editedW2()
+    {
+        window->menuItem(QStringLiteral("mnuW2"))->trigger();
+        settle();
+        choosePayer();
+        pick(panel()->lstFinishedW2, 0);
+        frmW2* w2 = screen<frmW2>();
+        typeAsUser(w2->box(QStringLiteral("txt1")), QStringLiteral("250"));
+        clickAsUser(w2->box(QStringLiteral("txt2")));
+        EXPECT_TRUE(w2->bChange());
+        prompter.shown.clear();
+        return w2;
+    }
+};
+
+// Each transmittal and health-coverage screen with an edit: the close box and Ctrl+F4 ask
+// the screen's question; "Yes" keeps the screen with the edit, "No" closes it.
+TEST_F(UnsavedEditsEndToEnd, TheCloseBoxAndCtrlF4OfEveryTransmittalAndHealthCoverageScreenAsk)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    const struct {
+        const char* item;
+        const char* title;
+        const char* box;
+        std::function<void(QWidget*)> show;   // what the user does to have a transmittal shown
+    } screens[] = {
+        {"mnuW3", "W-3", "txtContact", {}},
+        {"mnuW3C", "W-3C", "txtContact",
+         [this](QWidget* shown) {
+             auto* w3c = static_cast<frmW3C*>(shown);
+             clickAsUser(w3c->box(QStringLiteral("txtPhone")));
+             w3c->cboYear->setCurrentIndex(w3c->cboYear->findText(QStringLiteral("2014")));
+             Q_EMIT w3c->cboYear->activated(w3c->cboYear->currentIndex());
+             settle();
+         }},
+        {"mnu1096", "1096", "txtContact",
+         [this](QWidget* shown) { clickAsUser(static_cast<frm1096*>(shown)->box(QStringLiteral("txtMISC"))); }},
+        {"mnu1094B", "1094-B", "txtTitle", {}},
+        {"mnu1094C", "1094-C", "txtTitle",
+         [this](QWidget* shown) {
+             auto* tabs = shown->findChild<QTabWidget*>(QStringLiteral("tab1094C"));
+             tabs->setCurrentIndex(1);
+             settle();
+         }},
+        {"mnu1095B", "1095-B", "txt_DOB", [this](QWidget*) { pick(panel()->lstFinishedW2, 0); }},
+        {"mnu1095C", "1095-C", "txtMonthStart", [this](QWidget*) { pick(panel()->lstFinishedW2, 0); }},
+    };
+    for (const auto& each : screens) {
+        SCOPED_TRACE(each.item);
+        window->menuItem(QString::fromLatin1(each.item))->trigger();
+        settle();
+        ASSERT_NE(panel(), nullptr);
+        choosePayer();
+        const QString name = QStringLiteral("frm") + QString::fromLatin1(each.item).mid(3);
+        QWidget* shown = window->findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr);
+        if (each.show)
+            each.show(shown);
+        auto* edited = shown->findChild<QLineEdit*>(QString::fromLatin1(each.box));
+        ASSERT_NE(edited, nullptr);
+        typeAsUser(edited, QStringLiteral("1231"));
+        const QString typed = edited->text();
+        prompter.shown.clear();
+
+        prompter.answers.enqueue(MsgResult::Yes);
+        pressCtrlF4(edited);
+        EXPECT_EQ(questions(), QStringList{QString::fromLatin1(each.title)});
+        ASSERT_NE(window->findChild<QWidget*>(name), nullptr);
+        EXPECT_EQ(edited->text(), typed);
+
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        clickCloseBox(frameOf(shown));
+        EXPECT_EQ(questions(), QStringList{QString::fromLatin1(each.title)});
+        ASSERT_NE(window->findChild<QWidget*>(name), nullptr);
+
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::No);
+        clickCloseBox(frameOf(shown));
+        EXPECT_EQ(questions(), QStringList{QString::fromLatin1(each.title)});
+        EXPECT_EQ(window->findChild<QWidget*>(name), nullptr);
+    }
+}
+
+TEST_F(UnsavedEditsEndToEnd, TheW2ScreensCloseButtonAsksBeforeItDropsTheEdits)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    frmW2* w2 = editedW2();
+    prompter.answers.enqueue(MsgResult::Yes);
+    clickAsUser(w2->cmdClose);
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    ASSERT_EQ(screen<frmW2>(), w2);
+    EXPECT_EQ(w2->box(QStringLiteral("txt1"))->text(), QStringLiteral("250.00"));
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    clickAsUser(w2->cmdClose);
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    EXPECT_EQ(screen<frmW2>(), nullptr);
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
+}
+
+TEST_F(UnsavedEditsEndToEnd, TheNavigatorsCloseBoxAsksForTheScreenBesideIt)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    frmW2* w2 = editedW2();
+    prompter.answers.enqueue(MsgResult::Yes);
+    clickCloseBox(frameOf(panel()));
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    ASSERT_NE(panel(), nullptr);
+    EXPECT_EQ(screen<frmW2>(), w2);
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    pressCtrlF4(panel()->lstEmployee);
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    EXPECT_EQ(panel(), nullptr);
+    EXPECT_EQ(screen<frmW2>(), nullptr);
+}
+
+// The main window's commands that close the screens ask first; "Yes" stops the command
+// with the screen and its edit in place.
+TEST_F(UnsavedEditsEndToEnd, EveryCommandThatClosesTheScreensAsksFirst)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"Tax Forms > 1096", [this] { window->menuItem(QStringLiteral("mnu1096"))->trigger(); }},
+        {"Tax Forms > 1099-MISC", [this] { window->menuItem(QStringLiteral("mnu1099MISC"))->trigger(); }},
+        {"Tax Forms > W-2", [this] { window->menuItem(QStringLiteral("mnuW2"))->trigger(); }},
+        {"Print Forms", [this] { window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger(); }},
+        {"Manage Payers", [this] { window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger(); }},
+        {"Import", [this] { window->menuItem(QStringLiteral("mnuImportCurrentYear"))->trigger(); }},
+        {"Backup/Restore", [this] { window->menuItem(QStringLiteral("mnuBakRes"))->trigger(); }},
+        {"Backup", [this] {
+             // "Please close ALL forms ..." first, then the screen's question.
+             prompter.answers.clear();
+             prompter.answers << MsgResult::OK << MsgResult::Yes;
+             window->mnuBak_Click();
+         }},
+        {"Instructions", [this] { window->menuItem(QStringLiteral("mnuInstructions"))->trigger(); }},
+        {"Reports", [this] { window->menuItem(QStringLiteral("mnuPayerInfo"))->trigger(); }},
+        {"E-File", [this] {
+             QAction* efile = window->menuItem(QStringLiteral("mnuElectronicFiling"));
+             efile->setEnabled(true);
+             efile->trigger();
+         }},
+        {"Close", [this] { QTest::mouseClick(window->butClose, Qt::LeftButton); }},
+    };
+    for (const auto& [command, run] : commands) {
+        SCOPED_TRACE(command);
+        frmW2* w2 = editedW2();
+        prompter.answers.enqueue(MsgResult::Yes);
+        run();
+        settle();
+        EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+        ASSERT_EQ(screen<frmW2>(), w2);
+        EXPECT_EQ(w2->box(QStringLiteral("txt1"))->text(), QStringLiteral("250.00"));
+        EXPECT_TRUE(db.IsOpen());
+        prompter.answers.clear();
+        // Leaving the screen without its edit for the next command.
+        w2->SetBChange(false);
+    }
+
+    // "No": the command goes on, the edits are dropped.
+    editedW2();
+    prompter.answers.enqueue(MsgResult::No);
+    window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    EXPECT_EQ(screen<frmW2>(), nullptr);
+    EXPECT_NE(window->findChild<frmMasterPayers*>(), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
+}
+
+} // namespace
