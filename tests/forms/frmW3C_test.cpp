@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
 #include "EntryScreenFixture.h"
+#include "EntryScreenHost.h"
 #include "frmW3C.h"
 
 namespace {
@@ -218,6 +220,74 @@ TEST_F(W3CScreen, LeavingBox1bMarksAnAmountCorrectedToOrFromZero)
     screen->setText(QStringLiteral("chk941"), QStringLiteral("x"));
     typeInto("chk941", QString(), "txt2a");
     EXPECT_EQ(boxText("chk941"), QStringLiteral("X"));
+}
+
+} // namespace
+
+namespace {
+
+// The instruction sheets the screen asks for.
+class SheetHost : public EntryScreenHost {
+public:
+    void openInstructionSheet(const QString& fileName) override { sheets << fileName; }
+    QStringList sheets;
+};
+
+// The date box: its digits laid out as a date on leaving, a date the save would refuse
+// or a year after 2016 refused with the focus back, and its edits counted as unsaved.
+TEST_F(W3CScreen, TheDateBoxLaysOutItsDigitsAndRefusesWhatTheSaveWouldNotTake)
+{
+    showActive();
+    const struct {
+        const char* typed;
+        const char* shown;
+        const char* message;   // empty: taken
+    } cases[] = {
+        {"12312015", "12/31/2015", ""},
+        {"123115", "12/31/15", ""},
+        {"06302016", "06/30/2016", ""},
+        {"01012017", "01/01/2017", "The year cannot be greater than current tax year."},
+        {"13452015", "13/45/2015", "Please enter a valid date - XX/XX/XXXX."},
+        {"1/5/2016", "15/20/16", "Please enter a valid date - XX/XX/XXXX."},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.typed);
+        screen->SetBChange(false);
+        prompter.shown.clear();
+        box("txtDate")->clear();
+        screen->SetBChange(false);
+        typeInto("txtDate", QString::fromLatin1(each.typed), "txtContact");
+        EXPECT_EQ(boxText("txtDate"), QString::fromLatin1(each.shown));
+        EXPECT_TRUE(screen->bChange());
+        if (*each.message) {
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown[0].title, QStringLiteral("W-3C"));
+            EXPECT_EQ(prompter.shown[0].text, QString::fromLatin1(each.message));
+            EXPECT_EQ(prompter.shown[0].icon, each.message[4] == 'y' ? MsgIcon::Information : MsgIcon::Critical);
+            EXPECT_TRUE(box("txtDate")->hasFocus());
+        } else {
+            EXPECT_TRUE(prompter.shown.isEmpty());
+            EXPECT_TRUE(box("txtContact")->hasFocus());
+        }
+    }
+    // Entering the box selects what it holds.
+    box("txtDate")->setText(QStringLiteral("12/31/2015"));
+    box("txtContact")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txtDate")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(box("txtDate")->selectedText(), QStringLiteral("12/31/2015"));
+}
+
+TEST_F(W3CScreen, TheInstructionLinkOpensTheW2AndW3Sheet)
+{
+    SheetHost host;
+    screen->setHost(&host);
+    ASSERT_NE(screen->lblInstruction, nullptr);
+    EXPECT_EQ(screen->lblInstruction->text(), QStringLiteral("<a href=\"#\">Official W-3C  IRS Instructions</a>"));
+    screen->lblInstruction_Click();
+    EXPECT_EQ(host.sheets, QStringList{QStringLiteral("iw2-w3-w2c-w3c.pdf")});
+    screen->setHost(nullptr);
 }
 
 } // namespace

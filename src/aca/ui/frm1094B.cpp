@@ -46,9 +46,7 @@ frm1094B::frm1094B(DBObj& db, Prompter& prompter, QWidget* parent)
     setObjectName(QStringLiteral("frm1094B"));
     setWindowTitle(QStringLiteral("Tax Form 1094-B"));
     cboMethod->hide();
-    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">Official 1094-B  IRS Instructions</a>"), this);
-    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    connect(lblInstruction, &QLabel::linkActivated, this, &frm1094B::lblInstruction_Click);
+    makeInstructionLink(QStringLiteral("Official 1094-B  IRS Instructions"), QStringLiteral("i109495b.pdf"));
 
     int row = 0;
     m_grid->addWidget(new QLabel(QStringLiteral("1094-B "), this), row, 0);
@@ -190,10 +188,4 @@ bool frm1094B::Update1094B()
     SetBChange(false);
     prompter().msgBox(QStringLiteral("Tax form has been saved."), int(MsgIcon::Information), QStringLiteral("1094-B"));
     return true;
-}
-
-void frm1094B::lblInstruction_Click()
-{
-    if (m_host)
-        m_host->openInstructionSheet(QStringLiteral("i109495b.pdf"));
 }

@@ -34,11 +34,6 @@ public:
     bool Update1094B();
     QString payerName() const { return m_payerName; }
 
-    QLabel* lblInstruction = nullptr;
-
-public Q_SLOTS:
-    void lblInstruction_Click();
-
 protected:
     bool transmittalShown() const override;
     void showEvent(QShowEvent* event) override;

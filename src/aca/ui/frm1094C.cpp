@@ -109,9 +109,7 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     QLineEdit* corrected = addBox(QStringLiteral("txtCorrected"), 1, true, TransmittalKeys::Free, false, false);
     corrected->setFocusPolicy(Qt::ClickFocus);
     markLook(corrected);
-    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">Official 1094-C  IRS Instructions</a>"), this);
-    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    connect(lblInstruction, &QLabel::linkActivated, this, &frm1094C::lblInstruction_Click);
+    makeInstructionLink(QStringLiteral("Official 1094-C  IRS Instructions"), QStringLiteral("i109495c.pdf"));
     picInfo = new QPushButton(QStringLiteral("?"), this);
     picInfo->setObjectName(QStringLiteral("picInfo"));
     connect(picInfo, &QPushButton::clicked, this, &frm1094C::picInfo_Click);
@@ -421,12 +419,6 @@ void frm1094C::picInfo_Click()
     frmACAmsg notice(this);
     notice.placeAuthoritativeNotice();
     notice.exec();
-}
-
-void frm1094C::lblInstruction_Click()
-{
-    if (m_host)
-        m_host->openInstructionSheet(QStringLiteral("i109495c.pdf"));
 }
 
 bool frm1094C::Verify1094C()

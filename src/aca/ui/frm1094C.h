@@ -61,12 +61,10 @@ public:
     QWidget* Picture2 = nullptr;   // Part III
     QWidget* Picture4 = nullptr;   // Part IV
     QPushButton* picInfo = nullptr;
-    QLabel* lblInstruction = nullptr;
 
 public Q_SLOTS:
     void txtCorrected_Click();
     void picInfo_Click();
-    void lblInstruction_Click();
 
 protected:
     bool transmittalShown() const override;

@@ -43,7 +43,6 @@ frmW3::frmW3(DBObj& db, Prompter& prompter, QWidget* parent)
     buildBoxes();
     connect(cboMethod, &QComboBox::activated, this, &frmW3::cboMethod_Click);
     connect(cboState, &QComboBox::activated, this, &frmW3::cboState_Click);
-    connect(lblInstruction, &QLabel::linkActivated, this, &frmW3::lblInstruction_Click);
 }
 
 void frmW3::buildBoxes()
@@ -148,9 +147,9 @@ void frmW3::buildBoxes()
     cboState->setEditable(true);
     m_grid->addWidget(new QLabel(QStringLiteral("State"), this), row, 0);
     m_grid->addWidget(cboState, row, 1);
-    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">Official W-3  IRS Instructions</a>"), this);
-    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
-    m_grid->addWidget(lblInstruction, row, 2);
+    m_grid->addWidget(makeInstructionLink(QStringLiteral("Official W-3  IRS Instructions"),
+                                          QStringLiteral("iw2-w3-w2c-w3c.pdf")),
+                      row, 2);
     m_grid->addWidget(lblRecordUpdated, row, 3);
     for (const char* centred : {"txtControl", "txtD", "txtE"})
         box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
@@ -423,10 +422,4 @@ bool frmW3::leftBox(QLineEdit* left)
     else if (name == QLatin1String("txt12b") || name == QLatin1String("txt14"))
         left->setText(FormatAmount(left->text()));
     return true;
-}
-
-void frmW3::lblInstruction_Click()
-{
-    if (m_host)
-        m_host->openInstructionSheet(QStringLiteral("iw2-w3-w2c-w3c.pdf"));
 }

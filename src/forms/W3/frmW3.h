@@ -51,12 +51,10 @@ public:
     const QStringList& lstState() const { return m_lstState; }
 
     QComboBox* cboState = nullptr;
-    QLabel* lblInstruction = nullptr;
 
 public Q_SLOTS:
     void cboMethod_Click();
     void cboState_Click();
-    void lblInstruction_Click();
 
 protected:
     bool transmittalShown() const override;

@@ -52,7 +52,7 @@ bool marksEdits(const QString& name)
         "chk941", "chkHshld", "chk943", "chkCT1", "chkMilitary", "chkMedGov", "chk218",
         "chkSickpay", "chkNoneApply", "chk501cNonGovt", "chkStateNon501c", "chkState501c", "chkFederalGovt",
         "txtContact", "txtDesc1", "txtDesc2", "txtEmail", "txtEstablish", "txtFax", "txtIncorEstablish",
-        "txtIncorFedID", "txtIncorr_StateID", "txtIncorrState", "txtPhone"};
+        "txtIncorFedID", "txtIncorr_StateID", "txtIncorrState", "txtPhone", "txtDate"};
     return boxes.contains(name);
 }
 
@@ -62,7 +62,7 @@ bool selectsOnEntry(const QString& name)
     static const QStringList boxes = {
         "chk941", "chkHshld", "chk943", "chkCT1", "chkMilitary", "chkMedGov", "chk218", "chkSickpay",
         "txtPayer", "txtAddress1", "txtCSZ", "txtFedID", "txtEstablish", "txtStateID", "txtIncorFedID",
-        "txtIncorEstablish", "txtIncorr_StateID", "txtForm", "txtState"};
+        "txtIncorEstablish", "txtIncorr_StateID", "txtForm", "txtState", "txtDate"};
     return boxes.contains(name);
 }
 
@@ -134,7 +134,11 @@ void frmW3C::buildBoxes()
         const QString boxName = QString::fromLatin1(name);
         place(nullptr, addBox(boxName, 2, true, TransmittalKeys::Free, marksEdits(boxName), false));
     }
-    m_grid->addWidget(lblRecordUpdated, 2 + (at + kColumns - 1) / kColumns * 2, 0, 1, kColumns);
+    const int last = 1 + (at + kColumns - 1) / kColumns * 2;
+    m_grid->addWidget(makeInstructionLink(QStringLiteral("Official W-3C  IRS Instructions"),
+                                          QStringLiteral("iw2-w3-w2c-w3c.pdf")),
+                      last, 0, 1, 2);
+    m_grid->addWidget(lblRecordUpdated, last, 2, 1, kColumns - 2);
     for (const TransmittalMarkGroup& group : {kPayerKind, kEmployerKind, kYesNo})
         addMarkGroup(group);
     connect(cboYear, &QComboBox::activated, this, &frmW3C::cboYear_Click);
@@ -194,6 +198,18 @@ void frmW3C::markChosen(QLineEdit* mark)
 bool frmW3C::leftBox(QLineEdit* left)
 {
     const QString name = left->objectName();
+    if (name == QLatin1String("txtDate")) {
+        if (!navigatorState().payerKey)
+            return true;
+        const W3CDateLeave leave = W3CDateLeft(left->text());
+        left->setText(leave.text);
+        if (leave.verdict == W3CDateLeave::Verdict::Accepted)
+            return true;
+        const bool late = leave.verdict == W3CDateLeave::Verdict::TooLate;
+        prompter().show(notice(late ? W3CLateYearText() : W3CBadDateText(), late ? MsgIcon::Information : MsgIcon::Critical));
+        m_filter->refocus(left);
+        return false;
+    }
     if (name.startsWith(QLatin1String("chk"))) {
         left->setText(left->text().toUpper());
         return true;

@@ -1,5 +1,7 @@
 #include "modW3C.h"
 
+#include "TinFormats.h"
+
 #include <QPair>
 
 #include <array>
@@ -446,6 +448,27 @@ QString W3CNoYearText()
 QString W3CBadDateText()
 {
     return QStringLiteral("Please enter a valid date - XX/XX/XXXX.");
+}
+
+QString W3CLateYearText()
+{
+    return QStringLiteral("The year cannot be greater than current tax year.");
+}
+
+W3CDateLeave W3CDateLeft(const QString& text)
+{
+    W3CDateLeave leave;
+    leave.text = text;
+    if (text.isEmpty())
+        return leave;
+    leave.text = FormatDate(text);
+    // The save reads the date as ReadDate does; both take what the other takes.
+    const std::optional<QDate> date = ReadDate(leave.text);
+    if (!date)
+        leave.verdict = W3CDateLeave::Verdict::Invalid;
+    else if (date->year() > kTaxYear + 1)
+        leave.verdict = W3CDateLeave::Verdict::TooLate;
+    return leave;
 }
 
 QString W3CDeleteQuestionText()

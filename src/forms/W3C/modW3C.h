@@ -75,9 +75,19 @@ W3CSave UpdateW3C(DBObj& db, qint64 payerKey, const QString& chosenYear, const W
 // statement failed (nothing removed). Empty year, EIN or count: nothing to do (true).
 bool DeleteW3C(DBObj& db, qint64 payerKey, const QString& year, const QString& ein, const QString& count);
 
+// Leaving the date box with a payer chosen: the digits laid out as a date
+// ("12312015" becomes "12/31/2015"), then refused when that is no date the save takes,
+// or when its year is after the year following the tax year. An empty box is taken.
+struct W3CDateLeave {
+    enum class Verdict { Accepted, Invalid, TooLate } verdict = Verdict::Accepted;
+    QString text;   // what the box shows afterwards
+};
+W3CDateLeave W3CDateLeft(const QString& text);
+
 // The messages of the W-3C screen's save and delete.
 QString W3CNoYearText();        // "Please select a tax year in Box a to display W-3C."
 QString W3CBadDateText();       // "Please enter a valid date - XX/XX/XXXX."
+QString W3CLateYearText();      // "The year cannot be greater than current tax year."
 QString W3CDeleteQuestionText(); // "Are you sure to delete this W3C record and its related W2C forms?"
 
 // --- the W-3C screen's loading ---

@@ -138,6 +138,21 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
     return made;
 }
 
+QLabel* TransmittalScreen::makeInstructionLink(const QString& caption, const QString& sheet)
+{
+    m_instructionSheet = sheet;
+    lblInstruction = new QLabel(QStringLiteral("<a href=\"#\">") + caption.toHtmlEscaped() + QStringLiteral("</a>"), this);
+    lblInstruction->setObjectName(QStringLiteral("lblInstruction"));
+    connect(lblInstruction, &QLabel::linkActivated, this, &TransmittalScreen::lblInstruction_Click);
+    return lblInstruction;
+}
+
+void TransmittalScreen::lblInstruction_Click()
+{
+    if (m_host && !m_instructionSheet.isEmpty())
+        m_host->openInstructionSheet(m_instructionSheet);
+}
+
 void TransmittalScreen::addMarkGroup(const TransmittalMarkGroup& group)
 {
     m_markGroups.append(group);

@@ -89,6 +89,8 @@ public:
     QLabel* lblFormYear = nullptr;
     QLabel* lblRecordUpdated = nullptr;
     QTimer* Timer1 = nullptr;
+    // The link to the form's instruction sheet; null on a screen without one.
+    QLabel* lblInstruction = nullptr;
 
     // The notice after a save: shown, then hidden at the second tick of Timer1.
     void showUpdatedNotice();
@@ -104,12 +106,17 @@ public:
 public Q_SLOTS:
     void cmdSave_Click();
     void cmdCompPrint_Click();
+    // Opens the instruction sheet in the program's Instructions folder.
+    void lblInstruction_Click();
 
 protected:
     // Makes a box: its name (objectName), length limit (0: none), locked or not, key
     // rule, whether its changes set bChange and whether entering it selects its text.
     QLineEdit* addBox(const QString& name, int maxLength = 0, bool locked = false,
                       TransmittalKeys keys = TransmittalKeys::Free, bool tracked = false, bool selectOnEntry = true);
+    // Makes the link lblInstruction ("Official W-3  IRS Instructions") to an instruction
+    // sheet ("iw2-w3-w2c-w3c.pdf"); the screen places it.
+    QLabel* makeInstructionLink(const QString& caption, const QString& sheet);
     // Makes `group` exclusive; its boxes are mark boxes already made.
     void addMarkGroup(const TransmittalMarkGroup& group);
     // The boxes in the order they were made.
@@ -154,6 +161,7 @@ private:
     QString m_formKey;
     QString m_title;
     QString m_updatedNotice;
+    QString m_instructionSheet;
     NavigatorLink* m_navigator = nullptr;
     bool m_bChange = false;
     int m_blinkTicks = 0;
