@@ -35,7 +35,7 @@ QList<Box> makeBoxes1095B()
     origin.Kind = BoxKind::CodeList;
     origin.Codes = OriginEntries1095B();
     boxes << origin << partBox("txtSHOP", "SHOP_ID", 0);
-    boxes << CoveredLineBoxes(QStringLiteral("PART4_"), 23, 28);
+    boxes << CoveredLineBoxes(CoveredGrid1095B(), 23, 28);
     return boxes;
 }
 
@@ -51,7 +51,7 @@ const BoxTable& Boxes1095B()
 
 const BoxTable& Boxes1095B2()
 {
-    static const BoxTable table(QStringLiteral("1095B2"), CoveredLineBoxes(QStringLiteral("PART4_"), 29, 40));
+    static const BoxTable table(QStringLiteral("1095B2"), CoveredLineBoxes(CoveredGrid1095B(), 29, 40));
     return table;
 }
 

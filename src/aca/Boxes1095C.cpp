@@ -63,7 +63,7 @@ QList<Box> makeBoxes1095C()
         boxes << code;
     }
     boxes << returnBox(QStringLiteral("txtSelfInsured"), QStringLiteral("PART3_COVERAGE"), BoxKind::Text, 1);
-    boxes << CoveredLineBoxes(QStringLiteral("PART3_"), 17, 22);
+    boxes << CoveredLineBoxes(CoveredGrid1095C(), 17, 22);
     return boxes;
 }
 
@@ -92,7 +92,7 @@ const BoxTable& Boxes1095C()
 
 const BoxTable& Boxes1095C2()
 {
-    static const BoxTable table(QStringLiteral("1095C2"), CoveredLineBoxes(QStringLiteral("PART3_"), 23, 34));
+    static const BoxTable table(QStringLiteral("1095C2"), CoveredLineBoxes(CoveredGrid1095C(), 23, 34));
     return table;
 }
 
@@ -154,17 +154,14 @@ QStringList Code16Boxes()
     return boxesOf(&Code16Box);
 }
 
-QList<Box> CoveredLineBoxes(const QString& prefix, int first, int last)
+QList<Box> CoveredLineBoxes(const CoveredGridParams& grid, int first, int last)
 {
-    // The name cell takes 28 characters on every line, the SSN 11, the date 10 and a
-    // mark one.
-    static const int limits[4] = {28, 11, 10, 1};
     QList<Box> boxes;
     for (int line = first; line <= last; ++line) {
         for (int index = 0; index < 16; ++index) {
-            Box b = BoxRows::row(CoveredCellName(line, index), CoveredColumn(prefix, line, index), BoxKind::Text,
+            Box b = BoxRows::row(CoveredCellName(line, index), CoveredColumn(grid.Prefix, line, index), BoxKind::Text,
                                  BoxGroup::Recipient, BoxWrite::Update);
-            b.TypedLimit = index < 4 ? limits[index] : 1;
+            b.TypedLimit = CoveredTypedLimit(grid, line, index);
             boxes << b;
         }
     }

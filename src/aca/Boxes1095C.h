@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "BoxTable.h"
+#include "CoveredRows.h"
 
 // The boxes of the 1095-C entry screen. A 1095-C is stored as two rows on the same
 // keys: [1095C] holds the marks, Part I, Part II, the self-insured mark and covered
@@ -34,9 +35,10 @@ QStringList Code14Boxes();
 QStringList CostBoxes();
 QStringList Code16Boxes();
 
-// The 16 cells of each covered line from `first` to `last`, bound to the columns of
-// `prefix` ("PART3_", "PART4_") and written by the update.
-QList<Box> CoveredLineBoxes(const QString& prefix, int first, int last);
+// The 16 cells of each covered line from `first` to `last` of a grid, bound to the
+// columns of its prefix ("PART3_", "PART4_"), written by the update and typed within the
+// grid's limits.
+QList<Box> CoveredLineBoxes(const CoveredGridParams& grid, int first, int last);
 
 // A covered-individual cell: "txt17(3)".
 QString CoveredCellName(int line, int index);

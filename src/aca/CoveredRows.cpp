@@ -94,8 +94,24 @@ const CoveredGridParams& CoveredGrid1095C()
 
 const CoveredGridParams& CoveredGrid1095B()
 {
-    static const CoveredGridParams params{23, QStringLiteral("PART4_"), QStringLiteral("1095-B"), true, false};
+    static const CoveredGridParams params{23, QStringLiteral("PART4_"), QStringLiteral("1095-B"), true, false,
+                                          {37, 38, 39}};
     return params;
+}
+
+int CoveredHeldLimit(int index)
+{
+    return index == 0 ? 50 : index <= 2 ? 11 : 1;
+}
+
+int CoveredTypedLimit(const CoveredGridParams& grid, int line, int index)
+{
+    switch (index) {
+    case 0: return grid.LongNameLines.contains(line) ? CoveredHeldLimit(0) : 28;
+    case 1: return 11;
+    case 2: return 10;
+    default: return 1;
+    }
 }
 
 bool NameCodeDropped(const CoveredGridParams& grid, char16_t code)

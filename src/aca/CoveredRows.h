@@ -24,12 +24,21 @@ struct CoveredGridParams {
     // Rows after the first take SSN, date and mark keys only while their name cell
     // holds text.
     bool LaterRowsNeedName = false;
+    // The lines whose name cell takes as many characters as its column holds, not 28.
+    QList<int> LongNameLines;
 };
 const CoveredGridParams& CoveredGrid1095C();
 const CoveredGridParams& CoveredGrid1095B();
 
 inline constexpr int kCoveredRows = 18;
 inline constexpr int kCoveredCells = 16;
+
+// The most characters the user types or pastes into cell `index` of a line: 28 for a
+// name (the column's 50 on the long-name lines), 11 for an SSN, 10 for a date, 1 for a
+// mark.
+int CoveredTypedLimit(const CoveredGridParams& grid, int line, int index);
+// The most characters a cell holds: its column's width.
+int CoveredHeldLimit(int index);
 
 // A cell's edit state.
 struct CellEdit {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -286,6 +288,34 @@ TEST_F(Frm1095B, ClicksOpenTheHolderAndIssuerEditors)
               (QStringList{QStringLiteral("recipient Edit Policy Holder 5"), QStringLiteral("recipient Add Policy Holder 5"),
                            QStringLiteral("payer Edit Company"), QStringLiteral("sheet i109495b.pdf")}));
     screen->setHost(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The names of lines 37 to 39 take as many characters as their column holds; the other
+// lines stop at 28, typed or pasted.
+TEST_F(Frm1095B, TheNamesOfLines37To39AreLongerThanTheOthers)
+{
+    showActive();
+    screen->tab1095B->setCurrentIndex(2);
+    QTest::qWait(0);
+    const QString thirty(30, QLatin1Char('B'));
+    for (const int lineNumber : {36, 37, 39, 40}) {
+        SCOPED_TRACE(lineNumber);
+        cell(lineNumber, 0)->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(cell(lineNumber, 0), thirty);
+        const bool longLine = lineNumber >= 37 && lineNumber <= 39;
+        EXPECT_EQ(cell(lineNumber, 0)->text().size(), longLine ? 30 : 28);
+    }
+    QGuiApplication::clipboard()->setText(QString(60, QLatin1Char('C')));
+    cell(38, 0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(38, 0), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(38, 0)->text(), QString(50, QLatin1Char('C')));
+    // Tab moves on from the name.
+    QTest::keyClick(cell(38, 0), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cell(38, 1));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -334,6 +336,53 @@ TEST_F(Frm1095C, TheTabKeyWalksPartTwoLineByLine)
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(walked, expected);
+}
+
+} // namespace
+
+namespace {
+
+// Part III: Tab walks a line from its name to December and on to the next line; the name
+// cell takes the keyboard's copy and paste, a paste as the name rule and the 28-character
+// limit take it; the other cells drop them.
+TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
+{
+    showActive();
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    screen->txtSelfInsured_Click();   // the covered individuals are entered
+    cell(17, 0)->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    QStringList walked;
+    for (int step = 0; step <= kCoveredCells; ++step) {
+        walked << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    QStringList expected;
+    for (int index = 0; index < kCoveredCells; ++index)
+        expected << QStringLiteral("txt17(%1)").arg(index);
+    expected << QStringLiteral("txt18(0)");
+    EXPECT_EQ(walked, expected);
+
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("Kid O'Lee!\n"));
+    QTest::keyClick(cell(18, 0), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(18, 0)->text(), QStringLiteral("Kid OLee"));
+    cell(18, 0)->setFocus(Qt::TabFocusReason);
+    cell(18, 0)->selectAll();
+    clipboard->clear();
+    QTest::keyClick(cell(18, 0), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboard->text(), QStringLiteral("Kid OLee"));
+
+    clipboard->setText(QString(40, QLatin1Char('A')));
+    cell(19, 0)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(19, 0), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(cell(19, 0)->text(), QString(28, QLatin1Char('A')));
+
+    clipboard->setText(QStringLiteral("234567890"));
+    cell(17, 1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(cell(17, 1), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(cell(17, 1)->text(), QString());
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "CoveredGrid.h"
 
+#include <QClipboard>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -12,21 +14,6 @@
 #include "Boxes1095C.h"
 #include "Prompter.h"
 
-namespace {
-
-// The most characters the user types into a cell; the cell itself holds its column's
-// width, so a stored value is never cut.
-int typedLimit(int index)
-{
-    return index == 0 ? 28 : index == 1 ? 11 : index == 2 ? 10 : 1;
-}
-
-int heldLimit(int index)
-{
-    return index == 0 ? 50 : index <= 2 ? 11 : 1;
-}
-
-} // namespace
 
 CoveredGrid::CoveredGrid(const CoveredGridParams& params, Prompter& prompter, QWidget* firstPage,
                          QWidget* continuationPage, int firstPageRows, QObject* parent)
@@ -53,7 +40,7 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
         for (int index = 0; index < kCoveredCells; ++index) {
             auto* cell = new QLineEdit(page);
             cell->setObjectName(CoveredCellName(line, index));
-            cell->setMaxLength(heldLimit(index));
+            cell->setMaxLength(CoveredHeldLimit(index));
             cell->setAlignment(index == 0 ? Qt::AlignLeft : Qt::AlignCenter);
             if (index >= 3)
                 cell->setFixedWidth(index == 3 ? 33 : 25);
@@ -106,9 +93,23 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
     const int index = int(at) % kCoveredCells;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Tab and Shift+Tab move on along the line and to the next one.
+        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+            return false;
+        if (index == 0 && key->matches(QKeySequence::Paste)) {
+            pasteName(target, row);
+            return true;
+        }
+        const QString typed = key->text();
         if (typed.isEmpty())
             return false;
+        // The keyboard's edit keys (copy, cut, select all, undo): the name cell leaves
+        // them to the box, the other cells drop them.
+        const bool editKey = (key->modifiers() & Qt::ControlModifier)
+                             || (typed.at(0).unicode() < 0x20 && typed.at(0).unicode() != 8);
+        if (editKey)
+            return index != 0;
         return keyTyped(target, row, index, typed);
     }
     case QEvent::FocusIn:
@@ -151,12 +152,27 @@ bool CoveredGrid::keyTyped(QLineEdit* target, int row, int index, const QString&
         if (typing.insert.unicode() == 8) {
             target->backspace();
         } else if (typing.insert.unicode() >= 0x20
-                   && target->text().size() - target->selectedText().size() < typedLimit(index)) {
+                   && target->text().size() - target->selectedText().size()
+                          < CoveredTypedLimit(m_params, m_params.FirstLine + row, index)) {
             target->insert(QString(typing.insert));
         }
         break;
     }
     return true;
+}
+
+void CoveredGrid::pasteName(QLineEdit* target, int row)
+{
+    // What the name rule lets through of the clipboard, on one line, within the limit.
+    QString kept;
+    for (const QChar c : QGuiApplication::clipboard()->text()) {
+        if (c.unicode() >= 0x20 && !NameCodeDropped(m_params, c.unicode()))
+            kept += c;
+    }
+    const qsizetype room = CoveredTypedLimit(m_params, m_params.FirstLine + row, 0)
+                           - (target->text().size() - target->selectedText().size());
+    if (room > 0 && !kept.isEmpty())
+        target->insert(kept.left(room));
 }
 
 void CoveredGrid::left(QLineEdit* target, int row, int index)

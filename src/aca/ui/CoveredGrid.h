@@ -17,7 +17,8 @@ class QWidget;
 // the first rows on one page and the rest on the continuation page. Each cell is named
 // after its line and index ("txt17(3)"). The grid runs the row rules of CoveredRows:
 // typing, clicks on the month marks, the checks on leaving an SSN or date-of-birth cell,
-// select-on-focus and the unsaved-edit rule, which it reports through `edited`.
+// select-on-focus and the unsaved-edit rule, which it reports through `edited`. Tab walks
+// a line from its name to December and on to the next line.
 class CoveredGrid : public QObject {
     Q_OBJECT
 public:
@@ -46,6 +47,9 @@ protected:
 private:
     void build(QWidget* page, int firstRow, int rows);
     bool keyTyped(QLineEdit* cell, int row, int index, const QString& typed);
+    // The keyboard's paste into a name cell: the clipboard's text as the name rule and
+    // the cell's limit take it.
+    void pasteName(QLineEdit* cell, int row);
     void left(QLineEdit* cell, int row, int index);
 
     const CoveredGridParams m_params;
