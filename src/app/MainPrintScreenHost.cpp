@@ -150,3 +150,8 @@ QString MainPrintScreenHost::taxPrinter() const
 {
     return gTaxPrinter;
 }
+
+void MainPrintScreenHost::open1094CKeeping(const QString& keptFormKey)
+{
+    m_main.Open1094CKeeping(keptFormKey);
+}

@@ -34,6 +34,7 @@ public:
     bool askToEfile() override;
     void startEfileGuide(bool accountExists) override;
     QString taxPrinter() const override;
+    void open1094CKeeping(const QString& keptFormKey) override;
 
     // The layout notes window of the 1095 copies; null until first shown.
     frmACAprintMsg* layoutNotes() const { return m_layoutNotes.get(); }

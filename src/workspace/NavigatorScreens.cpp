@@ -478,8 +478,8 @@ ScreenCallResult NavigatorScreens::list1096Payees()
 
 ScreenCallResult NavigatorScreens::load1094B()
 {
-    m_summaries.Load1094B(m_db, m_prompter, m_dataList->navigator().State().payerKey);
-    return ScreenCallResult::Done;
+    return loadSummaryRow(QStringLiteral("1094B"),
+                          m_summaries.Load1094B(m_db, m_prompter, m_dataList->navigator().State().payerKey));
 }
 
 ScreenCallResult NavigatorScreens::searchEmployee1094B()
@@ -489,7 +489,20 @@ ScreenCallResult NavigatorScreens::searchEmployee1094B()
 
 ScreenCallResult NavigatorScreens::load1094C()
 {
-    m_summaries.Load1094C(m_db, m_prompter, m_dataList->navigator().State().payerKey);
+    return loadSummaryRow(QStringLiteral("1094C"),
+                          m_summaries.Load1094C(m_db, m_prompter, m_dataList->navigator().State().payerKey));
+}
+
+ScreenCallResult NavigatorScreens::loadSummaryRow(const QString& formKey, bool loaded)
+{
+    EntryScreen* entryScreen = Screen(formKey);
+    if (!entryScreen)
+        return ScreenCallResult::NoScreen;
+    // The screen shows the work row just built, or nothing when the payer has none.
+    if (loaded)
+        entryScreen->BindRecord();
+    else
+        entryScreen->FullClear();
     return ScreenCallResult::Done;
 }
 

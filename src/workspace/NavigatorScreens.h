@@ -116,6 +116,8 @@ private:
     ScreenCallResult stateListW3();
     ScreenCallResult stateDupeRemove();
     ScreenCallResult displayStateInfoAll();
+    // A transmittal screen shows the work row its load built (`loaded`), or is emptied.
+    ScreenCallResult loadSummaryRow(const QString& formKey, bool loaded);
     // A transmittal screen's list filler into the navigator's lists.
     ScreenCallResult summaryList(const QString& formKey);
     // A member of the W-3 screen's state part.

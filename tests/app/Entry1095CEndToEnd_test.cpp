@@ -2,6 +2,9 @@
 // navigator panel and entry screen, answered through the fake Prompter.
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QRadioButton>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +22,13 @@
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
 #include "SummaryProcedureTable.h"
+#include "ModalAnswer.h"
+#include "PdfReportOutput.h"
+#include "frm1094C.h"
 #include "frm1095C.h"
+#include "frmACAmsg.h"
+#include "frmTaxPrint.h"
+#include "mod1094.h"
 #include "frmDataList.h"
 #include "modCompany.h"
 
@@ -103,6 +112,65 @@ TEST_F(Entry1095CEndToEnd, AnEmployeesReturnIsEnteredSavedAndReopened)
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral(
                                 "You can only select All or one or more months in Part II.  You cannot select both.")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT CODE_14_ALL || '|' || CODE_14_MAR FROM [1095C]")), QVariant(QStringLiteral("1B|")));
+}
+
+} // namespace
+
+namespace {
+
+// "Update Form" of the 1094-C print reminder: nothing is printed, and the 1094-C of the
+// payer opens beside the navigator.
+TEST_F(Entry1095CEndToEnd, UpdateFormOnThe1094CPrintReminderOpensThePayers1094C)
+{
+    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PersID = 1"));
+    // A 1095-C printed, not yet counted in a printed 1094-C.
+    exec(QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, R_LNAME, FINISHED, CORRECTED, "
+                        "PRINTED, YEAR) VALUES (1, 1, '1', '212-34-5678', 'Pat', 'Lee', -1, '', -1, '94')"));
+    ASSERT_TRUE(Build1094C(db, 1));
+    loadWithNavigator();
+    screenSized(*window);
+    window->menuItem(QStringLiteral("mnu1095C"))->trigger();
+    settle();
+    Q_EMIT panel()->cboCompany->activated(0);
+    settle();
+    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+    settle();
+    auto* print = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(print, nullptr);
+    const int form = print->cboTaxForm->findText(QStringLiteral("1094-C"));
+    ASSERT_GE(form, 0);
+    print->cboTaxForm->setCurrentIndex(form);
+    Q_EMIT print->cboTaxForm->activated(form);
+    settle();
+    const int payer = print->cboPayer->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
+    ASSERT_GE(payer, 0);
+    print->cboPayer->setCurrentIndex(payer);
+    Q_EMIT print->cboPayer->activated(payer);
+    settle();
+    ASSERT_GE(print->lstPayees->count(), 1);
+    print->optPreprinted->setChecked(true);
+    print->chkCopies[CopyA]->setChecked(true);
+    print->lstPayees->item(0)->setSelected(true);
+    const QString pdf = inProgramFolder(QStringLiteral("1094c.pdf"));
+    print->reportOutputs = [pdf](bool) { return std::make_unique<PdfReportOutput>(pdf); };
+    prompter.shown.clear();
+
+    bool reminded = false;
+    const ModalAnswer<frmACAmsg> update([&](frmACAmsg* reminder) {
+        reminded = reminder->cmdUpdate->isVisible();
+        QTest::mouseClick(reminder->cmdUpdate, Qt::LeftButton);
+    });
+    QTest::mouseClick(print->cmdPrint, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(update.answered());
+    EXPECT_TRUE(reminded);
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(window->findChild<frmTaxPrint*>(), nullptr);
+    auto* transmittal = screen<frm1094C>();
+    ASSERT_NE(transmittal, nullptr);
+    EXPECT_EQ(panel()->navigator().State().formKey, QStringLiteral("1094C"));
+    EXPECT_EQ(transmittal->box(QStringLiteral("txt_ALE_Name"))->text().trimmed(), QStringLiteral("Acme Supply"));
+    EXPECT_EQ(transmittal->box(QStringLiteral("txt_ALE_EIN"))->text(), QStringLiteral("36-1234567"));
 }
 
 } // namespace

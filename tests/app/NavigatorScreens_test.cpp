@@ -179,12 +179,14 @@ TEST_F(NavigatorScreensCalls, CarriedCallsReachTheModulesAndTheTransmittalScreen
                            QStringLiteral("FillStateList"), QStringLiteral("RemoveDuplicateStates"),
                            QStringLiteral("DisplayStateInfoAll")}));
 
-    // 1094-B: the work row from the module, the lower list from its screen.
+    // 1094-B: the work row from the module, shown on its screen, the lower list from the
+    // screen.
     summaries.calls.clear();
     run("mnu1094B");
     EXPECT_EQ(summaries.calls, QStringList{QStringLiteral("Load1094B")});
     ASSERT_TRUE(summaryScreens[QStringLiteral("1094B")]);
-    EXPECT_EQ(summaryScreens[QStringLiteral("1094B")]->calls, QStringList{QStringLiteral("FillSummaryList")});
+    EXPECT_EQ(summaryScreens[QStringLiteral("1094B")]->calls,
+              (QStringList{QStringLiteral("BindRecord"), QStringLiteral("FillSummaryList")}));
 
     // 1096: the rebuild, the totals the 1096 screen binds and the lists, all for the form
     // type the 1096 summarises.

@@ -37,6 +37,8 @@ public:
     void openInstructionSheet(const QString&) override {}
     bool askToEfile() override { return false; }
     void startEfileGuide(bool) override {}
+    void open1094CKeeping(const QString& keptFormKey) override { opened1094C << keptFormKey; }
+    QStringList opened1094C;
 };
 
 class TaxPrintCommands : public PayerDataFile {
@@ -109,7 +111,11 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     host.caption = QStringLiteral("1094C");
     frmTaxPrint screen(db, prompter, host);
     int reminders = 0;
-    screen.printReminder = [&] { ++reminders; };
+    bool update = true;
+    screen.printReminder = [&] {
+        ++reminders;
+        return !update;
+    };
     const QString path = inProgramFolder(QStringLiteral("transmittal.pdf"));
     screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
     EXPECT_FALSE(screen.fraPage1094C->isHidden());
@@ -124,10 +130,22 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     screen.optPreprinted->setChecked(true);
     screen.chkCopies[CopyA]->setChecked(true);
     screen.lstPayees->item(0)->setSelected(true);
+    // "Update Form": nothing is printed or counted, the 1094-C opens.
     prompter.shown.clear();
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 0);
+    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
+
+    // "Continue to Print".
+    update = false;
+    reminders = 0;
     prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(host.opened1094C.size(), 1);
     ASSERT_EQ(prompter.shown.size(), 1) << shown().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompter.shown[0].text.startsWith(QStringLiteral("Would you like to print 1094-C form for 1 employee(s)")));
     // The Part III page came out: the return is counted in the 1094-C.

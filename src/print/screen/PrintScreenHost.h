@@ -44,4 +44,7 @@ public:
     virtual void startEfileGuide(bool accountExists) = 0;
     // gTaxPrinter: the printer the tax forms go to; empty when none is chosen.
     virtual QString taxPrinter() const { return {}; }
+    // "Update Form" of the 1094-C print reminder: the main window's 1094-C command with
+    // `keptFormKey` ("1095C") as the navigator's previous form type.
+    virtual void open1094CKeeping(const QString& keptFormKey) { (void)keptFormKey; }
 };

@@ -135,7 +135,8 @@ public:
     // The screen's e-file members, asked before Copy A of a form that can be e-filed.
     PrintEfileChecks* efileChecks = nullptr;
     // The 1094-C print reminder, modal; by default the notice screen's reminder panel.
-    std::function<void()> printReminder;
+    // False when the user chose "Update Form": the print stops and the 1094-C opens.
+    std::function<bool()> printReminder;
     // The choices of the Preview and Print commands as the controls stand.
     PrintRequest request() const;
 

@@ -114,14 +114,26 @@ void frmTaxPrint::runPrintCommand(bool preview)
     ReportEngine engine(m_db, m_prompter);
     ScreenEfileChecks ownChecks(*this);
     PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
-    jobs.showPrintReminder = printReminder ? printReminder : [this] {
-        frmACAmsg reminder(this);
-        reminder.placePrintReminder();
-        reminder.exec();
+    bool updateChosen = false;
+    jobs.showPrintReminder = [this, &updateChosen] {
+        if (printReminder)
+            updateChosen = !printReminder();
+        else {
+            frmACAmsg reminder(this);
+            reminder.placePrintReminder();
+            reminder.exec();
+            updateChosen = reminder.updateChosen();
+        }
+        return !updateChosen;
     };
     const PrintRequest chosen = request();
     const PrintJobsResult result = preview ? jobs.Preview(chosen, *output) : jobs.Print(chosen, *output);
     m_commandRunning = false;
+    // "Update Form": the 1094-C of the payer opens in place of the print.
+    if (updateChosen) {
+        m_host.open1094CKeeping(QStringLiteral("1095C"));
+        return;
+    }
     if (result.outcome == PrintOutcome::Refused || result.outcome == PrintOutcome::EfileRoute
         || result.outcome == PrintOutcome::Answered)
         return;
