@@ -1,4 +1,6 @@
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -267,6 +269,39 @@ TEST(FrmACAprintMsg, TheNotesFollowTheTickedCopyAndThePanelChosen)
     EXPECT_EQ(notes.lblPortrait->text(), before);
     notes.CloseLayoutNotes();
     EXPECT_FALSE(notes.isVisible());
+}
+
+} // namespace
+
+namespace {
+
+// A member's name stops at 35 characters, typed or pasted; a longer one stored earlier
+// is shown and saved whole.
+TEST_F(Frm1094, AMembersNameTakes35Characters)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("txt19");
+    click("txt21Yes");
+    screen->tab1094C->setCurrentIndex(3);
+    QLineEdit* name = box("txt36Name");
+    ASSERT_TRUE(name->isEnabled());
+    name->setFocus();
+    QTest::qWait(0);
+    QTest::keyClicks(name, QString(40, QLatin1Char('A')));
+    EXPECT_EQ(name->text(), QString(35, QLatin1Char('A')));
+
+    QGuiApplication::clipboard()->setText(QString(40, QLatin1Char('B')) + QStringLiteral("\nmore"));
+    box("txt37Name")->setFocus();
+    QTest::qWait(0);
+    QTest::keyClick(box("txt37Name"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box("txt37Name")->text(), QString(35, QLatin1Char('B')));
+
+    const QString stored(50, QLatin1Char('C'));
+    box("txt38Name")->setText(stored);
+    EXPECT_EQ(box("txt38Name")->text(), stored);
+    EXPECT_EQ(screen->texts().value(QStringLiteral("txt38Name")), stored);
 }
 
 } // namespace

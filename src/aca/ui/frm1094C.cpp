@@ -22,6 +22,8 @@
 namespace {
 
 const QString kX = QStringLiteral("X");
+// The most characters of a member's name the user enters (Part IV).
+constexpr int kMemberNameTyped = 35;
 
 // The boxes of Part I and lines 17 to 19 in line order: name, length, read-only.
 struct PartOneBox {
@@ -76,16 +78,6 @@ QList<std::pair<QString, QString>> boundColumns()
     }
     columns.append({QStringLiteral("CORRECTED"), QStringLiteral("txtCorrected")});
     return columns;
-}
-
-bool isMark(const QString& name)
-{
-    static const QStringList marks = {"txtCorrected", "txt19", "txt21Yes", "txt21No",
-                                      "txt22A",       "txt22B", "txt22C",  "txt22D"};
-    if (marks.contains(name))
-        return true;
-    const std::optional<MonthlyCell> cell = MonthlyCellOf(name);
-    return cell && cell->column != MonthlyColumn::B && cell->column != MonthlyColumn::C;
 }
 
 void markLook(QLineEdit* box)
@@ -240,7 +232,11 @@ void frm1094C::buildPartFour(QWidget* page)
         const int half = (line - kFirstMemberLine) / 15;
         const int row = (line - kFirstMemberLine) % 15 + 1;
         grid->addWidget(new QLabel(QString::number(line), page), row, half * 3);
-        grid->addWidget(addBox(MemberBox(line, false), 0, false, TransmittalKeys::Free, true), row, half * 3 + 1);
+        // The name holds what its column holds; the user types or pastes 35 characters.
+        QLineEdit* name = addBox(MemberBox(line, false), columnWidth(QStringLiteral("1094C"), MemberStoredColumn(line, false)),
+                                 false, TransmittalKeys::Free, true);
+        limitTyping(name, kMemberNameTyped);
+        grid->addWidget(name, row, half * 3 + 1);
         QLineEdit* ein = addBox(MemberBox(line, true), 10, false, TransmittalKeys::Free, true);
         ein->setAlignment(Qt::AlignCenter);
         grid->addWidget(ein, row, half * 3 + 2);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -17,6 +20,7 @@
 #include "EntryScreenHost.h"
 #include "FormSweep.h"
 #include "Prompter.h"
+#include "SchemaRegistry.h"
 
 namespace {
 
@@ -151,6 +155,40 @@ void TransmittalScreen::lblInstruction_Click()
 {
     if (m_host && !m_instructionSheet.isEmpty())
         m_host->openInstructionSheet(m_instructionSheet);
+}
+
+void TransmittalScreen::limitTyping(QLineEdit* box, int limit)
+{
+    m_typedLimits.insert(box, limit);
+    box->installEventFilter(this);
+}
+
+int TransmittalScreen::columnWidth(const QString& table, const QString& column)
+{
+    const SchemaTable* schema = SchemaRegistry::instance().table(table);
+    const FieldDef* field = schema ? schema->Def.Field(column) : nullptr;
+    return field && field->Type == JetType::Text ? field->Size : 0;
+}
+
+bool TransmittalScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* limited = qobject_cast<QLineEdit*>(watched);
+    if (event->type() != QEvent::KeyPress || !limited || !m_typedLimits.contains(limited) || limited->isReadOnly())
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const qsizetype room = m_typedLimits.value(limited) - (limited->text().size() - limited->selectedText().size());
+    if (key->matches(QKeySequence::Paste)) {
+        // What fits of the clipboard's first line.
+        const QString pasted = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
+        if (room > 0)
+            limited->insert(pasted.left(room));
+        return true;
+    }
+    const QString typed = key->text();
+    const bool character = !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7f
+                           && !(key->modifiers() & Qt::ControlModifier);
+    // A character beyond the limit is dropped; the box's own rules see the others.
+    return character && room <= 0;
 }
 
 void TransmittalScreen::addMarkGroup(const TransmittalMarkGroup& group)

@@ -117,6 +117,11 @@ protected:
     // Makes the link lblInstruction ("Official W-3  IRS Instructions") to an instruction
     // sheet ("iw2-w3-w2c-w3c.pdf"); the screen places it.
     QLabel* makeInstructionLink(const QString& caption, const QString& sheet);
+    // Limits what the user types or pastes into a box to `limit` characters; the program
+    // may set a longer text, up to the box's maximum length.
+    void limitTyping(QLineEdit* box, int limit);
+    // The width of a text column of a table of the data file; 0 when it has none.
+    static int columnWidth(const QString& table, const QString& column);
     // Makes `group` exclusive; its boxes are mark boxes already made.
     void addMarkGroup(const TransmittalMarkGroup& group);
     // The boxes in the order they were made.
@@ -144,6 +149,7 @@ protected:
     virtual void beforePrint() {}
 
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // BoxEventSink
     bool boxKeyTyped(QWidget* box, QChar typed) override;
@@ -168,6 +174,7 @@ private:
     QHash<QString, QLineEdit*> m_boxes;
     QHash<QLineEdit*, TransmittalKeys> m_keys;
     QHash<QLineEdit*, bool> m_selectOnEntry;
+    QHash<QLineEdit*, int> m_typedLimits;
     QStringList m_names;
     QList<TransmittalMarkGroup> m_markGroups;
     std::unique_ptr<CForm> m_binding;
