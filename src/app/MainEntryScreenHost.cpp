@@ -30,6 +30,12 @@ void MainEntryScreenHost::setMainStatus(const QString& text)
     m_main.pnlStatus->setText(text);
 }
 
+void MainEntryScreenHost::setUpdateStatus(const QString& text)
+{
+    m_main.pnlUpdate->setText(text);
+    m_main.pnlUpdate->repaint();
+}
+
 void MainEntryScreenHost::showTutorialIfFlagged()
 {
     ShowTutorialIfFlagged(m_main.guidance());

@@ -20,6 +20,7 @@ public:
     MainEntryScreenHost(frmMain& main, const MainWindowServices& services, QString programFolder);
 
     void setMainStatus(const QString& text) override;
+    void setUpdateStatus(const QString& text) override;
     void showTutorialIfFlagged() override;
     bool tutorialOpen() const override;
     void turnTutorialTo(int tab) override;

@@ -4,6 +4,7 @@
 
 #include "AmountMessages.h"
 #include "EntryScreenFixture.h"
+#include "EntryScreenHost.h"
 #include "frmW2C.h"
 
 namespace {
@@ -161,6 +162,34 @@ TEST_F(W2CScreen, TheFullClearLeavesTheYear2015AndNoEdits)
     EXPECT_FALSE(screen->bChange());
     screen->ShowFirstTab();
     EXPECT_EQ(screen->tabW2C->currentIndex(), 0);
+}
+
+} // namespace
+
+namespace {
+
+// What the main window's progress display is told.
+class ProgressHost : public EntryScreenHost {
+public:
+    void setUpdateStatus(const QString& text) override { texts << text; }
+    QStringList texts;
+};
+
+// While a completed W-2C's W-3C is written, the main window's progress display says so,
+// and it is empty afterwards.
+TEST_F(W2CScreen, TheW3CBeingWrittenIsShownInTheMainWindow)
+{
+    ProgressHost host;
+    screen->setHost(&host);
+    screen->setBoxText(QStringLiteral("txt_1b"), QStringLiteral("52,000.00"));
+    ASSERT_TRUE(screen->UpdateW2C());
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->AskAfterSave();
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Create W3C info"), QString()}));
+    host.texts.clear();
+    screen->W3CTask();
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Update W3C info"), QString()}));
+    screen->setHost(nullptr);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include "EntryScreenFixture.h"
 #include "EntryScreenHost.h"
+#include "TextHelpers.h"
 #include "frmW3C.h"
 
 namespace {
@@ -288,6 +289,53 @@ TEST_F(W3CScreen, TheInstructionLinkOpensTheW2AndW3Sheet)
     screen->lblInstruction_Click();
     EXPECT_EQ(host.sheets, QStringList{QStringLiteral("iw2-w3-w2c-w3c.pdf")});
     screen->setHost(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The boxes hold what their columns hold: the employer's block and boxes 9 and 12b are
+// read, not typed; an explanation line stops at 75 characters and a year at 4.
+TEST_F(W3CScreen, TheBoxesKeepToTheirColumnsAndTheEmployersBlockIsReadOnly)
+{
+    showActive();
+    for (const char* name : {"txtPayer", "txtFedID", "txt9a", "txtHIREb"}) {
+        SCOPED_TRACE(name);
+        const QString before = boxText(name);
+        box(name)->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(box(name), QStringLiteral("123"));
+        EXPECT_EQ(boxText(name), before);
+    }
+    EXPECT_EQ(box("txt9a")->focusPolicy(), Qt::ClickFocus);
+    typeInto("txtDesc1", QString(90, QLatin1Char('d')), "txtContact");
+    EXPECT_EQ(boxText("txtDesc1").size(), 75);
+    typeInto("txtYear", QStringLiteral("201415"), "txtContact");
+    EXPECT_EQ(boxText("txtYear").size(), 4);
+    // An amount is stored within its column's 24 characters, decimals included.
+    typeInto("txt2a", QString(30, QLatin1Char('9')), "txtContact");
+    EXPECT_LE(RemoveCommas(boxText("txt2a")).size(), 24);
+    EXPECT_GE(RemoveCommas(boxText("txt2a")).size(), 21);
+}
+
+// Clearing leaves the state choice and its codes; choosing a state counts as an edit.
+TEST_F(W3CScreen, TheStateChoiceSurvivesTheClearAndMarksTheScreenEdited)
+{
+    const int ca = screen->cboState->findText(QStringLiteral("CA"));
+    ASSERT_GE(ca, 0);
+    screen->setText(QStringLiteral("txtIncorrState"), QStringLiteral("ZZ"));
+    screen->SetBChange(false);
+    screen->cboState->setCurrentIndex(ca);
+    screen->cboState_Click();
+    EXPECT_NE(boxText("txtIncorrState"), QStringLiteral("ZZ"));
+    EXPECT_TRUE(screen->bChange());
+    const int states = screen->cboState->count();
+    screen->setText(QStringLiteral("txtStateName"), QStringLiteral("CA"));
+    screen->ClearW3C();
+    EXPECT_EQ(screen->cboState->count(), states);
+    EXPECT_EQ(boxText("txtStateName"), QStringLiteral("CA"));
+    EXPECT_EQ(boxText("txtFedID"), QString());
+    EXPECT_FALSE(screen->bChange());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "frmW2C.h"
 
+#include "EntryScreenHost.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -230,7 +232,7 @@ void frmW2C::AskAfterSave()
         return;
     const bool completed = prompter().show(W2CCompletedQuestion()) == MsgResult::Yes;
     if (!MarkW2CCompleted(db(), *keys, completed, boxText(QStringLiteral("txtAYear")),
-                          boxText(QStringLiteral("txtE_Name1")))) {
+                          boxText(QStringLiteral("txtE_Name1")), updateStatus())) {
         prompter().show(W2CNotSavedMessage());
         gFormUpdateDone = false;
         return;
@@ -238,11 +240,20 @@ void frmW2C::AskAfterSave()
     gFormUpdateDone = completed;
 }
 
+std::function<void(const QString&)> frmW2C::updateStatus() const
+{
+    return [host = host()](const QString& text) {
+        if (host)
+            host->setUpdateStatus(text);
+    };
+}
+
 void frmW2C::W3CTask()
 {
     const std::optional<qint64> payer = KeyNumber(boxText(QStringLiteral("txtCompID")));
     if (payer)
-        ::W3CTask(db(), *payer, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")));
+        ::W3CTask(db(), *payer, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
+                  updateStatus());
 }
 
 void frmW2C::DeleteReturn()
@@ -255,7 +266,8 @@ void frmW2C::DeleteReturn()
         return;
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
-    if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1"))))
+    if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
+                     updateStatus()))
         prompter().show(W2CNotSavedMessage());
 }
 

@@ -66,6 +66,22 @@ bool selectsOnEntry(const QString& name)
     return boxes.contains(name);
 }
 
+// The boxes the user reads but does not type into: the employer's name, address and EIN
+// as the W-2Cs carry them, and boxes 9 and 12b.
+bool readOnlyBox(const QString& name)
+{
+    static const QStringList boxes = {"txtPayer", "txtAddress1", "txtCSZ", "txtFedID",
+                                      "txt9a",    "txt9b",       "txtHIREa", "txtHIREb"};
+    return boxes.contains(name);
+}
+
+// The boxes without a border that Tab passes over (a click still enters them).
+bool outsideTabOrder(const QString& name)
+{
+    static const QStringList boxes = {"txt9a", "txt9b", "txtHIREa", "txtHIREb", "txtForm"};
+    return boxes.contains(name);
+}
+
 TransmittalKeys keysOf(const W3CColumn& column)
 {
     if (column.Kind == W3CColumn::As::Amount)
@@ -126,8 +142,18 @@ void frmW3C::buildBoxes()
     };
     for (const W3CColumn& column : W3CSavedColumns()) {
         const bool mark = column.Box.startsWith(QLatin1String("chk"));
-        QLineEdit* made =
-            addBox(column.Box, mark ? 1 : 0, false, keysOf(column), marksEdits(column.Box), selectsOnEntry(column.Box));
+        // A box holds what its column holds; an amount, shown with its separators, takes
+        // as many characters from the user as leave room for its decimals.
+        const int width = columnWidth(QStringLiteral("W3C"), column.Column);
+        const bool amount = column.Kind == W3CColumn::As::Amount;
+        QLineEdit* made = addBox(column.Box, mark ? 1 : amount ? 0 : width, readOnlyBox(column.Box), keysOf(column),
+                                 marksEdits(column.Box), selectsOnEntry(column.Box));
+        if (amount && width > 3)
+            limitTyping(made, width - 3);
+        if (outsideTabOrder(column.Box)) {
+            made->setFrame(false);
+            made->setFocusPolicy(Qt::ClickFocus);
+        }
         place(new QLabel(column.Column, this), made);
     }
     for (const char* name : {"txtStateName", "txtIncorrState"}) {
@@ -238,9 +264,9 @@ void frmW3C::ClearYearChoice()
 
 void frmW3C::ClearW3C()
 {
-    for (const QString& name : boxNames())
-        setText(name, QString());
-    cboState->clear();
+    // The boxes of the row; the year and state choices and the state codes stay.
+    for (const W3CColumn& column : W3CSavedColumns())
+        setText(column.Box, QString());
     SetBChange(false);
 }
 
@@ -301,7 +327,7 @@ void frmW3C::cboState_Click()
     const QString state = cboState->currentText();
     if (!state.trimmed().isEmpty() && state == text(QStringLiteral("txtStateName")))
         return;
-    const bool changed = bChange();
+    // The state part's incorrect state and ID mark the screen edited; its amounts do not.
     const std::optional<W3CStateFigures> figures =
         StateTotalsW3C(db(), text(QStringLiteral("txtFedID")), cboYear->currentText(), state);
     if (!figures)
@@ -313,7 +339,6 @@ void frmW3C::cboState_Click()
     setText(QStringLiteral("txtTotal"), W3CFormCountText(figures->FormCount));
     for (int i = 0; i < StateAmountCount; ++i)
         setText(QString::fromLatin1(kStateAmountBoxes[i]), W3CStateAmountText(figures->Cents[size_t(i)]));
-    SetBChange(changed);
 }
 
 bool frmW3C::UpdateW3C()

@@ -15,6 +15,9 @@ public:
 
     // The main window's status panel (pnlStatus).
     virtual void setMainStatus(const QString& text) { (void)text; }
+    // The main window's one-line progress display (pnlUpdate), shown at once: what a save
+    // is writing ("Update W3C info"), empty when it is done.
+    virtual void setUpdateStatus(const QString& text) { (void)text; }
 
     // ShowTutorialIfFlagged: the tutorial panel when its LogFile flag is set.
     virtual void showTutorialIfFlagged() {}
