@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -316,6 +317,52 @@ TEST_F(Frm1095B, TheNamesOfLines37To39AreLongerThanTheOthers)
     // Tab moves on from the name.
     QTest::keyClick(cell(38, 0), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), cell(38, 1));
+}
+
+} // namespace
+
+namespace {
+
+// A key in the first-name box never types: it gives the hint while the box is blank and
+// opens the holder's screen once a name is shown, whether or not the SSN and date of
+// birth are filled.
+TEST_F(Frm1095B, AKeyInTheFirstNameBoxOpensTheHoldersScreenOnceANameIsShown)
+{
+    RecordingHost host;
+    screen->setHost(&host);
+    showActive();
+    navigator.state.newEnabled = true;
+    focus(screen->txt_FName);
+    QTest::keyClick(screen->txt_FName, Qt::Key_A);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    EXPECT_TRUE(host.calls.isEmpty());
+    screen->txt_FName->setText(QStringLiteral("PAT"));
+    QTest::keyClick(screen->txt_FName, Qt::Key_A);
+    EXPECT_EQ(prompter.shown.size(), 1u);
+    EXPECT_EQ(host.calls, QStringList{QStringLiteral("recipient Edit Policy Holder 5")});
+    EXPECT_EQ(screen->txt_FName->text(), QStringLiteral("PAT"));
+    screen->setHost(nullptr);
+}
+
+// The void and corrected marks take X and nothing else, not even Backspace or a paste.
+TEST_F(Frm1095B, TheVoidAndCorrectedMarksTakeXAlone)
+{
+    showActive();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Q"));
+    for (QLineEdit* mark : {screen->txtVoid, screen->txtCorrected}) {
+        SCOPED_TRACE(mark->objectName().toStdString());
+        mark->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(mark, &paste);
+        EXPECT_EQ(mark->text(), QString());
+        QTest::keyClick(mark, Qt::Key_X);   // a small x, made capital when the box is left
+        EXPECT_EQ(mark->text(), QStringLiteral("x"));
+        mark->setCursorPosition(1);
+        QTest::keyClick(mark, Qt::Key_Backspace);
+        EXPECT_EQ(mark->text(), QStringLiteral("x"));
+        mark->clear();
+    }
 }
 
 } // namespace

@@ -35,7 +35,7 @@ bool holderClick(const QString& name)
 // Boxes that select their whole text on entering.
 bool selectsOnEntry(const QString& name)
 {
-    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP", "txtCorrected"};
+    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP"};
     return names.contains(name) || EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name);
 }
 
@@ -106,20 +106,24 @@ bool BoxSteps1095B::formattedTyped(QLineEdit* line, QChar typed, QChar separator
 bool BoxSteps1095B::keyTyped(QLineEdit* line, QChar c)
 {
     const QString name = line->objectName();
-    if (c.unicode() < 0x20 && c.unicode() != 8) {
-        // Date and EIN typing refuse the control keys; elsewhere the edit shortcuts work.
-        return line == m_screen.txt_DOB || name == u"txtCompEIN" || name == u"txtIssuerEIN";
-    }
+    // The void and corrected marks take X alone: every other key, Backspace and the edit
+    // shortcuts included, is dropped.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
             typedWithin(line, c);
         return true;
     }
+    if (c.unicode() < 0x20 && c.unicode() != 8) {
+        // Date and EIN typing refuse the control keys; elsewhere the edit shortcuts work.
+        return line == m_screen.txt_DOB || name == u"txtCompEIN" || name == u"txtIssuerEIN";
+    }
     if (line == m_screen.txt_FName) {
+        // The box is never typed into: a key opens the holder's screen, or gives the
+        // hint while no holder is shown.
         if (line->text().trimmed().isEmpty())
             ShowQuickReferenceHint(m_prompter);
         else
-            editPolicyHolder();
+            openHolderEditor();
         return true;
     }
     if (line == m_screen.txt_DOB)
@@ -185,6 +189,12 @@ void BoxSteps1095B::editPolicyHolder()
         ShowQuickReferenceHint(m_prompter);
         return;
     }
+    openHolderEditor();
+}
+
+void BoxSteps1095B::openHolderEditor()
+{
+    const NavigatorState& state = m_screen.navigatorState();
     if (!m_screen.m_host)
         return;
     const bool adding = state.inNewMode();

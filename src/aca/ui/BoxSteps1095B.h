@@ -36,7 +36,11 @@ private:
     void entered(QLineEdit* line);
     void left(QLineEdit* line);
     void clicked(QLineEdit* line);
+    // A click on a holder box: the hint while no holder is shown and New is on, else the
+    // holder's screen.
     void editPolicyHolder();
+    // The recipient screen on the holder shown, or blank for a new return's holder.
+    void openHolderEditor();
     void editPayerFromPartIII();
 
     frm1095B& m_screen;

@@ -97,13 +97,15 @@ bool BoxSteps1095C::typedWithin(QLineEdit* line, QChar typed)
 bool BoxSteps1095C::keyTyped(QLineEdit* line, const QString& typed)
 {
     const QChar c = typed.at(0);
-    if (c.unicode() < 0x20 && c.unicode() != 8)
-        return false;   // the edit shortcuts (copy, paste, cut) work as usual
+    // The void and corrected marks take X alone: every other key, Backspace and the edit
+    // shortcuts included, is dropped.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
             typedWithin(line, c);
         return true;
     }
+    if (c.unicode() < 0x20 && c.unicode() != 8)
+        return false;   // the edit shortcuts (copy, paste, cut) work as usual
     if (line == m_screen.txtMonthStart) {
         if (MonthStartKeyPasses(c))
             typedWithin(line, c);
