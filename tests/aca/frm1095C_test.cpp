@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -383,6 +384,29 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
     cell(17, 1)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(cell(17, 1), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(cell(17, 1)->text(), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Frm1095C, TheVoidAndCorrectedMarksTakeXAlone)
+{
+    showActive();
+    QGuiApplication::clipboard()->setText(QStringLiteral("Q"));
+    for (QLineEdit* mark : {screen->txtVoid, screen->txtCorrected}) {
+        SCOPED_TRACE(mark->objectName().toStdString());
+        mark->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(mark, &paste);
+        EXPECT_EQ(mark->text(), QString());
+        QTest::keyClick(mark, Qt::Key_X);
+        mark->setCursorPosition(1);
+        QTest::keyClick(mark, Qt::Key_Backspace);
+        EXPECT_EQ(mark->text().toUpper(), QStringLiteral("X"));
+        mark->clear();
+    }
 }
 
 } // namespace
