@@ -195,7 +195,10 @@ TEST_F(Frm1094, The1094BShowsThePayerWithTheSavedTitleAndSavesItsThreeBoxes)
     screenB->AttachNavigator(&navigator);
     ASSERT_TRUE(Load1094B(db, prompter, 5));
     screenB->BindRecord();
-    EXPECT_EQ(screenB->text(QStringLiteral("txtTitle")), QStringLiteral("O'NEIL"));
+    // The title is shown as stored: its apostrophe stays a double quote.
+    EXPECT_EQ(screenB->text(QStringLiteral("txtTitle")), QStringLiteral("O\"NEIL"));
+    EXPECT_TRUE(screenB->box(QStringLiteral("txtFilerEIN"))->font().bold());
+    EXPECT_EQ(screenB->box(QStringLiteral("txt1095Btotal"))->alignment(), Qt::AlignCenter);
     EXPECT_EQ(screenB->text(QStringLiteral("txt1095Btotal")), QStringLiteral("3"));
     EXPECT_EQ(screenB->FillSummaryList()->size(), 3u);
 
@@ -302,6 +305,59 @@ TEST_F(Frm1094, AMembersNameTakes35Characters)
     box("txt38Name")->setText(stored);
     EXPECT_EQ(box("txt38Name")->text(), stored);
     EXPECT_EQ(screen->texts().value(QStringLiteral("txt38Name")), stored);
+}
+
+} // namespace
+
+namespace {
+
+// Lines 1 to 6 are not saved from the screen and their edits ask nothing; lines 7, 8 and
+// 18 and the title are, and ask. The title and the question go by the member's name.
+TEST_F(Frm1094, TheEditsThatAreSavedAreTheOnesThatAsk)
+{
+    openC();
+    const std::pair<const char*, bool> boxes[] = {{"txt_ALE_State", false}, {"txt_ALE_Postal", false},
+                                                  {"txt_ALE_Contact", true}, {"txt_ALE_Phone", true},
+                                                  {"txt1095Ctotal", true},  {"txtName", true},
+                                                  {"txtTitle", true}};
+    for (const auto& [name, asks] : boxes) {
+        SCOPED_TRACE(name);
+        screen->SetBChange(false);
+        box(name)->setText(box(name)->text() + QStringLiteral("1"));
+        EXPECT_EQ(screen->bChange(), asks);
+    }
+    // Without the member's name nothing is asked, and the title marks nothing.
+    screen->setText(QStringLiteral("txt_ALE_Name"), QString());
+    screen->SetBChange(false);
+    box("txtTitle")->setText(QStringLiteral("CFO"));
+    EXPECT_FALSE(screen->bChange());
+    screen->SetBChange(true);
+    prompter.shown.clear();
+    EXPECT_FALSE(screen->DataEdited());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// The corrected switch for a filer without a corrected transmittal: the screen empty with
+// "X" in the box, and the filer's corrected 1095-C returns listed.
+TEST_F(Frm1094, TheCorrectedSwitchListsTheCorrectedReturnsAlsoWithoutATransmittal)
+{
+    exec(QStringLiteral("DELETE FROM [1094C] WHERE CORRECTED = 'X'"));
+    openC();
+    click("txtCorrected");
+    EXPECT_EQ(box("txtCorrected")->text(), QStringLiteral("X"));
+    EXPECT_EQ(box("txt_ALE_Name")->text(), QString());
+    ASSERT_EQ(navigator.finished.size(), 1u);
+    EXPECT_EQ(navigator.finished.at(0).persId, std::optional<qint64>(3));
+}
+
+// The load runs once: showing the screen again leaves what it shows.
+TEST_F(Frm1094, TheLoadRunsAtTheFirstShowingOnly)
+{
+    openC();
+    screen->tab1094C->setCurrentIndex(2);
+    screen->hide();
+    screen->show();
+    EXPECT_EQ(screen->tab1094C->currentIndex(), 2);
 }
 
 } // namespace

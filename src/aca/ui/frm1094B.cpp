@@ -61,6 +61,14 @@ frm1094B::frm1094B(DBObj& db, Prompter& prompter, QWidget* parent)
         QLineEdit* made = addBox(QString::fromLatin1(each.name), each.length, each.locked);
         if (QLatin1String(each.name) == "txt1095Btotal")
             made->setFocusPolicy(Qt::ClickFocus);
+        // The EIN, the telephone number and the count stand out: bold and centred.
+        if (QLatin1String(each.name) == "txtFilerEIN" || QLatin1String(each.name) == "txtFilerPhone"
+            || QLatin1String(each.name) == "txt1095Btotal") {
+            QFont bold = made->font();
+            bold.setBold(true);
+            made->setFont(bold);
+            made->setAlignment(Qt::AlignCenter);
+        }
         m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, 0, 1, 2);
         m_grid->addWidget(made, row++, 2, 1, 2);
     }
@@ -84,8 +92,11 @@ bool frm1094B::transmittalShown() const
 void frm1094B::showEvent(QShowEvent* event)
 {
     TransmittalScreen::showEvent(event);
-    if (!event->spontaneous())
+    // The load runs at the first showing only.
+    if (!event->spontaneous() && !m_loaded) {
+        m_loaded = true;
         Form_Load();
+    }
 }
 
 void frm1094B::Form_Load()
@@ -145,7 +156,8 @@ void frm1094B::SetLineObj1094B()
     if (!title)
         return;
     setText(QStringLiteral("txtTitle"), *title);
-    for (const char* name : {"txtFilerName", "txtFilerContact", "txtFilerAddress", "txtFilerPostal", "txtTitle"})
+    // The title is shown as stored.
+    for (const char* name : {"txtFilerName", "txtFilerContact", "txtFilerAddress", "txtFilerPostal"})
         setText(QString::fromLatin1(name), UnquoteFromSql(text(QString::fromLatin1(name))));
     cmdCompPrint->setEnabled(true);
     cmdSave->setEnabled(true);

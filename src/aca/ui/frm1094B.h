@@ -40,4 +40,5 @@ protected:
 
 private:
     QString m_payerName;
+    bool m_loaded = false;
 };

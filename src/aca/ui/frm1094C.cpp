@@ -149,7 +149,11 @@ void frm1094C::buildPartOne(QWidget* page)
     int row = 0;
     for (const PartOneBox& each : kPartOne) {
         const QString name = QString::fromLatin1(each.name);
-        const bool tracked = name != u"txtReserved";
+        // Lines 1 to 6 are not saved from here, so their edits ask nothing; lines 7, 8 and
+        // 18 are, and the user is asked before they are lost.
+        static const QStringList untracked = {"txt_ALE_Name", "txt_ALE_EIN", "txt_ALE_Address", "txt_ALE_City",
+                                              "txt_ALE_State", "txt_ALE_Postal", "txtReserved"};
+        const bool tracked = !untracked.contains(name);
         QLineEdit* made = addBox(name, each.length, each.locked, TransmittalKeys::Free, tracked);
         if (name == u"txtReserved")
             made->setEnabled(false);
@@ -190,7 +194,13 @@ void frm1094C::buildPartTwo(QWidget* page)
         grid->addWidget(made, row++, 1);
     }
     grid->addWidget(new QLabel(QStringLiteral("Title: "), page), row, 0);
-    grid->addWidget(addBox(QStringLiteral("txtTitle"), 38, false, TransmittalKeys::Free, true), row, 1, 1, 2);
+    // The title counts as an edit while the member's name is shown.
+    QLineEdit* title = addBox(QStringLiteral("txtTitle"), 38, false, TransmittalKeys::Free, false);
+    connect(title, &QLineEdit::textChanged, this, [this] {
+        if (editsAreShown())
+            SetBChange(true);
+    });
+    grid->addWidget(title, row, 1, 1, 2);
 }
 
 void frm1094C::buildPartThree(QWidget* page)
@@ -253,6 +263,11 @@ bool frm1094C::transmittalShown() const
     return !text(QStringLiteral("txt_ALE_EIN")).isEmpty();
 }
 
+bool frm1094C::editsAreShown() const
+{
+    return !text(QStringLiteral("txt_ALE_Name")).isEmpty();
+}
+
 std::optional<qint64> frm1094C::payerKey() const
 {
     return navigatorState().payerKey;
@@ -261,8 +276,11 @@ std::optional<qint64> frm1094C::payerKey() const
 void frm1094C::showEvent(QShowEvent* event)
 {
     TransmittalScreen::showEvent(event);
-    if (!event->spontaneous())
+    // The load runs at the first showing only.
+    if (!event->spontaneous() && !m_loaded) {
+        m_loaded = true;
         Form_Load();
+    }
 }
 
 void frm1094C::Form_Load()
@@ -400,12 +418,12 @@ void frm1094C::txtCorrected_Click()
         if (corrected)
             setText(QStringLiteral("txtCorrected"), kX);
     }
+    // The filer's returns of the kind the box now says, with a transmittal of that kind
+    // or without one.
     if (navigator()) {
         std::vector<ListLine> finished;
-        if (loaded) {
-            if (std::optional<std::vector<ListLine>> lines = SearchEmployee1094C())
-                finished = std::move(*lines);
-        }
+        if (std::optional<std::vector<ListLine>> lines = SearchEmployee1094C())
+            finished = std::move(*lines);
         navigator()->ShowSummaryLists({}, std::move(finished), QString(), QString());
     }
 }

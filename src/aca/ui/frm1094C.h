@@ -68,6 +68,8 @@ public Q_SLOTS:
 
 protected:
     bool transmittalShown() const override;
+    // The title's edits and the unsaved-data question: a member's name is shown.
+    bool editsAreShown() const override;
     void showEvent(QShowEvent* event) override;
     bool boxKeyTyped(QWidget* box, QChar typed) override;
     void boxClicked(QWidget* box) override;
@@ -93,4 +95,5 @@ private:
     bool m_bPart3 = false;
     bool m_bPart4 = false;
     bool m_invalidEin = false;
+    bool m_loaded = false;
 };
