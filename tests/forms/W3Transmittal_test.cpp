@@ -168,6 +168,10 @@ TEST_F(W3Totals, TheStateChoiceListsEachStateOnce)
     EXPECT_EQ(StateDupeRemove(StateListW3(db, QStringLiteral("12-3456789"), QStringLiteral("E"))),
               (QStringList{"", "NY"}));
     EXPECT_EQ(StateListW3(db, QString(), QStringLiteral("A")), QStringList());
+    // Both state lines in one order: a second line's state ahead of the first lines'.
+    addW2(4, {{"WAGES", "10"}, {"STATE_LN1", "WA"}, {"STATE_LN2", "AK"}});
+    EXPECT_EQ(StateDupeRemove(StateListW3(db, QStringLiteral("12-3456789"), QStringLiteral("P"))),
+              (QStringList{"", "AK", "ca", "NY", "TX", "WA"}));
     EXPECT_EQ(StateDupeRemove({"", "ca", "NY", "CA", "ny", "TX"}), (QStringList{"", "ca", "NY", "TX"}));
     for (const auto& [n, text] : std::vector<std::pair<int, const char*>>{{0, "0 record"}, {1, "1 record"}, {2, "2 records"}})
         EXPECT_EQ(RecordCountText(n), QLatin1String(text));

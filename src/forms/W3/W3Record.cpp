@@ -1,5 +1,7 @@
 #include "W3Record.h"
 
+#include <algorithm>
+
 #include <QVariantList>
 
 #include "Cents.h"
@@ -245,7 +247,6 @@ QStringList StateListW3(DBObj& db, const QString& ein, const QString& method)
     QStringList states;
     if (ein.isEmpty())
         return states;
-    states << QString();
     for (const char* column : {"STATE_LN1", "STATE_LN2"}) {
         const QString name = QStringLiteral("W2.") + QString::fromLatin1(column);
         QVariantList params{QuoteForSql(ein)};
@@ -262,6 +263,11 @@ QStringList StateListW3(DBObj& db, const QString& ein, const QString& method)
         }
         db.CloseSnap(snap);
     }
+    // One list in text order, letters compared without regard to case, after the empty
+    // entry; of codes alike but for case the first read stays first.
+    std::stable_sort(states.begin(), states.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    states.prepend(QString());
     return states;
 }
 
