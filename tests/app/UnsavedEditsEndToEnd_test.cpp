@@ -201,6 +201,28 @@ TEST_F(UnsavedEditsEndToEnd, TheCloseBoxAndCtrlF4OfEveryTransmittalAndHealthCove
     }
 }
 
+// Ctrl+F4 closes the W-3 and the 1096, and with them the navigator; without an edit
+// nothing is asked.
+TEST_F(UnsavedEditsEndToEnd, CtrlF4ClosesTheW3AndThe1096)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    for (const char* item : {"mnuW3", "mnu1096"}) {
+        SCOPED_TRACE(item);
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+        choosePayer();
+        const QString name = QStringLiteral("frm") + QString::fromLatin1(item).mid(3);
+        QWidget* shown = window->findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr);
+        prompter.shown.clear();
+        pressCtrlF4(shown->findChild<QLineEdit*>(QStringLiteral("txtContact")));
+        EXPECT_TRUE(questions().isEmpty());
+        EXPECT_EQ(window->findChild<QWidget*>(name), nullptr);
+        EXPECT_EQ(panel(), nullptr);
+    }
+}
+
 TEST_F(UnsavedEditsEndToEnd, TheW2ScreensCloseButtonAsksBeforeItDropsTheEdits)
 {
     loadWithNavigator();

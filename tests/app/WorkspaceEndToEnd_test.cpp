@@ -21,7 +21,7 @@ TEST_F(WorkspaceEndToEnd, AHealthCoverageScreenTurnsBackToItsFirstTabWhenTheUser
     const struct {
         const char* item;
         const char* status;
-    } screens[] = {{"mnu1095B", "Tax Form 1095-B"}};
+    } screens[] = {{"mnu1095B", "Tax Form 1095-B"}, {"mnu1095C", "Tax Form 1095-C"}};
     for (const auto& each : screens) {
         SCOPED_TRACE(each.item);
         window->menuItem(QString::fromLatin1(each.item))->trigger();
