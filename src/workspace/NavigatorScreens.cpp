@@ -456,16 +456,8 @@ ScreenCallResult NavigatorScreens::buildTemp1096()
 ScreenCallResult NavigatorScreens::create1096Totals()
 {
     const NavigatorState& state = m_dataList->navigator().State();
-    const bool shown = m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey, state.summarisedFormKey);
-    EntryScreen* entryScreen = Screen(QStringLiteral("1096"));
-    if (!entryScreen)
-        return ScreenCallResult::NoScreen;
-    // The screen shows the totals row, or nothing when the payer has none.
-    if (shown)
-        entryScreen->BindRecord();
-    else
-        entryScreen->FullClear();
-    return ScreenCallResult::Done;
+    return loadSummaryRow(QStringLiteral("1096"), m_summaries.Create1096Totals(m_db, m_prompter, state.payerKey,
+                                                                                state.summarisedFormKey));
 }
 
 ScreenCallResult NavigatorScreens::list1096Payees()

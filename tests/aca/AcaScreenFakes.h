@@ -1,7 +1,17 @@
 #pragma once
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
 
 #include "EntryScreenHost.h"
 #include "NavigatorLink.h"
@@ -30,3 +40,24 @@ public:
     void showCodeDescriptions(QWidget*, int line) override { calls << QStringLiteral("codes ") + QString::number(line); }
     QStringList calls;
 };
+
+// The void and corrected marks of a health-coverage screen take X and nothing else, not
+// even Backspace or a paste; a typed small x is made capital when the box is left.
+inline void ExpectMarksTakeXAlone(std::initializer_list<QLineEdit*> marks)
+{
+    QGuiApplication::clipboard()->setText(QStringLiteral("Q"));
+    for (QLineEdit* mark : marks) {
+        SCOPED_TRACE(mark->objectName().toStdString());
+        mark->setFocus(Qt::MouseFocusReason);
+        QTest::qWait(0);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+        QApplication::sendEvent(mark, &paste);
+        EXPECT_EQ(mark->text(), QString());
+        QTest::keyClick(mark, Qt::Key_X);
+        EXPECT_EQ(mark->text(), QStringLiteral("x"));
+        mark->setCursorPosition(1);
+        QTest::keyClick(mark, Qt::Key_Backspace);
+        EXPECT_EQ(mark->text(), QStringLiteral("x"));
+        mark->clear();
+    }
+}

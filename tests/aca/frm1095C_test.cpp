@@ -393,20 +393,7 @@ namespace {
 TEST_F(Frm1095C, TheVoidAndCorrectedMarksTakeXAlone)
 {
     showActive();
-    QGuiApplication::clipboard()->setText(QStringLiteral("Q"));
-    for (QLineEdit* mark : {screen->txtVoid, screen->txtCorrected}) {
-        SCOPED_TRACE(mark->objectName().toStdString());
-        mark->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(0);
-        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
-        QApplication::sendEvent(mark, &paste);
-        EXPECT_EQ(mark->text(), QString());
-        QTest::keyClick(mark, Qt::Key_X);
-        mark->setCursorPosition(1);
-        QTest::keyClick(mark, Qt::Key_Backspace);
-        EXPECT_EQ(mark->text().toUpper(), QStringLiteral("X"));
-        mark->clear();
-    }
+    ExpectMarksTakeXAlone({screen->txtVoid, screen->txtCorrected});
 }
 
 } // namespace

@@ -253,7 +253,6 @@ TEST_F(W3CScreen, TheDateBoxLaysOutItsDigitsAndRefusesWhatTheSaveWouldNotTake)
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.typed);
-        screen->SetBChange(false);
         prompter.shown.clear();
         box("txtDate")->clear();
         screen->SetBChange(false);
