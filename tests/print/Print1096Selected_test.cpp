@@ -108,6 +108,18 @@ TEST_F(Print1096SelectedTest, CorrectedReturnsCountTheVoidOnesAndCarryTheFinalMa
     EXPECT_EQ(count(QStringLiteral("Print99MISC")), 2);
 }
 
+// Emptying the 1096 print tables empties those of the 1095-B and 1095-C too, and
+// leaves the W-2's.
+TEST_F(Print1096SelectedTest, ClearingForA1096EmptiesTheHealthPrintTablesAndLeavesTheW2)
+{
+    for (const char* table : {"Print99MISC", "PrintW2G", "Print1095B", "Print1095C", "PrintW2"})
+        insertRow(QLatin1String(table), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}});
+    ASSERT_TRUE(ClearPrintTablesFor1096(db));
+    for (const char* table : {"Print99MISC", "PrintW2G", "Print1095B", "Print1095C"})
+        EXPECT_EQ(count(QLatin1String(table)), 0) << table;
+    EXPECT_EQ(count(QStringLiteral("PrintW2")), 1);
+}
+
 TEST_F(Print1096SelectedTest, Read1096TotalsFormatsEveryStagedRow)
 {
     insertRow(QStringLiteral("TempPrint1096"), {{"COMPFEDID", 7}, {"TotalAmt", "1234.5"}, {"FEDTAX", "1234.5"}});

@@ -6,6 +6,7 @@
 #include "AmountMessages.h"
 #include "Cents.h"
 #include "DBObj.h"
+#include "FormTypes.h"
 #include "PrintCopy.h"
 #include "PrintForms.h"
 #include "RecordSet.h"
@@ -26,7 +27,7 @@ bool collect(DBObj& db, const PrintContext& context, const QString& condition, c
     if (!form)
         return false;
     PrintCopy copy(db, form->formTable, form->printTable);
-    return copy.copy(condition, params, QStringLiteral("Create ") + form->printTable) == 0;
+    return copy.copy(condition, params, QStringLiteral("Colect ") + form->formTable) == 0;
 }
 
 bool collectChosen(DBObj& db, const PrintContext& context, const QString& extra, const QVariantList& extraParams)
@@ -122,12 +123,21 @@ bool stage(DBObj& db, const PrintContext& context, bool corrected)
 
 bool ClearPrintTablesFor1096(DBObj& db)
 {
-    Transaction tx(db);
+    // The print tables of the form types a 1096 totals, then those of the 1095-B and
+    // 1095-C; the first statement has a label of its own.
+    QStringList tables;
     for (const QString& key : Marks1096()) {
-        const PrintForm* form = printFormOf(key);
-        if (form && db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form->printTable),
-                               QStringLiteral("Clear off ") + form->printTable)
-                != 0)
+        if (const PrintForm* form = printFormOf(key))
+            tables.append(form->printTable);
+    }
+    for (const char* key : {"1095B", "1095C"}) {
+        if (const FormType* type = FormTypes::byKey(QLatin1String(key)))
+            tables.append(type->PrintTable);
+    }
+    Transaction tx(db);
+    for (const QString& table : tables) {
+        const QString label = table == tables.first() ? QStringLiteral("Clear off ") + table : QStringLiteral("Clear off");
+        if (db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table), label) != 0)
             return false;
     }
     tx.commit();
