@@ -83,8 +83,9 @@ TEST_F(ReportGeneration, EveryListingReadsColumnsOfItsQuery)
     ReportChoice all = choice("Summary Report", "1099-MISC");
     for (const ReportSource& source : ReportSources()) {
         ASSERT_TRUE(CreateInfoQuery(db, source, all)) << source.key.toStdString();
-        if (source.health())
+        if (source.health()) {
             ASSERT_TRUE(CreateInfoQuery(db, source, all, true));
+        }
     }
     ASSERT_TRUE(RebuildTempPayer(db) && CreateMasterPayerQuery(db, QStringLiteral("TIN")));
     ASSERT_TRUE(RebuildRecipientTemp(db) && CreateMasterPayeeQuery(db, QStringLiteral("TIN")));

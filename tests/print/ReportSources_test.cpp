@@ -127,6 +127,28 @@ TEST_F(SummaryQuery, ListsFinishedNotVoidReturnsOfThePayerAndRecipientChosen)
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("R_LNAME = 'O\"Brien'")), 1);
 }
 
+// Names sort without regard to case, as the table compares them, in the form queries
+// and in the 1095 ones.
+TEST_F(SummaryQuery, SortsNamesWithoutRegardToCase)
+{
+    misc(5, 1, "111-11-1111", "Diaz");
+    misc(5, 2, "222-22-2222", "adams");
+    misc(5, 3, "333-33-3333", "de la Cruz");
+    misc(5, 4, "444-44-4444", "Baker");
+    ReportChoice byName = choice("All Payers", "0", "All Recipients", "", "0", "Last Name");
+    ASSERT_TRUE(CreateInfoQuery1099MISC(db, byName));
+    EXPECT_EQ(listed(), (QList<QVariantList>{{5, "adams"}, {5, "Baker"}, {5, "de la Cruz"}, {5, "Diaz"}}));
+
+    for (const char* last : {"Baker", "adams"})
+        insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"R_LNAME", last}, {"VOID", ""},
+                                            {"FINISHED", -1}, {"ID_CLIENT", last}});
+    ReportChoice health{QStringLiteral("Summary Report"), QStringLiteral("1095-C"), QStringLiteral("All Payers"),
+                        QStringLiteral("0"), QStringLiteral("All Recipients"), {}, QStringLiteral("0"),
+                        QStringLiteral("Last Name")};
+    ASSERT_TRUE(CreateInfoQuery1095C(db, health));
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_LNAME FROM [1095C_Info]")), (QList<QVariantList>{{"adams"}, {"Baker"}}));
+}
+
 TEST_F(SummaryQuery, ShowsDisplayFormInTheLeadingColumnsOnly)
 {
     const SchemaTable* table = SchemaRegistry::instance().table(QStringLiteral("1099MISC"));

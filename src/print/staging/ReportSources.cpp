@@ -250,7 +250,8 @@ QString DisplayFormSelect(const QString& table, int columns)
     for (const FieldDef& field : schema->Def.Fields) {
         const QString column = bracket(table) + QStringLiteral(".") + bracket(field.Name);
         if (position < columns && field.Type == JetType::Text)
-            items.append(QStringLiteral("replace(") + column + QStringLiteral(", '\"', '''') AS ") + bracket(field.Name));
+            items.append(QStringLiteral("replace(") + column + QStringLiteral(", '\"', '''') COLLATE NOCASE AS ")
+                         + bracket(field.Name));
         else
             items.append(column);
         ++position;

@@ -52,7 +52,8 @@ int DisplayFormColumns(const QString& table);
 
 // A select list over the table's columns in the registry's order, the first `columns`
 // of its text columns in display form (each double quote read as an apostrophe); the
-// alias keeps the column's name.
+// alias keeps the column's name and, as the table's text does, compares without case,
+// so the queries sort the names as the table would.
 QString DisplayFormSelect(const QString& table, int columns);
 
 // Writes the payer and recipient keys and the TIN of the choice into ReportFilter,
