@@ -171,8 +171,9 @@ TEST_F(FacesInfo2, EveryReportNameOfTheFormsResolvesOnItsPaper)
                 EXPECT_EQ(layout->paper, blank ? FacePaper::Blank : FacePaper::Preprinted) << name.toStdString();
                 EXPECT_EQ(layout->perSheet, c.perSheet) << name.toStdString();
                 const Face face = faceOf(*layout);
-                if (c.perSheet > 1)
+                if (c.perSheet > 1) {
                     EXPECT_EQ(c.perSheet * (face.gh1 + face.size.height() + face.gf1), 15840) << name.toStdString();
+                }
             }
         }
         EXPECT_GE(rows, 1);

@@ -129,8 +129,9 @@ TEST(HealthReportNames, ByPaperOrientationContinuationAndCopy)
             HealthReportNameFor(QString::fromLatin1(c.form), c.copy, c.blank, c.orientation, c.continuation);
         const QString label = QStringLiteral("%1 %2").arg(QLatin1String(c.form), QLatin1String(c.name));
         EXPECT_EQ(run ? run->fileName : QString(), QLatin1String(c.name)) << label.toStdString();
-        if (run)
+        if (run) {
             EXPECT_EQ(run->runner, c.blank ? ReportRunner::Blank : ReportRunner::Preprinted) << label.toStdString();
+        }
     }
     EXPECT_EQ(Report1094CPage(Page1094C::PartsIAndII), QStringLiteral("rpt94c_hor_p1_pre.rpt"));
     EXPECT_EQ(Report1094CPage(Page1094C::PartIII), QStringLiteral("rpt94c_hor_p2_pre.rpt"));

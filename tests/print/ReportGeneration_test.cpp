@@ -45,7 +45,7 @@ TEST(ReportListings, ReadOnlyColumnsOfTheirSources)
         ASSERT_TRUE(layout.listing) << layout.fileName.toStdString();
         EXPECT_FALSE(layout.listing->columns.isEmpty());
     }
-    EXPECT_EQ(listings, 57 + 2);
+    EXPECT_EQ(listings, 57 + 3);
     for (const ReportSource& source : ReportSources()) {
         for (const QString& name : {source.summaryLayout, source.totalsLayout, source.continuationLayout}) {
             if (!name.isEmpty()) {
@@ -113,7 +113,29 @@ TEST_F(ReportGeneration, EveryListingReadsColumnsOfItsQuery)
         db.CloseSnap(rows);
         ++checked;
     }
-    EXPECT_EQ(checked, 59);
+    EXPECT_EQ(checked, 60);
+}
+
+// The e-file screen's View / Print: the list of TempInfo previews, in TIN order, with
+// the apostrophes typed.
+TEST_F(ReportGeneration, TheEfiledRecipientListPreviewsInTinOrder)
+{
+    for (const auto& [tin, last] : {std::pair{"222-22-2222", "O'Neil"}, std::pair{"111-11-1111", "Able"}})
+        insertRow(QStringLiteral("TempInfo"), {{"COMPANYID", 5}, {"NAME", "Ann Shop"}, {"SSN", tin}, {"FNAME", "Jo"},
+                                               {"LNAME", last}, {"EE_NAME2", ""}, {"CONTROLID", "1099MISC"}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("efiled.pdf"));
+    {
+        PdfReportOutput file(pdf);
+        EXPECT_TRUE(engine.PreviewReport(QStringLiteral("efilelist.rpt"), file).produced());
+        file.finish();
+    }
+    EXPECT_TRUE(shown().isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    const PdfText text = PdfText::read(pdf);
+    ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+    ASSERT_TRUE(text.contains(QStringLiteral("Able")) && text.contains(QStringLiteral("O'Neil")));
+    EXPECT_LT(text.find(QStringLiteral("Able")).first().box.top(), text.find(QStringLiteral("O'Neil")).first().box.top());
+    EXPECT_TRUE(text.contains(QStringLiteral("List")));
 }
 
 TEST_F(ReportGeneration, SummaryOfAPayerWithoutReturnsSaysSo)

@@ -35,6 +35,7 @@ struct FaceLayout {
     QString fileName;         // "rpt99misc_b_lazer.rpt"
     QString formKey;          // "1099MISC": its print query and TIN columns; empty for listings
     QString source;           // the saved query or table read: "TempPrint99MISC", "TempPrint1096"
+    QString order;            // the order its rows are read in, where the source has none: "SSN"
     QString table;            // the table whose columns the source has: "Print99MISC"
     QString payerTin;         // the column "@payerTin" reads: "FEDERALID", "E_FEDID"
     QString recipientTin;     // the columns "@recipientTin" reads: the TIN in full, "R_SSN",

@@ -114,8 +114,10 @@ private:
             return false;
         }
         try {
-            m_rows = RecordSet::OpenSnapshot(m_db.GetDBHandle(),
-                                             QStringLiteral("SELECT * FROM [") + m_layout.source + QStringLiteral("]"), {});
+            QString sql = QStringLiteral("SELECT * FROM [") + m_layout.source + QStringLiteral("]");
+            if (!m_layout.order.isEmpty())
+                sql += QStringLiteral(" ORDER BY ") + m_layout.order;
+            m_rows = RecordSet::OpenSnapshot(m_db.GetDBHandle(), sql, {});
         } catch (const DbError& error) {
             m_error = {error.number(), error.description()};
             return false;

@@ -129,6 +129,15 @@ QList<FaceLayout> ReportListingLayouts()
         if (totals)
             layouts << totalsListing(source, *totals);
     }
+    // The e-file screen's list of a payer's recipients of an e-filed form type, in TIN
+    // order as its grid shows them.
+    FaceLayout efiled = listing(QStringLiteral("efilelist.rpt"), QStringLiteral("TempInfo"), QStringLiteral("TempInfo"),
+                                QStringLiteral("E-filed Recipient List"),
+                                {text(QStringLiteral("NAME"), "Payer"), text(QStringLiteral("SSN"), "Recipient TIN", kTin),
+                                 text(QStringLiteral("FNAME"), "First Name"), text(QStringLiteral("LNAME"), "Last Name"),
+                                 text(QStringLiteral("EE_NAME2"), "Company Name")});
+    efiled.order = QStringLiteral("SSN");
+    layouts << efiled;
     layouts << listing(QStringLiteral("errorinfo.rpt"), QStringLiteral("Error_Info"), QStringLiteral("TempPayeeErr"),
                        QStringLiteral("Import Error List"), errorColumns());
     layouts << listing(QStringLiteral("ExportError.rpt"), QStringLiteral("Error_Info"), QStringLiteral("TempPayeeErr"),
