@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -152,3 +153,51 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 1);
 }
+
+namespace {
+
+// The transmittals from the print screen's own Preview: the W-3C, the W-3 and the 1096
+// of a payer whose name, contact and explanation hold apostrophes (stored as double
+// quotes) print them as apostrophes, and the stored rows keep their stored form.
+TEST_F(TaxPrintCommands, TransmittalsPreviewWithTheirApostrophes)
+{
+    exec(QStringLiteral("UPDATE PERSON SET W2 = -1, W2C = -1 WHERE PERSID = 1"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                     {"PRINTED", -1}, {"EFILE", "N"}, {"WAGES", "100"}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                      {"PRINTED", -1}, {"YR_CORR", "2014"}});
+    insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 7}, {"YR_CORR", "2014"}, {"E_NAME", "O\"Neil Co"},
+                                      {"CONTACT", "Pat O\"Hara"}});
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"E_NAME", "O\"Neil Co"}, {"WAGES", "100"}});
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"P_NAME", "O\"Neil Co"}, {"1099MISC", "X"},
+                                       {"totCount", 4}});
+
+    for (const char* form : {"W3C", "W3", "1096"}) {
+        SCOPED_TRACE(form);
+        const bool the1096 = QLatin1String(form) == QLatin1String("1096");
+        host.caption = the1096 ? QStringLiteral("1099MISC") : QString::fromLatin1(form);
+        frmTaxPrint screen(db, prompter, host);
+        const QString path = inProgramFolder(QStringLiteral("%1.pdf").arg(QLatin1String(form)));
+        screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
+        if (the1096)
+            screen.opt1096->setChecked(true);
+        if (QLatin1String(form) == QLatin1String("W3C")) {
+            screen.cboYear->setCurrentIndex(screen.cboYear->findText(QStringLiteral("2014")));
+            screen.cboYear_Click();
+        }
+        ASSERT_TRUE(screen.cmdPreview->isEnabled());
+        prompter.shown.clear();
+        QTest::mouseClick(screen.cmdPreview, Qt::LeftButton);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+        const PdfText pdf = PdfText::read(path);
+        ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+        EXPECT_TRUE(pdf.contains(QStringLiteral("O'Neil")));
+        EXPECT_FALSE(pdf.contains(QStringLiteral("O\"Neil")));
+    }
+    EXPECT_EQ(count(QStringLiteral("W3C"), QStringLiteral("E_NAME = 'O\"Neil Co'")), 1);
+    EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("E_NAME = 'O\"Neil Co'")), 1);
+    EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("P_NAME = 'O\"Neil Co'")), 1);
+}
+
+} // namespace

@@ -35,8 +35,14 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
     const PrintContext& context = request.context;
     QString layout;
     bool staged = false;
+    // The quote passes of the staged copy: its double quotes print as apostrophes and
+    // are put back once the report has run.
+    bool (*unquote)(DBObj&) = nullptr;
+    bool (*quote)(DBObj&) = nullptr;
     if (the1096) {
         layout = QStringLiteral("rpt1096pre.rpt");
+        unquote = UnquotePrint1096;
+        quote = QuotePrint1096;
         const QString verb = forPrint ? QStringLiteral("print") : QStringLiteral("preview");
         if (context.corrected) {
             if (context.returns.isEmpty()) {
@@ -68,6 +74,8 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
         }
     } else if (context.formKey == QLatin1String("W3")) {
         layout = QStringLiteral("rptw3pre.rpt");
+        unquote = UnquotePrintW3;
+        quote = QuotePrintW3;
         // Employees chosen among the W-2s not yet printed: no W-3.
         if (!context.returns.isEmpty() && !request.fromPrintedList)
             return {PrintOutcome::Done, 0, {}};
@@ -91,9 +99,13 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
         }
     } else if (context.formKey == QLatin1String("W3C")) {
         layout = QStringLiteral("rptw3corr_pre.rpt");
+        unquote = UnquotePrintW3C;
+        quote = QuotePrintW3C;
         staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3C"), QStringLiteral("Clear off W3C")) == 0
             && StageTempPrintW3C(m_db, m_prompter, context);
     }
+    if (staged && unquote)
+        staged = unquote(m_db);
     if (!staged) {
         m_prompter.msgBox(QStringLiteral("The transmittal could not be prepared for printing."), int(MsgIcon::Critical),
                           kTitle);
@@ -101,7 +113,10 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
     }
     PrintJobsResult result;
     int pages = 0;
-    if (!runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages)) {
+    const bool ran = runReport(request, {layout, ReportRunner::Preprinted}, output, forPrint, pages);
+    if (quote)
+        quote(m_db);
+    if (!ran) {
         output.abort();
         return {PrintOutcome::Stopped, 0, {}};
     }
