@@ -2,16 +2,21 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "EfileLoginFlags.h"
 #include "EfileScreens.h"
 #include "GuidanceWindows.h"
+#include "HTMLHelp.h"
+#include "HelpBrowser.h"
+#include "HelpWindow.h"
 #include "MainWindowServices.h"
 #include "Shell.h"
 #include "frmEfileMsg.h"
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
+#include "WorkspaceScreens.h"
 
 #include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
@@ -54,6 +59,28 @@ QString MainPrintScreenHost::payerIndexText() const
 void MainPrintScreenHost::setPayerIndexText(const QString& text)
 {
     m_main.setCompanyIndex(text);
+}
+
+std::optional<qint64> MainPrintScreenHost::handedOverPayer() const
+{
+    const QString panel = m_main.pnlPayer->text().trimmed();
+    if (panel.isEmpty() || panel == QLatin1String("Select Payer"))
+        return std::nullopt;
+    const std::optional<NavigatorPayer> payer = m_main.m_services.screens.CurrentPayer();
+    if (!payer || payer->text.trimmed() != panel)
+        return std::nullopt;
+    return payer->key;
+}
+
+void MainPrintScreenHost::setStatusPanel(const QString& text)
+{
+    m_main.setStatusPanel(text);
+}
+
+void MainPrintScreenHost::setPrintScreenInUse(bool inUse)
+{
+    gPrintFromForm = inUse;
+    gNavigatorSearchEnabled = false;
 }
 
 void MainPrintScreenHost::setCurrentPayer(const QString& text)
@@ -115,6 +142,22 @@ void MainPrintScreenHost::showTestPrintHelp()
     // The print screen's help keeps the notice window's own place.
     if (frmRollOverMsg* notice = m_main.guidance().notice())
         notice->ShowTestPrintPanel(8000);
+}
+
+void MainPrintScreenHost::closeTestPrintNotice()
+{
+    if (frmRollOverMsg* notice = m_main.guidance().openNotice())
+        notice->close();
+}
+
+void MainPrintScreenHost::turnTutorialTo(int tab)
+{
+    m_main.guidance().turnTutorialTo(tab);
+}
+
+void MainPrintScreenHost::showHelp(const QString& topic)
+{
+    ShowHelpTopic(topic, m_main.m_services.prompter, *m_main.m_helpBrowser);
 }
 
 void MainPrintScreenHost::openInstructionSheet(const QString& sheet)

@@ -22,6 +22,9 @@ public:
     void setFormLink(const QString& key) override;
     QString payerIndexText() const override;
     void setPayerIndexText(const QString& text) override;
+    std::optional<qint64> handedOverPayer() const override;
+    void setStatusPanel(const QString& text) override;
+    void setPrintScreenInUse(bool inUse) override;
     void setCurrentPayer(const QString& text) override;
     QString filingMethod1096() const override;
     QString filingMethodW3() const override;
@@ -30,6 +33,9 @@ public:
     void closeLayoutNotes() override;
     void showTestPrintNotice() override;
     void showTestPrintHelp() override;
+    void closeTestPrintNotice() override;
+    void turnTutorialTo(int tab) override;
+    void showHelp(const QString& topic) override;
     void openInstructionSheet(const QString& sheet) override;
     bool askToEfile() override;
     void startEfileGuide(bool accountExists) override;

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +28,16 @@ public:
     void setFormLink(const QString& key) override { link = key; }
     QString payerIndexText() const override { return index; }
     void setPayerIndexText(const QString& text) override { index = text; }
+    std::optional<qint64> handedOverPayer() const override { return handedOver; }
+    void setStatusPanel(const QString& text) override { status = text; }
+    void setPrintScreenInUse(bool use) override { inUse = use; }
+    void closeTestPrintNotice() override { noticeOpen = false; }
+    void turnTutorialTo(int tab) override { tutorialTab = tab; }
+    void showHelp(const QString& topic) override { helpTopic = topic; }
+    std::optional<qint64> handedOver = 7;
+    QString status = QStringLiteral("1099MISC"), helpTopic;
+    bool inUse = true, noticeOpen = true;
+    int tutorialTab = -1;
     void setCurrentPayer(const QString&) override {}
     QString filingMethod1096() const override { return QStringLiteral("P"); }
     QString filingMethodW3() const override { return QStringLiteral("P"); }
@@ -35,7 +46,8 @@ public:
     void closeLayoutNotes() override {}
     void showTestPrintNotice() override {}
     void showTestPrintHelp() override {}
-    void openInstructionSheet(const QString&) override {}
+    void openInstructionSheet(const QString& sheet) override { sheets << sheet; }
+    QStringList sheets;
     bool askToEfile() override { return false; }
     void startEfileGuide(bool) override {}
     void open1094CKeeping(const QString& keptFormKey) override { opened1094C << keptFormKey; }
@@ -198,6 +210,94 @@ TEST_F(TaxPrintCommands, TransmittalsPreviewWithTheirApostrophes)
     EXPECT_EQ(count(QStringLiteral("W3C"), QStringLiteral("E_NAME = 'O\"Neil Co'")), 1);
     EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("E_NAME = 'O\"Neil Co'")), 1);
     EXPECT_EQ(count(QStringLiteral("1096"), QStringLiteral("P_NAME = 'O\"Neil Co'")), 1);
+}
+
+} // namespace
+
+namespace {
+
+// "Print Tax Copy Instructions " ticked: Preview and Print open the recipient
+// instruction sheet instead of printing; nothing is marked, the selection of the list in
+// use is cleared and the box unticked.
+TEST_F(TaxPrintCommands, TheInstructionBoxOpensTheSheetInPlaceOfTheForms)
+{
+    frmTaxPrint screen(db, prompter, host);
+    int outputs = 0;
+    screen.reportOutputs = [&](bool) {
+        ++outputs;
+        return std::make_unique<PdfReportOutput>(inProgramFolder(QStringLiteral("none.pdf")));
+    };
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    ASSERT_FALSE(screen.chkPrintInstructions->isHidden());
+    for (QPushButton* command : {screen.cmdPrint, screen.cmdPreview}) {
+        SCOPED_TRACE(command->text().toStdString());
+        host.sheets.clear();
+        screen.chkPrintInstructions->setChecked(true);
+        screen.lstPayees->item(0)->setSelected(true);
+        QTest::mouseClick(command, Qt::LeftButton);
+        EXPECT_EQ(host.sheets, QStringList({"1099misc.pdf"}));
+        EXPECT_FALSE(screen.chkPrintInstructions->isChecked());
+        EXPECT_TRUE(screen.lstPayees->selectedItems().isEmpty());
+        EXPECT_EQ(screen.cmdSelectAll->text(), QStringLiteral("Select All Recipients"));
+    }
+    EXPECT_EQ(outputs, 0);
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+}
+
+// After a print the analysis line counts the returns now printed, the second-form box is
+// unticked and hidden, and a second press without a new choice in a list has no returns.
+TEST_F(TaxPrintCommands, APrintEndsWithTheAnalysisLineAndTheListsUpToDate)
+{
+    frmTaxPrint screen(db, prompter, host);
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(inProgramFolder(QStringLiteral("a.pdf"))); };
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    ASSERT_TRUE(screen.lblAnalysis->text().endsWith(QStringLiteral("Printed: 0")));
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    ASSERT_EQ(screen.lstPrinted->count(), 1);
+    EXPECT_TRUE(screen.lblAnalysis->text().endsWith(QStringLiteral("Printed: 1"))) << screen.lblAnalysis->text().toStdString();
+    EXPECT_TRUE(screen.chkSecondForm->isHidden());
+    EXPECT_FALSE(screen.chkSecondForm->isChecked());
+    EXPECT_FALSE(screen.topListActive() || screen.bottomListActive());
+    prompter.shown.clear();
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(shown(), QStringList({"Print Tax Form|Please select recipient(s)/payee(s) to print."}));
+}
+
+// The returns come from the list the user worked in last, though the other has a
+// selection too.
+TEST_F(TaxPrintCommands, TheReturnsComeFromTheListWorkedInLast)
+{
+    exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1 WHERE PERSID = 4"));
+    frmTaxPrint screen(db, prompter, host);
+    ASSERT_EQ(screen.lstPrinted->count(), 1);
+    screen.lstPayees->item(0)->setSelected(true);
+    screen.lstPrinted->item(0)->setSelected(true);
+    const PrintRequest request = screen.request();
+    EXPECT_TRUE(request.fromPrintedList);
+    ASSERT_EQ(request.context.returns.size(), 1);
+    EXPECT_EQ(request.context.returns[0].persId, 4);
+}
+
+// A W-3 preview leaves Copy A ticked on pre-printed paper.
+TEST_F(TaxPrintCommands, AW3PreviewLeavesCopyAOnPreprintedPaper)
+{
+    exec(QStringLiteral("UPDATE PERSON SET W2 = -1 WHERE PERSID = 1"));
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                     {"PRINTED", -1}, {"EFILE", "N"}});
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"E_NAME", "Zeta"}});
+    host.caption = QStringLiteral("W3");
+    frmTaxPrint screen(db, prompter, host);
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(inProgramFolder(QStringLiteral("w3.pdf"))); };
+    screen.chkCopies[CopyA]->setChecked(false);
+    screen.chkCopies[CopyB]->setChecked(true);
+    QTest::mouseClick(screen.cmdPreview, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(screen.chkCopies[CopyA]->isChecked());
+    EXPECT_TRUE(screen.optPreprinted->isChecked());
 }
 
 } // namespace

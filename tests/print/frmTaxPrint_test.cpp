@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "PayerDataFile.h"
 #include "PrintChoiceRules.h"
@@ -25,6 +26,16 @@ public:
     void setFormLink(const QString& key) override { link = key; }
     QString payerIndexText() const override { return index; }
     void setPayerIndexText(const QString& text) override { index = text; }
+    std::optional<qint64> handedOverPayer() const override { return handedOver; }
+    void setStatusPanel(const QString& text) override { status = text; }
+    void setPrintScreenInUse(bool use) override { inUse = use; }
+    void closeTestPrintNotice() override { noticeOpen = false; }
+    void turnTutorialTo(int tab) override { tutorialTab = tab; }
+    void showHelp(const QString& topic) override { helpTopic = topic; }
+    std::optional<qint64> handedOver = 7;
+    QString status = QStringLiteral("1099MISC"), helpTopic;
+    bool inUse = true, noticeOpen = true;
+    int tutorialTab = -1;
     void setCurrentPayer(const QString& text) override { payer = text; }
     QString filingMethod1096() const override { return method1096; }
     QString filingMethodW3() const override { return methodW3; }
@@ -84,7 +95,6 @@ protected:
 TEST_F(TaxPrintScreen, TheNavigatorsPayerAndFormAreHandedOver)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     EXPECT_EQ(screen->payerKey(), 7);
     EXPECT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
@@ -102,7 +112,6 @@ TEST_F(TaxPrintScreen, TheNavigatorsPayerAndFormAreHandedOver)
 TEST_F(TaxPrintScreen, DownMovesTheChosenReturnsAndUpBringsThemBack)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     screen->cmdDown_Click();
     EXPECT_EQ(shown(), QStringList({"Print Tax Form|Please select recipient(s) from the top window first."}));
@@ -122,7 +131,6 @@ TEST_F(TaxPrintScreen, DownMovesTheChosenReturnsAndUpBringsThemBack)
 TEST_F(TaxPrintScreen, The1096BoxShowsThePaperTotalsAndPrintsWhenNothingIsLeft)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     screen->opt1096->setChecked(true);
     EXPECT_FALSE(screen->fra96Info->isHidden());
@@ -147,7 +155,6 @@ TEST_F(TaxPrintScreen, The1096BoxShowsThePaperTotalsAndPrintsWhenNothingIsLeft)
 TEST_F(TaxPrintScreen, AnActivationDerivesTheCommandsFromTheChoices)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     host.link.clear();
     screen->Form_Activate();
@@ -170,10 +177,157 @@ TEST_F(TaxPrintScreen, AnActivationDerivesTheCommandsFromTheChoices)
         EXPECT_FALSE(command->isEnabled()) << command->objectName().toStdString();
 }
 
+// After the 1096 screen left "All" behind, the screen opens on paper filing: the 1096
+// panel totals the paper returns only. Help shows the printing topic; Close undoes what
+// the screen set in the main window, and the main window's Find no longer works for it.
+TEST_F(TaxPrintScreen, OpensOnPaperFilingAndCloseUndoesWhatTheScreenSet)
+{
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"1099MISC", "X"}, {"FILING", "E"}, {"TOTCOUNT", 3},
+                                       {"TOTALAMT", "300"}, {"FEDTAX", "0"}});
+    host.caption = QStringLiteral("1099MISC");
+    host.method1096 = host.methodW3 = QStringLiteral("A");
+    auto screen = open();
+    EXPECT_EQ(screen->windowTitle(), QStringLiteral("Tax Form Printing"));
+    EXPECT_EQ(screen->cboMethod->currentText(), QStringLiteral("Paper"));
+    EXPECT_EQ(host.method1096, QStringLiteral("P"));
+    EXPECT_EQ(host.methodW3, QStringLiteral("P"));
+    screen->opt1096->setChecked(true);
+    EXPECT_EQ(screen->txtCount->text(), QStringLiteral("5"));
+    screen->opt1096->setChecked(false);
+
+    host.inUse = false;
+    screen->Form_Activate();
+    EXPECT_TRUE(host.inUse);
+    QTest::mouseClick(screen->cmdHelp, Qt::LeftButton);
+    EXPECT_EQ(host.helpTopic, QStringLiteral("Printing0.htm"));
+
+    host.notesOpen = true;
+    QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+    EXPECT_TRUE(host.link.isEmpty());
+    EXPECT_TRUE(host.status.isEmpty());
+    EXPECT_EQ(host.index, QStringLiteral("-1"));
+    EXPECT_FALSE(host.inUse);
+    EXPECT_FALSE(host.notesOpen);
+    EXPECT_FALSE(host.noticeOpen);
+    EXPECT_EQ(host.tutorialTab, 0);
+}
+
+// Closed from its frame, the screen resets the same, the tutorial aside.
+TEST_F(TaxPrintScreen, ClosingFromTheFrameResetsTheMainWindowToo)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->Form_Activate();
+    screen->close();
+    EXPECT_TRUE(host.link.isEmpty());
+    EXPECT_TRUE(host.status.isEmpty());
+    EXPECT_EQ(host.index, QStringLiteral("-1"));
+    EXPECT_FALSE(host.inUse);
+    EXPECT_EQ(host.tutorialTab, -1);
+}
+
+// The payer is the one the main window's payer panel shows, by its key; a panel that
+// shows none leaves "Select Payer" and empties the status panel.
+TEST_F(TaxPrintScreen, ThePayerIsTheOneThePayerPanelShows)
+{
+    host.caption = QStringLiteral("1099MISC");
+    host.index = QStringLiteral("0");   // a remembered position does not decide
+    EXPECT_EQ(open()->payerKey(), 7);
+    host.handedOver.reset();
+    auto none = open();
+    EXPECT_FALSE(none->payerKey());
+    EXPECT_TRUE(none->cboPayer->currentText().isEmpty());
+    EXPECT_EQ(none->cboPayer->placeholderText(), QStringLiteral("Select Payer"));
+    EXPECT_TRUE(host.status.isEmpty());
+    EXPECT_FALSE(none->cmdPrint->isEnabled());
+    none->Form_Activate();
+    EXPECT_EQ(none->cboTaxForm->currentIndex(), -1);
+    host.handedOver = 99;   // a payer no longer in the data file
+    EXPECT_FALSE(open()->payerKey());
+}
+
+// The lists show the recipients' names; the return keys are item data, never text.
+TEST_F(TaxPrintScreen, TheListsShowNamesWithoutTheReturnKeys)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    ASSERT_EQ(screen->lstPayees->count(), 5);
+    for (int i = 0; i < screen->lstPayees->count(); ++i) {
+        const QString text = screen->lstPayees->item(i)->text();
+        EXPECT_EQ(text.trimmed(), QStringLiteral("Lee%1").arg(i + 1));
+        EXPECT_FALSE(text.contains(QLatin1Char(','))) << text.toStdString();
+    }
+    screen->lstPayees->item(2)->setSelected(true);
+    const PrintContext chosen = screen->context(screen->lstPayees);
+    ASSERT_EQ(chosen.returns.size(), 1);
+    EXPECT_EQ(chosen.returns[0].persId, 3);
+    EXPECT_EQ(chosen.returns[0].idClient, QStringLiteral("1"));
+}
+
+// The alignment lists show a stored text that is none of their items as it stands and
+// use it: the 1096 row saved while 1099-G was chosen (1.50 lines) is shown and applied
+// with 1099-MISC (0.75-line items), and Save Alignment keeps it.
+TEST_F(TaxPrintScreen, AStoredAlignmentOutsideTheOfferedItemsIsShownUsedAndKept)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    exec(QStringLiteral("UPDATE FormAlignment SET UpDown = '1.50 Lines Down', LeftRight = '0.25 Column Left' "
+                        "WHERE FormName = '1096'"));
+    screen->opt1096->setChecked(true);
+    EXPECT_EQ(screen->cboLineUpDown->findText(QStringLiteral("1.50 Lines Down")), -1);
+    EXPECT_EQ(screen->cboLineUpDown->currentText(), QStringLiteral("1.50 Lines Down"));
+    EXPECT_EQ(screen->alignmentTwips().upDown1, 940 + 300);
+    EXPECT_EQ(screen->alignmentTwips().leftRight, 690 - 30);
+    screen->cmdAlign_Click();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT UpDown FROM FormAlignment WHERE FormName = '1096'")).toString(),
+              QStringLiteral("1.50 Lines Down"));
+    // Typing changes nothing; picking an item takes it.
+    QTest::keyClicks(screen->cboLineUpDown, QStringLiteral("9"));
+    EXPECT_EQ(screen->cboLineUpDown->currentText(), QStringLiteral("1.50 Lines Down"));
+    screen->cboLineUpDown->setCurrentIndex(screen->cboLineUpDown->findText(QStringLiteral("0.25 Line Up")));
+    EXPECT_EQ(screen->cboLineUpDown->currentText(), QStringLiteral("0.25 Line Up"));
+    // A text the conversion does not know counts as no shift and shows the zero text.
+    exec(QStringLiteral("UPDATE FormAlignment SET UpDown = 'sideways' WHERE FormName = '1096'"));
+    screen->cboPayer_Click();
+    EXPECT_EQ(screen->cboLineUpDown->currentText(), QStringLiteral("0.00 Line"));
+    EXPECT_EQ(screen->alignmentTwips().upDown1, 940);
+}
+
+// Each activation takes the 1096 box away from the 1094 forms and the IRS copy from the
+// health forms, whose copies carry their own captions; 1099-MISC offers the TIN masking
+// and keeps the answer given.
+TEST_F(TaxPrintScreen, AnActivationSetsTheHealthCopiesAndKeepsTheMaskingAnswer)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->optLaser->setChecked(true);
+    screen->chkCopies[CopyB]->setChecked(true);
+    ASSERT_FALSE(screen->FraSSN->isHidden());
+    screen->optYes->setChecked(true);
+    screen->Form_Activate();
+    EXPECT_FALSE(screen->FraSSN->isHidden());
+    EXPECT_TRUE(screen->optYes->isChecked());
+    EXPECT_TRUE(screen->request().maskedFolder);
+
+    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
+    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                        {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findData(QStringLiteral("1094C")));
+    screen->cboTaxForm_Click();
+    screen->optPreprinted->setChecked(true);
+    screen->chkCopies[CopyA]->setChecked(true);
+    screen->Form_Activate();
+    EXPECT_FALSE(screen->opt1096->isChecked());
+    EXPECT_FALSE(screen->opt1096->isEnabled());
+    EXPECT_FALSE(screen->chkCopies[CopyA]->isChecked());
+    EXPECT_EQ(screen->chkCopies[CopyA]->text(), QStringLiteral("IRS Copy"));
+    EXPECT_EQ(screen->chkCopies[CopyC]->text(), QStringLiteral("Employer Copy"));
+}
+
 TEST_F(TaxPrintScreen, APayerWithoutReturnsOfTheFormSaysSo)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("0");
+    host.handedOver = 3;
     auto screen = open();
     EXPECT_EQ(screen->payerKey(), 3);
     EXPECT_FALSE(screen->lblMessage->isHidden());
@@ -190,7 +344,6 @@ namespace {
 TEST_F(TaxPrintScreen, TheOrientationOfThe1095CopiesOpensItsNotesAndReminds)
 {
     host.caption = QStringLiteral("1095C");
-    host.index = QStringLiteral("1");
     auto screen = open();
     EXPECT_TRUE(screen->fraOrientation->isHidden());
     EXPECT_FALSE(screen->optLandscape->isChecked());
@@ -223,7 +376,6 @@ TEST_F(TaxPrintScreen, TheOrientationOfThe1095CopiesOpensItsNotesAndReminds)
 TEST_F(TaxPrintScreen, CopyAOfA1095ChoosesLandscapeAndRemindsOnlyWithRecipients)
 {
     host.caption = QStringLiteral("1095C");
-    host.index = QStringLiteral("1");
     auto screen = open();
     host.notesOpen = true;
     screen->chkCopies[CopyB]->setChecked(true);
@@ -243,7 +395,6 @@ TEST_F(TaxPrintScreen, CopyAOfA1095ChoosesLandscapeAndRemindsOnlyWithRecipients)
 TEST_F(TaxPrintScreen, PreprintedPaperForA1099ClosesTheNotesAndBlankPaperDoesNot)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     EXPECT_EQ(screen->optPreprinted->toolTip(), QStringLiteral(" All copies will be printed from pre-printed forms. "));
     EXPECT_TRUE(screen->optLaser->toolTip().startsWith(QStringLiteral(" Copy A of 1099s if selected")));
@@ -297,7 +448,6 @@ TEST_F(TaxPrintScreen, TheW3StatesAreListedAndAStateChoiceFilesAll)
     for (const auto& [ln1, ln2] : {std::pair{"CA", "NY"}, std::pair{"NY", "or"}, std::pair{"", "OR"}})
         insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"STATE_LN1", ln1}, {"STATE_LN2", ln2}});
     host.caption = QStringLiteral("W3");
-    host.index = QStringLiteral("1");
     host.method1096 = host.methodW3 = QStringLiteral("E");
     auto screen = open();
     screen->cboPayer_Click();
@@ -322,7 +472,6 @@ TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
     insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"YR_CORR", "2014"}, {"State1", "TX"}, {"State2", "AZ"}});
     insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 2}, {"YR_CORR", "2013"}, {"State1", "NV"}});
     host.caption = QStringLiteral("W3C");
-    host.index = QStringLiteral("1");
     auto screen = open();
     screen->cboPayer_Click();
     ASSERT_EQ(screen->cboYear->count(), 3);
@@ -345,7 +494,6 @@ namespace {
 TEST_F(TaxPrintScreen, SelectAllTakesTheBatchSizeFromTheTopAndCountsTheLines)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     EXPECT_EQ(screen->lblAnalysis->text(), QStringLiteral("Total payees: 5     Filed: 5     Printed: 0"));
     EXPECT_FALSE(screen->lblAnalysis->isHidden());
@@ -393,7 +541,6 @@ TEST_F(TaxPrintScreen, WithTheTopListEmptySelectAllWorksInThePrintedList)
 {
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     ASSERT_EQ(screen->lstPrinted->count(), 5);
     screen->cmdSelectAll_Click();
@@ -406,7 +553,6 @@ TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
 {
     exec(QStringLiteral("UPDATE PERSON SET NameList = 'Mc' || NameList WHERE PERSID IN (2, 4)"));
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     screen->txtSearch->setText(QStringLiteral("mclee"));
     QStringList chosen;
@@ -430,7 +576,6 @@ TEST_F(TaxPrintScreen, TheSearchSelectsEveryNameThatHoldsTheText)
 TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     EXPECT_FALSE(screen->cboForm2Alignment->isHidden());
     EXPECT_EQ(screen->lbl2ndForm->text(), QStringLiteral("Second Form Align"));
@@ -447,6 +592,7 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
 
 TEST_F(TaxPrintScreen, WithoutAPayerAFormChoiceIsUndoneAndTheFramesDisabled)
 {
+    host.handedOver.reset();
     auto screen = open();
     screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("1099-DIV")));
     screen->cboTaxForm_Click();
@@ -461,7 +607,6 @@ TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
     exec(QStringLiteral("UPDATE [1099MISC] SET CORRECTED = 'X', RENTS = '10', FEDTX_WH = '1' WHERE PERSID IN (1, 2)"));
     exec(QStringLiteral("UPDATE COMPANY SET CONTACTNAME = 'Kim Lo' WHERE COMPANYID = 7"));
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     screen->opt1096->setChecked(true);
     // Ticking the box copies every payer's contact into its 1096 rows.
@@ -489,7 +634,6 @@ TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
 TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     EXPECT_FALSE(screen->FraSSN->isHidden());   // the set-up shows the question
     screen->optYes->setChecked(true);
@@ -546,7 +690,6 @@ TEST(InstructionSheets, TheSheetFollowsTheFormLayoutAndCopies)
 TEST_F(TaxPrintScreen, TheInstructionSheetAndTheEfileStepsGoThroughTheMainWindow)
 {
     host.caption = QStringLiteral("1099R");
-    host.index = QStringLiteral("1");
     auto screen = open();
     screen->ShowInstructions();
     EXPECT_EQ(shown(), QStringList({"Print Tax Form|Please select Copy B or C to view/print tax instructions for 1099-R."}));
@@ -583,7 +726,6 @@ TEST_F(TaxPrintScreen, The1094CommandsLetOnlyUpAndPrintWhileReturnsWait)
                                             {"PRINTED", -1}, {"YEAR", persId == 1 ? "94" : "B94"}, {"CORRECTED", ""}});
     }
     host.caption = QStringLiteral("1094B");
-    host.index = QStringLiteral("1");
     auto screen = open();
     ASSERT_EQ(screen->lstPayees->count(), 1);
     ASSERT_EQ(screen->lstPrinted->count(), 1);
@@ -606,7 +748,6 @@ namespace {
 TEST_F(TaxPrintScreen, AnUnreadableEfileFlagIsToldAndPrintingGoesOn)
 {
     host.caption = QStringLiteral("1099MISC");
-    host.index = QStringLiteral("1");
     auto screen = open();
     exec(QStringLiteral("DELETE FROM LogFile"));
     screen->setEfileChosen(true);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
+
+#include <optional>
 
 #include "OrientationRules.h"
 
@@ -20,6 +23,15 @@ public:
     // The main window's txtCompIndex: the position of the payer last chosen.
     virtual QString payerIndexText() const = 0;
     virtual void setPayerIndexText(const QString& text) = 0;
+    // The payer the main window's payer panel shows (the navigator's last payer), by
+    // its key; none when the panel shows no payer.
+    virtual std::optional<qint64> handedOverPayer() const = 0;
+    // The main window's status panel.
+    virtual void setStatusPanel(const QString& text) = 0;
+    // gPrintFromForm and gPanelPayerChosen: while the screen is in use the main window's
+    // Find works for it (in use: gPrintFromForm true, gPanelPayerChosen false; closed:
+    // both false).
+    virtual void setPrintScreenInUse(bool inUse) = 0;
     // gCurrentPayer: the text of the chosen payer.
     virtual void setCurrentPayer(const QString& text) = 0;
     // The filing method letter ("P", "E", "A") of the 1096 and of the W-3.
@@ -35,6 +47,12 @@ public:
     // and the same notice on demand from the test-print button.
     virtual void showTestPrintNotice() = 0;
     virtual void showTestPrintHelp() = 0;
+    // Closes the test-print notice window when it is open.
+    virtual void closeTestPrintNotice() = 0;
+    // Turns the open tutorial panel to a step tab; a closed panel stays closed.
+    virtual void turnTutorialTo(int tab) = 0;
+    // Shows a topic of the program's help ("Printing0.htm").
+    virtual void showHelp(const QString& topic) = 0;
     // Opens an instruction sheet of the program's Instructions folder ("1099misc.pdf").
     virtual void openInstructionSheet(const QString& sheet) = 0;
     // The why-e-file prompt, modal; true when the user chose to e-file.

@@ -56,11 +56,16 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     : QWidget(parent), m_db(db), m_prompter(prompter), m_host(host), m_alignment(db)
 {
     setObjectName(QStringLiteral("frmTaxPrint"));
-    setWindowTitle(QStringLiteral("Print Tax Forms"));
+    setWindowTitle(QStringLiteral("Tax Form Printing"));
+    setAutoFillBackground(true);
+    QPalette grey = palette();
+    grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
+    setPalette(grey);
     auto* grid = new QGridLayout(this);
 
     cboPayer = new QComboBox(this);
     cboPayer->setMaxVisibleItems(16);
+    cboPayer->setPlaceholderText(QStringLiteral("Select Payer"));
     cboTaxForm = new QComboBox(this);
     cboTaxForm->setMaxVisibleItems(16);
     for (const FormListEntry& entry : FormListEntries())
@@ -140,6 +145,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         list->setSelectionMode(QAbstractItemView::MultiSelection);
     cmdDown = new QPushButton(QStringLiteral(" Down "), fraPayees);
     cmdUp = new QPushButton(QStringLiteral(" Up "), fraPayees);
+    cmdDown->setToolTip(QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
+    cmdUp->setToolTip(QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
     txtThreshold->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
@@ -181,8 +188,17 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     alignLayout->addWidget(cboForm2Alignment, 3, 1);
     alignLayout->addWidget(lblLine, 3, 2);
     alignLayout->addWidget(cmdAlign, 4, 1);
-    for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment})
+    for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {
         combo->setMaxVisibleItems(16);
+        // The list shows a stored text that is none of its items as it stands; the user
+        // changes it only by picking an item.
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCompleter(nullptr);
+        combo->lineEdit()->setReadOnly(true);
+        combo->lineEdit()->installEventFilter(this);
+        combo->setMinimumContentsLength(int(QStringLiteral("2.00 Columns Right").size()));
+    }
     fillLines(cboLineUpDown, AlignmentItems::Lines150);
     fillLines(cboLeftRight, AlignmentItems::Columns200);
     fillLines(cboForm2Alignment, AlignmentItems::SecondForm100);
@@ -247,10 +263,14 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdTestPrint = new QPushButton(QStringLiteral("How-to Test Print"), this);
+    cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdExit = new QPushButton(QStringLiteral("Close"), this);
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(cmdTestPrint);
     commandRow->addWidget(cmdPreview);
     commandRow->addWidget(cmdPrint);
+    commandRow->addWidget(cmdHelp);
+    commandRow->addWidget(cmdExit);
     grid->addLayout(commandRow, 10, 0, 1, 3);
 
     m_setup.payerRefresh = [this] { cboPayer_Click(); };
@@ -336,24 +356,32 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     connect(cmdSelectAll, &QPushButton::clicked, this, [this] { cmdSelectAll_Click(); });
     connect(cmdAlign, &QPushButton::clicked, this, [this] { cmdAlign_Click(); });
     connect(cmdTestPrint, &QPushButton::clicked, this, [this] { cmdTestPrint_Click(); });
+    connect(cmdHelp, &QPushButton::clicked, this, [this] { cmdHelp_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, [this] { cmdExit_Click(); });
     connect(cboMethod, &QComboBox::activated, this, [this] { cboMethod_Click(); });
     connect(cboYear, &QComboBox::activated, this, [this] { cboYear_Click(); });
     connect(cboYearW2C, &QComboBox::activated, this, [this] { cboYearW2C_Click(); });
     connect(cboState, &QComboBox::activated, this, [this] { cboState_Click(); });
 
-    // The screen's load: pre-printed paper, the payers, the remembered payer and the
-    // navigator's form type.
+    // The screen's load: pre-printed paper, the paper filing method, the payers, the
+    // payer the main window hands over and the navigator's form type.
     m_setup.choosePaper(Paper::Preprinted);
     {
         const QSignalBlocker blocker(cboMethod);
-        const int method = cboMethod->findData(m_host.filingMethod1096());
-        cboMethod->setCurrentIndex(method < 0 ? 0 : method);
+        cboMethod->setCurrentIndex(cboMethod->findData(QStringLiteral("P")));
     }
+    m_host.setFilingMethods(QStringLiteral("P"));
     FillPayerCombo();
-    bool ok = false;
-    const int index = m_host.payerIndexText().toInt(&ok);
-    if (ok && index >= 0 && index < cboPayer->count())
-        cboPayer->setCurrentIndex(index);
+    choosePayerHandedOver();
+    if (!payerKey()) {
+        // Without a payer nothing can be previewed or printed.
+        lblAnalysis->clear();
+        cmdPreview->setEnabled(false);
+        cmdPrint->setEnabled(false);
+        for (QWidget* hidden : {static_cast<QWidget*>(cmdTestPrint), static_cast<QWidget*>(fraAlign),
+                                static_cast<QWidget*>(fraPayees)})
+            hidden->hide();
+    }
     ShowSecondFormAlignment();
     EnablePrintFrames(payerKey().has_value());
     if (payerKey())
@@ -384,6 +412,16 @@ void frmTaxPrint::FillPayerCombo()
     cboPayer->setCurrentIndex(-1);
 }
 
+void frmTaxPrint::choosePayerHandedOver()
+{
+    const std::optional<qint64> payer = m_host.handedOverPayer();
+    const int index = payer ? cboPayer->findData(*payer) : -1;
+    const QSignalBlocker blocker(cboPayer);
+    cboPayer->setCurrentIndex(index);
+    if (index < 0)
+        m_host.setStatusPanel(QString());
+}
+
 void frmTaxPrint::SelectOptionForCaption(const QString& key)
 {
     QString chosen = key;
@@ -402,8 +440,7 @@ void frmTaxPrint::fillLines(QComboBox* combo, AlignmentItems items)
     const QString text = combo->currentText();
     combo->clear();
     combo->addItems(AlignmentChoices(items));
-    combo->setCurrentIndex(-1);
-    combo->setEditText(text);
+    showAlignmentText(combo, text);
     if (combo == cboLineUpDown)
         m_lineItems = items;
     if (combo == cboLeftRight)
@@ -508,7 +545,8 @@ void frmTaxPrint::refreshLists()
             continue;
         options.list = listKind;
         for (const ListLine& line : StatusListLines(m_db, options)) {
-            auto* item = new QListWidgetItem(line.text, list);
+            // The return's key travels as item data; the line shows the name alone.
+            auto* item = new QListWidgetItem(line.text.section(QLatin1Char('\t'), 0, 0), list);
             item->setData(kPersIdRole, line.persId ? QVariant(*line.persId) : QVariant());
             item->setData(kClientIdRole, line.clientId ? QVariant(QString::number(*line.clientId)) : QVariant());
         }
@@ -606,14 +644,17 @@ void frmTaxPrint::refreshAlignment()
     m_alignment.LimitAlignment();
     if (!s.formLink.isEmpty()) {
         const AlignmentTexts texts = m_alignment.LoadAlignment(s.formLink, s.box1096);
-        cboLineUpDown->setEditText(texts.upDown);
-        cboLeftRight->setEditText(texts.leftRight);
-        cboForm2Alignment->setEditText(texts.secondForm);
-        cboLineUpDown->setCurrentIndex(cboLineUpDown->findText(texts.upDown));
-        cboLeftRight->setCurrentIndex(cboLeftRight->findText(texts.leftRight));
-        cboForm2Alignment->setCurrentIndex(cboForm2Alignment->findText(texts.secondForm));
+        showAlignmentText(cboLineUpDown, texts.upDown);
+        showAlignmentText(cboLeftRight, texts.leftRight);
+        showAlignmentText(cboForm2Alignment, texts.secondForm);
     }
     SetAlignmentTwips();
+}
+
+void frmTaxPrint::showAlignmentText(QComboBox* combo, const QString& text)
+{
+    combo->setCurrentIndex(combo->findText(text));
+    combo->setEditText(text);
 }
 
 void frmTaxPrint::SetAlignmentTwips()
@@ -630,11 +671,11 @@ void frmTaxPrint::SetAlignmentTwips()
     choice.texts = {cboLineUpDown->currentText(), cboLeftRight->currentText(), cboForm2Alignment->currentText()};
     m_twips = ::SetAlignmentTwips(choice);
     if (m_twips.shown.upDown != choice.texts.upDown)
-        cboLineUpDown->setCurrentIndex(cboLineUpDown->findText(m_twips.shown.upDown));
+        showAlignmentText(cboLineUpDown, m_twips.shown.upDown);
     if (m_twips.shown.leftRight != choice.texts.leftRight)
-        cboLeftRight->setCurrentIndex(cboLeftRight->findText(m_twips.shown.leftRight));
+        showAlignmentText(cboLeftRight, m_twips.shown.leftRight);
     if (m_twips.shown.secondForm != choice.texts.secondForm)
-        cboForm2Alignment->setCurrentIndex(cboForm2Alignment->findText(m_twips.shown.secondForm));
+        showAlignmentText(cboForm2Alignment, m_twips.shown.secondForm);
 }
 
 void frmTaxPrint::cmdAlign_Click()

@@ -35,10 +35,10 @@ class QPushButton;
 class QRadioButton;
 class ReportOutput;
 
-// The print screen "Print Tax Forms": payer, form type, layout, paper and copies, the
+// The print screen "Tax Form Printing": payer, form type, layout, paper and copies, the
 // recipients not yet printed and printed, the alignment and the transmittal totals.
 // The form-type set-ups run on PrintSetup; this window mirrors its state. Payer and
-// return keys travel as item data.
+// return keys travel as item data; the lists show names only.
 class frmTaxPrint : public QWidget {
     Q_OBJECT
 public:
@@ -120,6 +120,8 @@ public:
     QComboBox* cboState;
     QLabel* lblState;
     QPushButton* cmdPrint;
+    QPushButton* cmdHelp;
+    QPushButton* cmdExit;
 
     // The chosen payer's key; none before a payer is chosen.
     std::optional<qint64> payerKey() const;
@@ -165,6 +167,11 @@ public:
     void txtSearch_GotFocus();
     void txtSearch_LostFocus();
     void cmdTestPrint_Click();
+    // Close: the form link emptied, the notices closed, the main window's Find no longer
+    // working for the screen, the screen closed and the tutorial back at its guide.
+    void cmdExit_Click();
+    // Help: the printing topic of the program's help.
+    void cmdHelp_Click();
 
     // The checks the preview and print commands run around Copy A and the instruction
     // sheets.
@@ -203,6 +210,9 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // However the screen closes: the main window's status panel and remembered payer
+    // emptied, the notices closed and the flags of a screen in use cleared.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void FillPayerCombo();
@@ -213,6 +223,8 @@ private:
     void SetAlignmentTwips();
     void showTotals();
     void fillLines(QComboBox* combo, AlignmentItems items);
+    // Shows a stored alignment text, an item of the list or not.
+    void showAlignmentText(QComboBox* combo, const QString& text);
     void markChosen(QListWidget* list, bool printed);
     void chooseOrientation(PageOrientation orientation);
     void RemindLandscapeCopy();
@@ -250,6 +262,19 @@ private:
     bool m_efiled = false;
     bool m_efileChosen = false;
     void runPrintCommand(bool preview);
+    // The list the user worked in last; none after a refresh.
+    QListWidget* activeList() const;
+    // The Preview and Print commands with "Print Tax Copy Instructions " ticked: the
+    // instruction sheet in place of the forms.
+    void printInstructions();
+    // What both commands do once their jobs ran.
+    void commonEnd(bool preview);
+    // A W-3 job leaves Copy A ticked on pre-printed paper, without IRS approval.
+    void afterW3Job();
+    void choosePayerHandedOver();
+    void Form_Unload();
+    void Form_Terminate();
+    bool m_closed = false;
     bool m_commandRunning = false;
     std::unique_ptr<Printers> m_printers;
 };

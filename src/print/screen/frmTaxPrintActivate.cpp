@@ -1,9 +1,10 @@
-// What the print screen re-derives each time it becomes the active window: the form
-// link, the commands' enabling from the payer, the lists and the transmittal totals, and
-// the alignment of the chosen form type.
+// The print screen's life: what it re-derives each time it becomes the active window
+// (the form link, the commands' enabling from the payer, the lists and the transmittal
+// totals, the alignment of the chosen form type) and what its closing resets.
 #include "frmTaxPrint.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -11,7 +12,10 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
 
+#include "HTMLHelp.h"
 #include "PrintScreenHost.h"
 
 namespace {
@@ -60,10 +64,77 @@ void frmTaxPrint::Form_Activate()
         cmdUp->setEnabled(false);
         cmdDown->setEnabled(false);
     }
+
+    // The 1094 forms are their own transmittals: no 1096.
+    PrintSetupState& state = m_setup.state();
+    if (m_setup.isChosen("1094B") || m_setup.isChosen("1094C")) {
+        state.box1096 = false;
+        state.box1096Enabled = false;
+    }
+    // The copies of the health forms: the IRS copy unticked, no layouts to choose.
+    const bool health = isHealthCaption(cboTaxForm->currentText());
+    if (health && state.copyTicked[CopyA])
+        m_copies.setCopy(CopyA, false);
+    state.formatFrameEnabled = !health;
+    const char* captions[] = {health ? "IRS Copy" : "Copy A", health ? "Employee Copy" : "Copy B",
+                              health ? "Employer Copy" : "Copy C"};
+    for (int i = 0; i < 3; ++i)
+        chkCopies[i]->setText(QLatin1String(captions[i]));
+    applySetup();
     if (!lblMessage->isHidden())
         cmdPrint->setEnabled(false);
 
     ShowSecondFormAlignment();
     refreshAlignment();
+    m_host.setPrintScreenInUse(true);
+    if (!payerChosen) {
+        const QSignalBlocker blocker(cboTaxForm);
+        cboTaxForm->setCurrentIndex(-1);
+    }
+    // 1099-MISC offers the recipient TIN masking; the answer the user gave stays.
+    if (cboTaxForm->currentText() == QLatin1String("1099-MISC") && !state.tinMaskingShown) {
+        state.tinMaskingShown = true;
+        applySetup();
+    }
     Enable1094Commands();
+}
+
+void frmTaxPrint::cmdExit_Click()
+{
+    m_host.setFormLink(QString());
+    m_host.closeLayoutNotes();
+    m_host.closeTestPrintNotice();
+    m_host.setPrintScreenInUse(false);
+    PrintScreenHost& host = m_host;
+    close();
+    host.turnTutorialTo(0);
+}
+
+void frmTaxPrint::cmdHelp_Click()
+{
+    m_host.showHelp(HelpTopics::Printing);
+}
+
+void frmTaxPrint::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (!event->isAccepted() || m_closed)
+        return;
+    m_closed = true;
+    Form_Unload();
+    Form_Terminate();
+}
+
+void frmTaxPrint::Form_Unload()
+{
+    m_host.setFormLink(QString());
+    m_host.setStatusPanel(QString());
+    m_host.setPayerIndexText(QStringLiteral("-1"));
+    m_host.closeLayoutNotes();
+    m_host.closeTestPrintNotice();
+}
+
+void frmTaxPrint::Form_Terminate()
+{
+    m_host.setPrintScreenInUse(false);
 }

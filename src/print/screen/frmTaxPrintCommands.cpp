@@ -22,11 +22,6 @@ namespace {
 
 const QString kSelectAllCaption = QStringLiteral("Select All Recipients");
 
-bool anySelected(const QListWidget* list)
-{
-    return list && !list->selectedItems().isEmpty();
-}
-
 // The screen's own e-file members as the commands ask them.
 class ScreenEfileChecks : public PrintEfileChecks {
 public:
@@ -54,13 +49,19 @@ private:
 
 } // namespace
 
+QListWidget* frmTaxPrint::activeList() const
+{
+    return m_topListActive ? lstPayees : (m_bottomListActive ? lstPrinted : nullptr);
+}
+
 PrintRequest frmTaxPrint::request() const
 {
     const PrintSetupState& s = m_setup.state();
-    const bool printedList = !anySelected(lstPayees) && anySelected(lstPrinted);
+    // The chosen returns are those of the list the user worked in last.
+    QListWidget* list = activeList();
     PrintRequest request;
-    request.context = context(printedList ? lstPrinted : lstPayees);
-    request.fromPrintedList = printedList;
+    request.context = context(list);
+    request.fromPrintedList = list == lstPrinted;
     request.box1096 = opt1096->isChecked();
     request.context.voidForms = s.voidTicked ? CheckValue::Ticked : CheckValue::Unticked;
     request.context.filingMethod = m_setup.isChosen("W3") ? m_host.filingMethodW3() : m_host.filingMethod1096();
@@ -89,15 +90,41 @@ void frmTaxPrint::cmdPreview_Click()
 
 void frmTaxPrint::cmdPrint_Click()
 {
-    if (!lblMessage->isHidden())
-        return;
     runPrintCommand(false);
+}
+
+void frmTaxPrint::printInstructions()
+{
+    // The selection of the list in use is cleared: the only list with lines, else the
+    // list the user worked in last.
+    QListWidget* list = nullptr;
+    if (lstPrinted->count() > 0 && lstPayees->count() == 0)
+        list = lstPrinted;
+    else if (lstPayees->count() > 0 && lstPrinted->count() == 0)
+        list = lstPayees;
+    else if (lstPayees->count() > 0)
+        list = activeList();
+    if (list) {
+        m_selecting = true;
+        list->clearSelection();
+        m_selecting = false;
+        listClicked(list);
+    }
+    ShowInstructions();
+    chkPrintInstructions->setChecked(false);
+    cmdSelectAll->setText(kSelectAllCaption);
 }
 
 void frmTaxPrint::runPrintCommand(bool preview)
 {
     // A command arriving while one runs is refused.
     if (m_commandRunning)
+        return;
+    if (chkPrintInstructions->isChecked() && !chkPrintInstructions->isHidden()) {
+        printInstructions();
+        return;
+    }
+    if (!preview && !lblMessage->isHidden())
         return;
     m_commandRunning = true;
     SetAlignmentTwips();
@@ -140,6 +167,29 @@ void frmTaxPrint::runPrintCommand(bool preview)
     if (result.outcome == PrintOutcome::MarkFailed)
         m_prompter.msgBox(QStringLiteral("The forms were printed, but they could not be marked as printed."),
                           int(MsgIcon::Critical), QStringLiteral("Print Tax Form"));
+    if (chosen.context.formKey == QLatin1String("W3") && !chosen.box1096)
+        afterW3Job();
+    commonEnd(preview);
+}
+
+void frmTaxPrint::afterW3Job()
+{
+    PrintSetupState& s = m_setup.state();
+    s.irsApprovalTicked = false;
+    if (!s.copyTicked[CopyA])
+        m_copies.setCopy(CopyA, true);
+    m_setup.choosePaper(Paper::Preprinted);
+    applySetup();
+}
+
+void frmTaxPrint::commonEnd(bool preview)
+{
+    PrintSetupState& s = m_setup.state();
+    s.secondFormTicked = false;
+    s.secondFormBoxShown = false;
     cmdSelectAll->setText(kSelectAllCaption);
-    refreshLists();
+    refreshPayeeAnalysis();
+    if (!preview)
+        Enable1094Commands();
+    applySetup();
 }

@@ -75,6 +75,15 @@ void frmTaxPrint::connectListTools()
 
 bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
 {
+    // A click in an alignment list's text opens the list, as a list that shows only its
+    // items does.
+    for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {
+        if (watched == combo->lineEdit() && event->type() == QEvent::MouseButtonPress) {
+            if (combo->isEnabled())
+                combo->showPopup();
+            return true;
+        }
+    }
     if (watched == txtThreshold && event->type() == QEvent::MouseButtonRelease)
         txtThreshold->selectAll();
     if (watched == txtSearch) {
