@@ -4,10 +4,14 @@
 
 QStringList SystemPrinters::names() const
 {
-    return QPrinterInfo::availablePrinterNames();
+    QStringList names = QPrinterInfo::availablePrinterNames();
+    if (!names.contains(pdfPrinterName()))
+        names.append(pdfPrinterName());
+    return names;
 }
 
 QString SystemPrinters::defaultName() const
 {
-    return QPrinterInfo::defaultPrinterName();
+    const QString name = QPrinterInfo::defaultPrinterName();
+    return name.isEmpty() ? pdfPrinterName() : name;
 }

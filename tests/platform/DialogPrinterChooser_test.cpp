@@ -27,9 +27,13 @@ TEST(DialogPrinterChooser, CancelAnswersNoPrinter)
     EXPECT_TRUE(choice.printer.isEmpty());
 }
 
-TEST(SystemPrinters, TheDefaultIsAnInstalledPrinterOrNone)
+// The list always ends with the PDF printer, so even a machine without a printer has
+// a default one among the listed printers.
+TEST(SystemPrinters, ThePdfPrinterIsAlwaysListedAndTheDefaultIsListed)
 {
     SystemPrinters printers;
-    const QString defaultName = printers.defaultName();
-    EXPECT_TRUE(defaultName.isEmpty() || printers.names().contains(defaultName));
+    ASSERT_FALSE(printers.names().isEmpty());
+    EXPECT_EQ(printers.names().last(), Printers::pdfPrinterName());
+    EXPECT_EQ(printers.names().count(Printers::pdfPrinterName()), 1);
+    EXPECT_TRUE(printers.names().contains(printers.defaultName()));
 }

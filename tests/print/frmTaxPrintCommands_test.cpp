@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -13,6 +14,7 @@
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
 #include "PrintScreenHost.h"
+#include "Printers.h"
 #include "frmTaxPrint.h"
 
 namespace {
@@ -52,6 +54,8 @@ public:
     void startEfileGuide(bool) override {}
     void open1094CKeeping(const QString& keptFormKey) override { opened1094C << keptFormKey; }
     QStringList opened1094C;
+    QString taxPrinter() const override { return printer; }
+    QString printer;
 };
 
 class TaxPrintCommands : public PayerDataFile {
@@ -298,6 +302,47 @@ TEST_F(TaxPrintCommands, AW3PreviewLeavesCopyAOnPreprintedPaper)
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(screen.chkCopies[CopyA]->isChecked());
     EXPECT_TRUE(screen.optPreprinted->isChecked());
+}
+
+} // namespace
+
+namespace {
+
+// Print on the PDF printer (a machine without a printer): the print dialog asks for the
+// file, the forms go there and the returns are marked printed; closing the dialog
+// prints and marks nothing and says nothing.
+TEST_F(TaxPrintCommands, ThePdfPrinterWritesTheFormsToTheFileChosenInThePrintDialog)
+{
+    host.printer = Printers::pdfPrinterName();
+    frmTaxPrint screen(db, prompter, host);
+    const QString path = inProgramFolder(QStringLiteral("printed.pdf"));
+    bool answer = false;
+    int dialogs = 0;
+    screen.printDialog = [&](QPrinter& printer) {
+        ++dialogs;
+        EXPECT_EQ(printer.outputFormat(), QPrinter::PdfFormat);
+        EXPECT_FALSE(printer.outputFileName().isEmpty());
+        printer.setOutputFileName(path);
+        return answer;
+    };
+    screen.optLaser->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+
+    answer = true;
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    const PdfText pdf = PdfText::read(path);
+    ASSERT_TRUE(pdf.error.isEmpty()) << pdf.error.toStdString();
+    EXPECT_TRUE(pdf.contains(QStringLiteral("Adams")));
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0 AND PERSID = 1")), 1);
 }
 
 } // namespace

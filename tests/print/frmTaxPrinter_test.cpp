@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 
 #include "FakePrompter.h"
 #include "FakeSettings.h"
@@ -66,6 +67,22 @@ TEST_F(TaxPrinterDialog, AnEmptyChoiceAsksAgainAndStoresNothing)
     EXPECT_EQ(prompter.shown[0].buttons, MsgButtons::OKOnly);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(settings.values.value(Key), QStringLiteral("Gone"));
+}
+
+// A machine without a printer offers the PDF printer, labelled, and chooses it.
+TEST_F(TaxPrinterDialog, WithoutAPrinterThePdfPrinterIsOfferedAndLabelled)
+{
+    FixedPrinters none{{Printers::pdfPrinterName()}, Printers::pdfPrinterName()};
+    frmTaxPrinter dialog(settings, none, prompter, taxPrinter);
+    EXPECT_EQ(dialog.cboPrinters->count(), 1);
+    EXPECT_EQ(dialog.cboPrinters->currentText(), Printers::pdfPrinterName());
+    EXPECT_EQ(taxPrinter, Printers::pdfPrinterName());
+    EXPECT_FALSE(dialog.lblPdf->isHidden());
+    EXPECT_TRUE(dialog.lblPdf->text().contains(QStringLiteral("PDF file")));
+    dialog.cmdOK_Click();
+    EXPECT_EQ(settings.values.value(Key), Printers::pdfPrinterName());
+    frmTaxPrinter withPrinters(settings, printers, prompter, taxPrinter);
+    EXPECT_TRUE(withPrinters.lblPdf->isHidden());
 }
 
 TEST(TaxPrinterConfirm, TheChosenPrinterAfterOK)

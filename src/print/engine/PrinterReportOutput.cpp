@@ -1,8 +1,11 @@
 #include "PrinterReportOutput.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 #include "PageWriter.h"
 #include "Printers.h"
@@ -37,9 +40,19 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
     }
     if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-        m_printer->setPrinterName(m_printerName);
         m_printer->setFullPage(true);
         m_printer->setDocName(QStringLiteral("Tallyform"));
+        if (m_printerName == Printers::pdfPrinterName()) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            m_printer->setOutputFileName(suggestedPdfFile());
+            const bool chosen = printDialog ? printDialog(*m_printer) : showPrintDialog(*m_printer);
+            if (!chosen || (m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty())) {
+                abort();
+                return false;
+            }
+        } else {
+            m_printer->setPrinterName(m_printerName);
+        }
         m_writer = std::make_unique<PageWriter>(*m_printer);
         m_progress = new QProgressDialog(QStringLiteral("Printing ..."), QStringLiteral("Cancel"), 0, 0, m_parent);
         m_progress->setWindowModality(Qt::WindowModal);
@@ -61,6 +74,22 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
         }
     }
     return true;
+}
+
+QString PrinterReportOutput::suggestedPdfFile()
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty())
+        folder = QDir::homePath();
+    return QDir(folder).filePath(QStringLiteral("Tallyform tax forms.pdf"));
+}
+
+bool PrinterReportOutput::showPrintDialog(QPrinter& printer)
+{
+    QPrintDialog dialog(&printer, m_parent);
+    dialog.setWindowTitle(QStringLiteral("Print to PDF"));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 void PrinterReportOutput::abort()

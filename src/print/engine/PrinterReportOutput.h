@@ -3,6 +3,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 #include "ReportOutput.h"
@@ -14,13 +15,20 @@ class QProgressDialog;
 class QWidget;
 
 // Sends the pages of a command to the tax-form printer as one print job, with a
-// progress window whose Cancel stops the job: nothing of a stopped job is printed.
+// progress window whose Cancel stops the job: nothing of a stopped job is printed. The
+// PDF printer first shows the print dialog, set to a PDF file; closing it without
+// printing stops the job.
 class PrinterReportOutput : public ReportOutput {
 public:
     // `printerName` is the tax-form printer (empty when none is set); it must be one of
     // `printers`.
     PrinterReportOutput(const Printers& printers, const QString& printerName, QWidget* parent = nullptr);
     ~PrinterReportOutput() override;
+
+    // The print dialog of the PDF printer over a printer set to a PDF file; false when
+    // the user closed it without printing. By default a modal QPrintDialog; tests answer
+    // it themselves.
+    std::function<bool(QPrinter& printer)> printDialog;
 
     bool isPreview() const override { return false; }
     ReportError check() override;
@@ -31,6 +39,9 @@ public:
     ReportError lastError() const override { return m_error; }
 
 private:
+    static QString suggestedPdfFile();
+    bool showPrintDialog(QPrinter& printer);
+
     const Printers& m_printers;
     QString m_printerName;
     QWidget* m_parent;

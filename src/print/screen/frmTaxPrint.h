@@ -20,6 +20,7 @@ struct TransmittalTotals;
 class PrintEfileChecks;
 class PrintScreenHost;
 class Printers;
+class QPrinter;
 class Prompter;
 class QButtonGroup;
 class QCheckBox;
@@ -134,6 +135,9 @@ public:
     // Where the Preview and Print commands send their pages: the preview windows, or
     // the tax-form printer. Tests hand it their own output.
     std::function<std::unique_ptr<ReportOutput>(bool preview)> reportOutputs;
+    // The print dialog of the PDF printer, when the tax-form printer is the PDF printer;
+    // by default the system's. Tests answer it themselves.
+    std::function<bool(QPrinter& printer)> printDialog;
     // The screen's e-file members, asked before Copy A of a form that can be e-filed.
     PrintEfileChecks* efileChecks = nullptr;
     // The 1094-C print reminder, modal; by default the notice screen's reminder panel.

@@ -136,7 +136,10 @@ void frmTaxPrint::runPrintCommand(bool preview)
     } else {
         if (!m_printers)
             m_printers = std::make_unique<SystemPrinters>();
-        output = std::make_unique<PrinterReportOutput>(*m_printers, m_host.taxPrinter(), this);
+        auto printer = std::make_unique<PrinterReportOutput>(*m_printers, m_host.taxPrinter(), this);
+        if (printDialog)
+            printer->printDialog = printDialog;
+        output = std::move(printer);
     }
     ReportEngine engine(m_db, m_prompter);
     ScreenEfileChecks ownChecks(*this);

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -36,8 +37,15 @@ frmTaxPrinter::frmTaxPrinter(Settings& settings, const Printers& printers, Promp
     buttons->addStretch();
     buttons->addWidget(cmdOK);
     buttons->addWidget(cmdCancel);
+    auto* label = new QLabel(QStringLiteral("&Printer for the tax forms:"), this);
+    label->setBuddy(cboPrinters);
+    lblPdf = new QLabel(QStringLiteral("\"%1\" saves the forms as a PDF file.").arg(Printers::pdfPrinterName()), this);
+    lblPdf->setObjectName(QStringLiteral("lblPdf"));
+    lblPdf->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
     layout->addWidget(cboPrinters);
+    layout->addWidget(lblPdf);
     layout->addLayout(buttons);
     setMinimumWidth(360);
 
@@ -50,6 +58,7 @@ void frmTaxPrinter::Form_Load()
 {
     const TaxPrinterChoice::Offer offer = TaxPrinterChoice::OfferPrinters(m_settings, m_printers);
     cboPrinters->addItems(offer.names);
+    lblPdf->setVisible(offer.names.contains(Printers::pdfPrinterName()));
     if (offer.found) {
         m_taxPrinter = offer.preselected;
         cboPrinters->setCurrentIndex(cboPrinters->findText(offer.preselected, Qt::MatchExactly | Qt::MatchCaseSensitive));

@@ -5,12 +5,13 @@
 class Printers;
 class Prompter;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class Settings;
 class QWidget;
 
-// "Printer For Tax Forms Printing": the installed printers with the remembered one
-// chosen. Opening it already makes the remembered printer the tax-form printer; OK makes
+// "Printer For Tax Forms Printing": the installed printers and the PDF printer, with
+// the remembered one chosen. Opening it already makes the remembered printer the tax-form printer; OK makes
 // the chosen one so and remembers it, Cancel stores nothing.
 class frmTaxPrinter : public QDialog {
     Q_OBJECT
@@ -20,6 +21,7 @@ public:
                   QWidget* parent = nullptr);
 
     QComboBox* cboPrinters;
+    QLabel* lblPdf;   // what the PDF printer does, while it is offered
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
 
