@@ -67,7 +67,7 @@ TEST_F(MasterReportData, PayerRecipientQueryShowsDisplayFormForThePayerChosen)
     choice.sortText = QStringLiteral("Last Name");
     ASSERT_TRUE(CreateSysInfoQuery(db, choice));
     EXPECT_EQ(rows(QStringLiteral("SELECT NAME, SSN, FullName FROM Sys_Info")),
-              (QList<QVariantList>{{"Ann's", "222-22-2222", "Able, Al  "}, {"Ann's", "111-11-1111", "O'Hara, Al  "}}));
+              (QList<QVariantList>{{"Ann's", "222-22-2222", "Able, Al"}, {"Ann's", "111-11-1111", "O'Hara, Al"}}));
     EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("NAME = 'Ann\"s'")), 1);
 }
 

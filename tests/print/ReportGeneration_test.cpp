@@ -138,6 +138,63 @@ TEST_F(ReportGeneration, TheEfiledRecipientListPreviewsInTinOrder)
     EXPECT_TRUE(text.contains(QStringLiteral("List")));
 }
 
+// The Payer/Recipient Report shows a ZIP+4 and every name in full, the name with single
+// blanks where a part is empty.
+TEST_F(ReportGeneration, PayerRecipientReportShowsZipPlusFourAndNamesInFull)
+{
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 1}, {"SSN", "111-11-1111"}, {"FNAME", "Jo"},
+                                         {"MNAME", ""}, {"LNAME", "Maple Leaf Bakery and Confections"}, {"SUFFIX", ""},
+                                         {"CITY", "Springfield"}, {"STATE", "IL"}, {"ZIP", "62629-1234"}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("info.pdf"));
+    for (const char* sort : {"Last Name", "TIN"}) {
+        {
+            PdfReportOutput file(pdf);
+            ReportChoice c = choice("Payer/Recipient Report", "Select Form");
+            c.sortText = QString::fromLatin1(sort);
+            EXPECT_EQ(RunReport(db, engine, file, prompter, c), ReportRunResult::Shown);
+            file.finish();
+        }
+        const PdfText text = PdfText::read(pdf);
+        ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("62629-1234"))) << sort;
+        EXPECT_TRUE(text.contains(QStringLiteral("Bakery"))) << sort;
+    }
+    ReportChoice first = choice("Payer/Recipient Report", "Select Form");
+    first.sortText = QStringLiteral("TIN");
+    ASSERT_TRUE(CreateSysInfoQuery(db, first));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FullName FROM Sys_Info")).toString(),
+              QStringLiteral("Jo Maple Leaf Bakery and Confections"));
+    first.sortText = QStringLiteral("Last Name");
+    exec(QStringLiteral("UPDATE PERSON SET FNAME = ''"));
+    ASSERT_TRUE(CreateSysInfoQuery(db, first));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FullName FROM Sys_Info")).toString(),
+              QStringLiteral("Maple Leaf Bakery and Confections"));
+}
+
+// The Totals Report's heads show every word of their captions, the second state line's
+// head apart from the first.
+TEST_F(ReportGeneration, TotalsHeadsShowTheirCaptionsInFull)
+{
+    insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"R_SSN", "111-11-1111"}, {"VOID", ""},
+                                           {"FINISHED", -1}, {"P_NAME", "Ann Shop"}, {"ID_CLIENT", "1"},
+                                           {"OTHER_INC", "1234567.89"}, {"STATETX1", "5"}, {"STATETX2", "6"}});
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("totals.pdf"));
+    {
+        PdfReportOutput file(pdf);
+        ReportChoice c = choice("Totals Report", "1099-MISC");
+        EXPECT_EQ(RunReport(db, engine, file, prompter, c), ReportRunResult::Shown);
+        file.finish();
+    }
+    const PdfText text = PdfText::read(pdf);
+    ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+    for (const char* word : {"income", "1,234,567.89"})
+        EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
+    // "16 State tax" and "16 State tax 2": two heads with "tax", one of them followed by "2".
+    EXPECT_GE(text.find(QStringLiteral("tax")).size(), 2);
+}
+
 TEST_F(ReportGeneration, SummaryOfAPayerWithoutReturnsSaysSo)
 {
     ReportChoice c = choice("Summary Report", "1099-MISC", "Bee Co", "6");

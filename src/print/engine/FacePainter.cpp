@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "PrintAmount.h"
+#include "TextWrap.h"
 
 namespace {
 
@@ -15,41 +16,6 @@ constexpr qreal kTwipsPerPoint = 20;
 constexpr qreal kDataPoints = 10;
 constexpr qreal kDataInset = 40;      // data keeps clear of the box's rules
 constexpr qreal kCaptionInset = 20;
-
-// Words of a text broken into lines no wider than `width`; a word wider than a line is
-// cut. At most `maxLines` lines; the rest is dropped.
-template <typename Measure>
-QStringList wrap(const QString& text, qreal width, int maxLines, Measure measure)
-{
-    QStringList lines;
-    QString line;
-    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    for (QString word : words) {
-        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (measure(candidate) <= width) {
-            line = candidate;
-            continue;
-        }
-        if (!line.isEmpty()) {
-            lines.append(line);
-            if (lines.size() == maxLines)
-                return lines;
-        }
-        while (measure(word) > width && word.size() > 1) {
-            qsizetype keep = word.size() - 1;
-            while (keep > 1 && measure(word.left(keep)) > width)
-                --keep;
-            lines.append(word.left(keep));
-            if (lines.size() == maxLines)
-                return lines;
-            word = word.mid(keep);
-        }
-        line = word;
-    }
-    if (!line.isEmpty() && lines.size() < maxLines)
-        lines.append(line);
-    return lines;
-}
 
 qreal alignedX(const QRectF& rect, qreal inset, qreal width, Qt::Alignment align)
 {
@@ -108,7 +74,7 @@ void FacePainter::layOutTexts(const QList<FaceText>& texts, QList<Line>& into)
         const QFontMetricsF metrics(m_fonts[font]);
         const qreal width = text.rect.width() - 2 * kCaptionInset;
         const int maxLines = std::max(1, int((text.rect.height() + 1) / metrics.lineSpacing()));
-        const QStringList lines = wrap(text.text, width, maxLines,
+        const QStringList lines = WrapWords(text.text, width, maxLines,
                                        [&metrics](const QString& s) { return metrics.horizontalAdvance(s); });
         qreal baseline = text.rect.top() + metrics.ascent();
         for (const QString& line : lines) {
@@ -130,7 +96,7 @@ QStringList FacePainter::fit(int box, const QString& value) const
     const int perLine = std::max(1, int(std::floor((width + 0.5) / m_charWidth)));
     if (faceBox.lines == 1)
         return {text.trimmed().left(perLine)};
-    return wrap(text, width, faceBox.lines,
+    return WrapWords(text, width, faceBox.lines,
                 [this](const QString& s) { return qreal(s.size()) * m_charWidth; });
 }
 

@@ -5,23 +5,25 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 #include "FacePainter.h"
 #include "PrintAmount.h"
+#include "TextWrap.h"
 
 namespace {
 
 constexpr qreal kMargin = 720;
 constexpr qreal kTitleTop = 720;
 constexpr qreal kHeadTop = 1260;
-constexpr qreal kFirstRow = 1620;
+constexpr qreal kHeadGap = 120;
 constexpr qreal kRowHeight = 240;
 constexpr qreal kFooterHeight = 480;
 constexpr qreal kCellInset = 40;
 
 } // namespace
 
-ListingPainter::ListingPainter(Listing listing)
+ListingPainter::ListingPainter(Listing listing, const QList<QStringList>& rows)
     : m_listing(std::move(listing)),
       m_titleFont(FacePainter::captionFont(12, true)),
       m_headFont(FacePainter::captionFont(8, true)),
@@ -29,8 +31,33 @@ ListingPainter::ListingPainter(Listing listing)
 {
     const QSizeF points = pageLayout().fullRect(QPageLayout::Point).size();
     m_paper = QSizeF(points.width() * 20, points.height() * 20);
-    const qreal rowsHeight = m_paper.height() - kFirstRow - kMargin - kFooterHeight;
+
+    const QFontMetricsF head(m_headFont);
+    const QFontMetricsF row(m_rowFont);
+    qsizetype headLines = 1;
+    for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
+        const ListingColumn& column = m_listing.columns[i];
+        qreal width = column.width;
+        for (const QString& word : column.head.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            width = std::max(width, std::ceil(head.horizontalAdvance(word)) + 2 * kCellInset);
+        for (const QStringList& values : rows)
+            width = std::max(width, std::ceil(row.horizontalAdvance(shown(i, values.value(i)))) + 2 * kCellInset);
+        m_widths.append(width);
+        const QStringList lines = WrapWords(column.head, width - 2 * kCellInset, 4,
+                                            [&head](const QString& text) { return head.horizontalAdvance(text); });
+        headLines = std::max(headLines, lines.size());
+        m_heads.append(lines);
+    }
+    m_firstRow = kHeadTop + headLines * head.lineSpacing() + kHeadGap;
+    const qreal rowsHeight = m_paper.height() - m_firstRow - kMargin - kFooterHeight;
     m_rowsPerPage = std::max(1, int(rowsHeight / kRowHeight));
+}
+
+QString ListingPainter::shown(qsizetype column, const QString& value) const
+{
+    if (m_listing.columns[column].format == BoxFormat::Amount)
+        return PrintedAmount(value.trimmed(), QString());
+    return value;
 }
 
 QPageLayout ListingPainter::pageLayout() const
@@ -75,8 +102,8 @@ void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, in
 
     // A listing wider than the page is drawn condensed across so that every column shows.
     qreal total = 0;
-    for (const ListingColumn& column : m_listing.columns)
-        total += column.width;
+    for (qreal width : m_widths)
+        total += width;
     const qreal room = m_paper.width() - 2 * kMargin;
     painter.save();
     if (total > room) {
@@ -87,34 +114,33 @@ void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, in
 
     painter.setFont(m_headFont);
     qreal x = kMargin;
-    for (const ListingColumn& column : m_listing.columns) {
-        const QString text = cut(column.head, m_headFont, column.width - 2 * kCellInset);
-        painter.drawText(QPointF(cellX(x, column.width, head.horizontalAdvance(text), column.align),
-                                 kHeadTop + head.ascent()),
-                         text);
-        x += column.width;
+    for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
+        const ListingColumn& column = m_listing.columns[i];
+        qreal baseline = kHeadTop + head.ascent();
+        for (const QString& line : m_heads[i]) {
+            painter.drawText(QPointF(cellX(x, m_widths[i], head.horizontalAdvance(line), column.align), baseline), line);
+            baseline += head.lineSpacing();
+        }
+        x += m_widths[i];
     }
     QPen pen(Qt::black);
     pen.setWidthF(10);
     painter.setPen(pen);
-    painter.drawLine(QLineF(kMargin, kFirstRow - 60, x, kFirstRow - 60));
+    painter.drawLine(QLineF(kMargin, m_firstRow - 60, x, m_firstRow - 60));
     painter.setPen(Qt::black);
 
     painter.setFont(m_rowFont);
-    qreal y = kFirstRow;
+    qreal y = m_firstRow;
     for (const QStringList& values : rows) {
         x = kMargin;
         for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
             const ListingColumn& column = m_listing.columns[i];
-            QString value = i < values.size() ? values[i] : QString();
-            if (column.format == BoxFormat::Amount)
-                value = PrintedAmount(value.trimmed(), QString());
-            const QString text = cut(value, m_rowFont, column.width - 2 * kCellInset);
+            const QString text = cut(shown(i, values.value(i)), m_rowFont, m_widths[i] - 2 * kCellInset);
             if (!text.isEmpty())
-                painter.drawText(QPointF(cellX(x, column.width, row.horizontalAdvance(text), column.align),
+                painter.drawText(QPointF(cellX(x, m_widths[i], row.horizontalAdvance(text), column.align),
                                          y + row.ascent()),
                                  text);
-            x += column.width;
+            x += m_widths[i];
         }
         y += kRowHeight;
     }

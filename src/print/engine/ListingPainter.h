@@ -10,17 +10,23 @@
 class QPainter;
 
 // Draws the pages of a listing in twips: the title, the column heads under it, the rows,
-// and "Page n of m" at the foot. Texts are cut at their column, never shrunk; a listing
-// wider than the page is drawn condensed across.
+// and "Page n of m" at the foot. Each column is as wide as its widest value and the
+// widest word of its head need, never narrower than the listing says, so no value is
+// cut; a head wraps onto more lines. A listing wider than the page is drawn condensed
+// across.
 class ListingPainter {
 public:
-    explicit ListingPainter(Listing listing);
+    // `rows` are all the listing's rows, one value per column: the columns are fitted to
+    // them.
+    explicit ListingPainter(Listing listing, const QList<QStringList>& rows = {});
 
     const Listing& listing() const { return m_listing; }
     QPageLayout pageLayout() const;
     int rowsPerPage() const { return m_rowsPerPage; }
     // The pages `rows` fill (at least one: an empty listing shows its heads).
     int pageCount(qsizetype rows) const;
+    // The width each column is drawn at, before any condensing (twips).
+    const QList<qreal>& columnWidths() const { return m_widths; }
 
     // Draws page `page` (0-based) of `pages`; `rows` are that page's rows, one value per
     // column.
@@ -28,11 +34,15 @@ public:
 
 private:
     QString cut(const QString& text, const QFont& font, qreal width) const;
+    QString shown(qsizetype column, const QString& value) const;
 
     Listing m_listing;
     QFont m_titleFont;
     QFont m_headFont;
     QFont m_rowFont;
     QSizeF m_paper;           // twips
+    QList<qreal> m_widths;
+    QList<QStringList> m_heads;   // each column's head, wrapped
+    qreal m_firstRow = 0;
     int m_rowsPerPage = 1;
 };

@@ -245,7 +245,6 @@ private:
 
     ReportResult runListing()
     {
-        auto painter = std::make_shared<const ListingPainter>(*m_layout.listing);
         QList<int> columns;
         for (const ListingColumn& listingColumn : m_layout.listing->columns) {
             const int index = column(listingColumn.source);
@@ -260,6 +259,7 @@ private:
                 values.append(m_rows.Value(index).toString());
             rows.append(values);
         }
+        auto painter = std::make_shared<const ListingPainter>(*m_layout.listing, rows);
         const int pages = painter->pageCount(rows.size());
         for (int page = 0; page < pages; ++page) {
             const QList<QStringList> pageRows = rows.mid(qsizetype(page) * painter->rowsPerPage(), painter->rowsPerPage());

@@ -167,7 +167,10 @@ QString SysInfoStatement(const ReportChoice& choice)
                                        + part("MNAME") + QStringLiteral(" || ' ' || ") + part("SUFFIX")
                                  : part("FNAME") + QStringLiteral(" || ' ' || ") + part("MNAME") + QStringLiteral(" || ' ' || ")
                                        + part("LNAME") + QStringLiteral(" || ' ' || ") + part("SUFFIX");
-    items.append(fullName + QStringLiteral(" AS FullName"));
+    // The name reads with single blanks: a part left empty leaves no blank behind, nor a
+    // comma at the end.
+    items.append(QStringLiteral("trim(rtrim(trim(replace(replace(") + fullName
+                 + QStringLiteral(", '  ', ' '), '  ', ' ')), ',')) AS FullName"));
     for (const char* column : {"NAME2", "ControlID", "ADDRESS1", "ADDRESS2", "CITY", "STATE", "ZIP", "PHONE", "PROVINCE",
                                "POSTALCODE", "COUNTRYNAME"}) {
         const QString name = QString::fromLatin1(column);
