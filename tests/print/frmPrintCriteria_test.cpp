@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QPushButton>
 
 #include "PayerDataFile.h"
@@ -103,12 +104,15 @@ TEST_F(PrintCriteriaScreen, EachPickOpensTheNextChoice)
     }
 }
 
+// The items show the TIN and the name; their keys are the items' data, never text.
 TEST_F(PrintCriteriaScreen, PayerItemsCarryTheirKeysWhateverTheirTin)
 {
     EXPECT_EQ(screen->cboPayer->itemText(0), QStringLiteral("All Payers"));
-    EXPECT_TRUE(screen->cboPayer->itemText(1).startsWith(QStringLiteral("111-22-3333  Able Co ")));
-    EXPECT_TRUE(screen->cboPayer->itemText(2).startsWith(QStringLiteral("12-3456789   Zed's Shop ")));
-    EXPECT_TRUE(screen->cboPayer->itemText(2).endsWith(QStringLiteral(" 5")));
+    EXPECT_EQ(screen->cboPayer->itemText(1), QStringLiteral("111-22-3333  Able Co"));
+    EXPECT_EQ(screen->cboPayer->itemText(2), QStringLiteral("12-3456789   Zed's Shop"));
+    EXPECT_EQ(screen->cboPayer->itemData(2).toLongLong(), 5);
+    // The list drops down wide enough for its widest item.
+    EXPECT_GE(screen->cboPayer->view()->minimumWidth(), screen->cboPayer->view()->sizeHintForColumn(0));
 
     kind("Summary Report");
     payer("111-22-3333");
@@ -124,6 +128,8 @@ TEST_F(PrintCriteriaScreen, PayerItemsCarryTheirKeysWhateverTheirTin)
     kind("Totals Report");
     payer("12-3456789");
     EXPECT_EQ(screen->txtPayerID->text(), QStringLiteral("5"));
+    EXPECT_EQ(screen->txtPayer->text(), QStringLiteral("12-3456789   Zed's Shop"));
+    EXPECT_EQ(screen->cboPayer->lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(screen->cboTaxForms->itemText(0), QStringLiteral("1098"));
     EXPECT_EQ(screen->cboTaxForms->count(), 25);
 }
@@ -133,7 +139,7 @@ TEST_F(PrintCriteriaScreen, ARecipientPickTakesItsWholeTinAndKey)
     kind("Summary Report");
     payer("12-3456789");
     ASSERT_EQ(screen->cboRecipient->itemText(0), QStringLiteral("All Recipients"));
-    EXPECT_TRUE(screen->cboRecipient->itemText(1).startsWith(QStringLiteral("98-7654321 :  Widgets  Inc")));
+    EXPECT_EQ(screen->cboRecipient->itemText(1), QStringLiteral("98-7654321 :  Widgets  Inc"));
     pick(screen->cboRecipient, QStringLiteral("98-7654321"));
     screen->cboRecipient_Click();
     EXPECT_EQ(screen->txtTIN->text(), QStringLiteral("98-7654321"));

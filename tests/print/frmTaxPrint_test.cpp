@@ -246,11 +246,14 @@ TEST_F(TaxPrintScreen, ThePayerIsTheOneThePayerPanelShows)
     EXPECT_FALSE(open()->payerKey());
 }
 
-// The lists show the recipients' names; the return keys are item data, never text.
+// The lists show the recipients' names; the return keys are item data, never text. The
+// sort list has room for its prompt.
 TEST_F(TaxPrintScreen, TheListsShowNamesWithoutTheReturnKeys)
 {
     host.caption = QStringLiteral("1099MISC");
     auto screen = open();
+    EXPECT_GE(screen->cboSort->minimumSizeHint().width(),
+              screen->cboSort->fontMetrics().horizontalAdvance(QStringLiteral("Select Sort Option")));
     ASSERT_EQ(screen->lstPayees->count(), 5);
     for (int i = 0; i < screen->lstPayees->count(); ++i) {
         const QString text = screen->lstPayees->item(i)->text();

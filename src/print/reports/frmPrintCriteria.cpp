@@ -1,5 +1,6 @@
 #include "frmPrintCriteria.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
 #include <QFormLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "DBObj.h"
@@ -89,6 +91,7 @@ frmPrintCriteria::frmPrintCriteria(DBObj& db, Prompter& prompter, QWidget* paren
     };
     for (const auto& [caption, box] : rows) {
         auto* label = new QLabel(QString::fromLatin1(caption), this);
+        label->setWordWrap(true);
         label->setBuddy(box);
         layout->addWidget(label);
         layout->addWidget(box);
@@ -117,24 +120,22 @@ frmPrintCriteria::frmPrintCriteria(DBObj& db, Prompter& prompter, QWidget* paren
 frmPrintCriteria::~frmPrintCriteria() = default;
 
 QString frmPrintCriteria::PayerItemText(const QString& compId, const QString& eSsn, const QString& name,
-                                        const QString& name2, qint64 companyId)
+                                        const QString& name2)
 {
-    const QString shownName = UnquoteFromSql(name);
     QString text = compId.isEmpty() ? eSsn + QStringLiteral("  ") : compId + QStringLiteral("   ");
-    text += shownName + QStringLiteral(" ") + UnquoteFromSql(name2);
-    text += QString(std::max<qsizetype>(0, 120 - shownName.size()), QLatin1Char(' '));
-    return text + QString::number(companyId);
+    text += UnquoteFromSql(name) + QStringLiteral(" ") + UnquoteFromSql(name2);
+    return text.trimmed();
 }
 
 QString frmPrintCriteria::RecipientItemText(const QString& ssn, const QString& lname, const QString& fname,
-                                            const QString& name2, qint64 persId)
+                                            const QString& name2)
 {
     QString text = ssn + QStringLiteral(" :  ");
     if (!lname.isEmpty() && !fname.isEmpty())
         text += lname + QStringLiteral(", ") + fname;
     else
         text += lname + QStringLiteral("  ") + name2;
-    return text + QString(40, QLatin1Char(' ')) + QString::number(persId);
+    return text.trimmed();
 }
 
 ReportChoice frmPrintCriteria::choice() const
@@ -202,10 +203,11 @@ void frmPrintCriteria::LoadReportPayers()
     for (; !rows.IsEOF(); rows.MoveNext()) {
         const qint64 id = rows.Value(0).toLongLong();
         cboPayer->addItem(PayerItemText(rows.Value(1).toString(), rows.Value(2).toString(), rows.Value(3).toString(),
-                                        rows.Value(4).toString(), id),
+                                        rows.Value(4).toString()),
                           id);
     }
     m_db.CloseSnap(rows);
+    FitPopupToItems(cboPayer);
 }
 
 void frmPrintCriteria::LoadReportRecipients()
@@ -225,12 +227,21 @@ void frmPrintCriteria::LoadReportRecipients()
         const qint64 persId = rows.Value(4).toLongLong();
         const QString ssn = rows.Value(3).toString();
         cboRecipient->addItem(RecipientItemText(ssn, rows.Value(1).toString(), rows.Value(0).toString(),
-                                                rows.Value(2).toString(), persId),
+                                                rows.Value(2).toString()),
                               persId);
         cboRecipient->setItemData(cboRecipient->count() - 1, ssn, kTinRole);
     }
     m_db.CloseSnap(rows);
+    FitPopupToItems(cboRecipient);
     cboRecipient->setEditText(QStringLiteral("Select Recipient(s)"));
+}
+
+void frmPrintCriteria::FitPopupToItems(QComboBox* box)
+{
+    // The list drops down as wide as its widest item, so no name is cut in it.
+    QAbstractItemView* view = box->view();
+    const int scrollBar = view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view);
+    view->setMinimumWidth(view->sizeHintForColumn(0) + scrollBar + 2 * view->frameWidth());
 }
 
 void frmPrintCriteria::LoadReportForms()
@@ -294,7 +305,8 @@ void frmPrintCriteria::cboPayer_Click()
     }
     const QString kind = cboReports->currentText();
     const bool all = cboPayer->currentText() == kAllPayers;
-    const QString payerText = all ? kAllPayers : cboPayer->currentText().chopped(std::min<qsizetype>(5, cboPayer->currentText().size()));
+    const QString payerText = all ? kAllPayers : cboPayer->currentText();
+    cboPayer->lineEdit()->setCursorPosition(0);
     if (kind == QLatin1String("Payer/Recipient Report")) {
         cboSort->setEnabled(true);
         cmdPreview->setEnabled(true);
@@ -340,6 +352,7 @@ void frmPrintCriteria::TakeRecipientPick()
 void frmPrintCriteria::cboRecipient_Click()
 {
     TakeRecipientPick();
+    cboRecipient->lineEdit()->setCursorPosition(0);
     if (cboRecipient->count() > 0 && cboRecipient->itemText(0) == QLatin1String("NONE")) {
         cboTaxForms->setEditText(QStringLiteral("Select Form"));
         cboTaxForms->setEnabled(false);

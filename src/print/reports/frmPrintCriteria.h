@@ -51,11 +51,11 @@ public:
 
     // The choice the report rules read, from the controls as they stand.
     ReportChoice choice() const;
-    // The payer and recipient items as the lists show them.
-    static QString PayerItemText(const QString& compId, const QString& eSsn, const QString& name, const QString& name2,
-                                 qint64 companyId);
+    // The payer and recipient items as the lists show them; their keys travel as the
+    // items' data.
+    static QString PayerItemText(const QString& compId, const QString& eSsn, const QString& name, const QString& name2);
     static QString RecipientItemText(const QString& ssn, const QString& lname, const QString& fname,
-                                     const QString& name2, qint64 persId);
+                                     const QString& name2);
 
 public Q_SLOTS:
     void Form_Load();
@@ -73,6 +73,7 @@ protected:
 private:
     void LoadReportKinds();
     void LoadReportPayers();
+    static void FitPopupToItems(QComboBox* box);
     void LoadReportRecipients();
     void LoadReportForms();
     void TakePayerPick();

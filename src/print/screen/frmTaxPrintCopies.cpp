@@ -42,8 +42,8 @@ void frmTaxPrint::buildCopyOptions(QLayout* copyLayout)
 
     FraSSN = new QGroupBox(QStringLiteral("Recipient TIN Masking"), this);
     auto* maskLayout = new QVBoxLayout(FraSSN);
-    auto* question = new QLabel(QStringLiteral("Show only the last 4 digits of SSN on recipient's copy?"), FraSSN);
-    question->setWordWrap(true);
+    // Two lines of their own: a wrapped label in the copy frame would not get its height.
+    auto* question = new QLabel(QStringLiteral("Show only the last 4 digits of SSN\non recipient's copy?"), FraSSN);
     optYes = new QRadioButton(QStringLiteral("Yes"), FraSSN);
     optNo = new QRadioButton(QStringLiteral("No"), FraSSN);
     optNo->setChecked(true);

@@ -39,6 +39,7 @@ void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
     cboSort->addItems({QStringLiteral("TIN"), QStringLiteral("First Name"), QStringLiteral("Last Name"),
                        QStringLiteral("Company Name")});
     cboSort->setPlaceholderText(kSelectSort);
+    cboSort->setMinimumContentsLength(int(kSelectSort.size()));
     cboSort->setCurrentIndex(-1);
     lblCount = new QLabel(fraPayees);
     lblCount->hide();
