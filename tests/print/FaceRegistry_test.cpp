@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "Face.h"
+#include "FacePainter.h"
 #include "FaceRegistry.h"
 #include "SchemaRegistry.h"
 
@@ -131,6 +132,8 @@ TEST(Face, RefusesAFaceItCannotDraw)
         {R"({"page": "Letter portrait", "size": [100, 100], "blank": {"rules": [[0, 0, 10]]}})", "rule"},
         {R"({"page": "Letter portrait", "size": [100, 100], "include": [{"face": "NoSuchBlock"}]})", "NoSuchBlock"},
         {R"({"page": "Letter portrait", "size": [100, 100], "include": [{"face": "info_left_column", "at": [0, 0], "sources": {"P_": 1}}]})", "renames"},
+        {R"({"page": "Letter portrait", "size": [100, 100], "dataSize": 2})", "dataSize"},
+        {R"({"page": "Letter portrait", "size": [100, 100], "boxes": [{"source": "A", "rect": [0, 0, 10, 10], "size": 40}]})", "size not between"},
     };
     for (const auto& c : cases) {
         QString why;
@@ -163,8 +166,23 @@ TEST(Face, ReadsBoxesAndMovesAnIncludedBlockByItsOffset)
     EXPECT_EQ(own.align, Qt::AlignRight);
     EXPECT_EQ(own.lines, 2);
     EXPECT_EQ(own.format, BoxFormat::Amount);
+    EXPECT_EQ(own.size, 10);
     ASSERT_EQ(face->copy.size(), 1);
     EXPECT_TRUE(face->copy.first().bold);
+}
+
+// A face's data size serves its boxes and those of its blocks; a box may say its own.
+TEST(Face, DataPrintsInTheFaceSizeUnlessABoxSaysItsOwn)
+{
+    const std::optional<Face> face = Face::fromJson(QStringLiteral("Small"), QByteArray(R"({"page": "Letter portrait",
+        "size": [10800, 6960], "dataSize": 8, "include": [{"face": "info_left_column", "at": [0, 300]}],
+        "boxes": [{"source": "A", "rect": [0, 0, 900, 240], "size": 7.5}]})"));
+    ASSERT_TRUE(face.has_value());
+    EXPECT_EQ(face->boxes.first().size, 8);
+    EXPECT_EQ(face->boxes.last().size, 7.5);
+    const FacePainter painter(*face);
+    // 900 twips less the insets hold 8 characters at 7.5 points (6 at 10).
+    EXPECT_EQ(painter.fit(int(face->boxes.size() - 1), QString(20, QLatin1Char('W'))).value(0).size(), 8);
 }
 
 // The left column serves forms that name the parties differently: an include renames

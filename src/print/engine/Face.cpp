@@ -45,6 +45,9 @@ public:
                 return fail(QStringLiteral("\"margins\" is not a left and a top margin"));
             m_face.margins = *margins;
         }
+        m_dataSize = object.value(QStringLiteral("dataSize")).toDouble(10);
+        if (m_dataSize < 4 || m_dataSize > 14)
+            return fail(QStringLiteral("\"dataSize\" is not between 4 and 14 points"));
         m_face.gh1 = object.value(QStringLiteral("gh1")).toDouble(500);
         m_face.gf1 = object.value(QStringLiteral("gf1")).toDouble(460);
         return parseBlock(object, QPointF(), 0, {});
@@ -208,6 +211,9 @@ private:
         box.rect = r->translated(offset);
         box.align = *align;
         box.lines = object.value(QStringLiteral("lines")).toInt(1);
+        box.size = object.value(QStringLiteral("size")).toDouble(m_dataSize);
+        if (box.size < 4 || box.size > 14)
+            return fail(QStringLiteral("box \"%1\" has a size not between 4 and 14 points").arg(box.sources.join(u' ')));
         const QString format = object.value(QStringLiteral("format")).toString();
         if (format == QLatin1String("amount"))
             box.format = BoxFormat::Amount;
@@ -237,6 +243,7 @@ private:
 
     Face& m_face;
     QString* m_why;
+    qreal m_dataSize = 10;
 };
 
 } // namespace

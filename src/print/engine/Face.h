@@ -27,6 +27,7 @@ struct FaceBox {
     Qt::Alignment align = Qt::AlignLeft;  // left, right or centre
     int lines = 1;                        // a box of more lines wraps its text
     BoxFormat format = BoxFormat::Text;
+    qreal size = 10;                      // points of the data font
 };
 
 // A ruled line of blank paper; its pen width in twips.
@@ -52,6 +53,8 @@ struct FaceText {
 // sources and words of their captions renamed:
 //   "include": [{"face": "info_left_column", "at": [0, 300],
 //                "sources": {"P_": "C_"}, "words": {"PAYER'S": "CREDITOR'S"}}]
+// Data prints in a 10-point font unless the face says "dataSize" (for its boxes and
+// those of its blocks) or a box says "size".
 struct Face {
     QString name;                         // the file's base name, "1099MISC_B"
     QPageLayout::Orientation orientation = QPageLayout::Portrait;   // on Letter paper

@@ -13,8 +13,7 @@
 namespace {
 
 constexpr qreal kTwipsPerPoint = 20;
-constexpr qreal kDataPoints = 10;
-constexpr qreal kDataInset = 40;      // data keeps clear of the box's rules
+constexpr qreal kDataInset = 80;      // data keeps clear of the box's rules
 constexpr qreal kCaptionInset = 20;
 
 qreal alignedX(const QRectF& rect, qreal inset, qreal width, Qt::Alignment align)
@@ -28,11 +27,11 @@ qreal alignedX(const QRectF& rect, qreal inset, qreal width, Qt::Alignment align
 
 } // namespace
 
-QFont FacePainter::dataFont()
+QFont FacePainter::dataFont(qreal points)
 {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(int(kDataPoints * kTwipsPerPoint));
+    font.setPixelSize(int(std::lround(points * kTwipsPerPoint)));
     font.setKerning(false);
     return font;
 }
@@ -46,13 +45,25 @@ QFont FacePainter::captionFont(qreal points, bool bold)
     return font;
 }
 
-FacePainter::FacePainter(Face face) : m_face(std::move(face)), m_dataFont(dataFont())
+FacePainter::FacePainter(Face face) : m_face(std::move(face))
 {
-    const QFontMetricsF metrics(m_dataFont);
-    m_charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
-    m_ascent = metrics.ascent();
-    m_descent = metrics.descent();
-    m_lineSpacing = metrics.lineSpacing();
+    for (const FaceBox& box : m_face.boxes) {
+        qsizetype index = 0;
+        while (index < m_dataFonts.size() && m_dataFonts[index].points != box.size)
+            ++index;
+        if (index == m_dataFonts.size()) {
+            DataFont data;
+            data.points = box.size;
+            data.font = dataFont(box.size);
+            const QFontMetricsF metrics(data.font);
+            data.charWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+            data.ascent = metrics.ascent();
+            data.descent = metrics.descent();
+            data.lineSpacing = metrics.lineSpacing();
+            m_dataFonts.append(data);
+        }
+        m_boxFont.append(int(index));
+    }
     layOutTexts(m_face.texts, m_blankLines);
     layOutTexts(m_face.copy, m_copyLines);
 }
@@ -92,12 +103,12 @@ QStringList FacePainter::fit(int box, const QString& value) const
                                                              : value;
     if (text.trimmed().isEmpty())
         return {};
+    const qreal charWidth = m_dataFonts[m_boxFont[box]].charWidth;
     const qreal width = faceBox.rect.width() - 2 * kDataInset;
-    const int perLine = std::max(1, int(std::floor((width + 0.5) / m_charWidth)));
+    const int perLine = std::max(1, int(std::floor((width + 0.5) / charWidth)));
     if (faceBox.lines == 1)
         return {text.trimmed().left(perLine)};
-    return WrapWords(text, width, faceBox.lines,
-                [this](const QString& s) { return qreal(s.size()) * m_charWidth; });
+    return WrapWords(text, width, faceBox.lines, [charWidth](const QString& s) { return qreal(s.size()) * charWidth; });
 }
 
 void FacePainter::paint(QPainter& painter, QPointF at, const QStringList& values, FacePaper paper) const
@@ -123,7 +134,7 @@ void FacePainter::paint(QPainter& painter, QPointF at, const QStringList& values
         }
     }
     painter.setPen(Qt::black);
-    painter.setFont(m_dataFont);
+    int current = -1;
     const qsizetype count = std::min(values.size(), m_face.boxes.size());
     for (qsizetype i = 0; i < count; ++i) {
         if (values[i].isEmpty())
@@ -132,12 +143,17 @@ void FacePainter::paint(QPainter& painter, QPointF at, const QStringList& values
         if (lines.isEmpty())
             continue;
         const FaceBox& box = m_face.boxes[i];
-        const qreal block = lines.size() * m_lineSpacing - (m_lineSpacing - m_ascent - m_descent);
-        qreal baseline = box.rect.top() + std::max<qreal>(0, (box.rect.height() - block) / 2) + m_ascent;
+        const DataFont& data = m_dataFonts[m_boxFont[i]];
+        if (m_boxFont[i] != current) {
+            current = m_boxFont[i];
+            painter.setFont(data.font);
+        }
+        const qreal block = lines.size() * data.lineSpacing - (data.lineSpacing - data.ascent - data.descent);
+        qreal baseline = box.rect.top() + std::max<qreal>(0, (box.rect.height() - block) / 2) + data.ascent;
         for (const QString& line : lines) {
-            const qreal x = alignedX(box.rect, kDataInset, line.size() * m_charWidth, box.align);
+            const qreal x = alignedX(box.rect, kDataInset, line.size() * data.charWidth, box.align);
             painter.drawText(QPointF(x, baseline) + at, line);
-            baseline += m_lineSpacing;
+            baseline += data.lineSpacing;
         }
     }
 }

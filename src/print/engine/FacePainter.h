@@ -28,8 +28,9 @@ public:
     // at its width.
     QStringList fit(int box, const QString& value) const;
 
-    // The data font: DejaVu Sans Mono 10 pt (12 characters an inch).
-    static QFont dataFont();
+    // The data font: DejaVu Sans Mono, 10 pt (12 characters an inch) unless a box says
+    // otherwise.
+    static QFont dataFont(qreal points = 10);
     // A caption font: DejaVu Sans of that size in points.
     static QFont captionFont(qreal points, bool bold);
 
@@ -47,9 +48,15 @@ private:
     QList<QFont> m_fonts;
     QList<Line> m_blankLines;   // captions
     QList<Line> m_copyLines;    // copy caption and legend
-    QFont m_dataFont;
-    qreal m_charWidth = 120;
-    qreal m_ascent = 150;
-    qreal m_descent = 50;
-    qreal m_lineSpacing = 230;
+    // The data font of one size and its measures.
+    struct DataFont {
+        qreal points = 10;
+        QFont font;
+        qreal charWidth = 120;
+        qreal ascent = 150;
+        qreal descent = 50;
+        qreal lineSpacing = 230;
+    };
+    QList<DataFont> m_dataFonts;
+    QList<int> m_boxFont;       // each box's index into m_dataFonts
 };
