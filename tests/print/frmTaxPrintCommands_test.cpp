@@ -13,56 +13,19 @@
 #include "PayerDataFile.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
+#include "FakePrintHost.h"
 #include "PrintScreenHost.h"
 #include "Printers.h"
 #include "frmTaxPrint.h"
 
 namespace {
 
-// The main window as the print screen's commands see it: the navigator's form and
-// payer, the paper filing method.
-class CommandHost : public PrintScreenHost {
-public:
-    QString caption = QStringLiteral("1099MISC"), link, index = QStringLiteral("0");
-    QString formCaption() const override { return caption; }
-    void setFormCaption(const QString& key) override { caption = key; }
-    QString formLink() const override { return link; }
-    void setFormLink(const QString& key) override { link = key; }
-    QString payerIndexText() const override { return index; }
-    void setPayerIndexText(const QString& text) override { index = text; }
-    std::optional<qint64> handedOverPayer() const override { return handedOver; }
-    void setStatusPanel(const QString& text) override { status = text; }
-    void setPrintScreenInUse(bool use) override { inUse = use; }
-    void closeTestPrintNotice() override { noticeOpen = false; }
-    void turnTutorialTo(int tab) override { tutorialTab = tab; }
-    void showHelp(const QString& topic) override { helpTopic = topic; }
-    std::optional<qint64> handedOver = 7;
-    QString status = QStringLiteral("1099MISC"), helpTopic;
-    bool inUse = true, noticeOpen = true;
-    int tutorialTab = -1;
-    void setCurrentPayer(const QString&) override {}
-    QString filingMethod1096() const override { return QStringLiteral("P"); }
-    QString filingMethodW3() const override { return QStringLiteral("P"); }
-    void setFilingMethods(const QString&) override {}
-    void showLayoutNotes(const LayoutNotes&) override {}
-    void closeLayoutNotes() override {}
-    void showTestPrintNotice() override {}
-    void showTestPrintHelp() override {}
-    void openInstructionSheet(const QString& sheet) override { sheets << sheet; }
-    QStringList sheets;
-    bool askToEfile() override { return false; }
-    void startEfileGuide(bool) override {}
-    void open1094CKeeping(const QString& keptFormKey) override { opened1094C << keptFormKey; }
-    QStringList opened1094C;
-    QString taxPrinter() const override { return printer; }
-    QString printer;
-};
-
 class TaxPrintCommands : public PayerDataFile {
 protected:
     void SetUp() override
     {
         PayerDataFile::SetUp();
+        host.caption = QStringLiteral("1099MISC");
         addPayer(7, QStringLiteral("Zeta"), QStringLiteral("98-7654321"));
         const QStringList names{"Adams", "Brown", "Clark", "Drake"};
         for (qint64 persId = 1; persId <= names.size(); ++persId) {
@@ -77,7 +40,7 @@ protected:
         }
     }
 
-    CommandHost host;
+    FakePrintHost host;
 };
 
 } // namespace
