@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QTest>
 
 #include "MainWindowFixture.h"
+#include "MainWindowGlobals.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
@@ -115,9 +117,13 @@ TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
     EXPECT_EQ(screen->lstPrinted->count(), 3);
     EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE PRINTED <> 0")), QVariant(3));
 
+    // Closed, the screen leaves the main window's Find to the navigator again.
+    EXPECT_TRUE(gPrintFromForm);
     workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
     settle();
     EXPECT_EQ(window->findChild<frmTaxPrint*>(), nullptr);
+    EXPECT_FALSE(gPrintFromForm);
+    EXPECT_EQ(window->txtCompIndex->text(), QStringLiteral("-1"));
 }
 
 TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
