@@ -294,7 +294,6 @@ void PrintSetup::setupW3()
     m_state.copyEnabled[CopyA] = true;
     m_state.copyTicked[CopyA] = true;
     chooseForm(QStringLiteral("W3"));
-    m_state.recipientListsFor1096 = true;
     m_state.formLink = QStringLiteral("W3");
     m_state.efile = true;
     refresh();
@@ -322,7 +321,6 @@ void PrintSetup::setupW3C()
     m_state.irsApprovalShown = m_state.irsApprovalEnabled = m_state.irsApprovalTicked = false;
     choosePaper(Paper::Preprinted);
     chooseForm(QStringLiteral("W3C"));
-    m_state.recipientListsFor1096 = true;
     m_state.formLink = QStringLiteral("W3C");
     m_state.efile = false;
     refresh();
@@ -358,7 +356,6 @@ void PrintSetup::setup1094(const QString& key)
     m_state.copyEnabled[CopyA] = true;
     m_state.copyTicked[CopyA] = false;
     chooseForm(key);
-    m_state.recipientListsFor1096 = true;
     m_state.formLink = key;
     m_state.efile = false;
     refresh();
@@ -430,7 +427,6 @@ void PrintSetup::box1096Changed()
     m_state.copyTicked[CopyA] = true;
     m_state.preprintedEnabled = true;
     choosePaper(Paper::Preprinted);
-    m_state.recipientListsFor1096 = true;
     m_state.secondFormAlignShown = false;
     if (!m_state.box1096) {
         m_state.totalsPanel = false;

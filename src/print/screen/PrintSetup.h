@@ -95,7 +95,6 @@ struct PrintSetupState {
     bool page1094CShown = false;
     bool secondFormAlignShown = true;
     bool secondFormAlignEnabled = true;
-    bool recipientListsFor1096 = false;   // ShowRecipientLists ran; the sort list hidden
     QString continuationCaption;
     QString selectAllCaption;
     AlignmentItems lineItems = AlignmentItems::Lines150;
