@@ -19,11 +19,14 @@ void run(const std::function<void()>& step)
         step();
 }
 
-// After a failure the user keeps the data file that was open.
-void reopen(const DataFileSteps& steps, const QString& dataFile)
+// After a failure the user keeps the data file that was open. When it cannot be opened
+// again (another copy took it in the moment it was closed), the failure's message says so.
+void reopen(const DataFileSteps& steps, const QString& dataFile, Message& failure)
 {
-    if (steps.reopen && !dataFile.isEmpty())
-        steps.reopen(dataFile);
+    if (!steps.reopen || dataFile.isEmpty() || steps.reopen(dataFile))
+        return;
+    failure.text += kLineBreak + kLineBreak + QStringLiteral("The data file could not be opened again: ") + kLineBreak
+        + dataFile + kLineBreak + QStringLiteral("Close the program and start it again to open it.");
 }
 
 Message backupFailedMessage(const QString& target)
@@ -96,8 +99,9 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
     run(steps.processEvents);
 
     if (source.isEmpty() || !SnapshotDataFile(source, target, key)) {
-        reopen(steps, source);
-        prompter.show(backupFailedMessage(target));
+        Message failure = backupFailedMessage(target);
+        reopen(steps, source, failure);
+        prompter.show(failure);
         return ArchiveOutcome::Failed;
     }
     Message saved;
@@ -129,8 +133,9 @@ ArchiveOutcome RestoreDatabase(const DBObj& db, Prompter& prompter, FileChooser&
 
     const RestoreOutcome outcome = RestoreDataFile(chosen, dataFile, key);
     if (outcome != RestoreOutcome::Restored) {
-        reopen(steps, dataFile);
-        prompter.show(restoreRefusedMessage(chosen, outcome));
+        Message failure = restoreRefusedMessage(chosen, outcome);
+        reopen(steps, dataFile, failure);
+        prompter.show(failure);
         return ArchiveOutcome::Failed;
     }
     Message restored;

@@ -160,6 +160,41 @@ TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFileAndTheDataFileOp
     EXPECT_FALSE(db.IsOpen());
 }
 
+TEST_F(BackupRestoreTest, AFailureWhoseDataFileCannotBeOpenedAgainSaysSo)
+{
+    // Another copy takes the data file in the moment it is closed.
+    steps.reopen = [this](const QString& path) {
+        ran << QStringLiteral("reopen ") + path;
+        return false;
+    };
+    const QString cannotOpen = QStringLiteral("\r\n\r\nThe data file could not be opened again: \r\n") + dataPath()
+        + QStringLiteral("\r\nClose the program and start it again to open it.");
+
+    const QString target = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
+    chooser.answers.enqueue(target);
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                  + QStringLiteral("\r\nThe backup was not made.") + cannotOpen);
+
+    // A restore that cannot replace the data file, as another holder has its lock.
+    db.DatabaseName(dataPath());
+    ASSERT_TRUE(db.OpenDB());
+    prompter.shown.clear();
+    const QString good = backupPath(QStringLiteral("good.bkp"));
+    installDataFile(good);
+    DataFileLock other;
+    steps.close = [this, &other] {
+        db.CloseDB();
+        ASSERT_TRUE(other.tryLock(dataPath()));
+    };
+    chooser.answers.enqueue(good);
+    EXPECT_EQ(RestoreDatabase(db, prompter, chooser, steps, programFolder(), key()), ArchiveOutcome::Failed);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, QStringLiteral("The database could not be restored from: \r\n") + good
+                  + QStringLiteral("\r\nYour data file was not changed.") + cannotOpen);
+}
+
 TEST_F(BackupRestoreTest, ABackupFolderTheUserRemovedIsMadeAgain)
 {
     ASSERT_TRUE(QDir(programFolder() + QStringLiteral("Backup")).removeRecursively());
