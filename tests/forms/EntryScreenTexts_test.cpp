@@ -6,11 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
 
 #include "EntryScreenFixture.h"
 #include "EntryScreens.h"
 #include "NavigatorData.h"
+#include "ReturnForms.h"
 #include "frm1099C.h"
 #include "frm1099OID.h"
 #include "frm1099R.h"
@@ -234,6 +236,137 @@ TEST_F(RegisteredScreens, APlaceholderIsShownInItsEmptyBoxAndNeverKept)
         EXPECT_EQ(box->text(), words + QStringLiteral(" Inc"));
     }
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// The page of every tab widget that holds the box becomes the current one, so that the
+// box can take the focus (a page turned to may take the focus into its first box).
+void bringIntoView(QWidget* box)
+{
+    for (QWidget* outer = box->parentWidget(); outer; outer = outer->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(outer)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (tabs->widget(i)->isAncestorOf(box))
+                    tabs->setCurrentIndex(i);
+            }
+        }
+    }
+}
+
+// The text boxes of a group whose changes mark the screen, the TIN box left out.
+QList<QLineEdit*> markingBoxes(const EntryScreenWidget& screen, BoxGroup group)
+{
+    QList<QLineEdit*> boxes;
+    for (const Box& row : screen.form().Boxes->boxes()) {
+        QLineEdit* line = screen.box(row.Name);
+        if (line && row.MarksChange && row.Group == group && row.Name != screen.form().TinBox)
+            boxes << line;
+    }
+    return boxes;
+}
+
+// Which changes mark a registered screen changed (bChange) while its TIN box holds a
+// TIN: what the user types always does; the program's changes (the return clear, the
+// recipient clear, an amount laid out bare on entering and formatted on leaving, the
+// payer's state number filled in, a placeholder shown and taken away) as the form's
+// facts say. A new form is covered by its registration.
+TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
+{
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        std::unique_ptr<EntryScreenWidget> screen = made(form->FormKey);
+        ASSERT_NE(screen, nullptr);
+        auto* elsewhere = new QLineEdit(screen.get());   // a box outside the box table
+        elsewhere->show();
+        const auto withTin = [&] {
+            screen->setBoxText(form->TinBox, QStringLiteral("212-34-5678"));
+            screen->SetBChange(false);
+        };
+        const auto fill = [](const QList<QLineEdit*>& boxes) {
+            for (QLineEdit* box : boxes)
+                box->setText(QStringLiteral("1"));
+        };
+        const bool programMarks = form->ProgramChangesMark;
+
+        // The clears: every box that marks changes holds a value.
+        const QList<QLineEdit*> returnBoxes = markingBoxes(*screen, BoxGroup::Return);
+        ASSERT_FALSE(returnBoxes.isEmpty());
+        fill(returnBoxes);
+        withTin();
+        screen->ReturnClear();
+        EXPECT_TRUE(returnBoxes.first()->text().isEmpty());
+        EXPECT_EQ(screen->bChange(), programMarks) << "return clear";
+        for (const BoxGroup group : {BoxGroup::Return, BoxGroup::Account}) {
+            const QList<QLineEdit*> boxes = markingBoxes(*screen, group);
+            if (boxes.isEmpty())
+                continue;
+            fill(boxes);
+            withTin();
+            screen->RecipientClear();
+            EXPECT_TRUE(screen->boxText(form->TinBox).isEmpty());
+            EXPECT_EQ(screen->bChange(), programMarks && form->RecipientClearEmptiesFirst.contains(group))
+                << "recipient clear, group " << int(group);
+        }
+
+        // An amount laid out bare on entering and formatted on leaving; a typed key.
+        QLineEdit* amount = nullptr;
+        for (const Box& row : form->Boxes->boxes()) {
+            if (!amount && IsAmountKind(row.Kind) && row.MarksChange && row.Guard == LeaveGuard::Always)
+                amount = screen->box(row.Name);
+        }
+        ASSERT_NE(amount, nullptr);
+        bringIntoView(amount);
+        focusInto(elsewhere);
+        amount->setText(QStringLiteral("1,234.50"));
+        withTin();
+        focusInto(amount);
+        EXPECT_EQ(amount->text(), QStringLiteral("1234.50"));
+        EXPECT_EQ(screen->bChange(), programMarks) << "entering";
+        screen->SetBChange(false);
+        focusInto(elsewhere);
+        EXPECT_EQ(amount->text(), QStringLiteral("1,234.50"));
+        EXPECT_EQ(screen->bChange(), programMarks) << "leaving";
+        screen->SetBChange(false);
+        focusInto(amount);
+        screen->SetBChange(false);
+        QTest::keyClick(amount, Qt::Key_5);
+        EXPECT_TRUE(screen->bChange()) << "typed";
+        focusInto(elsewhere);
+
+        // The payer's state number filled in for a state code.
+        if (!form->Lines.States.isEmpty()) {
+            const StateLine& line = form->Lines.States.first();
+            exec(QStringLiteral("DELETE FROM StateID"));
+            insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "CA"}, {"StateID", "77-1"}});
+            screen->setBoxText(form->PayerTinBox, QStringLiteral("12-3456789"));
+            screen->setBoxText(line.CodeBox, QStringLiteral("CA"));
+            screen->setBoxText(line.NumberBox, QString());
+            withTin();
+            screen->setStateIds();
+            EXPECT_EQ(screen->boxText(line.NumberBox), QStringLiteral("77-1"));
+            EXPECT_EQ(screen->bChange(), programMarks && form->Boxes->box(line.NumberBox)->MarksChange)
+                << "state number";
+        }
+
+        // Each placeholder, shown on entering its empty box and taken away on leaving it.
+        for (const Box& row : form->Boxes->boxes()) {
+            QLineEdit* box = row.Prompt.isEmpty() ? nullptr : screen->box(row.Name);
+            if (!box)
+                continue;
+            SCOPED_TRACE(row.Name.toStdString());
+            const bool marks = programMarks && form->PlaceholderMarks && row.MarksChange;
+            bringIntoView(box);
+            focusInto(elsewhere);
+            box->clear();
+            withTin();
+            focusInto(box);
+            EXPECT_EQ(box->text(), row.Prompt);
+            EXPECT_EQ(screen->bChange(), marks) << "placeholder shown";
+            screen->SetBChange(false);
+            focusInto(elsewhere);
+            EXPECT_TRUE(box->text().isEmpty());
+            EXPECT_EQ(screen->bChange(), marks) << "placeholder taken away";
+        }
+    }
 }
 
 class TinKind1099C : public EntryScreenFixture<frm1099C> {};

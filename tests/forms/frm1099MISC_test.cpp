@@ -228,13 +228,20 @@ TEST_F(Frm1099MiscScreen, EveryChangeOfAMarkingBoxIsAnEditWhileATinIsShown)
     QTest::qWait(0);
     EXPECT_FALSE(screen->bChange()) << "an empty box entered and left changes nothing";
 
-    // The return's clear keeps the TIN: emptying a box that held a value is an edit; the
-    // full clear ends unmarked.
+    // The return's clear keeps the TIN: emptying a box that held a value is an edit; so
+    // is the recipient clear, which empties the return's boxes before the TIN; the full
+    // clear ends unmarked.
     screen->Clear99MISC();
     EXPECT_TRUE(screen->bChange());
     screen->SetBChange(false);
     screen->Clear99MISC();
     EXPECT_FALSE(screen->bChange()) << "nothing left to empty";
+    screen->txtRent->setText(QStringLiteral("5"));
+    screen->SetBChange(false);
+    screen->Clear1099MISCEmp();
+    EXPECT_TRUE(screen->txt_EE_SSN->text().isEmpty());
+    EXPECT_TRUE(screen->bChange());
+    screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
     screen->txtRent->setText(QStringLiteral("5"));
     screen->Clear1099MISC();
     EXPECT_FALSE(screen->bChange());

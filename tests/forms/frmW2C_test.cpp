@@ -153,6 +153,50 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     EXPECT_EQ(count(QStringLiteral("W3C")), 0);
 }
 
+// Nothing the screen does to a loaded W-2C marks it changed: a placeholder coming and
+// going, an amount laid out bare and formatted again, the employer's boxes shown again,
+// the two partial clears. Only what the user types does.
+TEST_F(W2CScreen, NothingTheScreenDoesMarksAW2CChanged)
+{
+    showActive();
+    QLineEdit* street2 = line("txtEE_Address2");
+    line("txtEE_Address")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    street2->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(street2->text(), QStringLiteral("Address 2"));
+    line("txtEE_State_Zip")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(street2->text(), QString());
+
+    screen->tabW2C->setCurrentIndex(1);
+    line("txt_1a")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(line("txt_1a")->text(), QStringLiteral("50000.00"));
+    line("txt_1b")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    line("txt_2a")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(line("txt_1a")->text(), QStringLiteral("50,000.00"));
+    screen->LoadPayer();
+    EXPECT_EQ(line("txtE_Name1")->text(), QStringLiteral("Acme Supply"));
+    EXPECT_FALSE(screen->bChange());
+    EXPECT_FALSE(screen->DataEdittedW2C());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    screen->Clear2C();
+    EXPECT_EQ(line("txt_1a")->text(), QString());
+    EXPECT_FALSE(screen->bChange());
+    screen->BindRecord();
+    screen->ClearW2CEmp();
+    EXPECT_EQ(line("txtCorrectSSN")->text(), QString());
+    EXPECT_FALSE(screen->bChange());
+
+    screen->BindRecord();
+    typeInto(line("txt_3a"), QStringLiteral("7"), line("txt_3b"));
+    EXPECT_TRUE(screen->bChange());
+}
+
 TEST_F(W2CScreen, TheFullClearLeavesTheYear2015AndNoEdits)
 {
     screen->ClearW2C();

@@ -282,6 +282,19 @@ TEST_F(FrmW2Screen, EveryChangeIsAnEditWhileAnSsnIsShown)
     screen->SetBChange(false);
     QTest::mouseClick(screen->txtRetire, Qt::LeftButton);
     EXPECT_TRUE(screen->bChange());
+
+    // The employee clear empties the control number and the void mark before the SSN,
+    // the boxes after it: only a control number it empties marks the screen.
+    screen->txtControl->clear();
+    screen->SetBChange(false);
+    screen->ClearW2Emp();
+    EXPECT_TRUE(screen->txt1->text().isEmpty());
+    EXPECT_FALSE(screen->bChange()) << "the boxes are emptied after the SSN";
+    showEmployerAndEmployee();
+    screen->txtControl->setText(QStringLiteral("C1"));
+    screen->SetBChange(false);
+    screen->ClearW2Emp();
+    EXPECT_TRUE(screen->bChange());
 }
 
 TEST_F(FrmW2Screen, PromptsCodesAndMarks)

@@ -100,6 +100,7 @@ const ReturnForm& Form1099DIV()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099DIV");
+        f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099DIV();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.ShowsTinKind = true;

@@ -100,6 +100,7 @@ const ReturnForm& Form1099INT()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099INT");
+        f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099INT();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.ShowsTinKind = true;

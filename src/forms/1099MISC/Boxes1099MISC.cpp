@@ -57,6 +57,7 @@ const ReturnForm& Form1099MISC()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099MISC");
+        f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099MISC();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");

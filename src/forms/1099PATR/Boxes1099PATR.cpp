@@ -66,6 +66,7 @@ const ReturnForm& Form1099PATR()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099PATR");
+        f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.NoticeStays = true;
         f.ShowsTinKind = true;
         f.Boxes = &Boxes1099PATR();

@@ -115,7 +115,7 @@ const ReturnForm& Form5498()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks5498;
         f.ShowsTinKind = true;
-        f.RecipientClearEmptiesReturnFirst = true;
+        f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
         f.CorrectionNotice = false;
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

@@ -227,6 +227,8 @@ const ReturnForm& FormW2()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("W2");
+        f.PlaceholderMarks = true;
+        f.RecipientClearEmptiesFirst = {BoxGroup::Account};
         f.Boxes = &BoxesW2();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         for (const char* n : {"1", "2"}) {

@@ -187,6 +187,7 @@ const ReturnForm& FormW2C()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("W2C");
+        f.ProgramChangesMark = false;
         f.ShowsSsnMessage = false;
         f.Boxes = &BoxesW2C();
         for (const W2CPair& pair : W2CPairs())

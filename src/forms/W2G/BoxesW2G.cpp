@@ -127,6 +127,7 @@ const ReturnForm& FormW2G()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("W2G");
+        f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &BoxesW2G();
         // No VOID box, no account number, no suffix or second name line.
         f.VoidBox.clear();

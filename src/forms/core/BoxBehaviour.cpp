@@ -69,6 +69,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
                 return true;
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
+            userEdited(*row);
         }
         return true;
     }
@@ -83,6 +84,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->KeyEmpties && !line->text().isEmpty()) {
         // The key replaces the mark: the box is emptied before the key's filter runs.
         line->clear();
+        userEdited(*row);
     }
     const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row->Name);
     if (group && group->TypingExclusive) {
@@ -104,6 +106,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
                 return true;
             line->setText(masked.text);
             line->setCursorPosition(int(masked.caret));
+            userEdited(*row);
         }
         return true;
     }
@@ -138,7 +141,14 @@ bool BoxBehaviour::typeThrough(QLineEdit* line, const Box& row, QChar typed)
     if (*kept == typed || typed.unicode() == kBackspace)
         return false;
     line->insert(QString(*kept));
+    userEdited(row);
     return true;
+}
+
+void BoxBehaviour::userEdited(const Box& row)
+{
+    if (row.MarksChange)
+        m_screen.markEdited();
 }
 
 bool BoxBehaviour::partyKey(const Box& row)
@@ -175,7 +185,7 @@ void BoxBehaviour::entered(QWidget* box)
         line->setText(AmountEntryText(line->text()));
     }
     if (!row->Prompt.isEmpty() && line->text().isEmpty())
-        line->setText(row->Prompt);
+        m_screen.writePlaceholder(line, row->Prompt);
     const StateLine* stateLine = m_screen.form().Lines.stateLineOf(row->Name);
     if (stateLine && stateLine->SecondLineNotice && !m_screen.boxText(m_screen.form().TinBox).isEmpty())
         m_screen.prompter().show(StopMessage(SecondStateNoticeText(), m_screen.form().Caption));
@@ -193,7 +203,7 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
         return Leave::Accepted;
     // A prompt is never data.
     if (!row->Prompt.isEmpty() && line->text() == row->Prompt)
-        line->clear();
+        m_screen.writePlaceholder(line, QString());
     if (!guardPasses(*row))
         return Leave::Accepted;
     const ReturnForm& form = m_screen.form();
@@ -389,16 +399,25 @@ void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
 {
     if (row.ClickToggles) {
         // Toggled as the VOID box is: empty and "X" swap, anything else stays.
-        line->setText(VoidToggled(line->text()));
+        const QString toggled = VoidToggled(line->text());
+        const bool changed = toggled != line->text();
+        line->setText(toggled);
+        if (changed)
+            userEdited(row);
         return;
     }
+    bool changed = line->text() != QLatin1String("X");
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row.Name)) {
         for (const QString& other : group->Boxes) {
-            if (other != row.Name)
+            if (other != row.Name && !m_screen.boxText(other).isEmpty()) {
                 m_screen.setBoxText(other, QString());
+                changed = true;
+            }
         }
     }
     line->setText(MarkClicked(line->text()));
+    if (changed)
+        userEdited(row);
 }
 
 void BoxBehaviour::voidClicked()

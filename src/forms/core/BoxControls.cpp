@@ -134,17 +134,29 @@ void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(
     }
 }
 
-void BoxControls::onChange(QObject& context, const std::function<void()>& changed) const
+template <typename LineSignal, typename ListSignal>
+void BoxControls::onMarking(QObject& context, LineSignal lineSignal, ListSignal listSignal,
+                            const std::function<void()>& run) const
 {
     for (QWidget* control : m_all) {
         const Box* row = boxOf(control);
         if (!row || !row->MarksChange)
             continue;
         if (auto* line = qobject_cast<QLineEdit*>(control))
-            QObject::connect(line, &QLineEdit::textChanged, &context, [changed] { changed(); });
+            QObject::connect(line, lineSignal, &context, [run] { run(); });
         else if (auto* list = qobject_cast<QComboBox*>(control))
-            QObject::connect(list, &QComboBox::currentTextChanged, &context, [changed] { changed(); });
+            QObject::connect(list, listSignal, &context, [run] { run(); });
     }
+}
+
+void BoxControls::onUserEdit(QObject& context, const std::function<void()>& edited) const
+{
+    onMarking(context, &QLineEdit::textEdited, &QComboBox::activated, edited);
+}
+
+void BoxControls::onChange(QObject& context, const std::function<void()>& changed) const
+{
+    onMarking(context, &QLineEdit::textChanged, &QComboBox::currentTextChanged, changed);
 }
 
 void BoxControls::onPick(QObject& context, const std::function<void(const QString&)>& picked) const

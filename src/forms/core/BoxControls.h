@@ -42,14 +42,22 @@ public:
     // judged by its row (JudgeUserEntry); `refused` runs with the row after a refused
     // entry, which the box has undone. Text the program sets is never judged.
     void guardEntries(const ReturnForm& form, const std::function<void(const Box&, const UserEntry&)>& refused);
-    // `changed` runs on every change of the text of a box that marks changes: typed,
-    // pasted, or set by the program (a load, a clear, a reformatting, a fill).
+    // `edited` runs on the user's edit of a box that marks changes: typed, pasted,
+    // dropped or cut, or a pick in a code list (the same entry again included).
+    void onUserEdit(QObject& context, const std::function<void()>& edited) const;
+    // `changed` runs on every change of the text of a box that marks changes: the user's,
+    // or the program's (a load, a clear, a reformatting, a fill).
     void onChange(QObject& context, const std::function<void()>& changed) const;
     // `picked` runs with the box's name on the user's pick in a code list (the same entry
     // again included).
     void onPick(QObject& context, const std::function<void(const QString&)>& picked) const;
 
 private:
+    // `run` runs on that signal of each text box and each list that marks changes.
+    template <typename LineSignal, typename ListSignal>
+    void onMarking(QObject& context, LineSignal lineSignal, ListSignal listSignal,
+                   const std::function<void()>& run) const;
+
     QHash<QString, QLineEdit*> m_lines;
     QHash<QString, QComboBox*> m_lists;
     QHash<const QObject*, const Box*> m_rows;

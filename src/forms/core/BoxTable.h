@@ -65,7 +65,9 @@ struct Box {
     int TypedLimit = 0;
     bool CountsForFinished = false;  // the form's finished rule reads it
     bool CountsAsAmount = false;     // the check before saving counts it as an entered amount
-    bool MarksChange = false;        // a typed edit or a click on it is an unsaved edit
+    // A change of its text is an unsaved edit: the user's always, the program's as the
+    // form says (ReturnForm::ProgramChangesMark).
+    bool MarksChange = false;
     LeaveGuard Guard = LeaveGuard::Always;
     bool SelectOnEntry = true;       // entering it selects its whole text
     QString Number;                  // the paper form's box number shown in its cell ("15a")

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 
 #include <algorithm>
@@ -63,7 +64,8 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     m_controls.guardEntries(m_form, [this](const Box& row, const UserEntry& entry) {
         m_prompter.show(UserEntryRefusal(m_form, row, entry));
     });
-    m_controls.onChange(*this, [this] { markEdited(); });
+    m_controls.onUserEdit(*this, [this] { markEdited(); });
+    m_controls.onChange(*this, [this] { boxChanged(); });
     m_controls.onPick(*this, [this](const QString& name) { afterBoxClicked(name); });
 }
 
@@ -244,6 +246,18 @@ void EntryScreenWidget::markEdited()
         m_bChange = true;
 }
 
+void EntryScreenWidget::boxChanged()
+{
+    if (m_form.ProgramChangesMark && (!m_writingPlaceholder || m_form.PlaceholderMarks))
+        markEdited();
+}
+
+void EntryScreenWidget::writePlaceholder(QLineEdit* line, const QString& text)
+{
+    const QScopedValueRollback<bool> writing(m_writingPlaceholder, true);
+    line->setText(text);
+}
+
 void EntryScreenWidget::refocus(QWidget* target)
 {
     m_events->refocus(target);
@@ -353,11 +367,13 @@ void EntryScreenWidget::boxClicked(QWidget* box)
 void EntryScreenWidget::clearDepth(ClearDepth depth)
 {
     // Each emptied box that held a value marks the screen changed while the TIN box
-    // still holds one: the order decides what a clear marks.
+    // still holds one (when the program's changes mark): the order decides what a clear
+    // marks.
     QList<const Box*> cleared = m_form.Boxes->clearedBy(depth);
-    if (depth == ClearDepth::Recipient && m_form.RecipientClearEmptiesReturnFirst)
-        std::stable_partition(cleared.begin(), cleared.end(),
-                              [](const Box* box) { return box->Group == BoxGroup::Return; });
+    if (depth == ClearDepth::Recipient)
+        std::stable_partition(cleared.begin(), cleared.end(), [this](const Box* box) {
+            return m_form.RecipientClearEmptiesFirst.contains(box->Group);
+        });
     for (const Box* box : cleared)
         setBoxText(box->Name, QString());
     m_notice->hide();

@@ -141,10 +141,13 @@ public:
     void releaseBindings();
     // The TIN the return on the screen is stored under.
     const QString& currentTin() const { return m_currentTin; }
-    // An unsaved edit while a recipient TIN is shown: every change of a box that marks
-    // changes, typed or set by the program, runs it (the loads, the full clear and a save
-    // end by clearing the mark).
+    // An unsaved edit while a recipient TIN is shown: the user's edit of a box that marks
+    // changes runs it, and so does the program's change of one where the form says so
+    // (the loads, the full clear and a save end by clearing the mark).
     void markEdited();
+    // Shows a placeholder in a box, or takes it away (the empty text): a change that
+    // marks the screen changed only where the form says a placeholder does.
+    void writePlaceholder(QLineEdit* line, const QString& text);
     // Puts the focus back into a box without running the leave step of the box the
     // focus comes from.
     void refocus(QWidget* box);
@@ -213,6 +216,8 @@ private:
     bool boxLeft(QWidget* box) override;
     void boxClicked(QWidget* box) override;
 
+    // A box that marks changes changed, by the user or by the program.
+    void boxChanged();
     // Each code list whose entries come from a table column takes them afresh.
     void fillCodeLists();
     // A box left with a value hands the navigator's working position to txtIndex.
@@ -229,6 +234,7 @@ private:
     EntryScreenHost* m_host = nullptr;
     NavigatorLink* m_navigator = nullptr;
     bool m_bChange = false;
+    bool m_writingPlaceholder = false;
     BoxControls m_controls;
     BoxEventFilter* m_events = nullptr;
     SavedNotice* m_notice = nullptr;

@@ -182,10 +182,19 @@ struct ReturnForm {
     QString RemovedWhenEmptyBox;
     // The saved notice stays until the screen is next cleared instead of blinking away.
     bool NoticeStays = false;
-    // The recipient clear empties the return's own boxes before the recipient TIN, so
-    // that a box that held a value marks the screen changed; otherwise the TIN goes first
-    // and the clear marks nothing.
-    bool RecipientClearEmptiesReturnFirst = false;
+    // What marks the screen changed (bChange) while a recipient TIN is shown. What the
+    // user types, pastes, drops, picks or clicks into a box that marks changes always
+    // does. A change the program makes to such a box (a clear that keeps the TIN, a
+    // reformatting on entering or leaving, a look-up's fill, a hand-over, a rule of the
+    // form's own screen) does too; false: the program's changes never mark it.
+    bool ProgramChangesMark = true;
+    // A placeholder the screen shows in an empty box entered, or takes away on leaving
+    // it, marks as the program's other changes do; false: a placeholder is no change.
+    bool PlaceholderMarks = false;
+    // The groups of boxes the recipient clear empties before the recipient TIN, so that
+    // one that held a value marks the screen changed; the rest follow the table's order.
+    // Empty: the TIN goes first and the clear marks nothing.
+    QList<BoxGroup> RecipientClearEmptiesFirst;
     // The recipient TIN is an employee's SSN: leaving its box checks an SSN of 11
     // characters only, by the employee rule (no SSN beginning with 9).
     bool EmployeeTin = false;
