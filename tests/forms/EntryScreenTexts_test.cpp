@@ -369,6 +369,41 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
     }
 }
 
+// The TIN kind box: where the user may click it, a click lays the TIN out as the other
+// kind; where it is shown disabled, a click changes nothing.
+TEST_F(RegisteredScreens, TheTinKindBoxTakesAClickWhereTheUserMayChangeIt)
+{
+    enum class Stands { Clickable, Disabled, Hidden };
+    const struct {
+        const char* form;
+        Stands stands;
+    } cases[] = {
+        {"1099A", Stands::Clickable},   {"1099C", Stands::Clickable}, {"1099G", Stands::Clickable},
+        {"1099B", Stands::Disabled},    {"1099PATR", Stands::Disabled}, {"1099Q", Stands::Disabled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        std::unique_ptr<EntryScreenWidget> screen = made(QString::fromLatin1(c.form));
+        ASSERT_NE(screen, nullptr);
+        QLineEdit* tin = screen->box(screen->form().TinBox);
+        tin->setText(QStringLiteral("123456789"));
+        EXPECT_EQ(screen->chkSSN->isVisible(), c.stands != Stands::Hidden);
+        if (c.stands == Stands::Hidden) {
+            screen->chkSSN->setChecked(false);
+        } else {
+            QTest::mouseClick(screen->chkSSN, Qt::LeftButton);
+        }
+        if (c.stands == Stands::Disabled) {
+            EXPECT_TRUE(screen->chkSSN->isChecked());
+            EXPECT_EQ(tin->text(), QStringLiteral("123456789"));
+        } else {
+            EXPECT_FALSE(screen->chkSSN->isChecked());
+            EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("FID"));
+            EXPECT_EQ(tin->text(), QStringLiteral("12-3456789"));
+        }
+    }
+}
+
 class TinKind1099C : public EntryScreenFixture<frm1099C> {};
 
 // The TIN kind box of a screen that shows it: ticked "SSN" for an SSN, cleared "FID" for

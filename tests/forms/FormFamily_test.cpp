@@ -213,10 +213,21 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
             EXPECT_TRUE(control->isHidden()) << box.Name.toStdString();
         }
         // The frame's TIN kind box and TIN notice stand in the layout of a screen that
-        // shows them, not loose in a corner.
-        if (screen->form().ShowsTinKind) {
+        // shows them, not loose in a corner. The kind box is shown or hidden, enabled or
+        // not, and lays the TIN out again on a change, as the form says.
+        const ReturnForm& form = screen->form();
+        EXPECT_EQ(screen->chkSSN->isHidden(), !form.tinKindShown()) << "chkSSN";
+        EXPECT_EQ(screen->chkSSN->isEnabled(), form.tinKindClickable()) << "chkSSN";
+        if (form.tinKindShown())
             EXPECT_TRUE(inLayout(screen->layout(), screen->chkSSN)) << "chkSSN";
-            EXPECT_FALSE(screen->chkSSN->isHidden());
+        if (form.tinKindLaysOut()) {
+            screen->setBoxText(form.TinBox, QStringLiteral("123456789"));
+            screen->chkSSN->setChecked(false);
+            EXPECT_EQ(screen->boxText(form.TinBox), QStringLiteral("12-3456789"));
+            EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("FID"));
+            screen->chkSSN->setChecked(true);
+            EXPECT_EQ(screen->boxText(form.TinBox), QStringLiteral("123-45-6789"));
+            EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("SSN"));
         }
         if (screen->form().ShowsSsnMessage)
             EXPECT_TRUE(inLayout(screen->layout(), screen->lblSSNMessage)) << "lblSSNMessage";

@@ -66,7 +66,7 @@ const ReturnForm& Form1098()
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one Box 1, 2 or 3.");
         f.NoAmountText = QStringLiteral("Please enter amount in at least one Box 1, 2 or 3.");
         f.ChecksMoveFocus = false;
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.InstructionSheet = QStringLiteral("i1098.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

@@ -62,7 +62,7 @@ const ReturnForm& Form1098E()
         f.RequiredFields.Amount = QStringLiteral("- Please enter an amount in Box 1.");
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
         f.OwnVerify = &Verify1098E;
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         // Leaving the TIN box tests an SSN; a 10-character TIN draws the screen's own
         // SSN-form notice instead of the EIN test.
         f.LeaveTestsEin = false;

@@ -77,7 +77,7 @@ const ReturnForm& Form1099A()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099A");
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099A();
         f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}}};
         f.Finished = FinishedRule::Predicate;

@@ -141,7 +141,7 @@ const ReturnForm& Form1099B()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099B");
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.Boxes = &Boxes1099B();
         f.Lines.States = {stateRows(1).line, stateRows(2).line};
         f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txtBox2_1"), QStringLiteral("txtBox2_2")}},

@@ -76,7 +76,7 @@ const ReturnForm& Form1099C()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099C");
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099C();
         f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}}};
         f.Finished = FinishedRule::LeadingNumber;

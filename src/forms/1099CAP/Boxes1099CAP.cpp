@@ -68,7 +68,7 @@ const ReturnForm& Form1099CAP()
         f.FormKey = QStringLiteral("1099CAP");
         f.Boxes = &Boxes1099CAP();
         f.Name2Box.clear();
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         // "APPLIED FOR" is refused as an SSN; leaving the TIN box tests an SSN only.
         f.AppliedForPasses = false;
         f.LeaveTestsEin = false;

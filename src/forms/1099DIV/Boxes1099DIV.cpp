@@ -103,7 +103,7 @@ const ReturnForm& Form1099DIV()
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099DIV();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.TransactionColumn = QStringLiteral("ORD_DIV");
         f.CorrectedCountsAsAmount = false;
         f.ChecksMoveFocus = false;

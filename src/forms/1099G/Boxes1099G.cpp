@@ -126,7 +126,7 @@ const ReturnForm& Form1099G()
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         // No box shows the payer's second name line: the save neither writes nor copies it.
         f.PayerName2Box.clear();
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Clickable;
         f.Finished = FinishedRule::LeadingNumber;
         f.FlagReset = PersonFlagReset::EveryUnfinished;
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");

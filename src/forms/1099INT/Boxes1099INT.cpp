@@ -103,7 +103,7 @@ const ReturnForm& Form1099INT()
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099INT();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.TransactionColumn = QStringLiteral("INTEREST");
         f.NoAmountText = QStringLiteral("Please enter at least one Amount.");
         f.ChecksMoveFocus = false;

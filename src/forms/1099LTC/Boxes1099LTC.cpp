@@ -88,7 +88,7 @@ const ReturnForm& Form1099LTC()
         f.Boxes = &Boxes1099LTC();
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtDiem"), QStringLiteral("txtReimbursed")}},
                                        ExclusiveMarks{{QStringLiteral("txtChronical"), QStringLiteral("txtTerminal")}}};
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Clickable;
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1099LTC;
         f.TransactionColumn = QStringLiteral("GROSS_LTC");

@@ -84,7 +84,7 @@ const ReturnForm& Form1099MSA()
         f.Lines.ExclusiveMarkGroups = {box5};
         // No box shows the payer's second name line: the save neither writes nor copies it.
         f.PayerName2Box.clear();
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Clickable;
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("DISTRIBUTION");
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");

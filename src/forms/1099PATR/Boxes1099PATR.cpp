@@ -68,7 +68,7 @@ const ReturnForm& Form1099PATR()
         f.FormKey = QStringLiteral("1099PATR");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.NoticeStays = true;
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.Boxes = &Boxes1099PATR();
         f.Finished = FinishedRule::CountedBoxes;
         f.TransactionColumn = QStringLiteral("DIVIDENDS");

@@ -96,7 +96,7 @@ const ReturnForm& Form1099Q()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099Q");
         f.NoticeStays = true;
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.Boxes = &Boxes1099Q();
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtPrivate"), QStringLiteral("txtState")}}};
         f.Finished = FinishedRule::LeadingNumber;

@@ -132,6 +132,7 @@ const ReturnForm& Form1099R()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099R");
+        f.TinKind = TinKindBox::Tickable;
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099R();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};

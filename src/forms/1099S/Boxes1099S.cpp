@@ -76,7 +76,7 @@ const ReturnForm& Form1099S()
                                         "- Please enter amount in at least one Box 2 or 5.");
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CheckDate1099S;
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.UnquotedBoxes = {QStringLiteral("txtNote1"), QStringLiteral("txtNote2"), QStringLiteral("txtNote3"),
                            QStringLiteral("txtNote4")};

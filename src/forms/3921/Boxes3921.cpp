@@ -88,7 +88,7 @@ const ReturnForm& Form3921()
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.UnquotedBoxes = {QStringLiteral("txtNote1"), QStringLiteral("txtNote2"), QStringLiteral("txtNote3"),
                            QStringLiteral("txtNote4")};
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.NameListThreeBlanks = true;
         // A save reaches the twin form's returns too, and the W-2's first street line.
         f.SaveCopies.StreetIntoFirstLine = true;

@@ -79,7 +79,7 @@ const ReturnForm& Form3922()
         f.OwnVerify = &Verify3922;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.RemovedWhenEmptyBox = QStringLiteral("txtBox1");
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Shown;
         f.NameListThreeBlanks = true;
         // A save reaches the twin form's returns too, and the W-2's first street line.
         f.SaveCopies.StreetIntoFirstLine = true;

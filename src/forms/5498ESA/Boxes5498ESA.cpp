@@ -72,7 +72,7 @@ const ReturnForm& Form5498ESA()
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1 and/or 2.");
         f.ChecksMoveFocus = false;
         f.AppliedForPasses = false;
-        f.ShowsTinKind = true;
+        f.TinKind = TinKindBox::Clickable;
         f.CorrectionNotice = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i5498esa.pdf");

@@ -82,6 +82,7 @@ const ReturnForm& Form5498MSA()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("5498MSA");
+        f.TinKind = TinKindBox::Tickable;
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes5498MSA();
         f.Name2Box.clear();

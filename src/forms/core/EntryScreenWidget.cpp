@@ -52,12 +52,12 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     connect(cmdSave, &QPushButton::clicked, this, &EntryScreenWidget::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &EntryScreenWidget::cmdDelete_Click);
     connect(cmdCompPrint, &QPushButton::clicked, this, &EntryScreenWidget::cmdCompPrint_Click);
-    if (m_form.ShowsTinKind) {
+    if (m_form.TinKind != TinKindBox::None)
         chkSSN->setChecked(true);
-        chkSSN->setEnabled(false);
-        chkSSN->show();
+    chkSSN->setEnabled(m_form.tinKindClickable());
+    chkSSN->setVisible(m_form.tinKindShown());
+    if (m_form.tinKindLaysOut())
         connect(chkSSN, &QCheckBox::toggled, this, &EntryScreenWidget::chkSSN_Click);
-    }
     m_behaviour = std::make_unique<BoxBehaviour>(*this);
     m_party = std::make_unique<PartyBlockLoader>(*this);
     m_binding = std::make_unique<ReturnBinding>(m_db, m_prompter, m_form, m_controls);

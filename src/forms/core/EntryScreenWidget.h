@@ -173,8 +173,9 @@ public Q_SLOTS:
     void lblInstruction_Click();
     void txtVoid_Click();
     void txtCorrected_Click();
-    // The TIN kind changed (by code): its caption, and the TIN's digits laid out as an
-    // SSN or an EIN; a TIN without digits ("APPLIED FOR") is left as it is.
+    // The TIN kind changed (the user's click or the screen's setting): its caption, and
+    // the TIN's digits laid out as an SSN or an EIN; a TIN without digits ("APPLIED FOR")
+    // is left as it is.
     void chkSSN_Click();
 
 protected:

@@ -88,6 +88,21 @@ Message ReturnForm::dataEditedQuestion() const
         int(MsgButtons::YesNo) + int(MsgIcon::Question), Caption);
 }
 
+bool ReturnForm::tinKindShown() const
+{
+    return TinKind == TinKindBox::Shown || tinKindClickable();
+}
+
+bool ReturnForm::tinKindClickable() const
+{
+    return TinKind == TinKindBox::Clickable || TinKind == TinKindBox::Tickable;
+}
+
+bool ReturnForm::tinKindLaysOut() const
+{
+    return TinKind == TinKindBox::Hidden || TinKind == TinKindBox::Shown || TinKind == TinKindBox::Clickable;
+}
+
 int ReturnForm::amountEditLength() const
 {
     return AmountDigits + 3;

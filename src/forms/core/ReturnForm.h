@@ -23,6 +23,17 @@ struct ReturnValues;
 // that is not e-filed writes no log row.
 enum class EfileAgency { None, IRS, SSA };
 
+// How the TIN kind box (chkSSN) stands on an entry screen, and what a change of its value
+// does: the user's click and the screen's setting alike.
+enum class TinKindBox {
+    None,       // hidden, ticked or cleared for the checks only; a change does nothing
+    Hidden,     // hidden; a change captions it "SSN" or "FID" and lays the TIN's digits out again
+    Shown,      // beside the TIN, disabled (only the screen sets it); a change as Hidden
+    Clickable,  // beside the TIN, enabled: the user ticks or clears it too; a change as Hidden
+    Tickable,   // beside the TIN, enabled; a change does nothing more (a form with a switch of
+                // its own, or none)
+};
+
 // How a saved return is found finished.
 enum class FinishedRule {
     CountedBoxes,   // the corrected mark, or a counted box neither empty nor exactly "0"
@@ -147,9 +158,10 @@ struct ReturnForm {
     bool ChecksMoveFocus = true;
     // The corrected mark counts as an entered amount in the check before saving.
     bool CorrectedCountsAsAmount = true;
-    // The screen shows the TIN kind box (chkSSN, "SSN" or "FID", set by code only) beside
-    // the recipient TIN; a change of it lays the TIN's digits out again.
-    bool ShowsTinKind = false;
+    // The recipient TIN's kind box (chkSSN: "SSN" ticked for an SSN, "FID" cleared for an
+    // EIN), which the screen sets from the TIN's layout when it shows a recipient or a
+    // return.
+    TinKindBox TinKind = TinKindBox::None;
     // A loaded TIN beginning with "000" or "00-" shows the notice that it will not be
     // printed (lblSSNMessage); false for a screen without that notice.
     bool ShowsSsnMessage = true;
@@ -251,6 +263,11 @@ struct ReturnForm {
     // The amount boxes' typing limit, from AmountDigits: 13 for ten digits
     // (9999999999.99), 12 for nine.
     int amountEditLength() const;
+    // The TIN kind box stands beside the TIN / the user may tick or clear it / a change of
+    // it lays the TIN out again (TinKind).
+    bool tinKindShown() const;
+    bool tinKindClickable() const;
+    bool tinKindLaysOut() const;
     // The most characters a box takes from the keyboard, a paste or a drop; 0 for no
     // limit. An amount box takes amountEditLength(), any other its TypedLimit, or else its
     // MaxLength. Text the program puts into a box is never cut to it.
