@@ -9,6 +9,9 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <iterator>
+#include <optional>
+
 #include "EntryScreenFixture.h"
 #include "EntryScreens.h"
 #include "NavigatorData.h"
@@ -264,6 +267,16 @@ QList<QLineEdit*> markingBoxes(const EntryScreenWidget& screen, BoxGroup group)
     return boxes;
 }
 
+template <typename Row, size_t N>
+const Row* rowOf(const Row (&rows)[N], const QString& formKey)
+{
+    for (const Row& row : rows) {
+        if (formKey == QLatin1String(row.form))
+            return &row;
+    }
+    return nullptr;
+}
+
 // Which changes mark a registered screen changed (bChange) while its TIN box holds a
 // TIN: what the user types always does; the program's changes (the return clear, the
 // recipient clear, an amount laid out bare on entering and formatted on leaving, the
@@ -369,39 +382,72 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
     }
 }
 
-// The TIN kind box: where the user may click it, a click lays the TIN out as the other
-// kind; where it is shown disabled, a click changes nothing.
+// How each registered screen's TIN kind box (chkSSN) stands, as its form's rules say:
+// hidden and idle; hidden, laying the TIN out when the screen sets it; shown disabled;
+// shown for the user to click, laying the TIN out; shown for the user to click, nothing
+// more. One row per registered form.
+enum class TinKindStands { Idle, HiddenLaysOut, Disabled, Clickable, ClickOnly };
+const struct {
+    const char* form;
+    TinKindStands stands;
+} kTinKindStands[] = {
+    {"1099MISC", TinKindStands::Idle},          {"1099B", TinKindStands::Disabled},
+    {"1099R", TinKindStands::Clickable},        {"1099OID", TinKindStands::HiddenLaysOut},
+    {"1099Q", TinKindStands::Disabled},         {"1099DIV", TinKindStands::Disabled},
+    {"1099INT", TinKindStands::Disabled},       {"1099A", TinKindStands::Clickable},
+    {"1099C", TinKindStands::Clickable},        {"1099CAP", TinKindStands::Disabled},
+    {"1099G", TinKindStands::Clickable},        {"1099LTC", TinKindStands::Clickable},
+    {"1099MSA", TinKindStands::Clickable},      {"W2", TinKindStands::Idle},
+    {"5498ESA", TinKindStands::Clickable},      {"5498MSA", TinKindStands::ClickOnly},
+    {"1099PATR", TinKindStands::Disabled},      {"1099S", TinKindStands::Disabled},
+    {"1098", TinKindStands::Disabled},          {"W2C", TinKindStands::Idle},
+    {"3921", TinKindStands::Disabled},          {"3922", TinKindStands::Disabled},
+    {"1098E", TinKindStands::Disabled},         {"1098T", TinKindStands::HiddenLaysOut},
+    {"5498", TinKindStands::HiddenLaysOut},     {"W2G", TinKindStands::Idle},
+};
+
+// The TIN kind box on every registered screen: shown or hidden, and what the user's
+// click, or the screen's own setting of a hidden box, does to the TIN.
 TEST_F(RegisteredScreens, TheTinKindBoxTakesAClickWhereTheUserMayChangeIt)
 {
-    enum class Stands { Clickable, Disabled, Hidden };
-    const struct {
-        const char* form;
-        Stands stands;
-    } cases[] = {
-        {"1099A", Stands::Clickable},   {"1099C", Stands::Clickable}, {"1099G", Stands::Clickable},
-        {"1099B", Stands::Disabled},    {"1099PATR", Stands::Disabled}, {"1099Q", Stands::Disabled},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
-        std::unique_ptr<EntryScreenWidget> screen = made(QString::fromLatin1(c.form));
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        const auto* row = rowOf(kTinKindStands, form->FormKey);
+        ASSERT_NE(row, nullptr) << "a registered form without its row";
+        const TinKindStands stands = row->stands;
+        std::unique_ptr<EntryScreenWidget> screen = made(form->FormKey);
         ASSERT_NE(screen, nullptr);
-        QLineEdit* tin = screen->box(screen->form().TinBox);
+        QLineEdit* tin = screen->box(form->TinBox);
+        ASSERT_NE(tin, nullptr);
         tin->setText(QStringLiteral("123456789"));
-        EXPECT_EQ(screen->chkSSN->isVisible(), c.stands != Stands::Hidden);
-        if (c.stands == Stands::Hidden) {
+        const bool hidden = stands == TinKindStands::Idle || stands == TinKindStands::HiddenLaysOut;
+        EXPECT_EQ(screen->chkSSN->isVisible(), !hidden);
+        EXPECT_EQ(screen->chkSSN->isEnabled(),
+                  stands == TinKindStands::Clickable || stands == TinKindStands::ClickOnly);
+        screen->chkSSN->setChecked(true);
+        if (hidden)
             screen->chkSSN->setChecked(false);
-        } else {
+        else
             QTest::mouseClick(screen->chkSSN, Qt::LeftButton);
-        }
-        if (c.stands == Stands::Disabled) {
+        switch (stands) {
+        case TinKindStands::Disabled:
             EXPECT_TRUE(screen->chkSSN->isChecked());
             EXPECT_EQ(tin->text(), QStringLiteral("123456789"));
-        } else {
+            break;
+        case TinKindStands::Idle:
+        case TinKindStands::ClickOnly:
+            EXPECT_FALSE(screen->chkSSN->isChecked());
+            EXPECT_EQ(tin->text(), QStringLiteral("123456789"));
+            break;
+        case TinKindStands::HiddenLaysOut:
+        case TinKindStands::Clickable:
             EXPECT_FALSE(screen->chkSSN->isChecked());
             EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("FID"));
             EXPECT_EQ(tin->text(), QStringLiteral("12-3456789"));
+            break;
         }
     }
+    EXPECT_EQ(std::size(kTinKindStands), size_t(ReturnForms::all().size())) << "a row for a form not registered";
 }
 
 class TinKind1099C : public EntryScreenFixture<frm1099C> {};

@@ -86,7 +86,7 @@ const ReturnForm& Form1098T()
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one Box 1, 2, 4, 5, 6 or 10.");
         f.NoAmountText = QStringLiteral("Please enter at least one amount in Box 1, 2, 4, 5, 6 or 10.");
         f.OwnVerify = &Verify1098T;
-        f.TinKind = TinKindBox::Shown;
+        f.TinKind = TinKindBox::Hidden;
         f.UnquotedBoxes = {QStringLiteral("txtProvider")};
         f.CorrectionNotice = false;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");

@@ -36,8 +36,6 @@ frm1099LTC::frm1099LTC(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    // On this screen the user may switch the TIN kind too.
-    chkSSN->setEnabled(true);
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 1099-LTC --- This software does not support E-File for this form type."));

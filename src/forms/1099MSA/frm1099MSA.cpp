@@ -35,8 +35,6 @@ frm1099MSA::frm1099MSA(DBObj& db, Prompter& prompter, QWidget* parent)
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
     cboCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboCode")));
-    // On this screen the user may switch the TIN kind too.
-    chkSSN->setEnabled(true);
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 1099-SA --- This software does not support E-File for this form type."));

@@ -97,11 +97,9 @@ void frm1099R::buildLayout()
         centred->setAlignment(Qt::AlignCenter);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));
     chkSSN->setText(QStringLiteral("SSN"));
-    chkSSN->setChecked(true);
     QFont bold = chkSSN->font();
     bold.setBold(true);
     chkSSN->setFont(bold);
-    chkSSN->show();
 
     auto* grid = new QGridLayout;
     grid->setSpacing(2);

@@ -114,7 +114,7 @@ const ReturnForm& Form5498()
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one amount.");
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks5498;
-        f.TinKind = TinKindBox::Shown;
+        f.TinKind = TinKindBox::Hidden;
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
         f.CorrectionNotice = false;

@@ -29,8 +29,6 @@ frm5498ESA::frm5498ESA(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtCity", "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    // The user switches the TIN kind here: the TIN's digits are laid out again.
-    chkSSN->setEnabled(true);
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 5498-ESA --- This software does not support E-File for this form type."));

@@ -35,10 +35,6 @@ frm5498MSA::frm5498MSA(DBObj& db, Prompter& prompter, QWidget* parent)
         hidden->hide();
         hidden->setFocusPolicy(Qt::NoFocus);
     }
-    // The TIN kind box is shown and the user may tick it; a click changes nothing else.
-    chkSSN->setChecked(true);
-    chkSSN->setEnabled(true);
-    chkSSN->show();
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 5498-SA --- This software does not support E-File for this form type."));
