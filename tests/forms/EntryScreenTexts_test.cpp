@@ -267,6 +267,57 @@ QList<QLineEdit*> markingBoxes(const EntryScreenWidget& screen, BoxGroup group)
     return boxes;
 }
 
+// Which changes mark a registered screen changed (bChange) while its TIN box holds a
+// TIN, as each form's own rules say. What the user types always does. The program's
+// changes (the return clear, an amount formatted on leaving, the payer's state number
+// filled in) do where `program` holds; the bare amount an amount box shows on entering
+// and a placeholder shown and taken away do where `amountEntry` and `placeholder` hold
+// too; the recipient clear marks where it empties that group of boxes while the TIN
+// still stands. One row per registered form: a new form needs its own.
+struct MarkedBy {
+    const char* form;
+    bool program;
+    bool amountEntry;
+    bool placeholder;
+    std::optional<BoxGroup> recipientClear;
+};
+const std::optional<BoxGroup> kReturnFirst = BoxGroup::Return;
+const std::optional<BoxGroup> kAccountFirst = BoxGroup::Account;
+const std::optional<BoxGroup> kTinFirst;
+const MarkedBy kMarkedBy[] = {
+    // The entry layout of an amount clears the mark on the 1099-MISC, so it never leaves
+    // one; the mark of earlier edits is kept.
+    {"1099MISC", true, false, false, kReturnFirst},
+    {"1099B", true, true, false, kTinFirst},
+    {"1099R", true, true, false, kReturnFirst},
+    {"1099OID", true, true, false, kTinFirst},
+    {"1099Q", true, true, false, kTinFirst},
+    {"1099DIV", true, true, false, kReturnFirst},
+    {"1099INT", true, true, false, kReturnFirst},
+    {"1099A", true, true, false, kTinFirst},
+    {"1099C", true, true, false, kTinFirst},
+    {"1099CAP", true, true, false, kTinFirst},
+    {"1099G", true, true, false, kTinFirst},
+    {"1099LTC", true, true, false, kTinFirst},
+    {"1099MSA", true, true, false, kTinFirst},
+    // The year prompts of box 12 come and go as changes; the employee clear empties the
+    // control number before the SSN.
+    {"W2", true, true, true, kAccountFirst},
+    {"5498ESA", true, true, false, kTinFirst},
+    {"5498MSA", true, true, false, kTinFirst},
+    {"1099PATR", true, true, false, kReturnFirst},
+    {"1099S", true, true, false, kTinFirst},
+    {"1098", true, true, false, kTinFirst},
+    // Nothing the W-2C screen does marks it: its clears, formatting and placeholders.
+    {"W2C", false, false, false, kTinFirst},
+    {"3921", true, true, false, kTinFirst},
+    {"3922", true, true, false, kTinFirst},
+    {"1098E", true, true, false, kTinFirst},
+    {"1098T", true, true, false, kTinFirst},
+    {"5498", true, true, false, kReturnFirst},
+    {"W2G", true, true, false, kReturnFirst},
+};
+
 template <typename Row, size_t N>
 const Row* rowOf(const Row (&rows)[N], const QString& formKey)
 {
@@ -277,15 +328,12 @@ const Row* rowOf(const Row (&rows)[N], const QString& formKey)
     return nullptr;
 }
 
-// Which changes mark a registered screen changed (bChange) while its TIN box holds a
-// TIN: what the user types always does; the program's changes (the return clear, the
-// recipient clear, an amount laid out bare on entering and formatted on leaving, the
-// payer's state number filled in, a placeholder shown and taken away) as the form's
-// facts say. A new form is covered by its registration.
 TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
 {
     for (const ReturnForm* form : ReturnForms::all()) {
         SCOPED_TRACE(form->FormKey.toStdString());
+        const MarkedBy* marked = rowOf(kMarkedBy, form->FormKey);
+        ASSERT_NE(marked, nullptr) << "a registered form without its row";
         std::unique_ptr<EntryScreenWidget> screen = made(form->FormKey);
         ASSERT_NE(screen, nullptr);
         auto* elsewhere = new QLineEdit(screen.get());   // a box outside the box table
@@ -298,7 +346,7 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
             for (QLineEdit* box : boxes)
                 box->setText(QStringLiteral("1"));
         };
-        const bool programMarks = form->ProgramChangesMark;
+        const bool programMarks = marked->program;
 
         // The clears: every box that marks changes holds a value.
         const QList<QLineEdit*> returnBoxes = markingBoxes(*screen, BoxGroup::Return);
@@ -316,7 +364,7 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
             withTin();
             screen->RecipientClear();
             EXPECT_TRUE(screen->boxText(form->TinBox).isEmpty());
-            EXPECT_EQ(screen->bChange(), programMarks && form->RecipientClearEmptiesFirst.contains(group))
+            EXPECT_EQ(screen->bChange(), programMarks && marked->recipientClear == group)
                 << "recipient clear, group " << int(group);
         }
 
@@ -333,7 +381,7 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
         withTin();
         focusInto(amount);
         EXPECT_EQ(amount->text(), QStringLiteral("1234.50"));
-        EXPECT_EQ(screen->bChange(), programMarks) << "entering";
+        EXPECT_EQ(screen->bChange(), programMarks && marked->amountEntry) << "entering";
         screen->SetBChange(false);
         focusInto(elsewhere);
         EXPECT_EQ(amount->text(), QStringLiteral("1,234.50"));
@@ -366,7 +414,7 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
             if (!box)
                 continue;
             SCOPED_TRACE(row.Name.toStdString());
-            const bool marks = programMarks && form->PlaceholderMarks && row.MarksChange;
+            const bool marks = programMarks && marked->placeholder && row.MarksChange;
             bringIntoView(box);
             focusInto(elsewhere);
             box->clear();
@@ -380,6 +428,7 @@ TEST_F(RegisteredScreens, WhatMarksAScreenChangedIsWhatItsFormSays)
             EXPECT_EQ(screen->bChange(), marks) << "placeholder taken away";
         }
     }
+    EXPECT_EQ(std::size(kMarkedBy), size_t(ReturnForms::all().size())) << "a row for a form not registered";
 }
 
 // How each registered screen's TIN kind box (chkSSN) stands, as its form's rules say:

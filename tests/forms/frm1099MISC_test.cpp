@@ -213,14 +213,20 @@ TEST_F(Frm1099MiscScreen, EveryChangeOfAMarkingBoxIsAnEditWhileATinIsShown)
     EXPECT_EQ(screen->txtRent->text(), QStringLiteral("1,234.50"));
     EXPECT_TRUE(screen->bChange()) << "the reformatting changed the text";
 
-    // Entering and leaving a box that shows separators changes its text twice; entering
-    // keeps an earlier edit.
+    // Entering a box that shows separators lays it out bare without marking the screen,
+    // and keeps an earlier edit; leaving it formats it again, which marks.
     screen->SetBChange(false);
     screen->txtRent->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
-    EXPECT_TRUE(screen->bChange());
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("1234.50"));
+    EXPECT_FALSE(screen->bChange()) << "entering";
     screen->txtRoyal->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
+    EXPECT_EQ(screen->txtRent->text(), QStringLiteral("1,234.50"));
+    EXPECT_TRUE(screen->bChange()) << "leaving";
+    screen->txtOther->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    EXPECT_TRUE(screen->bChange()) << "entering keeps the earlier mark";
     screen->SetBChange(false);
     screen->txtOther->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);

@@ -58,6 +58,7 @@ const ReturnForm& Form1099MISC()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099MISC");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
+        f.AmountEntryMarks = false;
         f.Boxes = &Boxes1099MISC();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");

@@ -182,7 +182,7 @@ void BoxBehaviour::entered(QWidget* box)
         return;
     if (IsAmountKind(row->Kind)) {
         // The bare amount while it is edited; earlier unsaved edits are not forgotten.
-        line->setText(AmountEntryText(line->text()));
+        m_screen.writeAmountEntryText(line, AmountEntryText(line->text()));
     }
     if (!row->Prompt.isEmpty() && line->text().isEmpty())
         m_screen.writePlaceholder(line, row->Prompt);

@@ -248,14 +248,24 @@ void EntryScreenWidget::markEdited()
 
 void EntryScreenWidget::boxChanged()
 {
-    if (m_form.ProgramChangesMark && (!m_writingPlaceholder || m_form.PlaceholderMarks))
+    if (m_form.ProgramChangesMark && !m_writingUnmarked)
         markEdited();
+}
+
+void EntryScreenWidget::writeUnlessUnmarked(QLineEdit* line, const QString& text, bool marks)
+{
+    const QScopedValueRollback<bool> writing(m_writingUnmarked, !marks);
+    line->setText(text);
 }
 
 void EntryScreenWidget::writePlaceholder(QLineEdit* line, const QString& text)
 {
-    const QScopedValueRollback<bool> writing(m_writingPlaceholder, true);
-    line->setText(text);
+    writeUnlessUnmarked(line, text, m_form.PlaceholderMarks);
+}
+
+void EntryScreenWidget::writeAmountEntryText(QLineEdit* line, const QString& text)
+{
+    writeUnlessUnmarked(line, text, m_form.AmountEntryMarks);
 }
 
 void EntryScreenWidget::refocus(QWidget* target)

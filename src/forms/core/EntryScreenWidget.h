@@ -148,6 +148,9 @@ public:
     // Shows a placeholder in a box, or takes it away (the empty text): a change that
     // marks the screen changed only where the form says a placeholder does.
     void writePlaceholder(QLineEdit* line, const QString& text);
+    // Shows an amount box's bare amount on entering it: a change that marks the screen
+    // changed only where the form says the entry layout does.
+    void writeAmountEntryText(QLineEdit* line, const QString& text);
     // Puts the focus back into a box without running the leave step of the box the
     // focus comes from.
     void refocus(QWidget* box);
@@ -219,6 +222,9 @@ private:
 
     // A box that marks changes changed, by the user or by the program.
     void boxChanged();
+    // Writes a box's text as the program's change, which marks the screen only when
+    // `marks` holds (and the form's program changes mark at all).
+    void writeUnlessUnmarked(QLineEdit* line, const QString& text, bool marks);
     // Each code list whose entries come from a table column takes them afresh.
     void fillCodeLists();
     // A box left with a value hands the navigator's working position to txtIndex.
@@ -235,7 +241,7 @@ private:
     EntryScreenHost* m_host = nullptr;
     NavigatorLink* m_navigator = nullptr;
     bool m_bChange = false;
-    bool m_writingPlaceholder = false;
+    bool m_writingUnmarked = false;
     BoxControls m_controls;
     BoxEventFilter* m_events = nullptr;
     SavedNotice* m_notice = nullptr;

@@ -203,6 +203,10 @@ struct ReturnForm {
     // A placeholder the screen shows in an empty box entered, or takes away on leaving
     // it, marks as the program's other changes do; false: a placeholder is no change.
     bool PlaceholderMarks = false;
+    // The bare amount an amount box shows on entering (its separators taken out) marks as
+    // the program's other changes do; false: entering leaves the mark as it was, so only
+    // the formatting on leaving marks.
+    bool AmountEntryMarks = true;
     // The groups of boxes the recipient clear empties before the recipient TIN, so that
     // one that held a value marks the screen changed; the rest follow the table's order.
     // Empty: the TIN goes first and the clear marks nothing.
