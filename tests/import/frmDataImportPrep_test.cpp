@@ -448,3 +448,36 @@ TEST_F(ImportScreenTest, AGovernmentPaymentsWorkbookImportsThroughTheSameScreen)
               (QList<QVariantList>{{"DOE2", "Wrong Year"}}));
     EXPECT_EQ(count("y151099G"), 0);
 }
+
+// A count a worksheet cannot hold is refused before a file is asked for and changes
+// nothing; a count below the sheet's records imports the records counted, no more.
+TEST_F(ImportScreenTest, TheRecordCountBoundsWhatIsImported)
+{
+    const QList<QVariantList> before = stored();
+    choose("Acme", "1099-DIV", "99999999999999999999");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    screen->cmdImport->click();
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[1].text, "A worksheet holds at most 1,048,567 records from row 10. Please enter a "
+                                           "smaller number of records to import.");
+    EXPECT_EQ(panelPrompter.shown[1].title, "Import Data");
+    EXPECT_TRUE(files.asked.isEmpty());
+    EXPECT_EQ(stored(), before);
+
+    const ImportForm& form = Import1099GForm();
+    QList<QStringList> sheet;
+    for (int i = 0; i < 6; ++i)
+        sheet.append(sheetRow(form, {{"TIN", QStringLiteral("40%1-12-3456").arg(i)},
+                                     {"LASTNAME", QStringLiteral("DOE%1").arg(i)},
+                                     {"BOX1", "700"}}));
+    const QString gWorkbook = path + QStringLiteral(".dir/six.xlsx");
+    WriteTextWorkbook(gWorkbook, form.worksheet, sheet, form.firstDataRow);
+    screen->txtExcelRecord->clear();
+    choose("Acme", "1099-G", "3");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    files.answers.enqueue(gWorkbook);
+    screen->cmdImport->click();
+    EXPECT_EQ(rows("SELECT R_LNAME FROM [1099G] WHERE COMPFEDID = 1 ORDER BY R_LNAME"),
+              (QList<QVariantList>{{"DOE0"}, {"DOE1"}, {"DOE2"}}));
+}

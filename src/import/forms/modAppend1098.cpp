@@ -25,6 +25,7 @@ ImportForm make()
     form.tableName = QStringLiteral("1098");
     form.worksheet = QStringLiteral("y151098");
     form.firstDataRow = 10;
+    form.rowsPastCount = 3;
     form.columns = ImportRecipientSheetColumns();
     form.columns << writtenAmount("BOX1") << writtenAmount("BOX2") << writtenAmount("BOX3") << writtenAmount("BOX4")
                  << ImportTextColumn("BOX5_1", 30) << ImportTextColumn("BOX5_2", 30);

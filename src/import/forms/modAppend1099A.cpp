@@ -16,7 +16,6 @@ ImportForm make()
     form.tableName = QStringLiteral("1099A");
     form.worksheet = QStringLiteral("y151099A");
     form.firstDataRow = 2;
-    form.rowsPastCount = 0;
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX4")
                  << ImportTextColumn("BOX5_YES", 1) << ImportTextColumn("BOX6_1", 40) << ImportTextColumn("BOX6_2", 40)

@@ -16,6 +16,7 @@ ImportForm make()
     form.tableName = QStringLiteral("1099S");
     form.worksheet = QStringLiteral("y151099S");
     form.firstDataRow = 10;
+    form.rowsPastCount = 3;
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportTextColumn("BOX3_1", 39)
                  << ImportTextColumn("BOX3_2", 39) << ImportTextColumn("BOX3_3", 39) << ImportTextColumn("BOX3_4", 39)

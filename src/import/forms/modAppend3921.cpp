@@ -18,7 +18,6 @@ ImportForm make()
     form.tableName = QStringLiteral("3921");
     form.worksheet = QStringLiteral("y153921");
     form.firstDataRow = 2;
-    form.rowsPastCount = 0;
     for (const ImportColumn& column : ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress)) {
         if (!kForeignAddress.contains(column.field))
             form.columns << column;

@@ -20,7 +20,6 @@ ImportForm make()
     form.tableName = QStringLiteral("3922");
     form.worksheet = QStringLiteral("y153922");
     form.firstDataRow = 2;
-    form.rowsPastCount = 0;
     form.columns << ImportTextColumn("FIRSTNAME", 50) << text("MIDNAME", 1) << ImportTextColumn("LASTNAME", 50)
                  << text("SUFFIX", 3) << ImportTextColumn("NAME2", 50) << text("TIN", 20) << ImportTextColumn("ADDR_LN1", 40)
                  << ImportTextColumn("ADDR_LN2", 40) << ImportTextColumn("CITY", 40) << text("STATE", 2) << text("ZIP", 10)

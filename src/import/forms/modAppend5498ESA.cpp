@@ -16,7 +16,6 @@ ImportForm make()
     form.tableName = QStringLiteral("5498ESA");
     form.worksheet = QStringLiteral("y155498ESA");
     form.firstDataRow = 2;
-    form.rowsPastCount = 0;
     form.columns = ImportRecipientSheetColumns(false, RecipientSheetQuoting::NamesAndAddress);
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2");
     ImportQuoteOnly(form.columns, {"FIRSTNAME", "LASTNAME", "ADDR_LN1", "ADDR_LN2", "CITY"});

@@ -21,7 +21,6 @@ ImportForm make()
     form.tableName = QStringLiteral("W2G");
     form.worksheet = QStringLiteral("y15W2G");
     form.firstDataRow = 2;
-    form.rowsPastCount = 0;
     form.columns << ImportTextColumn("FIRSTNAME", 50) << text("MIDNAME", 1) << ImportTextColumn("LASTNAME", 50)
                  << text("BOX9", 20) << ImportTextColumn("ADDR_LN1", 40) << ImportTextColumn("ADDR_LN2", 40)
                  << ImportTextColumn("CITY", 40) << text("STATE", 2) << text("ZIP", 10) << text("PROVINCE", 23)

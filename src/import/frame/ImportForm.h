@@ -101,7 +101,9 @@ struct ImportForm {
     QString tableName;        // "1099DIV": the return table, PERSON's flag, the 1096 mark
     QString worksheet;        // "y151099DIV"
     int firstDataRow = 10;    // 10 (heading rows 2 to 9 unread) or 2
-    int rowsPastCount = 3;    // rows read and staged past the record count the user gave
+    // Rows read and staged past the record count the user gave: none, or three for the
+    // sheets whose records start at row 10.
+    int rowsPastCount = 0;
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
     QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 

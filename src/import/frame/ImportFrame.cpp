@@ -15,8 +15,36 @@
 #include "Transaction.h"
 
 #include <QHash>
+#include <QLocale>
+
+#include <algorithm>
 
 #include <optional>
+
+ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow)
+{
+    ImportRecordCount count;
+    const QString digits = typed.trimmed();
+    bool whole = !digits.isEmpty();
+    for (const QChar c : digits)
+        whole = whole && c >= QLatin1Char('0') && c <= QLatin1Char('9');
+    if (!whole) {
+        count.refusal = QStringLiteral("Please enter number of records to import.");
+        return count;
+    }
+    // A count of more digits than any worksheet's rows is refused before it is read.
+    const qint64 most = kImportSheetRows - firstDataRow + 1;
+    bool read = false;
+    const qint64 records = digits.size() <= 18 ? digits.toLongLong(&read) : 0;
+    if (!read || records > most) {
+        count.refusal = QStringLiteral("A worksheet holds at most ") + QLocale(QLocale::English).toString(most)
+                        + QStringLiteral(" records from row ") + QString::number(firstDataRow)
+                        + QStringLiteral(". Please enter a smaller number of records to import.");
+        return count;
+    }
+    count.records = records;
+    return count;
+}
 
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
 {
@@ -25,7 +53,9 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
         sheet.read.status = WorkbookStatus::Read;
         return sheet;
     }
-    const qint64 lastRow = form.firstDataRow + count - 1 + form.rowsPastCount;
+    // No row past the worksheet's last is asked for, however large the count.
+    const qint64 lastRow = std::min(kImportSheetRows, form.firstDataRow + std::min(count, kImportSheetRows) - 1
+                                                          + form.rowsPastCount);
     sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
     if (!sheet.read.ok())
         return sheet;

@@ -17,8 +17,21 @@ struct ImportRun;
 // The import frame: one import of a form's returns for one payer, from the rows a
 // workbook gives to the payer's transmittal totals, in one transaction.
 
+// The most rows a worksheet holds.
+constexpr qint64 kImportSheetRows = 1048576;
+
+// The record count typed on the import screen, for a sheet whose records start at
+// `firstDataRow`: the number of records, or the message that refuses the text (not a
+// whole number, or more records than a worksheet holds from that row).
+struct ImportRecordCount {
+    qint64 records = 0;
+    QString refusal;
+};
+ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow);
+
 // Reads the form's worksheet: the data rows from its first data row, `count` of them
-// and up to three past it when they hold data, each as its sheet columns' texts.
+// and the form's rows past the count, each as its sheet columns' texts; never a row
+// past the last a worksheet holds.
 struct ImportSheet {
     SheetRead read;
     QList<QStringList> rows;   // the data rows, columns A, B, ... as the form lists them

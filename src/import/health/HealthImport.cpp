@@ -144,7 +144,6 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     form.tableName = formCode;
     form.worksheet = QStringLiteral("y15") + formCode;
     form.firstDataRow = 10;
-    form.rowsPastCount = 0;
     for (const HealthStagingField& field : layout) {
         if (field.rule != HealthCellRule::NotInSheet)
             form.columns.append(ImportColumn{field.field, field.cut, true, true, false});

@@ -489,12 +489,19 @@ void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
 
 void frmDataImportPrep::importSpreadsheet(const QString& caption)
 {
+    const ImportFormType* type = FindImportFormType(caption);
+    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
+    // A count no worksheet can hold is refused before any file is asked for.
+    const ImportRecordCount records = ReadImportRecordCount(txtExcelRecord->text(), form ? form->firstDataRow : 2);
+    if (!records.refusal.isEmpty()) {
+        m_prompter.msgBox(records.refusal, int(MsgIcon::Information), kTitle);
+        txtExcelRecord->setFocus();
+        return;
+    }
     if (caption == QLatin1String("Recipients List")) {
         ImportRecipientList();
         return;
     }
-    const ImportFormType* type = FindImportFormType(caption);
-    const ImportForm* form = type ? FindImportForm(type->formCode) : nullptr;
     if (!form) {
         // The form types whose import is not built run no step.
         showStatus(QStringLiteral(" Tax file import is canceled."));
@@ -532,7 +539,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     run.allSsn = optSSN->isChecked();
     run.year = txtYear->text();
     run.status = [this](const QString& text) { showStatus(text); };
-    const ImportSheet sheet = ReadImportSheet(*form, path, txtExcelRecord->text().toLongLong());
+    const ImportSheet sheet = ReadImportSheet(*form, path, records.records);
     // A workbook without the form's sheet imports nothing; one that cannot be read
     // ends the import before anything is changed.
     if (!sheet.read.ok() && sheet.read.status != WorkbookStatus::NoSheet) {
