@@ -9,26 +9,54 @@
 #include <QTemporaryDir>
 
 #include <limits>
+#include <optional>
 
 namespace {
 
 // What each form's import is given to do, one row per form that can be imported: the
-// sheet row its records start at and how many rows past the record count it reads.
+// sheet row its records start at, how many rows past the record count it reads, how
+// many ways it writes a recipient's city line (city, state and ZIP; city, province,
+// postal code and country; city, postal code and country; 0 for a form without one) and
+// the pairs of check boxes of which a return keeps the first ticked.
 struct DescriptorFacts {
     const char* formCode;
     int firstRow;
     int rowsPastCount;
+    int cityLineLayouts;
+    QList<QPair<QString, QString>> exclusivePairs = {};
 };
 
 const QList<DescriptorFacts>& descriptorFacts()
 {
     static const QList<DescriptorFacts> facts = {
-        {"1099DIV", 10, 3}, {"1099INT", 10, 3}, {"1099MISC", 10, 3}, {"1099C", 10, 3},   {"1099CAP", 2, 0},
-        {"1099G", 2, 0},    {"1099LTC", 2, 0},  {"1099B", 10, 3},    {"1099R", 10, 3},   {"1099A", 2, 0},
-        {"1099OID", 2, 0},  {"1099SA", 2, 0},   {"1099PATR", 2, 0},  {"1099Q", 2, 0},    {"1098T", 10, 3},
-        {"1098", 10, 3},    {"1099S", 10, 3},   {"1098E", 2, 0},     {"1095B", 10, 0},   {"1095C", 10, 0},
-        {"5498", 2, 0},     {"5498SA", 2, 0},   {"5498ESA", 2, 0},   {"3921", 2, 0},     {"W2", 10, 3},
-        {"W2C", 2, 0},      {"W2G", 2, 0},      {"3922", 2, 0},
+        {"1099DIV", 10, 3, 3},
+        {"1099INT", 10, 3, 3},
+        {"1099MISC", 10, 3, 3},
+        {"1099C", 10, 3, 2},
+        {"1099CAP", 2, 0, 2},
+        {"1099G", 2, 0, 2},
+        {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}}},
+        {"1099B", 10, 3, 3, {{"BOX2_1", "BOX2_2"}, {"BOX6_1", "BOX6_2"}}},
+        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}},
+        {"1099A", 2, 0, 2},
+        {"1099OID", 2, 0, 2},
+        {"1099SA", 2, 0, 2},
+        {"1099PATR", 2, 0, 2},
+        {"1099Q", 2, 0, 2, {{"BOX5_PRIVATE", "BOX5_STATE"}}},
+        {"1098T", 10, 3, 3},
+        {"1098", 10, 3, 3},
+        {"1099S", 10, 3, 3},
+        {"1098E", 2, 0, 1},
+        {"1095B", 10, 0, 0},
+        {"1095C", 10, 0, 0},
+        {"5498", 2, 0, 2},
+        {"5498SA", 2, 0, 2},
+        {"5498ESA", 2, 0, 2},
+        {"3921", 2, 0, 1},
+        {"W2", 10, 3, 1},
+        {"W2C", 2, 0, 1},
+        {"W2G", 2, 0, 2},
+        {"3922", 2, 0, 1},
     };
     return facts;
 }
@@ -54,9 +82,45 @@ QList<QStringList> numberedSheet(const ImportForm& form, int records)
     return sheet;
 }
 
+// The return column a form writes from its staged `field` as a source of `kind`.
+QString returnColumnOf(const ImportForm& form, const QString& field,
+                       std::optional<ReturnColumn::Source> kind = std::nullopt)
+{
+    for (const ReturnColumn& column : form.returnColumns) {
+        if (kind ? column.source == *kind : column.field == field)
+            return column.column;
+    }
+    return QString();
+}
+
 } // namespace
 
-class ImportDescriptorsTest : public ImportFixture {};
+class ImportDescriptorsTest : public ImportFixture {
+protected:
+    // Rows of payer 1 (field -> text) staged and appended as they stand, without the
+    // clean-up's checks, over no returns of the form.
+    void appendAsStaged(const ImportForm& form, const QList<QMap<QString, QString>>& cells)
+    {
+        exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+        ImportRun run = runOf(form, 1);
+        QList<QStringList> sheet;
+        for (const QMap<QString, QString>& row : cells)
+            sheet.append(sheetRow(form, row));
+        StageImportRows(db, run, form, sheet);
+        ASSERT_TRUE(SaveImportedTax(db, run, form));
+        exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+    }
+
+    // One column of the payer's returns of the form, in the order of their recipients' TINs.
+    QStringList returnsColumn(const ImportForm& form, const QString& column)
+    {
+        QStringList values;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT %1 FROM %2 WHERE COMPFEDID = 1 ORDER BY %3")
+                                                .arg(column, form.returnTable(), form.recipient.tin)))
+            values.append(row.value(0).toString());
+        return values;
+    }
+};
 
 TEST_F(ImportDescriptorsTest, EveryFormThatCanBeImportedHasItsFacts)
 {
@@ -128,5 +192,70 @@ TEST_F(ImportDescriptorsTest, ARecordCountIsBoundByWhatAWorksheetHolds)
         ASSERT_TRUE(sheet.read.ok());
         ASSERT_EQ(sheet.rows.size(), 2);
         EXPECT_EQ(sheet.rows[1].value(0), QStringLiteral("R2"));
+    }
+}
+
+// A recipient with a city and a state, a foreign one with a province and a postal code,
+// and one with a postal code but neither a state nor a province: each form writes the
+// city lines its layouts give, the others empty.
+TEST_F(ImportDescriptorsTest, EachFormWritesTheCityLinesOfItsLayouts)
+{
+    for (const ImportForm* form : ImportForms()) {
+        const DescriptorFacts* facts = factsOf(*form);
+        ASSERT_NE(facts, nullptr);
+        SCOPED_TRACE(form->formCode.toStdString());
+        const QString column = returnColumnOf(*form, QString(), ReturnColumn::Source::RecipientCityLine);
+        if (facts->cityLineLayouts == 0) {
+            EXPECT_TRUE(column.isEmpty() || form->ownSave);
+            continue;
+        }
+        ASSERT_FALSE(column.isEmpty());
+        const StagedRecipientFields& f = form->staged;
+        auto recipient = [&](const char* tin, const char* city) {
+            return QMap<QString, QString>{{f.tin, QString::fromLatin1(tin)}, {f.lastName, QStringLiteral("DOE")},
+                                          {f.city, QString::fromLatin1(city)}};
+        };
+        QMap<QString, QString> domestic = recipient("400-12-3456", "DENVER");
+        domestic.insert(f.state, QStringLiteral("CO"));
+        domestic.insert(f.zip, QStringLiteral("80202"));
+        QMap<QString, QString> province = recipient("401-12-3456", "TORONTO");
+        QMap<QString, QString> postalOnly = recipient("402-12-3456", "BERLIN");
+        if (!f.province.isEmpty()) {
+            province.insert(f.province, QStringLiteral("ON"));
+            province.insert(f.postalCode, QStringLiteral("M5V 2T6"));
+            postalOnly.insert(f.postalCode, QStringLiteral("10115"));
+        }
+        appendAsStaged(*form, {domestic, province, postalOnly});
+        const QStringList expected{QStringLiteral("DENVER, CO 80202"),
+                                   facts->cityLineLayouts >= 2 ? QStringLiteral("TORONTO, ON, M5V 2T6") : QString(),
+                                   facts->cityLineLayouts >= 3 ? QStringLiteral("BERLIN, 10115") : QString()};
+        EXPECT_EQ(returnsColumn(*form, column), expected);
+    }
+}
+
+// Of a pair of exclusive check boxes a return keeps the first when both are ticked, and
+// the second when it alone is.
+TEST_F(ImportDescriptorsTest, EachFormKeepsOneCheckBoxOfItsExclusivePairs)
+{
+    for (const ImportForm* form : ImportForms()) {
+        const DescriptorFacts* facts = factsOf(*form);
+        ASSERT_NE(facts, nullptr);
+        if (facts->exclusivePairs.isEmpty())
+            continue;
+        SCOPED_TRACE(form->formCode.toStdString());
+        QMap<QString, QString> both{{form->staged.tin, QStringLiteral("400-12-3456")}};
+        QMap<QString, QString> second{{form->staged.tin, QStringLiteral("401-12-3456")}};
+        for (const auto& [first, last] : facts->exclusivePairs) {
+            // A cell showing TRUE is staged as its first letter: a tick in every form.
+            both.insert(first, QStringLiteral("T"));
+            both.insert(last, QStringLiteral("T"));
+            second.insert(last, QStringLiteral("T"));
+        }
+        appendAsStaged(*form, {both, second});
+        for (const auto& [first, last] : facts->exclusivePairs) {
+            SCOPED_TRACE(first.toStdString());
+            EXPECT_EQ(returnsColumn(*form, returnColumnOf(*form, first)), (QStringList{"X", ""}));
+            EXPECT_EQ(returnsColumn(*form, returnColumnOf(*form, last)), (QStringList{"", "X"}));
+        }
     }
 }

@@ -68,6 +68,8 @@ ImportForm make()
     };
     form.efileLog = true;
     form.totals = ImportTotalsKind::Form1096;
+    // A foreign recipient with a postal code but no province keeps a city line.
+    form.cityLineWithoutProvince = true;
     return form;
 }
 

@@ -48,6 +48,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("OVERPAID", "BOX3") << ImportStagedReturnColumn("INSURANCE", "BOX4")
                        << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2");
     form.efileLog = true;
+    // A foreign recipient with a postal code but no province keeps a city line.
+    form.cityLineWithoutProvince = true;
     return form;
 }
 

@@ -64,6 +64,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("BOX6", "BOX7") << ImportStagedReturnColumn("HALFTIME", "BOX8")
                        << ImportStagedReturnColumn("GRADUATE", "BOX9") << ImportStagedReturnColumn("BOX7", "BOX10");
     form.efileLog = true;
+    // A foreign recipient with a postal code but no province keeps a city line.
+    form.cityLineWithoutProvince = true;
     return form;
 }
 

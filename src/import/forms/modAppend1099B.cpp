@@ -98,6 +98,8 @@ ImportForm make()
                            {QStringLiteral("BOX6_1"), QStringLiteral("BOX6_2")}};
     form.efileLog = true;
     form.afterAppend = Fill1099BForm8949Wording;
+    // A foreign recipient with a postal code but no province keeps a city line.
+    form.cityLineWithoutProvince = true;
     return form;
 }
 

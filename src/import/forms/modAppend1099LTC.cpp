@@ -44,6 +44,9 @@ ImportForm make()
                        << ImportStagedReturnColumn("CHRONICALLY", "BOX5_CHRONICALLY")
                        << ImportStagedReturnColumn("TERMINALLY", "BOX5_TERMINALLY")
                        << ImportStagedReturnColumn("TXTDATE", "DATE_CERTIFIED");
+    // Per diem or reimbursed, chronically or terminally ill: a return ticks one of each.
+    form.exclusivePairs = {{QStringLiteral("BOX3_PERDIEM"), QStringLiteral("BOX3_REIMBURS")},
+                           {QStringLiteral("BOX5_CHRONICALLY"), QStringLiteral("BOX5_TERMINALLY")}};
     return form;
 }
 

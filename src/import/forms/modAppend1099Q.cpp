@@ -39,7 +39,6 @@ ImportForm make()
     form.firstDataRow = 2;
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
-    form.cityLineWithoutProvince = false;
     form.blankPayerPhoneStays = true;
     return form;
 }

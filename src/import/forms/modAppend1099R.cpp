@@ -85,6 +85,8 @@ ImportForm make()
         << ImportStagedReturnColumn("TXT14_2", "BOX16_2", S::StagedQuoted) << ImportStagedReturnColumn("TXT15_1", "BOX17_1")
         << ImportStagedReturnColumn("TXT15_2", "BOX17_2") << ImportStagedReturnColumn("BLANK1", " ", S::Fixed);
     form.exclusivePairs = {{QStringLiteral("BOX2B_NOT_DETERMINED"), QStringLiteral("BOX2B_TOTAL_DISTRIBUTION")}};
+    // A foreign recipient with a postal code but no province keeps a city line.
+    form.cityLineWithoutProvince = true;
     form.efileLog = true;
     return form;
 }

@@ -45,6 +45,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("TXT_NOTE4", "BOX3_4", S::StagedQuoted)
                        << ImportStagedReturnColumn("CHKBOX4", "BOX4") << ImportStagedReturnColumn("REAL_TAX", "BOX5");
     form.efileLog = true;
+    // A foreign recipient with a postal code but no province keeps a city line.
+    form.cityLineWithoutProvince = true;
     return form;
 }
 

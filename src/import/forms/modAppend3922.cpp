@@ -44,7 +44,6 @@ ImportForm make()
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     for (const char* box : {"BOX1", "BOX2", "BOX3", "BOX4", "BOX5", "BOX6", "BOX7", "BOX8"})
         form.returnColumns << ImportStagedReturnColumn(box, box);
-    form.cityLineWithoutProvince = false;
     return form;
 }
 

@@ -160,7 +160,6 @@ ImportForm make()
                        << staged("LOCWG_LN2", "LOCAL_WAGE_2") << staged("LOCTX_LN1", "LOCAL_TAX_1")
                        << staged("LOCTX_LN2", "LOCAL_TAX_2") << staged("LOC_LN1", "LOCAL_NAME1", S::StagedUpper)
                        << staged("LOC_LN2", "LOCAL_NAME2", S::StagedUpper);
-    form.cityLineWithoutProvince = false;
     form.returnStatus = {{QStringLiteral("VOID"), QString()},
                          {QStringLiteral("BEN_BX1"), QString()},
                          {QStringLiteral("EE_FNAM"), QString()},

@@ -72,7 +72,6 @@ ImportForm make()
                        << ImportStagedReturnColumn("Box13b", "STATE_ID") << ImportStagedReturnColumn("Box14", "BOX14")
                        << ImportStagedReturnColumn("Box15", "BOX15") << ImportStagedReturnColumn("Box16", "BOX16")
                        << ImportStagedReturnColumn("Box17", "BOX17") << ImportStagedReturnColumn("Box18", "BOX18");
-    form.cityLineWithoutProvince = false;
     form.accountNumbers = false;
     return form;
 }

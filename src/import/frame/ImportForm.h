@@ -160,9 +160,10 @@ struct ImportForm {
     // Return column -> (staged value in upper case -> its text): the StagedLookup columns;
     // a value without a text gives the empty text.
     QHash<QString, QHash<QString, QString>> returnLookups;
-    // The city line of a foreign recipient without a province: city, postal code and
-    // country (off: no city line).
-    bool cityLineWithoutProvince = true;
+    // The city line of a recipient with a postal code but no province, whose city or
+    // state is empty: city, postal code and country (off: no city line, as for any other
+    // recipient that has neither a city and a state nor a province and a postal code).
+    bool cityLineWithoutProvince = false;
     bool blankPayerPhoneStays = false;   // a payer without a telephone gets none on the returns
     QString recordCountCaption = QStringLiteral(" Number of Records: ");
     // The form's own step after its returns are written, in the same transaction.
