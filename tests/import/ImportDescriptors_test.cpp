@@ -17,46 +17,53 @@ namespace {
 // sheet row its records start at, how many rows past the record count it reads, how
 // many ways it writes a recipient's city line (city, state and ZIP; city, province,
 // postal code and country; city, postal code and country; 0 for a form without one) and
-// the pairs of check boxes of which a return keeps the first ticked.
+// the pairs of check boxes of which a return keeps the first ticked; and where a staged
+// text keeps an apostrophe as the double quote of the stored form: in the recipient's
+// names, address lines and city and the boxes listed, or in every staged text (an
+// account number then loses its apostrophes unless the sheet's cells were staged so).
+enum class Quotes { NamesAndAddress, EveryStagedCell, EveryAppendedText };
 struct DescriptorFacts {
     const char* formCode;
     int firstRow;
     int rowsPastCount;
     int cityLineLayouts;
     QList<QPair<QString, QString>> exclusivePairs = {};
+    Quotes quotes = Quotes::NamesAndAddress;
+    QStringList quotedBoxes = {};
 };
 
 const QList<DescriptorFacts>& descriptorFacts()
 {
     static const QList<DescriptorFacts> facts = {
-        {"1099DIV", 10, 3, 3},
-        {"1099INT", 10, 3, 3},
+        {"1099DIV", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX7"}},
+        {"1099INT", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX7", "PAYER_RTN"}},
         {"1099MISC", 10, 3, 3},
-        {"1099C", 10, 3, 2},
-        {"1099CAP", 2, 0, 2},
-        {"1099G", 2, 0, 2},
-        {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}}},
+        {"1099C", 10, 3, 2, {}, Quotes::EveryStagedCell},
+        {"1099CAP", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099G", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}},
+         Quotes::EveryStagedCell},
         {"1099B", 10, 3, 3, {{"BOX2_1", "BOX2_2"}, {"BOX6_1", "BOX6_2"}}},
-        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}},
-        {"1099A", 2, 0, 2},
-        {"1099OID", 2, 0, 2},
-        {"1099SA", 2, 0, 2},
-        {"1099PATR", 2, 0, 2},
-        {"1099Q", 2, 0, 2, {{"BOX5_PRIVATE", "BOX5_STATE"}}},
+        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}, Quotes::EveryAppendedText},
+        {"1099A", 2, 0, 2, {}, Quotes::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3"}},
+        {"1099OID", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099SA", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099PATR", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099Q", 2, 0, 2, {{"BOX5_PRIVATE", "BOX5_STATE"}}, Quotes::EveryStagedCell},
         {"1098T", 10, 3, 3},
-        {"1098", 10, 3, 3},
-        {"1099S", 10, 3, 3},
+        {"1098", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX5_1", "BOX5_2"}},
+        {"1099S", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX3_1", "BOX3_2", "BOX3_3", "BOX3_4"}},
         {"1098E", 2, 0, 1},
         {"1095B", 10, 0, 0},
         {"1095C", 10, 0, 0},
         {"5498", 2, 0, 2},
         {"5498SA", 2, 0, 2},
         {"5498ESA", 2, 0, 2},
-        {"3921", 2, 0, 1},
-        {"W2", 10, 3, 1},
-        {"W2C", 2, 0, 1},
-        {"W2G", 2, 0, 2},
-        {"3922", 2, 0, 1},
+        {"3921", 2, 0, 1, {}, Quotes::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}},
+        {"W2", 10, 3, 1, {}, Quotes::EveryStagedCell},
+        {"W2C", 2, 0, 1, {}, Quotes::NamesAndAddress, {"INCORR_NAME"}},
+        {"W2G", 2, 0, 2, {}, Quotes::EveryAppendedText},
+        {"3922", 2, 0, 1, {}, Quotes::EveryAppendedText},
     };
     return facts;
 }
@@ -257,5 +264,61 @@ TEST_F(ImportDescriptorsTest, EachFormKeepsOneCheckBoxOfItsExclusivePairs)
             EXPECT_EQ(returnsColumn(*form, returnColumnOf(*form, first)), (QStringList{"X", ""}));
             EXPECT_EQ(returnsColumn(*form, returnColumnOf(*form, last)), (QStringList{"", "X"}));
         }
+    }
+}
+
+// An apostrophe in every text cell that is no TIN, amount, date or check box: each return
+// column made from a staged text holds it as the double quote of the stored form where
+// the form stores it so, and as it was typed elsewhere; an account number loses it.
+TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
+{
+    using S = ReturnColumn::Source;
+    for (const ImportForm* form : ImportForms()) {
+        const DescriptorFacts* facts = factsOf(*form);
+        ASSERT_NE(facts, nullptr);
+        if (form->ownSave)
+            continue;   // the health-coverage returns: their own steps
+        SCOPED_TRACE(form->formCode.toStdString());
+        QStringList notText{form->staged.tin, form->staged.phone, form->yearField};
+        notText << form->amountFields << form->wholeNumberFields << form->flagFields << form->dateFields
+                << form->slashFields;
+        for (const auto& [first, second] : form->exclusivePairs)
+            notText << first << second;
+        for (const ReturnColumn& column : form->returnColumns) {
+            if (column.source == S::StagedDate || column.source == S::StagedLookup)
+                notText << column.field;
+        }
+        QMap<QString, QString> cells{{form->staged.tin, QStringLiteral("400-12-3456")}};
+        for (const ImportColumn& column : form->columns) {
+            if (!notText.contains(column.field))
+                cells.insert(column.field, QStringLiteral("'A").left(column.width > 0 ? column.width : 2));
+        }
+        appendAsStaged(*form, {cells});
+        const StagedRecipientFields& f = form->staged;
+        const QStringList names{f.firstName, f.lastName, f.name2, f.address1, f.address2, f.city};
+        for (const ReturnColumn& column : form->returnColumns) {
+            const bool fromText = column.source == S::Staged || column.source == S::StagedQuoted
+                                  || column.source == S::StagedTrimmed || column.source == S::StagedUpper
+                                  || column.source == S::StagedNoApostrophes;
+            if (!fromText || !cells.contains(column.field) || column.field == f.tin)
+                continue;
+            SCOPED_TRACE(column.column.toStdString());
+            QString expected = QStringLiteral("'");
+            if (column.source == S::StagedNoApostrophes)
+                expected = facts->quotes == Quotes::EveryStagedCell ? QStringLiteral("\"") : QString();
+            else if (facts->quotes != Quotes::NamesAndAddress || names.contains(column.field)
+                     || facts->quotedBoxes.contains(column.field))
+                expected = QStringLiteral("\"");
+            const QString stored = returnsColumn(*form, column.column).value(0);
+            const QString mark = stored.contains(QLatin1Char('"'))    ? QStringLiteral("\"")
+                                 : stored.contains(QLatin1Char('\'')) ? QStringLiteral("'")
+                                                                       : QString();
+            EXPECT_EQ(mark.toStdString(), expected.toStdString()) << stored.toStdString();
+        }
+        // The recipient's middle name, as the form stores texts.
+        if (!f.middleName.isEmpty())
+            EXPECT_EQ(rows(QStringLiteral("SELECT MNAME FROM PERSON WHERE COMPANYID = 1 AND SSN = '400-12-3456'")),
+                      (QList<QVariantList>{{facts->quotes == Quotes::NamesAndAddress ? "'" : "\""}}));
+        exec(QStringLiteral("DELETE FROM PERSON"));
     }
 }

@@ -11,7 +11,9 @@ namespace {
 ImportForm make()
 {
     using S = ReturnColumn::Source;
-    const auto text = [](const char* field, int width, bool quote = false) { return ImportTextColumn(field, width, quote); };
+    const auto text = [](const char* field, int width, bool quote = false) {
+        return quote ? ImportQuotedTextColumn(field, width) : ImportTextColumn(field, width);
+    };
     const auto amount = ImportAmountColumn;
     const auto staged = [](const char* column, const char* field, S source = S::Staged) {
         return ImportStagedReturnColumn(column, field, source);
@@ -23,7 +25,7 @@ ImportForm make()
     form.worksheet = QStringLiteral("y151099DIV");
     form.firstDataRow = 10;
     form.rowsPastCount = 3;
-    form.columns = ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress);
+    form.columns = ImportRecipientSheetColumns();
     form.columns += {
         text("FATCA", 1),       text("TIN_2", 1),    amount("BOX1A"),      amount("BOX1B"),  amount("BOX2A"),
         amount("BOX2B"),        amount("BOX2C"),     amount("BOX2D"),      amount("BOX3"),   amount("BOX4"),

@@ -10,7 +10,9 @@ namespace {
 ImportForm make()
 {
     using S = ReturnColumn::Source;
-    const auto text = [](const char* field, int width, bool quote = false) { return ImportTextColumn(field, width, quote); };
+    const auto text = [](const char* field, int width, bool quote = false) {
+        return quote ? ImportQuotedTextColumn(field, width) : ImportTextColumn(field, width);
+    };
     const auto amount = ImportAmountColumn;
     const auto staged = [](const char* column, const char* field, S source = S::Staged) {
         return ImportStagedReturnColumn(column, field, source);
@@ -22,7 +24,7 @@ ImportForm make()
     form.worksheet = QStringLiteral("y151099INT");
     form.firstDataRow = 10;
     form.rowsPastCount = 3;
-    form.columns = ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress);
+    form.columns = ImportRecipientSheetColumns();
     form.columns += {
         text("TIN_2", 1),       text("FATCA", 1),     text("PAYER_RTN", 11), amount("BOX1"),   amount("BOX2"),
         amount("BOX3"),         amount("BOX4"),       amount("BOX5"),        amount("BOX6"),   text("BOX7", 16, true),

@@ -28,7 +28,7 @@ ImportForm make()
     form.rowsPastCount = 3;
     form.columns = ImportRecipientSheetColumns();
     form.columns << writtenAmount("BOX1") << writtenAmount("BOX2") << writtenAmount("BOX3") << writtenAmount("BOX4")
-                 << ImportTextColumn("BOX5_1", 30) << ImportTextColumn("BOX5_2", 30);
+                 << ImportQuotedTextColumn("BOX5_1", 30) << ImportQuotedTextColumn("BOX5_2", 30);
     form.upperFields = QStringList{"MIDNAME", "ADDR_LN1", "CITY", "STATE"};
     form.amountFields = QStringList{"BOX1", "BOX2", "BOX3", "BOX4"};
     form.amountGuard = true;

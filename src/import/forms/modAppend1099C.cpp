@@ -43,6 +43,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("NOCHK", "NOCHK") << ImportStagedReturnColumn("BOX6", "BOX6", S::StagedUpper)
                        << ImportStagedReturnColumn("FAIRMARKET", "BOX7");
     form.efileLog = true;
+    // Every cell of the sheet keeps its apostrophes as double quotes.
+    form.quoteEveryCell = true;
     return form;
 }
 

@@ -37,6 +37,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("BOX3", "BOX3") << ImportStagedReturnColumn("BOX4", "BOX4")
                        << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2")
                        << ImportStagedReturnColumn("CHKLOSS", "CHKBOX");
+    // Every cell of the sheet keeps its apostrophes as double quotes.
+    form.quoteEveryCell = true;
     return form;
 }
 

@@ -39,6 +39,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("STATE_ID", "BOX10B_1") << ImportStagedReturnColumn("STATE_TAX", "BOX11_1")
                        << ImportStagedReturnColumn("STATE2", "BOX10A_2", S::StagedUpper)
                        << ImportStagedReturnColumn("STATEID2", "BOX10B_2") << ImportStagedReturnColumn("STATETAX2", "BOX11_2");
+    // Every cell of the sheet keeps its apostrophes as double quotes.
+    form.quoteEveryCell = true;
     return form;
 }
 

@@ -47,6 +47,8 @@ ImportForm make()
     // Per diem or reimbursed, chronically or terminally ill: a return ticks one of each.
     form.exclusivePairs = {{QStringLiteral("BOX3_PERDIEM"), QStringLiteral("BOX3_REIMBURS")},
                            {QStringLiteral("BOX5_CHRONICALLY"), QStringLiteral("BOX5_TERMINALLY")}};
+    // Every cell of the sheet keeps its apostrophes as double quotes.
+    form.quoteEveryCell = true;
     return form;
 }
 

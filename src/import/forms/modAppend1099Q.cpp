@@ -40,6 +40,8 @@ ImportForm make()
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.blankPayerPhoneStays = true;
+    // Every cell of the sheet keeps its apostrophes as double quotes.
+    form.quoteEveryCell = true;
     return form;
 }
 

@@ -69,24 +69,26 @@ ImportForm make()
         << ImportStagedReturnColumn("TXT2b_1", "BOX2B_NOT_DETERMINED")
         << ImportStagedReturnColumn("TXT2b_2", "BOX2B_TOTAL_DISTRIBUTION") << ImportStagedReturnColumn("TXT3", "BOX3")
         << ImportStagedReturnColumn("TXTFEDTAX", "BOX4") << ImportStagedReturnColumn("TXT5", "BOX5")
-        << ImportStagedReturnColumn("TXT6", "BOX6") << ImportStagedReturnColumn("TXT7", "BOX7_DIST_CODE", S::StagedQuoted)
+        << ImportStagedReturnColumn("TXT6", "BOX6") << ImportStagedReturnColumn("TXT7", "BOX7_DIST_CODE")
         << ImportStagedReturnColumn("TXTIRA", "BOX7_IRA_SEP_SIMPLE") << ImportStagedReturnColumn("TXT8", "BOX8")
-        << ImportStagedReturnColumn("TXT8PERCENT", "BOX8_PERCENT", S::StagedQuoted)
-        << ImportStagedReturnColumn("TXT9aPERCENT", "BOX9A", S::StagedQuoted) << ImportStagedReturnColumn("TXT9b", "BOX9B")
-        << ImportStagedReturnColumn("BLANK2", "BOX10") << ImportStagedReturnColumn("Year_Roth", "BOX11", S::StagedQuoted)
+        << ImportStagedReturnColumn("TXT8PERCENT", "BOX8_PERCENT")
+        << ImportStagedReturnColumn("TXT9aPERCENT", "BOX9A") << ImportStagedReturnColumn("TXT9b", "BOX9B")
+        << ImportStagedReturnColumn("BLANK2", "BOX10") << ImportStagedReturnColumn("Year_Roth", "BOX11")
         << ImportStagedReturnColumn("TXT10_1", "BOX12_1") << ImportStagedReturnColumn("TXT10_2", "BOX12_2")
         << ImportStagedReturnColumn("TXTSTATE_1", "STATE1", S::StagedUpper)
-        << ImportStagedReturnColumn("TXTSTATELN_1", "STATE_ID1", S::StagedQuoted)
+        << ImportStagedReturnColumn("TXTSTATELN_1", "STATE_ID1")
         << ImportStagedReturnColumn("TXTSTATE_2", "STATE2", S::StagedUpper)
-        << ImportStagedReturnColumn("TXTSTATELN_2", "STATE_ID2", S::StagedQuoted)
+        << ImportStagedReturnColumn("TXTSTATELN_2", "STATE_ID2")
         << ImportStagedReturnColumn("TXT12_1", "BOX14_1") << ImportStagedReturnColumn("TXT12_2", "BOX14_2")
         << ImportStagedReturnColumn("TXT13_1", "BOX15_1") << ImportStagedReturnColumn("TXT13_2", "BOX15_2")
-        << ImportStagedReturnColumn("TXT14_1", "BOX16_1", S::StagedQuoted)
-        << ImportStagedReturnColumn("TXT14_2", "BOX16_2", S::StagedQuoted) << ImportStagedReturnColumn("TXT15_1", "BOX17_1")
+        << ImportStagedReturnColumn("TXT14_1", "BOX16_1")
+        << ImportStagedReturnColumn("TXT14_2", "BOX16_2") << ImportStagedReturnColumn("TXT15_1", "BOX17_1")
         << ImportStagedReturnColumn("TXT15_2", "BOX17_2") << ImportStagedReturnColumn("BLANK1", " ", S::Fixed);
     form.exclusivePairs = {{QStringLiteral("BOX2B_NOT_DETERMINED"), QStringLiteral("BOX2B_TOTAL_DISTRIBUTION")}};
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
+    // The boxes go in as staged, every text with its apostrophes as double quotes.
+    form.quoteAppendedTexts = true;
     form.efileLog = true;
     return form;
 }

@@ -18,8 +18,9 @@ ImportForm make()
     form.firstDataRow = 10;
     form.rowsPastCount = 3;
     form.columns = ImportRecipientSheetColumns();
-    form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportTextColumn("BOX3_1", 39)
-                 << ImportTextColumn("BOX3_2", 39) << ImportTextColumn("BOX3_3", 39) << ImportTextColumn("BOX3_4", 39)
+    form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportQuotedTextColumn("BOX3_1", 39)
+                 << ImportQuotedTextColumn("BOX3_2", 39) << ImportQuotedTextColumn("BOX3_3", 39)
+                 << ImportQuotedTextColumn("BOX3_4", 39)
                  << ImportTextColumn("BOX4", 1) << ImportAmountColumn("BOX5");
     form.amountFields = QStringList{"BOX2", "BOX5"};
     form.flagFields = QStringList{"BOX4"};

@@ -18,7 +18,7 @@ ImportForm make()
     form.tableName = QStringLiteral("3921");
     form.worksheet = QStringLiteral("y153921");
     form.firstDataRow = 2;
-    for (const ImportColumn& column : ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress)) {
+    for (const ImportColumn& column : ImportRecipientSheetColumns()) {
         if (!kForeignAddress.contains(column.field))
             form.columns << column;
     }

@@ -7,11 +7,6 @@
 
 namespace {
 
-ImportColumn text(const char* field, int width)
-{
-    return ImportTextColumn(field, width, false);
-}
-
 ImportForm make()
 {
     ImportForm form;
@@ -20,11 +15,11 @@ ImportForm make()
     form.tableName = QStringLiteral("3922");
     form.worksheet = QStringLiteral("y153922");
     form.firstDataRow = 2;
-    form.columns << ImportTextColumn("FIRSTNAME", 50) << text("MIDNAME", 1) << ImportTextColumn("LASTNAME", 50)
-                 << text("SUFFIX", 3) << ImportTextColumn("NAME2", 50) << text("TIN", 20) << ImportTextColumn("ADDR_LN1", 40)
-                 << ImportTextColumn("ADDR_LN2", 40) << ImportTextColumn("CITY", 40) << text("STATE", 2) << text("ZIP", 10)
-                 << text("PHONE", 15) << text("ACCOUNT_NO", 20) << text("BOX1", 10) << text("BOX2", 10) << ImportPlainAmountColumn("BOX3")
-                 << ImportPlainAmountColumn("BOX4") << ImportPlainAmountColumn("BOX5") << text("BOX6", 8) << text("BOX7", 10) << ImportPlainAmountColumn("BOX8");
+    form.columns << ImportQuotedTextColumn("FIRSTNAME", 50) << ImportTextColumn("MIDNAME", 1) << ImportQuotedTextColumn("LASTNAME", 50)
+                 << ImportTextColumn("SUFFIX", 3) << ImportQuotedTextColumn("NAME2", 50) << ImportTextColumn("TIN", 20) << ImportQuotedTextColumn("ADDR_LN1", 40)
+                 << ImportQuotedTextColumn("ADDR_LN2", 40) << ImportQuotedTextColumn("CITY", 40) << ImportTextColumn("STATE", 2) << ImportTextColumn("ZIP", 10)
+                 << ImportTextColumn("PHONE", 15) << ImportTextColumn("ACCOUNT_NO", 20) << ImportTextColumn("BOX1", 10) << ImportTextColumn("BOX2", 10) << ImportAmountColumn("BOX3")
+                 << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportTextColumn("BOX6", 8) << ImportTextColumn("BOX7", 10) << ImportAmountColumn("BOX8");
     form.amountFields = QStringList{"BOX3", "BOX4", "BOX5", "BOX8"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;
@@ -44,6 +39,8 @@ ImportForm make()
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     for (const char* box : {"BOX1", "BOX2", "BOX3", "BOX4", "BOX5", "BOX6", "BOX7", "BOX8"})
         form.returnColumns << ImportStagedReturnColumn(box, box);
+    // Every text the append writes keeps its apostrophes as double quotes.
+    form.quoteAppendedTexts = true;
     return form;
 }
 

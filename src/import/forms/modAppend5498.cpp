@@ -16,7 +16,7 @@ ImportForm make()
     form.tableName = QStringLiteral("5498");
     form.worksheet = QStringLiteral("y155498");
     form.firstDataRow = 2;
-    form.columns = ImportRecipientSheetColumns(true, RecipientSheetQuoting::NamesAndAddress);
+    form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
                  << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportAmountColumn("BOX6")
                  << ImportTextColumn("BOX7_IRA", 1) << ImportTextColumn("BOX7_SEP", 1)

@@ -16,7 +16,7 @@ ImportForm make()
     form.tableName = QStringLiteral("5498ESA");
     form.worksheet = QStringLiteral("y155498ESA");
     form.firstDataRow = 2;
-    form.columns = ImportRecipientSheetColumns(false, RecipientSheetQuoting::NamesAndAddress);
+    form.columns = ImportRecipientSheetColumns(false);
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2");
     ImportQuoteOnly(form.columns, {"FIRSTNAME", "LASTNAME", "ADDR_LN1", "ADDR_LN2", "CITY"});
     form.emptyFields = QStringList{"NAME2"};

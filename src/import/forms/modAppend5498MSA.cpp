@@ -17,7 +17,7 @@ ImportForm make()
     form.tableName = QStringLiteral("5498MSA");
     form.worksheet = QStringLiteral("y155498SA");
     form.firstDataRow = 2;
-    form.columns = ImportRecipientSheetColumns(false, RecipientSheetQuoting::NamesAndAddress);
+    form.columns = ImportRecipientSheetColumns(false);
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
                  << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportTextColumn("BOX6_1", 1)
                  << ImportTextColumn("BOX6_2", 1) << ImportTextColumn("BOX6_3", 1);

@@ -36,10 +36,11 @@ constexpr int kBoxTextLength = 12;
 
 const QString kHouseholdEmployer = QStringLiteral("Household Employer");
 
-// Text cells trimmed and cut; every apostrophe stored as a double quote.
+// Text cells trimmed and cut; every apostrophe stored as a double quote, as the append
+// stores every text of a W-2.
 ImportColumn text(const char* field, int width)
 {
-    return ImportTextColumn(field, width);
+    return ImportQuotedTextColumn(field, width);
 }
 
 ImportForm make()

@@ -1,33 +1,31 @@
 #include "ImportForm.h"
 
-ImportColumn ImportTextColumn(const char* field, int width, bool quote)
+ImportColumn ImportTextColumn(const char* field, int width)
 {
-    return ImportColumn{QString::fromLatin1(field), width, true, quote, false};
+    return ImportColumn{QString::fromLatin1(field), width, true, false, false};
+}
+
+ImportColumn ImportQuotedTextColumn(const char* field, int width)
+{
+    return ImportColumn{QString::fromLatin1(field), width, true, true, false};
 }
 
 ImportColumn ImportAmountColumn(const char* field)
 {
-    return ImportColumn{QString::fromLatin1(field), 15, false, true, true};
-}
-
-ImportColumn ImportPlainAmountColumn(const char* field)
-{
     return ImportColumn{QString::fromLatin1(field), 15, false, false, true};
 }
 
-QList<ImportColumn> ImportRecipientSheetColumns(bool withName2, RecipientSheetQuoting quoting)
+QList<ImportColumn> ImportRecipientSheetColumns(bool withName2)
 {
-    // Names, address lines and city are quoted either way.
-    const bool all = quoting == RecipientSheetQuoting::EveryColumn;
     QList<ImportColumn> columns{
-        ImportTextColumn("FIRSTNAME", 50),       ImportTextColumn("MIDNAME", 1, all),
-        ImportTextColumn("LASTNAME", 50),        ImportTextColumn("SUFFIX", 3, all),
-        ImportTextColumn("NAME2", 50),           ImportTextColumn("TIN", 20, all),
-        ImportTextColumn("ADDR_LN1", 40),        ImportTextColumn("ADDR_LN2", 40),
-        ImportTextColumn("CITY", 40),            ImportTextColumn("STATE", 2, all),
-        ImportTextColumn("ZIP", 10, all),        ImportTextColumn("PROVINCE", 23, all),
-        ImportTextColumn("POSTALCODE", 10, all), ImportTextColumn("COUNTRYCODE", 2, all),
-        ImportTextColumn("PHONE", 15, all),      ImportTextColumn("ACCOUNT_NO", 20, all),
+        ImportQuotedTextColumn("FIRSTNAME", 50), ImportTextColumn("MIDNAME", 1),
+        ImportQuotedTextColumn("LASTNAME", 50),  ImportTextColumn("SUFFIX", 3),
+        ImportQuotedTextColumn("NAME2", 50),     ImportTextColumn("TIN", 20),
+        ImportQuotedTextColumn("ADDR_LN1", 40),  ImportQuotedTextColumn("ADDR_LN2", 40),
+        ImportQuotedTextColumn("CITY", 40),      ImportTextColumn("STATE", 2),
+        ImportTextColumn("ZIP", 10),             ImportTextColumn("PROVINCE", 23),
+        ImportTextColumn("POSTALCODE", 10),      ImportTextColumn("COUNTRYCODE", 2),
+        ImportTextColumn("PHONE", 15),           ImportTextColumn("ACCOUNT_NO", 20),
     };
     if (!withName2)
         columns.removeAt(4);

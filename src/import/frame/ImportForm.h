@@ -105,6 +105,9 @@ struct ImportForm {
     // sheets whose records start at row 10.
     int rowsPastCount = 0;
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
+    // Every cell of the sheet has its apostrophes staged as double quotes, whatever its
+    // column says.
+    bool quoteEveryCell = false;
     QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 
     // Clean-up.
@@ -165,6 +168,10 @@ struct ImportForm {
     // recipient that has neither a city and a state nor a province and a postal code).
     bool cityLineWithoutProvince = false;
     bool blankPayerPhoneStays = false;   // a payer without a telephone gets none on the returns
+    // Every staged text the append writes to a recipient or a return, not only the names
+    // and address lines, has its apostrophes as double quotes; an account number still
+    // loses them.
+    bool quoteAppendedTexts = false;
     QString recordCountCaption = QStringLiteral(" Number of Records: ");
     // The form's own step after its returns are written, in the same transaction.
     std::function<void(DBObj&, ImportRun&)> afterAppend;
@@ -236,20 +243,16 @@ struct ImportForm {
     QString returnTable() const { return QLatin1Char('[') + tableName + QLatin1Char(']'); }
 };
 
-// Builders of descriptors. A sheet text column of at most `width` characters, trimmed,
-// apostrophes as double quotes unless `quote` is off; a sheet amount column (commas
-// out, 15 characters, not trimmed, apostrophes as double quotes), or one that keeps its
-// apostrophes.
-ImportColumn ImportTextColumn(const char* field, int width, bool quote = true);
+// Builders of descriptors. A sheet text column of at most `width` characters, trimmed;
+// the same with its apostrophes as double quotes (names, address lines, descriptions);
+// a sheet amount column (commas out, 15 characters, not trimmed).
+ImportColumn ImportTextColumn(const char* field, int width);
+ImportColumn ImportQuotedTextColumn(const char* field, int width);
 ImportColumn ImportAmountColumn(const char* field);
-ImportColumn ImportPlainAmountColumn(const char* field);
-// Which of the recipient's sheet columns have their apostrophes turned into double
-// quotes: every one, or only the names, the address lines and the city.
-enum class RecipientSheetQuoting { EveryColumn, NamesAndAddress };
 // The sixteen recipient columns most sheets begin with (FIRSTNAME ... ACCOUNT_NO), the
-// second name line left out when the sheet has none.
-QList<ImportColumn> ImportRecipientSheetColumns(bool withName2 = true,
-                                                RecipientSheetQuoting quoting = RecipientSheetQuoting::EveryColumn);
+// second name line left out when the sheet has none; the names, address lines and city
+// have their apostrophes as double quotes.
+QList<ImportColumn> ImportRecipientSheetColumns(bool withName2 = true);
 // The recipient's return columns of a form whose columns carry a prefix ("R_", "D_",
 // "PO_"): TIN, names and account number.
 ReturnRecipientColumns ImportRecipientColumnsWithPrefix(const QString& prefix);

@@ -130,7 +130,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                 text = std::move(text).trimmed();
             if (column.width > 0 && text.size() > column.width)
                 text.truncate(column.width);
-            if (column.quote)
+            if (column.quote || form.quoteEveryCell)
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which
             // rows from a text file pass through as well, then has nothing to rewrite.

@@ -299,7 +299,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                                     QString(QLatin1String(""))};
             bool bound = added.parameters() == 1 + fields + more.size() && added.bindValue(0, persId);
             for (int i = 0; bound && i < fields; ++i)
-                bound = added.bindColumn(1 + i, read.handle(), i) || added.bindText(1 + i, ImportColumnText(read.handle(), i));
+                bound = form.quoteAppendedTexts ? added.bindText(1 + i, QuoteForSql(ImportColumnText(read.handle(), i)))
+                                                : added.bindColumn(1 + i, read.handle(), i)
+                                                      || added.bindText(1 + i, ImportColumnText(read.handle(), i));
             for (int i = 0; bound && i < more.size(); ++i)
                 bound = added.bindValue(1 + fields + i, more[i]);
             added.step(bound, [&] {

@@ -62,9 +62,11 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
     const qint64 payer = run.payer.key;
     const QString staging = form.stagingTable();
     const StagedRecipientFields& f = form.staged;
-    // A staged value, a null as the empty text.
-    auto staged = [](const QString& field) -> QString {
-        return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
+    // A staged value, a null as the empty text; with its apostrophes as double quotes for
+    // a form that writes every text so.
+    auto staged = [&form](const QString& field) -> QString {
+        const QString value = QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
+        return form.quoteAppendedTexts ? QStringLiteral("replace(") + value + QStringLiteral(", '''', '\"')") : value;
     };
     QStringList values;
     for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state, f.zip,

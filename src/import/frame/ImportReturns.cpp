@@ -300,17 +300,22 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     using S = ReturnColumn::Source;
     QList<bool> copied;
     QList<bool> byBytes;
+    // The staged texts a form writes with their apostrophes as double quotes, besides
+    // the names and address lines.
+    QList<bool> quotedAtAppend;
     for (qsizetype c = 0; c < form.returnColumns.size(); ++c) {
         bool paired = false;
         for (const auto& [firstBox, secondBox] : pairsAt)
             paired = paired || fieldAt[c] == firstBox || fieldAt[c] == secondBox;
         const S source = form.returnColumns[c].source;
         const bool asStaged = standIns[c].isEmpty() && !paired;
-        copied.append(source == S::Staged && asStaged);
+        const bool quoted = form.quoteAppendedTexts && (source == S::Staged || source == S::StagedTrimmed || source == S::StagedUpper);
+        quotedAtAppend.append(quoted);
+        copied.append(source == S::Staged && asStaged && !quoted);
         byBytes.append(asStaged
                        && (source == S::StagedQuoted || source == S::StagedTrimmed || source == S::StagedUpper
                            || source == S::StagedNoApostrophes || source == S::RecipientAddress
-                           || source == S::RecipientCityLine));
+                           || source == S::RecipientCityLine || (source == S::Staged && quoted)));
     }
     // The payer's values, the fixed texts and the status columns are the same on every
     // row: bound with the first row, they stay bound for the others.
@@ -381,10 +386,10 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             if (!standIns[c].isEmpty() && text(field) == standIns[c])
                 return QVariant();
             switch (form.returnColumns[c].source) {
-            case S::Staged: return text(field);
+            case S::Staged: return quotedAtAppend[c] ? QuoteForSql(text(field)) : text(field);
             case S::StagedQuoted: return quoted(field);
-            case S::StagedTrimmed: return text(field).trimmed();
-            case S::StagedUpper: return text(field).toUpper();
+            case S::StagedTrimmed: return quotedAtAppend[c] ? quoted(field) : text(field).trimmed();
+            case S::StagedUpper: return quotedAtAppend[c] ? QuoteForSql(text(field).toUpper()) : text(field).toUpper();
             case S::StagedNoApostrophes: return QString(text(field)).remove(QLatin1Char('\''));
             case S::RecipientAddress: return addressText();
             case S::RecipientCityLine: return cityLineText();
@@ -410,14 +415,23 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             const S source = form.returnColumns[c].source;
             const StagedBytes& staged = bytes[fieldAt[c]];   // of a column made from its own field
             switch (source) {
+            case S::Staged:   // a staged text with its apostrophes as double quotes
+                if (staged.ascii) {
+                    composed.append(staged.bytes);
+                    std::replace(composed.begin(), composed.end(), '\'', '"');
+                }
+                return staged.ascii;
             case S::StagedQuoted:
             case S::StagedTrimmed:
                 if (staged.ascii)
-                    appendTrimmed(composed, staged.bytes, source == S::StagedQuoted);
+                    appendTrimmed(composed, staged.bytes, source == S::StagedQuoted || quotedAtAppend[c]);
                 return staged.ascii;
             case S::StagedUpper:
-                if (staged.ascii)
+                if (staged.ascii) {
                     appendUpper(composed, staged.bytes);
+                    if (quotedAtAppend[c])
+                        std::replace(composed.begin(), composed.end(), '\'', '"');
+                }
                 return staged.ascii;
             case S::StagedNoApostrophes:
                 if (staged.ascii)
