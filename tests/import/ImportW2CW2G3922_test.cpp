@@ -240,3 +240,25 @@ TEST_F(ImportOtherWageFormsTest, AW2CAmountTooLargeRejectsItsSsnOnly)
               (QList<QVariantList>{{"234-56-7890", MaxAmountMessage().text}}));
     EXPECT_EQ(rows("SELECT EE_SSN FROM W2C"), (QList<QVariantList>{{"345-67-8901"}}));
 }
+
+// A correction keeps the employee's name, suffix and address as typed, special
+// characters and all, in the return and on the recipient, a recipient on file included;
+// a W-2G still drops them.
+TEST_F(ImportOtherWageFormsTest, AW2CKeepsTheSpecialCharactersOfNamesAndAddresses)
+{
+    addRecipient(1, 4, "345-67-8901", "ANN", "ON FILE", "345-67-8901   ON FILE, ANN");
+    const ImportForm& w2c = ImportW2CForm();
+    const Fields special{{"LASTNAME", "SMITH (JR)"}, {"SUFFIX", "J#R"}, {"ADDRESS1", "12 MAIN ST #4"},
+                         {"ADDRESS2", "C/O [ACME]"}, {"CITY", "ST. PAUL!"}};
+    importForm(w2c, {sheetRow(w2c, with(goodW2C("234-56-7890", "X"), special)),
+                     sheetRow(w2c, with(goodW2C("345-67-8901", "ON FILE"), {{"ADDRESS1", "9 ELM #2"}}))});
+    EXPECT_EQ(rows("SELECT EE_LNAME, EE_SUFFIX, EE_ADDR1, EE_ADDR2, EE_CSZ FROM W2C WHERE EE_SSN = '234-56-7890'"),
+              (QList<QVariantList>{{"SMITH (JR)", "J#R", "12 MAIN ST #4", "C/O [ACME]", "ST. PAUL!, ID 83702"}}));
+    EXPECT_EQ(rows("SELECT LNAME, SUFFIX, ADDRESS1, ADDRESS2, CITY FROM PERSON WHERE SSN = '234-56-7890'"),
+              (QList<QVariantList>{{"SMITH (JR)", "J#R", "12 MAIN ST #4", "C/O [ACME]", "ST. PAUL!"}}));
+    EXPECT_EQ(rows("SELECT ADDRESS1 FROM PERSON WHERE SSN = '345-67-8901'"), (QList<QVariantList>{{"9 ELM #2"}}));
+
+    const ImportForm& w2g = ImportW2GForm();
+    importForm(w2g, {sheetRow(w2g, with(goodW2G("234-56-7890", "SMITH (JR)"), {{"ADDR_LN1", "12 MAIN ST #4"}}))});
+    EXPECT_EQ(rows("SELECT EE_LNAME, EE_ADDR1 FROM W2G"), (QList<QVariantList>{{"SMITH JR", "12 MAIN ST 4"}}));
+}

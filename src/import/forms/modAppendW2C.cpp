@@ -84,6 +84,8 @@ ImportForm make()
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.ownCodeAsAccount = false;
     form.clearsOwnErrors = true;
+    // A correction keeps the employee's name and address as typed, "#" and all.
+    form.stripsSpecialChars = false;
 
     StagedRecipientFields& f = form.staged;
     f.tin = QStringLiteral("CORR_SSN");

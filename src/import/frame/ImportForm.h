@@ -172,6 +172,9 @@ struct ImportForm {
     // and address lines, has its apostrophes as double quotes; an account number still
     // loses them.
     bool quoteAppendedTexts = false;
+    // The staged names, address lines, city and suffix lose the special characters
+    // ($<>?|*:~`!@%^({[)}]+=;#_) before they are written (off: they keep them).
+    bool stripsSpecialChars = true;
     QString recordCountCaption = QStringLiteral(" Number of Records: ");
     // The form's own step after its returns are written, in the same transaction.
     std::function<void(DBObj&, ImportRun&)> afterAppend;

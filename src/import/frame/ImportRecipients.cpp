@@ -182,9 +182,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                               || sqlite3_column_type(read.handle(), column) == SQLITE_NULL;
                     values.append(after);
                 };
-                for (int column = 1; column <= 6; ++column)
-                    keep(column, cleanName(ImportColumnText(read.handle(), column)));
-                keep(7, StripSpecialChars(ImportColumnText(read.handle(), 7)).trimmed());
+                for (int column = 1; column <= 6; ++column) {
+                    const QString text = ImportColumnText(read.handle(), column);
+                    keep(column, form.stripsSpecialChars ? cleanName(text) : QuoteForSql(text).trimmed());
+                }
+                const QString suffix = ImportColumnText(read.handle(), 7);
+                keep(7, form.stripsSpecialChars ? StripSpecialChars(suffix).trimmed() : suffix);
                 keep(8, ImportColumnText(read.handle(), 8).toUpper());
                 QString zip = ImportColumnText(read.handle(), 9).trimmed();
                 if (zip.size() == 4)
