@@ -2,8 +2,8 @@
 // end of the append, each beside a bare prepared insert of the same 100,000 rows into
 // its return table in one transaction on the same SQLCipher file: the import's median
 // should stay within twice the bare insert's.
-// 1098: 20,000 borrowers of five rows each; one row in twenty holds a box 2 too long as
-// written, which takes out that row (and lists its borrower's rows).
+// 1098: 20,000 borrowers of five rows each; one row in twenty holds a box 2 too large,
+// which takes out that row (and lists its borrower's rows).
 // 1098-T: one row per student (a student on two rows is refused with both, so five rows
 // each would import nothing); one row in twenty has no amount and leaves.
 
@@ -37,7 +37,7 @@ QList<QStringList> sheetRows(const ImportForm& form)
             else if (f == QLatin1String("BOX1"))
                 row.append(student && bad ? QString() : QStringLiteral("1,234.5"));
             else if (f == QLatin1String("BOX2") && !student)
-                row.append(bad ? QStringLiteral("123,456,789") : QStringLiteral("10"));
+                row.append(bad ? QStringLiteral("12,345,678,901") : QStringLiteral("10"));
             else if (f == QLatin1String("BOX4"))
                 row.append(student && bad ? QString() : QStringLiteral("25"));
             else if (f == QLatin1String("BOX8"))

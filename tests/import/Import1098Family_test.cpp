@@ -132,7 +132,7 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
         {{{"BOX2", "50"}}, {both}, ""},
         {{{"BOX1", "0.00"}, {"BOX2", "100"}}, {both}, ""},
         {{{"BOX1", "0"}, {"BOX3", "T"}}, {required}, ""},
-        {{{"BOX1", ""}, {"BOX4", "n/a"}}, {}, "400-12-3456"},
+        {{{"BOX1", ""}, {"BOX4", "n/a"}}, {"The amount in BOX4 is not a number"}, ""},
         {{{"ACCOUNT_NO", "AmtRequired"}}, {}, "400-12-3456"},
         {{{"TIN", "400-12-345"}, {"BOX1", ""}}, {incorrect, required}, ""},
         {{{"BOX1", "12345678901"}, {"BOX2", "5"}, {"BOX4", "99999999999"}},
@@ -164,7 +164,8 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
 }
 
 // One row per student: a TIN on two rows (as typed or regrouped) rejects both; a TIN
-// the rules reject is no duplicate; a row over the limit is listed for both reasons.
+// the rules reject is no duplicate; a row over the limit is listed for both reasons, the
+// other row of its student for the duplicate alone.
 TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
 {
     const ImportForm& t = Import1098TForm();
@@ -181,7 +182,7 @@ TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
     EXPECT_EQ(notes("B"), QStringList{duplicate});
     EXPECT_EQ(notes("SHORT1"), (QStringList{"The SSN is incorrect", "The SSN is incorrect"}));
     EXPECT_EQ(notes("BIG"), sorted({duplicate, over}));
-    EXPECT_EQ(notes("SMALL"), sorted({duplicate, over}));
+    EXPECT_EQ(notes("SMALL"), QStringList{duplicate});
 }
 
 // Add mode twice: the student on file keeps his key, names and returns, the new
@@ -273,7 +274,7 @@ TEST_F(Import1098FamilyTest, ARefusedReturnLeavesEveryTableAsItWas)
     EXPECT_EQ(snapshot(), before);
 }
 
-enum class Rejects { Nothing, TheRowListingTheTin, TheTin };
+enum class Rejects { Nothing, TheRowAlone, TheRowListingTheTin, TheTin };
 
 struct AmountCase {
     const char* box;
@@ -282,22 +283,25 @@ struct AmountCase {
     Rejects rejects;
 };
 
-// A 1098 amount as written: stored shaped, or refused as too long with the thousands
-// separators counted; box 1 takes out every row of its borrower, boxes 2 to 4 only
-// their row while the borrower's other rows stay and are listed with the message.
-TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsWritten)
+// A 1098 amount: stored shaped (the sheet's thousands separators left out), or refused
+// as too long for its value; box 1 takes out every row of its borrower, boxes 2 to 4
+// only their row while the borrower's other rows stay and are listed with the message;
+// a cell that is no number takes out its row alone.
+TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsNumbers)
 {
     const AmountCase cases[] = {
-        {"BOX1", "123,456,789", "", Rejects::TheTin},
+        {"BOX1", "123,456,789", "123456789.00", Rejects::Nothing},
+        {"BOX1", "1,234,567,890.12", "1234567890.12", Rejects::Nothing},
         {"BOX1", "123,456,789.00", "123456789.00", Rejects::Nothing},
         {"BOX1", "12345678901", "", Rejects::TheTin},
         {"BOX1", "12345678901.5", "", Rejects::TheTin},
         {"BOX1", "1234567890.5", "1234567890.50", Rejects::Nothing},
-        {"BOX1", "short", "short", Rejects::Nothing},
+        {"BOX1", "short", "", Rejects::TheRowAlone},
         {"BOX1", "1,234.5", "1234.50", Rejects::Nothing},
-        {"BOX2", "123,456,789", "", Rejects::TheRowListingTheTin},
+        {"BOX2", "123,456,789", "123456789.00", Rejects::Nothing},
+        {"BOX2", "12,345,678,901", "", Rejects::TheRowListingTheTin},
         {"BOX2", "1,234.5", "1234.50", Rejects::Nothing},
-        {"BOX3", "abcdefghijk", "", Rejects::TheRowListingTheTin},
+        {"BOX3", "abcdefghijk", "", Rejects::TheRowAlone},
         {"BOX4", "99999999999", "", Rejects::TheRowListingTheTin},
         {"BOX4", "0.00", "0.00", Rejects::Nothing},
     };
@@ -322,6 +326,11 @@ TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsWritten)
         case Rejects::TheRowListingTheTin:
             EXPECT_EQ(kept, (QList<QVariantList>{{"GOOD"}, {"OTHER"}})) << label;
             EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", message}, {"GOOD", message}})) << label;
+            break;
+        case Rejects::TheRowAlone:
+            EXPECT_EQ(kept, (QList<QVariantList>{{"GOOD"}, {"OTHER"}})) << label;
+            EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", QString("The amount in " + QString::fromLatin1(c.box) + " is not a number")}}))
+                << label;
             break;
         case Rejects::TheTin:
             EXPECT_EQ(kept, (QList<QVariantList>{{"OTHER"}})) << label;

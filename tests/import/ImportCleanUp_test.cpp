@@ -31,6 +31,8 @@ const QList<CleanCase>& cleanCases()
         {"applied for in small letters", {{"TIN", "applied for"}}, {}, {{"TIN", "APPLIED FOR"}}},
         {"dots become dashes", {{"TIN", "400.12.3456"}}, {}, {{"TIN", "400-12-3456"}}},
         {"a slash becomes a dash", {{"TIN", "12/3456789"}}, {}, {{"TIN", "12-3456789"}}},
+        {"thousands separators in a TIN leave it a number, which the rules refuse", {{"TIN", "123,45,6789"}},
+         {"TIN not in proper format"}, {}},
         {"box 1b 0.00 without box 1a", {{"TIN", "400-12-3456"}, {"BOX1B", "0.00"}}, {kNeedBox1A}, {}},
         {"boxes 2b and 2c above 2a", {{"TIN", "400-12-3456"}, {"BOX2A", "100.00"}, {"BOX2B", "60.00"}, {"BOX2C", "50.00"}},
          {kNotEqual}, {}},
@@ -40,11 +42,13 @@ const QList<CleanCase>& cleanCases()
         {"both amount checks and a bad SSN", {{"TIN", "666-12-3456"}, {"BOX1B", "1"}, {"BOX2B", "1"}},
          {"Invalid TIN", kNeedBox1A, kNotEqual}, {}},
         {"flags t and Y", {{"TIN", "400-12-3456"}, {"FATCA", "t"}, {"TIN_2", "Y"}}, {}, {{"FATCA", "X"}, {"TIN_2", ""}}},
-        {"amounts: 0, 0.00, 1234.5, text, commas and blanks",
-         {{"TIN", "400-12-3456"}, {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1234.5"}, {"BOX6", "abc"}, {"BOX8", " 1,000 "},
-          {"BOX9", "-2.345"}},
+        {"amounts: 0, 0.00, 1234.5, commas and blanks, an exponent",
+         {{"TIN", "400-12-3456"}, {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1234.5"}, {"BOX6", "1.00E+02"},
+          {"BOX8", " 1,000 "}, {"BOX9", "-2.345"}},
          {},
-         {{"BOX3", ""}, {"BOX4", "0.00"}, {"BOX5", "1234.50"}, {"BOX6", "abc"}, {"BOX8", "1000.00"}, {"BOX9", "-2.35"}}},
+         {{"BOX3", ""}, {"BOX4", "0.00"}, {"BOX5", "1234.50"}, {"BOX6", "100.00"}, {"BOX8", "1000.00"}, {"BOX9", "-2.35"}}},
+        {"two amounts that are no number", {{"TIN", "400-12-3456"}, {"BOX5", "abc"}, {"BOX6", "5..3"}, {"BOX8", "7"}},
+         {"The amount in BOX5 is not a number", "The amount in BOX6 is not a number"}, {}},
         {"telephone with dashes", {{"TIN", "400-12-3456"}, {"PHONE", "303-555-1234"}}, {}, {{"PHONE", "(303) 555-1234"}}},
         {"an account number that reads NotEqual on a clean row", {{"TIN", "400-12-3456"}, {"ACCOUNT_NO", "NotEqual"}}, {},
          {{"ACCOUNT_NO", "NotEqual"}}},
@@ -112,8 +116,8 @@ TEST_F(ImportCleanUpTest, ARecipientWithAnErrorLeavesWithAllItsRowsAndTheCountsS
 TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)
 {
     // As a text file stages them: nulls, raw amounts, flags, TINs and telephones.
-    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "400.12.3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "1234.5"},
-                             {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "abc"}, {"FATCA", "t"}, {"TIN_2", "Y"},
+    insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "400.12.3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "1,234.5"},
+                             {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1e3"}, {"FATCA", "t"}, {"TIN_2", "Y"},
                              {"PHONE", "303-555-1234"}});
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "N/A"}, {"LASTNAME", "ROE"}, {"BOX1B", "5"}, {"FATCA", "X"}});
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "12/3456789"}, {"LASTNAME", "ACME"}, {"BOX1B", "1"}});
@@ -123,7 +127,7 @@ TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)
     EXPECT_EQ(run.original, 3);
     EXPECT_EQ(run.total, 2);
     EXPECT_EQ(rows("SELECT TIN, BOX1A, BOX1B, BOX3, BOX4, BOX5, FATCA, TIN_2, PHONE, MIDNAME FROM y151099DIV ORDER BY rowid"),
-              (QList<QVariantList>{{"400-12-3456", "1234.50", "", "", "0.00", "abc", "X", "", "(303) 555-1234", ""},
+              (QList<QVariantList>{{"400-12-3456", "1234.50", "", "", "0.00", "1000.00", "X", "", "(303) 555-1234", ""},
                                    {"APPLIED FOR", "", "5.00", "", "", "", "", "", "", ""}}));
     EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr"), (QList<QVariantList>{{"12-3456789", kNeedBox1A}}));
 }
@@ -150,6 +154,19 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
     EXPECT_EQ(FormatImportAmount("12a"), "12a");
     EXPECT_EQ(FormatImportAmount("."), ".");
+    // Thousands separators between digits and an exponent are read; a number of 10^16
+    // or more stays as typed, for the checks to refuse.
+    EXPECT_EQ(FormatImportAmount("1,234,5"), "12345.00");
+    EXPECT_EQ(FormatImportAmount(",5"), ",5");
+    EXPECT_EQ(FormatImportAmount("2.5e-1"), "0.25");
+    EXPECT_EQ(FormatImportAmount("1e-400"), "0.00");
+    EXPECT_EQ(FormatImportAmount("1e16"), "1e16");
+    EXPECT_EQ(FormatImportAmount("1e"), "1e");
+    EXPECT_EQ(ImportAmountFaultOf("9999999999.99"), ImportAmountFault::None);
+    EXPECT_EQ(ImportAmountFaultOf("1e10"), ImportAmountFault::TooLarge);
+    EXPECT_EQ(ImportAmountFaultOf("1e400"), ImportAmountFault::TooLarge);
+    EXPECT_EQ(ImportAmountFaultOf(" "), ImportAmountFault::None);
+    EXPECT_EQ(ImportAmountFaultOf("$5"), ImportAmountFault::NotNumber);
     EXPECT_FALSE(ImportReadsAsNumber(""));
     EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
 }
@@ -172,7 +189,7 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
         {" 0 ", asRead, false, true},               {"0.00", commas, false, true},
         {"-2.345", asRead, false, true},            {"+.07", asRead, false, true},
         {"", commas, false, true},                  {" ", trimmed, false, true},
-        {"1,234.5", asRead, false, false},          {"abc", commas, false, false},
+        {"1,234.5", asRead, false, true},          {"abc", commas, false, false},
         {"12345678901234567", asRead, false, false}, {"1\xc3\xa9", asRead, false, false},
         {"12345.678", {false, false, 4}, false, true}, {"1,2,3,4.5", {true, false, 3}, false, true},
         {"          1          1          1          1", commas, false, false}, {"1'234", commas, false, false},
@@ -198,7 +215,5 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
             EXPECT_EQ(QString::fromLatin1(out, size), text) << c.cell;
             EXPECT_EQ(QString::fromLatin1(out, size), quoted) << c.cell;
         }
-        form.amountGuard = true;
-        EXPECT_EQ(ImportRowForms(form).storedAmountBytes(0, cell, c.cut, out), -1) << c.cell;
     }
 }

@@ -7,16 +7,6 @@
 
 namespace {
 
-// An amount cell as the sheet shows it, commas and blanks kept: the clean-up judges its
-// length as written.
-ImportColumn writtenAmount(const char* field)
-{
-    ImportColumn column = ImportAmountColumn(field);
-    column.commasOut = false;
-    column.trim = false;
-    return column;
-}
-
 ImportForm make()
 {
     ImportForm form;
@@ -27,14 +17,15 @@ ImportForm make()
     form.firstDataRow = 10;
     form.rowsPastCount = 3;
     form.columns = ImportRecipientSheetColumns();
-    form.columns << writtenAmount("BOX1") << writtenAmount("BOX2") << writtenAmount("BOX3") << writtenAmount("BOX4")
-                 << ImportQuotedTextColumn("BOX5_1", 30) << ImportQuotedTextColumn("BOX5_2", 30);
+    form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
+                 << ImportAmountColumn("BOX4")                 << ImportQuotedTextColumn("BOX5_1", 30) << ImportQuotedTextColumn("BOX5_2", 30);
     form.upperFields = QStringList{"MIDNAME", "ADDR_LN1", "CITY", "STATE"};
     form.amountFields = QStringList{"BOX1", "BOX2", "BOX3", "BOX4"};
-    form.amountGuard = true;
     for (const char* box : {"1", "2", "3", "4"})
         form.amountMessages.insert(QStringLiteral("BOX") + QLatin1String(box),
                                    QStringLiteral("Amount in Box ") + QLatin1String(box) + QStringLiteral(" is invalid"));
+    // A box 1 too large takes out every row of its TIN; boxes 2 to 4 their own row.
+    form.amountLimitRejectsTin = true;
     form.rowLimitFields = QStringList{"BOX2", "BOX3", "BOX4"};
     form.allSsnReshaping = true;
     form.ownChecks = Check1098Amounts;

@@ -28,6 +28,9 @@ ImportForm make()
         form.amountMessages.insert(QStringLiteral("BOX") + QLatin1String(box),
                                    QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box)
                                        + QStringLiteral(" is 9,999,999,999.99"));
+    // Each amount too large is listed, and takes out every row of its TIN.
+    form.amountLimitRejectsTin = true;
+    form.everyAmountError = true;
     form.flagFields = QStringList{"YESCHK"};
     form.allSsnReshaping = true;
     form.rowCheck = Check1099CRow;

@@ -26,8 +26,6 @@ ImportForm make()
                  << ImportAmountColumn("BOX16") << ImportAmountColumn("BOX17") << ImportTextColumn("BOX18", 14);
     form.emptyFields = QStringList{"SUFFIX"};
     form.amountFields = QStringList{"BOX1", "BOX4", "BOX7", "BOX14", "BOX15", "BOX16", "BOX17"};
-    // Boxes 1, 4 and 7 keep the sheet's thousands separators until they are shaped.
-    form.amountGuard = true;
     form.appliedForTest = false;
     form.ownChecks = CheckW2GDateWon;
     form.ownCheckFields = QStringList{"BOX2"};

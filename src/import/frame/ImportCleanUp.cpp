@@ -42,53 +42,103 @@ private:
     QHash<QString, bool> m_known;
 };
 
-// Whole cents of a plain decimal text (sign, digits, one point); none otherwise.
+// What an amount text reads as. A number is, blanks at either end aside, an optional
+// sign, digits with thousands separators (a comma between two digits), at most one
+// decimal point and an optional exponent (E or e, an optional sign and digits); its
+// value in whole cents is rounded half away from zero. A number of 10^16 or more has no
+// cents here: it is beyond any amount a box or a total takes.
+struct AmountReading {
+    enum Kind { NotNumber, Number, TooLarge } kind = NotNumber;
+    qint64 cents = 0;
+};
+
 // `View` is QStringView or, for a text of ASCII characters alone, QLatin1StringView.
 template <typename View>
-std::optional<qint64> plainCentsOf(View text)
+AmountReading readAmountOf(View text)
 {
     const View t = text.trimmed();
+    auto digitAt = [&](qsizetype at) {
+        return at >= 0 && at < t.size() && t[at].unicode() >= '0' && t[at].unicode() <= '9';
+    };
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
         negative = t[i].unicode() == '-';
         ++i;
     }
-    qint64 whole = 0;
-    int digits = 0;
-    while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
-        if (++digits > 16)
-            return std::nullopt;
-        whole = whole * 10 + (t[i].unicode() - '0');
-        ++i;
+    // The significant digits (leading zeros left out), as many as can matter, and where
+    // the point stands among them.
+    char significant[24];
+    int kept = 0;
+    qint64 point = 0;   // significant digits before the point
+    bool anyDigit = false;
+    auto take = [&](int d, bool beforePoint) {
+        anyDigit = true;
+        if (kept == 0 && d == 0) {
+            if (!beforePoint)
+                --point;   // a zero after the point before any significant digit
+            return;
+        }
+        if (beforePoint)
+            ++point;
+        if (kept < int(sizeof significant))
+            significant[kept++] = char(d);
+    };
+    for (; i < t.size(); ++i) {
+        if (digitAt(i))
+            take(t[i].unicode() - '0', true);
+        else if (t[i].unicode() == ',' && digitAt(i - 1) && digitAt(i + 1))
+            continue;
+        else
+            break;
     }
-    int fraction = 0;
-    int places = 0;
-    bool roundUp = false;
     if (i < t.size() && t[i].unicode() == '.') {
+        for (++i; digitAt(i); ++i)
+            take(t[i].unicode() - '0', false);
+    }
+    if (!anyDigit)
+        return {};
+    if (i < t.size() && (t[i].unicode() == 'e' || t[i].unicode() == 'E')) {
         ++i;
-        while (i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9') {
-            const int d = t[i].unicode() - '0';
-            if (places < 2)
-                fraction = fraction * 10 + d;
-            else if (places == 2)
-                roundUp = d >= 5;
-            ++places;
-            ++digits;
+        bool negativeExponent = false;
+        if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
+            negativeExponent = t[i].unicode() == '-';
             ++i;
         }
-        for (int p = places; p < 2; ++p)
-            fraction *= 10;
+        if (!digitAt(i))
+            return {};
+        qint64 exponent = 0;
+        for (; digitAt(i); ++i)
+            exponent = std::min<qint64>(exponent * 10 + (t[i].unicode() - '0'), 100000);
+        point += negativeExponent ? -exponent : exponent;
     }
-    if (digits == 0 || i != t.size())
-        return std::nullopt;
-    const qint64 cents = whole * 100 + fraction + (roundUp ? 1 : 0);
-    return negative ? -cents : cents;
+    if (i != t.size())
+        return {};
+    if (kept == 0)
+        return {AmountReading::Number, 0};
+    if (point > 16)
+        return {AmountReading::TooLarge, 0};
+    // The cents are the significant digits up to the second after the point; the next
+    // one rounds them.
+    quint64 cents = 0;
+    for (qint64 at = 0; at < point + 2; ++at)
+        cents = cents * 10 + (at < kept ? quint64(significant[at]) : 0);
+    const qint64 next = point + 2;
+    if (next >= 0 && next < kept && significant[next] >= 5)
+        ++cents;
+    return {AmountReading::Number, negative ? -qint64(cents) : qint64(cents)};
+}
+
+std::optional<qint64> plainCentsOf(QLatin1StringView text)
+{
+    const AmountReading read = readAmountOf(text);
+    return read.kind == AmountReading::Number ? std::optional<qint64>(read.cents) : std::nullopt;
 }
 
 std::optional<qint64> plainCents(const QString& text)
 {
-    return plainCentsOf(QStringView(text));
+    const AmountReading read = readAmountOf(QStringView(text));
+    return read.kind == AmountReading::Number ? std::optional<qint64>(read.cents) : std::nullopt;
 }
 
 // "-1234.50": the sign, the whole units, a point and two digits of cents, laid out in
@@ -174,11 +224,6 @@ void storedAmount(sqlite3_context* context, int count, sqlite3_value** arguments
     sqlite3_result_text(context, formatted, length, SQLITE_TRANSIENT);
 }
 
-QString guardedAmountRule(const QString& text)
-{
-    return text.isEmpty() ? text : FormatGuardedImportAmount(text);
-}
-
 QString wholeRule(const QString& text)
 {
     return text.isEmpty() ? text : FormatImportWhole(text);
@@ -189,14 +234,28 @@ QString flagRule(const QString& text)
     return text.trimmed().isEmpty() ? text : QStringLiteral("X");
 }
 
-// AmountTooLong of a staged amount, read as text only when it is longer than the digits
-// allowed: a shorter text (or none) is never too long.
-bool StagedAmountTooLong(sqlite3_stmt* statement, int column, int digits)
+// The fault of a staged amount, judged on the engine's bytes where it is in its stored
+// form (an optional minus sign, digits, a point and two digits) or empty: then by its
+// length alone, as AmountTooLong judges it; any other text is read as the checks read it.
+ImportAmountFault StagedAmountFault(sqlite3_stmt* statement, int column, int digits)
 {
     const int type = sqlite3_column_type(statement, column);
-    if (type == SQLITE_NULL || (type == SQLITE_TEXT && sqlite3_column_bytes(statement, column) <= digits))
-        return false;
-    return AmountTooLong(ImportColumnText(statement, column), digits);
+    if (type == SQLITE_NULL)
+        return ImportAmountFault::None;
+    if (type == SQLITE_TEXT) {
+        const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+        const int size = sqlite3_column_bytes(statement, column);
+        auto digit = [&](int at) { return at < size && bytes[at] >= '0' && bytes[at] <= '9'; };
+        int point = size > 0 && bytes[0] == '-' ? 1 : 0;
+        const int first = point;
+        while (digit(point))
+            ++point;
+        if (size == 0)
+            return ImportAmountFault::None;
+        if (point > first && point + 3 == size && bytes[point] == '.' && digit(point + 1) && digit(point + 2))
+            return point > digits ? ImportAmountFault::TooLarge : ImportAmountFault::None;
+    }
+    return ImportAmountFaultOf(ImportColumnText(statement, column), digits);
 }
 
 void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
@@ -206,6 +265,28 @@ void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
         resultText(context, StoredImportTin(QString(), sqlite3_value_int(arguments[1]) != 0));
     else
         resultText(context, StoredImportTin(*text, sqlite3_value_int(arguments[1]) != 0));
+}
+
+// The start of an INSERT … SELECT of error-list rows from staged rows `s`: the payer,
+// the recipient's TIN, names, address and telephone and the account number; NOTES,
+// FILETYPE and CompName follow.
+QString importErrorColumns(const ImportForm& form)
+{
+    const StagedRecipientFields& f = form.staged;
+    const QStringList sources{f.tin,      f.firstName, f.middleName, f.lastName, f.name2, f.address1,
+                              f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
+    QStringList selected;
+    for (const QString& source : sources)
+        selected.append(ImportFieldSql(source, QStringLiteral("s")));
+    return QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, Address1, "
+                          "Address2, City, State, Zip, Phone, IDNUMBER, NOTES, FILETYPE, CompName) SELECT s.COMPFEDID, ")
+           + selected.join(QStringLiteral(", "));
+}
+
+// The error row's message of an amount cell that holds no number.
+QString NotAmountMessage(const QString& field)
+{
+    return QStringLiteral("The amount in ") + field + QStringLiteral(" is not a number");
 }
 
 } // namespace
@@ -219,7 +300,6 @@ bool RegisterImportFormFunctions(DBObj& db)
     };
     static const Function functions[] = {
         {"tallyform_import_amount", 1, storedAmount},
-        {"tallyform_import_guarded_amount", 1, storedForm<guardedAmountRule>},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
         {"tallyform_import_flag", 1, storedForm<flagRule>},
         {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
@@ -270,20 +350,17 @@ QString FormatImportAmount(const QString& text)
     return cents ? centsText(*cents) : text;
 }
 
-bool ImportAmountOversized(const QString& text)
+ImportAmountFault ImportAmountFaultOf(const QString& text, int digits)
 {
-    const qsizetype size = text.size();
-    if (size == 13 && (text[11] == QLatin1Char('.') || text[12] == QLatin1Char('.')))
-        return true;
-    return !text.contains(QLatin1Char('.')) && size > 10;
-}
-
-QString FormatGuardedImportAmount(const QString& text)
-{
-    if (ImportAmountOversized(text))
-        return text;
-    const QString plain = RemoveCommas(text);
-    return ImportReadsAsNumber(plain) ? FormatImportAmount(plain) : text;
+    if (text.trimmed().isEmpty())
+        return ImportAmountFault::None;
+    const AmountReading read = readAmountOf(QStringView(text));
+    switch (read.kind) {
+    case AmountReading::NotNumber: return ImportAmountFault::NotNumber;
+    case AmountReading::TooLarge: return ImportAmountFault::TooLarge;
+    case AmountReading::Number: break;
+    }
+    return AmountTooLong(centsText(read.cents), digits) ? ImportAmountFault::TooLarge : ImportAmountFault::None;
 }
 
 QString FormatImportWhole(const QString& text)
@@ -315,7 +392,7 @@ QString StoredImportPhone(const QString& phone)
 }
 
 ImportRowForms::ImportRowForms(const ImportForm& form)
-    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest), m_amountGuard(form.amountGuard),
+    : m_flagsTakeAnyText(form.flagsTakeAnyText), m_appliedForTest(form.appliedForTest),
       m_zeroAmountsStay(form.zeroAmountsStay)
 {
     for (const ImportColumn& column : form.columns) {
@@ -350,7 +427,7 @@ void ImportRowForms::apply(QStringList& row) const
 
 int ImportRowForms::storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const
 {
-    if (column >= m_kinds.size() || m_kinds[column] != Kind::Amount || m_amountGuard)
+    if (column >= m_kinds.size() || m_kinds[column] != Kind::Amount)
         return -1;
     // The cell's ASCII characters, without its commas where they go.
     char plain[40];
@@ -383,8 +460,7 @@ void ImportRowForms::applyTo(qsizetype i, QString& value) const
     switch (m_kinds[i]) {
     case Kind::Amount:
         value = (value == QLatin1String("0") && !m_zeroAmountsStay) || value.isEmpty() ? QString(QLatin1String(""))
-                : m_amountGuard ? FormatGuardedImportAmount(value)
-                                : FormatImportAmount(value);
+                                                                                        : FormatImportAmount(value);
         break;
     case Kind::Whole:
         value = value == QLatin1String("0") || value.isEmpty() ? QString(QLatin1String("")) : FormatImportWhole(value);
@@ -588,8 +664,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             assignments.append(field + QStringLiteral(" = ") + function);
             changed.append(field + QStringLiteral(" IS NOT ") + function);
         };
-        const QString amountRule = form.amountGuard ? QStringLiteral("tallyform_import_guarded_amount(")
-                                                    : QStringLiteral("tallyform_import_amount(");
+        const QString amountRule = QStringLiteral("tallyform_import_amount(");
         for (const QString& field : form.amountFields)
             rewrite(field, amountRule + field + QLatin1Char(')'));
         for (const QString& field : form.wholeNumberFields)
@@ -671,6 +746,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     QSet<QString> tinRejected;        // TINs the TIN rules reject
     QHash<QString, int> rowsOfTin;    // staged rows per TIN
     QList<Marked> marked;      // rows a check of their own rejects, alone
+    // Rows an amount of their own takes out alone (one that is no number, or too large
+    // where the form sets no limit of its own): each listed for every such amount, also
+    // when its TIN takes it out as well.
+    QList<Marked> amountFaults;
     const QString tooLarge = MaxAmountMessage().text;
     // Duplicates refused before the other checks: their TINs skip them.
     QSet<QString> duplicatedFirst;
@@ -742,20 +821,37 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     }
                 }
             }
-            // No amount above what the form's boxes take reaches a return.
+            // No text that is no amount, and no amount above what the form's boxes take,
+            // reaches a return. An amount whose size the form's own checks judge is
+            // refused here only when it is too large to be written out at all.
+            bool overLimitListed = false;
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                if (ownLimit[i])
+                const ImportAmountFault fault =
+                    StagedAmountFault(read.handle(), amountsAt + int(i), ownLimit[i] ? 1000 : form.amountDigits);
+                if (fault == ImportAmountFault::None)
                     continue;
-                if (StagedAmountTooLong(read.handle(), amountsAt + int(i), form.amountDigits)) {
-                    const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
-                    if (rowLimit[i]) {
-                        marked.append({row.rowId, message, row.tin, !applied});
-                        continue;
-                    }
+                if (fault == ImportAmountFault::NotNumber) {
+                    amountFaults.append({row.rowId, NotAmountMessage(form.amountFields[i]), row.tin, false});
+                    continue;
+                }
+                const QString message = form.amountMessages.value(form.amountFields[i], tooLarge);
+                if (rowLimit[i]) {
+                    marked.append({row.rowId, message, row.tin, !applied});
+                    continue;
+                }
+                if (form.amountLimitRejectsTin || form.rowFaultsRejectRow || form.rejectRowOnly) {
                     row.errors.append(message);
                     if (!form.everyAmountError && !form.rowFaultsRejectRow)
+                        overLimitListed = true;
+                    if (overLimitListed)
                         break;
+                    continue;
                 }
+                // The row alone leaves, with its own error row: the recipient's other
+                // returns stay.
+                if (!overLimitListed || form.everyAmountError)
+                    amountFaults.append({row.rowId, message, row.tin, false});
+                overLimitListed = true;
             }
             // One name per TIN: a row named otherwise than its TIN's first row fails.
             if (!form.sameNameCode.isEmpty() && !row.tinRejected) {
@@ -783,15 +879,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
     }
-    const QStringList sources{f.tin,      f.firstName, f.middleName, f.lastName, f.name2, f.address1,
-                              f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
-    QStringList selected;
-    for (const QString& source : sources)
-        selected.append(ImportFieldSql(source, QStringLiteral("s")));
-    const QString errorColumns = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
-                                                "EmpName2, Address1, Address2, City, State, Zip, Phone, IDNUMBER, NOTES, "
-                                                "FILETYPE, CompName) SELECT s.COMPFEDID, ")
-                                 + selected.join(QStringLiteral(", "));
+    const QString errorColumns = importErrorColumns(form);
     // A row without a TIN yet leaves alone, with its own error row.
     if (!appliedFor.isEmpty()) {
         ImportRows list(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
@@ -866,6 +954,49 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         }
     }
 
+    // The error rows of rows marked as leaving alone, in one statement, in the order the
+    // rows were found: the row's own, or every row of its TIN where the mark says so.
+    const auto listMarked = [&](const QList<Marked>& marked, const QString& name) {
+        if (marked.isEmpty())
+            return;
+        const QString listing = QStringLiteral("Create TempPayeeErr table");
+        ImportJoinList list(db, name,
+                            {QStringLiteral("mark INTEGER"), QStringLiteral("tin TEXT"), QStringLiteral("message TEXT"),
+                             QStringLiteral("listsTin INTEGER")},
+                            listing);
+        if (list.ready()) {
+            for (const Marked& row : marked)
+                list.add({row.rowId, row.tin, form.messages.value(row.code, row.code), row.listsTin ? 1 : 0});
+            // The payer's key is not an index's here: the TIN's rows are found by the TIN.
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + list.table() + QStringLiteral(" w INNER JOIN ")
+                           + staging + QStringLiteral(" s ON (w.listsTin AND +s.COMPFEDID = ? AND s.") + f.tin
+                           + QStringLiteral(" = w.tin) OR (NOT w.listsTin AND s.rowid = w.mark) WHERE NOT w.listsTin OR EXISTS "
+                                            "(SELECT 1 FROM ")
+                           + staging + QStringLiteral(" m WHERE m.rowid = w.mark) ORDER BY w.rowid, s.rowid"),
+                       {code, payer}, listing);
+        } else {
+            ImportRows oneRow(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                              listing);
+            ImportRows tinRows(db,
+                               errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                                   + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
+                                   + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
+                                   + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
+                               listing);
+            for (const Marked& row : marked) {
+                const QString message = form.messages.value(row.code, row.code);
+                if (row.listsTin)
+                    tinRows.run({message, code, payer, row.tin, row.rowId});
+                else
+                    oneRow.run({message, code, row.rowId});
+            }
+        }
+    };
+    // A row an amount takes out is listed before any row leaves: its amounts are listed
+    // beside its other faults.
+    listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
+
     // Every row of a TIN with an error leaves the import; nothing else is matched. A
     // form that rejects rows alone takes out the rows that failed (and its duplicates).
     if (form.rejectRowOnly) {
@@ -901,47 +1032,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     }
 
     // A row a check of its own rejects leaves alone, with its own error row (or one for
-    // each row of its TIN), when its TIN has not taken it out already: the error rows of
-    // every such row in one statement, in the order the rows were found.
-    if (!marked.isEmpty()) {
-        const QString listing = QStringLiteral("Create TempPayeeErr table");
-        ImportJoinList list(db, QStringLiteral("ImportMarkedRows"),
-                            {QStringLiteral("mark INTEGER"), QStringLiteral("tin TEXT"), QStringLiteral("message TEXT"),
-                             QStringLiteral("listsTin INTEGER")},
-                            listing);
-        if (list.ready()) {
-            for (const Marked& row : marked)
-                list.add({row.rowId, row.tin, form.messages.value(row.code, row.code), row.listsTin ? 1 : 0});
-            // The payer's key is not an index's here: the TIN's rows are found by the TIN.
-            ImportExec(db,
-                       errorColumns + QStringLiteral(", w.message, ?, '1' FROM ") + list.table() + QStringLiteral(" w INNER JOIN ")
-                           + staging + QStringLiteral(" s ON (w.listsTin AND +s.COMPFEDID = ? AND s.") + f.tin
-                           + QStringLiteral(" = w.tin) OR (NOT w.listsTin AND s.rowid = w.mark) WHERE NOT w.listsTin OR EXISTS "
-                                            "(SELECT 1 FROM ")
-                           + staging + QStringLiteral(" m WHERE m.rowid = w.mark) ORDER BY w.rowid, s.rowid"),
-                       {code, payer}, listing);
-        } else {
-            ImportRows oneRow(db, errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
-                              listing);
-            ImportRows tinRows(db,
-                               errorColumns + QStringLiteral(", ?, ?, '1' FROM ") + staging
-                                   + QStringLiteral(" s WHERE s.COMPFEDID = ? AND s.") + f.tin
-                                   + QStringLiteral(" = ? AND EXISTS (SELECT 1 FROM ") + staging
-                                   + QStringLiteral(" m WHERE m.rowid = ?) ORDER BY s.rowid"),
-                               listing);
-            for (const Marked& row : marked) {
-                const QString message = form.messages.value(row.code, row.code);
-                if (row.listsTin)
-                    tinRows.run({message, code, payer, row.tin, row.rowId});
-                else
-                    oneRow.run({message, code, row.rowId});
-            }
-        }
-    }
+    // each row of its TIN), when its TIN has not taken it out already.
+    listMarked(marked, QStringLiteral("ImportMarkedRows"));
     {
         ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
                           QStringLiteral("Delete Wrong YEAR"));
         for (const Marked& row : marked)
+            remove.run({row.rowId});
+        for (const Marked& row : amountFaults)
             remove.run({row.rowId});
     }
 
@@ -1017,6 +1115,68 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                    {payer, code, lastErrorBefore, payer}, QStringLiteral("Clean TempPayeeErr"));
 
     run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
+                              QStringLiteral("Count TempPayeeErr"))
+                     .toLongLong();
+    run.total = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
+                             {payer}, update)
+                    .toLongLong();
+}
+
+void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
+{
+    const QString staging = form.stagingTable();
+    const qint64 payer = run.payer.key;
+    const QString update = QStringLiteral("Update ") + staging;
+    run.show(QStringLiteral("Format ") + form.formCode + QStringLiteral(" tax..."));
+    if (!form.amountFields.isEmpty()) {
+        if (!RegisterImportFormFunctions(db))
+            throw ImportFailure(update);
+        QStringList assignments;
+        QStringList changed;
+        for (const QString& field : form.amountFields) {
+            const QString rule = QStringLiteral("tallyform_import_amount(") + field + QLatin1Char(')');
+            assignments.append(field + QStringLiteral(" = ") + rule);
+            changed.append(field + QStringLiteral(" IS NOT ") + rule);
+        }
+        ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                           + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
+                   {payer}, update);
+    }
+    run.original = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
+                                {payer}, update)
+                       .toLongLong();
+    // Each amount that is no number, or too large, takes out its row with an error row.
+    QList<QPair<qint64, QString>> faults;
+    if (!form.amountFields.isEmpty()) {
+        try {
+            SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT rowid, ")
+                                                                             + form.amountFields.join(QStringLiteral(", "))
+                                                                             + QStringLiteral(" FROM ") + staging
+                                                                             + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY rowid"));
+            read.Bind({payer});
+            while (read.Step()) {
+                for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
+                    const ImportAmountFault fault = StagedAmountFault(read.handle(), 1 + int(i), form.amountDigits);
+                    if (fault == ImportAmountFault::NotNumber)
+                        faults.append({read.Column(0).toLongLong(), NotAmountMessage(form.amountFields[i])});
+                    else if (fault == ImportAmountFault::TooLarge)
+                        faults.append({read.Column(0).toLongLong(),
+                                       form.amountMessages.value(form.amountFields[i], MaxAmountMessage().text)});
+                }
+            }
+        } catch (const DbError&) {
+            throw ImportFailure(QStringLiteral("Record Wrong Amount"));
+        }
+    }
+    ImportRows list(db, importErrorColumns(form) + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+                    QStringLiteral("Create TempPayeeErr table"));
+    for (const auto& [rowId, message] : faults)
+        list.run({message, form.formCode, rowId});
+    ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                      QStringLiteral("Delete Wrong Amount"));
+    for (const auto& fault : faults)
+        remove.run({fault.first});
+    run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {form.formCode},
                               QStringLiteral("Count TempPayeeErr"))
                      .toLongLong();
     run.total = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),

@@ -21,6 +21,10 @@ struct ImportRun;
 // list, the rejected rows dropped and the three counts. It touches only the payer's
 // staged rows and the error-list rows this run writes. Failures are ImportFailure.
 void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixLookup& prefixes);
+// For a form whose text-file rows take no clean-up: their amounts alone brought into
+// their stored forms, and each row with an amount that is no number or too large taken
+// out with an error row; the three counts as the clean-up leaves them.
+void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form);
 
 // The date test of a staged date: `noDate` when it is blank or reads as no date
 // (month/day/year with slashes or dashes, or year-month-day), `wrongDate` when it ends
@@ -66,9 +70,8 @@ public:
     // The stored form of an amount cell laid out in `out` straight from the cell as read,
     // cut as `cut` says: what cutting the text and `applyTo` would give, without the
     // texts (and with apostrophes swapped or not: a plain number has none). Its length,
-    // 0 for the empty text; -1 where the text path is taken: not an amount column, an
-    // amount guarded against long digits, a character outside ASCII, a text that is not
-    // a plain number.
+    // 0 for the empty text; -1 where the text path is taken: not an amount column, a
+    // character outside ASCII, a text that is no number or one too large for cents.
     int storedAmountBytes(qsizetype column, QStringView cell, ImportCellCut cut, char (&out)[48]) const;
 
 private:
@@ -76,7 +79,6 @@ private:
     QList<Kind> m_kinds;
     bool m_flagsTakeAnyText = false;
     bool m_appliedForTest = true;
-    bool m_amountGuard = false;
     bool m_zeroAmountsStay = false;
     QHash<int, QString> m_placeholders;   // column -> the stand-in of its empty value
 };
@@ -121,18 +123,17 @@ QString ImportSsnTinError(const QString& tin);
 QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
 // A TIN warning that gives `message` for a TIN on more than one staged row.
 std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message);
-// True for a text of digits with an optional sign and at most one decimal point,
-// blanks around it allowed.
+// True for a text that reads as a number: blanks at either end aside, an optional sign,
+// digits with thousands separators (a comma between two digits), at most one decimal
+// point and an optional exponent (E or e, an optional sign and digits).
 bool ImportReadsAsNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
-// that does not read as a number comes back unchanged.
+// that does not read as a number, or one of 10^16 or more, comes back unchanged.
 QString FormatImportAmount(const QString& text);
-// An amount text too long for a box as written, commas and signs counted: no point and
-// more than ten characters, or thirteen characters with a point 12th or 13th.
-bool ImportAmountOversized(const QString& text);
-// An amount that is not oversized and reads as a number once its commas are out, shaped
-// as "#########0.00"; any other text unchanged.
-QString FormatGuardedImportAmount(const QString& text);
+// What a staged amount holds for the checks: an amount (or nothing), a text that is no
+// number, or a number longer than `digits` before its point.
+enum class ImportAmountFault { None, NotNumber, TooLarge };
+ImportAmountFault ImportAmountFaultOf(const QString& text, int digits = 10);
 // True for month/day/year (or month-day-year, or year-month-day) forming a real date.
 bool ImportReadsAsDate(const QString& text);
 // A number as a whole number (rounded half away from zero); any other text unchanged.

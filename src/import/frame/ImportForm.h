@@ -143,7 +143,7 @@ struct ImportForm {
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
-    bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's do not)
+    bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's only its amount rule)
     // The faults of a row's own (its own checks, each amount too large) take out only
     // that row, each listed for every staged row of its TIN; a TIN the TIN rules reject
     // still takes out every row of it.
@@ -185,14 +185,13 @@ struct ImportForm {
 
     // Further clean-up and check options (each off when left as it is).
     QStringList upperFields;        // upper-cased in staging
-    // An amount text that is oversized as written (commas count: no point and more than
-    // ten characters, or thirteen with a point 12th or 13th) or reads as no number once
-    // its commas are out stays as it stands; the others lose their commas and are shaped.
-    bool amountGuard = false;
     bool ssnAlways = false;         // every TIN but "APPLIED FOR" regrouped ddd-dd-dddd, whatever the screen says
     // The form's own TIN rules in place of the frame's (ImportTinError): a code, or empty.
     std::function<QString(const QString&)> tinRules;
     bool everyAmountError = false;  // each over-limit amount of a row gives its own error, not only the first
+    // An amount too large takes out every row of its TIN, as a fault of the TIN; off, it
+    // takes out its own row alone.
+    bool amountLimitRejectsTin = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)

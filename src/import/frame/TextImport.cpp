@@ -229,15 +229,16 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records);
-        if (!run.stagedInStoredForms) {
-            StageTextRecords(db, staging, records);
-            ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET COMPFEDID = ?"), {run.payer.key},
-                       QStringLiteral("Update CompFedID"));
-        }
+        // Every row takes the payer's key as it is staged: a staging table whose key may
+        // not be empty (W-2C's) takes no row without it.
+        if (!run.stagedInStoredForms)
+            StageTextRecords(db, staging, records, run.payer.key);
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);
         else if (form.textCleanUp)
             CleanUpImport(db, run, form, prefixes);
+        else
+            CleanUpImportAmounts(db, run, form);
         if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
             RebuildImportTotals(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
