@@ -139,7 +139,9 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(panelPrompter.shown[0].labels.value(MsgResult::Yes), "Overwrite");
     EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
     EXPECT_EQ(panelPrompter.panels[1], " Original: 5   //   Errors: 1   //   Imported: 4");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.");
+    // The counts stay on the panel once the import is done.
+    EXPECT_EQ(screen->SSPanel->text(),
+              " 1099-DIV tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
     EXPECT_EQ(files.asked.size(), 1);
     EXPECT_EQ(files.asked[0].request.title, "Open Tax File");
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1 AND FINISHED <> 0"), 4);
@@ -401,7 +403,7 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     // their quotes are out, and 38.
     EXPECT_EQ(percents, (QStringList{"34% Complete", "66% Complete", "100% Complete"}));
     EXPECT_EQ(wizard->fieldNames(), (QStringList{"First", "Mid", "Last", "Suffix", "Name2", "TIN"}));
-    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.");
+    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
     EXPECT_EQ(rows("SELECT R_FNAME, R_SSN, INTEREST FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
     EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
@@ -441,7 +443,7 @@ TEST_F(ImportScreenTest, AGovernmentPaymentsWorkbookImportsThroughTheSameScreen)
     ASSERT_EQ(panelPrompter.shown.size(), 2);
     EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
     EXPECT_EQ(panelPrompter.panels[1], " Original: 5   //   Errors: 1   //   Imported: 4");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-G tax file is imported.");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-G tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
     EXPECT_EQ(rows("SELECT R_LNAME, ID_CLIENT FROM [1099G] WHERE COMPFEDID = 1 ORDER BY R_LNAME"),
               (QList<QVariantList>{{"DOE0", "1"}, {"DOE1", "1"}, {"DOE3", "1"}, {"DOE4", "1"}}));
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 AND FILETYPE = '1099G'"),
@@ -480,4 +482,16 @@ TEST_F(ImportScreenTest, TheRecordCountBoundsWhatIsImported)
     screen->cmdImport->click();
     EXPECT_EQ(rows("SELECT R_LNAME FROM [1099G] WHERE COMPFEDID = 1 ORDER BY R_LNAME"),
               (QList<QVariantList>{{"DOE0"}, {"DOE1"}, {"DOE2"}}));
+
+    // A sheet whose every row is refused says that nothing was imported.
+    WriteTextWorkbook(gWorkbook, form.worksheet, {sheetRow(form, {{"TIN", "666-12-3456"}, {"BOX1", "700"}})},
+                      form.firstDataRow);
+    screen->txtExcelRecord->clear();
+    choose("Acme", "1099-G", "1");
+    panelPrompter.answers.enqueue(MsgResult::No);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(gWorkbook);
+    screen->cmdImport->click();
+    EXPECT_EQ(screen->SSPanel->text(), " Nothing was imported.   Original: 1   //   Errors: 1   //   Imported: 0");
+    EXPECT_EQ(count("1099G", "COMPFEDID = 1"), 3);
 }

@@ -225,6 +225,25 @@ void FillImportCountryNames(DBObj& db)
     }
 }
 
+QString ImportCountText(qint64 count)
+{
+    QString digits = QString::number(count < 0 ? -count : count);
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, QLatin1Char(','));
+    return (count < 0 ? QStringLiteral("-") : QString()) + digits;
+}
+
+QString ImportCountsText(const ImportRun& run)
+{
+    return QStringLiteral(" Original: ") + ImportCountText(run.original) + QStringLiteral("   //   Errors: ")
+           + ImportCountText(run.errors) + QStringLiteral("   //   Imported: ") + ImportCountText(run.total);
+}
+
+QString ImportSummaryText(const QString& imported, const ImportRun& run)
+{
+    return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QStringLiteral("  ") + ImportCountsText(run);
+}
+
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                         EinPrefixLookup& prefixes)
 {

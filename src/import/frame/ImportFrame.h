@@ -68,6 +68,16 @@ struct ImportOutcome {
     QString failedStep;   // the description of the statement that failed
 };
 
+// A count as the import screen shows it: "##,###,##0".
+QString ImportCountText(qint64 count);
+// The rows of an import read, rejected and imported: " Original: 1,234   //   Errors: 5
+// //   Imported: 1,229" (the error count is the form's error-list rows).
+QString ImportCountsText(const ImportRun& run);
+// What the import screen says once an import has been saved: `imported` (" 1099-DIV tax
+// file is imported.") and the counts; " Nothing was imported." and the counts when no row
+// was kept.
+QString ImportSummaryText(const QString& imported, const ImportRun& run);
+
 // One import, all or nothing: the transmittal row deleted, the staging table emptied,
 // the rows staged, cleaned and checked, appended and totalled, the staging table
 // emptied again. `prefixes` answers the EIN checks.

@@ -240,7 +240,7 @@ void FrmImportTextFile::cmdFinish_Click()
     lblPercent->setText(QStringLiteral("100% Complete"));
     showOnPanel(lblPercent->text());
     hide();
-    m_importScreen.SSPanel->setText(form->formCode + QStringLiteral(" tax file is imported."));
+    m_importScreen.SSPanel->setText(ImportSummaryText(form->formCode + QStringLiteral(" tax file is imported."), run));
     m_importScreen.SSPanel->repaint();
     close();
 }

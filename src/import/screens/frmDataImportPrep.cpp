@@ -50,15 +50,6 @@ const QString kErrorsFound = QStringLiteral("There were errors found during the 
                                             "to Payers & Recipients in the navigation bar, select View Import Error List then "
                                             "select the Error List from the drop down menu.");
 
-QString counted(qint64 count)
-{
-    // "##,###,##0"
-    QString digits = QString::number(count < 0 ? -count : count);
-    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
-        digits.insert(at, QLatin1Char(','));
-    return (count < 0 ? QStringLiteral("-") : QString()) + digits;
-}
-
 template <typename T>
 T* named(T* widget, const char* name)
 {
@@ -560,14 +551,13 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    txtOriginal->setText(counted(run.original));
-    txtErrors->setText(counted(run.errors));
-    txtTotal->setText(counted(run.total));
-    showStatus(QStringLiteral(" Original: ") + txtOriginal->text() + QStringLiteral("   //   Errors: ") + txtErrors->text()
-               + QStringLiteral("   //   Imported: ") + txtTotal->text());
+    txtOriginal->setText(ImportCountText(run.original));
+    txtErrors->setText(ImportCountText(run.errors));
+    txtTotal->setText(ImportCountText(run.total));
+    showStatus(ImportCountsText(run));
     if (run.errors > 0)
         m_prompter.msgBox(kErrorsFound, int(MsgIcon::Exclamation), QStringLiteral("Errors Found"));
-    showStatus(QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported."));
+    showStatus(ImportSummaryText(QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported."), run));
 }
 
 void frmDataImportPrep::ImportRecipientList()
