@@ -221,7 +221,8 @@ TEST_F(Import1098FamilyTest, A1098TImportInAddModeKeepsTheStudentOnFile)
 // The new students, whatever the sheet's order, are keyed on from the payer's highest
 // key in TIN order, each written whole from its row: names, address lines, city line
 // fields, telephone, name list, TIN kind, flag, payer and the empty control number and
-// country name; a student on file is not written again.
+// country name; a student on file is not written again, but takes the name list of the
+// names imported for it.
 TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
 {
     const ImportForm& t = Import1098TForm();
@@ -240,7 +241,7 @@ TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
               (QList<QVariantList>{
                   {7, "402-12-3456", "ON", "", "FILE", QVariant(), "", "1 MAIN ST", "", QVariant(), QVariant(),
                    QVariant(), QVariant(), QVariant(), QVariant(), "", "", QVariant(), QVariant(),
-                   "402-12-3456   FILE, ON", -1, -1},
+                   "402-12-3456   AGAIN, ANN", -1, -1},
                   {8, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "", "",
                    "", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},
                   {9, "401-12-3456", "ANN", "", "SECOND", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",

@@ -169,6 +169,13 @@ TEST(ImportNames, NameListsAndCityLinesFollowTheTinAndAddress)
     EXPECT_EQ(ImportNameList("APPLIED FOR", "JANE", "", "", "CO"), "APPLIED FOR   JANE  CO");
     EXPECT_EQ(ImportNameList("APPLIED FOR", "", "", "DOE", "CO"), "APPLIED FOR   DOE CO");
     EXPECT_EQ(ImportNameList("1234", "JANE", "", "DOE", ""), "");
+    // Last name first: the second name not looked at, an empty name not left out.
+    const ImportNameListStyle lastFirst = ImportNameListStyle::LastFirst;
+    EXPECT_EQ(ImportNameList("400-12-3456", "ANN", "", "LEE", "TRUST", lastFirst), "400-12-3456   LEE, ANN");
+    EXPECT_EQ(ImportNameList("234-56-7890", "JOHN", "A", "DOE", "ACME TRUST", lastFirst), "234-56-7890   DOE, JOHN A");
+    EXPECT_EQ(ImportNameList("345-67-8901", "", "", "ROE", "", lastFirst), "345-67-8901   ROE,");
+    EXPECT_EQ(ImportNameList("345-67-8901", "", "", "", "", lastFirst), "345-67-8901   ,");
+    EXPECT_EQ(ImportNameList("12-3456789", "", "", "", "ACME", lastFirst), "12-3456789    ACME");
     EXPECT_EQ(ImportRecipientCityLine("DENVER", "CO", "80202", "", "", ""), "DENVER, CO 80202");
     EXPECT_EQ(ImportRecipientCityLine("TORONTO", "", "", "ON", "M5V 2T6", ""), "TORONTO, ON, M5V 2T6");
     EXPECT_EQ(ImportRecipientCityLine("DENVER", "", "", "", "", ""), "");

@@ -8,6 +8,7 @@
 
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 
@@ -22,6 +23,9 @@ namespace {
 // names, address lines and city and the boxes listed, or in every staged text (an
 // account number then loses its apostrophes unless the sheet's cells were staged so).
 enum class Quotes { NamesAndAddress, EveryStagedCell, EveryAppendedText };
+// How the name list of an SSN reads, and whether a recipient on file under an imported
+// TIN takes the one of its imported names.
+enum class NameLists { WithSecondName, LastFirstRenamingOnFile, LastFirstKeepingOnFile };
 struct DescriptorFacts {
     const char* formCode;
     int firstRow;
@@ -30,6 +34,7 @@ struct DescriptorFacts {
     QList<QPair<QString, QString>> exclusivePairs = {};
     Quotes quotes = Quotes::NamesAndAddress;
     QStringList quotedBoxes = {};
+    NameLists nameLists = NameLists::WithSecondName;
 };
 
 const QList<DescriptorFacts>& descriptorFacts()
@@ -39,7 +44,7 @@ const QList<DescriptorFacts>& descriptorFacts()
         {"1099INT", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX7", "PAYER_RTN"}},
         {"1099MISC", 10, 3, 3},
         {"1099C", 10, 3, 2, {}, Quotes::EveryStagedCell},
-        {"1099CAP", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099CAP", 2, 0, 2, {}, Quotes::EveryStagedCell, {}, NameLists::LastFirstRenamingOnFile},
         {"1099G", 2, 0, 2, {}, Quotes::EveryStagedCell},
         {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}},
          Quotes::EveryStagedCell},
@@ -50,20 +55,20 @@ const QList<DescriptorFacts>& descriptorFacts()
         {"1099SA", 2, 0, 2, {}, Quotes::EveryStagedCell},
         {"1099PATR", 2, 0, 2, {}, Quotes::EveryStagedCell},
         {"1099Q", 2, 0, 2, {{"BOX5_PRIVATE", "BOX5_STATE"}}, Quotes::EveryStagedCell},
-        {"1098T", 10, 3, 3},
+        {"1098T", 10, 3, 3, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
         {"1098", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX5_1", "BOX5_2"}},
         {"1099S", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX3_1", "BOX3_2", "BOX3_3", "BOX3_4"}},
-        {"1098E", 2, 0, 1},
+        {"1098E", 2, 0, 1, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
         {"1095B", 10, 0, 0},
         {"1095C", 10, 0, 0},
         {"5498", 2, 0, 2},
-        {"5498SA", 2, 0, 2},
-        {"5498ESA", 2, 0, 2},
-        {"3921", 2, 0, 1, {}, Quotes::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}},
-        {"W2", 10, 3, 1, {}, Quotes::EveryStagedCell},
-        {"W2C", 2, 0, 1, {}, Quotes::NamesAndAddress, {"INCORR_NAME"}},
-        {"W2G", 2, 0, 2, {}, Quotes::EveryAppendedText},
-        {"3922", 2, 0, 1, {}, Quotes::EveryAppendedText},
+        {"5498SA", 2, 0, 2, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
+        {"5498ESA", 2, 0, 2, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
+        {"3921", 2, 0, 1, {}, Quotes::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}, NameLists::LastFirstRenamingOnFile},
+        {"W2", 10, 3, 1, {}, Quotes::EveryStagedCell, {}, NameLists::LastFirstRenamingOnFile},
+        {"W2C", 2, 0, 1, {}, Quotes::NamesAndAddress, {"INCORR_NAME"}, NameLists::LastFirstKeepingOnFile},
+        {"W2G", 2, 0, 2, {}, Quotes::EveryAppendedText, {}, NameLists::LastFirstRenamingOnFile},
+        {"3922", 2, 0, 1, {}, Quotes::EveryAppendedText, {}, NameLists::LastFirstRenamingOnFile},
     };
     return facts;
 }
@@ -320,5 +325,36 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
             EXPECT_EQ(rows(QStringLiteral("SELECT MNAME FROM PERSON WHERE COMPANYID = 1 AND SSN = '400-12-3456'")),
                       (QList<QVariantList>{{facts->quotes == Quotes::NamesAndAddress ? "'" : "\""}}));
         exec(QStringLiteral("DELETE FROM PERSON"));
+    }
+}
+
+// A recipient with an SSN, a last name and a second name but no first name, and one on
+// file under an imported SSN: each form writes the name lists its rules give.
+TEST_F(ImportDescriptorsTest, EachFormWritesItsNameLists)
+{
+    for (const ImportForm* form : ImportForms()) {
+        const DescriptorFacts* facts = factsOf(*form);
+        ASSERT_NE(facts, nullptr);
+        if (form->ownSave)
+            continue;
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 9}, {"SSN", "401-12-3456"}, {"FNAME", "OLD"}, {"MNAME", ""},
+                             {"LNAME", "NAME"}, {"NAME2", ""}, {"NameList", "401-12-3456   NAME, OLD"}});
+        const StagedRecipientFields& f = form->staged;
+        QMap<QString, QString> noFirst{{f.tin, "400-12-3456"}, {f.lastName, "ROE"}};
+        if (!f.name2.isEmpty())
+            noFirst.insert(f.name2, "TRUST");
+        appendAsStaged(*form, {noFirst, {{f.tin, "401-12-3456"}, {f.firstName, "ANN"}, {f.lastName, "NEW"}}});
+        const bool lastFirst = facts->nameLists != NameLists::WithSecondName;
+        const bool withName2 = !f.name2.isEmpty() && form->columns.end() != std::find_if(form->columns.begin(),
+                                   form->columns.end(), [&](const ImportColumn& c) { return c.field == f.name2; });
+        EXPECT_EQ(rows("SELECT NAMELIST FROM PERSON WHERE SSN = '400-12-3456'"),
+                  (QList<QVariantList>{{lastFirst   ? "400-12-3456   ROE,"
+                                        : withName2 ? "400-12-3456   ROE TRUST"
+                                                    : "400-12-3456   ROE"}}));
+        EXPECT_EQ(rows("SELECT NAMELIST FROM PERSON WHERE PersID = 9"),
+                  (QList<QVariantList>{{facts->nameLists == NameLists::LastFirstRenamingOnFile ? "401-12-3456   NEW, ANN"
+                                                                                                : "401-12-3456   NAME, OLD"}}));
     }
 }

@@ -39,6 +39,10 @@ ImportForm make()
                        << ImportStagedReturnColumn("CHKLOSS", "CHKBOX");
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
+    // The name list puts the last name first, and a recipient on file takes the one of
+    // its imported names.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.renamesRecipientsOnFile = true;
     return form;
 }
 

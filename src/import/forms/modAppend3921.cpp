@@ -43,6 +43,10 @@ ImportForm make()
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     for (const char* box : {"BOX1", "BOX2", "BOX3", "BOX4", "BOX5", "BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"})
         form.returnColumns << ImportStagedReturnColumn(box, box);
+    // The name list puts the last name first, and a recipient on file takes the one of
+    // its imported names.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.renamesRecipientsOnFile = true;
     return form;
 }
 

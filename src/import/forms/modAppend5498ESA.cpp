@@ -25,6 +25,10 @@ ImportForm make()
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("P_"), QStringLiteral("R_"));
     form.returnColumns << ImportStagedReturnColumn("ESA_CONTRI", "BOX1") << ImportStagedReturnColumn("ROLLOVER", "BOX2");
+    // The name list puts the last name first, and a recipient on file takes the one of
+    // its imported names.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.renamesRecipientsOnFile = true;
     return form;
 }
 

@@ -34,6 +34,10 @@ ImportForm make()
                        << ImportStagedReturnColumn("MARKET", "BOX5") << ImportStagedReturnColumn("HSA", "BOX6_1")
                        << ImportStagedReturnColumn("ArcherMSA", "BOX6_2") << ImportStagedReturnColumn("MSACHOICE", "BOX6_3")
                        << ImportStagedReturnColumn("DESC1", "", S::Fixed) << ImportStagedReturnColumn("DESC2", "", S::Fixed);
+    // The name list puts the last name first, and a recipient on file takes the one of
+    // its imported names.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.renamesRecipientsOnFile = true;
     return form;
 }
 

@@ -169,6 +169,10 @@ ImportForm make()
     form.efileAgency = QStringLiteral("SSA");
     form.totals = ImportTotalsKind::W3;
     form.afterTotals = CreateStateIDW2;
+    // The name list puts the last name first, and a recipient on file takes the one of
+    // its imported names.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.renamesRecipientsOnFile = true;
     return form;
 }
 

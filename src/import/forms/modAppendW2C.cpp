@@ -160,6 +160,8 @@ ImportForm make()
     form.accountNumbers = false;
     form.totals = ImportTotalsKind::None;
     form.afterTotals = ReplaceW2CTransmittal;
+    // The name list puts the last name first; a recipient on file keeps its own.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
     return form;
 }
 

@@ -68,6 +68,10 @@ ImportForm make()
     form.accountNumbers = false;
     // Every text the append writes keeps its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
+    // The name list puts the last name first, and a recipient on file takes the one of
+    // its imported names.
+    form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.renamesRecipientsOnFile = true;
     return form;
 }
 

@@ -13,6 +13,11 @@
 class DBObj;
 struct ImportRun;
 
+// How a recipient's display line is made of an 11-character TIN's names: last name,
+// first, middle and second name, leaving out an empty last or first name; or always
+// last name, ", ", first and middle name, the second name not looked at.
+enum class ImportNameListStyle { WithSecondName, LastFirst };
+
 // The descriptor of one form type's import: everything the frame (read, stage, clean
 // up and check, append, totals) varies by form, and the steps that are the form's own.
 // A new import is a new descriptor; the frame stays as it is.
@@ -182,6 +187,11 @@ struct ImportForm {
     // first row), every return of the payer tied to the recipient of its TIN with the
     // lowest key, and returns numbered per TIN.
     bool recipientByTin = false;
+    // How the name list of an 11-character TIN is made (ImportNameList).
+    ImportNameListStyle nameListStyle = ImportNameListStyle::WithSecondName;
+    // With recipientByTin: a recipient on file under a staged TIN takes the name list
+    // built from the TIN's first staged row (its names stay as they are).
+    bool renamesRecipientsOnFile = false;
 
     // Further clean-up and check options (each off when left as it is).
     QStringList upperFields;        // upper-cased in staging

@@ -86,7 +86,7 @@ void mayChangeFunction(sqlite3_context* context, int, sqlite3_value** fields)
 } // namespace
 
 QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,
-                       const QString& lastName, const QString& name2)
+                       const QString& lastName, const QString& name2, ImportNameListStyle style)
 {
     const QString first = firstName.trimmed();
     const QString last = lastName.trimmed();
@@ -96,6 +96,8 @@ QString ImportNameList(const QString& tin, const QString& firstName, const QStri
             list = tin + QStringLiteral("    ") + name2.trimmed();
         else
             list = tin + QStringLiteral("    ") + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName;
+    } else if (tin.size() == 11 && style == ImportNameListStyle::LastFirst) {
+        list = tin + QStringLiteral("   ") + last + QStringLiteral(", ") + first + QLatin1Char(' ') + middleName;
     } else if (tin.size() == 11) {
         const QString second = name2.trimmed();
         const QString pad = QStringLiteral("   ");
@@ -298,7 +300,8 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             ++written;
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
             const QVariantList more{QString(QLatin1String("")), payer, run.payer.tin, address.first.trimmed(), address.second,
-                                    QuoteForSql(ImportNameList(tin, first, middle, last, name2)), einKind ? 0 : -1, -1,
+                                    QuoteForSql(ImportNameList(tin, first, middle, last, name2, form.nameListStyle)),
+                                    einKind ? 0 : -1, -1,
                                     QString(QLatin1String(""))};
             bool bound = added.parameters() == 1 + fields + more.size() && added.bindValue(0, persId);
             for (int i = 0; bound && i < fields; ++i)
@@ -354,8 +357,11 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
     // New recipients were written with their name lists.
-    if (!firstRecipients)
-        BuildImportNameLists(db, payer);
+    if (!firstRecipients) {
+        if (form.renamesRecipientsOnFile)
+            RenameImportRecipientsOnFile(db, run, form, imported.lastRowBefore);
+        BuildImportNameLists(db, payer, form.nameListStyle);
+    }
     // A recipient that is its TIN alone is new only under a TIN the payer had none of:
     // none repeats, and the list of repeats is merely emptied; so too when the payer had
     // no recipients and each new one has a TIN of its own.
@@ -407,7 +413,7 @@ void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefor
     }
 }
 
-void BuildImportNameLists(DBObj& db, qint64 payer)
+void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style)
 {
     ImportExec(db, QStringLiteral("UPDATE PERSON SET NAMELIST = '' WHERE NAMELIST IS NULL AND COMPANYID = ?"), {payer},
                QStringLiteral("Reset NameList OF PERSON"));
@@ -421,7 +427,7 @@ void BuildImportNameLists(DBObj& db, qint64 payer)
             const QString list = QuoteForSql(
                 ImportNameList(ImportColumnText(read.handle(), 1), ImportColumnText(read.handle(), 2),
                                ImportColumnText(read.handle(), 3), ImportColumnText(read.handle(), 4),
-                               ImportColumnText(read.handle(), 5)));
+                               ImportColumnText(read.handle(), 5), style));
             if (!list.isEmpty())
                 lists.append({list, read.Column(0)});
         }

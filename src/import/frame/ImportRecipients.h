@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include "ImportForm.h"
+
 class DBObj;
-struct ImportForm;
 struct ImportRun;
 
 // The recipient half of an import's append step, the same for every form: the staged
@@ -22,7 +23,7 @@ struct ImportedRecipients {
 ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form);
 
 // The payer's recipients without a name list get one (ImportNameList).
-void BuildImportNameLists(DBObj& db, qint64 payer);
+void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style = ImportNameListStyle::WithSecondName);
 
 // A recipient inserted after `lastRowBefore` that repeats the first recipient of its
 // TIN at the payer (same TIN and name list, compared exactly) goes again, listed in
@@ -31,9 +32,11 @@ void BuildImportNameLists(DBObj& db, qint64 payer);
 void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore);
 
 // The recipient's display line: the TIN, 4 blanks after a 10-character TIN or 3 after
-// an 11-character one, then the names; empty for a TIN of any other length. Trimmed.
+// an 11-character one, then the names (a 10-character TIN's second name when it has
+// one); empty for a TIN of any other length. Trimmed.
 QString ImportNameList(const QString& tin, const QString& firstName, const QString& middleName,
-                       const QString& lastName, const QString& name2);
+                       const QString& lastName, const QString& name2,
+                       ImportNameListStyle style = ImportNameListStyle::WithSecondName);
 
 // The columns of PERSON a new recipient is written to, after its key: names, TIN,
 // address, payer, name list, TIN kind, the form's flag and the country name.

@@ -26,13 +26,26 @@ void resultText(sqlite3_context* context, const QString& text)
     sqlite3_result_text64(context, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-// tallyform_import_name_list(tin, first, middle, last, name2): the recipient's name list
-// (ImportNameList), apostrophes as double quotes.
+// tallyform_import_name_list(tin, first, middle, last, name2, style): the recipient's
+// name list (ImportNameList, style 1 for last name first), apostrophes as double quotes.
 void nameList(sqlite3_context* context, int, sqlite3_value** arguments)
 {
+    const ImportNameListStyle style =
+        sqlite3_value_int(arguments[5]) == 1 ? ImportNameListStyle::LastFirst : ImportNameListStyle::WithSecondName;
     resultText(context, QuoteForSql(ImportNameList(argumentText(arguments[0]), argumentText(arguments[1]),
                                                    argumentText(arguments[2]), argumentText(arguments[3]),
-                                                   argumentText(arguments[4]))));
+                                                   argumentText(arguments[4]), style)));
+}
+
+// The SQL of a staged row's name list, over the values of `staged`.
+template <typename Staged>
+QString nameListSql(const ImportForm& form, Staged staged)
+{
+    const StagedRecipientFields& f = form.staged;
+    return QStringLiteral("tallyform_import_name_list(") + staged(f.tin) + QStringLiteral(", ") + staged(f.firstName)
+           + QStringLiteral(", ") + staged(f.middleName) + QStringLiteral(", ") + staged(f.lastName) + QStringLiteral(", ")
+           + staged(f.name2) + (form.nameListStyle == ImportNameListStyle::LastFirst ? QStringLiteral(", 1)")
+                                                                                    : QStringLiteral(", 0)"));
 }
 
 // tallyform_import_trimmed(text): the text without white space at either end, as
@@ -44,7 +57,7 @@ void trimmed(sqlite3_context* context, int, sqlite3_value** arguments)
 
 void registerFunctions(DBObj& db)
 {
-    sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_name_list", 5, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
+    sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_name_list", 6, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                nullptr, nameList, nullptr, nullptr, nullptr);
     sqlite3_create_function_v2(db.GetDBHandle(), "tallyform_import_trimmed", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC,
                                nullptr, trimmed, nullptr, nullptr, nullptr);
@@ -75,9 +88,7 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
     const QString tin = staged(f.tin);
     values << QStringLiteral("''") << QStringLiteral("?") << QStringLiteral("?")
            << QStringLiteral("tallyform_import_trimmed(") + staged(f.address1) + QLatin1Char(')') << staged(f.address2)
-           << QStringLiteral("tallyform_import_name_list(") + tin + QStringLiteral(", ") + staged(f.firstName)
-                  + QStringLiteral(", ") + staged(f.middleName) + QStringLiteral(", ") + staged(f.lastName)
-                  + QStringLiteral(", ") + staged(f.name2) + QLatin1Char(')')
+           << nameListSql(form, staged)
            << QStringLiteral("CASE WHEN length(") + tin + QStringLiteral(") = 10 OR ") + tin
                   + QStringLiteral(" = 'APPLIED FOR' COLLATE BINARY THEN 0 ELSE -1 END")
            << QStringLiteral("-1") << QStringLiteral("''");
@@ -99,4 +110,24 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
                    + QStringLiteral(" s ON s.rowid = o.staged ORDER BY o.rowid"),
                {NextImportPersID(db, payer).toLongLong(), payer, run.payer.tin}, step);
     ImportExec(db, QStringLiteral("DROP TABLE ") + order, {}, step);
+}
+
+void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportForm& form, qint64 lastRowBefore)
+{
+    registerFunctions(db);
+    const qint64 payer = run.payer.key;
+    const QString staging = form.stagingTable();
+    const QString tin = form.staged.tin;
+    auto staged = [](const QString& field) -> QString {
+        return QStringLiteral("ifnull(") + ImportFieldSql(field, QStringLiteral("s")) + QStringLiteral(", '')");
+    };
+    const QString list = QStringLiteral("(SELECT ") + nameListSql(form, staged) + QStringLiteral(" FROM ") + staging
+                         + QStringLiteral(" s WHERE s.rowid = (SELECT MIN(f.rowid) FROM ") + staging + QStringLiteral(" f WHERE f.")
+                         + tin + QStringLiteral(" = PERSON.SSN AND f.COMPFEDID = ?))");
+    // A TIN of which no list is built leaves the recipient's as it is.
+    ImportExec(db,
+               QStringLiteral("UPDATE PERSON SET NAMELIST = ifnull(nullif(") + list + QStringLiteral(", ''), NAMELIST) WHERE COMPANYID = ? "
+                                                                                    "AND rowid <= ? AND SSN IN (SELECT ")
+                   + tin + QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
+               {payer, payer, lastRowBefore, payer}, QStringLiteral("UPDATE NameList OF PERSON"));
 }

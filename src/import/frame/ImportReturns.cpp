@@ -533,7 +533,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             }
             if (persId < 0) {
                 const QString list = QuoteForSql(ImportNameList(text(tinAt), quoted(firstAt), text(middleAt).trimmed(),
-                                                                quoted(lastAt), quoted(name2At)));
+                                                                quoted(lastAt), quoted(name2At), form.nameListStyle));
                 persId = nameLists().value(text(tinAt).toLower() + QChar(1) + list, 0);
             }
             const qint64 number = lastNumber.value(persId, 0) + 1;
