@@ -21,7 +21,9 @@ namespace {
 // the pairs of check boxes of which a return keeps the first ticked; and where a staged
 // text keeps an apostrophe as the double quote of the stored form: in the recipient's
 // names, address lines and city and the boxes listed, or in every staged text (an
-// account number then loses its apostrophes unless the sheet's cells were staged so).
+// account number then loses its apostrophes unless the sheet's cells were staged so);
+// how it writes name lists; and whether it trims the second address line of recipients
+// the import does not write.
 enum class Quotes { NamesAndAddress, EveryStagedCell, EveryAppendedText };
 // How the name list of an SSN reads, and whether a recipient on file under an imported
 // TIN takes the one of its imported names.
@@ -35,40 +37,43 @@ struct DescriptorFacts {
     Quotes quotes = Quotes::NamesAndAddress;
     QStringList quotedBoxes = {};
     NameLists nameLists = NameLists::WithSecondName;
+    bool trimsAddress2OnFile = false;   // the second address line of every recipient of the payer trimmed
 };
 
 const QList<DescriptorFacts>& descriptorFacts()
 {
+    using Q = Quotes;
+    using N = NameLists;
     static const QList<DescriptorFacts> facts = {
-        {"1099DIV", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX7"}},
-        {"1099INT", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX7", "PAYER_RTN"}},
+        {"1099DIV", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX7"}},
+        {"1099INT", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX7", "PAYER_RTN"}},
         {"1099MISC", 10, 3, 3},
-        {"1099C", 10, 3, 2, {}, Quotes::EveryStagedCell},
-        {"1099CAP", 2, 0, 2, {}, Quotes::EveryStagedCell, {}, NameLists::LastFirstRenamingOnFile},
-        {"1099G", 2, 0, 2, {}, Quotes::EveryStagedCell},
+        {"1099C", 10, 3, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true},
+        {"1099CAP", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::LastFirstRenamingOnFile, true},
+        {"1099G", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true},
         {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}},
-         Quotes::EveryStagedCell},
-        {"1099B", 10, 3, 3, {{"BOX2_1", "BOX2_2"}, {"BOX6_1", "BOX6_2"}}},
-        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}, Quotes::EveryAppendedText},
-        {"1099A", 2, 0, 2, {}, Quotes::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3"}},
-        {"1099OID", 2, 0, 2, {}, Quotes::EveryStagedCell},
-        {"1099SA", 2, 0, 2, {}, Quotes::EveryStagedCell},
-        {"1099PATR", 2, 0, 2, {}, Quotes::EveryStagedCell},
-        {"1099Q", 2, 0, 2, {{"BOX5_PRIVATE", "BOX5_STATE"}}, Quotes::EveryStagedCell},
-        {"1098T", 10, 3, 3, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
-        {"1098", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX5_1", "BOX5_2"}},
-        {"1099S", 10, 3, 3, {}, Quotes::NamesAndAddress, {"BOX3_1", "BOX3_2", "BOX3_3", "BOX3_4"}},
-        {"1098E", 2, 0, 1, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
+         Q::EveryStagedCell, {}, N::WithSecondName, true},
+        {"1099B", 10, 3, 3, {{"BOX2_1", "BOX2_2"}, {"BOX6_1", "BOX6_2"}}, Q::NamesAndAddress, {}, N::WithSecondName, true},
+        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}, Q::EveryAppendedText},
+        {"1099A", 2, 0, 2, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3"}, N::WithSecondName, true},
+        {"1099OID", 2, 0, 2, {}, Q::EveryStagedCell},
+        {"1099SA", 2, 0, 2, {}, Q::EveryStagedCell},
+        {"1099PATR", 2, 0, 2, {}, Q::EveryStagedCell},
+        {"1099Q", 2, 0, 2, {{"BOX5_PRIVATE", "BOX5_STATE"}}, Q::EveryStagedCell},
+        {"1098T", 10, 3, 3, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile, true},
+        {"1098", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX5_1", "BOX5_2"}, N::WithSecondName, true},
+        {"1099S", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX3_1", "BOX3_2", "BOX3_3", "BOX3_4"}},
+        {"1098E", 2, 0, 1, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile, true},
         {"1095B", 10, 0, 0},
         {"1095C", 10, 0, 0},
         {"5498", 2, 0, 2},
-        {"5498SA", 2, 0, 2, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
-        {"5498ESA", 2, 0, 2, {}, Quotes::NamesAndAddress, {}, NameLists::LastFirstRenamingOnFile},
-        {"3921", 2, 0, 1, {}, Quotes::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}, NameLists::LastFirstRenamingOnFile},
-        {"W2", 10, 3, 1, {}, Quotes::EveryStagedCell, {}, NameLists::LastFirstRenamingOnFile},
-        {"W2C", 2, 0, 1, {}, Quotes::NamesAndAddress, {"INCORR_NAME"}, NameLists::LastFirstKeepingOnFile},
-        {"W2G", 2, 0, 2, {}, Quotes::EveryAppendedText, {}, NameLists::LastFirstRenamingOnFile},
-        {"3922", 2, 0, 1, {}, Quotes::EveryAppendedText, {}, NameLists::LastFirstRenamingOnFile},
+        {"5498SA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
+        {"5498ESA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
+        {"3921", 2, 0, 1, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}, N::LastFirstRenamingOnFile},
+        {"W2", 10, 3, 1, {}, Q::EveryStagedCell, {}, N::LastFirstRenamingOnFile, true},
+        {"W2C", 2, 0, 1, {}, Q::NamesAndAddress, {"INCORR_NAME"}, N::LastFirstKeepingOnFile, true},
+        {"W2G", 2, 0, 2, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true},
+        {"3922", 2, 0, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile},
     };
     return facts;
 }
@@ -356,5 +361,24 @@ TEST_F(ImportDescriptorsTest, EachFormWritesItsNameLists)
         EXPECT_EQ(rows("SELECT NAMELIST FROM PERSON WHERE PersID = 9"),
                   (QList<QVariantList>{{facts->nameLists == NameLists::LastFirstRenamingOnFile ? "401-12-3456   NEW, ANN"
                                                                                                 : "401-12-3456   NAME, OLD"}}));
+    }
+}
+
+// A recipient on file that the import does not write keeps its second address line as
+// typed, or has it trimmed, as its form's rules give.
+TEST_F(ImportDescriptorsTest, EachFormTrimsTheSecondAddressLinesItsRulesTrim)
+{
+    for (const ImportForm* form : ImportForms()) {
+        const DescriptorFacts* facts = factsOf(*form);
+        ASSERT_NE(facts, nullptr);
+        if (form->ownSave)
+            continue;
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec(QStringLiteral("DELETE FROM PERSON"));
+        insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 9}, {"SSN", "409-12-3456"}, {"FNAME", "ON"}, {"MNAME", ""},
+                             {"LNAME", "FILE"}, {"NAME2", ""}, {"ADDRESS2", "  APT 4  "}, {"NameList", "409-12-3456   FILE, ON"}});
+        appendAsStaged(*form, {{{form->staged.tin, "400-12-3456"}, {form->staged.lastName, "NEW"}}});
+        EXPECT_EQ(rows("SELECT ADDRESS2 FROM PERSON WHERE PersID = 9"),
+                  (QList<QVariantList>{{facts->trimsAddress2OnFile ? "APT 4" : "  APT 4  "}}));
     }
 }

@@ -41,6 +41,7 @@ ImportForm make()
     form.efileLog = true;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

@@ -36,6 +36,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("DESC1", "BOX6_1", S::StagedQuoted)
                        << ImportStagedReturnColumn("DESC2", "BOX6_2", S::StagedQuoted)
                        << ImportStagedReturnColumn("DESC3", "BOX6_3", S::StagedQuoted);
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

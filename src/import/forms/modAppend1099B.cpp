@@ -100,6 +100,7 @@ ImportForm make()
     form.afterAppend = Fill1099BForm8949Wording;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

@@ -48,6 +48,7 @@ ImportForm make()
     form.efileLog = true;
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

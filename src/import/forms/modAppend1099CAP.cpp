@@ -43,6 +43,7 @@ ImportForm make()
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

@@ -41,6 +41,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("STATEID2", "BOX10B_2") << ImportStagedReturnColumn("STATETAX2", "BOX11_2");
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

@@ -49,6 +49,7 @@ ImportForm make()
                            {QStringLiteral("BOX5_CHRONICALLY"), QStringLiteral("BOX5_TERMINALLY")}};
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

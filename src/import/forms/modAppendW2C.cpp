@@ -162,6 +162,7 @@ ImportForm make()
     form.afterTotals = ReplaceW2CTransmittal;
     // The name list puts the last name first; a recipient on file keeps its own.
     form.nameListStyle = ImportNameListStyle::LastFirst;
+    form.trimsAddress2OnFile = true;
     return form;
 }
 

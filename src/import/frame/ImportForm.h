@@ -217,6 +217,9 @@ struct ImportForm {
     // Recipients on file take the address lines of a staged row with their TIN and
     // names (first, last, second), not of any row of their TIN; both lines trimmed.
     bool addressByNames = false;
+    // Every recipient of the payer has its second address line trimmed, not only those the
+    // import writes (their lines come trimmed from the stage).
+    bool trimsAddress2OnFile = false;
 
     // Options of the wage and gambling forms (each off when left as it is).
     QString yearField;              // staged with the run's year (the screen's year box) after the sheet's columns

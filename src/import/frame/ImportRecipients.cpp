@@ -348,7 +348,7 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
                    QStringLiteral("UPDATE PERSON SET ADDRESS1 = trim(ADDRESS1) WHERE COMPANYID = ? AND ADDRESS1 <> trim(ADDRESS1)"),
                    {payer}, QStringLiteral("Update Address field in PERSON table"));
     }
-    if (form.addressByNames)
+    if (form.trimsAddress2OnFile)
         ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS2 = trim(ADDRESS2) WHERE COMPANYID = ? AND ADDRESS2 <> trim(ADDRESS2)"),
                    {payer}, QStringLiteral("Update Address field in PERSON table"));
     ImportExec(db,
