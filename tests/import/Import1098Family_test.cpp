@@ -557,3 +557,19 @@ TEST_F(Import1098FamilyTest, ATextRecordFillsTheStagingTableAsTheSheetWould)
                 << form->formCode.toStdString() << ' ' << field.toStdString();
     }
 }
+
+// Earlier error rows of a student who has a 1098-T of the payer leave the list; those of
+// other students, and this import's, stay.
+TEST_F(Import1098FamilyTest, EarlierErrorRowsOfAStudentWithAReturnLeaveTheList)
+{
+    const ImportForm& t = Import1098TForm();
+    insertRow("1098T", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"R_SSN", "400-12-3456"}, {"FINISHED", -1}});
+    for (const char* ssn : {"400-12-3456", "401-12-3456"})
+        insertRow("TempPayeeErr", {{"CompanyID", 1}, {"SSN", ssn}, {"FILETYPE", "1098T"}, {"NOTES", "earlier"}});
+    exec("DELETE FROM " + t.stagingTable());
+    ImportRun run = runOf(t, 1);
+    StageImportRows(db, run, t, {sheetRow(t, goodRow(t, "402-12-345", "BAD"))});
+    CleanUpImport(db, run, t, prefixes);
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"401-12-3456", "earlier"}, {"402-12-345", "The SSN is incorrect"}}));
+}

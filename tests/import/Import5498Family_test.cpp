@@ -233,7 +233,8 @@ TEST_F(Import5498FamilyTest, DuplicatesAreRefusedByTheSsnFormsAndListedByThe3921
             EXPECT_EQ(notes("NAMES"), sorted({duplicate, duplicate, names, names}));
             EXPECT_EQ(notes("CASE"), (QStringList{duplicate, duplicate}));
             EXPECT_EQ(notes("SECOND"), sorted({duplicate, duplicate, second, second}));
-            EXPECT_EQ(notes("BADTWIN"), (QStringList(4, "Invalid TIN")));
+            // The duplicates are listed before the TIN rules take the rows out.
+            EXPECT_EQ(notes("BADTWIN"), sorted(QStringList{duplicate, duplicate} + QStringList(4, "Invalid TIN")));
         } else {
             EXPECT_EQ(kept(*form), (QList<QVariantList>{{"404-12-3456", "SINGLE"}}));
             EXPECT_EQ(notes("SAME"), (QStringList{duplicate, duplicate}));
@@ -251,8 +252,8 @@ struct DateCase {
 };
 
 // The 3921 grant date: a row whose date is missing, no date or after 2015 takes out
-// every row of its TIN, each listed; other boxes are kept as typed but boxes 3 and 4,
-// whose zero stays a zero.
+// every row of its TIN, each listed, besides the TIN's warnings, which come first;
+// other boxes are kept as typed but boxes 3 and 4, whose zero stays a zero.
 TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
 {
     const DateCase cases[] = {
@@ -279,8 +280,9 @@ TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
                 << label;
         } else {
             EXPECT_EQ(kept(f3921()), (QList<QVariantList>{{"401-12-3456", "OTHER"}})) << label;
-            EXPECT_EQ(notes("DATE"), sorted(c.notes)) << label;
-            EXPECT_EQ(notes("SAMETIN"), sorted(c.notes)) << label;
+            const QStringList warnings{"Duplicate TIN", "Same TIN with different First and Last Name"};
+            EXPECT_EQ(notes("DATE"), sorted(c.notes + warnings)) << label;
+            EXPECT_EQ(notes("SAMETIN"), sorted(c.notes + warnings)) << label;
         }
     }
 }

@@ -404,3 +404,15 @@ TEST_F(ImportMembersTest, TheCapitalFormClearsThePayersEarlierErrorRowsOfTheForm
     importForm(debt, {sheetRow(debt, undatedDebt)});
     EXPECT_EQ(scalar("SELECT count(*) FROM TempPayeeErr WHERE CompanyID = 1 AND FILETYPE = '1099C'").toInt(), 2);
 }
+
+// A 1099-CAP date that fails both tests is listed for each.
+TEST_F(ImportMembersTest, ACapitalFormDateFailingBothTestsIsListedForEach)
+{
+    const ImportForm& form = Import1099CAPForm();
+    Fields bad = goodRow(form, "400-12-3456", "BAD");
+    bad["BOX1"] = "abc2016";
+    cleanUpForm(form, {sheetRow(form, bad), sheetRow(form, goodRow(form, "401-12-3456", "OTHER"))});
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"BAD", "No Date"}, {"BAD", "Incorrect Date"}}));
+    EXPECT_EQ(rows("SELECT LASTNAME FROM y151099CAP"), (QList<QVariantList>{{"OTHER"}}));
+}

@@ -100,8 +100,11 @@ TEST_F(ImportOtherWageFormsTest, W2GChecks)
           {
               {{one}, {}, 1},
               {{one, with(one, {{"FIRSTNAME", "ann"}})}, times(2, "Duplicate SSN"), 2},
-              {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(2, names), 0},
-              {{one, with(one, {{"BOX2", "06/15/2016"}})}, times(2, "Incorrect Date"), 0},
+              // The duplicates are listed before the later checks take their rows out.
+              {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(2, names) + times(2, "Duplicate SSN"), 0},
+              {{one, with(one, {{"BOX2", "06/15/2016"}})}, times(2, "Incorrect Date") + times(2, "Duplicate SSN"), 0},
+              // A TIN the rules refuse meets no later check.
+              {{with(one, {{"BOX9", "234567890"}, {"BOX2", ""}})}, {"TIN not in proper format"}, 0},
               {{with(one, {{"BOX2", ""}})}, {"No Date"}, 0},
               {{with(one, {{"BOX2", "abc2016"}})}, {"No Date", "Incorrect Date"}, 0},
               {{with(one, {{"BOX9", "234567890"}})}, {"TIN not in proper format"}, 0},
@@ -261,4 +264,18 @@ TEST_F(ImportOtherWageFormsTest, AW2CKeepsTheSpecialCharactersOfNamesAndAddresse
     const ImportForm& w2g = ImportW2GForm();
     importForm(w2g, {sheetRow(w2g, with(goodW2G("234-56-7890", "SMITH (JR)"), {{"ADDR_LN1", "12 MAIN ST #4"}}))});
     EXPECT_EQ(rows("SELECT EE_LNAME, EE_ADDR1 FROM W2G"), (QList<QVariantList>{{"SMITH JR", "12 MAIN ST 4"}}));
+}
+
+// A W-2C row of a refused SSN is listed once however many findings its SSN has, and the
+// error count is the payer's own rows.
+TEST_F(ImportOtherWageFormsTest, ARefusedW2CRowIsListedOnceAndCountedForItsPayer)
+{
+    insertRow("TempPayeeErr", {{"CompanyID", 2}, {"SSN", "999-99-9999"}, {"FILETYPE", "W2C"}, {"NOTES", "other payer"}});
+    const ImportForm& w2c = ImportW2CForm();
+    const Fields bad = goodW2C("234567890", "CHECKED");
+    const ImportRun run = cleanUpForm(w2c, {sheetRow(w2c, bad), sheetRow(w2c, bad), sheetRow(w2c, goodW2C("345-67-8901", "KEPT"))});
+    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1"),
+              (QList<QVariantList>{{"SSN not in proper format"}, {"SSN not in proper format"}}));
+    EXPECT_EQ(run.errors, 2);
+    EXPECT_EQ(run.total, 1);
 }

@@ -121,6 +121,8 @@ TEST_F(ImportW2Test, BoxRulesRejectTheirRowWithTheirMessages)
         {{{"BOX1", "1,000,000,000.00"}}, false, {"Maximum amount allowed in Box 1 is 999,999,999.99"}},
         {{{"BOX2", "-100000000"}}, false, {"Maximum amount allowed in Box 2 is 999,999,999.99"}},
         {{{"BOX12A_AMT", "1000000000"}}, false, {"Maximum amount allowed in Box 12A is 999,999,999.99"}},
+        // A box too long counts as zero in the checks that compare boxes.
+        {{{"BOX3", "1000000000"}, {"BOX4", ""}}, false, {"Maximum amount allowed in Box 3 is 999,999,999.99"}},
         {{{"STATE_WAGE_1", "1000000000"}}, false, {}},
         {{{"BOX3", "1000"}, {"BOX5", "999.99"}}, false, {box5}},
         {{{"BOX3", "0.01"}, {"BOX5", ""}, {"BOX6", ""}}, false, {box5}},

@@ -42,6 +42,8 @@ ImportForm make()
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
     form.trimsAddress2OnFile = true;
+    // A row the TIN rules reject meets no further check.
+    form.tinFaultEndsChecks = true;
     return form;
 }
 

@@ -40,6 +40,8 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
+    // The warnings are listed before any row leaves.
+    form.warnsBeforeRejections = true;
     return form;
 }
 

@@ -71,6 +71,8 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
+    // Earlier error rows of a student who has a return of the payer leave the list.
+    form.prunesEarlierErrors = true;
     return form;
 }
 

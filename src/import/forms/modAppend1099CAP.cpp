@@ -44,6 +44,10 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
+    // A row the TIN rules reject meets no further check.
+    form.tinFaultEndsChecks = true;
+    // The warnings are listed before any row leaves.
+    form.warnsBeforeRejections = true;
     return form;
 }
 
@@ -62,9 +66,8 @@ QStringList Warn1099CAPTin(const QList<StagedValues>& rows)
 
 QStringList Check1099CAPDate(const StagedValues& row)
 {
-    const QString code = ImportDateCode(row.value(QStringLiteral("BOX1")), QStringLiteral("No Date"),
-                                        QStringLiteral("Incorrect Date"));
-    return code.isEmpty() ? QStringList() : QStringList{code};
+    // Each of the two date tests a row fails gives its own error row.
+    return ImportDateCodes(row.value(QStringLiteral("BOX1")), QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
 }
 
 ImportSheet ReadExcel1099CAP(const QString& path, qint64 count)

@@ -45,6 +45,10 @@ ImportForm make()
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
+    // A row the TIN rules reject meets no further check.
+    form.tinFaultEndsChecks = true;
+    // The warnings are listed before any row leaves.
+    form.warnsBeforeRejections = true;
     return form;
 }
 

@@ -163,6 +163,9 @@ ImportForm make()
     // The name list puts the last name first; a recipient on file keeps its own.
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.trimsAddress2OnFile = true;
+    // A rejected row is listed once, and the error count is the payer's.
+    form.oneErrorRowPerRow = true;
+    form.countsPayerErrors = true;
     return form;
 }
 

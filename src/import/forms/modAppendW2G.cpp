@@ -73,6 +73,10 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
+    // A row the TIN rules reject meets no further check.
+    form.tinFaultEndsChecks = true;
+    // The warnings are listed before any row leaves.
+    form.warnsBeforeRejections = true;
     return form;
 }
 

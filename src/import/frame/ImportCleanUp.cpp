@@ -808,6 +808,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 }
                 row.tinRejected = !tinError.isEmpty();
             }
+            // A form whose TIN rules take a row out before its other checks run lists
+            // such a row for its TIN alone.
+            if (row.tinRejected && form.tinFaultEndsChecks) {
+                found.append(row);
+                continue;
+            }
             if ((form.ownChecks || form.ownRunChecks) && (!applied || form.ownChecksEveryTin)) {
                 for (qsizetype i = 0; i < form.ownCheckFields.size(); ++i)
                     ownValues.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
@@ -918,13 +924,25 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             }
             notes += QStringLiteral(" ELSE p.CompName END");
         }
-        params << code << payer << payerText;
-        ImportExec(db,
-                   errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
-                       + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin
-                       + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
-                       + QStringLiteral(", s.rowid, p.rowid"),
-                   params, QStringLiteral("Create TempPayeeErr table"));
+        if (form.oneErrorRowPerRow) {
+            // Each staged row of a rejected TIN once, with the first finding of its TIN.
+            params.prepend(payerText);
+            params << code << payer << payerText;
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", (SELECT ") + notes + QStringLiteral(" FROM PayeeCntErr p WHERE p.EE_SSN = s.")
+                           + f.tin + QStringLiteral(" AND p.Comp_ID = ? ORDER BY p.rowid LIMIT 1), ?, '1' FROM ") + staging
+                           + QStringLiteral(" s WHERE s.COMPFEDID = ? AND EXISTS (SELECT 1 FROM PayeeCntErr p WHERE p.EE_SSN = s.")
+                           + f.tin + QStringLiteral(" AND p.Comp_ID = ?) ORDER BY s.") + f.tin + QStringLiteral(", s.rowid"),
+                       params, QStringLiteral("Create TempPayeeErr table"));
+        } else {
+            params << code << payer << payerText;
+            ImportExec(db,
+                       errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
+                           + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin
+                           + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
+                           + QStringLiteral(", s.rowid, p.rowid"),
+                       params, QStringLiteral("Create TempPayeeErr table"));
+        }
     }
 
     // A TIN on several staged rows, when the form allows one row per TIN: every row of
@@ -993,58 +1011,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             }
         }
     };
-    // A row an amount takes out is listed before any row leaves: its amounts are listed
-    // beside its other faults.
-    listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
-
-    // Every row of a TIN with an error leaves the import; nothing else is matched. A
-    // form that rejects rows alone takes out the rows that failed (and its duplicates).
-    if (form.rejectRowOnly) {
-        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
-                          QStringLiteral("Delete Wrong TIN"));
-        ImportRows removeTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
-                                     + QStringLiteral(" = ?"),
-                             QStringLiteral("Delete Duplicate TIN"));
-        for (const Found& row : found) {
-            if (row.rowId)
-                remove.run({row.rowId});
-            else
-                removeTin.run({payer, row.tin});
-        }
-    } else if (form.rowFaultsRejectRow) {
-        // Only a TIN the TIN rules reject takes out every row of it; a row's own fault
-        // takes out that row, whatever its account number or other cells hold.
-        ImportRows byTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
-                                 + QStringLiteral(" = ?"),
-                         QStringLiteral("Delete Wrong TIN"));
-        ImportRows byRow(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
-                         QStringLiteral("Delete Wrong Record"));
-        for (const Found& row : found) {
-            if (row.tinRejected)
-                byTin.run({payer, row.tin});
-            else
-                byRow.run({row.rowId});
-        }
-    } else {
-        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
-                           + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
-                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
-    }
-
-    // A row a check of its own rejects leaves alone, with its own error row (or one for
-    // each row of its TIN), when its TIN has not taken it out already.
-    listMarked(marked, QStringLiteral("ImportMarkedRows"));
-    {
-        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
-                          QStringLiteral("Delete Wrong YEAR"));
-        for (const Marked& row : marked)
-            remove.run({row.rowId});
-        for (const Marked& row : amountFaults)
-            remove.run({row.rowId});
-    }
-
     // Checks that only warn: every row of a TIN they find is listed, and imported.
-    if (form.tinWarnings) {
+    const auto listWarnings = [&] {
+        if (!form.tinWarnings)
+            return;
         QList<QPair<QString, QStringList>> warnings;
         try {
             QStringList fields{f.tin};
@@ -1104,7 +1074,64 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     list.run({message, code, payer, warning.first});
             }
         }
+    };
+    // A form whose warnings come before its rejections lists them for every staged row,
+    // the rows about to leave included.
+    if (form.warnsBeforeRejections)
+        listWarnings();
+
+    // A row an amount takes out is listed before any row leaves: its amounts are listed
+    // beside its other faults.
+    listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
+
+    // Every row of a TIN with an error leaves the import; nothing else is matched. A
+    // form that rejects rows alone takes out the rows that failed (and its duplicates).
+    if (form.rejectRowOnly) {
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong TIN"));
+        ImportRows removeTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                                     + QStringLiteral(" = ?"),
+                             QStringLiteral("Delete Duplicate TIN"));
+        for (const Found& row : found) {
+            if (row.rowId)
+                remove.run({row.rowId});
+            else
+                removeTin.run({payer, row.tin});
+        }
+    } else if (form.rowFaultsRejectRow) {
+        // Only a TIN the TIN rules reject takes out every row of it; a row's own fault
+        // takes out that row, whatever its account number or other cells hold.
+        ImportRows byTin(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                                 + QStringLiteral(" = ?"),
+                         QStringLiteral("Delete Wrong TIN"));
+        ImportRows byRow(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                         QStringLiteral("Delete Wrong Record"));
+        for (const Found& row : found) {
+            if (row.tinRejected)
+                byTin.run({payer, row.tin});
+            else
+                byRow.run({row.rowId});
+        }
+    } else {
+        ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ? AND ") + f.tin
+                           + QStringLiteral(" IN (SELECT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ?)"),
+                   {payer, payerText}, QStringLiteral("Delete Wrong TIN"));
     }
+
+    // A row a check of its own rejects leaves alone, with its own error row (or one for
+    // each row of its TIN), when its TIN has not taken it out already.
+    listMarked(marked, QStringLiteral("ImportMarkedRows"));
+    {
+        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                          QStringLiteral("Delete Wrong YEAR"));
+        for (const Marked& row : marked)
+            remove.run({row.rowId});
+        for (const Marked& row : amountFaults)
+            remove.run({row.rowId});
+    }
+
+    if (!form.warnsBeforeRejections)
+        listWarnings();
 
     if (form.prunesEarlierErrors)
         ImportExec(db,
@@ -1114,9 +1141,13 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        + QStringLiteral(" WHERE COMPFEDID = ?)"),
                    {payer, code, lastErrorBefore, payer}, QStringLiteral("Clean TempPayeeErr"));
 
-    run.errors = ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
-                              QStringLiteral("Count TempPayeeErr"))
-                     .toLongLong();
+    run.errors = form.countsPayerErrors
+                     ? ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ? AND CompanyID = ?"),
+                                    {code, payer}, QStringLiteral("Count TempPayeeErr"))
+                           .toLongLong()
+                     : ImportScalar(db, QStringLiteral("SELECT count(*) FROM TempPayeeErr WHERE FILETYPE = ?"), {code},
+                                    QStringLiteral("Count TempPayeeErr"))
+                           .toLongLong();
     run.total = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?"),
                              {payer}, update)
                     .toLongLong();

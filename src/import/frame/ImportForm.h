@@ -202,6 +202,17 @@ struct ImportForm {
     // An amount too large takes out every row of its TIN, as a fault of the TIN; off, it
     // takes out its own row alone.
     bool amountLimitRejectsTin = false;
+    // A row whose TIN the TIN rules reject meets no further check: it is listed for its
+    // TIN alone.
+    bool tinFaultEndsChecks = false;
+    // The warnings are listed before any row leaves, so a row a later check takes out
+    // is listed with them too.
+    bool warnsBeforeRejections = false;
+    // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
+    // many findings its TIN has (off: once for each finding of its TIN).
+    bool oneErrorRowPerRow = false;
+    // The error count is the payer's error-list rows of the form (off: every payer's).
+    bool countsPayerErrors = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
