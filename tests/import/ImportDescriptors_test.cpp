@@ -1,6 +1,7 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
+#include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "WorkbookFiles.h"
 
@@ -381,4 +382,45 @@ TEST_F(ImportDescriptorsTest, EachFormTrimsTheSecondAddressLinesItsRulesTrim)
         EXPECT_EQ(rows("SELECT ADDRESS2 FROM PERSON WHERE PersID = 9"),
                   (QList<QVariantList>{{facts->trimsAddress2OnFile ? "APT 4" : "  APT 4  "}}));
     }
+}
+
+// The progress captions each form's Parts name, and the statement a failed import names
+// after its return table.
+TEST_F(ImportDescriptorsTest, EachFormShowsItsOwnCaptionsAndNamesItsStatements)
+{
+    const struct {
+        const char* formCode;
+        QStringList captions;
+    } cases[] = {
+        {"W2", {"Copying W-2 Tax...", "Clean up W-2 Tax...", "Format W-2 Tax...", "Check SSN errors...", " Number of Records: 1"}},
+        {"W2C", {"Copying W2C tax...", "Check SSN errors...", " Number of Records: 1"}},
+        {"1098", {"Copying 1098 tax...", "Check TIN errors...", " Number of Record: 1"}},
+        {"1098E", {" Number of Record: 1"}},
+        {"1098T", {" Number of Record: 1"}},
+        {"1099SA", {"Copying 1099SA tax...", "Clean up 1099SA tax...", " Number of Record: 1"}},
+        {"1099DIV", {"Copying 1099DIV tax...", "Clean up 1099DIV tax...", "Check TIN format . . .", " Number of Records: 1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formCode);
+        const ImportForm& form = *FindImportForm(QString::fromLatin1(c.formCode));
+        QStringList shown;
+        ImportRun run = runOf(form, 1);
+        run.status = [&](const QString& caption) { shown.append(caption); };
+        // A row whose checks it meets or not: the steps show their captions either way.
+        StageImportRows(db, run, form, {sheetRow(form, {{form.staged.tin, "400-12-3456"}, {form.staged.lastName, "DOE"}})});
+        ASSERT_TRUE(SaveImportedTax(db, run, form));
+        exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+        run.stagedInStoredForms = false;
+        insertRow(form.stagingTable(), {{"COMPFEDID", 1}, {form.staged.tin, "x"}});
+        CleanUpImport(db, run, form, prefixes);
+        exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+        for (const QString& caption : c.captions)
+            EXPECT_TRUE(shown.contains(caption)) << caption.toStdString() << " in " << shown.join('|').toStdString();
+    }
+    const ImportForm& sa = *FindImportForm(QStringLiteral("1099SA"));
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON [1099MSA] BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ImportRun run = runOf(sa, 1);
+    const ImportOutcome outcome = RunImport(db, run, sa, {sheetRow(sa, {{"TIN", "400-12-3456"}, {"LASTNAME", "DOE"}})}, prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Failed);
+    EXPECT_EQ(outcome.failedStep, "Recording 1099MSA record");
 }

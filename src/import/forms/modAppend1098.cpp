@@ -44,6 +44,7 @@ ImportForm make()
     form.trimsAddress2OnFile = true;
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
+    form.recordCountCaption = QStringLiteral(" Number of Record: ");
     return form;
 }
 

@@ -42,6 +42,7 @@ ImportForm make()
     form.trimsAddress2OnFile = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
+    form.recordCountCaption = QStringLiteral(" Number of Record: ");
     return form;
 }
 

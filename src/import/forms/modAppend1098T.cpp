@@ -73,6 +73,7 @@ ImportForm make()
     form.trimsAddress2OnFile = true;
     // Earlier error rows of a student who has a return of the payer leave the list.
     form.prunesEarlierErrors = true;
+    form.recordCountCaption = QStringLiteral(" Number of Record: ");
     return form;
 }
 

@@ -174,6 +174,9 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
+    form.captions = {QStringLiteral("Copying W-2 Tax..."), QStringLiteral("Clean up W-2 Tax..."),
+                     QStringLiteral("Format W-2 Tax..."), QStringLiteral("Check SSN format . . ."),
+                     QStringLiteral("Check SSN errors...")};
     return form;
 }
 

@@ -166,6 +166,8 @@ ImportForm make()
     // A rejected row is listed once, and the error count is the payer's.
     form.oneErrorRowPerRow = true;
     form.countsPayerErrors = true;
+    form.captions.tinFormat = QStringLiteral("Check SSN format . . .");
+    form.captions.tinErrors = QStringLiteral("Check SSN errors...");
     return form;
 }
 

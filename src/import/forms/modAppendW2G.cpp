@@ -77,6 +77,7 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
+    form.captions.tinFormat = QStringLiteral("Check SSN format . . .");
     return form;
 }
 

@@ -573,7 +573,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     const QString update = QStringLiteral("Update ") + staging;
 
     // Nulls, zero amounts and flags, each one statement over the payer's rows.
-    run.show(QStringLiteral("Clean up ") + code + QStringLiteral(" tax..."));
+    const ImportStepCaptions captions = ImportCaptionsOf(form);
+    run.show(captions.cleanUp);
     // Each statement rewrites only the rows it changes.
     QStringList nulls;
     QStringList nullTests;
@@ -652,7 +653,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                {payer}, QStringLiteral("Delete Blank row in ") + staging);
 
     // One pass brings amounts, flags, TINs and telephones into their stored forms.
-    run.show(QStringLiteral("Format ") + code + QStringLiteral(" tax..."));
+    run.show(captions.format);
     if (!run.stagedInStoredForms) {
         // One statement over the payer's rows, each value through the same rules the
         // stage step applies to a sheet's cells; only rows it changes are rewritten.
@@ -679,7 +680,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                                                             : QStringLiteral(", 0)")));
         if (!f.phone.isEmpty())
             rewrite(f.phone, QStringLiteral("tallyform_import_phone(") + f.phone + QLatin1Char(')'));
-        run.show(QStringLiteral("Check TIN format . . ."));
+        run.show(captions.tinFormat);
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
@@ -722,7 +723,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 
     // The checks: each error found is recorded in PayeeCntErr; a row that fails one of
     // the form's own checks shows its code as its account number in the error list.
-    run.show(QStringLiteral("Check TIN errors..."));
+    run.show(captions.tinErrors);
     if (form.clearsOwnErrors)
         ImportExec(db, QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ?"), {payer, code},
                    QStringLiteral("Reset TempPayeeErr table"));
@@ -1158,7 +1159,7 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
     const QString staging = form.stagingTable();
     const qint64 payer = run.payer.key;
     const QString update = QStringLiteral("Update ") + staging;
-    run.show(QStringLiteral("Format ") + form.formCode + QStringLiteral(" tax..."));
+    run.show(ImportCaptionsOf(form).format);
     if (!form.amountFields.isEmpty()) {
         if (!RegisterImportFormFunctions(db))
             throw ImportFailure(update);

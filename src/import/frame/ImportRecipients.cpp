@@ -146,9 +146,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 
     if (!run.append) {
         ImportExec(db, QStringLiteral("DELETE FROM ") + form.returnTable() + QStringLiteral(" WHERE COMPFEDID = ?"),
-                   {payer}, QStringLiteral("Reset ") + form.formCode + QStringLiteral(" record"));
+                   {payer}, QStringLiteral("Reset ") + form.tableName + QStringLiteral(" record"));
         ImportExec(db, QStringLiteral("UPDATE PERSON SET ") + flag + QStringLiteral(" = 0 WHERE COMPANYID = ?"), {payer},
-                   QStringLiteral("Reset ") + form.formCode + QStringLiteral(" Switch"));
+                   QStringLiteral("Reset ") + form.tableName + QStringLiteral(" Switch"));
     }
 
     // The staged names and address lines as recipients keep them.

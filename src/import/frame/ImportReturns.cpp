@@ -160,8 +160,9 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     const QString staging = form.stagingTable();
     const StagedRecipientFields& f = form.staged;
     const ReturnRecipientColumns& r = form.recipient;
-    const QString recording = QStringLiteral("Recording ") + form.formCode + QStringLiteral(" record");
-    const QString linking = QStringLiteral("Update PERSID field in ") + form.formCode + QStringLiteral(" table");
+    // The statements are named after the return table (1099MSA for the 1099-SA).
+    const QString recording = QStringLiteral("Recording ") + form.tableName + QStringLiteral(" record");
+    const QString linking = QStringLiteral("Update PERSID field in ") + form.tableName + QStringLiteral(" table");
 
     // The payer's older returns take the key of the recipient their names find; one
     // that finds none keeps its key.
@@ -578,20 +579,20 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                QStringLiteral("UPDATE PERSON SET ") + Bracket(form.tableName) + QStringLiteral(" = -1 WHERE COMPANYID = ? AND ") + Bracket(form.tableName) + QStringLiteral(" = 0 AND EXISTS (SELECT 1 FROM ")
                    + table + QStringLiteral(" t WHERE t.COMPFEDID = PERSON.COMPANYID AND t.PERSID = PERSON.PersID AND t.")
                    + r.tin + QStringLiteral(" = PERSON.SSN)"),
-               {payer}, QStringLiteral("Update ") + form.formCode + QStringLiteral(" field in PERSON table"));
+               {payer}, QStringLiteral("Update ") + form.tableName + QStringLiteral(" field in PERSON table"));
 
     // One account-number row per return of the payer that has an account number.
     if (form.accountNumbers) {
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
                    QStringLiteral("Reset CONTROLID table"));
         ImportIndexesAfterRows accountIndexes(db, QStringLiteral("CONTROLID"),
-                                              QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+                                              QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber"));
         ImportExec(db,
                    QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
                                   "PERSID, ID_CLIENT, ?, ")
                        + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
                        + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
-                   {form.tableName, payer}, QStringLiteral("Record ") + form.formCode + QStringLiteral(" accountnumber"));
+                   {form.tableName, payer}, QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber"));
         accountIndexes.restore();
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
     }
