@@ -96,6 +96,17 @@ TEST_F(HealthCleanUp, The1095CCleanUpStoresTheFormsDropsBlankRowsAndNormalisesMa
         EXPECT_EQ(staged(QStringLiteral("1095C"), QString::fromLatin1(field)), QStringList{QString::fromLatin1(value)}) << field;
 }
 
+// A column the clean-up's passes visit ends as the empty text where a text file left it
+// null.
+TEST_F(HealthCleanUp, The1095CCleanUpWritesAVisitedNullAsTheEmptyText)
+{
+    exec(QStringLiteral("INSERT INTO y151095C (R_SSN, COMPFEDID) VALUES ('234567890', 1)"));
+    ImportRun run = runFor(1);
+    CleanUp1095CImport(db, run);
+    EXPECT_EQ(rows(QStringLiteral("SELECT MONTH_START, AMT_15_ALL, PART3_17B FROM y151095C")),
+              (QList<QVariantList>{{"", "", ""}}));
+}
+
 TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
 {
     QMap<QString, QString> marks{{"PART4_23A", "KID"}, {"PART4_23B", "345678901"}, {"PART4_23C", "01021990"},

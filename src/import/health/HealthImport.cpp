@@ -86,14 +86,17 @@ void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields
         QStringList values;
         while (read.Step()) {
             values.clear();
+            bool anyMissing = false;
             for (int i = 0; i < fields.size(); ++i) {
-                // A missing value reads as empty; it is written back only when a step changes it.
+                // A missing value reads as empty, and is written back so (as every visited
+                // row is).
                 const bool missing = sqlite3_column_type(read.handle(), i + 1) == SQLITE_NULL;
+                anyMissing = anyMissing || missing;
                 values.append(missing ? QString(QLatin1String("")) : ImportColumnText(read.handle(), i + 1));
             }
             const QStringList before = values;
             visit(values);
-            if (values == before)
+            if (values == before && !anyMissing)
                 continue;
             Change change;
             for (const QString& value : values)

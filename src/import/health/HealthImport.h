@@ -29,8 +29,9 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
                      const QList<QStringList>& rows);
 
 // Walks every staged row in the order `order` gives (then as staged), handing
-// `visit` the texts of `fields` (a null read as empty). The rows whose texts it changed
-// are written back. A failure is ImportFailure(description).
+// `visit` the texts of `fields` (a null read as empty). The rows whose texts it changed,
+// or that held a null, are written back: a null ends as the empty text. A failure is
+// ImportFailure(description).
 void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields, const QString& order,
                     const std::function<void(QStringList&)>& visit, const QString& description);
 
