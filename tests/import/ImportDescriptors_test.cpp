@@ -22,7 +22,7 @@ namespace {
 // the pairs of check boxes of which a return keeps the first ticked; and where a staged
 // text keeps an apostrophe as the double quote of the stored form: in the recipient's
 // names, address lines and city and the boxes listed, or in every staged text (an
-// account number then loses its apostrophes unless the sheet's cells were staged so);
+// account number always loses its apostrophes);
 // how it writes name lists; and whether it trims the second address line of recipients
 // the import does not write.
 enum class Quotes { NamesAndAddress, EveryStagedCell, EveryAppendedText };
@@ -316,7 +316,7 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
             SCOPED_TRACE(column.column.toStdString());
             QString expected = QStringLiteral("'");
             if (column.source == S::StagedNoApostrophes)
-                expected = facts->quotes == Quotes::EveryStagedCell ? QStringLiteral("\"") : QString();
+                expected = QString();
             else if (facts->quotes != Quotes::NamesAndAddress || names.contains(column.field)
                      || facts->quotedBoxes.contains(column.field))
                 expected = QStringLiteral("\"");

@@ -194,10 +194,10 @@ TEST_F(ImportEducationSavingsTest, A1099SAWorkbookImportKeepsThreeOfFourAndAddMo
               (QList<QVariantList>{{"EIN", "Incorrect TIN", "1099SA"}}));
     EXPECT_EQ(rows("SELECT R_LNAME, ID_CLIENT, DISTRIBUTION, EXCESS_EARN, CODE, HSA, ArcherMSA, MSACHOICE, ACCT_NO, "
                    "P_PHONE FROM [1099MSA] ORDER BY R_SSN"),
-              (QList<QVariantList>{{"ONE", "1", "1250.50", "", "1A", "X", "", "", "A\"1", ""},
+              (QList<QVariantList>{{"ONE", "1", "1250.50", "", "1A", "X", "", "", "A1", ""},
                                    {"TWO", "1", "100.00", "", "2", "", "X", "", "", ""},
                                    {"THREE", "1", "", "5.00", "0", "", "", "", "", ""}}));
-    EXPECT_EQ(rows("SELECT TAXFORM, ACCOUNTNUMBER FROM CONTROLID"), (QList<QVariantList>{{"1099MSA", "A\"1"}}));
+    EXPECT_EQ(rows("SELECT TAXFORM, ACCOUNTNUMBER FROM CONTROLID"), (QList<QVariantList>{{"1099MSA", "A1"}}));
     EXPECT_EQ(rows("SELECT count(*) FROM PERSON WHERE COMPANYID = 1 AND [1099MSA] = -1"), (QList<QVariantList>{{3}}));
     EXPECT_EQ(rows("SELECT count(*) FROM EFileLog"), (QList<QVariantList>{{0}}));
 

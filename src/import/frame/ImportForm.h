@@ -121,8 +121,8 @@ struct ImportForm {
     // sheets whose records start at row 10.
     int rowsPastCount = 0;
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
-    // Every cell of the sheet has its apostrophes staged as double quotes, whatever its
-    // column says.
+    // Every cell of the sheet but the account number has its apostrophes staged as
+    // double quotes, whatever its column says.
     bool quoteEveryCell = false;
     QStringList emptyFields;       // staging fields no sheet column feeds: always staged empty
 
