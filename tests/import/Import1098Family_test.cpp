@@ -330,7 +330,8 @@ TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsNumbers)
             break;
         case Rejects::TheRowAlone:
             EXPECT_EQ(kept, (QList<QVariantList>{{"GOOD"}, {"OTHER"}})) << label;
-            EXPECT_EQ(errors, (QList<QVariantList>{{"BAD", QString("The amount in " + QString::fromLatin1(c.box) + " is not a number")}}))
+            EXPECT_EQ(errors,
+                      (QList<QVariantList>{{"BAD", QString("The amount in " + QString::fromLatin1(c.box) + " is not a number")}}))
                 << label;
             break;
         case Rejects::TheTin:

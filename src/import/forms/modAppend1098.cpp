@@ -18,7 +18,8 @@ ImportForm make()
     form.rowsPastCount = 3;
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
-                 << ImportAmountColumn("BOX4")                 << ImportQuotedTextColumn("BOX5_1", 30) << ImportQuotedTextColumn("BOX5_2", 30);
+                 << ImportAmountColumn("BOX4") << ImportQuotedTextColumn("BOX5_1", 30)
+                 << ImportQuotedTextColumn("BOX5_2", 30);
     form.upperFields = QStringList{"MIDNAME", "ADDR_LN1", "CITY", "STATE"};
     form.amountFields = QStringList{"BOX1", "BOX2", "BOX3", "BOX4"};
     for (const char* box : {"1", "2", "3", "4"})

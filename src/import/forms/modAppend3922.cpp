@@ -15,11 +15,14 @@ ImportForm make()
     form.tableName = QStringLiteral("3922");
     form.worksheet = QStringLiteral("y153922");
     form.firstDataRow = 2;
-    form.columns << ImportQuotedTextColumn("FIRSTNAME", 50) << ImportTextColumn("MIDNAME", 1) << ImportQuotedTextColumn("LASTNAME", 50)
-                 << ImportTextColumn("SUFFIX", 3) << ImportQuotedTextColumn("NAME2", 50) << ImportTextColumn("TIN", 20) << ImportQuotedTextColumn("ADDR_LN1", 40)
-                 << ImportQuotedTextColumn("ADDR_LN2", 40) << ImportQuotedTextColumn("CITY", 40) << ImportTextColumn("STATE", 2) << ImportTextColumn("ZIP", 10)
-                 << ImportTextColumn("PHONE", 15) << ImportTextColumn("ACCOUNT_NO", 20) << ImportTextColumn("BOX1", 10) << ImportTextColumn("BOX2", 10) << ImportAmountColumn("BOX3")
-                 << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportTextColumn("BOX6", 8) << ImportTextColumn("BOX7", 10) << ImportAmountColumn("BOX8");
+    const auto text = ImportTextColumn;
+    const auto quoted = ImportQuotedTextColumn;
+    const auto amount = ImportAmountColumn;
+    form.columns << quoted("FIRSTNAME", 50) << text("MIDNAME", 1) << quoted("LASTNAME", 50) << text("SUFFIX", 3)
+                 << quoted("NAME2", 50) << text("TIN", 20) << quoted("ADDR_LN1", 40) << quoted("ADDR_LN2", 40)
+                 << quoted("CITY", 40) << text("STATE", 2) << text("ZIP", 10) << text("PHONE", 15)
+                 << text("ACCOUNT_NO", 20) << text("BOX1", 10) << text("BOX2", 10) << amount("BOX3")
+                 << amount("BOX4") << amount("BOX5") << text("BOX6", 8) << text("BOX7", 10) << amount("BOX8");
     form.amountFields = QStringList{"BOX3", "BOX4", "BOX5", "BOX8"};
     form.zeroAmountsStay = true;
     form.appliedForTest = false;

@@ -16,14 +16,17 @@ ImportForm make()
     form.tableName = QStringLiteral("W2G");
     form.worksheet = QStringLiteral("y15W2G");
     form.firstDataRow = 2;
-    form.columns << ImportQuotedTextColumn("FIRSTNAME", 50) << ImportTextColumn("MIDNAME", 1) << ImportQuotedTextColumn("LASTNAME", 50)
-                 << ImportTextColumn("BOX9", 20) << ImportQuotedTextColumn("ADDR_LN1", 40) << ImportQuotedTextColumn("ADDR_LN2", 40)
-                 << ImportQuotedTextColumn("CITY", 40) << ImportTextColumn("STATE", 2) << ImportTextColumn("ZIP", 10) << ImportTextColumn("PROVINCE", 23)
-                 << ImportTextColumn("POSTALCODE", 10) << ImportTextColumn("COUNTRYCODE", 2) << ImportAmountColumn("PHONE") << ImportTextColumn("BOX1", 15)
-                 << ImportTextColumn("BOX2", 10) << ImportTextColumn("BOX3", 15) << ImportTextColumn("BOX4", 15) << ImportTextColumn("BOX5", 15) << ImportTextColumn("BOX6", 15)
-                 << ImportTextColumn("BOX7", 15) << ImportTextColumn("BOX8", 15) << ImportTextColumn("BOX10", 15) << ImportTextColumn("BOX11", 15) << ImportTextColumn("BOX12", 15)
-                 << ImportTextColumn("STATE_NAME", 2) << ImportTextColumn("STATE_ID", 15) << ImportAmountColumn("BOX14") << ImportAmountColumn("BOX15")
-                 << ImportAmountColumn("BOX16") << ImportAmountColumn("BOX17") << ImportTextColumn("BOX18", 14);
+    const auto text = ImportTextColumn;
+    const auto quoted = ImportQuotedTextColumn;
+    const auto amount = ImportAmountColumn;
+    form.columns << quoted("FIRSTNAME", 50) << text("MIDNAME", 1) << quoted("LASTNAME", 50) << text("BOX9", 20)
+                 << quoted("ADDR_LN1", 40) << quoted("ADDR_LN2", 40) << quoted("CITY", 40) << text("STATE", 2)
+                 << text("ZIP", 10) << text("PROVINCE", 23) << text("POSTALCODE", 10) << text("COUNTRYCODE", 2)
+                 << amount("PHONE") << text("BOX1", 15) << text("BOX2", 10) << text("BOX3", 15) << text("BOX4", 15)
+                 << text("BOX5", 15) << text("BOX6", 15) << text("BOX7", 15) << text("BOX8", 15)
+                 << text("BOX10", 15) << text("BOX11", 15) << text("BOX12", 15) << text("STATE_NAME", 2)
+                 << text("STATE_ID", 15) << amount("BOX14") << amount("BOX15") << amount("BOX16") << amount("BOX17")
+                 << text("BOX18", 14);
     form.emptyFields = QStringList{"SUFFIX"};
     form.amountFields = QStringList{"BOX1", "BOX4", "BOX7", "BOX14", "BOX15", "BOX16", "BOX17"};
     form.appliedForTest = false;

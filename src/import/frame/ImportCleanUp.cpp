@@ -1200,7 +1200,9 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
             throw ImportFailure(QStringLiteral("Record Wrong Amount"));
         }
     }
-    ImportRows list(db, importErrorColumns(form) + QStringLiteral(", ?, ?, '1' FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"),
+    ImportRows list(db,
+                    importErrorColumns(form) + QStringLiteral(", ?, ?, '1' FROM ") + staging
+                        + QStringLiteral(" s WHERE s.rowid = ?"),
                     QStringLiteral("Create TempPayeeErr table"));
     for (const auto& [rowId, message] : faults)
         list.run({message, form.formCode, rowId});

@@ -126,8 +126,8 @@ void RenameImportRecipientsOnFile(DBObj& db, const ImportRun& run, const ImportF
                          + tin + QStringLiteral(" = PERSON.SSN AND f.COMPFEDID = ?))");
     // A TIN of which no list is built leaves the recipient's as it is.
     ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET NAMELIST = ifnull(nullif(") + list + QStringLiteral(", ''), NAMELIST) WHERE COMPANYID = ? "
-                                                                                    "AND rowid <= ? AND SSN IN (SELECT ")
-                   + tin + QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
+               QStringLiteral("UPDATE PERSON SET NAMELIST = ifnull(nullif(") + list
+                   + QStringLiteral(", ''), NAMELIST) WHERE COMPANYID = ? AND rowid <= ? AND SSN IN (SELECT ") + tin
+                   + QStringLiteral(" FROM ") + staging + QStringLiteral(" WHERE COMPFEDID = ?)"),
                {payer, payer, lastRowBefore, payer}, QStringLiteral("UPDATE NameList OF PERSON"));
 }
