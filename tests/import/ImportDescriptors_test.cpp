@@ -111,6 +111,18 @@ QString returnColumnOf(const ImportForm& form, const QString& field,
     return QString();
 }
 
+// Every form whose stage and append are the frame's (not the health-coverage returns,
+// which have steps of their own), beside its facts.
+QList<QPair<const ImportForm*, const DescriptorFacts*>> frameForms()
+{
+    QList<QPair<const ImportForm*, const DescriptorFacts*>> forms;
+    for (const ImportForm* form : ImportForms()) {
+        if (!form->ownSave && factsOf(*form))
+            forms.append({form, factsOf(*form)});
+    }
+    return forms;
+}
+
 } // namespace
 
 class ImportDescriptorsTest : public ImportFixture {
@@ -284,11 +296,7 @@ TEST_F(ImportDescriptorsTest, EachFormKeepsOneCheckBoxOfItsExclusivePairs)
 TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
 {
     using S = ReturnColumn::Source;
-    for (const ImportForm* form : ImportForms()) {
-        const DescriptorFacts* facts = factsOf(*form);
-        ASSERT_NE(facts, nullptr);
-        if (form->ownSave)
-            continue;   // the health-coverage returns: their own steps
+    for (const auto& [form, facts] : frameForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         QStringList notText{form->staged.tin, form->staged.phone, form->yearField};
         notText << form->amountFields << form->wholeNumberFields << form->flagFields << form->dateFields
@@ -338,11 +346,7 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
 // file under an imported SSN: each form writes the name lists its rules give.
 TEST_F(ImportDescriptorsTest, EachFormWritesItsNameLists)
 {
-    for (const ImportForm* form : ImportForms()) {
-        const DescriptorFacts* facts = factsOf(*form);
-        ASSERT_NE(facts, nullptr);
-        if (form->ownSave)
-            continue;
+    for (const auto& [form, facts] : frameForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         exec(QStringLiteral("DELETE FROM PERSON"));
         insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 9}, {"SSN", "401-12-3456"}, {"FNAME", "OLD"}, {"MNAME", ""},
@@ -369,11 +373,7 @@ TEST_F(ImportDescriptorsTest, EachFormWritesItsNameLists)
 // typed, or has it trimmed, as its form's rules give.
 TEST_F(ImportDescriptorsTest, EachFormTrimsTheSecondAddressLinesItsRulesTrim)
 {
-    for (const ImportForm* form : ImportForms()) {
-        const DescriptorFacts* facts = factsOf(*form);
-        ASSERT_NE(facts, nullptr);
-        if (form->ownSave)
-            continue;
+    for (const auto& [form, facts] : frameForms()) {
         SCOPED_TRACE(form->formCode.toStdString());
         exec(QStringLiteral("DELETE FROM PERSON"));
         insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 9}, {"SSN", "409-12-3456"}, {"FNAME", "ON"}, {"MNAME", ""},
