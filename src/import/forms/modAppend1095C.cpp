@@ -61,7 +61,7 @@ void Copy1095CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& row
 
 QString MonthStart1095C(const QString& value)
 {
-    if (value.isEmpty() || !ImportReadsAsNumber(value))
+    if (value.isEmpty() || !ImportReadsAsPlainNumber(value))
         return value;
     const qint64 whole = FormatImportWhole(value).toLongLong();
     const QString digits = QString::number(qAbs(whole)).rightJustified(2, QLatin1Char('0'));

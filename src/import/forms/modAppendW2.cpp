@@ -82,9 +82,11 @@ ImportForm make()
         form.amountFields.append(QString::fromLatin1(box.field));
         form.ownCheckFields.append(QString::fromLatin1(box.field));
         form.ownLimitFields.append(QString::fromLatin1(box.field));
-        form.messages.insert(QStringLiteral("Exceed") + QLatin1String(box.label),
-                             QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box.label)
-                                 + QStringLiteral(" is 999,999,999.99"));
+        const QString overLimit = QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box.label)
+                                  + QStringLiteral(" is 999,999,999.99");
+        form.messages.insert(QStringLiteral("Exceed") + QLatin1String(box.label), overLimit);
+        // A number too large to be written out at all is refused with the same message.
+        form.amountMessages.insert(QString::fromLatin1(box.field), overLimit);
     }
     for (const char* amount : kStateAndLocalAmounts)
         form.amountFields.append(QString::fromLatin1(amount));

@@ -283,6 +283,10 @@ QString importErrorColumns(const ImportForm& form)
            + selected.join(QStringLiteral(", "));
 }
 
+// Digits before the point no amount in its stored form has: the limit of an amount whose
+// size the form's own checks judge.
+constexpr int kNoLengthLimit = 1000;
+
 // The error row's message of an amount cell that holds no number.
 QString NotAmountMessage(const QString& field)
 {
@@ -342,6 +346,23 @@ std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(co
 bool ImportReadsAsNumber(const QString& text)
 {
     return plainCents(text).has_value();
+}
+
+bool ImportReadsAsPlainNumber(const QString& text)
+{
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    bool digit = false;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] >= QLatin1Char('0') && t[i] <= QLatin1Char('9'))
+            digit = true;
+        else if (t[i] == QLatin1Char('.') && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digit;
 }
 
 QString FormatImportAmount(const QString& text)
@@ -833,8 +854,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             // refused here only when it is too large to be written out at all.
             bool overLimitListed = false;
             for (qsizetype i = 0; i < form.amountFields.size(); ++i) {
-                const ImportAmountFault fault =
-                    StagedAmountFault(read.handle(), amountsAt + int(i), ownLimit[i] ? 1000 : form.amountDigits);
+                const ImportAmountFault fault = StagedAmountFault(read.handle(), amountsAt + int(i),
+                                                                  ownLimit[i] ? kNoLengthLimit : form.amountDigits);
                 if (fault == ImportAmountFault::None)
                     continue;
                 if (fault == ImportAmountFault::NotNumber) {

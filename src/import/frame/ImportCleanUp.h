@@ -127,6 +127,10 @@ std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(co
 // digits with thousands separators (a comma between two digits), at most one decimal
 // point and an optional exponent (E or e, an optional sign and digits).
 bool ImportReadsAsNumber(const QString& text);
+// The same without thousands separators or an exponent: blanks around it aside, digits
+// with an optional sign and at most one decimal point (what a TIN's digits or a month
+// are read by).
+bool ImportReadsAsPlainNumber(const QString& text);
 // An amount as "#########0.00" (rounded half away from zero, no separators); a text
 // that does not read as a number, or one of 10^16 or more, comes back unchanged.
 QString FormatImportAmount(const QString& text);

@@ -44,7 +44,7 @@ QStringList monthlyColumns(const QString& prefix)
 
 bool MonthStartPasses(const QString& value)
 {
-    return value.isEmpty() || (ImportReadsAsNumber(value) && ImportLeadingNumber(value.trimmed()) <= 12);
+    return value.isEmpty() || (ImportReadsAsPlainNumber(value) && ImportLeadingNumber(value.trimmed()) <= 12);
 }
 
 bool OfferCodePasses(const QString& value, int line)
