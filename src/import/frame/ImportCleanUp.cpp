@@ -948,13 +948,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         }
         if (form.oneErrorRowPerRow) {
             // Each staged row of a rejected TIN once, with the first finding of its TIN.
-            params.prepend(payerText);
-            params << code << payer << payerText;
+            params << code << payerText << payer;
             ImportExec(db,
-                       errorColumns + QStringLiteral(", (SELECT ") + notes + QStringLiteral(" FROM PayeeCntErr p WHERE p.EE_SSN = s.")
-                           + f.tin + QStringLiteral(" AND p.Comp_ID = ? ORDER BY p.rowid LIMIT 1), ?, '1' FROM ") + staging
-                           + QStringLiteral(" s WHERE s.COMPFEDID = ? AND EXISTS (SELECT 1 FROM PayeeCntErr p WHERE p.EE_SSN = s.")
-                           + f.tin + QStringLiteral(" AND p.Comp_ID = ?) ORDER BY s.") + f.tin + QStringLiteral(", s.rowid"),
+                       errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM (SELECT EE_SSN, MIN(rowid) AS first "
+                                                                                    "FROM PayeeCntErr WHERE Comp_ID = ? GROUP BY "
+                                                                                    "EE_SSN) g INNER JOIN PayeeCntErr p ON p.rowid = "
+                                                                                    "g.first INNER JOIN ")
+                           + staging + QStringLiteral(" s ON s.") + f.tin + QStringLiteral(" = g.EE_SSN WHERE s.COMPFEDID = ? ORDER BY s.")
+                           + f.tin + QStringLiteral(", s.rowid"),
                        params, QStringLiteral("Create TempPayeeErr table"));
         } else {
             params << code << payer << payerText;
