@@ -3,6 +3,8 @@
 #include "ImportForms.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
+#include "ImportRecipientList.h"
+#include "modAppend1099G.h"
 #include "WorkbookFiles.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +224,48 @@ TEST_F(ImportDescriptorsTest, ARecordCountIsBoundByWhatAWorksheetHolds)
         ASSERT_TRUE(sheet.read.ok());
         ASSERT_EQ(sheet.rows.size(), 2);
         EXPECT_EQ(sheet.rows[1].value(0), QStringLiteral("R2"));
+    }
+}
+
+// A sheet with one record and a lone cell in its last row, read for the largest count:
+// the read lays out the two rows that hold something, not the million empty ones
+// between them.
+TEST_F(ImportDescriptorsTest, ALoneCellInTheLastRowOfASheetIsReadAsOneRow)
+{
+    const QByteArray rels = "<?xml version=\"1.0\"?><Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
+                            "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
+                            "Target=\"worksheets/sheet1.xml\"/></Relationships>";
+    auto workbook = [](const char* sheet) -> QByteArray {
+        return QByteArray("<?xml version=\"1.0\"?><workbook xmlns:r=\"r\"><sheets><sheet name=\"") + sheet
+               + "\" r:id=\"rId1\"/></sheets></workbook>";
+    };
+    const QByteArray cells = "<?xml version=\"1.0\"?><worksheet><sheetData>"
+                             "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>FIRST</t></is></c></row>"
+                             "<row r=\"1048576\"><c r=\"C1048576\" t=\"inlineStr\"><is><t>LAST</t></is></c></row>"
+                             "</sheetData></worksheet>";
+    QTemporaryDir dir;
+    const ImportForm& form = Import1099GForm();
+    ASSERT_EQ(form.firstDataRow, 2);
+    const QString returns = dir.filePath(QStringLiteral("returns.xlsx"));
+    WriteZip(returns, {{"xl/workbook.xml", workbook("y151099G")}, {"xl/_rels/workbook.xml.rels", rels},
+                       {"xl/worksheets/sheet1.xml", cells}});
+    const ImportRecordCount count = ReadImportRecordCount(QStringLiteral("1048575"), form.firstDataRow);
+    ASSERT_TRUE(count.refusal.isEmpty());
+    const ImportSheet sheet = ReadImportSheet(form, returns, count.records);
+    ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+    ASSERT_EQ(sheet.rows.size(), 2);
+    EXPECT_EQ(sheet.rows[0].value(0), QStringLiteral("FIRST"));
+    EXPECT_EQ(sheet.rows[1].value(2), QStringLiteral("LAST"));
+    EXPECT_EQ(sheet.rows[1].size(), form.columns.size());
+
+    const QString list = dir.filePath(QStringLiteral("list.xlsx"));
+    WriteZip(list, {{"xl/workbook.xml", workbook("RecipientList")}, {"xl/_rels/workbook.xml.rels", rels},
+                    {"xl/worksheets/sheet1.xml", cells}});
+    for (const qint64 records : {qint64(1048575), std::numeric_limits<qint64>::max()}) {
+        const RecipientSheet recipients = ReadRecipientSheet(list, records);
+        ASSERT_TRUE(recipients.read.ok()) << recipients.read.detail.toStdString();
+        ASSERT_EQ(recipients.rows.size(), 2) << records;
+        EXPECT_EQ(recipients.rows[1].value(2), QStringLiteral("LAST"));
     }
 }
 

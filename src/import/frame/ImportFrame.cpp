@@ -46,6 +46,28 @@ ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow)
     return count;
 }
 
+QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qint64 lastRow, int columns)
+{
+    QList<QStringList> rows;
+    // A row without a cell stages nothing: only the rows that hold one are laid out, so a
+    // lone cell far down the sheet costs one row, not one for every row above it.
+    const qint64 last = std::min<qint64>(lastRow, read.rows.size());
+    for (qint64 row = std::max<qint64>(firstRow, 1); row <= last; ++row) {
+        const QStringList& line = read.rows[row - 1];
+        bool anything = false;
+        for (int column = 0; column < columns && column < line.size() && !anything; ++column)
+            anything = !line[column].isEmpty();
+        if (!anything)
+            continue;
+        QStringList cells;
+        cells.reserve(columns);
+        for (int column = 1; column <= columns; ++column)
+            cells.append(read.cell(row, column));
+        rows.append(cells);
+    }
+    return rows;
+}
+
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
 {
     ImportSheet sheet;
@@ -59,12 +81,7 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
     sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
     if (!sheet.read.ok())
         return sheet;
-    for (qint64 row = form.firstDataRow; row <= lastRow && row <= sheet.read.rows.size(); ++row) {
-        QStringList cells;
-        for (int column = 1; column <= form.columns.size(); ++column)
-            cells.append(sheet.read.cell(row, column));
-        sheet.rows.append(cells);
-    }
+    sheet.rows = SheetRowsWithCells(sheet.read, form.firstDataRow, lastRow, int(form.columns.size()));
     return sheet;
 }
 

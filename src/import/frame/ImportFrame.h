@@ -31,12 +31,17 @@ ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow);
 
 // Reads the form's worksheet: the data rows from its first data row, `count` of them
 // and the form's rows past the count, each as its sheet columns' texts; never a row
-// past the last a worksheet holds.
+// past the last a worksheet holds, and no row that holds nothing (the stage would drop
+// it).
 struct ImportSheet {
     SheetRead read;
     QList<QStringList> rows;   // the data rows, columns A, B, ... as the form lists them
 };
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count);
+
+// The rows `firstRow` to `lastRow` of a sheet read that hold a cell in columns 1 to
+// `columns`, each as the texts of those columns; a row without one is left out.
+QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qint64 lastRow, int columns);
 
 // The stage step: one staging row per data row that holds anything, each cell kept as
 // its column says and in its stored form, with the payer's key; the run is marked as

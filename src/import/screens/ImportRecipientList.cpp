@@ -1,6 +1,7 @@
 #include "ImportRecipientList.h"
 
 #include "ImportCleanUp.h"
+#include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
 #include "ImportRun.h"
@@ -137,15 +138,12 @@ RecipientSheet ReadRecipientSheet(const QString& path, qint64 count)
         sheet.read.status = WorkbookStatus::Read;
         return sheet;
     }
-    sheet.read = ReadWorkbookSheet(path, kSheet, SheetRange{count + 1, kColumnCount});
+    // No row past the worksheet's last is asked for, however large the count.
+    const qint64 lastRow = std::min(kImportSheetRows, std::min(count, kImportSheetRows) + 1);
+    sheet.read = ReadWorkbookSheet(path, kSheet, SheetRange{lastRow, kColumnCount});
     if (!sheet.read.ok())
         return sheet;
-    for (qint64 row = 2; row <= count + 1 && row <= sheet.read.rows.size(); ++row) {
-        QStringList cells;
-        for (int column = 1; column <= kColumnCount; ++column)
-            cells.append(sheet.read.cell(row, column));
-        sheet.rows.append(cells);
-    }
+    sheet.rows = SheetRowsWithCells(sheet.read, 2, lastRow, kColumnCount);
     return sheet;
 }
 
