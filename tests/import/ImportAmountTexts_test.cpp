@@ -30,13 +30,14 @@ const QList<AmountText>& amountTexts()
     static const QList<AmountText> texts = {
         {"1,234.50", "1234.50"},
         {"7", "7.00"},
-        {"1e3", "1000.00"},
-        {"1.00E+02", "100.00"},
         {"-2.345", "-2.35"},
         {"9999999999.99", "9999999999.99"},
         {"12,345,678,901", "", Refused::TooLarge},
-        {"9E16", "", Refused::TooLarge},
-        {"1e400", "", Refused::TooLarge},
+        {"99999999999999999999", "", Refused::TooLarge},
+        {"9E16", "", Refused::NotNumber},
+        {"1e400", "", Refused::NotNumber},
+        {"1e3", "", Refused::NotNumber},
+        {"1.00E+02", "", Refused::NotNumber},
         {"12abc", "", Refused::NotNumber},
         {"0x10", "", Refused::NotNumber},
         {"(100.00)", "", Refused::NotNumber},
@@ -146,9 +147,10 @@ protected:
     }
 };
 
-// Every amount text through a workbook and through a text file: what reads as a number
-// is stored as its amount, and counts in the 1096 total, when it fits the boxes; a text
-// that is no number, or a number too large, takes out its row with an error row.
+// Every amount text through a workbook and through a text file: an amount as a box takes
+// it (digits, thousands separators, one point, a sign) is stored and counts in the 1096
+// total when it fits the boxes; any other text (an exponent among them), or a number too
+// large, takes out its row with an error row.
 TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPath)
 {
     const struct {
@@ -193,8 +195,8 @@ TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPat
     const ImportOutcome outcome = RunTextImport(db, run, w2c, textRecords(w2c, caseRows(w2c, "CORR_BOX1")), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     expectCases(w2c, "CORR_BOX1", "CORR_WAGE", "text file");
-    EXPECT_EQ(run.total, 6);
-    EXPECT_EQ(run.errors, 9);
+    EXPECT_EQ(run.total, 4);
+    EXPECT_EQ(run.errors, 12);
 }
 
 // An amount too large on one of a recipient's rows takes out that row alone, with its

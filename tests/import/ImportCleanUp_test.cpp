@@ -42,11 +42,13 @@ const QList<CleanCase>& cleanCases()
         {"both amount checks and a bad SSN", {{"TIN", "666-12-3456"}, {"BOX1B", "1"}, {"BOX2B", "1"}},
          {"Invalid TIN", kNeedBox1A, kNotEqual}, {}},
         {"flags t and Y", {{"TIN", "400-12-3456"}, {"FATCA", "t"}, {"TIN_2", "Y"}}, {}, {{"FATCA", "X"}, {"TIN_2", ""}}},
-        {"amounts: 0, 0.00, 1234.5, commas and blanks, an exponent",
-         {{"TIN", "400-12-3456"}, {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1234.5"}, {"BOX6", "1.00E+02"},
-          {"BOX8", " 1,000 "}, {"BOX9", "-2.345"}},
+        {"amounts: 0, 0.00, 1234.5, commas and blanks",
+         {{"TIN", "400-12-3456"}, {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1234.5"}, {"BOX8", " 1,000 "},
+          {"BOX9", "-2.345"}},
          {},
-         {{"BOX3", ""}, {"BOX4", "0.00"}, {"BOX5", "1234.50"}, {"BOX6", "100.00"}, {"BOX8", "1000.00"}, {"BOX9", "-2.35"}}},
+         {{"BOX3", ""}, {"BOX4", "0.00"}, {"BOX5", "1234.50"}, {"BOX8", "1000.00"}, {"BOX9", "-2.35"}}},
+        {"an amount with an exponent", {{"TIN", "400-12-3456"}, {"BOX6", "1.00E+02"}},
+         {"The amount in BOX6 is not a number"}, {}},
         {"two amounts that are no number", {{"TIN", "400-12-3456"}, {"BOX5", "abc"}, {"BOX6", "5..3"}, {"BOX8", "7"}},
          {"The amount in BOX5 is not a number", "The amount in BOX6 is not a number"}, {}},
         {"telephone with dashes", {{"TIN", "400-12-3456"}, {"PHONE", "303-555-1234"}}, {}, {{"PHONE", "(303) 555-1234"}}},
@@ -117,7 +119,7 @@ TEST_F(ImportCleanUpTest, RowsStagedAsTypedAreBroughtIntoTheirStoredForms)
 {
     // As a text file stages them: nulls, raw amounts, flags, TINs and telephones.
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "400.12.3456"}, {"LASTNAME", "DOE"}, {"BOX1A", "1,234.5"},
-                             {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1e3"}, {"FATCA", "t"}, {"TIN_2", "Y"},
+                             {"BOX3", "0"}, {"BOX4", "0.00"}, {"BOX5", "1000"}, {"FATCA", "t"}, {"TIN_2", "Y"},
                              {"PHONE", "303-555-1234"}});
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "N/A"}, {"LASTNAME", "ROE"}, {"BOX1B", "5"}, {"FATCA", "X"}});
     insertRow("y151099DIV", {{"COMPFEDID", 1}, {"TIN", "12/3456789"}, {"LASTNAME", "ACME"}, {"BOX1B", "1"}});
@@ -154,17 +156,16 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
     EXPECT_EQ(FormatImportAmount("12a"), "12a");
     EXPECT_EQ(FormatImportAmount("."), ".");
-    // Thousands separators between digits and an exponent are read; a number of 10^16
-    // or more stays as typed, for the checks to refuse.
+    // Thousands separators between digits are read, an exponent is not; a number of
+    // 10^16 or more stays as typed, for the checks to refuse.
     EXPECT_EQ(FormatImportAmount("1,234,5"), "12345.00");
     EXPECT_EQ(FormatImportAmount(",5"), ",5");
-    EXPECT_EQ(FormatImportAmount("2.5e-1"), "0.25");
-    EXPECT_EQ(FormatImportAmount("1e-400"), "0.00");
-    EXPECT_EQ(FormatImportAmount("1e16"), "1e16");
-    EXPECT_EQ(FormatImportAmount("1e"), "1e");
+    EXPECT_EQ(FormatImportAmount("2.5e-1"), "2.5e-1");
+    EXPECT_EQ(FormatImportAmount("10000000000000000"), "10000000000000000");
     EXPECT_EQ(ImportAmountFaultOf("9999999999.99"), ImportAmountFault::None);
-    EXPECT_EQ(ImportAmountFaultOf("1e10"), ImportAmountFault::TooLarge);
-    EXPECT_EQ(ImportAmountFaultOf("1e400"), ImportAmountFault::TooLarge);
+    EXPECT_EQ(ImportAmountFaultOf("10000000000"), ImportAmountFault::TooLarge);
+    EXPECT_EQ(ImportAmountFaultOf("1e10"), ImportAmountFault::NotNumber);
+    EXPECT_EQ(ImportAmountFaultOf("1e400"), ImportAmountFault::NotNumber);
     EXPECT_EQ(ImportAmountFaultOf(" "), ImportAmountFault::None);
     EXPECT_EQ(ImportAmountFaultOf("$5"), ImportAmountFault::NotNumber);
     EXPECT_FALSE(ImportReadsAsNumber(""));

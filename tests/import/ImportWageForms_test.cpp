@@ -119,7 +119,7 @@ TEST_F(ImportW2Test, BoxRulesRejectTheirRowWithTheirMessages)
         {{{"BOX3", "118500"}, {"BOX5", "118500"}, {"BOX4", "7347.01"}}, false, {taxMax}},
         {{{"BOX1", "999999999.99"}}, false, {}},
         {{{"BOX1", "1,000,000,000.00"}}, false, {"Maximum amount allowed in Box 1 is 999,999,999.99"}},
-        {{{"BOX1", "1e400"}}, false, {"Maximum amount allowed in Box 1 is 999,999,999.99"}},
+        {{{"BOX1", "1e400"}}, false, {"The amount in BOX1 is not a number"}},
         {{{"BOX1", "12abc"}}, false, {"The amount in BOX1 is not a number"}},
         {{{"BOX2", "-100000000"}}, false, {"Maximum amount allowed in Box 2 is 999,999,999.99"}},
         {{{"BOX12A_AMT", "1000000000"}}, false, {"Maximum amount allowed in Box 12A is 999,999,999.99"}},

@@ -43,10 +43,10 @@ private:
 };
 
 // What an amount text reads as. A number is, blanks at either end aside, an optional
-// sign, digits with thousands separators (a comma between two digits), at most one
-// decimal point and an optional exponent (E or e, an optional sign and digits); its
-// value in whole cents is rounded half away from zero. A number of 10^16 or more has no
-// cents here: it is beyond any amount a box or a total takes.
+// sign and digits with thousands separators (a comma between two digits) and at most
+// one decimal point, as an amount box takes them: an exponent ("1e3", "1.00E+02") makes
+// it no number. Its value in whole cents is rounded half away from zero. A number of
+// 10^16 or more has no cents here: it is beyond any amount a box or a total takes.
 struct AmountReading {
     enum Kind { NotNumber, Number, TooLarge } kind = NotNumber;
     qint64 cents = 0;
@@ -98,20 +98,6 @@ AmountReading readAmountOf(View text)
     }
     if (!anyDigit)
         return {};
-    if (i < t.size() && (t[i].unicode() == 'e' || t[i].unicode() == 'E')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < t.size() && (t[i].unicode() == '-' || t[i].unicode() == '+')) {
-            negativeExponent = t[i].unicode() == '-';
-            ++i;
-        }
-        if (!digitAt(i))
-            return {};
-        qint64 exponent = 0;
-        for (; digitAt(i); ++i)
-            exponent = std::min<qint64>(exponent * 10 + (t[i].unicode() - '0'), 100000);
-        point += negativeExponent ? -exponent : exponent;
-    }
     if (i != t.size())
         return {};
     if (kept == 0)

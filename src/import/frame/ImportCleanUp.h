@@ -124,10 +124,10 @@ QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
 // A TIN warning that gives `message` for a TIN on more than one staged row.
 std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message);
 // True for a text that reads as a number: blanks at either end aside, an optional sign,
-// digits with thousands separators (a comma between two digits), at most one decimal
-// point and an optional exponent (E or e, an optional sign and digits).
+// digits with thousands separators (a comma between two digits) and at most one decimal
+// point; no exponent.
 bool ImportReadsAsNumber(const QString& text);
-// The same without thousands separators or an exponent: blanks around it aside, digits
+// The same without thousands separators: blanks around it aside, digits
 // with an optional sign and at most one decimal point (what a TIN's digits or a month
 // are read by).
 bool ImportReadsAsPlainNumber(const QString& text);
