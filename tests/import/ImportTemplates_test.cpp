@@ -202,7 +202,9 @@ TEST_F(ImportTemplateRoundTrip, EveryTemplateFilledInUnderItsHeadingsImportsEver
             continue;
         const QString table = QLatin1Char('[') + type.tableName + QLatin1Char(']');
         EXPECT_EQ(count(type.tableName, "COMPFEDID = 1"), kReturns);
-        EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + type.caption + " tax file is imported.");
+        EXPECT_EQ(screen->SSPanel->text(), QLatin1Char(' ') + type.caption
+                      + QStringLiteral(" tax file is imported.   Original: %1   //   Errors: 0   //   Imported: %1")
+                            .arg(kReturns));
         // Each return column the import fills from a sheet cell as it stands holds what
         // the user typed in that cell.
         for (const ReturnColumn& column : form->returnColumns) {

@@ -185,7 +185,7 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(screen->sheetGrid()->rowCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
-    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.");
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
 }
 
 TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackToTheRecipientsList)
