@@ -23,12 +23,20 @@ struct AmountText {
     const char* typed;
     const char* stored;
     Refused refused = Refused::No;
+    // What a workbook's row stores where it differs: a sheet's amount cells lose every
+    // comma before they are read, so only a text file's separators must stand before
+    // groups of three digits.
+    const char* fromSheet = nullptr;
 };
 
 const QList<AmountText>& amountTexts()
 {
     static const QList<AmountText> texts = {
         {"1,234.50", "1234.50"},
+        {"1,234,567.5", "1234567.50"},
+        {"12,34", "", Refused::NotNumber, "1234.00"},
+        {"1,2,3", "", Refused::NotNumber, "123.00"},
+        {"1234,567", "", Refused::NotNumber, "1234567.00"},
         {"7", "7.00"},
         {"-2.345", "-2.35"},
         {"9999999999.99", "9999999999.99"},
@@ -110,7 +118,9 @@ protected:
     {
         qint64 total = 0;
         for (int i = 0; i < amountTexts().size(); ++i) {
-            const AmountText& c = amountTexts()[i];
+            AmountText c = amountTexts()[i];
+            if (c.fromSheet && path == "workbook")
+                c = {c.typed, c.fromSheet};
             SCOPED_TRACE(path + ' ' + form.formCode.toStdString() + ' ' + c.typed);
             const QList<QVariantList> stored =
                 rows(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?").arg(returnColumn, form.returnTable(), form.recipient.tin),
@@ -195,8 +205,8 @@ TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPat
     const ImportOutcome outcome = RunTextImport(db, run, w2c, textRecords(w2c, caseRows(w2c, "CORR_BOX1")), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     expectCases(w2c, "CORR_BOX1", "CORR_WAGE", "text file");
-    EXPECT_EQ(run.total, 4);
-    EXPECT_EQ(run.errors, 12);
+    EXPECT_EQ(run.total, 5);
+    EXPECT_EQ(run.errors, 15);
 }
 
 // An amount too large on one of a recipient's rows takes out that row alone, with its

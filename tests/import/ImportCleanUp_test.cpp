@@ -156,9 +156,12 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(FormatImportAmount("1234567890123456"), "1234567890123456.00");
     EXPECT_EQ(FormatImportAmount("12a"), "12a");
     EXPECT_EQ(FormatImportAmount("."), ".");
-    // Thousands separators between digits are read, an exponent is not; a number of
-    // 10^16 or more stays as typed, for the checks to refuse.
-    EXPECT_EQ(FormatImportAmount("1,234,5"), "12345.00");
+    // Thousands separators before groups of three digits are read, others and an
+    // exponent are not; a number of 10^16 or more stays as typed, for the checks to
+    // refuse. The TIN test takes commas between any digits.
+    EXPECT_EQ(FormatImportAmount("1,234,567"), "1234567.00");
+    EXPECT_EQ(FormatImportAmount("1,234,5"), "1,234,5");
+    EXPECT_TRUE(ImportReadsAsNumber("1,234,5"));
     EXPECT_EQ(FormatImportAmount(",5"), ",5");
     EXPECT_EQ(FormatImportAmount("2.5e-1"), "2.5e-1");
     EXPECT_EQ(FormatImportAmount("10000000000000000"), "10000000000000000");

@@ -43,8 +43,8 @@ private:
 };
 
 // What an amount text reads as. A number is, blanks at either end aside, an optional
-// sign and digits with thousands separators (a comma between two digits) and at most
-// one decimal point, as an amount box takes them: an exponent ("1e3", "1.00E+02") makes
+// sign and digits with thousands separators (a comma before each group of three digits)
+// and at most one decimal point, as an amount box takes them: an exponent ("1e3", "1.00E+02") makes
 // it no number. Its value in whole cents is rounded half away from zero. A number of
 // 10^16 or more has no cents here: it is beyond any amount a box or a total takes.
 struct AmountReading {
@@ -54,7 +54,7 @@ struct AmountReading {
 
 // `View` is QStringView or, for a text of ASCII characters alone, QLatin1StringView.
 template <typename View>
-AmountReading readAmountOf(View text)
+AmountReading readAmountOf(View text, bool groupsOfThree = true)
 {
     const View t = text.trimmed();
     auto digitAt = [&](qsizetype at) {
@@ -84,14 +84,26 @@ AmountReading readAmountOf(View text)
         if (kept < int(sizeof significant))
             significant[kept++] = char(d);
     };
+    // Thousands separators stand before groups of three digits, as an amount box takes
+    // them: "12,34" may mean 12.34 and is no amount. The TIN test takes a comma between
+    // any two digits.
+    int group = 0;   // digits since the last separator, or since the first digit
+    bool grouped = false;
     for (; i < t.size(); ++i) {
-        if (digitAt(i))
+        if (digitAt(i)) {
             take(t[i].unicode() - '0', true);
-        else if (t[i].unicode() == ',' && digitAt(i - 1) && digitAt(i + 1))
-            continue;
-        else
+            ++group;
+        } else if (t[i].unicode() == ',' && digitAt(i - 1) && digitAt(i + 1)) {
+            if (groupsOfThree && (grouped ? group != 3 : group > 3))
+                return {};
+            grouped = true;
+            group = 0;
+        } else {
             break;
+        }
     }
+    if (groupsOfThree && grouped && group != 3)
+        return {};
     if (i < t.size() && t[i].unicode() == '.') {
         for (++i; digitAt(i); ++i)
             take(t[i].unicode() - '0', false);
@@ -331,7 +343,7 @@ std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(co
 
 bool ImportReadsAsNumber(const QString& text)
 {
-    return plainCents(text).has_value();
+    return readAmountOf(QStringView(text), false).kind != AmountReading::NotNumber;
 }
 
 bool ImportReadsAsPlainNumber(const QString& text)

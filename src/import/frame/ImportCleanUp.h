@@ -123,9 +123,10 @@ QString ImportSsnTinError(const QString& tin);
 QStringList ImportTinAndNameWarnings(const QList<StagedValues>& rows);
 // A TIN warning that gives `message` for a TIN on more than one staged row.
 std::function<QStringList(const QList<StagedValues>&)> ImportDuplicateWarning(const QString& message);
-// True for a text that reads as a number: blanks at either end aside, an optional sign,
-// digits with thousands separators (a comma between two digits) and at most one decimal
-// point; no exponent.
+// True for a text that reads as a number, as the TIN test reads it: blanks at either
+// end aside, an optional sign, digits with commas between them and at most one decimal
+// point; no exponent. An amount's thousands separators must stand before groups of
+// three digits.
 bool ImportReadsAsNumber(const QString& text);
 // The same without thousands separators: blanks around it aside, digits
 // with an optional sign and at most one decimal point (what a TIN's digits or a month
