@@ -467,6 +467,19 @@ TEST_F(ImportScreenTest, TheRecordCountBoundsWhatIsImported)
     EXPECT_TRUE(files.asked.isEmpty());
     EXPECT_EQ(stored(), before);
 
+    // The recipient list's count is held to the same bound, its records starting at row 2.
+    panelPrompter.shown.clear();
+    screen->txtExcelRecord->clear();
+    choose("Acme", "Recipients List", "99999999999999999999");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    screen->cmdImport->click();
+    ASSERT_FALSE(panelPrompter.shown.isEmpty());
+    EXPECT_EQ(panelPrompter.shown.last().text, "A worksheet holds at most 1,048,575 records from row 2. Please enter a "
+                                               "smaller number of records to import.");
+    EXPECT_TRUE(files.asked.isEmpty());
+    EXPECT_EQ(stored(), before);
+
     const ImportForm& form = Import1099GForm();
     QList<QStringList> sheet;
     for (int i = 0; i < 6; ++i)

@@ -490,7 +490,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         return;
     }
     if (caption == QLatin1String("Recipients List")) {
-        ImportRecipientList();
+        ImportRecipientList(records.records);
         return;
     }
     if (!form) {
@@ -560,7 +560,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     showStatus(ImportSummaryText(QLatin1Char(' ') + caption + QStringLiteral(" tax file is imported."), run));
 }
 
-void frmDataImportPrep::ImportRecipientList()
+void frmDataImportPrep::ImportRecipientList(qint64 records)
 {
     const QString wrongSheet = QStringLiteral("Wrong worksheet for ") + cboTaxForm->currentText()
                                + QStringLiteral(" is selected.\r\nAnd worksheet should be named: RecipientList");
@@ -578,7 +578,7 @@ void frmDataImportPrep::ImportRecipientList()
     run.payer = *m_payer;
     run.append = m_append;
     run.status = [this](const QString& text) { showStatus(text); };
-    const RecipientSheet sheet = ReadRecipientSheet(path, txtExcelRecord->text().toLongLong());
+    const RecipientSheet sheet = ReadRecipientSheet(path, records);
     // A workbook that cannot be read ends the import before anything is changed; one
     // without the sheet stages nothing.
     if (!sheet.read.ok() && sheet.read.status != WorkbookStatus::NoSheet) {

@@ -107,7 +107,7 @@ private:
     void resetGrid();
     void cancelled();
     void importSpreadsheet(const QString& caption);
-    void ImportRecipientList();
+    void ImportRecipientList(qint64 records);
     void ImportTextTaxFile(const ImportForm& form);
     void Form_Unload();
     void focusWindowChanged(QWindow* window);
