@@ -4,8 +4,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -107,6 +110,29 @@ void MainWindowTest::quickClickAsUser(QWidget* target)
     QCoreApplication::postEvent(target, new QMouseEvent(QEvent::MouseButtonRelease, at, target->mapToGlobal(at),
                                                         Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
     QTest::mousePress(top->windowHandle(), Qt::LeftButton, {}, target->mapTo(top, target->rect().center()));
+    settle();
+}
+
+QMdiSubWindow* MainWindowTest::frameOf(QWidget* screen)
+{
+    for (QWidget* up = screen; up; up = up->parentWidget()) {
+        if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
+            return frame;
+    }
+    return nullptr;
+}
+
+void MainWindowTest::clickCloseBox(QMdiSubWindow* frame)
+{
+    QStyleOptionTitleBar option;
+    option.initFrom(frame);
+    option.titleBarFlags = frame->windowFlags();
+    option.subControls = QStyle::SC_All;
+    option.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
+    const QPoint at =
+        frame->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame).center();
+    QTest::mouseMove(frame, at);
+    QTest::mouseClick(frame, Qt::LeftButton, {}, at);
     settle();
 }
 

@@ -22,6 +22,7 @@
 #include "RecordingScreens.h"
 #include "frmMain.h"
 
+class QMdiSubWindow;
 class QWidget;
 
 // A fresh program folder on a fixed drive, the fakes the main window works with, and
@@ -53,6 +54,11 @@ protected:
     // user clicks at once: whatever the press runs before it reaches the widget must
     // not let the release through first.
     static void quickClickAsUser(QWidget* target);
+    // The workspace window a screen sits in; null for a screen outside the workspace.
+    static QMdiSubWindow* frameOf(QWidget* screen);
+    // A click on the close button of a workspace window's title bar, after the mouse
+    // moved over it.
+    static void clickCloseBox(QMdiSubWindow* frame);
 
     // Opens the installed data file through db (to prepare it before a load).
     void openDataFile();

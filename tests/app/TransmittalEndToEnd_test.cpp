@@ -26,6 +26,9 @@
 
 namespace {
 
+const QString kUnsavedQuestion =
+    QStringLiteral("you have unsaved data.  Click Save on the form screen to save your data and continue.");
+
 class TransmittalEndToEnd : public MainWindowTest {
 protected:
     void SetUp() override
@@ -82,6 +85,54 @@ protected:
         QApplication::setActiveWindow(window.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         settle();
+    }
+
+    // Two finished 1099-MISC returns of the payer (one paper, one e-filed) and its stored
+    // paper 1096 of them.
+    void addMiscReturns()
+    {
+        for (const auto& [persId, efile, rents] : std::vector<std::tuple<int, const char*, const char*>>{
+                 {1, "N", "100"}, {2, "Y", "250"}}) {
+            insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 1}, {"PERSID", persId}, {"ID_CLIENT", "1"},
+                                                   {"R_SSN", QStringLiteral("212-34-567%1").arg(persId)},
+                                                   {"R_FNAME", "Ann"}, {"R_LNAME", "Lee"},
+                                                   {"FEDERALID", "36-1234567"}, {"P_NAME", "Acme Supply"},
+                                                   {"EFILE", efile}, {"VOID", ""}, {"RENTS", rents}, {"FINISHED", -1}});
+        }
+        exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PERSID IN (1, 2)"));
+        insertRow(QStringLiteral("1096"), {{"COMPFEDID", 1}, {"FILING", "P"}, {"P_NAME", "Acme Supply"},
+                                           {"FEDERALID", "36-1234567"}, {"totCount", 1}, {"TotalAmt", "100.00"},
+                                           {"FEDTAX", "0.00"}, {"1099MISC", "X"}});
+    }
+
+    // Chooses a filing method as the user does.
+    static void chooseMethod(QComboBox* method, const QString& item)
+    {
+        method->setCurrentText(item);
+        Q_EMIT method->activated(method->currentIndex());
+        settle();
+    }
+
+    // The screen's workspace window minimised and restored.
+    static void minimiseAndRestore(QWidget* screen)
+    {
+        QMdiSubWindow* frame = frameOf(screen);
+        ASSERT_NE(frame, nullptr);
+        frame->showMinimized();
+        settle();
+        ASSERT_TRUE(frame->isMinimized());
+        frame->showNormal();
+        settle();
+        ASSERT_TRUE(screen->isVisible());
+    }
+
+    // The close box of the screen's window, answered Yes: the screen stays with its edits.
+    QStringList closeBoxQuestions(QWidget* screen)
+    {
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        clickCloseBox(frameOf(screen));
+        return shownTexts();
     }
 
     void choosePayer()
@@ -183,17 +234,7 @@ TEST_F(TransmittalEndToEnd, TheW3ShowsEveryFinishedW2AndSavesItsContact)
 
 TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
 {
-    for (const auto& [persId, efile, rents] : std::vector<std::tuple<int, const char*, const char*>>{
-             {1, "N", "100"}, {2, "Y", "250"}}) {
-        insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 1}, {"PERSID", persId}, {"ID_CLIENT", "1"},
-                                               {"R_SSN", QStringLiteral("212-34-567%1").arg(persId)},
-                                               {"R_FNAME", "Ann"}, {"R_LNAME", "Lee"},
-                                               {"FEDERALID", "36-1234567"}, {"P_NAME", "Acme Supply"},
-                                               {"EFILE", efile}, {"VOID", ""}, {"RENTS", rents}, {"FINISHED", -1}});
-    }
-    exec(QStringLiteral("UPDATE PERSON SET [1099MISC] = -1 WHERE PERSID IN (1, 2)"));
-    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 1}, {"FILING", "P"}, {"P_NAME", "Acme Supply"}, {"totCount", 1},
-                                       {"TotalAmt", "100.00"}, {"FEDTAX", "0.00"}, {"1099MISC", "X"}});
+    addMiscReturns();
     loadWithNavigator();
     window->menuItem(QStringLiteral("mnu1096"))->trigger();
     settle();
@@ -236,6 +277,63 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_CONTACT || '|' || P_PHONE || '|' || totCount FROM [1096] "
                                     "WHERE COMPFEDID = 1")),
               QVariant(QStringLiteral("KIM|(217) 555-0111|1")));
+}
+
+// Restoring a minimised transmittal window opens nothing anew: the filing method, the
+// totals it shows and what the user typed stay, and so does the question at the close box.
+TEST_F(TransmittalEndToEnd, AW3RestoredFromItsMinimisedWindowKeepsWhatTheUserChoseAndTyped)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    window->menuItem(QStringLiteral("mnuW3"))->trigger();
+    settle();
+    auto* w3 = window->findChild<frmW3*>();
+    ASSERT_NE(w3, nullptr);
+    choosePayer();
+    chooseMethod(w3->cboMethod, QStringLiteral("Paper"));
+    ASSERT_EQ(w3->box(QStringLiteral("txt1"))->text(), QStringLiteral("1,000.00"));
+    typeInto(w3->box(QStringLiteral("txtContact")), QStringLiteral("lee"), w3->box(QStringLiteral("txtControl")));
+    ASSERT_TRUE(w3->bChange());
+
+    minimiseAndRestore(w3);
+    EXPECT_EQ(w3->cboMethod->currentText(), QStringLiteral("Paper"));
+    EXPECT_EQ(gW3FilingMethod, QStringLiteral("P"));
+    EXPECT_EQ(w3->box(QStringLiteral("txt1"))->text(), QStringLiteral("1,000.00"));
+    EXPECT_EQ(w3->box(QStringLiteral("txtContact"))->text(), QStringLiteral("LEE"));
+    EXPECT_TRUE(w3->bChange());
+    EXPECT_EQ(closeBoxQuestions(w3), QStringList{QStringLiteral("W-3|") + kUnsavedQuestion});
+    EXPECT_EQ(window->findChild<frmW3*>(), w3);
+    EXPECT_EQ(w3->box(QStringLiteral("txtContact"))->text(), QStringLiteral("LEE"));
+}
+
+TEST_F(TransmittalEndToEnd, A1096RestoredFromItsMinimisedWindowKeepsWhatTheUserChoseAndTyped)
+{
+    addMiscReturns();
+    loadWithNavigator();
+    screenSized(*window);
+    window->menuItem(QStringLiteral("mnu1096"))->trigger();
+    settle();
+    auto* form = window->findChild<frm1096*>();
+    ASSERT_NE(form, nullptr);
+    choosePayer();
+    QTest::mouseClick(form->box(QStringLiteral("txtMISC")), Qt::LeftButton);
+    settle();
+    chooseMethod(form->cboMethod, QStringLiteral("Paper"));
+    ASSERT_EQ(form->box(QStringLiteral("txtForms"))->text(), QStringLiteral("1"));
+    typeInto(form->box(QStringLiteral("txtContact")), QStringLiteral("kim"), form->box(QStringLiteral("txtEmail")));
+    ASSERT_TRUE(form->bChange());
+
+    minimiseAndRestore(form);
+    EXPECT_EQ(form->cboMethod->currentText(), QStringLiteral("Paper"));
+    EXPECT_EQ(g1096FilingMethod, QStringLiteral("P"));
+    EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->box(QStringLiteral("txtAmount"))->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(form->box(QStringLiteral("txtMISC"))->text(), QStringLiteral("X"));
+    EXPECT_EQ(form->box(QStringLiteral("txtContact"))->text(), QStringLiteral("KIM"));
+    EXPECT_TRUE(form->bChange());
+    EXPECT_EQ(closeBoxQuestions(form), QStringList{QStringLiteral("1096|") + kUnsavedQuestion});
+    EXPECT_EQ(window->findChild<frm1096*>(), form);
+    EXPECT_EQ(form->box(QStringLiteral("txtContact"))->text(), QStringLiteral("KIM"));
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
-#include <QStyleOptionTitleBar>
 
 #include <functional>
 
@@ -50,32 +48,6 @@ protected:
         ASSERT_TRUE(Build1094B(db, 1));
         ASSERT_TRUE(Build1094C(db, 1));
         prompter.shown.clear();
-    }
-
-    QMdiSubWindow* frameOf(QWidget* screen) const
-    {
-        for (QWidget* up = screen; up; up = up->parentWidget()) {
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(up))
-                return frame;
-        }
-        return nullptr;
-    }
-
-    // A click on the close button of a workspace window's title bar, after the mouse
-    // moved over it.
-    void clickCloseBox(QMdiSubWindow* frame)
-    {
-        QStyleOptionTitleBar option;
-        option.initFrom(frame);
-        option.titleBarFlags = frame->windowFlags();
-        option.subControls = QStyle::SC_All;
-        option.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
-        const QPoint at = frame->style()
-                              ->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame)
-                              .center();
-        QTest::mouseMove(frame, at);
-        QTest::mouseClick(frame, Qt::LeftButton, {}, at);
-        settle();
     }
 
     // Ctrl+F4 in a box of a workspace window.

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTimer>
 
 #include "DBObj.h"
@@ -87,16 +86,6 @@ frm1094B::frm1094B(DBObj& db, Prompter& prompter, QWidget* parent)
 bool frm1094B::transmittalShown() const
 {
     return !text(QStringLiteral("txtFilerName")).isEmpty();
-}
-
-void frm1094B::showEvent(QShowEvent* event)
-{
-    TransmittalScreen::showEvent(event);
-    // The load runs at the first showing only.
-    if (!event->spontaneous() && !m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
 }
 
 void frm1094B::Form_Load()

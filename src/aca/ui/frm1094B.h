@@ -26,7 +26,7 @@ public:
     std::optional<std::vector<ListLine>> FillSummaryList() override { return SearchEmployee1094B(); }
     void SetFilingMethod(const QString&) override {}
 
-    void Form_Load();
+    void Form_Load() override;
     void Clear1094B();
     void SetLineObj1094B();
     std::optional<std::vector<ListLine>> SearchEmployee1094B();
@@ -36,9 +36,7 @@ public:
 
 protected:
     bool transmittalShown() const override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString m_payerName;
-    bool m_loaded = false;
 };

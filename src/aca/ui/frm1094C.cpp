@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -271,16 +270,6 @@ bool frm1094C::editsAreShown() const
 std::optional<qint64> frm1094C::payerKey() const
 {
     return navigatorState().payerKey;
-}
-
-void frm1094C::showEvent(QShowEvent* event)
-{
-    TransmittalScreen::showEvent(event);
-    // The load runs at the first showing only.
-    if (!event->spontaneous() && !m_loaded) {
-        m_loaded = true;
-        Form_Load();
-    }
 }
 
 void frm1094C::Form_Load()

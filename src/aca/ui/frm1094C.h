@@ -33,7 +33,7 @@ public:
     std::optional<std::vector<ListLine>> FillSummaryList() override { return SearchEmployee1094C(); }
     void SetFilingMethod(const QString&) override {}
 
-    void Form_Load();
+    void Form_Load() override;
     void Clear1094C();
     void Clear1094C_Line22();
     void Clear1094C_Part3();
@@ -70,7 +70,6 @@ protected:
     bool transmittalShown() const override;
     // The title's edits and the unsaved-data question: a member's name is shown.
     bool editsAreShown() const override;
-    void showEvent(QShowEvent* event) override;
     bool boxKeyTyped(QWidget* box, QChar typed) override;
     void boxClicked(QWidget* box) override;
     bool leftBox(QLineEdit* box) override;
@@ -95,5 +94,4 @@ private:
     bool m_bPart3 = false;
     bool m_bPart4 = false;
     bool m_invalidEin = false;
-    bool m_loaded = false;
 };

@@ -1,7 +1,6 @@
 #include "frm1096.h"
 
 #include <QComboBox>
-#include <QShowEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,14 +136,6 @@ bool frm1096::transmittalShown() const
 bool frm1096::editsAreShown() const
 {
     return !text(QStringLiteral("txtSSN")).isEmpty() || !text(QStringLiteral("txtFedID")).isEmpty();
-}
-
-void frm1096::showEvent(QShowEvent* event)
-{
-    TransmittalScreen::showEvent(event);
-    // Every opening, not a window coming back from the task bar.
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frm1096::Form_Load()

@@ -26,7 +26,7 @@ public:
     std::optional<std::vector<ListLine>> FillSummaryList() override { return std::nullopt; }
     void SetFilingMethod(const QString& method) override;
 
-    void Form_Load();
+    void Form_Load() override;
     void SetLineObj1096();
     bool Update1096();
     void Clear1096();
@@ -55,7 +55,6 @@ protected:
     void enteredBox(QLineEdit* box) override;
     bool boxKeyTyped(QWidget* box, QChar typed) override;
     void beforePrint() override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoxes();

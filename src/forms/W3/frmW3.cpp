@@ -1,8 +1,6 @@
 #include "frmW3.h"
 
 #include <QComboBox>
-#include <QEvent>
-#include <QShowEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -167,14 +165,6 @@ std::optional<qint64> frmW3::payerKey() const
 bool frmW3::transmittalShown() const
 {
     return !text(QStringLiteral("txtE")).isEmpty();
-}
-
-void frmW3::showEvent(QShowEvent* event)
-{
-    TransmittalScreen::showEvent(event);
-    // Every opening, not a window coming back from the task bar.
-    if (!event->spontaneous())
-        Form_Load();
 }
 
 void frmW3::Form_Activate()

@@ -34,7 +34,7 @@ public:
 
     // Form_Load: the method list for the navigator's payer, the state choice and the
     // payer's e-file W-3 rebuilt.
-    void Form_Load();
+    void Form_Load() override;
     // Becoming the active window of the workspace: the status panel names the form.
     void Form_Activate() override;
     void ClearW3();
@@ -61,7 +61,6 @@ protected:
     void markChosen(QLineEdit* mark) override;
     bool leftBox(QLineEdit* box) override;
     void enteredBox(QLineEdit* box) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void buildBoxes();

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTimer>
 
 #include "AmountBox.h"
@@ -294,6 +295,15 @@ void TransmittalScreen::cmdCompPrint_Click()
     }
 }
 
+void TransmittalScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous() && !m_loaded) {
+        m_loaded = true;
+        Form_Load();
+    }
+}
+
 void TransmittalScreen::closeEvent(QCloseEvent* event)
 {
     // A close the user asks for (the close box, Ctrl+F4, the main window's close) asks
@@ -303,6 +313,8 @@ void TransmittalScreen::closeEvent(QCloseEvent* event)
         return;
     }
     releaseBinding();
+    // The screen's life ends: showing it again opens it anew.
+    m_loaded = false;
     // The navigator goes with the screen.
     if (m_host)
         m_host->unloadNavigator();

@@ -23,6 +23,7 @@ class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QShowEvent;
 class QTimer;
 
 // What a transmittal screen's box does with typed keys.
@@ -147,7 +148,11 @@ protected:
     virtual void enteredBox(QLineEdit* box) { (void)box; }
     // Print: what the screen hands the print screen before it opens.
     virtual void beforePrint() {}
+    // The screen's opening steps (Form_Load): run once in the screen's life, at its first
+    // showing; a window restored from its minimised state is not opened again.
+    virtual void Form_Load() {}
 
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -170,6 +175,7 @@ private:
     QString m_instructionSheet;
     NavigatorLink* m_navigator = nullptr;
     bool m_bChange = false;
+    bool m_loaded = false;
     int m_blinkTicks = 0;
     QHash<QString, QLineEdit*> m_boxes;
     QHash<QLineEdit*, TransmittalKeys> m_keys;
