@@ -9,6 +9,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -225,6 +228,51 @@ TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePri
     workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
     settle();
     EXPECT_TRUE(notes.isNull() || !notes->isVisible());
+}
+
+// Coming back to the print screen from another window of the workspace runs its
+// activation steps again: the form link and the commands are derived anew from its
+// controls, and the main window's Find is the print screen's again.
+TEST_F(PrintScreenEndToEnd, ComingBackToThePrintScreenDerivesItsLinkAndCommandsAgain)
+{
+    load();
+    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+    settle();
+    frmDataList* panel = workspace.DataList();
+    ASSERT_NE(panel, nullptr);
+    const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
+    ASSERT_GE(beta, 0);
+    panel->cboCompany->setCurrentIndex(beta);
+    Q_EMIT panel->cboCompany->activated(beta);
+    settle();
+    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+    settle();
+    auto* screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    QMdiSubWindow* printFrame = frameOf(screen);
+    ASSERT_NE(printFrame, nullptr);
+    ASSERT_EQ(window->MDIClient->activeSubWindow(), printFrame);
+    ASSERT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
+    ASSERT_TRUE(screen->cmdSelectAll->isEnabled());
+
+    // Another window of the workspace takes over and leaves other values behind.
+    auto* other = window->MDIClient->addSubWindow(new QWidget);
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    window->MDIClient->setActiveSubWindow(other);
+    settle();
+    ASSERT_EQ(window->MDIClient->activeSubWindow(), other);
+    gFormLink = QStringLiteral("W2");
+    gPrintFromForm = false;
+    gNavigatorSearchEnabled = true;
+    screen->cmdSelectAll->setEnabled(false);
+
+    window->MDIClient->setActiveSubWindow(printFrame);
+    settle();
+    EXPECT_EQ(gFormLink, QStringLiteral("1099MISC"));
+    EXPECT_TRUE(gPrintFromForm);
+    EXPECT_FALSE(gNavigatorSearchEnabled);
+    EXPECT_TRUE(screen->cmdSelectAll->isEnabled());
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "PrintPayers.h"
 #include "PrintRequest.h"
 #include "PrintSetup.h"
+#include "ScreenActivation.h"
 
 class DBObj;
 struct TransmittalTotals;
@@ -40,7 +41,7 @@ class ReportOutput;
 // recipients not yet printed and printed, the alignment and the transmittal totals.
 // The form-type set-ups run on PrintSetup; this window mirrors its state. Payer and
 // return keys travel as item data; the lists show names only.
-class frmTaxPrint : public QWidget {
+class frmTaxPrint : public QWidget, public ScreenActivation {
     Q_OBJECT
 public:
     frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, QWidget* parent = nullptr);
@@ -195,8 +196,9 @@ public:
     void setEfileChosen(bool chosen) { m_efileChosen = chosen; }
 
     // Each activation: the form link, the commands' enabling and the alignment derived
-    // again from the controls as they stand.
-    void Form_Activate();
+    // again from the controls as they stand. The workspace runs it whenever the user
+    // comes to this window from another of its windows.
+    void Form_Activate() override;
 
     // The screen's own refreshes that other screens' steps call.
     void UpdateVoidTotalOptions();
@@ -213,7 +215,6 @@ public:
     bool bottomListActive() const { return m_bottomListActive; }
 
 protected:
-    void changeEvent(QEvent* event) override;
     // However the screen closes: the main window's status panel and remembered payer
     // emptied, the notices closed and the flags of a screen in use cleared.
     void closeEvent(QCloseEvent* event) override;
