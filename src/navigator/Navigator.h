@@ -63,6 +63,9 @@ public:
     void SetSummarisedFormKey(const QString& formKey) override;
     void RefreshPayees1096() override;
     void DropPayer() override;
+    void SetFormKey(const QString& formKey) override;
+    void SetFormLink(const QString& formKey) override;
+    void DisableNewAndDelete() override;
     void PressDelete() override;  // refused while another command runs, except Undelete
 
     NavigatorState& MutableState() { return m_state; }

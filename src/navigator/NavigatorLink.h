@@ -40,6 +40,12 @@ public:
     // The finished list refilled with the payer's returns, those of a corrected year only
     // when `year` is not empty (the W-3C's W-2Cs).
     virtual void ListFinishedOfYear(const QString& year) { (void)year; }
+    // lblForm: the form type the navigator's commands act for.
+    virtual void SetFormKey(const QString& formKey) { (void)formKey; }
+    // lblFormLink: the form key the navigator hands to the print screen.
+    virtual void SetFormLink(const QString& formKey) { (void)formKey; }
+    // cmdNew and cmdDelete disabled: a transmittal has no returns to add or delete.
+    virtual void DisableNewAndDelete() {}
 };
 
 // A count panel's caption: "0 record", "1 record", "2 records".

@@ -44,6 +44,25 @@ void Navigator::RefreshPayees1096()
     NotifyChanged();
 }
 
+void Navigator::SetFormKey(const QString& formKey)
+{
+    m_state.formKey = formKey;
+    NotifyChanged();
+}
+
+void Navigator::SetFormLink(const QString& formKey)
+{
+    m_state.formLink = formKey;
+    NotifyChanged();
+}
+
+void Navigator::DisableNewAndDelete()
+{
+    m_state.newEnabled = false;
+    m_state.deleteEnabled = false;
+    NotifyChanged();
+}
+
 void Navigator::DropPayer()
 {
     m_state.payerText = NavigatorState::selectPayerText();

@@ -17,6 +17,7 @@ enum class NavigatorMode {
 // captions from this value; nothing reads them back.
 struct NavigatorState {
     QString formKey;                       // lblForm: "1099MISC", "W2", "1096", ...
+    QString formLink;                      // lblFormLink: the form key handed to the print and 1096 screens
     std::optional<qint64> payerKey;        // txtCompID: COMPANY.COMPANYID of the chosen payer
     QString payerText;                     // txtCompany: the chosen payer entry, or "Select Payer"
     QString payerLabel;                    // lblPayer: the payer text for the summary screens

@@ -407,11 +407,11 @@ void frmDataList::Form_Deactivate()
         m_host->SetPayerPanel(state.payerText);
     const QString formCaption = state.formKey;
     if (!keepsFormLinkOnDeactivate(state.formKey))
-        m_formLink = state.formKey;
+        state.formLink = state.formKey;
     Yield();
     if (m_host) {
-        m_host->SetFormCaptions(formCaption, m_formLink);
-        m_host->HandToPrintScreen(m_printPayee, gCurrentPayer, formCaption, m_formLink);
+        m_host->SetFormCaptions(formCaption, state.formLink);
+        m_host->HandToPrintScreen(m_printPayee, gCurrentPayer, formCaption, state.formLink);
     }
     Yield();
     if (state.payerText.isEmpty()) {
@@ -432,10 +432,10 @@ void frmDataList::Form_Unload()
     gCurrentPayer = state.payerText;
     const QString formCaption = state.formKey;
     if (state.formKey != QLatin1String("1096"))
-        m_formLink = state.formKey;
+        m_navigator->MutableState().formLink = state.formKey;
     if (m_host) {
-        m_host->SetFormCaptions(formCaption, m_formLink);
-        m_host->SetStatusPanel(m_formLink);
+        m_host->SetFormCaptions(formCaption, state.formLink);
+        m_host->SetStatusPanel(state.formLink);
         m_host->SetPayerPanel(state.payerText);
     }
     Yield();

@@ -37,7 +37,7 @@ public:
     Navigator& navigator() { return *m_navigator; }
     NavigatorPicks& picks() { return *m_picks; }
     // lblFormLink: the form key handed to the print and 1096 screens.
-    QString formLink() const { return m_formLink; }
+    QString formLink() const { return m_navigator->State().formLink; }
     // sPrintPayee: the recipient TIN taken at the last deactivation or unload.
     QString printPayee() const { return m_printPayee; }
 
@@ -107,7 +107,6 @@ private:
     DataListHost* m_host;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<NavigatorPicks> m_picks;
-    QString m_formLink;
     QString m_printPayee;
     QStringList m_drawnPayers;
     QStringList m_drawnRecipients;

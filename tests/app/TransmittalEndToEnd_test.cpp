@@ -18,7 +18,10 @@
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
 #include "SummaryProcedureTable.h"
+#include "frm1094B.h"
+#include "frm1094C.h"
 #include "frm1096.h"
+#include "frmTaxPrint.h"
 #include "frmDataList.h"
 #include "frmW3.h"
 #include "modCompany.h"
@@ -124,6 +127,16 @@ protected:
         frame->showNormal();
         settle();
         ASSERT_TRUE(screen->isVisible());
+    }
+
+    // Makes the workspace window of `screen` the active one, as a click on it does.
+    void activate(QWidget* screen)
+    {
+        QMdiSubWindow* frame = frameOf(screen);
+        ASSERT_NE(frame, nullptr);
+        window->MDIClient->setActiveSubWindow(frame);
+        settle();
+        ASSERT_EQ(window->MDIClient->activeSubWindow(), frame);
     }
 
     // The close box of the screen's window, answered Yes: the screen stays with its edits.
@@ -334,6 +347,93 @@ TEST_F(TransmittalEndToEnd, A1096RestoredFromItsMinimisedWindowKeepsWhatTheUserC
     EXPECT_EQ(closeBoxQuestions(form), QStringList{QStringLiteral("1096|") + kUnsavedQuestion});
     EXPECT_EQ(window->findChild<frm1096*>(), form);
     EXPECT_EQ(form->box(QStringLiteral("txtContact"))->text(), QStringLiteral("KIM"));
+}
+
+// Moving between a transmittal screen and the navigator beside it: leaving the screen
+// names its form to the navigator again, whatever another window left there; coming back
+// to a 1094 takes away the navigator's New and Delete.
+TEST_F(TransmittalEndToEnd, LeavingATransmittalNamesItsFormToTheNavigatorAndA1094TakesAwayNewAndDelete)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    const struct {
+        const char* item;
+        const char* formKey;
+        bool disablesNewAndDelete;
+    } screens[] = {{"mnuW3", "W3", false}, {"mnu1094B", "1094B", true}, {"mnu1094C", "1094C", true}};
+    for (const auto& each : screens) {
+        SCOPED_TRACE(each.item);
+        window->menuItem(QString::fromLatin1(each.item))->trigger();
+        settle();
+        ASSERT_NE(panel(), nullptr);
+        const QString name = QStringLiteral("frm") + QString::fromLatin1(each.item).mid(3);
+        QWidget* shown = window->findChild<QWidget*>(name);
+        ASSERT_NE(shown, nullptr);
+        const QString formKey = QString::fromLatin1(each.formKey);
+
+        // Back from the navigator with its record commands on.
+        activate(panel());
+        NavigatorState& state = panel()->navigator().MutableState();
+        state.newEnabled = true;
+        state.deleteEnabled = true;
+        panel()->navigator().NotifyChanged();
+        activate(shown);
+        EXPECT_EQ(panel()->cmdNew->isEnabled(), !each.disablesNewAndDelete);
+        EXPECT_EQ(panel()->cmdDelete->isEnabled(), !each.disablesNewAndDelete);
+
+        // To the navigator with another form type named there.
+        panel()->navigator().MutableState().formKey = QStringLiteral("W2");
+        activate(panel());
+        EXPECT_EQ(panel()->navigator().State().formKey, formKey);
+
+        // Minimised and restored, the screen is left and come back to the same way.
+        panel()->navigator().MutableState().formKey = QStringLiteral("W2");
+        activate(shown);
+        minimiseAndRestore(shown);
+        activate(panel());
+        EXPECT_EQ(panel()->navigator().State().formKey, formKey);
+
+        workspace.UnloadScreen(QStringLiteral("frmDataList"));
+        settle();
+        ASSERT_EQ(window->findChild<QWidget*>(name), nullptr);
+    }
+}
+
+// The 1096 hands the form type of its marked box on: to the navigator when the user
+// leaves it, and to the print screen when Print opens it, left or not.
+TEST_F(TransmittalEndToEnd, The1096HandsTheMarkedFormTypeToTheNavigatorAndThePrintScreen)
+{
+    addMiscReturns();
+    loadWithNavigator();
+    screenSized(*window);
+    for (const bool leftFirst : {true, false}) {
+        SCOPED_TRACE(leftFirst ? "left for the navigator first" : "printed at once");
+        window->menuItem(QStringLiteral("mnu1096"))->trigger();
+        settle();
+        auto* form = window->findChild<frm1096*>();
+        ASSERT_NE(form, nullptr);
+        choosePayer();
+        activate(form);
+        QTest::mouseClick(form->box(QStringLiteral("txtMISC")), Qt::LeftButton);
+        settle();
+        ASSERT_EQ(form->box(QStringLiteral("txtMISC"))->text(), QStringLiteral("X"));
+        if (leftFirst) {
+            activate(panel());
+            EXPECT_EQ(panel()->formLink(), QStringLiteral("1099MISC"));
+            activate(form);
+        }
+
+        prompter.shown.clear();
+        QTest::mouseClick(form->cmdCompPrint, Qt::LeftButton);
+        settle();
+        EXPECT_EQ(shownTexts(), QStringList{});
+        auto* print = window->findChild<frmTaxPrint*>();
+        ASSERT_NE(print, nullptr);
+        EXPECT_EQ(gFormLink, QStringLiteral("1099MISC"));
+        EXPECT_EQ(print->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
+        workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
+        settle();
+    }
 }
 
 } // namespace

@@ -34,6 +34,10 @@ public:
     void SetFilingMethod(const QString&) override {}
 
     void Form_Load() override;
+    // The workspace's activation steps: a transmittal has no returns for the navigator's
+    // New and Delete; leaving it for the navigator, its commands act for the 1094-C.
+    void Form_Activate() override { disableNavigatorNewAndDelete(); }
+    void Form_Deactivate() override { nameFormOnNavigator(); }
     void Clear1094C();
     void Clear1094C_Line22();
     void Clear1094C_Part3();

@@ -367,10 +367,20 @@ QString frm1096::printFormKey() const
     return key;
 }
 
+void frm1096::Form_Deactivate()
+{
+    const QString key = printFormKey();
+    if (!key.isEmpty() && navigator())
+        navigator()->SetFormLink(key);
+}
+
 void frm1096::beforePrint()
 {
     gCurrentPayer = navigatorState().payerText;
     gFormCaption = QStringLiteral("1096");
+    // A box marked since the screen last lost the activation counts too: the navigator's
+    // hand-over, when it unloads, passes on the form type on the screen.
+    Form_Deactivate();
     const QString key = printFormKey();
     if (!key.isEmpty())
         gFormLink = key;

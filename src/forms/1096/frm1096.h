@@ -27,6 +27,10 @@ public:
     void SetFilingMethod(const QString& method) override;
 
     void Form_Load() override;
+    // Leaving the screen for the navigator: the navigator hands the print screen the form
+    // type of the marked form-type box (the last one in DeactivateOrder1096); with none
+    // marked it keeps the key it holds.
+    void Form_Deactivate() override;
     void SetLineObj1096();
     bool Update1096();
     void Clear1096();

@@ -37,6 +37,8 @@ public:
     void Form_Load() override;
     // Becoming the active window of the workspace: the status panel names the form.
     void Form_Activate() override;
+    // Leaving it for the navigator: the navigator's commands act for the W-3.
+    void Form_Deactivate() override { nameFormOnNavigator(); }
     void ClearW3();
     void SetLineObjW3();
     bool UpdateW3();

@@ -304,6 +304,18 @@ void TransmittalScreen::showEvent(QShowEvent* event)
     }
 }
 
+void TransmittalScreen::nameFormOnNavigator()
+{
+    if (m_navigator)
+        m_navigator->SetFormKey(m_formKey);
+}
+
+void TransmittalScreen::disableNavigatorNewAndDelete()
+{
+    if (m_navigator)
+        m_navigator->DisableNewAndDelete();
+}
+
 void TransmittalScreen::closeEvent(QCloseEvent* event)
 {
     // A close the user asks for (the close box, Ctrl+F4, the main window's close) asks
@@ -313,8 +325,10 @@ void TransmittalScreen::closeEvent(QCloseEvent* event)
         return;
     }
     releaseBinding();
-    // The screen's life ends: showing it again opens it anew.
+    // The screen's life ends: showing it again opens it anew. The navigator goes too, so
+    // no step of a later activation change may reach it.
     m_loaded = false;
+    m_navigator = nullptr;
     // The navigator goes with the screen.
     if (m_host)
         m_host->unloadNavigator();

@@ -128,6 +128,11 @@ protected:
     // The boxes in the order they were made.
     const QStringList& boxNames() const { return m_names; }
     NavigatorLink* navigator() const { return m_navigator; }
+    // Leaving the screen for the navigator: the navigator's commands act for this form
+    // (lblForm set to the screen's form key).
+    void nameFormOnNavigator();
+    // The navigator's New and Delete disabled.
+    void disableNavigatorNewAndDelete();
     // The navigator's state; an empty one without a navigator.
     const NavigatorState& navigatorState() const;
 

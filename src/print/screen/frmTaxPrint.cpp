@@ -364,7 +364,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     connect(cboState, &QComboBox::activated, this, [this] { cboState_Click(); });
 
     // The screen's load: pre-printed paper, the paper filing method, the payers, the
-    // payer the main window hands over and the navigator's form type.
+    // payer the main window hands over and the navigator's form type. The form type is
+    // read before the set-up below writes its own (still empty) link over it.
+    const QString handedCaption = m_host.formCaption();
+    const QString handedLink = m_host.formLink();
     m_setup.choosePaper(Paper::Preprinted);
     {
         const QSignalBlocker blocker(cboMethod);
@@ -386,7 +389,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     EnablePrintFrames(payerKey().has_value());
     if (payerKey())
         m_host.showTestPrintNotice();
-    SelectOptionForCaption(m_host.formCaption());
+    SelectOptionForCaption(handedCaption, handedLink);
     ShowSecondFormAlignment();
     applySetup();
 }
@@ -422,11 +425,11 @@ void frmTaxPrint::choosePayerHandedOver()
         m_host.setStatusPanel(QString());
 }
 
-void frmTaxPrint::SelectOptionForCaption(const QString& key)
+void frmTaxPrint::SelectOptionForCaption(const QString& key, const QString& formLink)
 {
     QString chosen = key;
     if (key == QLatin1String("1096"))
-        chosen = m_host.formLink();
+        chosen = formLink;
     if (chosen.isEmpty() || (!InfoReturnSetupFor(chosen) && cboTaxForm->findData(chosen) < 0))
         return;
     for (bool& ticked : m_setup.state().copyTicked)

@@ -221,7 +221,8 @@ protected:
 
 private:
     void FillPayerCombo();
-    void SelectOptionForCaption(const QString& key);
+    // Chooses the form type of a hand-over key; "1096" chooses the one `formLink` names.
+    void SelectOptionForCaption(const QString& key, const QString& formLink);
     void applySetup();
     void refreshLists();
     void refreshAlignment();
