@@ -86,25 +86,30 @@ protected:
         settle();
     }
 
+    // The 1099-MISC screen with Beta Tools chosen in the navigator, then "Print Tax Forms".
+    void openPrintScreenOfBeta()
+    {
+        load();
+        window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+        settle();
+        frmDataList* panel = workspace.DataList();
+        ASSERT_NE(panel, nullptr);
+        const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
+        ASSERT_GE(beta, 0);
+        panel->cboCompany->setCurrentIndex(beta);
+        Q_EMIT panel->cboCompany->activated(beta);
+        settle();
+        window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+        settle();
+    }
+
     SummaryProcedureTable summaries;
     NavigatorScreens workspace{db, prompter, summaries};
 };
 
 TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
 {
-    load();
-    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
-    settle();
-    frmDataList* panel = workspace.DataList();
-    ASSERT_NE(panel, nullptr);
-    const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
-    ASSERT_GE(beta, 0);
-    panel->cboCompany->setCurrentIndex(beta);
-    Q_EMIT panel->cboCompany->activated(beta);
-    settle();
-
-    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-    settle();
+    openPrintScreenOfBeta();
     auto* screen = window->findChild<frmTaxPrint*>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->payerKey(), 2);
@@ -170,18 +175,7 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
 // print screen close it.
 TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePrintScreen)
 {
-    load();
-    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
-    settle();
-    frmDataList* panel = workspace.DataList();
-    ASSERT_NE(panel, nullptr);
-    const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
-    ASSERT_GE(beta, 0);
-    panel->cboCompany->setCurrentIndex(beta);
-    Q_EMIT panel->cboCompany->activated(beta);
-    settle();
-    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-    settle();
+    openPrintScreenOfBeta();
     QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
     ASSERT_NE(screen, nullptr);
     ASSERT_EQ(screen->payerKey(), 2);
@@ -235,18 +229,7 @@ TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePri
 // controls, and the main window's Find is the print screen's again.
 TEST_F(PrintScreenEndToEnd, ComingBackToThePrintScreenDerivesItsLinkAndCommandsAgain)
 {
-    load();
-    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
-    settle();
-    frmDataList* panel = workspace.DataList();
-    ASSERT_NE(panel, nullptr);
-    const int beta = panel->cboCompany->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
-    ASSERT_GE(beta, 0);
-    panel->cboCompany->setCurrentIndex(beta);
-    Q_EMIT panel->cboCompany->activated(beta);
-    settle();
-    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-    settle();
+    openPrintScreenOfBeta();
     auto* screen = window->findChild<frmTaxPrint*>();
     ASSERT_NE(screen, nullptr);
     QMdiSubWindow* printFrame = frameOf(screen);
