@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QSignalSpy>
@@ -120,6 +121,19 @@ QMdiSubWindow* MainWindowTest::frameOf(QWidget* screen)
             return frame;
     }
     return nullptr;
+}
+
+void MainWindowTest::activateInWorkspace(QWidget* screen)
+{
+    QMdiSubWindow* frame = frameOf(screen);
+    ASSERT_NE(frame, nullptr);
+    if (!window->isActiveWindow()) {
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    window->MDIClient->setActiveSubWindow(frame);
+    settle();
+    ASSERT_EQ(window->MDIClient->activeSubWindow(), frame);
 }
 
 void MainWindowTest::clickCloseBox(QMdiSubWindow* frame)

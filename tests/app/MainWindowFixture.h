@@ -56,6 +56,10 @@ protected:
     static void quickClickAsUser(QWidget* target);
     // The workspace window a screen sits in; null for a screen outside the workspace.
     static QMdiSubWindow* frameOf(QWidget* screen);
+    // The user comes to a screen of the workspace: the main window is made the active
+    // window again (a notice or panel of its own may have taken that over) and the
+    // screen's workspace window the active one there.
+    void activateInWorkspace(QWidget* screen);
     // A click on the close button of a workspace window's title bar, after the mouse
     // moved over it.
     static void clickCloseBox(QMdiSubWindow* frame);

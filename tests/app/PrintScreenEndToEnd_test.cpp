@@ -232,9 +232,7 @@ TEST_F(PrintScreenEndToEnd, ComingBackToThePrintScreenDerivesItsLinkAndCommandsA
     openPrintScreenOfBeta();
     auto* screen = window->findChild<frmTaxPrint*>();
     ASSERT_NE(screen, nullptr);
-    QMdiSubWindow* printFrame = frameOf(screen);
-    ASSERT_NE(printFrame, nullptr);
-    ASSERT_EQ(window->MDIClient->activeSubWindow(), printFrame);
+    activateInWorkspace(screen);
     ASSERT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
     ASSERT_TRUE(screen->cmdSelectAll->isEnabled());
 
@@ -242,16 +240,13 @@ TEST_F(PrintScreenEndToEnd, ComingBackToThePrintScreenDerivesItsLinkAndCommandsA
     auto* other = window->MDIClient->addSubWindow(new QWidget);
     other->setAttribute(Qt::WA_DeleteOnClose);
     other->show();
-    window->MDIClient->setActiveSubWindow(other);
-    settle();
-    ASSERT_EQ(window->MDIClient->activeSubWindow(), other);
+    activateInWorkspace(other->widget());
     gFormLink = QStringLiteral("W2");
     gPrintFromForm = false;
     gNavigatorSearchEnabled = true;
     screen->cmdSelectAll->setEnabled(false);
 
-    window->MDIClient->setActiveSubWindow(printFrame);
-    settle();
+    activateInWorkspace(screen);
     EXPECT_EQ(gFormLink, QStringLiteral("1099MISC"));
     EXPECT_TRUE(gPrintFromForm);
     EXPECT_FALSE(gNavigatorSearchEnabled);

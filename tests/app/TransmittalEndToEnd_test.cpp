@@ -129,16 +129,6 @@ protected:
         ASSERT_TRUE(screen->isVisible());
     }
 
-    // Makes the workspace window of `screen` the active one, as a click on it does.
-    void activate(QWidget* screen)
-    {
-        QMdiSubWindow* frame = frameOf(screen);
-        ASSERT_NE(frame, nullptr);
-        window->MDIClient->setActiveSubWindow(frame);
-        settle();
-        ASSERT_EQ(window->MDIClient->activeSubWindow(), frame);
-    }
-
     // The close box of the screen's window, answered Yes: the screen stays with its edits.
     QStringList closeBoxQuestions(QWidget* screen)
     {
@@ -372,25 +362,25 @@ TEST_F(TransmittalEndToEnd, LeavingATransmittalNamesItsFormToTheNavigatorAndA109
         const QString formKey = QString::fromLatin1(each.formKey);
 
         // Back from the navigator with its record commands on.
-        activate(panel());
+        activateInWorkspace(panel());
         NavigatorState& state = panel()->navigator().MutableState();
         state.newEnabled = true;
         state.deleteEnabled = true;
         panel()->navigator().NotifyChanged();
-        activate(shown);
+        activateInWorkspace(shown);
         EXPECT_EQ(panel()->cmdNew->isEnabled(), !each.disablesNewAndDelete);
         EXPECT_EQ(panel()->cmdDelete->isEnabled(), !each.disablesNewAndDelete);
 
         // To the navigator with another form type named there.
         panel()->navigator().MutableState().formKey = QStringLiteral("W2");
-        activate(panel());
+        activateInWorkspace(panel());
         EXPECT_EQ(panel()->navigator().State().formKey, formKey);
 
         // Minimised and restored, the screen is left and come back to the same way.
         panel()->navigator().MutableState().formKey = QStringLiteral("W2");
-        activate(shown);
+        activateInWorkspace(shown);
         minimiseAndRestore(shown);
-        activate(panel());
+        activateInWorkspace(panel());
         EXPECT_EQ(panel()->navigator().State().formKey, formKey);
 
         workspace.UnloadScreen(QStringLiteral("frmDataList"));
@@ -413,14 +403,14 @@ TEST_F(TransmittalEndToEnd, The1096HandsTheMarkedFormTypeToTheNavigatorAndThePri
         auto* form = window->findChild<frm1096*>();
         ASSERT_NE(form, nullptr);
         choosePayer();
-        activate(form);
+        activateInWorkspace(form);
         QTest::mouseClick(form->box(QStringLiteral("txtMISC")), Qt::LeftButton);
         settle();
         ASSERT_EQ(form->box(QStringLiteral("txtMISC"))->text(), QStringLiteral("X"));
         if (leftFirst) {
-            activate(panel());
+            activateInWorkspace(panel());
             EXPECT_EQ(panel()->formLink(), QStringLiteral("1099MISC"));
-            activate(form);
+            activateInWorkspace(form);
         }
 
         prompter.shown.clear();
