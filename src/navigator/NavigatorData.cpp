@@ -8,11 +8,7 @@
 #include "TextHelpers.h"
 #include "Transaction.h"
 
-#include <algorithm>
-
 namespace {
-
-constexpr qsizetype kPayerLineWidth = 120;
 
 // The TempInfo columns a recipient hand-over fills, in the order of both selects below.
 const QString kCollectColumns = QStringLiteral(
@@ -38,12 +34,12 @@ const QString kCollectFromFinishedList = QStringLiteral(
 
 } // namespace
 
-QString PayerComboLine(const QString& officeCode, const QString& name, const QString& name2, qint64 payerKey)
+QString PayerComboLine(const QString& officeCode, const QString& name, const QString& name2)
 {
-    const QString shownName = UnquoteFromSql(name);
-    const qsizetype filler = std::max<qsizetype>(kPayerLineWidth - shownName.size(), 1);
-    return officeCode + QStringLiteral("   ") + shownName + QLatin1Char(' ') + UnquoteFromSql(name2)
-           + QString(filler, QLatin1Char(' ')) + QString::number(payerKey);
+    QString line = officeCode + QStringLiteral("   ") + UnquoteFromSql(name) + QLatin1Char(' ') + UnquoteFromSql(name2);
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
 }
 
 std::vector<PayerComboEntry> LoadPayerCombo(DBObj& db)
@@ -53,9 +49,9 @@ std::vector<PayerComboEntry> LoadPayerCombo(DBObj& db)
         db.GetDBHandle(), QStringLiteral("SELECT CompanyID, NAME, OfficeCode, NAME2 FROM COMPANY ORDER BY NAME, NAME2"));
     while (statement.Step()) {
         const qint64 key = statement.Column(0).toLongLong();
-        entries.push_back({PayerComboLine(statement.Column(2).toString(), statement.Column(1).toString(),
-                                          statement.Column(3).toString(), key),
-                           key});
+        entries.push_back(
+            {PayerComboLine(statement.Column(2).toString(), statement.Column(1).toString(), statement.Column(3).toString()),
+             key});
     }
     return entries;
 }

@@ -16,16 +16,16 @@ class DBObj;
 // the hidden list copies. The panel calls them with its state; none touches a widget.
 
 // One line of the payer combo (cboCompany): the office code, three blanks, the name, a
-// blank, the second name line, blanks up to column 120 after the name, then the payer
-// key. The key travels beside the text in `payerKey`.
+// blank and the second name line. The payer key travels beside the text in `payerKey`,
+// never in it.
 struct PayerComboEntry {
     QString text;
     qint64 payerKey = 0;
 };
 
-// The payer-combo line of one COMPANY row (name and second line shown with apostrophes).
-// A name of 120 characters or more still gets one blank before the key.
-QString PayerComboLine(const QString& officeCode, const QString& name, const QString& name2, qint64 payerKey);
+// The payer-combo line of one COMPANY row (name and second line shown with apostrophes),
+// without trailing blanks.
+QString PayerComboLine(const QString& officeCode, const QString& name, const QString& name2);
 
 // LoadPayerCombo: one entry per payer, ordered by NAME, NAME2. Throws DbError when the
 // payers cannot be read.

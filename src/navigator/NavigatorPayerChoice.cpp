@@ -50,18 +50,21 @@ void Navigator::payerChoice(QString comboText, std::optional<qsizetype> chosenIn
     m_state.workingIndex.reset();
     m_state.recipientTin.clear();
 
-    // The entry: the one the user picked, or the first whose beginning is the typed text.
+    // The entry: the one the user picked; else the panel's payer while its entry reads the
+    // text (a save choosing it again: payers of one name differ by their keys alone);
+    // else the first whose beginning is the typed text.
     std::optional<qsizetype> located;
     if (chosenIndex && *chosenIndex >= 0 && static_cast<std::size_t>(*chosenIndex) < m_payerEntries.size()
         && m_payerEntries[static_cast<std::size_t>(*chosenIndex)].text == comboText) {
         located = chosenIndex;
-    } else {
-        for (std::size_t i = 0; i < m_payerEntries.size(); ++i) {
-            if (m_payerEntries[i].text.startsWith(comboText, Qt::CaseInsensitive)) {
-                located = static_cast<qsizetype>(i);
-                break;
-            }
-        }
+    }
+    for (std::size_t i = 0; !located && m_state.payerKey && i < m_payerEntries.size(); ++i) {
+        if (m_payerEntries[i].payerKey == *m_state.payerKey && m_payerEntries[i].text == comboText)
+            located = static_cast<qsizetype>(i);
+    }
+    for (std::size_t i = 0; !located && i < m_payerEntries.size(); ++i) {
+        if (m_payerEntries[i].text.startsWith(comboText, Qt::CaseInsensitive))
+            located = static_cast<qsizetype>(i);
     }
     if (located) {
         m_payerComboIndex = located;

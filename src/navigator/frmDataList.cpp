@@ -294,7 +294,11 @@ void frmDataList::refresh()
     }
     cboCompany->setCurrentIndex(static_cast<int>(m_navigator->PayerComboIndex().value_or(-1)));
     cboCompany->setEnabled(controls.payerComboEnabled);
-    txtCompany->setText(state.payerText);
+    // The payer box shows the entry from its beginning, as long as it may be.
+    if (txtCompany->text() != state.payerText) {
+        txtCompany->setText(state.payerText);
+        txtCompany->setCursorPosition(0);
+    }
     txtCompany->setVisible(controls.payerBoxVisible);
     txtCompany->setEnabled(controls.payerBoxEnabled);
 

@@ -36,19 +36,19 @@ protected:
     }
 };
 
-TEST_F(NavigatorDataTest, PayerComboListsPayersByNameWithTheirKeys)
+TEST_F(NavigatorDataTest, PayerComboListsPayersByNameWithTheirKeysBesideTheText)
 {
     const std::vector<PayerComboEntry> entries = LoadPayerCombo(db);
     ASSERT_EQ(entries.size(), 3u);
     EXPECT_EQ(entries[0].payerKey, 2);   // Acme East before Acme West
     EXPECT_EQ(entries[1].payerKey, 1);
     EXPECT_EQ(entries[2].payerKey, 3);
-    EXPECT_EQ(entries[0].text, QStringLiteral("0002   Acme East") + QString(116, QLatin1Char(' ')) + QStringLiteral("2"));
-    EXPECT_EQ(entries[2].text,
-              QStringLiteral("0003   Bob's Shop ") + QString(110, QLatin1Char(' ')) + QStringLiteral("3"));
-    // A name of 120 characters or more still keeps a blank before the key.
-    EXPECT_EQ(PayerComboLine(QStringLiteral("0001"), QString(130, QLatin1Char('N')), QString(), 70000),
-              QStringLiteral("0001   ") + QString(130, QLatin1Char('N')) + QStringLiteral("  70000"));
+    // The text shows the payer, never its key.
+    EXPECT_EQ(entries[0].text, QStringLiteral("0002   Acme East"));
+    EXPECT_EQ(entries[1].text, QStringLiteral("0001   Acme West"));
+    EXPECT_EQ(entries[2].text, QStringLiteral("0003   Bob's Shop"));
+    EXPECT_EQ(PayerComboLine(QString(), QString(130, QLatin1Char('N')), QString()),
+              QStringLiteral("   ") + QString(130, QLatin1Char('N')));
 }
 
 TEST_F(NavigatorDataTest, CheckFedIdNeedsAPayerWithAnEin)

@@ -163,3 +163,27 @@ TEST_F(DataListPanel, UnloadHandsOverAndClearsTheChosenFlag)
     EXPECT_FALSE(gNavigatorPayerChosen);
     EXPECT_EQ(panel->formLink(), "1099MISC");
 }
+
+TEST_F(DataListPanel, TheChosenPayerShowsByNameAndItsKeyTravelsBesideTheText)
+{
+    // A second payer of the same name: only the key tells them apart.
+    addPayer(6, QStringLiteral("ACME INC"), QStringLiteral("98-7654321"));
+    panel->Form_Deactivate();   // the combo is filled anew
+    ASSERT_EQ(panel->cboCompany->count(), 2);
+    EXPECT_EQ(panel->cboCompany->itemText(0), QStringLiteral("0001   ACME INC"));
+    EXPECT_EQ(panel->cboCompany->itemText(1), QStringLiteral("0001   ACME INC"));
+    const int second = panel->cboCompany->findData(6);
+    ASSERT_GE(second, 0);
+
+    panel->cboCompany->setCurrentIndex(second);
+    Q_EMIT panel->cboCompany->activated(second);
+    const NavigatorState& state = panel->navigator().State();
+    EXPECT_EQ(state.payerKey, 6);
+    // The payer box shows the name from its beginning, no key after it.
+    EXPECT_EQ(panel->txtCompany->text(), QStringLiteral("0001   ACME INC"));
+    EXPECT_EQ(panel->txtCompany->cursorPosition(), 0);
+
+    // Choosing the shown text again, as a save does, keeps the payer on the panel.
+    panel->navigator().cboCompany_Click(state.payerText, std::nullopt);
+    EXPECT_EQ(state.payerKey, 6);
+}

@@ -117,6 +117,9 @@ TEST_F(PrintCriteriaScreen, PayerItemsCarryTheirKeysWhateverTheirTin)
     kind("Summary Report");
     payer("111-22-3333");
     EXPECT_EQ(screen->txtPayerID->text(), QStringLiteral("123456"));
+    // The picked payer reads from its beginning, and the payer text is its name line.
+    EXPECT_EQ(screen->cboPayer->lineEdit()->cursorPosition(), 0);
+    EXPECT_EQ(screen->txtPayer->text(), QStringLiteral("111-22-3333  Able Co"));
     EXPECT_EQ(compIndex, 0);
     EXPECT_EQ(screen->cboRecipient->itemText(0), QStringLiteral("NONE"));
     EXPECT_EQ(screen->cboTaxForms->itemText(0), QStringLiteral("1095-B"));
