@@ -1,6 +1,8 @@
-// The transmittal and health-coverage screens on a 1600 x 1000 screen: each window fits
-// the workspace beside the navigator, so its close box is on screen, and on every page
-// every caption, box and button is in view, not overlapped, and as wide as its text.
+// Every entry screen and the transmittal and health-coverage screens on a 1600 x 1000
+// screen: each transmittal window fits the workspace beside the navigator, so its close
+// box is on screen, and on every page of every screen, with a payer and a recipient
+// chosen, every caption, box and button is in view, not overlapped, and as wide as its
+// text.
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -10,12 +12,20 @@
 #include <QTabWidget>
 
 #include "HealthEntryFixture.h"
+#include "TaxFormItems.h"
 
 namespace {
 
 class ScreenLayoutEndToEnd : public HealthEntryEndToEnd {
 protected:
     QWidget* frameOfPanel() const { return panel()->parentWidget(); }
+    // A maximized window on a 1600 x 1000 screen, less the task bar and the title bar.
+    void onAWideScreen()
+    {
+        window->showNormal();
+        window->resize(1600, 940);
+        settle();
+    }
 };
 
 // The leaf controls of a page the user sees: captions, boxes, lists and buttons.
@@ -51,8 +61,22 @@ void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
                                                                   + QLatin1Char('"')
                                                             : QString());
         EXPECT_TRUE(inside.contains(place)) << name.toStdString();
+        // Nothing a control sits in cuts it off.
+        for (QWidget* holder = each->parentWidget(); holder && holder != frame; holder = holder->parentWidget())
+            EXPECT_TRUE(holder->rect().contains(QRect(each->mapTo(holder, QPoint(0, 0)), each->size())))
+                << name.toStdString() << " in " << holder->objectName().toStdString();
+        // No row is squeezed below the height its text needs: a line of text, and a box's
+        // frame around it.
+        const int textHeight = each->fontMetrics().height();
+        auto* edit = qobject_cast<QLineEdit*>(each);
+        if (qobject_cast<QLabel*>(each) || (edit && !edit->hasFrame()))
+            EXPECT_GE(each->height(), textHeight) << name.toStdString();
+        else
+            EXPECT_GE(each->height(), textHeight + 4) << name.toStdString();
         if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap())
             EXPECT_GE(each->width(), label->minimumSizeHint().width()) << name.toStdString();
+        if (auto* label = qobject_cast<QLabel*>(each); label && label->wordWrap())
+            EXPECT_GE(each->height(), label->heightForWidth(each->width())) << name.toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(each))
             EXPECT_GE(each->width(), button->minimumSizeHint().width()) << name.toStdString();
         // A box shows at least one character whole.
@@ -74,10 +98,7 @@ void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
 TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTheNavigator)
 {
     loadWithNavigator();
-    // A maximized window on a 1600 x 1000 screen, less the task bar and the title bar.
-    window->showNormal();
-    window->resize(1600, 940);
-    settle();
+    onAWideScreen();
     for (const char* item : {"mnuW3", "mnuW3C", "mnu1096", "mnu1094B", "mnu1094C", "mnu1095B", "mnu1095C"}) {
         SCOPED_TRACE(item);
         window->menuItem(QString::fromLatin1(item))->trigger();
@@ -102,6 +123,61 @@ TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTh
             expectLaidOut(frame, screen, QString::fromLatin1(item) + QStringLiteral(" page ") + QString::number(page));
         }
     }
+}
+
+void expectEveryPageLaidOut(QWidget* frame, QWidget* screen, const QString& where)
+{
+    const QList<QTabWidget*> tabs = screen->findChildren<QTabWidget*>();
+    if (tabs.isEmpty()) {
+        expectLaidOut(frame, screen, where);
+        return;
+    }
+    for (int page = 0; page < tabs.front()->count(); ++page) {
+        tabs.front()->setCurrentIndex(page);
+        QTest::qWait(0);
+        expectLaidOut(frame, screen, where + QStringLiteral(" page ") + QString::number(page));
+    }
+    tabs.front()->setCurrentIndex(0);
+}
+
+TEST_F(ScreenLayoutEndToEnd, EveryEntryScreenShowsItsWholeLayoutWithAPayerAndARecipientChosen)
+{
+    loadWithNavigator();
+    onAWideScreen();
+    int screens = 0;
+    for (const TaxFormItem& item : TaxFormItems()) {
+        if (item.Procedure != TaxFormProcedure::Entry)
+            continue;
+        SCOPED_TRACE(item.Control.toStdString());
+        window->menuItem(item.Control)->trigger();
+        settle();
+        ASSERT_NE(panel(), nullptr);
+        const int payer = panel()->cboCompany->findData(1);
+        ASSERT_GE(payer, 0);
+        panel()->cboCompany->setCurrentIndex(payer);
+        Q_EMIT panel()->cboCompany->activated(payer);
+        settle();
+        QListWidget* recipients = panel()->lstEmployee;
+        ASSERT_GE(recipients->count(), 1);
+        pick(recipients, 0);
+        QWidget* screen = window->findChild<QWidget*>(item.Screen);
+        ASSERT_NE(screen, nullptr);
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        ASSERT_NE(frame, nullptr);
+        const QRect workspace = window->MDIClient->viewport()->rect();
+        EXPECT_TRUE(workspace.contains(frame->geometry()))
+            << frame->geometry().width() << "x" << frame->geometry().height() << " at " << frame->x() << ","
+            << frame->y() << " in " << workspace.width() << "x" << workspace.height();
+        expectEveryPageLaidOut(frame, screen, item.Control);
+        ++screens;
+        // Unsaved edits of a pick are let go without a question.
+        prompter.answers.enqueue(MsgResult::No);
+        frame->close();
+        settle();
+        prompter.answers.clear();
+        prompter.shown.clear();
+    }
+    EXPECT_GE(screens, 20);
 }
 
 } // namespace

@@ -77,7 +77,7 @@ void frm1098E::buildLayout()
     auto* box2 = new QHBoxLayout;
     box2->addWidget(cell(*this, "txtFee"), 1);
     grid->addLayout(box2, 6, 1, 2, 1);
-    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -90,7 +90,7 @@ void frm1098T::buildLayout()
     grid->addWidget(ink(this, QStringLiteral("Tuition Statement "), true, 12), 1, 3, 2, 1);
     grid->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 4, 3, 3, 1);
-    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 9, 3, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 3, Qt::AlignRight);
     grid->addWidget(ink(this, QStringLiteral(
         "This form can be e-filed through the software by clicking E-file in the menu bar"), true, 12.75), 10, 0, 1, 4);
 

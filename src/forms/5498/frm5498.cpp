@@ -161,7 +161,7 @@ void frm5498::buildLayout()
     title->addLayout(formName);
     title->addWidget(ink(this, QStringLiteral("IRA Contribution Information"), true, 12));
     grid->addLayout(title, 1, 3, 3, 1);
-    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), at + 1, 3, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), at + 1, 3, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

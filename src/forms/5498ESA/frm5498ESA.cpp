@@ -99,7 +99,7 @@ void frm5498ESA::buildLayout()
         "This is important tax information and is being furnished to the Internal Revenue Service.")));
     title->addStretch();
     grid->addLayout(title, 1, 2, 7, 1);
-    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 8, 2, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -107,7 +107,7 @@ void frm5498MSA::buildLayout()
     grid->addLayout(title, 1, 2, 2, 1);
     grid->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 5, 2, 3, 1);
-    grid->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")), 9, 2, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 2, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -27,29 +27,38 @@ namespace {
 
 const QString kTitle = QStringLiteral("W-2C");
 
-// One page of pairs: a row per pair, its previously reported box left of its correct box.
+// One page of pairs: a row per pair, its previously reported box left of its correct box;
+// a long page in two halves side by side, so it fits the screen's height.
 QWidget* pairPage(frmW2C& screen, const QList<W2CPairKind>& kinds, const QStringList& columnPrefixes)
 {
-    // Made inside the screen, so that the boxes keep their place in its tab order.
-    auto* page = new QWidget(&screen);
-    auto* grid = new QGridLayout(page);
-    grid->setSpacing(2);
-    grid->addWidget(ink(page, QStringLiteral("Previously reported"), true), 0, 0);
-    grid->addWidget(ink(page, QStringLiteral("Correct Information"), true), 0, 1);
-    int row = 1;
+    QList<const W2CPair*> shown;
     for (const W2CPair& pair : W2CPairs()) {
         if (!kinds.contains(pair.Kind))
             continue;
         bool wanted = columnPrefixes.isEmpty();
         for (const QString& prefix : columnPrefixes)
             wanted = wanted || pair.PreviousColumn.startsWith(prefix);
-        if (!wanted)
-            continue;
-        grid->addWidget(cell(screen, pair.PreviousBox), row, 0);
-        grid->addWidget(cell(screen, pair.CorrectBox), row, 1);
-        ++row;
+        if (wanted)
+            shown << &pair;
     }
-    grid->setRowStretch(row, 1);
+    constexpr qsizetype kRowsInOneHalf = 8;
+    const qsizetype rows = shown.size() > kRowsInOneHalf ? (shown.size() + 1) / 2 : shown.size();
+    // Made inside the screen, so that the boxes keep their place in its tab order.
+    auto* page = new QWidget(&screen);
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(2);
+    const int halves = rows < shown.size() ? 2 : 1;
+    for (int half = 0; half < halves; ++half) {
+        grid->addWidget(ink(page, QStringLiteral("Previously reported"), true), 0, half * 2);
+        grid->addWidget(ink(page, QStringLiteral("Correct Information"), true), 0, half * 2 + 1);
+    }
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        const int row = static_cast<int>(i % rows) + 1;
+        const int column = static_cast<int>(i / rows) * 2;
+        grid->addWidget(cell(screen, shown.at(i)->PreviousBox), row, column);
+        grid->addWidget(cell(screen, shown.at(i)->CorrectBox), row, column + 1);
+    }
+    grid->setRowStretch(static_cast<int>(rows) + 1, 1);
     return page;
 }
 
@@ -112,6 +121,7 @@ void frmW2C::buildLayout()
     buttons->addWidget(lblRecordUpdated);
     buttons->addWidget(lblTaxCount);
     buttons->addStretch();
+    buttons->addWidget(lblFormYear);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabW2C);
     layout->addLayout(buttons);

@@ -16,18 +16,22 @@
 namespace {
 
 const QColor kInkRed(192, 0, 0);
+// The box captions in the small print of the paper form.
+constexpr qreal kCaptionPoints = 8;
 
 QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar)
 {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
+    // Tight like the paper form's boxes, so a whole form fits the screen.
     auto* layout = new QVBoxLayout(frame);
-    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setContentsMargins(3, 1, 3, 1);
+    layout->setSpacing(1);
     auto* head = new QHBoxLayout;
     if (!number.isEmpty())
         head->addWidget(FormCells::ink(frame, number, true, 8.25));
     if (!caption.isEmpty())
-        head->addWidget(FormCells::ink(frame, caption), 1);
+        head->addWidget(FormCells::ink(frame, caption, false, kCaptionPoints), 1);
     layout->addLayout(head);
     auto* row = new QHBoxLayout;
     if (dollar)
@@ -40,6 +44,13 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
 } // namespace
 
 namespace FormCells {
+
+QLabel* inkLine(QWidget* parent, const QString& text, bool bold, qreal points)
+{
+    QLabel* label = ink(parent, text, bold, points);
+    label->setWordWrap(false);
+    return label;
+}
 
 QLabel* ink(QWidget* parent, const QString& text, bool bold, qreal points)
 {
@@ -192,6 +203,8 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         buttons->addWidget(button);
 
     auto* layout = new QVBoxLayout(&screen);
+    layout->setContentsMargins(4, 4, 4, 4);
+    layout->setSpacing(3);
     for (QWidget* widget : rows.above)
         layout->addWidget(widget);
     layout->addLayout(grid);

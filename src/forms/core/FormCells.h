@@ -17,6 +17,8 @@ namespace FormCells {
 
 // A caption in red ink, wrapped; bold and a point size when given.
 QLabel* ink(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
+// A caption in red ink on one line, never wrapped (a line set apart at a cell's edge).
+QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
 // The framed cell of a box of the screen: its box number and caption (from the box
 // table) above, then a "$" for an amount, then the control itself.
 QFrame* cell(EntryScreenWidget& screen, const QString& box);
