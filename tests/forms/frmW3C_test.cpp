@@ -10,6 +10,7 @@
 #include "EntryScreenHost.h"
 #include "TextHelpers.h"
 #include "frmW3C.h"
+#include "modW3C.h"
 
 namespace {
 
@@ -335,6 +336,32 @@ TEST_F(W3CScreen, TheStateChoiceSurvivesTheClearAndMarksTheScreenEdited)
     EXPECT_EQ(boxText("txtStateName"), QStringLiteral("CA"));
     EXPECT_EQ(boxText("txtFedID"), QString());
     EXPECT_FALSE(screen->bChange());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(W3CScreen, EveryBoxIsCaptionedWithWhatItHoldsNotWithItsColumn)
+{
+    QHash<QWidget*, QString> captions;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->buddy())
+            captions.insert(label->buddy(), label->text());
+    }
+    QSet<QString> seen;
+    for (const W3CColumn& column : W3CSavedColumns()) {
+        SCOPED_TRACE(column.Box.toStdString());
+        const QString caption = captions.value(screen->box(column.Box));
+        EXPECT_FALSE(caption.isEmpty());
+        EXPECT_NE(caption, column.Column);
+        // No two boxes share a caption: the pairs say which side they are.
+        EXPECT_FALSE(seen.contains(caption)) << caption.toStdString();
+        seen.insert(caption);
+    }
+    EXPECT_EQ(captions.value(box("txt1a")), QStringLiteral("1  Wages, tips, other compensation (previously reported)"));
+    EXPECT_EQ(captions.value(box("txt1b")), QStringLiteral("1  Wages, tips, other compensation (corrected)"));
+    EXPECT_EQ(captions.value(box("chk218")), QStringLiteral("944"));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,83 @@ namespace {
 const QString kTitle = QStringLiteral("W-3C");
 // The columns of boxes the screen lays out.
 constexpr int kColumns = 6;
+
+// The caption above each box: its letter or number on the paper form and what it holds.
+QString boxCaption(const QString& box)
+{
+    static const QHash<QString, QString> captions = [] {
+        QHash<QString, QString> made{
+            {"txtYear", "a  Tax year corrected"},
+            {"txtForm", "a  Form corrected"},
+            {"txtPayer", "b  Employer's name"},
+            {"txtPayer2", "b  Employer's name, second line"},
+            {"txtAddress1", "b  Street address"},
+            {"txtCSZ", "b  City, state and ZIP code"},
+            {"txtTotal", "d  Number of Forms W-2c"},
+            {"txtEstablish", "f  Establishment number"},
+            {"txtFedID", "e  Employer's Federal EIN"},
+            {"txtStateID", "g  Employer's state I.D. number"},
+            {"txtIncorFedID", "h  Employer's incorrect Federal EIN"},
+            {"txtIncorEstablish", "i  Incorrect establishment number"},
+            {"txtIncorr_StateID", "j  Employer's incorrect state ID number"},
+            {"chk941", "941/941-SS"},
+            {"chkHshld", "Hshld emp."},
+            {"chk943", "943"},
+            {"chkCT1", "CT-1"},
+            {"chkMilitary", "Military"},
+            {"chkMedGov", "Medicare govt. emp."},
+            {"chk218", "944"},
+            {"chkSickpay", "Third-party sick pay"},
+            {"chkNoneApply", "None apply"},
+            {"chk501cNonGovt", "501c non-govt"},
+            {"chkStateNon501c", "State/local non-501c"},
+            {"chkState501c", "State/local 501c"},
+            {"chkFederalGovt", "Federal govt."},
+            {"txtDesc1", "Explain decreases here:"},
+            {"txtDate", "If Yes, date return was filed"},
+            {"txtDesc2", "Explain decreases here, second line"},
+            {"chkYes", "Yes"},
+            {"chkNo", "No"},
+            {"txtContact", "Employer's contact person"},
+            {"txtPhone", "Employer's telephone number"},
+            {"txtFax", "Employer's fax number"},
+            {"txtEmail", "Employer's email address"},
+        };
+        // The amount pairs: the previously reported box ("a") beside the corrected one ("b").
+        const struct {
+            const char* previous;
+            const char* corrected;
+            const char* caption;
+        } pairs[] = {
+            {"txt1a", "txt1b", "1  Wages, tips, other compensation"},
+            {"txt2a", "txt2b", "2  Federal income tax withheld"},
+            {"txt3a", "txt3b", "3  Social security wages"},
+            {"txt4a", "txt4b", "4  Social security tax withheld"},
+            {"txt5a", "txt5b", "5  Medicare wages and tips"},
+            {"txt6a", "txt6b", "6  Medicare tax withheld"},
+            {"txt7a", "txt7b", "7  Social security tips"},
+            {"txt8a", "txt8b", "8  Allocated tips"},
+            {"txt9a", "txt9b", "9  Advance EIC payments"},
+            {"txt10a", "txt10b", "10  Dependent care benefits"},
+            {"txt11a", "txt11b", "11  Nonqualified plans"},
+            {"txt12a", "txt12b", "12a  Deferred compensation"},
+            {"txtHIREa", "txtHIREb", "12b  HIRE exempt wages and tips"},
+            {"txt14a", "txt14b", "14  Income tax withheld by third-party payer"},
+            {"txtStwg_a", "txtStWg_b", "16  State wages, tips, etc."},
+            {"txtStTx_a", "txtStTx_b", "17  State income tax"},
+            {"txtLocalWg_a", "txtLocalWg_b", "18  Local wages, tips, etc."},
+            {"txtLocalTx_a", "txtLocalTx_b", "19  Local income tax"},
+        };
+        for (const auto& pair : pairs) {
+            const QString caption = QString::fromLatin1(pair.caption);
+            made.insert(QString::fromLatin1(pair.previous), caption + QStringLiteral(" (previously reported)"));
+            made.insert(QString::fromLatin1(pair.corrected), caption + QStringLiteral(" (corrected)"));
+        }
+        return made;
+    }();
+    return captions.value(box);
+}
+
 
 Message notice(const QString& text, MsgIcon icon)
 {
@@ -154,7 +232,12 @@ void frmW3C::buildBoxes()
             made->setFrame(false);
             made->setFocusPolicy(Qt::ClickFocus);
         }
-        place(new QLabel(column.Column, this), made);
+        auto* caption = new QLabel(boxCaption(column.Box), this);
+        // The caption wraps to its box's width rather than widen the column.
+        caption->setWordWrap(true);
+        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        caption->setBuddy(made);
+        place(caption, made);
     }
     for (const char* name : {"txtStateName", "txtIncorrState"}) {
         const QString boxName = QString::fromLatin1(name);
