@@ -539,7 +539,9 @@ void frmMain::mnuCont_Click()
 void frmMain::mnuTutorial_Click()
 {
     gTutorialClosed = false;
+    // Asked for, the panel comes to the front.
     m_guidance->tutorial().show();
+    m_guidance->tutorial().raise();
     m_guidance->quickHelp().show();
 }
 

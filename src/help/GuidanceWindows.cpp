@@ -53,13 +53,32 @@ void GuidanceWindows::turnTutorialTo(int tab)
         m_tutorial->tabTutorial->setCurrentIndex(tab);
 }
 
+void BringUpBesideOpenScreens(QWidget& panel)
+{
+    panel.raise();
+    QWidget* workspace = panel.parentWidget();
+    if (!workspace)
+        return;
+    // The workspace's windows from the bottom up; the background fills the whole workspace.
+    for (QObject* child : workspace->children()) {
+        auto* window = qobject_cast<QWidget*>(child);
+        if (!window || window == &panel || window->isWindow() || !window->isVisible()
+            || window->geometry().contains(workspace->rect()))
+            continue;
+        if (window->geometry().intersects(panel.geometry())) {
+            panel.stackUnder(window);
+            return;
+        }
+    }
+}
+
 void ShowTutorialIfFlagged(GuidanceWindows& windows)
 {
     if (!NoticeIsFlagged(windows.db(), LogFileFlag::Tutorials))
         return;
     frmTutorial& panel = windows.tutorial();
     panel.show();
-    panel.raise();
+    BringUpBesideOpenScreens(panel);
     gTutorialClosed = false;
 }
 

@@ -46,8 +46,12 @@ private:
     QPointer<frmQuickHelp> m_quickHelp;
 };
 
+// Brings a guidance panel up in its workspace without covering an open screen: on top,
+// unless it overlaps one of the workspace's windows, then under the lowest of those.
+void BringUpBesideOpenScreens(QWidget& panel);
 // When LogFile.Tutorials reads "-1": shows the tutorial panel (the same one when it is
-// open) and sets gTutorialClosed to false. Any failure ends it quietly.
+// open) beside the open screens and sets gTutorialClosed to false. Any failure ends it
+// quietly.
 void ShowTutorialIfFlagged(GuidanceWindows& windows);
 // When LogFile.TestPrint reads "-1": the notice window as "How-to Test Print
 // Alignment" at top 0, left 10100.

@@ -32,7 +32,7 @@ constexpr int LastTab = 4;
 } // namespace
 
 frmTutorial::frmTutorial(QWidget* parent, DBObj& db, Shell& shell, const SupportContacts& contacts)
-    : QWidget(parent, Qt::Tool)
+    : QWidget(parent)
     , m_db(db)
     , m_shell(shell)
     , m_videoAddress(contacts.tutorialVideo)

@@ -29,6 +29,8 @@ void GuidanceTest::SetUp()
     workspace = std::make_unique<QWidget>();
     workspace->setObjectName(QStringLiteral("frmBackground"));
     workspace->resize(1000, 700);
+    // The panels live inside the workspace, which is on screen as the main window's is.
+    workspace->show();
 }
 
 void GuidanceTest::TearDown()

@@ -233,3 +233,37 @@ TEST_F(GuidanceWindowsTest, ANoticeThatCannotReadItsFlagNeverComesUp)
     EXPECT_TRUE(workspace->findChildren<frmRollOverMsg*>().isEmpty());
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
+
+namespace {
+
+TEST_F(GuidanceWindowsTest, TheTutorialComesUpAtTheRightEdgeWithoutCoveringAnOpenScreen)
+{
+    storeFlag("Tutorials", "-1");
+    // A screen across the workspace's right part, and one at its left.
+    auto* wide = new QWidget(workspace.get());
+    wide->setGeometry(300, 0, 700, 600);
+    wide->show();
+    auto* narrow = new QWidget(workspace.get());
+    narrow->setGeometry(0, 0, 250, 600);
+    narrow->show();
+
+    ShowTutorialIfFlagged(*windows);
+    frmTutorial* panel = windows->openTutorial();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->isVisible());
+    // Inside the workspace, at its right edge.
+    EXPECT_TRUE(workspace->rect().contains(panel->geometry()));
+    EXPECT_GT(panel->x(), workspace->width() / 2);
+    // Where it meets the wide screen, the screen is in front.
+    const QPoint shared = panel->geometry().intersected(wide->geometry()).center();
+    EXPECT_EQ(workspace->childAt(shared), wide);
+
+    // With nothing under it, it is in front; asked again, it stays the one panel.
+    wide->hide();
+    ShowTutorialIfFlagged(*windows);
+    EXPECT_EQ(windows->openTutorial(), panel);
+    QWidget* front = workspace->childAt(panel->geometry().center());
+    EXPECT_TRUE(front == panel || panel->isAncestorOf(front));
+}
+
+} // namespace
