@@ -9,6 +9,9 @@
 // row it stands for, carried beside the text (never cut out of it).
 struct ListLine {
     QString text;
+    // The part of a status-list line a user reads, without the key the full line ends
+    // with; empty for the other lists.
+    QString visible;
     QString tin;                      // the recipient's TIN as stored
     std::optional<qint64> persId;     // PERSID (recipients on file and returns)
     std::optional<qint64> clientId;   // ID_CLIENT (returns)

@@ -330,6 +330,7 @@ std::vector<ListLine> StatusListLines(DBObj& db, const StatusListOptions& option
                 line.text = first + QString(qMax<qsizetype>(0, *width - first.size()), QLatin1Char(' ')) + name;
             else
                 line.text = QStringLiteral("  ") + name;
+            line.visible = line.text;
             line.text += separator + persId + QLatin1Char(',') + clientId;
             line.tin = textOf(rows.Value(4));
             line.persId = numberOf(rows.Value(2));

@@ -222,6 +222,7 @@ TEST_F(StatusListsTest, LinesShowTheNameThenTheKeyBeyondTabsAndSpaces)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0].text, "  Lee" + gap + "12,3");
     EXPECT_EQ(lines[0].text.trimmed().right(8), "    12,3");
+    EXPECT_EQ(lines[0].visible, "  Lee");
     EXPECT_EQ(lines[0].tin, "111-11-1111");
 
     StatusListOptions byId = options(StatusList::NotPrinted, "1099MISC");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -75,6 +77,15 @@ TEST_F(TaxPrintScreen, DownMovesTheChosenReturnsAndUpBringsThemBack)
     EXPECT_EQ(screen->lstPayees->count(), 2);
     EXPECT_EQ(screen->lstPrinted->count(), 3);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("PRINTED <> 0 AND PERSID IN (1, 3, 5)")), 3);
+
+    // The lists show the recipients, never the returns' keys.
+    for (QListWidget* list : {screen->lstPayees, screen->lstPrinted}) {
+        for (int row = 0; row < list->count(); ++row) {
+            EXPECT_FALSE(list->item(row)->text().contains(QRegularExpression(QStringLiteral("\\d+,\\d+\\s*$"))))
+                << list->item(row)->text().toStdString();
+            EXPECT_FALSE(list->item(row)->text().contains(QLatin1Char('\t'))) << list->item(row)->text().toStdString();
+        }
+    }
 
     screen->lstPrinted->item(0)->setSelected(true);
     screen->cmdUp_Click();

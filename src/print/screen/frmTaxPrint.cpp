@@ -548,8 +548,8 @@ void frmTaxPrint::refreshLists()
             continue;
         options.list = listKind;
         for (const ListLine& line : StatusListLines(m_db, options)) {
-            // The return's key travels as item data; the line shows the name alone.
-            auto* item = new QListWidgetItem(line.text.section(QLatin1Char('\t'), 0, 0), list);
+            // The return's key travels beside the text, not shown in it.
+            auto* item = new QListWidgetItem(line.visible, list);
             item->setData(kPersIdRole, line.persId ? QVariant(*line.persId) : QVariant());
             item->setData(kClientIdRole, line.clientId ? QVariant(QString::number(*line.clientId)) : QVariant());
         }
