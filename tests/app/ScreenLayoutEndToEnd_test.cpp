@@ -26,6 +26,18 @@ protected:
         window->resize(1600, 940);
         settle();
     }
+    // The screen's frame, which lies inside the workspace; null for a screen without one.
+    QMdiSubWindow* frameInWorkspace(QWidget* screen) const
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        if (!frame)
+            return nullptr;
+        const QRect workspace = window->MDIClient->viewport()->rect();
+        EXPECT_TRUE(workspace.contains(frame->geometry()))
+            << frame->geometry().width() << "x" << frame->geometry().height() << " at " << frame->x() << ","
+            << frame->y() << " in " << workspace.width() << "x" << workspace.height();
+        return frame;
+    }
 };
 
 // The leaf controls of a page the user sees: captions, boxes, lists and buttons.
@@ -95,36 +107,6 @@ void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
     }
 }
 
-TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTheNavigator)
-{
-    loadWithNavigator();
-    onAWideScreen();
-    for (const char* item : {"mnuW3", "mnuW3C", "mnu1096", "mnu1094B", "mnu1094C", "mnu1095B", "mnu1095C"}) {
-        SCOPED_TRACE(item);
-        window->menuItem(QString::fromLatin1(item))->trigger();
-        settle();
-        QWidget* screen = window->findChild<QWidget*>(QStringLiteral("frm") + QString::fromLatin1(item).mid(3));
-        ASSERT_NE(screen, nullptr);
-        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
-        ASSERT_NE(frame, nullptr);
-        const QRect workspace = window->MDIClient->viewport()->rect();
-        EXPECT_TRUE(workspace.contains(frame->geometry()))
-            << frame->geometry().width() << "x" << frame->geometry().height() << " at " << frame->x() << ","
-            << frame->y() << " in " << workspace.width() << "x" << workspace.height();
-        EXPECT_GE(frame->x(), frameOfPanel()->geometry().right());
-        const QList<QTabWidget*> tabs = screen->findChildren<QTabWidget*>();
-        if (tabs.isEmpty()) {
-            expectLaidOut(frame, screen, QString::fromLatin1(item));
-            continue;
-        }
-        for (int page = 0; page < tabs.front()->count(); ++page) {
-            tabs.front()->setCurrentIndex(page);
-            settle();
-            expectLaidOut(frame, screen, QString::fromLatin1(item) + QStringLiteral(" page ") + QString::number(page));
-        }
-    }
-}
-
 void expectEveryPageLaidOut(QWidget* frame, QWidget* screen, const QString& where)
 {
     const QList<QTabWidget*> tabs = screen->findChildren<QTabWidget*>();
@@ -138,6 +120,23 @@ void expectEveryPageLaidOut(QWidget* frame, QWidget* screen, const QString& wher
         expectLaidOut(frame, screen, where + QStringLiteral(" page ") + QString::number(page));
     }
     tabs.front()->setCurrentIndex(0);
+}
+
+TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTheNavigator)
+{
+    loadWithNavigator();
+    onAWideScreen();
+    for (const char* item : {"mnuW3", "mnuW3C", "mnu1096", "mnu1094B", "mnu1094C", "mnu1095B", "mnu1095C"}) {
+        SCOPED_TRACE(item);
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+        QWidget* screen = window->findChild<QWidget*>(QStringLiteral("frm") + QString::fromLatin1(item).mid(3));
+        ASSERT_NE(screen, nullptr);
+        QMdiSubWindow* frame = frameInWorkspace(screen);
+        ASSERT_NE(frame, nullptr);
+        EXPECT_GE(frame->x(), frameOfPanel()->geometry().right());
+        expectEveryPageLaidOut(frame, screen, QString::fromLatin1(item));
+    }
 }
 
 TEST_F(ScreenLayoutEndToEnd, EveryEntryScreenShowsItsWholeLayoutWithAPayerAndARecipientChosen)
@@ -162,12 +161,8 @@ TEST_F(ScreenLayoutEndToEnd, EveryEntryScreenShowsItsWholeLayoutWithAPayerAndARe
         pick(recipients, 0);
         QWidget* screen = window->findChild<QWidget*>(item.Screen);
         ASSERT_NE(screen, nullptr);
-        auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+        QMdiSubWindow* frame = frameInWorkspace(screen);
         ASSERT_NE(frame, nullptr);
-        const QRect workspace = window->MDIClient->viewport()->rect();
-        EXPECT_TRUE(workspace.contains(frame->geometry()))
-            << frame->geometry().width() << "x" << frame->geometry().height() << " at " << frame->x() << ","
-            << frame->y() << " in " << workspace.width() << "x" << workspace.height();
         expectEveryPageLaidOut(frame, screen, item.Control);
         ++screens;
         // Unsaved edits of a pick are let go without a question.
