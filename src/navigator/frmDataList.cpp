@@ -256,8 +256,9 @@ void frmDataList::drawList(QListWidget& list, const std::vector<ListLine>& lines
 {
     QStringList texts;
     texts.reserve(static_cast<qsizetype>(lines.size()));
+    // A line shows its visible part; the keys travel in the navigator's lines.
     for (const ListLine& line : lines)
-        texts << line.text;
+        texts << (line.visible.isEmpty() ? line.text : line.visible);
     if (texts != drawn) {
         list.clear();
         list.addItems(texts);

@@ -92,6 +92,8 @@ TEST_F(DataListPanel, PayerNewSaveDeleteThroughThePanel)
     const NavigatorState& state = panel->navigator().State();
     ASSERT_EQ(state.payerKey, 5);
     EXPECT_EQ(panel->lstEmployee->count(), 2);
+    // A line shows the recipient, not the keys behind it.
+    EXPECT_EQ(panel->lstEmployee->item(0)->text(), QStringLiteral(" 111-11-1111 :  Lee1, Pat"));
     EXPECT_EQ(made, 1);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->navigatorLink, nullptr);   // the registry alone attaches nothing
