@@ -105,6 +105,7 @@ const ReturnForm& Form1099OID()
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one amount in Box 1, 2 and 8.");
         f.NoAmountText = QStringLiteral("Please enter at least one amount in Box 1, 2 and 8.");
         f.ChecksMoveFocus = false;
+        f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

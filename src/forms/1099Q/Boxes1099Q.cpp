@@ -105,6 +105,7 @@ const ReturnForm& Form1099Q()
         f.RequiredFields.Amount = QStringLiteral("- Please enter an amount in Box 1.");
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
         f.ChecksMoveFocus = false;
+        f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.CrossChecks = &CheckFairMarketValue1099Q;
         f.InstructionSheet = QStringLiteral("i1099q.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
