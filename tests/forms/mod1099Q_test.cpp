@@ -178,13 +178,16 @@ TEST_F(Record1099Q, SavingOneOfTwoReturnsOfARecipientLeavesTheOther)
     EXPECT_EQ(qColumn("2", "STATE_CHK").toString(), QStringLiteral("X"));
     EXPECT_EQ(qColumn("1", "DISTRIBUTION").toString(), QStringLiteral("10"));
 
-    // An unfinished save resets the recipient's flag whatever else it holds, and only
-    // its own return's flags.
+    // An unfinished save resets only its own return's flags; the recipient keeps its
+    // flag while another return is on file, and loses it with its only return unfinished.
     values.setText("txtGross", "");
     ASSERT_TRUE(Update1099Q(db, values, Context1099Q(5)));
-    EXPECT_EQ(personFlag().toLongLong(), 0);
+    EXPECT_EQ(personFlag().toLongLong(), -1);
     EXPECT_EQ(qColumn("2", "PRINTED").toLongLong(), 0);
     EXPECT_EQ(qColumn("1", "FINISHED").toLongLong(), -1);
+    exec(QStringLiteral("DELETE FROM [1099Q] WHERE ID_CLIENT = '1'"));
+    ASSERT_TRUE(Update1099Q(db, values, Context1099Q(5)));
+    EXPECT_EQ(personFlag().toLongLong(), 0);
 }
 
 TEST_F(Record1099Q, NewRowsAreNumberedFromOneWithoutAnEfileLog)

@@ -100,7 +100,6 @@ const ReturnForm& Form1099Q()
         f.Boxes = &Boxes1099Q();
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtPrivate"), QStringLiteral("txtState")}}};
         f.Finished = FinishedRule::LeadingNumber;
-        f.FlagReset = PersonFlagReset::EveryUnfinished;
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");
         f.RequiredFields.Amount = QStringLiteral("- Please enter an amount in Box 1.");
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
