@@ -56,8 +56,15 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1099S()
 {
-    static const BoxTable table(QStringLiteral("1099S"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
-                                workFamily(BoxGroup::Payer));
+    static const BoxTable table(QStringLiteral("1099S"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()), [] {
+        // The record number goes with the recipient.
+        QList<Box> work = workFamily(BoxGroup::Payer);
+        for (Box& box : work) {
+            if (box.Name == u"lblIDClient")
+                box.Group = BoxGroup::Recipient;
+        }
+        return work;
+    }());
     return table;
 }
 
@@ -67,6 +74,8 @@ const ReturnForm& Form1099S()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099S");
         f.Boxes = &Boxes1099S();
+        // The clear for another return of the transferor leaves the saved notice shown.
+        f.NoticeKeptBy = {ClearDepth::Tax};
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1099S;
         f.TransactionColumn = QStringLiteral("TXTDATE");

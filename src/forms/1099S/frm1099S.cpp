@@ -36,15 +36,6 @@ frm1099S::frm1099S(DBObj& db, Prompter& prompter, QWidget* parent)
 
 frm1099S::~frm1099S() = default;
 
-void frm1099S::Clear1099STax()
-{
-    // The return's own boxes and the account number; the notice stays as it is.
-    for (const Box* row : form().Boxes->clearedBy(ClearDepth::Return))
-        setBoxText(row->Name, QString());
-    setBoxText(form().AccountBox, QString());
-    Tax1099SCount();
-}
-
 void frm1099S::buildLayout()
 {
     auto* grid = new QGridLayout;

@@ -28,8 +28,11 @@ public:
     void Clear1099S() { FullClear(); }
     void Clear99S() { ReturnClear(); }
     void Clear1099SEmp() { RecipientClear(); }
-    void Clear1099STax();
-    void TaxClear() override { Clear1099STax(); }
+    void Clear1099STax()
+    {
+        TaxClear();
+        Tax1099SCount();
+    }
     void Tax1099SCount() {}
     void ShowAmount() {}
     // Remembers the TIN the return on the screen is stored under.

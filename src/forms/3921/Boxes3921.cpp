@@ -64,7 +64,15 @@ const BoxTable& Boxes3921()
                         QStringLiteral("No. of shares transferred "))
               << note(1) << note(2) << note(3) << note(4);
         return boxes;
-    }(), workFamily(BoxGroup::Payer));
+    }(), [] {
+        // The clear for another return of the same employee keeps the transaction index.
+        QList<Box> work = workFamily(BoxGroup::Payer);
+        for (Box& box : work) {
+            if (box.Name == u"txtTransIndex")
+                box.TaxClearKeeps = true;
+        }
+        return work;
+    }());
     return table;
 }
 
@@ -95,6 +103,8 @@ const ReturnForm& Form3921()
         f.SaveCopies.NamedTables = {QStringLiteral("3921"), QStringLiteral("3922")};
         f.CorrectionNotice = false;
         f.NoticeStays = true;
+        // The full clear leaves the saved notice shown.
+        f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

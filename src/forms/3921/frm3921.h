@@ -25,8 +25,7 @@ public:
     void Clear3921() { FullClear(); }
     void Clear21() { ReturnClear(); }
     void Clear3921Emp() { RecipientClear(); }
-    void Clear3921Tax() { ReturnClear(); }
-    void TaxClear() override { Clear3921Tax(); }
+    void Clear3921Tax() { TaxClear(); }
     // Remembers the TIN the return on the screen is stored under (strSSN).
     void SetSSN3921(const QString& strSSNIn) { SetTin(strSSNIn); }
     // Shows the saved return the navigator names.

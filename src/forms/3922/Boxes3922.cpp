@@ -61,7 +61,15 @@ const BoxTable& Boxes3922()
               << amountBox(8, "Exercise price per share determined as if the option was exercised on the date "
                               "shown in box 1");
         return boxes;
-    }(), workFamily(BoxGroup::Payer));
+    }(), [] {
+        // The clear for another return of the same employee keeps the transaction index.
+        QList<Box> work = workFamily(BoxGroup::Payer);
+        for (Box& box : work) {
+            if (box.Name == u"txtTransIndex")
+                box.TaxClearKeeps = true;
+        }
+        return work;
+    }());
     return table;
 }
 
@@ -86,6 +94,8 @@ const ReturnForm& Form3922()
         f.SaveCopies.NamedTables = {QStringLiteral("3922"), QStringLiteral("3921")};
         f.CorrectionNotice = false;
         f.NoticeStays = true;
+        // The full clear leaves the saved notice shown.
+        f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

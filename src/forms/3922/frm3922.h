@@ -25,8 +25,7 @@ public:
     void Clear3922() { FullClear(); }
     void Clear22() { ReturnClear(); }
     void Clear3922Emp() { RecipientClear(); }
-    void Clear3922Tax() { ReturnClear(); }
-    void TaxClear() override { Clear3922Tax(); }
+    void Clear3922Tax() { TaxClear(); }
     void Tax3922Count() {}
     void HideAmount() {}
     void ShowAmount() {}

@@ -13,6 +13,8 @@ bool Box::clearedBy(ClearDepth depth) const
         return Group != BoxGroup::Payer;
     case ClearDepth::Return:
         return Group == BoxGroup::Return;
+    case ClearDepth::Tax:
+        return Group == BoxGroup::Account || (Group == BoxGroup::Return && !TaxClearKeeps);
     }
     return false;
 }

@@ -16,7 +16,7 @@
 enum class BoxGroup {
     Payer,      // emptied by the full clear only
     Recipient,  // emptied by the full and the recipient clear
-    Account,    // the account number: as Recipient
+    Account,    // the account number, and return boxes the return clear keeps: as Recipient
     Return,     // the return's own boxes: emptied by all three clears
     Kept,       // no clear empties it (the record number, boxes the form does not use)
 };
@@ -26,6 +26,8 @@ enum class ClearDepth {
     Full,       // every box
     Recipient,  // recipient and return, the payer kept
     Return,     // the return's own boxes only
+    Tax,        // the return's own boxes and the account number, for another return of the
+                // same recipient
 };
 
 // The statements that write a box's column.
@@ -145,6 +147,8 @@ struct Box {
     // CodeList: a code put into the list chooses the first entry that begins with it
     // (compared without regard to case), so a stored code shows its whole entry.
     bool CodeMatchesStart = false;
+    // A box of the return that the clear for another return of the same recipient keeps.
+    bool TaxClearKeeps = false;
 
     bool clearedBy(ClearDepth depth) const;
     // The key filter of the box: its own, or its kind's.

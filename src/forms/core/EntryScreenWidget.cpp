@@ -382,11 +382,13 @@ void EntryScreenWidget::clearDepth(ClearDepth depth)
     QList<const Box*> cleared = m_form.Boxes->clearedBy(depth);
     if (depth == ClearDepth::Recipient)
         std::stable_partition(cleared.begin(), cleared.end(), [this](const Box* box) {
-            return m_form.RecipientClearEmptiesFirst.contains(box->Group);
+            return m_form.RecipientClearEmptiesFirst.contains(box->Group)
+                && !m_form.ReturnBoxesClearedAfterTin.contains(box->Name);
         });
     for (const Box* box : cleared)
         setBoxText(box->Name, QString());
-    m_notice->hide();
+    if (!m_form.NoticeKeptBy.contains(depth))
+        m_notice->hide();
 }
 
 void EntryScreenWidget::FullClear()
@@ -414,6 +416,12 @@ void EntryScreenWidget::ReturnClear()
 {
     clearDepth(ClearDepth::Return);
     afterClear(ClearDepth::Return);
+}
+
+void EntryScreenWidget::TaxClear()
+{
+    clearDepth(ClearDepth::Tax);
+    afterClear(ClearDepth::Tax);
 }
 
 // ---- payer and recipient blocks, loading a saved return ----

@@ -63,6 +63,7 @@ public:
     void FullClear() override;
     void RecipientClear() override;
     void ReturnClear() override;
+    void TaxClear() override;
     void SetTin(const QString& tin) override { m_currentTin = tin; }
     void BindRecord() override;
     void LoadPayer() override;
@@ -108,7 +109,7 @@ public:
     // --- the members every return screen shares ---
     // Empties the boxes the form's box table names for that depth, in the table's order
     // (the recipient clear of a form that says so: the return's boxes first), and hides
-    // the saved notice.
+    // the saved notice unless the form keeps it at that depth.
     void clearDepth(ClearDepth depth);
     // Each bound box of the box table with its column (FSTR), then the record number
     // (FSTR) and the payer and recipient keys (FLONG).

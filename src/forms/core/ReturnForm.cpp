@@ -186,7 +186,7 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!form.Boxes->boundBox(box))
             refuse(form, QStringLiteral("an unquoted box is no bound box: ") + box);
     }
-    QStringList named = form.UpdateRequires;
+    QStringList named = form.UpdateRequires + form.ReturnBoxesClearedAfterTin;
     if (!form.RemovedWhenEmptyBox.isEmpty())
         named << form.RemovedWhenEmptyBox;
     for (const QString& box : named) {

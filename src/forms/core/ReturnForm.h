@@ -211,6 +211,11 @@ struct ReturnForm {
     // one that held a value marks the screen changed; the rest follow the table's order.
     // Empty: the TIN goes first and the clear marks nothing.
     QList<BoxGroup> RecipientClearEmptiesFirst;
+    // Boxes of those groups that the recipient clear still empties after the TIN, so
+    // that they mark nothing.
+    QStringList ReturnBoxesClearedAfterTin;
+    // The clears that leave the saved notice as it is; every other clear hides it.
+    QList<ClearDepth> NoticeKeptBy;
     // The recipient TIN is an employee's SSN: leaving its box checks an SSN of 11
     // characters only, by the employee rule (no SSN beginning with 9).
     bool EmployeeTin = false;
