@@ -262,7 +262,8 @@ TEST_F(Frm1098EScreen, AnEinFormTinIsToldToBeAnSsn)
 }
 
 // A click on CORRECTED with a payer shown empties the return's boxes and marks it, without
-// a correction notice; a second click changes nothing.
+// a correction notice; Box 2 and the account number stay and are saved with the
+// corrected return.
 TEST_F(Frm1098EScreen, CorrectedClickEmptiesTheReturnWithoutANotice)
 {
     struct NoticeHost : EntryScreenHost {
@@ -271,11 +272,24 @@ TEST_F(Frm1098EScreen, CorrectedClickEmptiesTheReturnWithoutANotice)
     } host;
     screen->setHost(&host);
     showPayerAndRecipient(kTin);
-    screen->txtInterest->setText(QStringLiteral("10.00"));
+    screen->txtAcct->setText(QStringLiteral("L-1"));
+    typeInto(screen->txtInterest, QStringLiteral("10"), screen->txtAcct);
+    QTest::mouseClick(screen->txtFee, Qt::LeftButton);
+    screen->SetSSN1098E(kTin);
+    screen->SaveNewEmp();
+    ASSERT_EQ(count(QStringLiteral("1098E")), 1);
+
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
     EXPECT_TRUE(screen->txtInterest->text().isEmpty());
+    EXPECT_EQ(screen->txtFee->text(), QStringLiteral("X"));
+    EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("L-1"));
     EXPECT_EQ(host.notices, 0);
+    typeInto(screen->txtInterest, QStringLiteral("12"), screen->txtAcct);
+    ASSERT_TRUE(screen->Update1098E());
+    EXPECT_EQ(rows(QStringLiteral("SELECT CORRECTED, FEE, INTEREST, ACCT_NO FROM [1098E]")),
+              (QList<QVariantList>{{QStringLiteral("X"), QStringLiteral("X"), QStringLiteral("12.00"),
+                                    QStringLiteral("L-1")}}));
     screen->setHost(nullptr);
 }
 

@@ -30,13 +30,15 @@ QList<Box> partyBoxes()
 
 QList<Box> returnBoxes()
 {
-    // Box 2 is a mark a click only sets.
+    // Box 2 is a mark a click only sets; the return clear (another return for the same
+    // borrower, a correction, a void) keeps it with the account number.
+    Box fee = mark(QStringLiteral("txtFee"), QStringLiteral("FEE"), QStringLiteral("2"),
+                   QStringLiteral("Check if box 1 does NOT include loan origination fees and/or capitalized interest, "
+                                  "and the loan was made before September 1, 2004 . . . . . . . . . . ."));
+    fee.Group = BoxGroup::Account;
     return {amount(QStringLiteral("txtInterest"), QStringLiteral("INTEREST"), QStringLiteral("1"),
                    QStringLiteral("Student loan interest received by lender"), true),
-            mark(QStringLiteral("txtFee"), QStringLiteral("FEE"), QStringLiteral("2"),
-                 QStringLiteral("Check if box 1 does NOT include loan origination fees and/or capitalized interest, "
-                                "and the loan was made before September 1, 2004 . . . . . . . . . . .")),
-            };
+            fee};
 }
 
 } // namespace
