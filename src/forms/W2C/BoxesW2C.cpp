@@ -130,12 +130,15 @@ QList<Box> boundBoxes()
     employer("txtE_Name2", "E_NAME2");
     employer("txtE_Address", "E_ADDRLN1");
     employer("txtE_State_Zip", "E_CSZ");
+    // Box c, the form corrected and the void mark stay for another W-2C of the employee.
     Box year = text(QStringLiteral("txtAYear"), QStringLiteral("YR_CORR"), QStringLiteral("c"),
                     QStringLiteral("Tax year/Form Corrected"), BoxKind::Year, 4);
+    year.Group = BoxGroup::Account;
     year.MarksChange = true;
     boxes << year;
     Box form = text(QStringLiteral("txtACorrect"), QStringLiteral("FORM_CORR"), QString(), QString(),
                     BoxKind::UpperText, 6);
+    form.Group = BoxGroup::Account;
     form.MarksChange = true;
     boxes << form;
     employee("txtCorrectSSN", "EE_SSN");
@@ -147,14 +150,17 @@ QList<Box> boundBoxes()
     employee("txtMI", "EE_MNAME");
     employee("txtLast", "EE_LNAME");
     employee("txtSuffix", "EE_SUFFIX");
+    // Boxes f and g, the previously reported SSN and name, go with the return's boxes.
     employee("txtIncorrect_SSN", "INCOR_SSN");
     boxes.last().TypingFormat = &FormatSSN;
+    boxes.last().Group = BoxGroup::Return;
     employee("txtIncorrectName", "INCOR_NAM");
+    boxes.last().Group = BoxGroup::Return;
     employee("txtEE_Address", "EE_ADDR1");
     employee("txtEE_Address2", "EE_ADDR2");
     boxes.last().Prompt = QStringLiteral("Address 2");
     employee("txtEE_State_Zip", "EE_CSZ");
-    Box voidMark = row(QStringLiteral("txtAVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Return,
+    Box voidMark = row(QStringLiteral("txtAVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Account,
                        BoxWrite::Update, 1);
     boxes << voidMark;
     for (const W2CPair& pair : W2CPairs())

@@ -299,8 +299,10 @@ void frmW2C::ShowFirstTab()
 
 void frmW2C::afterClear(ClearDepth depth)
 {
-    if (depth == ClearDepth::Full)
-        setBoxText(QStringLiteral("txtAYear"), QStringLiteral("2015"));
+    // A clear that empties box c puts the form's year back; Clear2C keeps the year.
+    const QString year = QStringLiteral("txtAYear");
+    if (form().Boxes->box(year)->clearedBy(depth))
+        setBoxText(year, QStringLiteral("2015"));
 }
 
 void frmW2C::afterBoxLeft(const QString& name)
