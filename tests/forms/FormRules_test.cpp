@@ -3,6 +3,8 @@
 // empties, the list line of a new recipient. A new form is covered by its row.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include <memory>
@@ -53,8 +55,36 @@ protected:
             addReturn(5, 3, QStringLiteral("1"), kTin, {{"P_NAME", "Acme Supply"}});
     }
 
+    // Every box of the screen holding a text (a code list its first code), and the texts
+    // they hold afterwards.
+    static QHash<QString, QString> fill(EntryScreenWidget& screen)
+    {
+        QHash<QString, QString> held;
+        for (const QString& name : screen.form().Boxes->names()) {
+            if (auto* list = qobject_cast<QComboBox*>(screen.control(name)))
+                list->setCurrentIndex(list->count() > 1 ? 1 : -1);
+            else
+                screen.setBoxText(name, QStringLiteral("X"));
+            held.insert(name, screen.boxText(name));
+        }
+        screen.lblRecordUpdated->show();
+        return held;
+    }
+
+    static void clear(EntryScreenWidget& screen, ClearDepth depth)
+    {
+        switch (depth) {
+        case ClearDepth::Full: screen.FullClear(); break;
+        case ClearDepth::Recipient: screen.RecipientClear(); break;
+        case ClearDepth::Return: screen.ReturnClear(); break;
+        case ClearDepth::Tax: screen.TaxClear(); break;
+        }
+    }
+
     CountingNavigator navigator;
 };
+
+const ClearDepth kDepths[] = {ClearDepth::Full, ClearDepth::Recipient, ClearDepth::Return, ClearDepth::Tax};
 
 // A form whose update needs the payer name and the recipient TIN writes nothing with
 // either empty: no row of its own, no copy into another form of the payer, no moved TIN.
@@ -91,6 +121,115 @@ TEST_F(FormRules, AnUpdateThatNeedsAPayerNameAndATinWritesNothingWithoutThem)
         }
     }
     EXPECT_GE(guarded, 15);
+}
+
+// Each clear empties the boxes of the groups its depth names, which then show what they
+// show when the screen opens, and keeps every other box; the saved notice goes unless the
+// form keeps it at that depth.
+TEST_F(FormRules, EachClearEmptiesTheGroupsOfItsDepth)
+{
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        if (!row.OwnBoxes.isEmpty())
+            continue;
+        std::unique_ptr<EntryScreenWidget> screen = make(row);
+        ASSERT_NE(screen, nullptr) << row.FormKey.toStdString();
+        const ReturnForm& form = screen->form();
+        QHash<QString, QString> opened;
+        for (const QString& name : form.Boxes->names())
+            opened.insert(name, screen->boxText(name));
+        for (const ClearDepth depth : kDepths) {
+            SCOPED_TRACE(QString(form.FormKey + QStringLiteral(" depth ") + QString::number(int(depth))).toStdString());
+            const QHash<QString, QString> held = fill(*screen);
+            clear(*screen, depth);
+            for (const QString& name : form.Boxes->names()) {
+                const bool cleared = form.Boxes->box(name)->clearedBy(depth);
+                EXPECT_EQ(screen->boxText(name), cleared ? opened.value(name) : held.value(name)) << name.toStdString();
+            }
+            EXPECT_EQ(screen->lblRecordUpdated->isHidden(), !form.NoticeKeptBy.contains(depth));
+        }
+    }
+}
+
+// What the clears of single forms keep and empty (the saved notice named as
+// lblRecordUpdated), and what a cleared box shows where it is not empty.
+TEST_F(FormRules, TheClearsOfEachFormKeepWhatItsScreenKeeps)
+{
+    enum Outcome { Kept, Emptied };
+    const struct {
+        const char* form;
+        ClearDepth depth;
+        const char* box;
+        Outcome outcome;
+        const char* shows = "";
+    } cases[] = {
+        // Box 2 and the account number of a 1098-E outlive a correction, a void or another
+        // return for the same borrower.
+        {"1098E", ClearDepth::Return, "txtFee", Kept},
+        {"1098E", ClearDepth::Return, "txtAcct", Kept},
+        {"1098E", ClearDepth::Recipient, "txtFee", Emptied},
+        // Another return for the same employee starts without the account number and
+        // keeps the transaction index; the return clear does the opposite.
+        {"3921", ClearDepth::Tax, "txtAcct", Emptied},
+        {"3921", ClearDepth::Tax, "txtTransIndex", Kept},
+        {"3921", ClearDepth::Tax, "txt_EE_SSN", Kept},
+        {"3921", ClearDepth::Tax, "lblIDClient", Kept},
+        {"3921", ClearDepth::Tax, "lblRecordUpdated", Emptied},
+        {"3921", ClearDepth::Return, "txtAcct", Kept},
+        {"3921", ClearDepth::Return, "txtTransIndex", Emptied},
+        {"3921", ClearDepth::Full, "lblRecordUpdated", Kept},
+        {"3922", ClearDepth::Tax, "txtAcct", Emptied},
+        {"3922", ClearDepth::Tax, "txtTransIndex", Kept},
+        {"3922", ClearDepth::Full, "lblRecordUpdated", Kept},
+        {"3922", ClearDepth::Recipient, "lblRecordUpdated", Emptied},
+        {"1099S", ClearDepth::Tax, "txtAcct", Emptied},
+        {"1099S", ClearDepth::Tax, "txtTransIndex", Emptied},
+        {"1099S", ClearDepth::Tax, "lblRecordUpdated", Kept},
+        {"1099S", ClearDepth::Recipient, "lblIDClient", Emptied},
+        {"1099S", ClearDepth::Return, "lblIDClient", Kept},
+        // The W-2C's Clear2C keeps the year, the form corrected and the void mark, and
+        // empties boxes e, f and g; the other clears put the year back to 2015.
+        {"W2C", ClearDepth::Return, "txtAYear", Kept},
+        {"W2C", ClearDepth::Return, "txtACorrect", Kept},
+        {"W2C", ClearDepth::Return, "txtAVoid", Kept},
+        {"W2C", ClearDepth::Return, "txtCorrect", Emptied},
+        {"W2C", ClearDepth::Return, "txtIncorrect_SSN", Emptied},
+        {"W2C", ClearDepth::Return, "txtIncorrectName", Emptied},
+        {"W2C", ClearDepth::Return, "txtFirst", Kept},
+        {"W2C", ClearDepth::Recipient, "txtAYear", Emptied, "2015"},
+        {"W2C", ClearDepth::Recipient, "txtAVoid", Emptied},
+        {"W2C", ClearDepth::Recipient, "txtE_Name1", Kept},
+        {"W2C", ClearDepth::Full, "txtAYear", Emptied, "2015"},
+        // Hidden pieces and keys.
+        {"1099B", ClearDepth::Recipient, "txtCity", Kept},
+        {"1099B", ClearDepth::Recipient, "txtEE_City", Emptied},
+        {"1098T", ClearDepth::Recipient, "txtProvider", Kept},
+        {"1098T", ClearDepth::Full, "txtProvider", Emptied},
+        {"5498", ClearDepth::Return, "chkRothConv", Emptied},
+        {"5498", ClearDepth::Recipient, "txtCity", Emptied},
+        {"5498", ClearDepth::Recipient, "txtEE_City", Kept},
+        {"W2G", ClearDepth::Full, "txtCity", Kept},
+        {"W2G", ClearDepth::Full, "txtEE_Zip", Kept},
+        {"W2G", ClearDepth::Recipient, "txtWinnerAddress2", Emptied},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ' ' + c.box + " depth " + std::to_string(int(c.depth)));
+        const EntryScreenRow* row = nullptr;
+        for (const EntryScreenRow& each : EntryScreenRows()) {
+            if (each.FormKey == QLatin1String(c.form))
+                row = &each;
+        }
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<EntryScreenWidget> screen = make(*row);
+        const QString box = QString::fromLatin1(c.box);
+        const QHash<QString, QString> held = fill(*screen);
+        clear(*screen, c.depth);
+        if (box == u"lblRecordUpdated") {
+            EXPECT_EQ(screen->lblRecordUpdated->isHidden(), c.outcome == Emptied);
+            continue;
+        }
+        ASSERT_TRUE(held.contains(box));
+        EXPECT_EQ(screen->boxText(box), c.outcome == Kept ? held.value(box) : QString::fromLatin1(c.shows));
+    }
 }
 
 } // namespace

@@ -24,9 +24,9 @@ QList<Box> partyBoxes()
             box.Caption = QStringLiteral("Street address (including apt.no.)");
     }
     // The service provider: never shown, loaded with the return and written back as it
-    // came.
+    // came; only the full clear empties it.
     Box provider = row(QStringLiteral("txtProvider"), QStringLiteral("ServiceProvider"), BoxKind::Text,
-                       BoxGroup::Recipient, BoxWrite::Insert | BoxWrite::Update, 10);
+                       BoxGroup::Payer, BoxWrite::Insert | BoxWrite::Update, 10);
     Box acct = account();
     acct.Caption = QStringLiteral("Service Provider / Acct. No. (See instr.)");
     return boxes << provider << acct;

@@ -132,7 +132,7 @@ const BoxTable& Boxes1099B()
               << signedAmount("txtBox13", "BOX13", "13", "Bartering", true);
         boxes << stateRows(1).boxes << stateRows(2).boxes;
         return boxes;
-    }(), workFamily());
+    }(), workFamily(BoxGroup::Payer));
     return table;
 }
 

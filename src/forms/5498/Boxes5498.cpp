@@ -60,9 +60,8 @@ QList<Box> returnBoxes()
     date.Guard = LeaveGuard::NavigatorPayer;
     date.StoresDateOrNull = true;
     // The Roth conversion mark: never shown, loaded with the return and written back as
-    // it came; clearing the return's boxes keeps it.
+    // it came; emptied with the return's other boxes.
     Box rothConversion = xMark("chkRothConv", "ROTHCONV", "", "");
-    rothConversion.Group = BoxGroup::Recipient;
     rothConversion.MarksChange = false;
     return {money("txtIRA", "IRA_CONTRI", "1",
                   "IRA contributions (other than amounts in boxes 2-4, 8-10, 13a, and 14a)"),
@@ -93,8 +92,16 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes5498()
 {
-    static const BoxTable table(QStringLiteral("5498"), flagsFamily() + partyBoxes() + returnBoxes(),
-                                workFamily(BoxGroup::Payer));
+    static const BoxTable table(QStringLiteral("5498"), flagsFamily() + partyBoxes() + returnBoxes(), [] {
+        // The recipient clear empties the payer's hidden city pieces and keeps the
+        // participant's, which go with the full clear only.
+        QList<Box> work = workFamily();
+        for (Box& box : work) {
+            if (box.Name == u"txtEE_City" || box.Name == u"txtEE_State" || box.Name == u"txtEE_Zip")
+                box.Group = BoxGroup::Payer;
+        }
+        return work;
+    }());
     return table;
 }
 

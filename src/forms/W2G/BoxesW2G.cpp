@@ -110,10 +110,17 @@ const BoxTable& BoxesW2G()
               << winnings("txtLocalTax", "Box17", "17", "Local income tax withheld ") << locality;
         return boxes;
     }(), [] {
-        QList<Box> work = workFamily(BoxGroup::Payer);
+        // The winner's second street line goes with the winner; no clear empties the
+        // hidden city, state and ZIP pieces, which every load fills again. The keys go as
+        // usual: a key kept from the payer or winner shown before could only be wrong.
+        QList<Box> work = workFamily(BoxGroup::Kept);
         for (Box& box : work) {
-            if (box.Name == u"txt_EE_Address2")
+            if (box.Name == u"txt_EE_Address2") {
                 box.Name = QStringLiteral("txtWinnerAddress2");
+                box.Group = BoxGroup::Recipient;
+            } else if (box.Name == u"txtEE_City" || box.Name == u"txtEE_State" || box.Name == u"txtEE_Zip") {
+                box.Group = BoxGroup::Kept;
+            }
         }
         // The full text of the chosen wager entry.
         work << BoxRows::work(QStringLiteral("txtTYPE"), BoxGroup::Return);
