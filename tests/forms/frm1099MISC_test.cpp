@@ -255,6 +255,19 @@ TEST_F(Frm1099MiscScreen, EveryChangeOfAMarkingBoxIsAnEditWhileATinIsShown)
     screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
     typeInto(screen->txtRoyal, QStringLiteral("7"), screen->txtOther);
     EXPECT_TRUE(screen->bChange());
+
+    // The recipient clear empties the return's amounts before the TIN, so emptying one is
+    // an edit; the account number and the FATCA and second-TIN marks go after the TIN.
+    screen->SetBChange(false);
+    screen->Clear1099MISCEmp();
+    EXPECT_TRUE(screen->bChange());
+    screen->txt_EE_SSN->setText(QStringLiteral("212-34-5678"));
+    screen->txtAcct->setText(QStringLiteral("A1"));
+    screen->txtFATCA->setText(QStringLiteral("X"));
+    screen->txtTIN->setText(QStringLiteral("X"));
+    screen->SetBChange(false);
+    screen->Clear1099MISCEmp();
+    EXPECT_FALSE(screen->bChange());
 }
 
 TEST_F(Frm1099MiscScreen, TheThreeClearsEmptyExactlyTheirBoxes)

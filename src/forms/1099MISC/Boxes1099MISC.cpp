@@ -57,7 +57,10 @@ const ReturnForm& Form1099MISC()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099MISC");
+        // The recipient clear empties the return's boxes before the TIN, the FATCA and
+        // second-TIN marks after it.
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
+        f.ReturnBoxesClearedAfterTin = {QStringLiteral("txtFATCA"), QStringLiteral("txtTIN")};
         f.AmountEntryMarks = false;
         f.Boxes = &Boxes1099MISC();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
