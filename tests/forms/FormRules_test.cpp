@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 
 #include <memory>
 
 #include "EntryScreenFixture.h"
 #include "EntryScreens.h"
+#include "ReturnForms.h"
 #include "ReturnRecord.h"
 
 namespace {
@@ -229,6 +231,47 @@ TEST_F(FormRules, TheClearsOfEachFormKeepWhatItsScreenKeeps)
         }
         ASSERT_TRUE(held.contains(box));
         EXPECT_EQ(screen->boxText(box), c.outcome == Kept ? held.value(box) : QString::fromLatin1(c.shows));
+    }
+}
+
+// Every form lists a new recipient by its rule: an SSN as the TIN, three blanks and
+// "last, first middle" under both rules; an EIN with four blanks and its business name
+// (the person's name without one), or under the other rule as an SSN is listed; a TIN of
+// neither length as nothing, or as the names alone. The stored form of the names is listed.
+TEST_F(FormRules, ANewRecipientIsListedByItsFormsRule)
+{
+    const QSet<QString> threeBlanks{"1099G", "1098E", "1098T", "5498ESA", "5498MSA", "W2"};
+    const QSet<QString> fourBlanks{"1099A",  "1099B", "1099C", "1099DIV", "1099INT", "1099LTC", "1099MSA",
+                                   "1099OID", "1099Q", "1099R", "1099S",  "5498",    "3921",    "3922"};
+    qint64 persId = 10;
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        if (threeBlanks.contains(form->FormKey) || fourBlanks.contains(form->FormKey))
+            EXPECT_EQ(form->NameListThreeBlanks, threeBlanks.contains(form->FormKey));
+        const auto listed = [&](const QString& tin) {
+            ReturnValues values(*form->Boxes);
+            values.CompanyId = QStringLiteral("5");
+            values.PersId = QString::number(++persId);
+            const QList<QPair<QString, QString>> boxes{{form->TinBox, tin},        {form->PayerTinBox, kPayerTin},
+                                                       {form->LastNameBox, "O'Neil"}, {form->FirstNameBox, "Ann"},
+                                                       {form->MiddleBox, "B"},     {form->Name2Box, "Acme Care"}};
+            for (const auto& [box, text] : boxes) {
+                if (!box.isEmpty())
+                    values.setText(box, text);
+            }
+            EXPECT_TRUE(InsertRecipient(db, *form, values));
+            return scalar(QStringLiteral("SELECT NameList FROM Person WHERE PersID = ?"), {persId}).toString();
+        };
+        const QString person = QStringLiteral("O\"Neil, Ann B");
+        EXPECT_EQ(listed(kTin), QStringLiteral("212-34-5678   ") + person);
+        const QString ein = QStringLiteral("12-3456789");
+        if (form->NameListThreeBlanks) {
+            EXPECT_EQ(listed(ein), ein + QStringLiteral("   ") + person);
+            EXPECT_EQ(listed(QString()), person);
+        } else {
+            EXPECT_EQ(listed(ein), ein + QStringLiteral("    ") + (form->Name2Box.isEmpty() ? person : "Acme Care"));
+            EXPECT_EQ(listed(QString()), QString());
+        }
     }
 }
 

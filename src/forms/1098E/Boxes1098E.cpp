@@ -58,6 +58,7 @@ const ReturnForm& Form1098E()
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098E();
         f.Name2Box.clear();
+        f.NameListThreeBlanks = true;
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("INTEREST");
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};

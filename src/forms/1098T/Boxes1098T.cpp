@@ -79,6 +79,7 @@ const ReturnForm& Form1098T()
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098T();
         f.Name2Box.clear();
+        f.NameListThreeBlanks = true;
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1098T;
         f.FlagReset = PersonFlagReset::EveryUnfinished;

@@ -134,6 +134,7 @@ const ReturnForm& Form1099G()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099G;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
+        f.NameListThreeBlanks = true;
         f.NoticeStays = true;
         f.CorrectionNotice = false;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");

@@ -97,7 +97,6 @@ const ReturnForm& Form3921()
         f.UnquotedBoxes = {QStringLiteral("txtNote1"), QStringLiteral("txtNote2"), QStringLiteral("txtNote3"),
                            QStringLiteral("txtNote4")};
         f.TinKind = TinKindBox::Shown;
-        f.NameListThreeBlanks = true;
         // A save reaches the twin form's returns too, and the W-2's first street line.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.SaveCopies.NamedTables = {QStringLiteral("3921"), QStringLiteral("3922")};

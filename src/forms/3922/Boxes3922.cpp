@@ -88,7 +88,6 @@ const ReturnForm& Form3922()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.RemovedWhenEmptyBox = QStringLiteral("txtBox1");
         f.TinKind = TinKindBox::Shown;
-        f.NameListThreeBlanks = true;
         // A save reaches the twin form's returns too, and the W-2's first street line.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.SaveCopies.NamedTables = {QStringLiteral("3922"), QStringLiteral("3921")};

@@ -250,6 +250,7 @@ const ReturnForm& FormW2()
         f.FirstNameBox = QStringLiteral("txtFName");
         f.LastNameBox = QStringLiteral("txtLName");
         f.Name2Box.clear();
+        f.NameListThreeBlanks = true;
         f.AddressBox = QStringLiteral("txtEmp_Address1");
         f.Address2Box = QStringLiteral("txtEmp_Address2");
         f.CityLineBox = QStringLiteral("txtEmp_City");
