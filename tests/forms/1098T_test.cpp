@@ -218,4 +218,46 @@ TEST_F(Frm1098TScreen, SaveReopenAndBothBoxesRefused)
     EXPECT_EQ(prompter.shown.at(0).title, kTitle);
 }
 
+// Leaving the student's TIN box only tells: an EIN-form TIN while the TIN kind says FID
+// that it should be an SSN (never the EIN test), an invalid SSN that it is invalid; other
+// lengths nothing.
+TEST_F(Frm1098TScreen, LeavingTheStudentTinTellsAnEinFormTinToBeAnSsn)
+{
+    const struct {
+        const char* tin;
+        bool ssnKind;
+        const char* told;
+    } cases[] = {
+        {"98-7654321", false, "This student's ID should be in SSN format."},
+        {"12-3456789", false, "This student's ID should be in SSN format."},
+        {"12-3456789", true, ""},
+        {"212-34-5678", true, ""},
+        {"666-12-3456", true, "Please enter a valid SSN."},
+        {"987654321", false, ""},
+    };
+    showPayerAndRecipient(kTin);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tin);
+        screen->chkSSN->setChecked(c.ssnKind);
+        screen->txt_EE_SSN->setText(QString::fromLatin1(c.tin));
+        prompter.shown.clear();
+        typeInto(screen->txt_EE_SSN, QString(), screen->txtAcct);
+        if (*c.told == 0) {
+            EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_TRUE(prompter.shown.at(0).text.startsWith(QString::fromLatin1(c.told)));
+        EXPECT_EQ(screen->txt_EE_SSN->text(), QString::fromLatin1(c.tin));
+    }
+    // The notice is the form's own, with the information icon.
+    screen->chkSSN->setChecked(false);
+    screen->txt_EE_SSN->setText(QStringLiteral("12-3456789"));
+    prompter.shown.clear();
+    typeInto(screen->txt_EE_SSN, QString(), screen->txtAcct);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.at(0).title, kTitle);
+    EXPECT_EQ(prompter.shown.at(0).icon, MsgIcon::Information);
+}
+
 } // namespace

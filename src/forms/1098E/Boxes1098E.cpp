@@ -66,9 +66,10 @@ const ReturnForm& Form1098E()
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
         f.OwnVerify = &Verify1098E;
         f.TinKind = TinKindBox::Shown;
-        // Leaving the TIN box tests an SSN; a 10-character TIN draws the screen's own
-        // SSN-form notice instead of the EIN test.
+        // Leaving the TIN box tests an SSN; a 10-character TIN draws the SSN-form notice
+        // instead of the EIN test.
         f.LeaveTestsEin = false;
+        f.EinFormNotice = QStringLiteral("This student's ID should be in SSN format.");
         f.NoticeStays = true;
         // The borrower's one street line also goes into the first street line of the
         // W-2 rows of the same person.

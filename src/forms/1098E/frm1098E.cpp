@@ -82,20 +82,8 @@ void frm1098E::buildLayout()
     FormCells::finishLayout(*this, grid);
 }
 
-void frm1098E::ssnFormNotice()
-{
-    prompter().msgBox(QStringLiteral("This student's ID should be in SSN format."), int(MsgIcon::Information),
-                      QStringLiteral("1098-E"));
-}
-
 void frm1098E::afterFormat()
 {
     if (!chkSSN->isChecked())
-        ssnFormNotice();
-}
-
-void frm1098E::afterBoxLeft(const QString& box)
-{
-    if (box == txt_EE_SSN->objectName() && txt_EE_SSN->text().size() == 10 && !chkSSN->isChecked())
-        ssnFormNotice();
+        showEinFormNotice();
 }

@@ -54,12 +54,10 @@ public:
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;
 
 protected:
-    // A loaded or saved return whose borrower TIN has the EIN's form, and a 10-character
-    // TIN left while the TIN kind says EIN, are told the TIN should be an SSN.
+    // A loaded or saved return whose borrower TIN has the EIN's form is told the TIN
+    // should be an SSN.
     void afterFormat() override;
-    void afterBoxLeft(const QString& box) override;
 
 private:
     void buildLayout();
-    void ssnFormNotice();
 };

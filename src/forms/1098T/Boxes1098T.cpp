@@ -79,6 +79,10 @@ const ReturnForm& Form1098T()
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098T();
         f.Name2Box.clear();
+        // Leaving the student's TIN box tests an SSN; a 10-character TIN draws the SSN-form
+        // notice instead of the EIN test.
+        f.LeaveTestsEin = false;
+        f.EinFormNotice = QStringLiteral("This student's ID should be in SSN format.");
         f.NameListThreeBlanks = true;
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1098T;

@@ -1,5 +1,6 @@
 #include "BoxBehaviour.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -303,6 +304,8 @@ void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
     if (tin == kAppliedFor && form.AppliedForPasses)
         return;
     const bool employee = form.EmployeeTin;
+    if (tin.size() == 10 && !m_screen.chkSSN->isChecked())
+        m_screen.showEinFormNotice();
     if (tin.size() == 11 && !IsValidSSN(tin, employee)) {
         ShowInvalidSSN(m_screen.prompter(), employee);
     } else if (tin.size() == 10 && !employee && form.LeaveTestsEin) {

@@ -459,6 +459,12 @@ void EntryScreenWidget::releaseBindings()
     m_party->release();
 }
 
+void EntryScreenWidget::showEinFormNotice()
+{
+    if (!m_form.EinFormNotice.isEmpty())
+        m_prompter.msgBox(m_form.EinFormNotice, int(MsgIcon::Information), m_form.Caption);
+}
+
 void EntryScreenWidget::setStateIds()
 {
     FillStateNumbers(m_db, m_form, m_controls);

@@ -136,6 +136,9 @@ public:
     bool verifyReturn();
     // Asks about unsaved data; true when the user stays to save.
     bool askAboutUnsavedData();
+    // The form's notice that its recipient's TIN should be an SSN (EinFormNotice), when it
+    // has one.
+    void showEinFormNotice();
     // Fills each state line's number from the payer's StateID row of its state.
     void setStateIds();
     // Drops the return binder and the hand-over binders.

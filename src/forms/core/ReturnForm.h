@@ -225,6 +225,10 @@ struct ReturnForm {
     // Leaving the recipient TIN box tests a 10-character EIN as well as an 11-character
     // SSN; false: the SSN only.
     bool LeaveTestsEin = true;
+    // Told (an information message titled with the caption) on leaving the recipient TIN
+    // box with a 10-character TIN while the TIN kind says FID: the form's recipients are
+    // persons. Empty: nothing is told.
+    QString EinFormNotice;
     // Run by the update inside its transaction after the copies and the account-number
     // row; false fails the save (nothing stored). Empty: nothing.
     std::function<bool(DBObj&, const ReturnValues&)> AfterCopies;
