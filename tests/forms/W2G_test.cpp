@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "BoxesW2G.h"
+#include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "PrintForms.h"
@@ -423,6 +424,64 @@ TEST_F(FrmW2GScreen, AKenoWinIsSavedListedLoadedAndDeleted)
     EXPECT_EQ(screen->txtFullName->text(), values.text(QStringLiteral("txtFullName")));
     EXPECT_TRUE(screen->UpdateW2G());
     EXPECT_EQ(count(QStringLiteral("W2G")), 0);
+}
+
+// Box 13: leaving a state code puts the payer's state ID number for it into the ID part,
+// replacing what was there; a code the payer has no number for leaves the ID part as it
+// is. SetStateID looks up the winner's state, or the payer's.
+TEST_F(FrmW2GScreen, Box13TakesThePayersStateIdNumber)
+{
+    insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "IL"}, {"StateID", "IL-555"}});
+    insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "WI"}, {"StateID", "WI-7"}});
+    screen->txtFed_ID->setText(QStringLiteral("12-3456789"));
+    screen->txtFullName->setText(QStringLiteral("Lucky's Casino"));
+    screen->txtStateID->setText(QStringLiteral("OLD"));
+    typeInto(screen->txtState, QStringLiteral("ia"), screen->txtStateIncome);
+    EXPECT_EQ(screen->txtState->text(), QStringLiteral("IA"));
+    EXPECT_EQ(screen->txtStateID->text(), QStringLiteral("OLD"));
+    typeInto(screen->txtState, QStringLiteral("il"), screen->txtStateIncome);
+    EXPECT_EQ(screen->txtStateID->text(), QStringLiteral("IL-555"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    screen->txtSt->setText(QStringLiteral("WI"));
+    screen->SetStateID();
+    EXPECT_EQ(screen->txtState->text(), QStringLiteral("WI"));
+    EXPECT_EQ(screen->txtStateID->text(), QStringLiteral("WI-7"));
+    screen->txtEE_State->setText(QStringLiteral("IL"));
+    screen->SetStateID();
+    EXPECT_EQ(screen->txtState->text(), QStringLiteral("IL"));
+    EXPECT_EQ(screen->txtStateID->text(), QStringLiteral("IL-555"));
+}
+
+// Leaving box 9 tells only an invalid SSN of 11 characters; an EIN is not tested there.
+// The payer's boxes open the payer screen only while the payer's TIN box holds one.
+TEST_F(FrmW2GScreen, Box9TestsAnSsnAndThePayerBoxesNeedThePayersTin)
+{
+    struct PayerHost : EntryScreenHost {
+        void openPayerEditor(QWidget*, const QString&) override { ++opened; }
+        int opened = 0;
+    } host;
+    screen->setHost(&host);
+    for (const char* tin : {"98-7654321", "987654321"}) {
+        screen->txtWinnerID->setText(QString::fromLatin1(tin));
+        typeInto(screen->txtWinnerID, QString(), screen->txtAmt);
+        EXPECT_TRUE(prompter.shown.isEmpty()) << tin;
+    }
+    screen->txtWinnerID->setText(QStringLiteral("666-12-3456"));
+    typeInto(screen->txtWinnerID, QString(), screen->txtAmt);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown.at(0).text.startsWith(QStringLiteral("Please enter a valid SSN.")));
+
+    screen->txtFullName->setText(QStringLiteral("Lucky's Casino"));
+    QTest::mouseClick(screen->txtFullName, Qt::LeftButton);
+    EXPECT_EQ(host.opened, 0);
+    screen->txtFed_ID->setText(QStringLiteral("12-3456789"));
+    QTest::mouseClick(screen->txtFullName, Qt::LeftButton);
+    EXPECT_EQ(host.opened, 1);
+    screen->txtFullName->clear();
+    QTest::mouseClick(screen->txtAddress, Qt::LeftButton);
+    EXPECT_EQ(host.opened, 2);
+    screen->setHost(nullptr);
 }
 
 } // namespace

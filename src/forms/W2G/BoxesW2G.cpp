@@ -159,6 +159,10 @@ const ReturnForm& FormW2G()
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
         f.OwnVerify = &VerifyW2GReturn;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
+        // Leaving box 9 tests an SSN of 11 characters only; the payer's boxes open the
+        // payer screen only while the payer's TIN box holds one.
+        f.LeaveTestsEin = false;
+        f.PayerEditorNeedsTin = true;
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.AfterCopies = &AfterCopiesW2G;
         f.NameListThreeBlanks = true;

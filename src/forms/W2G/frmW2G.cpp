@@ -10,6 +10,7 @@
 
 #include "BoxesW2G.h"
 #include "FormCells.h"
+#include "StateBoxes.h"
 
 using FormCells::cell;
 using FormCells::ink;
@@ -46,6 +47,27 @@ void frmW2G::afterBoxClicked(const QString& name)
 {
     if (name == u"cboWagerCode")
         copyWagerText();
+}
+
+void frmW2G::afterBoxLeft(const QString& name)
+{
+    if (name == u"txtState" && !txtState->text().isEmpty())
+        fillBox13(txtState->text());
+}
+
+void frmW2G::SetStateID()
+{
+    const QString winnerState = txtEE_State->text();
+    fillBox13(winnerState.trimmed().isEmpty() ? txtSt->text() : winnerState);
+}
+
+void frmW2G::fillBox13(const QString& state)
+{
+    const std::optional<QString> number = PayerStateNumber(db(), txtFed_ID->text(), state);
+    if (!number)
+        return;
+    txtState->setText(state);
+    txtStateID->setText(*number);
 }
 
 void frmW2G::afterLoad()

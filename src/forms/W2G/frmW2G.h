@@ -38,7 +38,9 @@ public:
     // The payer block, and the payer and winner blocks, from TempInfo.
     void SetCompInfo() { LoadPayer(); }
     void SetInfo() { LoadRecipient(); }
-    void SetStateID() { setStateIds(); }
+    // Box 13 from the payer's state ID numbers: the winner's state, or the payer's when
+    // the winner has none.
+    void SetStateID();
     void InsertW2G() { insertFirstReturn(); }
     void SaveNewEmp() { saveNewReturn(); }
     // Asks about unsaved data; true when the user stays to save.
@@ -59,9 +61,15 @@ public:
 
 protected:
     void afterBoxClicked(const QString& box) override;
+    // Leaving box 13's state code with a code puts the payer's state ID number for it,
+    // when there is one, into the ID part.
+    void afterBoxLeft(const QString& box) override;
     void afterLoad() override;
 
 private:
     void buildLayout();
     void copyWagerText();
+    // The payer's state ID number for the state puts the state and the number into box
+    // 13; a state the payer has no number for leaves box 13 as it is.
+    void fillBox13(const QString& state);
 };

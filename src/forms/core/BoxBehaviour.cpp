@@ -35,6 +35,14 @@ bool BoxBehaviour::payerShown() const
     return !m_screen.boxText(m_screen.form().PayerNameBox).trimmed().isEmpty();
 }
 
+bool BoxBehaviour::payerEditable() const
+{
+    const ReturnForm& form = m_screen.form();
+    if (form.PayerEditorNeedsTin)
+        return !m_screen.boxText(form.PayerTinBox).trimmed().isEmpty();
+    return payerShown();
+}
+
 bool BoxBehaviour::guardPasses(const Box& row) const
 {
     const ReturnForm& form = m_screen.form();
@@ -155,7 +163,7 @@ void BoxBehaviour::userEdited(const Box& row)
 bool BoxBehaviour::partyKey(const Box& row)
 {
     if (row.Group == BoxGroup::Payer) {
-        if (payerShown())
+        if (payerEditable())
             openPayerEditor();
         return true;   // read-only: a key changes nothing
     }
@@ -388,7 +396,7 @@ void BoxBehaviour::clicked(QWidget* box)
     } else if (row->Kind == BoxKind::Mark || row->Kind == BoxKind::ExclusiveMark) {
         markClicked(line, *row);
     } else if (row->bound() && row->Group == BoxGroup::Payer) {
-        if (payerShown())
+        if (payerEditable())
             openPayerEditor();
     } else if (row->bound() && row->Group == BoxGroup::Recipient) {
         if (payerShown())
@@ -448,7 +456,7 @@ void BoxBehaviour::correctedClicked()
 
 void BoxBehaviour::openPayerEditor()
 {
-    if (m_screen.host() && payerShown())
+    if (m_screen.host() && payerEditable())
         m_screen.host()->openPayerEditor(&m_screen);
 }
 

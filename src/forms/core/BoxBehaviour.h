@@ -39,6 +39,9 @@ public:
 
 private:
     bool payerShown() const;
+    // The payer screen may be opened from a payer box (the payer's name shown, or for a
+    // form that says so its TIN).
+    bool payerEditable() const;
     bool guardPasses(const Box& row) const;
     // The user's key or click changed the box by the box's own rule (a mask laid out
     // again, a mark set): an unsaved edit when the box marks changes.

@@ -229,6 +229,9 @@ struct ReturnForm {
     // box with a 10-character TIN while the TIN kind says FID: the form's recipients are
     // persons. Empty: nothing is told.
     QString EinFormNotice;
+    // A key or click on a payer box opens the payer screen only while the payer's TIN box,
+    // trimmed, holds text; false: while the payer's name does.
+    bool PayerEditorNeedsTin = false;
     // Run by the update inside its transaction after the copies and the account-number
     // row; false fails the save (nothing stored). Empty: nothing.
     std::function<bool(DBObj&, const ReturnValues&)> AfterCopies;
