@@ -3,6 +3,7 @@
 #include <QTabWidget>
 
 #include "AmountMessages.h"
+#include "EntryScreenHost.h"
 #include "EntryScreenFixture.h"
 #include "EntryScreenHost.h"
 #include "frmW2C.h"
@@ -105,6 +106,53 @@ TEST_F(W2CScreen, TheTinBoxesFormatTheirNumberAsItIsTyped)
     ssn->setCursorPosition(4);
     QTest::keyClick(ssn, Qt::Key_Backspace);
     EXPECT_EQ(ssn->text(), QStringLiteral("12394-5678"));
+}
+
+// The employer's boxes a and b are corrected on the screen itself: they take typing and
+// a click, and neither opens the payer screen; the employee's boxes take as many
+// characters as the paper form's boxes; leaving box d tests nothing.
+TEST_F(W2CScreen, TheEmployerBoxesAreTypedIntoAndTheEmployeeBoxesTakeTheirLimits)
+{
+    struct PayerHost : EntryScreenHost {
+        void openPayerEditor(QWidget*, const QString&) override { ++opened; }
+        void openRecipientEditor(QWidget*, bool, const QString&, const QString&) override { ++opened; }
+        int opened = 0;
+    } host;
+    screen->setHost(&host);
+    showActive();
+    QLineEdit* name = line("txtE_Name1");
+    EXPECT_FALSE(name->isReadOnly());
+    name->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    name->end(false);
+    QTest::keyClicks(name, QStringLiteral(" Inc"));
+    EXPECT_EQ(name->text(), QStringLiteral("Acme Supply Inc"));
+    for (const char* box : {"txtE_Name2", "txtE_Address", "txtE_State_Zip"}) {
+        typeInto(line(box), QStringLiteral("Line"), line("txtFirst"));
+        EXPECT_EQ(line(box)->text(), QStringLiteral("Line")) << box;
+    }
+    for (const char* box : {"txtE_Name1", "txtEIN", "txtE_Address"})
+        QTest::mouseClick(line(box), Qt::LeftButton);
+    EXPECT_EQ(host.opened, 0);
+
+    const struct {
+        const char* box;
+        int limit;
+    } limits[] = {{"txtFirst", 40}, {"txtMI", 1}, {"txtLast", 40}, {"txtSuffix", 3}, {"txtIncorrectName", 40},
+                  {"txtEE_Address", 40}, {"txtEE_State_Zip", 54}};
+    for (const auto& limit : limits) {
+        typeInto(line(limit.box), QString(60, u'w'), line("txtAYear"));
+        EXPECT_EQ(line(limit.box)->text(), QString(limit.limit, u'w')) << limit.box;
+    }
+
+    prompter.shown.clear();
+    line("txtCorrectSSN")->setText(QStringLiteral("666-12-3456"));
+    typeInto(line("txtCorrectSSN"), QString(), line("txtIncorrect_SSN"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    screen->setHost(nullptr);
+
+    ASSERT_TRUE(screen->Update());
+    EXPECT_EQ(scalar(QStringLiteral("SELECT E_NAME FROM W2C")), QStringLiteral("Acme Supply Inc"));
 }
 
 TEST_F(W2CScreen, AnAmountOfTenDigitsIsRefusedWithTheW2Message)

@@ -110,22 +110,26 @@ Box pairBox(const W2CPair& pair, bool previous)
 QList<Box> boundBoxes()
 {
     QList<Box> boxes;
+    // The employer's boxes go with the full clear only and are typed into here (the
+    // employer's lines as the W-2C reports them), never opening the payer screen; they
+    // take what their column holds.
     auto employer = [&boxes](const char* name, const char* column) {
         Box box = row(QString::fromLatin1(name), QString::fromLatin1(column), BoxKind::Text, BoxGroup::Payer,
                       BoxWrite::Update);
+        box.TypedInPlace = true;
+        box.MarksChange = true;
         boxes << box;
     };
     // The employee's boxes are typed into (a new employee, the corrected name and SSN):
     // emptied with the recipient, never opening the recipient screen.
-    auto employee = [&boxes](const char* name, const char* column, BoxKind kind = BoxKind::Text) {
-        Box box = row(QString::fromLatin1(name), QString::fromLatin1(column), kind, BoxGroup::Account,
-                      BoxWrite::Update);
+    auto employee = [&boxes](const char* name, const char* column, int limit = 0) {
+        Box box = row(QString::fromLatin1(name), QString::fromLatin1(column), BoxKind::Text, BoxGroup::Account,
+                      BoxWrite::Update, limit);
         box.MarksChange = true;
         boxes << box;
     };
     employer("txtEIN", "E_FEDIDNO");
     boxes.last().TypingFormat = &FormatEIN;
-    boxes.last().MarksChange = true;
     employer("txtE_Name1", "E_NAME");
     employer("txtE_Name2", "E_NAME2");
     employer("txtE_Address", "E_ADDRLN1");
@@ -146,20 +150,20 @@ QList<Box> boundBoxes()
     Box corrected = mark(QStringLiteral("txtCorrect"), QStringLiteral("EE_CORR"), QStringLiteral("e"),
                          QStringLiteral("Corrected SSN and/or name"));
     boxes << corrected;
-    employee("txtFirst", "EE_FNAME");
-    employee("txtMI", "EE_MNAME");
-    employee("txtLast", "EE_LNAME");
-    employee("txtSuffix", "EE_SUFFIX");
+    employee("txtFirst", "EE_FNAME", 40);
+    employee("txtMI", "EE_MNAME", 1);
+    employee("txtLast", "EE_LNAME", 40);
+    employee("txtSuffix", "EE_SUFFIX", 3);
     // Boxes f and g, the previously reported SSN and name, go with the return's boxes.
     employee("txtIncorrect_SSN", "INCOR_SSN");
     boxes.last().TypingFormat = &FormatSSN;
     boxes.last().Group = BoxGroup::Return;
-    employee("txtIncorrectName", "INCOR_NAM");
+    employee("txtIncorrectName", "INCOR_NAM", 40);
     boxes.last().Group = BoxGroup::Return;
-    employee("txtEE_Address", "EE_ADDR1");
-    employee("txtEE_Address2", "EE_ADDR2");
+    employee("txtEE_Address", "EE_ADDR1", 40);
+    employee("txtEE_Address2", "EE_ADDR2", 40);
     boxes.last().Prompt = QStringLiteral("Address 2");
-    employee("txtEE_State_Zip", "EE_CSZ");
+    employee("txtEE_State_Zip", "EE_CSZ", 54);
     Box voidMark = row(QStringLiteral("txtAVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Account,
                        BoxWrite::Update, 1);
     boxes << voidMark;
@@ -230,6 +234,8 @@ const ReturnForm& FormW2C()
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = [](const ReturnValues&) { return false; };
         f.EmployeeTin = true;
+        // Leaving box d looks the employee up (in new-return mode) and tests nothing.
+        f.LeaveTestsTin = false;
         f.UnquotedBoxes = {QStringLiteral("txtIncorrectName"), QStringLiteral("txt20_LcNm1A"),
                            QStringLiteral("txt20_LcNm1B"), QStringLiteral("txt20_LcNm2A"),
                            QStringLiteral("txt20_LcNm2B")};

@@ -82,7 +82,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
         }
         return true;
     }
-    if (row->bound() && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
+    if (row->bound() && !row->TypedInPlace && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
         return partyKey(*row);
     if (row->Kind == BoxKind::CodeList || !line)
         return row->Kind == BoxKind::CodeList;
@@ -217,7 +217,8 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
         return Leave::Accepted;
     const ReturnForm& form = m_screen.form();
     if (row->Name == form.TinBox) {
-        leaveRecipientTin(line);
+        if (form.LeaveTestsTin)
+            leaveRecipientTin(line);
         return Leave::Accepted;
     }
     if (row->Name == form.AccountBox) {
@@ -395,10 +396,12 @@ void BoxBehaviour::clicked(QWidget* box)
         correctedClicked();
     } else if (row->Kind == BoxKind::Mark || row->Kind == BoxKind::ExclusiveMark) {
         markClicked(line, *row);
-    } else if (row->bound() && row->Group == BoxGroup::Payer) {
+    } else if (!row->bound() || row->TypedInPlace) {
+        return;
+    } else if (row->Group == BoxGroup::Payer) {
         if (payerEditable())
             openPayerEditor();
-    } else if (row->bound() && row->Group == BoxGroup::Recipient) {
+    } else if (row->Group == BoxGroup::Recipient) {
         if (payerShown())
             openRecipientEditor();
         else

@@ -34,7 +34,8 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
         makeBold(made);
     // The payer's and recipient's boxes are shown, not typed, pasted or dropped into: a
     // key or click opens their editor.
-    if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound() && !box.TypingFormat)
+    if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound() && !box.TypingFormat
+        && !box.TypedInPlace)
         made->setReadOnly(true);
     if (box.Name == form.VoidBox)
         made->setFocusPolicy(Qt::ClickFocus);

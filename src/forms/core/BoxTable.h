@@ -85,7 +85,8 @@ struct Box {
     // A number laid out again at every key (FormatSSN, FormatEIN): a digit or a dash is
     // typed at the caret, replacing the selection, and the whole text passes through the
     // formatter; every other key but Backspace is dropped. Such a box is typed into even
-    // when it belongs to the payer or the recipient.
+    // when it belongs to the payer or the recipient (a click still opens their screen
+    // unless the box is TypedInPlace).
     QString (*TypingFormat)(const QString&) = nullptr;
     // Leaving an amount box cuts its text before a ".." ("5..3" shows 5.00); a box that
     // does not cut keeps such a text, which is then no amount and is refused.
@@ -149,6 +150,9 @@ struct Box {
     bool CodeMatchesStart = false;
     // A box of the return that the clear for another return of the same recipient keeps.
     bool TaxClearKeeps = false;
+    // A payer or recipient box the user types into on the screen itself: no key or click
+    // on it opens the payer or recipient screen.
+    bool TypedInPlace = false;
 
     bool clearedBy(ClearDepth depth) const;
     // The key filter of the box: its own, or its kind's.

@@ -225,6 +225,9 @@ struct ReturnForm {
     // Leaving the recipient TIN box tests a 10-character EIN as well as an 11-character
     // SSN; false: the SSN only.
     bool LeaveTestsEin = true;
+    // Leaving the recipient TIN box tests the TIN at all; false: only the form's own leave
+    // rule runs.
+    bool LeaveTestsTin = true;
     // Told (an information message titled with the caption) on leaving the recipient TIN
     // box with a 10-character TIN while the TIN kind says FID: the form's recipients are
     // persons. Empty: nothing is told.
