@@ -6,11 +6,13 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSet>
 
 #include <memory>
 
 #include "EntryScreenFixture.h"
+#include "EntryScreenHost.h"
 #include "EntryScreens.h"
 #include "ReturnForms.h"
 #include "ReturnRecord.h"
@@ -273,6 +275,80 @@ TEST_F(FormRules, ANewRecipientIsListedByItsFormsRule)
             EXPECT_EQ(listed(QString()), QString());
         }
     }
+}
+
+// The texts single screens show where their forms word them otherwise than the rest of
+// the family: a named control's text, or a caption somewhere on the screen.
+TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
+{
+    const struct {
+        const char* form;
+        const char* control;   // empty: any label of the screen
+        const char* text;
+    } cases[] = {
+        {"1099B", "", "RECIPIENT'S ID number"},
+        {"1099B", "", "Street address (including apt. no.)"},
+        {"1099A", "", "Account number  (see instructions)"},
+        {"1099C", "", "Account number (see instructions)"},
+        {"5498", "", "PARTICIPIANT'S social security number"},
+        {"5498", "", "PARTICIPIANT'S name"},
+        {"1098E", "lblTaxCount", "This student has 2 forms."},
+        {"3922", "cmdCompPrint", "&Print"},
+        {"W2G", "cmdCompPrint", "&Print"},
+        {"3921", "cmdCompPrint", "P&rint"},
+        {"W2G", "lblSSNMessage", "This SSN will not be printed."},
+        {"1099MISC", "lblSSNMessage", "This SSN (FID) will not be printed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ' ' + c.text);
+        const EntryScreenRow* row = nullptr;
+        for (const EntryScreenRow& each : EntryScreenRows()) {
+            if (each.FormKey == QLatin1String(c.form))
+                row = &each;
+        }
+        ASSERT_NE(row, nullptr);
+        std::unique_ptr<EntryScreenWidget> screen = make(*row);
+        const QString text = QString::fromLatin1(c.text);
+        if (*c.control) {
+            QWidget* control = screen->findChild<QWidget*>(QString::fromLatin1(c.control));
+            ASSERT_NE(control, nullptr);
+            if (auto* label = qobject_cast<QLabel*>(control))
+                EXPECT_EQ(label->text(), text);
+            else
+                EXPECT_EQ(qobject_cast<QPushButton*>(control)->text(), text);
+            continue;
+        }
+        bool found = false;
+        for (const QLabel* label : screen->findChildren<QLabel*>())
+            found = found || label->text() == text;
+        EXPECT_TRUE(found);
+    }
+}
+
+// The W-2's transaction list names its entries "Trans:" and the record number; the
+// W-2C writes nothing on the main window's status panel, the other screens their form.
+TEST_F(FormRules, TheW2ListsItsReturnsAsTransAndTheW2cLeavesTheStatusPanel)
+{
+    struct StatusHost : EntryScreenHost {
+        void setMainStatus(const QString& text) override { status << text; }
+        QStringList status;
+    };
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        if (!row.OwnBoxes.isEmpty())
+            continue;
+        std::unique_ptr<EntryScreenWidget> screen = make(row);
+        StatusHost host;
+        screen->setHost(&host);
+        screen->Form_Load();
+        screen->Form_Activate();
+        EXPECT_EQ(host.status.isEmpty(), row.FormKey == u"W2C") << row.FormKey.toStdString();
+        screen->setHost(nullptr);
+    }
+    const ReturnForm* w2 = ReturnForms::byKey(QStringLiteral("W2"));
+    ASSERT_NE(w2, nullptr);
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "2"}, {"EE_SSN", kTin},
+                                     {"WAGES", "10.00"}});
+    EXPECT_EQ(TransactionLines(db, *w2, kTin, QStringLiteral("3"), 5), QStringList{"Trans:  2"});
 }
 
 } // namespace

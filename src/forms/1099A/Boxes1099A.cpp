@@ -66,7 +66,11 @@ const BoxTable& Boxes1099A()
         Box notLiable = mark("txtNoChk", "NOCHK", "5", QString(), false);
         notLiable.Kind = BoxKind::ExclusiveMark;
         boxes << date << balance << market << liable << notLiable << description(1, true) << description(2, false)
-              << description(3, false) << account();
+              << description(3, false) << [] {
+                     Box acct = account();
+                     acct.Caption = QStringLiteral("Account number  (see instructions)");
+                     return acct;
+                 }();
         return boxes;
     }(), workFamily(BoxGroup::Payer));
     return table;

@@ -94,7 +94,13 @@ const BoxTable& Boxes1099B()
     static const BoxTable table(QStringLiteral("1099B"), [] {
         QList<Box> boxes = flagsFamily() + payerFamily();
         boxes.last().Caption = QStringLiteral("PAYER'S Federal ID no.");
-        boxes << recipientFamily();
+        for (Box& box : recipientFamily()) {
+            if (box.Name == u"txt_EE_SSN")
+                box.Caption = QStringLiteral("RECIPIENT'S ID number");
+            else if (box.Name == u"txt_EE_Address")
+                box.Caption = QStringLiteral("Street address (including apt. no.)");
+            boxes << box;
+        }
         Box account = BoxRows::account();
         account.Caption = QStringLiteral("Account no.  (see instructions)");
         Box secondTin = mark("txtTIN2", "TIN_2", "", "2nd  TIN  not.");

@@ -62,7 +62,11 @@ const BoxTable& Boxes1099C()
         boxes << date << counted("txtDebt", "DEBTAMT", "2", "Amount of debt discharged", true)
               << counted("txtInterest", "INTEREST", "3", "Interest if included in box 2 ", false) << firstLine
               << secondLine << liable << notLiable << code
-              << counted("txtMarket", "FAIRMARKET", "7", "Fair market value of property", true) << account();
+              << counted("txtMarket", "FAIRMARKET", "7", "Fair market value of property", true) << [] {
+                     Box acct = account();
+                     acct.Caption = QStringLiteral("Account number (see instructions)");
+                     return acct;
+                 }();
         return boxes;
     }(), [] {
         // The name of the chosen code, shown beside the list only while it names a code.

@@ -35,6 +35,7 @@ frm3922::frm3922(DBObj& db, Prompter& prompter, QWidget* parent)
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 3922 --- This software does not support E-File for this form type."));
+    cmdCompPrint->setText(QStringLiteral("&Print"));
     Form_Load();
 }
 

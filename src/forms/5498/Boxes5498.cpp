@@ -16,7 +16,7 @@ QList<Box> partyBoxes()
         if (box.Name == u"txtFedID")
             box.Caption = QStringLiteral("TRUSTEE'S or ISSUER'S federal identification no.");
         else if (box.Name == u"txt_EE_SSN")
-            box.Caption = QStringLiteral("PARTICIPANT'S social security number");
+            box.Caption = QStringLiteral("PARTICIPIANT'S social security number");
         else if (box.Name == u"txt_EE_Address")
             box.Caption = QStringLiteral("Street address (including apt. no.)");
     }

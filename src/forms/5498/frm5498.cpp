@@ -116,10 +116,10 @@ void frm5498::buildLayout()
                     1, 0, 3, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PARTICIPANT'S social security number")));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PARTICIPIANT'S social security number")));
     grid->addLayout(tins, 4, 0);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPANT'S name")));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("PARTICIPIANT'S name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 5, 0);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));

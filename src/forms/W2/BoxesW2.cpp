@@ -258,6 +258,7 @@ const ReturnForm& FormW2()
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &FinishedW2;
         f.TransactionColumn = QStringLiteral("WAGES");
+        f.TransactionPrefix = QStringLiteral("Trans:  ");
         // The W-2's chain of checks, after the test that every amount box holds an amount.
         f.OwnVerify = [](const ReturnValues& values, EinPrefixLookup&) -> std::optional<CheckFailure> {
             if (std::optional<CheckFailure> amount = CheckAmountBoxes(FormW2(), values))

@@ -244,6 +244,7 @@ const ReturnForm& FormW2C()
         f.InstructionSheet = QStringLiteral("iw2-w3-w2c-w3c.pdf");
         f.CorrectionNotice = false;
         f.ScreenCaption = QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type.");
+        f.ShowsMainStatus = false;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -38,6 +38,8 @@ frmW2G::frmW2G(DBObj& db, Prompter& prompter, QWidget* parent)
     cboWagerCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboWagerCode")));
     buildLayout();
     setWindowTitle(QStringLiteral("Tax Form W-2G --- This software does not support E-File for this form type."));
+    cmdCompPrint->setText(QStringLiteral("&Print"));
+    lblSSNMessage->setText(QStringLiteral("This SSN will not be printed."));
     Form_Load();
 }
 

@@ -76,7 +76,7 @@ EntryScreenWidget::~EntryScreenWidget() = default;
 void EntryScreenWidget::Form_Load()
 {
     lblFormYear->setText(QStringLiteral("2015"));
-    if (m_host)
+    if (m_host && m_form.ShowsMainStatus)
         m_host->setMainStatus(m_form.ScreenCaption);
     fillCodeLists();
     FullClear();
@@ -106,7 +106,7 @@ void EntryScreenWidget::fillCodeLists()
 
 void EntryScreenWidget::Form_Activate()
 {
-    if (m_host)
+    if (m_host && m_form.ShowsMainStatus)
         m_host->setMainStatus(m_form.ScreenCaption);
 }
 
@@ -135,7 +135,7 @@ void EntryScreenWidget::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     // The status panel names the form alone, also where the window's caption says more.
-    if (m_host)
+    if (m_host && m_form.ShowsMainStatus)
         m_host->setMainStatus(m_form.ScreenCaption);
 }
 

@@ -150,6 +150,8 @@ struct ReturnForm {
     // A return whose column is Null is left out of the transaction list; empty: the
     // record number's column.
     QString TransactionColumn;
+    // What each entry of the transaction list begins with, before the record number.
+    QString TransactionPrefix = QStringLiteral("Transaction:  ");
     RequiredFieldLines RequiredFields = DefaultRequiredFieldLines();
     // The message of a return with no amount; empty: "Please enter at least one amount."
     QString NoAmountText;
@@ -255,6 +257,9 @@ struct ReturnForm {
     // whose click shows none.
     bool CorrectionNotice = true;
     QString ScreenCaption;           // "Tax Form 1099-MISC"
+    // The screen names its form on the main window's status panel when it loads, is
+    // activated or shown; false for a screen that writes nothing there.
+    bool ShowsMainStatus = true;
 
     // --- from the form-type table and the schema registry (CompleteReturnForm) ---
     QString Caption;                 // "1099-MISC": the title of its messages

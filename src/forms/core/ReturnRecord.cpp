@@ -495,7 +495,7 @@ std::optional<QStringList> TransactionLines(DBObj& db, const ReturnForm& form, c
             return std::nullopt;
         for (; !snap.IsEOF(); snap.MoveNext()) {
             if (!snap.Value(1).isNull())
-                lines.append(QStringLiteral("Transaction:  ") + snap.Value(0).toString());
+                lines.append(form.TransactionPrefix + snap.Value(0).toString());
         }
         db.CloseSnap(snap);
     } catch (const DbError&) {

@@ -99,7 +99,7 @@ bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& valu
 bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,
                    const QString& payerName, const QString& payYear);
 
-// The transaction list: "Transaction:  " + ID_CLIENT for each return of the recipient
+// The transaction list: the form's prefix ("Transaction:  ") + ID_CLIENT for each return of the recipient
 // at the payer, in text order of ID_CLIENT; rows whose transaction column is Null
 // are skipped. Empty
 // without a payer key; none when the query failed.
