@@ -351,4 +351,40 @@ TEST_F(FormRules, TheW2ListsItsReturnsAsTransAndTheW2cLeavesTheStatusPanel)
     EXPECT_EQ(TransactionLines(db, *w2, kTin, QStringLiteral("3"), 5), QStringList{"Trans:  2"});
 }
 
+// A failed statement is logged under its form's own description: the purge of returns
+// without a recipient key after a first-return insert, and the new recipient's insert.
+TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
+{
+    const struct {
+        const char* form;
+        const char* purge;
+        const char* insert;
+    } cases[] = {
+        {"1099C", "Clear 1099", "Person.InsertEmp1099C"},   {"1098E", "Clear 1099", "Person.InsertEmp1098E"},
+        {"1099CAP", "Clear 1098", "Person.InsertEmp1099CAP"}, {"1099G", "Clear 1098", "Person.InsertEmp1099G"},
+        {"1099LTC", "Clear 1098", "Person.InsertEmp1099LTC"}, {"1099MSA", "Clear 1098", "Person.InsertEmp1099MSA"},
+        {"1099PATR", "Clear 1098", "Person.InsertEmp1099PATR"}, {"1099Q", "Clear 1098", "Person.InsertEmp1099Q"},
+        {"1099MISC", "Clear 1099MISC", "Person.InsertEmp1099MISC"}, {"W2", "Clear W2", "Person.InsertEmp"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const ReturnForm* form = ReturnForms::byKey(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        exec(QStringLiteral("CREATE TRIGGER refused BEFORE DELETE ON ") + form->quotedTable()
+             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        exec(QStringLiteral("CREATE TRIGGER refusedPerson BEFORE INSERT ON Person BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        ReturnValues values(*form->Boxes);
+        values.CompanyId = QStringLiteral("5");
+        values.PersId = QStringLiteral("0");
+        values.setText(form->TinBox, kTin);
+        EXPECT_FALSE(InsertFirstReturn(db, *form, values));
+        EXPECT_FALSE(InsertRecipient(db, *form, values));
+        EXPECT_EQ(rows(QStringLiteral("SELECT CalledFrom FROM SQLErrors GROUP BY CalledFrom ORDER BY MIN(Entry)")),
+                  (QList<QVariantList>{{QString::fromLatin1(c.purge)}, {QString::fromLatin1(c.insert)}}));
+        exec(QStringLiteral("DROP TRIGGER refused"));
+        exec(QStringLiteral("DROP TRIGGER refusedPerson"));
+    }
+}
+
 } // namespace

@@ -57,6 +57,7 @@ const ReturnForm& Form1098E()
         f.FormKey = QStringLiteral("1098E");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098E();
+        f.PurgeLabel = QStringLiteral("Clear 1099");
         f.Name2Box.clear();
         f.NameListThreeBlanks = true;
         f.Finished = FinishedRule::LeadingNumber;

@@ -82,6 +82,7 @@ const ReturnForm& Form1099C()
         f.FormKey = QStringLiteral("1099C");
         f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099C();
+        f.PurgeLabel = QStringLiteral("Clear 1099");
         f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}}};
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("DEBTAMT");

@@ -123,6 +123,7 @@ const ReturnForm& Form1099G()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099G");
         f.Boxes = &Boxes1099G();
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         // No box shows the payer's second name line: the save neither writes nor copies it.
         f.PayerName2Box.clear();

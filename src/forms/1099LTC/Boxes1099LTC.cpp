@@ -86,6 +86,7 @@ const ReturnForm& Form1099LTC()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099LTC");
         f.Boxes = &Boxes1099LTC();
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtDiem"), QStringLiteral("txtReimbursed")}},
                                        ExclusiveMarks{{QStringLiteral("txtChronical"), QStringLiteral("txtTerminal")}}};
         f.TinKind = TinKindBox::Clickable;

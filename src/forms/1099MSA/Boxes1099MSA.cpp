@@ -79,6 +79,7 @@ const ReturnForm& Form1099MSA()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099MSA");
         f.Boxes = &Boxes1099MSA();
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         ExclusiveMarks box5{{QStringLiteral("txtHSA"), QStringLiteral("txtArcher"), QStringLiteral("txtChoice")}};
         box5.TypingExclusive = false;
         f.Lines.ExclusiveMarkGroups = {box5};

@@ -70,6 +70,7 @@ const ReturnForm& Form1099PATR()
         f.NoticeStays = true;
         f.TinKind = TinKindBox::Shown;
         f.Boxes = &Boxes1099PATR();
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.Finished = FinishedRule::CountedBoxes;
         f.TransactionColumn = QStringLiteral("DIVIDENDS");
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");

@@ -98,6 +98,7 @@ const ReturnForm& Form1099Q()
         f.NoticeStays = true;
         f.TinKind = TinKindBox::Shown;
         f.Boxes = &Boxes1099Q();
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtPrivate"), QStringLiteral("txtState")}}};
         f.Finished = FinishedRule::LeadingNumber;
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");

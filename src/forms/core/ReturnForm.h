@@ -248,6 +248,11 @@ struct ReturnForm {
     // line the screen does not show, such as the recipient's second name).
     QStringList UpdateEmptiesColumns;
     SaveCopyRules SaveCopies;
+    // The descriptions the SQL error log gives the first-return insert's purge of rows
+    // without a recipient key and the new recipient's insert; empty: "Clear " and
+    // "Person.InsertEmp" followed by the form key.
+    QString PurgeLabel;
+    QString InsertRecipientLabel;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
     // The new recipient's list line (PERSON.NameList) is the TIN, three blanks and the
     // person's names whatever the TIN's length; false: RecipientNameList's layout.

@@ -200,7 +200,7 @@ bool InsertFirstReturn(DBObj& db, const ReturnForm& form, ReturnValues& values)
             return false;
         if (*persId == 0
             && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + QStringLiteral(" WHERE PersID = 0"), {},
-                    QStringLiteral("Clear ") + form.FormKey))
+                    form.PurgeLabel.isEmpty() ? QStringLiteral("Clear ") + form.FormKey : form.PurgeLabel))
             return false;
         tx.commit();
         return true;
@@ -284,7 +284,8 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
                 StoredRoleText(form, values, form.AccountBox), lastName, firstName, middle,
                 StoredRoleText(form, values, form.SuffixBox), name2, address2,
                 QuoteForSql(values.roleText(form.AddressBox))},
-               QStringLiteral("Person.InsertEmp") + form.FormKey);
+               form.InsertRecipientLabel.isEmpty() ? QStringLiteral("Person.InsertEmp") + form.FormKey
+                                                   : form.InsertRecipientLabel);
 }
 
 bool UpdateReturn(DBObj& db, const ReturnForm& form, const ReturnValues& values, const UpdateContext& context,
