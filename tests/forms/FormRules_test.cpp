@@ -387,4 +387,35 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
     }
 }
 
+// A click on CORRECTED with a payer shown brings the show-once correction notice only on
+// the screens whose form has it; every screen with the box empties the return and
+// marks it.
+TEST_F(FormRules, OnlySomeFormsShowTheCorrectionNotice)
+{
+    const QSet<QString> withNotice{"1099MISC", "1099DIV", "1099INT", "1099S", "1098"};
+    struct NoticeHost : EntryScreenHost {
+        void showCorrectionNotice(const QString&) override { ++notices; }
+        int notices = 0;
+    };
+    int screens = 0;
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        if (!row.OwnBoxes.isEmpty())
+            continue;
+        std::unique_ptr<EntryScreenWidget> screen = make(row);
+        const ReturnForm& form = screen->form();
+        if (form.CorrectedBox.isEmpty())
+            continue;
+        SCOPED_TRACE(form.FormKey.toStdString());
+        ++screens;
+        NoticeHost host;
+        screen->setHost(&host);
+        screen->setBoxText(form.PayerNameBox, QStringLiteral("Acme Supply"));
+        screen->txtCorrected_Click();
+        EXPECT_EQ(host.notices, withNotice.contains(form.FormKey) ? 1 : 0);
+        EXPECT_EQ(screen->boxText(form.CorrectedBox), QStringLiteral("X"));
+        screen->setHost(nullptr);
+    }
+    EXPECT_GT(screens, 20);
+}
+
 } // namespace

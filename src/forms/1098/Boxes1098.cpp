@@ -61,6 +61,8 @@ const ReturnForm& Form1098()
         f.FormKey = QStringLiteral("1098");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098();
+        // A click on CORRECTED shows the correction notice first.
+        f.CorrectionNotice = true;
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("INTEREST");
         f.RequiredFields.Amount = QStringLiteral("- Please enter at least one Box 1, 2 or 3.");

@@ -93,7 +93,6 @@ const ReturnForm& Form1098T()
         f.OwnVerify = &Verify1098T;
         f.TinKind = TinKindBox::Hidden;
         f.UnquotedBoxes = {QStringLiteral("txtProvider")};
-        f.CorrectionNotice = false;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

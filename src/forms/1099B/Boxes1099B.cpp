@@ -156,7 +156,6 @@ const ReturnForm& Form1099B()
         f.FinishedTest = Complete1099B;
         f.CrossChecks = CheckBoxes1099B;
         f.TransactionColumn = QStringLiteral("BOX1D");
-        f.CorrectionNotice = false;
         f.RequiredFields = RequiredFields1099B();
         f.InstructionSheet = QStringLiteral("i1099b.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

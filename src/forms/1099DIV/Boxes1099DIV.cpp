@@ -102,6 +102,8 @@ const ReturnForm& Form1099DIV()
         f.FormKey = QStringLiteral("1099DIV");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099DIV();
+        // A click on CORRECTED shows the correction notice first.
+        f.CorrectionNotice = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.TinKind = TinKindBox::Shown;
         f.TransactionColumn = QStringLiteral("ORD_DIV");

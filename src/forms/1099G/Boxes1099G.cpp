@@ -137,7 +137,6 @@ const ReturnForm& Form1099G()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.NameListThreeBlanks = true;
         f.NoticeStays = true;
-        f.CorrectionNotice = false;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

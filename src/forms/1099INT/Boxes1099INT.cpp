@@ -102,6 +102,8 @@ const ReturnForm& Form1099INT()
         f.FormKey = QStringLiteral("1099INT");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099INT();
+        // A click on CORRECTED shows the correction notice first.
+        f.CorrectionNotice = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.TinKind = TinKindBox::Shown;
         f.TransactionColumn = QStringLiteral("INTEREST");

@@ -108,7 +108,6 @@ const ReturnForm& Form1099LTC()
         f.UnquotedBoxes = {QStringLiteral("txtINS_Name"), QStringLiteral("txtINS_Name2"),
                            QStringLiteral("txtINS_Address"), QStringLiteral("txtINS_City")};
         f.NoticeStays = true;
-        f.CorrectionNotice = false;
         f.InstructionSheet = QStringLiteral("i1099ltc.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

@@ -63,6 +63,8 @@ const ReturnForm& Form1099MISC()
         f.ReturnBoxesClearedAfterTin = {QStringLiteral("txtFATCA"), QStringLiteral("txtTIN")};
         f.AmountEntryMarks = false;
         f.Boxes = &Boxes1099MISC();
+        // A click on CORRECTED shows the correction notice first.
+        f.CorrectionNotice = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

@@ -94,7 +94,6 @@ const ReturnForm& Form1099MSA()
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.NoticeStays = true;
-        f.CorrectionNotice = false;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

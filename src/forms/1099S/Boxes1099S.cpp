@@ -74,6 +74,8 @@ const ReturnForm& Form1099S()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099S");
         f.Boxes = &Boxes1099S();
+        // A click on CORRECTED shows the correction notice first.
+        f.CorrectionNotice = true;
         // The clear for another return of the transferor leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Tax};
         f.Finished = FinishedRule::Predicate;

@@ -91,7 +91,6 @@ const ReturnForm& Form3922()
         // A save reaches the twin form's returns too, and the W-2's first street line.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.SaveCopies.NamedTables = {QStringLiteral("3922"), QStringLiteral("3921")};
-        f.CorrectionNotice = false;
         f.NoticeStays = true;
         // The full clear leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Full};

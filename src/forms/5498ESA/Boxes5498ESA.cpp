@@ -73,7 +73,6 @@ const ReturnForm& Form5498ESA()
         f.ChecksMoveFocus = false;
         f.AppliedForPasses = false;
         f.TinKind = TinKindBox::Clickable;
-        f.CorrectionNotice = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i5498esa.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

@@ -101,7 +101,6 @@ const ReturnForm& Form5498MSA()
         f.NoAmountText = QStringLiteral("Please enter an amount in Box 1.");
         f.ChecksMoveFocus = false;
         f.AppliedForPasses = false;
-        f.CorrectionNotice = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

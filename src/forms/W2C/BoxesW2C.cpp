@@ -242,7 +242,6 @@ const ReturnForm& FormW2C()
         f.AmountDigits = kW2CAmountDigits;
         f.AmountRefusal = MaxAmountW2Message();
         f.InstructionSheet = QStringLiteral("iw2-w3-w2c-w3c.pdf");
-        f.CorrectionNotice = false;
         f.ScreenCaption = QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type.");
         f.ShowsMainStatus = false;
         return CompleteReturnForm(f);

@@ -258,9 +258,9 @@ struct ReturnForm {
     // person's names whatever the TIN's length; false: RecipientNameList's layout.
     bool NameListThreeBlanks = false;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
-    // A click on the CORRECTED box shows the correction notice first; false for a form
-    // whose click shows none.
-    bool CorrectionNotice = true;
+    // A click on the CORRECTED box shows the correction notice first; only a few forms'
+    // clicks do.
+    bool CorrectionNotice = false;
     QString ScreenCaption;           // "Tax Form 1099-MISC"
     // The screen names its form on the main window's status panel when it loads, is
     // activated or shown; false for a screen that writes nothing there.
