@@ -256,6 +256,25 @@ TEST_F(W2CScreen, TheFullClearLeavesTheYear2015AndNoEdits)
     EXPECT_EQ(screen->tabW2C->currentIndex(), 0);
 }
 
+// Box 9 is off the form: its pair is never shown or reached, and a stored value goes
+// back unchanged with the save.
+TEST_F(W2CScreen, TheBox9PairIsHiddenAndKeepsWhatTheReturnHolds)
+{
+    exec(QStringLiteral("UPDATE W2C SET ADV_PMT = '15.00', CORR_ADV = '20.00'"));
+    screen->BindRecord();
+    showActive();
+    for (int page = 0; page < screen->tabW2C->count(); ++page) {
+        screen->tabW2C->setCurrentIndex(page);
+        for (const char* name : {"txt_9a", "txt_9b"}) {
+            SCOPED_TRACE(name);
+            EXPECT_FALSE(line(name)->isVisible());
+            EXPECT_FALSE(line(name)->isEnabled());
+        }
+    }
+    ASSERT_TRUE(screen->Update());
+    EXPECT_EQ(rows(QStringLiteral("SELECT ADV_PMT, CORR_ADV FROM W2C")), (QList<QVariantList>{{"15.00", "20.00"}}));
+}
+
 } // namespace
 
 namespace {

@@ -105,13 +105,23 @@ void frmW2C::buildLayout()
     tabW2C->addTab(employee, QStringLiteral("Employee Data"));
     tabW2C->addTab(pairPage(*this, {W2CPairKind::Amount, W2CPairKind::Box12Code, W2CPairKind::Box14Text,
                                     W2CPairKind::Mark},
-                            {"WAGES", "FEDTX_WH", "SS_", "SSTX", "MED", "ALLOC", "ADV", "DEPENDENT", "NONQUALIFIED",
+                            {"WAGES", "FEDTX_WH", "SS_", "SSTX", "MED", "ALLOC", "DEPENDENT", "NONQUALIFIED",
                              "CODE12", "AMT12", "OTHER", "STAT_EE", "RETIRE", "THIRD"}),
                    QStringLiteral("Federal Data"));
     tabW2C->addTab(pairPage(*this, {W2CPairKind::Amount, W2CPairKind::StateCode, W2CPairKind::StateNumber,
                                     W2CPairKind::Locality},
                             {"STATE", "STWG", "STTX", "LCWG", "LCTX", "LCNAME"}),
                    QStringLiteral("State/Local Data"));
+    // Box 9 is no longer on the form: its pair keeps what a return brings and is neither
+    // shown nor typed into.
+    for (const W2CPair& pair : W2CPairs()) {
+        if (pair.PreviousColumn != u"ADV_PMT")
+            continue;
+        for (const QString& name : {pair.PreviousBox, pair.CorrectBox}) {
+            box(name)->hide();
+            box(name)->setEnabled(false);
+        }
+    }
 
     auto* buttons = new QHBoxLayout;
     for (QWidget* control : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdSave),
