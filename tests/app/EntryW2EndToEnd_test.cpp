@@ -26,6 +26,7 @@
 #include "PayerRecord.h"
 #include "RecordSet.h"
 #include "SummaryProcedureTable.h"
+#include "frm1099MISC.h"
 #include "frmW2.h"
 #include "frmDataList.h"
 #include "frmEmployees.h"
@@ -239,6 +240,65 @@ TEST_F(EntryW2EndToEnd, ANewW2IsSavedListedTotalledOnThePaperW3AndReloaded)
     EXPECT_EQ(entry->txtState1->text(), QStringLiteral("NY"));
     EXPECT_EQ(entry->txtStateID1->text(), QStringLiteral("123-456"));
     EXPECT_FALSE(entry->bChange());
+}
+
+// A save made from the recipients list moves the list on to the next recipient, whose
+// new return the screen then shows ready to fill; the save for the last one leaves the
+// screen empty. The 1099-MISC and the W-2 go the same way.
+TEST_F(EntryW2EndToEnd, ASaveFromTheRecipientsListMovesOnToTheNextRecipient)
+{
+    exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, Comp_ID, SSN, FNAME, LNAME, ADDRESS1, CITY, STATE, "
+                        "ZIP, NAME2, CHKSSN, W2, [1099MISC]) VALUES (1, 1, '36-1234567', '212-34-5678', 'Pat', "
+                        "'Neil', '2 Elm St', 'Peoria', 'IL', '61602', '', -1, 0, 0), (2, 1, '36-1234567', "
+                        "'212-34-5679', 'Lee', 'Park', '3 Oak St', 'Peoria', 'IL', '61602', '', -1, 0, 0)"));
+    loadWithNavigator();
+    const struct {
+        const char* menuItem;
+        const char* tinBox;
+        const char* amountBox;
+        const char* nextBox;
+    } screens[] = {{"mnu1099MISC", "txt_EE_SSN", "txtRent", "txtRoyal"}, {"mnuW2", "txtSSN", "txt1", "txt2"}};
+    for (const auto& c : screens) {
+        SCOPED_TRACE(c.menuItem);
+        window->menuItem(QString::fromLatin1(c.menuItem))->trigger();
+        settle();
+        QWidget* entry = c.tinBox == QLatin1String("txtSSN") ? static_cast<QWidget*>(screen())
+                                                               : window->findChild<frm1099MISC*>();
+        ASSERT_NE(entry, nullptr);
+        auto line = [&](const char* name) { return entry->findChild<QLineEdit*>(QString::fromLatin1(name)); };
+        auto* save = entry->findChild<QPushButton*>(QStringLiteral("cmdSave"));
+        ASSERT_NE(save, nullptr);
+        Q_EMIT panel()->cboCompany->activated(0);
+        settle();
+        QListWidget* recipients = panel()->lstEmployee;
+        ASSERT_EQ(recipients->count(), 2);
+        const QString second = recipients->item(1)->text();
+        QTest::mouseClick(recipients->viewport(), Qt::LeftButton, {},
+                          recipients->visualItemRect(recipients->item(0)).center());
+        settle();
+        prompter.shown.clear();
+
+        typeInto(line(c.amountBox), QStringLiteral("1000"), line(c.nextBox));
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        ASSERT_EQ(recipients->count(), 1);
+        EXPECT_EQ(recipients->currentRow(), 0);
+        EXPECT_EQ(recipients->item(0)->text(), second);
+        EXPECT_TRUE(second.contains(line(c.tinBox)->text())) << line(c.tinBox)->text().toStdString();
+        EXPECT_FALSE(line(c.tinBox)->text().isEmpty());
+        EXPECT_EQ(line(c.amountBox)->text(), QString());
+
+        typeInto(line(c.amountBox), QStringLiteral("2000"), line(c.nextBox));
+        QTest::mouseClick(save, Qt::LeftButton);
+        settle();
+        EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(recipients->count(), 0);
+        EXPECT_EQ(line(c.tinBox)->text(), QString());
+        EXPECT_EQ(line(c.amountBox)->text(), QString());
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE FINISHED")), QVariant(2));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM W2 WHERE YEAR = 'X'")), QVariant(2));
 }
 
 // The instruction window selects the sheet of the form type last chosen, whether the
