@@ -197,11 +197,13 @@ TEST_F(Frm5498Screen, MarksCodesDateAndBoxSix)
 
     typeInto(screen->txt14b, QStringLiteral("RQ"), screen->txt15a);
     EXPECT_EQ(prompter.shown.last().text, QStringLiteral("Please enter valid code of QR or DD."));
+    EXPECT_EQ(prompter.shown.last().icon, MsgIcon::Critical);
     EXPECT_EQ(QApplication::focusWidget(), screen->txt14b);
     EXPECT_FALSE(screen->lblBox14b->isHidden());
     screen->txt14b->clear();
     typeInto(screen->txt15b, QStringLiteral("AH"), screen->txtAcct);
     EXPECT_EQ(prompter.shown.last().text, QStringLiteral("Code H cannot be present with any other codes."));
+    EXPECT_EQ(prompter.shown.last().icon, MsgIcon::Information);
     EXPECT_EQ(QApplication::focusWidget(), screen->txt15b);
     screen->txt15b->clear();
 

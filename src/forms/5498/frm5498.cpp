@@ -92,8 +92,10 @@ void frm5498::afterBoxLeft(const QString& box)
             label->hide();
         return;
     }
+    // The code H refusal of box 15b is a notice; the year and code refusals are stops.
     Message message = StopMessage(*refusal, form().Caption);
-    message.icon = MsgIcon::Information;
+    if (box == u"txt15b")
+        message.icon = MsgIcon::Information;
     prompter().show(message);
     if (label)
         label->show();
