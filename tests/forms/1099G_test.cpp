@@ -359,6 +359,12 @@ TEST_F(Frm1099GScreen, ANewReturnIsRefusedThenSavedAndComesBackAsTyped)
     typeInto(screen->txtStateID, QStringLiteral("ny-5"), screen->txtStateTax);
     typeInto(screen->txtStateTax, QStringLiteral("3"), screen->txtState2);
     QTest::mouseClick(screen->txtChkBox, Qt::LeftButton);
+    // Box 8's mark is not selected when the box is entered.
+    screen->txtState->setFocus(Qt::TabFocusReason);
+    screen->txtChkBox->setFocus(Qt::MouseFocusReason);
+    QTest::qWait(0);
+    EXPECT_EQ(screen->txtChkBox->text(), QStringLiteral("X"));
+    EXPECT_FALSE(screen->txtChkBox->hasSelectedText());
     EXPECT_EQ(screen->txtUnemployment->text(), QStringLiteral("1,234.50"));
     EXPECT_TRUE(screen->bChange());
 

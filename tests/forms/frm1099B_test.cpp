@@ -368,4 +368,20 @@ TEST_F(Frm1099BScreen, ASavedNewReturnLoadsBackAsTyped)
     EXPECT_FALSE(screen->bChange());
 }
 
+// Box 14 upper-cases every typed character and refuses none (the state check judges
+// the code); a failed check before saving leaves the focus where it was.
+TEST_F(Frm1099BScreen, TheStateBoxTakesEveryKeyAndAFailedCheckKeepsTheFocus)
+{
+    typeInto(screen->txtBox14_1, QStringLiteral("t1"), screen->txtBox15_1);
+    EXPECT_EQ(screen->txtBox14_1->text(), QStringLiteral("T1"));
+
+    showPayerAndRecipient();
+    screen->txt_EE_CSZ->clear();
+    focus(screen->txtBox1D);
+    prompter.shown.clear();
+    EXPECT_FALSE(screen->Verify1099B());
+    EXPECT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtBox1D);
+}
+
 } // namespace

@@ -59,6 +59,8 @@ StateRows stateRows(int n)
     Box code = row("txtBox14_" + i, "BOX14_" + i, BoxKind::StateCode, BoxGroup::Return, BoxWrite::Update, 2);
     code.Number = QStringLiteral("14");
     code.Caption = QStringLiteral("State name");
+    // Every typed character goes in upper-cased, none refused; the state check tests it.
+    code.KeyFilter = [](QChar typed) { return std::optional<QChar>(typed.toUpper()); };
     Box number = row("txtBox15_" + i, "BOX15_" + i, BoxKind::StateNumber, BoxGroup::Return, BoxWrite::Update, 15);
     number.Number = QStringLiteral("15");
     number.Caption = QStringLiteral("State identification no.");
@@ -157,6 +159,8 @@ const ReturnForm& Form1099B()
         f.CrossChecks = CheckBoxes1099B;
         f.TransactionColumn = QStringLiteral("BOX1D");
         f.RequiredFields = RequiredFields1099B();
+        // A failed check leaves the focus where it was.
+        f.ChecksMoveFocus = false;
         f.InstructionSheet = QStringLiteral("i1099b.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;

@@ -102,7 +102,12 @@ const BoxTable& Boxes1099G()
               << amountBox("txtATAA", "ATAA", "5", "RTAA payments", false, true)
               << amountBox("txtGrants", "GRANTS", "6", "Taxable grants", true, true)
               << amountBox("txtAgriculture", "AGRICULTURE", "7", "Agriculture payments", true, true)
-              << mark("txtChkBox", "CHKBOX", "8", "Check if box 2 is trade or business  income")
+              << [] {
+                     // Entering the box leaves its text unselected.
+                     Box check = mark("txtChkBox", "CHKBOX", "8", "Check if box 2 is trade or business  income");
+                     check.SelectOnEntry = false;
+                     return check;
+                 }()
               << amountBox("txtMarket", "MARKETGAIN", "9", "Market gain", false, true);
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes;
         return keptAsTyped(boxes);
