@@ -348,6 +348,15 @@ TEST_F(FrmW2Screen, PromptsCodesAndMarks)
 TEST_F(FrmW2Screen, TheStateNoticeBlinksInStateBoxesAndGivesWayElsewhere)
 {
     ASSERT_FALSE(screen->lblEfileMsg->isHidden());
+    // With no employee's SSN shown a state box brings no notice.
+    screen->txtState1->setFocus(Qt::TabFocusReason);
+    QTest::qWait(300);
+    EXPECT_FALSE(screen->lblEfileMsg->isHidden());
+    EXPECT_EQ(screen->lblW2Msg->text(), QString());
+    screen->txt1->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+
+    screen->txtSSN->setText(QStringLiteral("212-34-5678"));
     screen->txtState1->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     EXPECT_TRUE(screen->lblEfileMsg->isHidden());

@@ -451,9 +451,11 @@ void frmW2::afterBoxEntered(const QString& name)
              && txt16_1->text().isEmpty())
         txt16_1->setText(RemoveCommas(txt1->text()));
 
-    if (stateOrLocal(name))
-        stateNotice(true);
-    else if (clearsNotice(name))
+    // The state notice is for an employee's return: with no SSN shown it stays away.
+    if (stateOrLocal(name)) {
+        if (!txtSSN->text().isEmpty())
+            stateNotice(true);
+    } else if (clearsNotice(name))
         stateNotice(false);
 }
 
