@@ -203,8 +203,13 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
                 EXPECT_EQ(line->text(), longer) << box.Name.toStdString();
                 line->clear();
             }
-            if (previous)
-                EXPECT_EQ(previous->nextInFocusChain(), control) << box.Name.toStdString();
+            if (previous) {
+                // A list that takes typed text has its own edit line next in the chain.
+                QWidget* next = previous->nextInFocusChain();
+                if (auto* list = qobject_cast<QComboBox*>(previous); list && list->lineEdit() == next)
+                    next = next->nextInFocusChain();
+                EXPECT_EQ(next, control) << box.Name.toStdString();
+            }
             previous = control;
         }
         for (const Box& box : table.screenBoxes()) {

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QAbstractItemView>
 #include <QTest>
 
 #include <memory>
@@ -209,6 +210,33 @@ TEST_F(Frm1099QScreen, ASavedNewReturnLoadsBackAsTyped)
     EXPECT_EQ(screen->txt_EE_LName->text(), QStringLiteral("Lee"));
     EXPECT_FALSE(screen->bChange());
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// The code list takes typed text as well, and entering it opens nothing; what was typed
+// is saved and loads back unchanged.
+TEST_F(Frm1099QScreen, TheCodeListTakesATypedCode)
+{
+    showActive();
+    showPayerAndRecipient();
+    typeInto(screen->txtGross, QStringLiteral("2500"), screen->txtEarnings);
+    typeInto(screen->txtFMV, QStringLiteral("3000"), screen->txtGross);
+    screen->cboCode->setFocus(Qt::TabFocusReason);
+    QTest::qWait(50);
+    EXPECT_FALSE(screen->cboCode->view()->isVisible());
+    QTest::keyClicks(screen->cboCode, QStringLiteral("7A"));
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("7A"));
+    screen->txtGross->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(screen->Verify1099Q()) << (prompter.shown.isEmpty() ? "" : prompter.shown.at(0).text.toStdString());
+    screen->SaveNewEmp();
+    ASSERT_TRUE(gFormUpdateDone);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT Distr_Code FROM [1099Q]")).toString(), QStringLiteral("7A"));
+
+    screen->Clear1099Q();
+    navigator.state.persId = 1;
+    navigator.state.clientId = 1;
+    screen->SetSSN1099Q(QStringLiteral("212-34-5678"));
+    screen->SetLineObj1099Q();
+    EXPECT_EQ(screen->cboCode->currentText(), QStringLiteral("7A"));
 }
 
 } // namespace

@@ -40,6 +40,7 @@ QList<Box> returnBoxes()
                    BoxWrite::Update);
     code.Caption = QStringLiteral("Distribution code  (optional)");
     code.Codes = {QString(), "1", "2", "3", "4", "5", "6"};
+    code.TakesTypedText = true;
     Box name = row(QStringLiteral("lblDistribution"), QStringLiteral("Distr_Name"), BoxKind::Text, BoxGroup::Return,
                    BoxWrite::Update);
     name.DisplayOnly = true;

@@ -85,7 +85,7 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     if (row->bound() && !row->TypedInPlace && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
         return partyKey(*row);
     if (row->Kind == BoxKind::CodeList || !line)
-        return row->Kind == BoxKind::CodeList;
+        return row->Kind == BoxKind::CodeList && !row->TakesTypedText;
     if (IsAmountKind(row->Kind))
         return !AmountKeyAllowed(typed, row->Kind == BoxKind::SignedAmount) || atTypedLimit(line, *row, typed);
     if (row->Kind == BoxKind::Mark && row->BackspaceClears && typed.unicode() == kBackspace)
@@ -183,7 +183,8 @@ void BoxBehaviour::entered(QWidget* box)
     if (!row)
         return;
     if (auto* list = qobject_cast<QComboBox*>(box)) {
-        QTimer::singleShot(0, list, [list] { list->showPopup(); });
+        if (!row->TakesTypedText)
+            QTimer::singleShot(0, list, [list] { list->showPopup(); });
         return;
     }
     auto* line = qobject_cast<QLineEdit*>(box);

@@ -55,7 +55,9 @@ QComboBox* makeList(QWidget& screen, const Box& box)
 {
     auto* made = new CodeListBox(&screen);
     made->setObjectName(box.Name);
-    made->setEditable(false);
+    made->setEditable(box.TakesTypedText);
+    if (box.TakesTypedText)
+        made->setInsertPolicy(QComboBox::NoInsert);
     made->addItems(box.Codes);
     made->setMatchesStart(box.CodeMatchesStart);
     made->setCurrentIndex(-1);

@@ -148,6 +148,9 @@ struct Box {
     // CodeList: a code put into the list chooses the first entry that begins with it
     // (compared without regard to case), so a stored code shows its whole entry.
     bool CodeMatchesStart = false;
+    // CodeList: the list takes typed text too, kept as typed, and entering it opens
+    // nothing.
+    bool TakesTypedText = false;
     // A box of the return that the clear for another return of the same recipient keeps.
     bool TaxClearKeeps = false;
     // A payer or recipient box the user types into on the screen itself: no key or click
