@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "PrintForms.h"
+#include "PrintStaging.h"
 #include "ReturnFixture.h"
 #include "W2CPairs.h"
 #include "modW2C.h"
@@ -231,6 +233,22 @@ TEST(W2CMessages, TheUnsavedDataQuestionFollowsTheSaveCaption)
     EXPECT_EQ(W2CDataEditedQuestion(QStringLiteral("&Update"))->text,
               QStringLiteral("you have unsaved data.  Click Update on the form screen to save your data and continue."));
     EXPECT_FALSE(W2CDataEditedQuestion(QStringLiteral("Undelete")));
+}
+
+// The printed copy shows the apostrophes of every employer and employee line, the
+// employer's second address line too.
+TEST_F(W2CReturn, PrintCopiesShowApostrophes)
+{
+    exec(QStringLiteral("UPDATE W2C SET E_NAME = 'Acme\"s', E_ADDRLN1 = '1 Main St', E_ADDRLN2 = 'Kay\"s Mill', "
+                        "EE_LNAME = 'O\"Neil'"));
+    PrintContext context;
+    context.formKey = QStringLiteral("W2C");
+    context.payerKey = 5;
+    context.returns = {{3, QStringLiteral("1")}};
+    PrintStaging staging(db);
+    ASSERT_TRUE(staging.stageJob(context));
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_NAME, E_ADDRLN2, EE_LNAME FROM PrintW2C")),
+              (QList<QVariantList>{{QStringLiteral("Acme's"), QStringLiteral("Kay's Mill"), QStringLiteral("O'Neil")}}));
 }
 
 } // namespace

@@ -108,6 +108,9 @@ QList<PrintForm> buildForms()
     PrintForm w2c = employeeForm("W2C", "PrintW2C");
     w2c.pseudoKeys = PseudoKeys::None;
     w2c.quotedColumns = words("E_NAME E_NAME2 E_ADDRLN1 E_CSZ EE_FNAME EE_LNAME EE_ADDR1 EE_ADDR2 EE_CSZ");
+    // The employer's second address line has no box on the screen; the payer screen's
+    // saves keep it in the return.
+    w2c.quotedTextColumns = words("E_ADDRLN2");
     forms.append(w2c);
 
     PrintForm w2g = employeeForm("W2G", "PrintW2G");
