@@ -327,7 +327,7 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
 
 // The W-2's transaction list names its entries "Trans:" and the record number; the
 // W-2C writes nothing on the main window's status panel, the other screens their form.
-TEST_F(FormRules, TheW2ListsItsReturnsAsTransAndTheW2cLeavesTheStatusPanel)
+TEST_F(FormRules, TransactionListsFollowTheirFormsAndTheW2cLeavesTheStatusPanel)
 {
     struct StatusHost : EntryScreenHost {
         void setMainStatus(const QString& text) override { status << text; }
@@ -349,6 +349,13 @@ TEST_F(FormRules, TheW2ListsItsReturnsAsTransAndTheW2cLeavesTheStatusPanel)
     insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "2"}, {"EE_SSN", kTin},
                                      {"WAGES", "10.00"}});
     EXPECT_EQ(TransactionLines(db, *w2, kTin, QStringLiteral("3"), 5), QStringList{"Trans:  2"});
+    // The 3922 lists the returns that have a Box 1 date.
+    const ReturnForm* f3922 = ReturnForms::byKey(QStringLiteral("3922"));
+    ASSERT_NE(f3922, nullptr);
+    insertRow(QStringLiteral("3922"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"R_SSN", kTin}});
+    insertRow(QStringLiteral("3922"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "2"}, {"R_SSN", kTin},
+                                       {"BOX1", "01/02/2015"}});
+    EXPECT_EQ(TransactionLines(db, *f3922, kTin, QStringLiteral("3"), 5), QStringList{"Transaction:  2"});
 }
 
 // A failed statement is logged under its form's own description: the purge of returns

@@ -87,6 +87,8 @@ const ReturnForm& Form3922()
         f.OwnVerify = &Verify3922;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.RemovedWhenEmptyBox = QStringLiteral("txtBox1");
+        // A return is one of the employee's transactions once it has its Box 1 date.
+        f.TransactionColumn = QStringLiteral("BOX1");
         f.TinKind = TinKindBox::Shown;
         // A save reaches the twin form's returns too, and the W-2's first street line.
         f.SaveCopies.StreetIntoFirstLine = true;
