@@ -235,6 +235,18 @@ TEST(W2CMessages, TheUnsavedDataQuestionFollowsTheSaveCaption)
     EXPECT_FALSE(W2CDataEditedQuestion(QStringLiteral("Undelete")));
 }
 
+// The row made when an employee is picked carries the year and form corrected and an
+// empty void mark, so that it reloads with its year before the first save.
+TEST_F(W2CReturn, ARowMadeForAPickedEmployeeKeepsTheYear)
+{
+    ReturnValues values = screen();
+    values.setText(QStringLiteral("txtAYear"), QStringLiteral("2015"));
+    values.setText(QStringLiteral("txtACorrect"), QStringLiteral("W-2"));
+    ASSERT_EQ(CreateW2C(db, values, 5, 3, W2CCreate::WithYear), QStringLiteral("2"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT YR_CORR, FORM_CORR, VOID, E_NAME FROM W2C WHERE ID_CLIENT = '2'")),
+              (QList<QVariantList>{{"2015", "W-2", "", "Acme Supply"}}));
+}
+
 // The printed copy shows the apostrophes of every employer and employee line, the
 // employer's second address line too.
 TEST_F(W2CReturn, PrintCopiesShowApostrophes)

@@ -196,7 +196,7 @@ bool frmW2C::Insert()
     const std::optional<qint64> payer = navigatorState().payerKey;
     if (!payer)
         return false;
-    const std::optional<QString> record = CreateW2C(db(), valuesFromScreen(), *payer, m_persId);
+    const std::optional<QString> record = CreateW2C(db(), valuesFromScreen(), *payer, m_persId, W2CCreate::WithYear);
     if (!record) {
         prompter().show(W2CNotSavedMessage());
         return false;

@@ -269,22 +269,40 @@ bool UpdatePersonAddressW2C(DBObj& db, const ReturnValues& values, qint64 payerK
                QStringLiteral("Person.InsertEmpCSZ"));
 }
 
-std::optional<QString> CreateW2C(DBObj& db, const ReturnValues& values, qint64 payerKey, qint64 persId)
+std::optional<QString> CreateW2C(DBObj& db, const ReturnValues& values, qint64 payerKey, qint64 persId,
+                                 W2CCreate what)
 {
     const std::optional<QString> record = NextIdClientW2C(db, persId, payerKey);
     if (!record)
         return std::nullopt;
     auto quoted = [&values](const char* box) { return QuoteForSql(values.text(QString::fromLatin1(box))); };
     auto typed = [&values](const char* box) { return values.text(QString::fromLatin1(box)); };
+    const bool withYear = what == W2CCreate::WithYear;
+    QVariantList params{persId,
+                        payerKey,
+                        typed("txtEIN"),
+                        quoted("txtE_Name1"),
+                        quoted("txtE_Name2"),
+                        quoted("txtE_Address"),
+                        quoted("txtE_State_Zip"),
+                        *record,
+                        quoted("txtEE_Address"),
+                        quoted("txtEE_Address2"),
+                        quoted("txtEE_State_Zip"),
+                        quoted("txtFirst"),
+                        quoted("txtLast"),
+                        typed("txtMI"),
+                        typed("txtSuffix"),
+                        typed("txtCorrectSSN")};
+    if (withYear)
+        params << quoted("txtACorrect") << quoted("txtAYear") << QStringLiteral("");
     if (!run(db,
              QStringLiteral("INSERT INTO W2C (PERSID, COMPFEDID, E_FEDIDNO, E_NAME, E_NAME2, E_ADDRLN1, E_CSZ, "
-                            "ID_CLIENT, EE_ADDR1, EE_ADDR2, EE_CSZ, EE_FNAME, EE_LNAME, EE_MNAME, EE_SUFFIX, EE_SSN) "
-                            "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {persId, payerKey, typed("txtEIN"), quoted("txtE_Name1"), quoted("txtE_Name2"), quoted("txtE_Address"),
-              quoted("txtE_State_Zip"), *record, quoted("txtEE_Address"), quoted("txtEE_Address2"),
-              quoted("txtEE_State_Zip"), quoted("txtFirst"), quoted("txtLast"), typed("txtMI"), typed("txtSuffix"),
-              typed("txtCorrectSSN")},
-             QStringLiteral("Create W2C")))
+                            "ID_CLIENT, EE_ADDR1, EE_ADDR2, EE_CSZ, EE_FNAME, EE_LNAME, EE_MNAME, EE_SUFFIX, EE_SSN")
+                 + (withYear ? QStringLiteral(", FORM_CORR, YR_CORR, VOID") : QString())
+                 + QStringLiteral(") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?")
+                 + (withYear ? QStringLiteral(", ?, ?, ?") : QString()) + QStringLiteral(")"),
+             params, QStringLiteral("Create W2C")))
         return std::nullopt;
     return record;
 }

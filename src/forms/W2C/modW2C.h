@@ -94,8 +94,12 @@ std::optional<qint64> NextPersIDW2C(DBObj& db, qint64 payerKey);
 // InsertEmpW2C: the new employee's PERSON row from the screen (names, SSN, address).
 bool InsertEmpW2C(DBObj& db, const ReturnValues& values, qint64 persId);
 // CreateW2C: the employee's next record number, then the W-2C row with its keys, the
-// employer and employee blocks from the screen. The record number is returned.
-std::optional<QString> CreateW2C(DBObj& db, const ReturnValues& values, qint64 payerKey, qint64 persId);
+// employer and employee blocks from the screen. The record number is returned. With
+// WithYear, the row also takes the year and form corrected and an empty void mark (the
+// row made when an employee is picked, which reloads with its year before a save).
+enum class W2CCreate { Identity, WithYear };
+std::optional<QString> CreateW2C(DBObj& db, const ReturnValues& values, qint64 payerKey, qint64 persId,
+                                 W2CCreate what = W2CCreate::Identity);
 // UpdatePersonAddressW2C: the new employee's street lines, city, state and ZIP from the
 // screen's address lines ("Dayton, OH 45402"); nothing when the city line is empty.
 bool UpdatePersonAddressW2C(DBObj& db, const ReturnValues& values, qint64 payerKey, qint64 persId);
