@@ -180,6 +180,8 @@ TEST_F(Record1099CAP, ANewReturnIsStoredFinishedWithItsBoxesInStoredForm)
     EXPECT_EQ(column("BOX4"), QStringLiteral("AB"));   // stored as amounts are: no commas
     EXPECT_EQ(column("DESC1"), QStringLiteral("Pat\"s shares"));
     EXPECT_EQ(column("R_LNAME"), QStringLiteral("O\"Brien"));
+    // The second name line the screen does not show is stored as the empty text.
+    EXPECT_EQ(count(QStringLiteral("1099CAP"), QStringLiteral("R_NAME2 = ''")), 1);
     EXPECT_EQ(column("FINISHED").toLongLong(), -1);
     EXPECT_EQ(personFlag().toLongLong(), -1);
     EXPECT_EQ(count(QStringLiteral("EFileLog")), 0);
