@@ -417,6 +417,15 @@ TEST_F(FrmW2GScreen, AKenoWinIsSavedListedLoadedAndDeleted)
     EXPECT_EQ(screen->txtDate->text(), QStringLiteral("03/15/2015"));
     EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("1,250.00"));
     EXPECT_FALSE(screen->bChange());
+    // A stored date won that reads as no date is not shown.
+    exec(QStringLiteral("UPDATE W2G SET Box4 = 'soon'"));
+    screen->SetLineObjW2G();
+    screen->DisplayDate();
+    EXPECT_EQ(screen->txtDate->text(), QString());
+    EXPECT_FALSE(screen->bChange());
+    exec(QStringLiteral("UPDATE W2G SET Box4 = '03/15/2015'"));
+    screen->SetLineObjW2G();
+    screen->DisplayDate();
 
     // The navigator's Delete: the return's boxes emptied, then the save.
     screen->Clear2G();

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "BoxesW2G.h"
+#include "DateText.h"
 #include "FormCells.h"
 #include "StateBoxes.h"
 
@@ -44,6 +45,13 @@ frmW2G::frmW2G(DBObj& db, Prompter& prompter, QWidget* parent)
 }
 
 frmW2G::~frmW2G() = default;
+
+void frmW2G::DisplayDate()
+{
+    if (!ReadDate(txtDate->text()))
+        txtDate->clear();
+    SetBChange(false);
+}
 
 void frmW2G::afterBoxClicked(const QString& name)
 {

@@ -29,7 +29,8 @@ public:
     // Shows the saved return the navigator names.
     void SetLineObjW2G() { BindRecord(); }
     // The date won was loaded with the return; the load counts as no edit.
-    void DisplayDate() override { SetBChange(false); }
+    // Box 2 shows the loaded date won only when it reads as a date.
+    void DisplayDate() override;
     // Refills the list of the winner's returns with a Box 1 (cboAmount, hidden).
     void DisplayW2GCount() { showTransactionLines(); }
     void TaxW2GCount() {}
