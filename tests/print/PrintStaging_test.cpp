@@ -437,4 +437,32 @@ TEST_F(PrintStagingTest, ReadW3TotalsPrintsTheMoneyColumns)
               (QList<QVariantList>{{QString(), QStringLiteral("1234.50"), QString(), QString(), QStringLiteral("0")}}));
 }
 
+// Each form's named quote passes work on its own print table: the unquote pass turns a
+// stored double quote into an apostrophe, the quote pass turns it back.
+TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
+{
+    const struct {
+        const char* table;
+        bool (*unquote)(DBObj&);
+        bool (*quote)(DBObj&);
+    } passes[] = {
+        {"Print99MISC", &UnquotePrint1099MISC, &QuotePrint1099MISC},
+        {"Print99DIV", &UnquotePrint1099DIV, &QuotePrint1099DIV},
+        {"Print99INT", &UnquotePrint1099INT, &QuotePrint1099INT},
+        {"Print99OID", &UnquotePrint1099OID, &QuotePrint1099OID},
+        {"Print99PATR", &UnquotePrint1099PATR, &QuotePrint1099PATR},
+        {"Print98", &UnquotePrint1098, &QuotePrint1098},
+    };
+    for (const auto& pass : passes) {
+        SCOPED_TRACE(pass.table);
+        const QString table = QString::fromLatin1(pass.table);
+        exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (P_NAME, R_LNAME) VALUES ('Kay\"s', 'O\"Neil')"));
+        const QString names = QStringLiteral("SELECT P_NAME || '|' || R_LNAME FROM ") + table;
+        ASSERT_TRUE(pass.unquote(db));
+        EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay's|O'Neil"));
+        ASSERT_TRUE(pass.quote(db));
+        EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay\"s|O\"Neil"));
+    }
+}
+
 } // namespace

@@ -297,3 +297,53 @@ bool QuotePrint1099MISC(DBObj& db)
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MISC")));
 }
 
+bool UnquotePrint1099DIV(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV")));
+}
+
+bool QuotePrint1099DIV(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099DIV")));
+}
+
+bool UnquotePrint1099INT(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099INT")));
+}
+
+bool QuotePrint1099INT(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099INT")));
+}
+
+bool UnquotePrint1099OID(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099OID")));
+}
+
+bool QuotePrint1099OID(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099OID")));
+}
+
+bool UnquotePrint1099PATR(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099PATR")));
+}
+
+bool QuotePrint1099PATR(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099PATR")));
+}
+
+bool UnquotePrint1098(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1098")));
+}
+
+bool QuotePrint1098(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1098")));
+}
+

@@ -76,3 +76,15 @@ bool QuotePrint(DBObj& db, const PrintForm& form);
 // The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
+// The same passes of the 1099-DIV, 1099-INT, 1099-OID, 1099-PATR and 1098, each over the
+// quoted columns of its own print table.
+bool UnquotePrint1099DIV(DBObj& db);
+bool QuotePrint1099DIV(DBObj& db);
+bool UnquotePrint1099INT(DBObj& db);
+bool QuotePrint1099INT(DBObj& db);
+bool UnquotePrint1099OID(DBObj& db);
+bool QuotePrint1099OID(DBObj& db);
+bool UnquotePrint1099PATR(DBObj& db);
+bool QuotePrint1099PATR(DBObj& db);
+bool UnquotePrint1098(DBObj& db);
+bool QuotePrint1098(DBObj& db);
