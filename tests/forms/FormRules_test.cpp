@@ -24,6 +24,16 @@ const QString kPayerTin = QStringLiteral("12-3456789");
 
 class FormRules : public ReturnDataFile {
 protected:
+    // The registration row of a form; null when none has that key.
+    static const EntryScreenRow* rowOf(const char* formKey)
+    {
+        for (const EntryScreenRow& each : EntryScreenRows()) {
+            if (each.FormKey == QLatin1String(formKey))
+                return &each;
+        }
+        return nullptr;
+    }
+
     // The screen of a registered form on the shared entry screen, beside a navigator
     // with payer 5, recipient 3 and return 1 chosen.
     std::unique_ptr<EntryScreenWidget> make(const EntryScreenRow& row)
@@ -217,11 +227,7 @@ TEST_F(FormRules, TheClearsOfEachFormKeepWhatItsScreenKeeps)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ' ' + c.box + " depth " + std::to_string(int(c.depth)));
-        const EntryScreenRow* row = nullptr;
-        for (const EntryScreenRow& each : EntryScreenRows()) {
-            if (each.FormKey == QLatin1String(c.form))
-                row = &each;
-        }
+        const EntryScreenRow* row = rowOf(c.form);
         ASSERT_NE(row, nullptr);
         std::unique_ptr<EntryScreenWidget> screen = make(*row);
         const QString box = QString::fromLatin1(c.box);
@@ -301,11 +307,7 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ' ' + c.text);
-        const EntryScreenRow* row = nullptr;
-        for (const EntryScreenRow& each : EntryScreenRows()) {
-            if (each.FormKey == QLatin1String(c.form))
-                row = &each;
-        }
+        const EntryScreenRow* row = rowOf(c.form);
         ASSERT_NE(row, nullptr);
         std::unique_ptr<EntryScreenWidget> screen = make(*row);
         const QString text = QString::fromLatin1(c.text);
