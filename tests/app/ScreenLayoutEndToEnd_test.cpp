@@ -139,6 +139,28 @@ TEST_F(ScreenLayoutEndToEnd, EveryTransmittalAndHealthCoverageScreenFitsBesideTh
     }
 }
 
+// The W-3's contact and email boxes show a name or an address of all the characters
+// they take, not its start alone.
+TEST_F(ScreenLayoutEndToEnd, TheW3ShowsAContactAndAnEmailOfTheirFullLengthWhole)
+{
+    loadWithNavigator();
+    onAWideScreen();
+    window->menuItem(QStringLiteral("mnuW3"))->trigger();
+    settle();
+    QWidget* screen = window->findChild<QWidget*>(QStringLiteral("frmW3"));
+    ASSERT_NE(screen, nullptr);
+    for (const auto& [name, text] : {std::pair{"txtEmail", "accounts.payable@mapleleafbakery-inc.com"},
+                                     std::pair{"txtContact", "MARGARET ELIZABETH WORTHINGTON-SMYTHE JR"}}) {
+        SCOPED_TRACE(name);
+        auto* box = screen->findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(box, nullptr);
+        ASSERT_EQ(QString::fromLatin1(text).size(), 40);
+        box->setText(QString::fromLatin1(text));
+        settle();
+        EXPECT_GE(box->contentsRect().width() - 4, box->fontMetrics().horizontalAdvance(box->text()));
+    }
+}
+
 TEST_F(ScreenLayoutEndToEnd, EveryEntryScreenShowsItsWholeLayoutWithAPayerAndARecipientChosen)
 {
     loadWithNavigator();

@@ -130,9 +130,20 @@ void frmW3::buildBoxes()
     m_grid->addLayout(kinds, row++, 0, 1, 5);
     column = 0;
     for (const Row& each : rows) {
+        QLineEdit* made =
+            addBox(QString::fromLatin1(each.name), each.length, each.locked, each.keys, each.tracked, each.select);
+        // The contact's name and the email address take a line each, wide enough to
+        // show all their characters.
+        if (qstrcmp(each.name, "txtContact") == 0 || qstrcmp(each.name, "txtEmail") == 0) {
+            if (column > 0)
+                ++row;
+            m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, 0);
+            m_grid->addWidget(made, row++, 1, 1, 3);
+            column = 0;
+            continue;
+        }
         m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, column);
-        m_grid->addWidget(addBox(QString::fromLatin1(each.name), each.length, each.locked, each.keys, each.tracked, each.select),
-                          row, column + 1);
+        m_grid->addWidget(made, row, column + 1);
         column += 2;
         if (column >= 4) {
             column = 0;
