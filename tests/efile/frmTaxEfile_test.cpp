@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
+#include <QRegularExpression>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -145,6 +146,9 @@ TEST_F(TaxEfileTest, SinglePayerEfileUploadsTheWorkbookOpensThePartnerPageAndMar
     open(true);
     EXPECT_EQ(screen->txtUserID->text(), "U-42");
     ASSERT_EQ(texts(screen->lstPayees).size(), 2);
+    // The lines show the recipients; the returns' keys travel beside them, never in them.
+    for (const QString& line : texts(screen->lstPayees))
+        EXPECT_FALSE(line.contains(QRegularExpression(QStringLiteral("\\d+,\\d+\\s*$")))) << line.toStdString();
     EXPECT_TRUE(texts(screen->lstEfiled).isEmpty());
     selectAll(screen->lstPayees);
     EXPECT_EQ(screen->lblAvailRecipients->text(), "2 recipient(s) selected.");

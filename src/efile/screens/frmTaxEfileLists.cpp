@@ -132,7 +132,8 @@ void frmTaxEfile::fillRecipientLists()
                                std::pair{lstEfiled, ListEfiled(m_services.db, options)}}) {
         list->clear();
         for (const ListLine& line : lines) {
-            auto* item = new QListWidgetItem(line.text, list);
+            // The return's keys travel as the item's data, not in its text.
+            auto* item = new QListWidgetItem(line.visible, list);
             item->setData(kKeyRole, line.persId.value_or(0));
             item->setData(kClientIdRole, QString::number(line.clientId.value_or(0)));
         }
