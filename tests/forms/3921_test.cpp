@@ -14,6 +14,7 @@
 #include "NavigatorLink.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
+#include "PrintTotals.h"
 #include "ReturnFixture.h"
 #include "frm3921.h"
 #include "mod3921.h"
@@ -274,7 +275,7 @@ TEST_F(Record3921, PrintCopiesShowApostrophes)
     ASSERT_TRUE(form);
     EXPECT_TRUE(form->allQuotedColumns().contains(QStringLiteral("BOX6_4"), Qt::CaseInsensitive));
     EXPECT_EQ(form->totalAmounts, QStringList{QStringLiteral("BOX5")});
-    EXPECT_EQ(form->wholeAmounts, QStringList{QStringLiteral("BOX5")});
+    EXPECT_EQ(form->storedCounts, QStringList{QStringLiteral("BOX5")});
     PrintContext context;
     context.formKey = QStringLiteral("3921");
     context.payerKey = 5;
@@ -284,6 +285,18 @@ TEST_F(Record3921, PrintCopiesShowApostrophes)
     EXPECT_EQ(rows(QStringLiteral("SELECT BOX6_1, R_LNAME FROM Print3921")),
               (QList<QVariantList>{{QStringLiteral("Acme's Parent Inc. "), QStringLiteral("O'Brien")}}));
     EXPECT_EQ(column("BOX6_1"), QStringLiteral("Acme\"s Parent Inc. "));
+
+    // The number of shares prints as the return holds it; only a bare "0" shows "-0-".
+    for (const auto& [held, printed] : {std::pair{"1.5", "1.5"}, std::pair{"0", "-0-"}, std::pair{"0.00", "0.00"},
+                                        std::pair{"100", "100"}}) {
+        ASSERT_EQ(db.Execute(QStringLiteral("UPDATE [3921] SET BOX5 = ?"), QVariantList{QString::fromLatin1(held)},
+                             QStringLiteral("shares")),
+                  0);
+        ASSERT_TRUE(staging.stageJob(context));
+        ASSERT_TRUE(FormatPrintAmounts(db, *form));
+        EXPECT_EQ(rows(QStringLiteral("SELECT BOX5 FROM Print3921")), (QList<QVariantList>{{QString::fromLatin1(printed)}}))
+            << held;
+    }
 }
 
 // The navigator beside the screen: a state the test sets.

@@ -178,7 +178,7 @@ TEST(PrintForm3922, TotalsTheSharesAsAWholeNumberAndPrintsNamesWithApostrophes)
     const PrintForm* form = PrintForms::byKey(QStringLiteral("3922"));
     ASSERT_TRUE(form);
     EXPECT_EQ(form->totalAmounts, QStringList{QStringLiteral("BOX6")});
-    EXPECT_EQ(form->wholeAmounts, QStringList{QStringLiteral("BOX6")});
+    EXPECT_EQ(form->storedCounts, QStringList{QStringLiteral("BOX6")});
     EXPECT_TRUE(form->quotedColumns.contains(QStringLiteral("R_NAME2")));
     EXPECT_TRUE(form->quotedTextColumns.isEmpty());
 }

@@ -36,6 +36,16 @@ TEST(PrintAmountTest, PrintedFormOfWholeCounts)
         EXPECT_EQ(PrintedWholeAmount(QString::fromLatin1(c.stored)), QString::fromLatin1(c.printed)) << c.stored;
 }
 
+TEST(PrintAmountTest, AStoredCountPrintsAsHeldAndASumOfCountsWithoutEmptyDecimals)
+{
+    for (const char* held : {"1.5", "0.00", "00", "", "-0-", "250"})
+        EXPECT_EQ(PrintedStoredCount(QString::fromLatin1(held)), QString::fromLatin1(held)) << held;
+    EXPECT_EQ(PrintedStoredCount(QStringLiteral("0")), QStringLiteral("-0-"));
+    EXPECT_EQ(CountSumText(35000), QStringLiteral("350"));
+    EXPECT_EQ(CountSumText(350), QStringLiteral("3.50"));
+    EXPECT_EQ(CountSumText(-150), QStringLiteral("-1.50"));
+}
+
 TEST(PrintAmountTest, NumericValueReadsTheLeadingNumberInCents)
 {
     EXPECT_EQ(AmountValueCents(QStringLiteral("250.5")), 25050);

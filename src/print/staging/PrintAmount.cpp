@@ -105,6 +105,16 @@ QString PrintedAmount(const QString& text, const QString& zeroText)
     return cents ? CentsText(*cents) : text;
 }
 
+QString PrintedStoredCount(const QString& text, const QString& zeroText)
+{
+    return text == QLatin1String("0") ? zeroText : text;
+}
+
+QString CountSumText(qint64 cents)
+{
+    return cents % 100 == 0 ? QString::number(cents / 100) : CentsText(cents);
+}
+
 QString PrintedWholeAmount(const QString& text, const QString& zeroText)
 {
     if (text == QLatin1String("0"))

@@ -22,3 +22,11 @@ QString PrintedAmount(const QString& text, const QString& zeroText = QStringLite
 // A count in printed form (the number of shares): as PrintedAmount, but a number in the
 // "###########0" form, rounded half away from zero to a whole number.
 QString PrintedWholeAmount(const QString& text, const QString& zeroText = QStringLiteral("-0-"));
+
+// A count printed as it is stored (the shares of a 3921 or 3922): `zeroText` for exactly
+// "0", any other text unchanged, so "1.5" shares print as 1.5 and "0.00" as 0.00.
+QString PrintedStoredCount(const QString& text, const QString& zeroText = QStringLiteral("-0-"));
+
+// A sum of counts in cents as the totals row holds it: the whole number alone when it
+// has no fraction ("350"), else with its two decimals ("3.50").
+QString CountSumText(qint64 cents);

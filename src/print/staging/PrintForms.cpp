@@ -269,7 +269,7 @@ QList<PrintForm> buildForms()
         PrintForm form = informationForm(key, name == QLatin1String("3921") ? "Print3921" : "Print3922",
                                          name == QLatin1String("3921") ? "BOX5" : "BOX6", two);
         form.countText = kEmployees;
-        form.wholeAmounts = form.totalAmounts;   // the number of shares
+        form.storedCounts = form.totalAmounts;   // the number of shares, as the return holds it
         // The 3921's Box 6 lines join these through its screen's unquoted boxes.
         form.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
         form.yearMarkColumn = QStringLiteral("R_SSN");

@@ -52,6 +52,7 @@ struct PrintForm {
     // Totals row.
     QStringList totalAmounts;    // summed, in this order; every row's amounts are then printed
     QStringList wholeAmounts;    // those of them printed as whole numbers (a count of shares)
+    QStringList storedCounts;    // those of them printed as stored, "0" as "-0-" (shares)
     QString totalsNameColumn;    // P_NAME: the payer box text
     QString totalsCountTextColumn;  // P_CSZ: "Total number of payees: "
     QString totalsCountColumn;   // P_PHONE: the number of returns

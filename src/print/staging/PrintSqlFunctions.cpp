@@ -47,6 +47,11 @@ void printedWholeAmountFunction(sqlite3_context* context, int count, sqlite3_val
     resultText(context, count > 1 ? PrintedWholeAmount(text, argumentText(args[1])) : PrintedWholeAmount(text));
 }
 
+void printedStoredCountFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    resultText(context, PrintedStoredCount(argumentText(args[0])));
+}
+
 // An amount too large to hold in cents fails the statement (Overflow) rather than
 // counting as nothing in a sum.
 void amountCentsFunction(sqlite3_context* context, int, sqlite3_value** args)
@@ -71,6 +76,7 @@ constexpr FunctionDef kFunctions[] = {
     {"PrintedAmount", 1, printedAmountFunction},
     {"PrintedAmount", 2, printedAmountFunction},
     {"PrintedWholeAmount", 1, printedWholeAmountFunction},
+    {"PrintedStoredCount", 1, printedStoredCountFunction},
     {"AmountCents", 1, amountCentsFunction},
 };
 

@@ -16,6 +16,7 @@ struct sqlite3;
 //   PrintedAmount(text)             PrintedAmount with "-0-" for a zero
 //   PrintedAmount(text, zeroText)   PrintedAmount with its own zero text
 //   PrintedWholeAmount(text)        PrintedWholeAmount with "-0-" for a zero
+//   PrintedStoredCount(text)        PrintedStoredCount with "-0-" for a zero
 //   AmountCents(text)               AmountValueCents as an integer, 0 for no value
 // Returns SQLite's result code.
 int RegisterPrintSqlFunctions(sqlite3* db);

@@ -84,9 +84,10 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
     if (printAmounts) {
         for (const QString& column : form.totalAmounts) {
             const PrintCopy::Value amount = copy.value(column);
-            const QString function = form.wholeAmounts.contains(column, Qt::CaseInsensitive)
-                                         ? QStringLiteral("PrintedWholeAmount(")
-                                         : QStringLiteral("PrintedAmount(");
+            const QString function = form.storedCounts.contains(column, Qt::CaseInsensitive)
+                ? QStringLiteral("PrintedStoredCount(")
+                : form.wholeAmounts.contains(column, Qt::CaseInsensitive) ? QStringLiteral("PrintedWholeAmount(")
+                                                                          : QStringLiteral("PrintedAmount(");
             copy.set(column, {function + amount.sql + QLatin1Char(')'), amount.params});
         }
     }

@@ -135,8 +135,11 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
     add(form.totalsCountColumn, QString::number(sums.count));
     for (int i = 0; i < amounts.size(); ++i) {
         // No return: the sums are empty, as a sum over no rows is.
+        const bool storedCount = form.storedCounts.contains(amounts.at(i), Qt::CaseInsensitive);
         const QVariant sum = sums.count == 0 ? QVariant()
-            : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0") : CentsText(sums.cents.at(i)));
+            : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0")
+                       : storedCount         ? CountSumText(sums.cents.at(i))
+                                             : CentsText(sums.cents.at(i)));
         add(amounts.at(i), sum);
     }
     if (!form.totalsFederalId.isEmpty())
@@ -203,12 +206,18 @@ bool FormatPrintAmounts(DBObj& db, const PrintForm& form)
 {
     QStringList columns;
     QStringList wholeColumns;
+    QStringList countColumns;
     for (const QString& column : form.totalAmounts) {
-        if (hasColumn(form.printTable, column))
+        if (!hasColumn(form.printTable, column))
+            continue;
+        if (form.storedCounts.contains(column, Qt::CaseInsensitive))
+            countColumns.append(column);
+        else
             (form.wholeAmounts.contains(column, Qt::CaseInsensitive) ? wholeColumns : columns).append(column);
     }
     return printAmounts(db, form.printTable, columns, form.printTable)
-        && printAmounts(db, form.printTable, wholeColumns, form.printTable, {}, QStringLiteral("PrintedWholeAmount"));
+        && printAmounts(db, form.printTable, wholeColumns, form.printTable, {}, QStringLiteral("PrintedWholeAmount"))
+        && printAmounts(db, form.printTable, countColumns, form.printTable, {}, QStringLiteral("PrintedStoredCount"));
 }
 
 bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context)
