@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTest>
 
 #include "EntryScreenFixture.h"
@@ -342,26 +343,104 @@ TEST_F(W3CScreen, TheStateChoiceSurvivesTheClearAndMarksTheScreenEdited)
 
 namespace {
 
+// The amount rows are captioned once, beside the total previously reported: the corrected
+// total is the box beside it, under its own column heading.
 TEST_F(W3CScreen, EveryBoxIsCaptionedWithWhatItHoldsNotWithItsColumn)
 {
-    QHash<QWidget*, QString> captions;
+    screen->resize(1200, 900);
+    showActive();
+    QHash<QWidget*, QLabel*> captions;
+    QHash<QString, QLabel*> shown;
     for (QLabel* label : screen->findChildren<QLabel*>()) {
         if (label->buddy())
-            captions.insert(label->buddy(), label->text());
+            captions.insert(label->buddy(), label);
+        shown.insert(label->text(), label);
     }
+    const auto corrected = [](const QString& name) {
+        return W3CIsAmountBox(name) && (name.endsWith(QLatin1Char('b')) || name.endsWith(QLatin1String("_b")));
+    };
     QSet<QString> seen;
     for (const W3CColumn& column : W3CSavedColumns()) {
         SCOPED_TRACE(column.Box.toStdString());
-        const QString caption = captions.value(screen->box(column.Box));
+        if (corrected(column.Box)) {
+            EXPECT_FALSE(captions.contains(screen->box(column.Box)));
+            continue;
+        }
+        ASSERT_TRUE(captions.contains(screen->box(column.Box)));
+        const QString caption = captions.value(screen->box(column.Box))->text();
         EXPECT_FALSE(caption.isEmpty());
         EXPECT_NE(caption, column.Column);
-        // No two boxes share a caption: the pairs say which side they are.
+        EXPECT_FALSE(caption.contains(QLatin1String("previously")) || caption.contains(QLatin1String("corrected)")))
+            << caption.toStdString();
         EXPECT_FALSE(seen.contains(caption)) << caption.toStdString();
         seen.insert(caption);
     }
-    EXPECT_EQ(captions.value(box("txt1a")), QStringLiteral("1  Wages, tips, other compensation (previously reported)"));
-    EXPECT_EQ(captions.value(box("txt1b")), QStringLiteral("1  Wages, tips, other compensation (corrected)"));
-    EXPECT_EQ(captions.value(box("chk218")), QStringLiteral("944"));
+    EXPECT_EQ(captions.value(box("txt1a"))->text(), QStringLiteral("1  Wages, tips, other compensation"));
+    EXPECT_EQ(captions.value(box("chk218"))->text(), QStringLiteral("944"));
+
+    // The headings of the groups of marks and of the adjustment question, and the hint
+    // beside the year of box a.
+    for (const char* heading :
+         {"Kind of payer", "(Check one)", "Third-party sick pay", "(Check if applicable)", "Kind of Employer",
+          "Has an adjustment been made on an employment tax return filed with the Internal Revenue Service?",
+          "Click the Tax year drop-down list to select the year for W3C tax."}) {
+        SCOPED_TRACE(heading);
+        ASSERT_TRUE(shown.contains(QString::fromLatin1(heading)));
+        EXPECT_TRUE(shown.value(QString::fromLatin1(heading))->isVisible());
+    }
+    const auto place = [this](QWidget* widget) { return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()); };
+    // The question stands above its Yes and No; the hint beside the year list.
+    const QRect question = place(shown.value(QStringLiteral(
+        "Has an adjustment been made on an employment tax return filed with the Internal Revenue Service?")));
+    EXPECT_LT(question.bottom(), place(box("chkYes")).top());
+    EXPECT_LT(question.bottom(), place(box("chkNo")).top());
+    const QRect year = place(screen->cboYear);
+    const QRect hint = place(shown.value(QStringLiteral("Click the Tax year drop-down list to select the year for W3C tax.")));
+    EXPECT_TRUE(hint.top() <= year.center().y() && year.center().y() <= hint.bottom());
+    EXPECT_GT(hint.left(), year.right());
+    // The state code of box j sits on box j's line, right of it.
+    const QRect j = place(box("txtIncorr_StateID"));
+    const QRect code = place(box("txtIncorrState"));
+    EXPECT_EQ(code.center().y(), j.center().y());
+    EXPECT_GT(code.left(), j.right());
+
+    // Every amount box sits on its caption's line, under the heading of its column.
+    QList<QLabel*> previousHeadings;
+    QList<QLabel*> correctedHeadings;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("Total of amounts previously reported as shown on enclosed Forms W-2c."))
+            previousHeadings << label;
+        if (label->text() == QLatin1String("Total of corrected amounts as shown on enclosed Forms W-2c."))
+            correctedHeadings << label;
+    }
+    ASSERT_FALSE(previousHeadings.isEmpty());
+    ASSERT_FALSE(correctedHeadings.isEmpty());
+    const auto under = [&](QLineEdit* amount, const QList<QLabel*>& headings) {
+        const QRect at = place(amount);
+        for (QLabel* heading : headings) {
+            const QRect over = place(heading);
+            if (over.bottom() < at.top() && over.left() <= at.center().x() && at.center().x() <= over.right())
+                return true;
+        }
+        return false;
+    };
+    for (const W3CColumn& column : W3CSavedColumns()) {
+        if (!W3CIsAmountBox(column.Box))
+            continue;
+        SCOPED_TRACE(column.Box.toStdString());
+        QLineEdit* amount = screen->box(column.Box);
+        EXPECT_TRUE(under(amount, corrected(column.Box) ? correctedHeadings : previousHeadings));
+        EXPECT_FALSE(under(amount, corrected(column.Box) ? previousHeadings : correctedHeadings));
+    }
+    for (const auto& [previous, correct] : {std::pair{"txt1a", "txt1b"}, std::pair{"txt12a", "txt12b"},
+                                            std::pair{"txtHIREa", "txtHIREb"}, std::pair{"txtLocalTx_a", "txtLocalTx_b"}}) {
+        SCOPED_TRACE(previous);
+        const QRect caption = place(captions.value(box(previous)));
+        EXPECT_EQ(place(box(previous)).center().y(), place(box(correct)).center().y());
+        EXPECT_TRUE(caption.top() <= place(box(correct)).center().y() && place(box(correct)).center().y() <= caption.bottom());
+        EXPECT_LT(caption.right(), place(box(previous)).left());
+        EXPECT_LT(place(box(previous)).right(), place(box(correct)).left());
+    }
 }
 
 } // namespace

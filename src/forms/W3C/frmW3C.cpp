@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <iterator>
+
 #include "AmountBox.h"
 #include "EntryScreenHost.h"
 #include "NavigatorLink.h"
@@ -22,82 +24,87 @@ const QString kTitle = QStringLiteral("W-3C");
 // The columns of boxes the screen lays out.
 constexpr int kColumns = 6;
 
-// The caption above each box: its letter or number on the paper form and what it holds.
+// The caption above each box other than the amounts: its letter on the paper form and
+// what it holds.
 QString boxCaption(const QString& box)
 {
-    static const QHash<QString, QString> captions = [] {
-        QHash<QString, QString> made{
-            {"txtYear", "a  Tax year corrected"},
-            {"txtForm", "a  Form corrected"},
-            {"txtPayer", "b  Employer's name"},
-            {"txtPayer2", "b  Employer's name, second line"},
-            {"txtAddress1", "b  Street address"},
-            {"txtCSZ", "b  City, state and ZIP code"},
-            {"txtTotal", "d  Number of Forms W-2c"},
-            {"txtEstablish", "f  Establishment number"},
-            {"txtFedID", "e  Employer's Federal EIN"},
-            {"txtStateID", "g  Employer's state I.D. number"},
-            {"txtIncorFedID", "h  Employer's incorrect Federal EIN"},
-            {"txtIncorEstablish", "i  Incorrect establishment number"},
-            {"txtIncorr_StateID", "j  Employer's incorrect state ID number"},
-            {"chk941", "941/941-SS"},
-            {"chkHshld", "Hshld emp."},
-            {"chk943", "943"},
-            {"chkCT1", "CT-1"},
-            {"chkMilitary", "Military"},
-            {"chkMedGov", "Medicare govt. emp."},
-            {"chk218", "944"},
-            {"chkSickpay", "Third-party sick pay"},
-            {"chkNoneApply", "None apply"},
-            {"chk501cNonGovt", "501c non-govt"},
-            {"chkStateNon501c", "State/local non-501c"},
-            {"chkState501c", "State/local 501c"},
-            {"chkFederalGovt", "Federal govt."},
-            {"txtDesc1", "Explain decreases here:"},
-            {"txtDate", "If Yes, date return was filed"},
-            {"txtDesc2", "Explain decreases here, second line"},
-            {"chkYes", "Yes"},
-            {"chkNo", "No"},
-            {"txtContact", "Employer's contact person"},
-            {"txtPhone", "Employer's telephone number"},
-            {"txtFax", "Employer's fax number"},
-            {"txtEmail", "Employer's email address"},
-        };
-        // The amount pairs: the previously reported box ("a") beside the corrected one ("b").
-        const struct {
-            const char* previous;
-            const char* corrected;
-            const char* caption;
-        } pairs[] = {
-            {"txt1a", "txt1b", "1  Wages, tips, other compensation"},
-            {"txt2a", "txt2b", "2  Federal income tax withheld"},
-            {"txt3a", "txt3b", "3  Social security wages"},
-            {"txt4a", "txt4b", "4  Social security tax withheld"},
-            {"txt5a", "txt5b", "5  Medicare wages and tips"},
-            {"txt6a", "txt6b", "6  Medicare tax withheld"},
-            {"txt7a", "txt7b", "7  Social security tips"},
-            {"txt8a", "txt8b", "8  Allocated tips"},
-            {"txt9a", "txt9b", "9  Advance EIC payments"},
-            {"txt10a", "txt10b", "10  Dependent care benefits"},
-            {"txt11a", "txt11b", "11  Nonqualified plans"},
-            {"txt12a", "txt12b", "12a  Deferred compensation"},
-            {"txtHIREa", "txtHIREb", "12b  HIRE exempt wages and tips"},
-            {"txt14a", "txt14b", "14  Income tax withheld by third-party payer"},
-            {"txtStwg_a", "txtStWg_b", "16  State wages, tips, etc."},
-            {"txtStTx_a", "txtStTx_b", "17  State income tax"},
-            {"txtLocalWg_a", "txtLocalWg_b", "18  Local wages, tips, etc."},
-            {"txtLocalTx_a", "txtLocalTx_b", "19  Local income tax"},
-        };
-        for (const auto& pair : pairs) {
-            const QString caption = QString::fromLatin1(pair.caption);
-            made.insert(QString::fromLatin1(pair.previous), caption + QStringLiteral(" (previously reported)"));
-            made.insert(QString::fromLatin1(pair.corrected), caption + QStringLiteral(" (corrected)"));
-        }
-        return made;
-    }();
+    static const QHash<QString, QString> captions{
+        {"txtYear", "a  Tax year corrected"},
+        {"txtForm", "a  Form corrected"},
+        {"txtPayer", "b  Employer's name"},
+        {"txtPayer2", "b  Employer's name, second line"},
+        {"txtAddress1", "b  Street address"},
+        {"txtCSZ", "b  City, state and ZIP code"},
+        {"txtTotal", "d  Number of Forms W-2c"},
+        {"txtEstablish", "f  Establishment number"},
+        {"txtFedID", "e  Employer's Federal EIN"},
+        {"txtStateID", "g  Employer's state I.D. number"},
+        {"txtIncorFedID", "h  Employer's incorrect Federal EIN"},
+        {"txtIncorEstablish", "i  Incorrect establishment number"},
+        {"txtIncorr_StateID", "j  Employer's incorrect state ID number"},
+        {"chk941", "941/941-SS"},
+        {"chkHshld", "Hshld emp."},
+        {"chk943", "943"},
+        {"chkCT1", "CT-1"},
+        {"chkMilitary", "Military"},
+        {"chkMedGov", "Medicare govt. emp."},
+        {"chk218", "944"},
+        {"chkSickpay", "Third-party sick pay"},
+        {"chkNoneApply", "None apply"},
+        {"chk501cNonGovt", "501c non-govt"},
+        {"chkStateNon501c", "State/local non-501c"},
+        {"chkState501c", "State/local 501c"},
+        {"chkFederalGovt", "Federal govt."},
+        {"txtDesc1", "Explain decreases here:"},
+        {"txtDate", "If Yes, date return was filed"},
+        {"txtDesc2", "Explain decreases here, second line"},
+        {"chkYes", "Yes"},
+        {"chkNo", "No"},
+        {"txtContact", "Employer's contact person"},
+        {"txtPhone", "Employer's telephone number"},
+        {"txtFax", "Employer's fax number"},
+        {"txtEmail", "Employer's email address"},
+    };
     return captions.value(box);
 }
 
+// The amount pairs, each row of the screen a box of the paper form: the total previously
+// reported beside the corrected one.
+struct AmountPair {
+    const char* previous;
+    const char* corrected;
+    const char* caption;
+};
+const AmountPair kAmountPairs[] = {
+    {"txt1a", "txt1b", "1  Wages, tips, other compensation"},
+    {"txt2a", "txt2b", "2  Federal income tax withheld"},
+    {"txt3a", "txt3b", "3  Social security wages"},
+    {"txt4a", "txt4b", "4  Social security tax withheld"},
+    {"txt5a", "txt5b", "5  Medicare wages and tips"},
+    {"txt6a", "txt6b", "6  Medicare tax withheld"},
+    {"txt7a", "txt7b", "7  Social security tips"},
+    {"txt8a", "txt8b", "8  Allocated tips"},
+    {"txt9a", "txt9b", "9  Advance EIC payments"},
+    {"txt10a", "txt10b", "10  Dependent care benefits"},
+    {"txt11a", "txt11b", "11  Nonqualified plans"},
+    {"txt12a", "txt12b", "12a  Deferred compensation"},
+    {"txtHIREa", "txtHIREb", "12b  HIRE exempt wages and tips"},
+    {"txt14a", "txt14b", "14  Income tax withheld by third-party payer"},
+    {"txtStwg_a", "txtStWg_b", "16  State wages, tips, etc."},
+    {"txtStTx_a", "txtStTx_b", "17  State income tax"},
+    {"txtLocalWg_a", "txtLocalWg_b", "18  Local wages, tips, etc."},
+    {"txtLocalTx_a", "txtLocalTx_b", "19  Local income tax"},
+};
+
+// The boxes above the amounts (a to j), and those below them, in the order they are laid
+// out and entered.
+const char* const kEmployerBoxes[] = {"txtYear",     "txtForm",      "txtPayer",         "txtPayer2",
+                                      "txtAddress1", "txtCSZ",       "txtTotal",         "txtEstablish",
+                                      "txtFedID",    "txtStateID",   "txtIncorFedID",    "txtIncorEstablish",
+                                      "txtIncorr_StateID"};
+const char* const kPayerKindBoxes[] = {"chk941", "chkMilitary", "chk943", "chk218", "chkCT1", "chkHshld", "chkMedGov"};
+const char* const kEmployerKindBoxes[] = {"chkNoneApply", "chk501cNonGovt", "chkStateNon501c", "chkState501c",
+                                          "chkFederalGovt"};
 
 Message notice(const QString& text, MsgIcon icon)
 {
@@ -202,6 +209,8 @@ void frmW3C::buildBoxes()
     auto* top = new QHBoxLayout;
     top->addWidget(new QLabel(QStringLiteral("a  Tax year corrected"), this));
     top->addWidget(cboYear);
+    top->addWidget(new QLabel(QStringLiteral("Click the Tax year drop-down list to select the year for W3C tax."), this));
+    top->addSpacing(12);
     top->addWidget(new QLabel(QStringLiteral("g  State"), this));
     top->addWidget(cboState);
     top->addStretch();
@@ -209,45 +218,148 @@ void frmW3C::buildBoxes()
     top->addWidget(cmdSave);
     top->addWidget(cmdCompPrint);
     m_grid->addLayout(top, 0, 0, 1, kColumns);
-    // The boxes in rows of six, each under its caption.
-    int at = 0;
-    const auto place = [this, &at](QWidget* caption, QWidget* made) {
-        const int row = 1 + at / kColumns * 2;
-        if (caption)
-            m_grid->addWidget(caption, row, at % kColumns);
-        m_grid->addWidget(made, row + 1, at % kColumns);
-        ++at;
-    };
-    for (const W3CColumn& column : W3CSavedColumns()) {
-        const bool mark = column.Box.startsWith(QLatin1String("chk"));
-        // A box holds what its column holds; an amount, shown with its separators, takes
-        // as many characters from the user as leave room for its decimals.
-        const int width = columnWidth(QStringLiteral("W3C"), column.Column);
+
+    QHash<QString, W3CColumn> columns;
+    for (const W3CColumn& column : W3CSavedColumns())
+        columns.insert(column.Box, column);
+    // A box holds what its column holds; an amount, shown with its separators, takes as
+    // many characters from the user as leave room for its decimals.
+    const auto make = [this, &columns](const QString& name) {
+        const W3CColumn column = columns.value(name);
+        const bool mark = name.startsWith(QLatin1String("chk"));
         const bool amount = column.Kind == W3CColumn::As::Amount;
-        QLineEdit* made = addBox(column.Box, mark ? 1 : amount ? 0 : width, readOnlyBox(column.Box), keysOf(column),
-                                 marksEdits(column.Box), selectsOnEntry(column.Box));
+        const int width = columnWidth(QStringLiteral("W3C"), column.Column);
+        QLineEdit* made = addBox(name, mark ? 1 : amount ? 0 : width, readOnlyBox(name), keysOf(column),
+                                 marksEdits(name), selectsOnEntry(name));
         if (amount && width > 3)
             limitTyping(made, width - 3);
-        if (outsideTabOrder(column.Box)) {
+        if (outsideTabOrder(name)) {
             made->setFrame(false);
             made->setFocusPolicy(Qt::ClickFocus);
         }
-        auto* caption = new QLabel(boxCaption(column.Box), this);
-        // The caption wraps to its box's width rather than widen the column.
-        caption->setWordWrap(true);
-        caption->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        caption->setBuddy(made);
-        place(caption, made);
+        return made;
+    };
+    // A caption wraps to its box's width rather than widen the column.
+    const auto label = [this](const QString& text, QWidget* buddy = nullptr) {
+        auto* made = new QLabel(text, this);
+        made->setWordWrap(true);
+        made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (buddy)
+            made->setBuddy(buddy);
+        return made;
+    };
+    const auto captioned = [&](const QString& name) {
+        QLineEdit* made = make(name);
+        return std::pair{label(boxCaption(name), made), made};
+    };
+    // The captions of the marks are short: each stands whole over its box.
+    const auto heading = [this](const QString& text, QWidget* buddy = nullptr) {
+        auto* made = new QLabel(text, this);
+        if (buddy)
+            made->setBuddy(buddy);
+        return made;
+    };
+    const auto mark = [&](const QString& name) {
+        QLineEdit* made = make(name);
+        return std::pair{heading(boxCaption(name), made), made};
+    };
+
+    // Boxes a to j, six to a row, each under its caption; the state codes of boxes g and j
+    // beside their boxes.
+    int row = 1;
+    int at = 0;
+    for (const char* each : kEmployerBoxes) {
+        const QString name = QString::fromLatin1(each);
+        auto [caption, made] = captioned(name);
+        const int r = row + at / kColumns * 2;
+        m_grid->addWidget(caption, r, at % kColumns);
+        const char* code = name == QLatin1String("txtStateID")          ? "txtStateName"
+                           : name == QLatin1String("txtIncorr_StateID") ? "txtIncorrState"
+                                                                         : nullptr;
+        if (code) {
+            const QString codeName = QString::fromLatin1(code);
+            auto* pair = new QHBoxLayout;
+            pair->addWidget(made, 1);
+            pair->addWidget(addBox(codeName, 2, true, TransmittalKeys::Free, marksEdits(codeName), false));
+            m_grid->addLayout(pair, r + 1, at % kColumns);
+        } else {
+            m_grid->addWidget(made, r + 1, at % kColumns);
+        }
+        ++at;
     }
-    for (const char* name : {"txtStateName", "txtIncorrState"}) {
-        const QString boxName = QString::fromLatin1(name);
-        place(nullptr, addBox(boxName, 2, true, TransmittalKeys::Free, marksEdits(boxName), false));
+    row += (at + kColumns - 1) / kColumns * 2;
+
+    // Box c: the kind of payer with third-party sick pay beside it, then the kind of employer.
+    auto* kinds = new QGridLayout;
+    const int payerKinds = int(std::size(kPayerKindBoxes));
+    kinds->addWidget(heading(QStringLiteral("Kind of payer")), 0, 0, 1, payerKinds);
+    kinds->addWidget(heading(QStringLiteral("(Check one)")), 1, 0, 1, payerKinds);
+    for (int i = 0; i < payerKinds; ++i) {
+        auto [caption, made] = mark(QString::fromLatin1(kPayerKindBoxes[i]));
+        kinds->addWidget(caption, 2, i);
+        kinds->addWidget(made, 3, i);
     }
-    const int last = 1 + (at + kColumns - 1) / kColumns * 2;
+    {
+        auto [caption, made] = mark(QStringLiteral("chkSickpay"));
+        kinds->addWidget(caption, 0, payerKinds);
+        kinds->addWidget(heading(QStringLiteral("(Check if applicable)")), 1, payerKinds);
+        kinds->addWidget(made, 3, payerKinds);
+    }
+    kinds->addWidget(heading(QStringLiteral("Kind of Employer")), 4, 0, 1, payerKinds);
+    for (int i = 0; i < int(std::size(kEmployerKindBoxes)); ++i) {
+        auto [caption, made] = mark(QString::fromLatin1(kEmployerKindBoxes[i]));
+        kinds->addWidget(caption, 5, i);
+        kinds->addWidget(made, 6, i);
+    }
+    kinds->setColumnStretch(payerKinds + 1, 1);
+    m_grid->addLayout(kinds, row++, 0, 1, kColumns);
+
+    // The amounts in two blocks of rows, each row a box of the form: its caption, the
+    // total previously reported, the corrected total; the column headings over each block.
+    const int half = int(std::size(kAmountPairs) + 1) / 2;
+    for (int block = 0; block < 2; ++block) {
+        const int left = block * kColumns / 2;
+        m_grid->addWidget(
+            label(QStringLiteral("Total of amounts previously reported as shown on enclosed Forms W-2c.")), row, left + 1);
+        m_grid->addWidget(label(QStringLiteral("Total of corrected amounts as shown on enclosed Forms W-2c.")), row,
+                          left + 2);
+        for (int i = 0; i < half && block * half + i < int(std::size(kAmountPairs)); ++i) {
+            const AmountPair& pair = kAmountPairs[block * half + i];
+            QLineEdit* previous = make(QString::fromLatin1(pair.previous));
+            QLineEdit* corrected = make(QString::fromLatin1(pair.corrected));
+            m_grid->addWidget(label(QString::fromLatin1(pair.caption), previous), row + 1 + i, left);
+            m_grid->addWidget(previous, row + 1 + i, left + 1);
+            m_grid->addWidget(corrected, row + 1 + i, left + 2);
+        }
+    }
+    row += 1 + half;
+
+    // The explanation of decreases and the adjustment question, then the contact boxes.
+    {
+        auto [first, firstBox] = captioned(QStringLiteral("txtDesc1"));
+        auto [second, secondBox] = captioned(QStringLiteral("txtDesc2"));
+        m_grid->addWidget(first, row, 0, 1, kColumns / 2);
+        m_grid->addWidget(firstBox, row + 1, 0, 1, kColumns / 2);
+        m_grid->addWidget(second, row, kColumns / 2, 1, kColumns / 2);
+        m_grid->addWidget(secondBox, row + 1, kColumns / 2, 1, kColumns / 2);
+        row += 2;
+    }
+    m_grid->addWidget(label(QStringLiteral("Has an adjustment been made on an employment tax return filed with "
+                                           "the Internal Revenue Service?")),
+                      row++, 0, 1, kColumns);
+    at = 0;
+    for (const char* each : {"chkYes", "chkNo", "txtDate", "txtContact", "txtPhone", "txtFax", "txtEmail"}) {
+        auto [caption, made] = captioned(QString::fromLatin1(each));
+        const int r = row + at / kColumns * 2;
+        m_grid->addWidget(caption, r, at % kColumns);
+        m_grid->addWidget(made, r + 1, at % kColumns);
+        ++at;
+    }
+    row += (at + kColumns - 1) / kColumns * 2;
     m_grid->addWidget(makeInstructionLink(QStringLiteral("Official W-3C  IRS Instructions"),
                                           QStringLiteral("iw2-w3-w2c-w3c.pdf")),
-                      last, 0, 1, 2);
-    m_grid->addWidget(lblRecordUpdated, last, 2, 1, kColumns - 2);
+                      row, 0, 1, 2);
+    m_grid->addWidget(lblRecordUpdated, row, 2, 1, kColumns - 2);
     for (const TransmittalMarkGroup& group : {kPayerKind, kEmployerKind, kYesNo})
         addMarkGroup(group);
     connect(cboYear, &QComboBox::activated, this, &frmW3C::cboYear_Click);
