@@ -373,9 +373,11 @@ std::optional<std::vector<Finished1095CLine>> listReturns(DBObj& db, std::option
             Finished1095CLine line;
             line.tin = snap.Value(0).toString();
             line.persId = snap.Value(3).toLongLong();
-            line.text = QStringLiteral("  ") + line.tin + QStringLiteral(" :  ") + UnquoteFromSql(snap.Value(1).toString())
-                + QStringLiteral(", ") + UnquoteFromSql(snap.Value(2).toString()) + QStringLiteral("\t\t\t\t")
-                + QString::number(line.persId);
+            const QString shown = QStringLiteral("  ") + line.tin + QStringLiteral(" :  ")
+                                  + UnquoteFromSql(snap.Value(1).toString()) + QStringLiteral(", ")
+                                  + UnquoteFromSql(snap.Value(2).toString());
+            line.text = shown + QStringLiteral("\t\t\t\t") + QString::number(line.persId);
+            line.visible = ShownListText(shown);
             lines.push_back(std::move(line));
         }
         db.CloseSnap(snap);

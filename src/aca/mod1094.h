@@ -64,6 +64,7 @@ bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey);
 // One line of the 1094-C's finished list and the recipient it stands for.
 struct Finished1095CLine {
     QString text;
+    QString visible;   // the line without its key, as the list shows it
     QString tin;
     qint64 persId = 0;
 };

@@ -210,3 +210,11 @@ qsizetype ValueLength(const QString& text)
         return 0;
     return withoutTrailingBlanks(withoutLeadingBlanks(text)).size();
 }
+
+QString ShownListText(QString line)
+{
+    line.replace(QLatin1Char('\t'), QStringLiteral("  "));
+    while (line.endsWith(QLatin1Char(' ')))
+        line.chop(1);
+    return line;
+}

@@ -48,6 +48,10 @@ QString IncrementChar(const QString& character, bool& wrapped);
 // further calls give empty text. Not reentrant: one parse at a time.
 QString GetToken(const QString& text, const QString& delimiter);
 
+// A list line as the navigator's lists show it: each tab as two blanks, no trailing
+// blanks. Pass the line without the keys it ends with.
+QString ShownListText(QString line);
+
 // Removes the first `count` characters from `text` and returns them (the whole text
 // when it is shorter). A count below 1 returns empty text and leaves `text` alone.
 QString PopLeft(QString& text, qsizetype count);

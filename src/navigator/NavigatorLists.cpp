@@ -16,16 +16,6 @@ namespace {
 
 const QString kTab = QStringLiteral("\t");
 
-// What the panel shows of a line: its TIN and names, the tab before a second name line as
-// two blanks, no trailing blanks; the keys the full line ends with travel beside it.
-QString shownPart(QString line)
-{
-    line.replace(kTab, QStringLiteral("  "));
-    while (line.endsWith(QLatin1Char(' ')))
-        line.chop(1);
-    return line;
-}
-
 // Runs a SELECT with bound values and hands every row to `row`. Throws DbError.
 void forEachRow(DBObj& db, const QString& sql, const QVariantList& params,
                 const std::function<void(const SqlStatement&)>& row)
@@ -197,7 +187,7 @@ ListLine generalLine(const SqlStatement& row, const QString& sortColumn)
     ListLine line;
     line.text = QLatin1Char(' ') + tin + separator + names + kTab + kTab + kTab + kTab + QStringLiteral("     ")
                 + numberText(persId) + QStringLiteral("     ") + numberText(tempId);
-    line.visible = shownPart(QLatin1Char(' ') + tin + separator + names);
+    line.visible = ShownListText(QLatin1Char(' ') + tin + separator + names);
     line.tin = tin;
     line.persId = persId;
     line.tempId = tempId;
@@ -219,7 +209,7 @@ ListLine ssnOnlyLine(const SqlStatement& row, const QString& sortColumn)
     ListLine line;
     line.text = QStringLiteral("  ") + tin + QStringLiteral(" :  ") + names + kTab + kTab + QStringLiteral("     ")
                 + numberText(persId) + QStringLiteral("     ") + numberText(tempId);
-    line.visible = shownPart(QStringLiteral("  ") + tin + QStringLiteral(" :  ") + names);
+    line.visible = ShownListText(QStringLiteral("  ") + tin + QStringLiteral(" :  ") + names);
     line.tin = tin;
     line.persId = persId;
     line.tempId = tempId;
@@ -237,7 +227,7 @@ ListLine w2cLine(const SqlStatement& row, qint64 payerKey)
     ListLine line;
     line.text = QStringLiteral("  ") + tin + QStringLiteral(" :  ") + last + QStringLiteral(", ") + first + kTab + kTab
                 + kTab + kTab + QStringLiteral("     ") + numberText(persId);
-    line.visible = shownPart(QStringLiteral("  ") + tin + QStringLiteral(" :  ") + last + QStringLiteral(", ") + first);
+    line.visible = ShownListText(QStringLiteral("  ") + tin + QStringLiteral(" :  ") + last + QStringLiteral(", ") + first);
     line.tin = tin;
     line.persId = persId;
     line.tempId = persId;
@@ -408,7 +398,7 @@ ListLine finishedLine(const FinishedList& list, const SqlStatement& row, qint64 
 
     ListLine line;
     line.text = body + runOfBlanks(firstColumn) + numberText(persId) + QStringLiteral(", ") + clientText;
-    line.visible = shownPart(body);
+    line.visible = ShownListText(body);
     line.tin = tin;
     line.persId = persId;
     bool ok = false;

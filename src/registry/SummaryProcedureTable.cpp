@@ -51,6 +51,7 @@ std::vector<ListLine> toListLines(const std::vector<Payee1096Entry>& entries)
     for (const Payee1096Entry& entry : entries) {
         ListLine line;
         line.text = entry.text;
+        line.visible = entry.visible;
         line.tin = entry.tin;
         line.persId = entry.persId;
         line.clientId = entry.clientId;

@@ -256,9 +256,9 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
     // The side panel: the payer's recipient without a 1099-MISC above, its finished
     // 1099-MISC returns below, and their counts.
     ASSERT_EQ(panel()->lstEmployee->count(), 1);
-    EXPECT_EQ(panel()->lstEmployee->item(0)->text(), QStringLiteral("212-34-5673 :  Lee, Ann\t\t\t\t\t3"));
+    EXPECT_EQ(panel()->lstEmployee->item(0)->text(), QStringLiteral("212-34-5673 :  Lee, Ann"));
     ASSERT_EQ(panel()->lstFinishedW2->count(), 2);
-    EXPECT_EQ(panel()->lstFinishedW2->item(0)->text(), QStringLiteral("212-34-5671 :  Lee, Ann\t\t\t\t\t\t\t1"));
+    EXPECT_EQ(panel()->lstFinishedW2->item(0)->text(), QStringLiteral("212-34-5671 :  Lee, Ann"));
     EXPECT_EQ(panel()->pnlCount1->text(), QStringLiteral("1 recipients"));
     EXPECT_EQ(panel()->pnlCount2->text(), QStringLiteral("2 recipients"));
 
@@ -423,6 +423,63 @@ TEST_F(TransmittalEndToEnd, The1096HandsTheMarkedFormTypeToTheNavigatorAndThePri
         EXPECT_EQ(print->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
         workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
         settle();
+    }
+}
+
+// Beside the W-3, the 1096 and the 1094-B the side panel shows each recipient's TIN and
+// name alone; the record key the navigator's line ends with stays out of sight and still
+// names the recipient.
+TEST_F(TransmittalEndToEnd, TheListsBesideATransmittalShowNamesWithoutTheirKeys)
+{
+    addMiscReturns();
+    insertRow(QStringLiteral("1095B"), {{"COMPFEDID", 1}, {"PERSID", 2}, {"ID_CLIENT", "1"}});
+    exec(QStringLiteral("UPDATE PERSON SET [1095B] = -1 WHERE PERSID = 2"));
+    // The placeholder of an empty second name line shows as nothing.
+    exec(QStringLiteral("UPDATE PERSON SET NAME2 = 'ZZZ' WHERE PERSID = 3"));
+    loadWithNavigator();
+    const struct {
+        const char* item;
+        const char* markBox;   // the 1096's form-type box, clicked to fill the lists
+        QStringList recipients;
+        QStringList finished;
+        QList<qint64> finishedKeys;
+    } screens[] = {
+        {"mnuW3", nullptr, {}, {"  212-34-5671 :  Lee, Ann", "  212-34-5672 :  Lee, Ann", "  212-34-5673 :  Lee, Ann"},
+         {1, 2, 3}},
+        {"mnu1096", "txtMISC", {"212-34-5673 :  Lee, Ann"}, {"212-34-5671 :  Lee, Ann", "212-34-5672 :  Lee, Ann"},
+         {1, 2}},
+        {"mnu1094B", nullptr, {}, {"  212-34-5672 :  Lee, Ann"}, {2}},
+    };
+    for (const auto& each : screens) {
+        SCOPED_TRACE(each.item);
+        window->menuItem(QString::fromLatin1(each.item))->trigger();
+        settle();
+        ASSERT_NE(panel(), nullptr);
+        choosePayer();
+        if (each.markBox) {
+            auto* form = window->findChild<frm1096*>();
+            ASSERT_NE(form, nullptr);
+            QTest::mouseClick(form->box(QString::fromLatin1(each.markBox)), Qt::LeftButton);
+            settle();
+        }
+        const auto shown = [](QListWidget* list) {
+            QStringList texts;
+            for (int i = 0; i < list->count(); ++i)
+                texts << list->item(i)->text();
+            return texts;
+        };
+        if (!each.recipients.isEmpty())
+            EXPECT_EQ(shown(panel()->lstEmployee), each.recipients);
+        EXPECT_EQ(shown(panel()->lstFinishedW2), each.finished);
+        const std::vector<ListLine>& lines = panel()->navigator().FinishedLines();
+        ASSERT_EQ(lines.size(), size_t(each.finishedKeys.size()));
+        for (size_t i = 0; i < lines.size(); ++i) {
+            EXPECT_EQ(lines[i].persId, each.finishedKeys[qsizetype(i)]);
+            EXPECT_TRUE(lines[i].text.endsWith(QString::number(each.finishedKeys[qsizetype(i)])));
+        }
+        workspace.UnloadScreen(QStringLiteral("frmDataList"));
+        settle();
+        prompter.shown.clear();
     }
 }
 

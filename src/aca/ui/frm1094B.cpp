@@ -162,6 +162,7 @@ std::optional<std::vector<ListLine>> frm1094B::SearchEmployee1094B()
     for (const Finished1095CLine& each : *found) {
         ListLine line;
         line.text = each.text;
+        line.visible = each.visible;
         line.tin = each.tin;
         line.persId = each.persId;
         lines.push_back(std::move(line));

@@ -420,23 +420,32 @@ std::optional<qint64> columnNumber(const SqlStatement& row, int column)
 }
 
 // One entry: "TIN :  LAST, FIRST" and the second name line, then the record key after
-// the tabs the list lays its columns out by. General form types show names with their
-// apostrophes and the placeholder "ZZZ" as a blank; SSN-only ones as stored.
-QString payeeEntry(bool ssnOnly, bool finished, const QString& tin, const QString& first, const QString& last,
-                   const QString& name2, qint64 persId)
+// the tabs the list lays its columns out by; the list shows the entry without the key.
+// General form types show names with their apostrophes and the placeholder "ZZZ" as a
+// blank; SSN-only ones as stored.
+Payee1096Entry payeeEntry(bool ssnOnly, bool finished, const QString& tin, const QString& first, const QString& last,
+                          const QString& name2, qint64 persId)
 {
     const QString tab = QStringLiteral("\t");
-    const QString key = QString::number(persId);
-    if (ssnOnly)
-        return tin + QStringLiteral(" :  ") + last + QStringLiteral(", ") + first + tab.repeated(4) + key;
-    QString entry;
-    if (!last.isEmpty())
-        entry = tin + QStringLiteral(" :  ") + UnquoteFromSql(last) + QStringLiteral(", ") + UnquoteFromSql(first) + tab
-                + UnquoteFromSql(name2) + tab.repeated(finished ? 6 : 4) + key;
-    else
-        entry = tin + (finished ? QStringLiteral(" :    ") : QStringLiteral(" :   ")) + UnquoteFromSql(name2)
-                + tab.repeated(finished ? 7 : 5) + key;
-    return entry.replace(QStringLiteral("ZZZ"), QStringLiteral(" "));
+    QString shown;
+    int tabs = 4;
+    if (ssnOnly) {
+        shown = tin + QStringLiteral(" :  ") + last + QStringLiteral(", ") + first;
+    } else if (!last.isEmpty()) {
+        shown = tin + QStringLiteral(" :  ") + UnquoteFromSql(last) + QStringLiteral(", ") + UnquoteFromSql(first) + tab
+                + UnquoteFromSql(name2);
+        tabs = finished ? 6 : 4;
+    } else {
+        shown = tin + (finished ? QStringLiteral(" :    ") : QStringLiteral(" :   ")) + UnquoteFromSql(name2);
+        tabs = finished ? 7 : 5;
+    }
+    if (!ssnOnly)
+        shown.replace(QStringLiteral("ZZZ"), QStringLiteral(" "));
+    Payee1096Entry made;
+    made.text = shown + tab.repeated(tabs) + QString::number(persId);
+    made.visible = ShownListText(shown);
+    made.persId = persId;
+    return made;
 }
 
 // The sort-box text as the columns it orders by: the recipient's (PERSON) and the
@@ -479,9 +488,10 @@ std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> pa
         while (recipients.Step()) {
             const qint64 persId = columnNumber(recipients, 4).value_or(0);
             const QString tin = columnText(recipients, 3);
-            lists.recipients.push_back({payeeEntry(ssn, false, tin, columnText(recipients, 1),
-                                                   columnText(recipients, 2), columnText(recipients, 0), persId),
-                                        tin, persId, std::nullopt});
+            Payee1096Entry entry = payeeEntry(ssn, false, tin, columnText(recipients, 1), columnText(recipients, 2),
+                                              columnText(recipients, 0), persId);
+            entry.tin = tin;
+            lists.recipients.push_back(std::move(entry));
         }
         recipients.Finalize();
 
@@ -497,9 +507,11 @@ std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> pa
         while (finished.Step()) {
             const qint64 persId = columnNumber(finished, 4).value_or(0);
             const QString tin = columnText(finished, 3);
-            lists.finished.push_back({payeeEntry(ssn, true, tin, columnText(finished, 1), columnText(finished, 2),
-                                                 columnText(finished, 0), persId),
-                                      tin, persId, columnNumber(finished, 5)});
+            Payee1096Entry entry = payeeEntry(ssn, true, tin, columnText(finished, 1), columnText(finished, 2),
+                                              columnText(finished, 0), persId);
+            entry.tin = tin;
+            entry.clientId = columnNumber(finished, 5);
+            lists.finished.push_back(std::move(entry));
         }
         finished.Finalize();
     } catch (const DbError&) {

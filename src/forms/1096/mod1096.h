@@ -76,6 +76,7 @@ bool Update1096FromTemp(DBObj& db, const QString& formKey, const QString& filing
 // One entry of the navigator's lists while the 1096 screen is open.
 struct Payee1096Entry {
     QString text;
+    QString visible;   // the entry without its key, as the list shows it
     QString tin;
     qint64 persId = 0;
     std::optional<qint64> clientId;   // finished returns only

@@ -369,9 +369,11 @@ std::vector<ListLine> SearchEmployeeW3(DBObj& db, qint64 payerKey, const QString
         if (numbered)
             line.clientId = clientId;
         line.payerKey = payerKey;
-        line.text = QStringLiteral("  ") + line.tin + QStringLiteral(" :  ") + UnquoteFromSql(snap.Value(1).toString())
-                    + QStringLiteral(", ") + UnquoteFromSql(snap.Value(2).toString()) + QStringLiteral("\t\t\t\t")
-                    + QString::number(*line.persId);
+        const QString shown = QStringLiteral("  ") + line.tin + QStringLiteral(" :  ")
+                              + UnquoteFromSql(snap.Value(1).toString()) + QStringLiteral(", ")
+                              + UnquoteFromSql(snap.Value(2).toString());
+        line.text = shown + QStringLiteral("\t\t\t\t") + QString::number(*line.persId);
+        line.visible = ShownListText(shown);
         lines.push_back(std::move(line));
     }
     db.CloseSnap(snap);
