@@ -239,29 +239,21 @@ void frmW3C::buildBoxes()
         }
         return made;
     };
-    // A caption wraps to its box's width rather than widen the column.
-    const auto label = [this](const QString& text, QWidget* buddy = nullptr) {
+    // A caption wraps to its box's width rather than widen the column; the short ones
+    // (the marks' and their groups') stand whole.
+    const auto label = [this](const QString& text, QWidget* buddy = nullptr, bool wraps = true) {
         auto* made = new QLabel(text, this);
-        made->setWordWrap(true);
-        made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        if (wraps) {
+            made->setWordWrap(true);
+            made->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        }
         if (buddy)
             made->setBuddy(buddy);
         return made;
     };
-    const auto captioned = [&](const QString& name) {
+    const auto captioned = [&](const QString& name, bool wraps = true) {
         QLineEdit* made = make(name);
-        return std::pair{label(boxCaption(name), made), made};
-    };
-    // The captions of the marks are short: each stands whole over its box.
-    const auto heading = [this](const QString& text, QWidget* buddy = nullptr) {
-        auto* made = new QLabel(text, this);
-        if (buddy)
-            made->setBuddy(buddy);
-        return made;
-    };
-    const auto mark = [&](const QString& name) {
-        QLineEdit* made = make(name);
-        return std::pair{heading(boxCaption(name), made), made};
+        return std::pair{label(boxCaption(name), made, wraps), made};
     };
 
     // Boxes a to j, six to a row, each under its caption; the state codes of boxes g and j
@@ -292,22 +284,22 @@ void frmW3C::buildBoxes()
     // Box c: the kind of payer with third-party sick pay beside it, then the kind of employer.
     auto* kinds = new QGridLayout;
     const int payerKinds = int(std::size(kPayerKindBoxes));
-    kinds->addWidget(heading(QStringLiteral("Kind of payer")), 0, 0, 1, payerKinds);
-    kinds->addWidget(heading(QStringLiteral("(Check one)")), 1, 0, 1, payerKinds);
+    kinds->addWidget(label(QStringLiteral("Kind of payer"), nullptr, false), 0, 0, 1, payerKinds);
+    kinds->addWidget(label(QStringLiteral("(Check one)"), nullptr, false), 1, 0, 1, payerKinds);
     for (int i = 0; i < payerKinds; ++i) {
-        auto [caption, made] = mark(QString::fromLatin1(kPayerKindBoxes[i]));
+        auto [caption, made] = captioned(QString::fromLatin1(kPayerKindBoxes[i]), false);
         kinds->addWidget(caption, 2, i);
         kinds->addWidget(made, 3, i);
     }
     {
-        auto [caption, made] = mark(QStringLiteral("chkSickpay"));
+        auto [caption, made] = captioned(QStringLiteral("chkSickpay"), false);
         kinds->addWidget(caption, 0, payerKinds);
-        kinds->addWidget(heading(QStringLiteral("(Check if applicable)")), 1, payerKinds);
+        kinds->addWidget(label(QStringLiteral("(Check if applicable)"), nullptr, false), 1, payerKinds);
         kinds->addWidget(made, 3, payerKinds);
     }
-    kinds->addWidget(heading(QStringLiteral("Kind of Employer")), 4, 0, 1, payerKinds);
+    kinds->addWidget(label(QStringLiteral("Kind of Employer"), nullptr, false), 4, 0, 1, payerKinds);
     for (int i = 0; i < int(std::size(kEmployerKindBoxes)); ++i) {
-        auto [caption, made] = mark(QString::fromLatin1(kEmployerKindBoxes[i]));
+        auto [caption, made] = captioned(QString::fromLatin1(kEmployerKindBoxes[i]), false);
         kinds->addWidget(caption, 5, i);
         kinds->addWidget(made, 6, i);
     }
