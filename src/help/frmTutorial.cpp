@@ -7,8 +7,10 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -89,11 +91,21 @@ frmTutorial::frmTutorial(QWidget* parent, DBObj& db, Shell& shell, const Support
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
 
+    cmdCloseBox = new QToolButton(this);
+    cmdCloseBox->setObjectName(QStringLiteral("cmdCloseBox"));
+    cmdCloseBox->setIcon(style()->standardIcon(QStyle::SP_TitleBarCloseButton));
+    cmdCloseBox->setAutoRaise(true);
+    cmdCloseBox->setToolTip(QStringLiteral("Close"));
+
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    top->addWidget(cmdCloseBox);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(cmdNext);
     buttons->addStretch();
     buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
     layout->addWidget(tabTutorial, 1);
     layout->addLayout(buttons);
     layout->addWidget(chkDoNotShow);
@@ -102,6 +114,7 @@ frmTutorial::frmTutorial(QWidget* parent, DBObj& db, Shell& shell, const Support
     connect(tabTutorial, &QTabWidget::currentChanged, this, &frmTutorial::tabTutorial_Click);
     connect(chkDoNotShow, &QCheckBox::stateChanged, this, &frmTutorial::chkDoNotShow_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmTutorial::cmdClose_Click);
+    connect(cmdCloseBox, &QToolButton::clicked, this, &QWidget::close);
     connect(lblVideo, &ClickableLabel::clicked, this, &frmTutorial::lblVideo_Click);
     connect(lblEmployee, &ClickableLabel::clicked, this, &frmTutorial::lblEmployee_Click);
     for (ClickableLabel* support : {lblSupportLink, lblSupportStep1, lblSupportStep2, lblSupportStep3, lblSupportStep4})

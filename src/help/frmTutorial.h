@@ -8,6 +8,7 @@ class QCheckBox;
 class QFrame;
 class QLabel;
 class QPushButton;
+class QToolButton;
 class QTabWidget;
 class RichTextBox;
 class Shell;
@@ -35,6 +36,8 @@ public:
     QCheckBox* chkDoNotShow;
     QPushButton* cmdNext;
     QPushButton* cmdClose;
+    // The panel's own close box: it sits inside the workspace, without a frame of its own.
+    QToolButton* cmdCloseBox;
     ClickableLabel* lblVideo;
     ClickableLabel* lblEmployee;
     ClickableLabel* lblSupportLink;

@@ -5,6 +5,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QTextCursor>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -59,9 +60,11 @@ std::string traceOf(const QVariant& stored)
 
 TEST_F(GuidanceWindowsTest, TheTutorialFlagDecidesThePanelAndItsCloseWritesTheBoxBack)
 {
+    // The Close button and the panel's close box run the same close steps.
     for (const RoundTrip& trip : RoundTrips) {
-        for (bool toggle : {false, true}) {
-            SCOPED_TRACE(traceOf(trip.stored) + (toggle ? " toggled" : " as loaded"));
+        for (bool toggle : {false, true}) for (bool byCloseBox : {false, true}) {
+            SCOPED_TRACE(traceOf(trip.stored) + (toggle ? " toggled" : " as loaded")
+                         + (byCloseBox ? ", the close box" : ", Close"));
             storeFlag("Tutorials", trip.stored);
             gTutorialClosed = true;
             ShowTutorialIfFlagged(*windows);
@@ -76,7 +79,10 @@ TEST_F(GuidanceWindowsTest, TheTutorialFlagDecidesThePanelAndItsCloseWritesTheBo
             EXPECT_EQ(panel.chkDoNotShow->font().bold(), trip.ticked);
             if (toggle)
                 panel.chkDoNotShow->click();
-            QTest::mouseClick(panel.cmdClose, Qt::LeftButton);
+            if (byCloseBox)
+                QTest::mouseClick(panel.cmdCloseBox, Qt::LeftButton);
+            else
+                QTest::mouseClick(panel.cmdClose, Qt::LeftButton);
             flushDeletes();
             EXPECT_EQ(windows->openTutorial(), nullptr);
             EXPECT_TRUE(gTutorialClosed);
