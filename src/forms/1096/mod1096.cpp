@@ -444,8 +444,24 @@ Payee1096Entry payeeEntry(bool ssnOnly, bool finished, const QString& tin, const
     Payee1096Entry made;
     made.text = shown + tab.repeated(tabs) + QString::number(persId);
     made.visible = ShownListText(shown);
+    made.tin = tin;
     made.persId = persId;
     return made;
+}
+
+// The entries of a statement whose first five columns are the name 2, first and last
+// names, TIN and PERSID, and whose sixth, for finished returns, is the return's number.
+void readPayeeEntries(SqlStatement& statement, bool ssnOnly, bool finished, std::vector<Payee1096Entry>& entries)
+{
+    while (statement.Step()) {
+        Payee1096Entry entry = payeeEntry(ssnOnly, finished, columnText(statement, 3), columnText(statement, 1),
+                                          columnText(statement, 2), columnText(statement, 0),
+                                          columnNumber(statement, 4).value_or(0));
+        if (finished)
+            entry.clientId = columnNumber(statement, 5);
+        entries.push_back(std::move(entry));
+    }
+    statement.Finalize();
 }
 
 // The sort-box text as the columns it orders by: the recipient's (PERSON) and the
@@ -485,15 +501,7 @@ std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> pa
                 + (ssn ? QStringLiteral(" AND CHKSSN = -1") : QString()) + QStringLiteral(" ORDER BY ") + personSort
                 + QStringLiteral(", PERSID"));
         recipients.Bind({*payerKey});
-        while (recipients.Step()) {
-            const qint64 persId = columnNumber(recipients, 4).value_or(0);
-            const QString tin = columnText(recipients, 3);
-            Payee1096Entry entry = payeeEntry(ssn, false, tin, columnText(recipients, 1), columnText(recipients, 2),
-                                              columnText(recipients, 0), persId);
-            entry.tin = tin;
-            lists.recipients.push_back(std::move(entry));
-        }
-        recipients.Finalize();
+        readPayeeEntries(recipients, ssn, false, lists.recipients);
 
         const QString prefix = type->RecipientPrefix;
         SqlStatement finished = SqlStatement::Prepare(
@@ -504,16 +512,7 @@ std::optional<Payee1096Lists> List1096Payees(DBObj& db, std::optional<qint64> pa
                 + QStringLiteral(" WHERE COMPFEDID = ? AND ") + type->finishedCondition() + QStringLiteral(" ORDER BY ")
                 + returnSort + QStringLiteral(", PERSID, ID_CLIENT"));
         finished.Bind({*payerKey});
-        while (finished.Step()) {
-            const qint64 persId = columnNumber(finished, 4).value_or(0);
-            const QString tin = columnText(finished, 3);
-            Payee1096Entry entry = payeeEntry(ssn, true, tin, columnText(finished, 1), columnText(finished, 2),
-                                              columnText(finished, 0), persId);
-            entry.tin = tin;
-            entry.clientId = columnNumber(finished, 5);
-            lists.finished.push_back(std::move(entry));
-        }
-        finished.Finalize();
+        readPayeeEntries(finished, ssn, true, lists.finished);
     } catch (const DbError&) {
         // The lists could not be read: they stay as they are.
         return std::nullopt;
