@@ -27,6 +27,7 @@ QList<Box> partyBoxes()
     // came; only the full clear empties it.
     Box provider = row(QStringLiteral("txtProvider"), QStringLiteral("ServiceProvider"), BoxKind::Text,
                        BoxGroup::Payer, BoxWrite::Insert | BoxWrite::Update, 10);
+    provider.KeptHidden = true;
     Box acct = account();
     acct.Caption = QStringLiteral("Service Provider / Acct. No. (See instr.)");
     return boxes << provider << acct;

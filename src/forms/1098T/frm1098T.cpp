@@ -31,8 +31,6 @@ frm1098T::frm1098T(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtTransIndex"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    txtProvider->hide();
-    txtProvider->setFocusPolicy(Qt::NoFocus);
     buildLayout();
     setWindowTitle(QStringLiteral("Tax Form 1098-T"));
     Form_Load();

@@ -65,6 +65,7 @@ const BoxTable& Boxes1099A()
         liable.SelectOnEntry = false;
         Box notLiable = mark("txtNoChk", "NOCHK", "5", QString(), false);
         notLiable.Kind = BoxKind::ExclusiveMark;
+        notLiable.KeptHidden = true;
         boxes << date << balance << market << liable << notLiable << description(1, true) << description(2, false)
               << description(3, false) << [] {
                      Box acct = account();

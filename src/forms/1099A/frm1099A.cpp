@@ -46,7 +46,6 @@ void frm1099A::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtYesChk})
         small->setMaximumWidth(28);
     txtDate->setAlignment(Qt::AlignCenter);
-    txtNoChk->hide();   // Box 5's partner is kept, never shown
 
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-0877")), 0, 0, 1, 3);
 

@@ -56,6 +56,7 @@ const BoxTable& Boxes1099C()
         liable.SelectOnEntry = false;
         Box notLiable = mark("txtNoChk", "NOCHK", "5", QString(), false);
         notLiable.Kind = BoxKind::ExclusiveMark;
+        notLiable.KeptHidden = true;
         Box code = text("cboCode", "BOX6", "6", "Identifiable event code ", BoxKind::CodeList);
         code.CodesTable = QStringLiteral("IdentCode1099C");
         code.CodesColumn = QStringLiteral("Code");

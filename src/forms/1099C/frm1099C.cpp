@@ -83,7 +83,6 @@ void frm1099C::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtYesChk})
         small->setMaximumWidth(28);
     txtDate->setAlignment(Qt::AlignCenter);
-    txtNoChk->hide();   // Box 5's partner is kept, never shown
     // The code's name is shown, never typed into.
     txtCodeName->setEnabled(true);
     txtCodeName->setFrame(false);

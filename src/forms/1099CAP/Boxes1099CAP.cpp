@@ -55,6 +55,7 @@ const BoxTable& Boxes1099CAP()
         classes.StoresAsAmount = true;
         // Box 6, the loss mark, is kept hidden and saved as it stands.
         Box loss = mark("txtLoss", "CHKLOSS", "6", QString(), false);
+        loss.KeptHidden = true;
         boxes << account() << date << aggregate << shares << classes << description(1) << description(2) << loss;
         return boxes;
     }(), workFamily(BoxGroup::Payer));

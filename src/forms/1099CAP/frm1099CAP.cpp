@@ -62,7 +62,6 @@ void frm1099CAP::buildLayout()
         font.setPointSizeF(6.75);
         small->setFont(font);
     }
-    txtLoss->hide();   // box 6 is kept, never shown
 
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--1814")), 0, 0, 1, 3);
 

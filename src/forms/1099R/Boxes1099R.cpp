@@ -110,6 +110,7 @@ const BoxTable& Boxes1099R()
         boxes << stateLineRows(1).boxes << stateLineRows(2).boxes << localLineBoxes(1) << localLineBoxes(2);
         Box blank1 = text("txtBlank1", "BLANK1", "", "", BoxKind::Text, 20);
         blank1.MarksChange = false;
+        blank1.KeptHidden = true;
         boxes << amount("txtBlank2", "BLANK2", "10", "Amount allocable to IRR within 5 years", false) << blank1
               << text("txtDate", "Year_Roth", "11", "1st year of desig. Roth contrib.", BoxKind::Year, 4);
         return boxes;

@@ -92,7 +92,6 @@ void frm1099R::buildLayout()
 {
     for (QLineEdit* small : {txtVoid, txtCorrected, txt2b_1, txt2b_2, txtIRA, txt8Percent, txt9aPercent})
         small->setMaximumWidth(32);
-    txtBlank1->hide();
     for (QLineEdit* centred : {txt7, txt8Percent, txt9aPercent, txtDate, txtMI, txtSuffix, txtState_1, txtState_2})
         centred->setAlignment(Qt::AlignCenter);
     txtSuffix->setToolTip(QStringLiteral("Suffix"));

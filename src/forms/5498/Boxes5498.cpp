@@ -63,6 +63,7 @@ QList<Box> returnBoxes()
     // it came; emptied with the return's other boxes.
     Box rothConversion = xMark("chkRothConv", "ROTHCONV", "", "");
     rothConversion.MarksChange = false;
+    rothConversion.KeptHidden = true;
     return {money("txtIRA", "IRA_CONTRI", "1",
                   "IRA contributions (other than amounts in boxes 2-4, 8-10, 13a, and 14a)"),
             money("txtRollover", "ROLLOVER", "2", "Rollover contributions"),

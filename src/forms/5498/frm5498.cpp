@@ -49,8 +49,6 @@ frm5498::frm5498(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtEE_State", "txtEE_Zip", "txt_EE_Address2", "txtIndex", "txtTransIndex"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    chkRothConv->hide();
-    chkRothConv->setFocusPolicy(Qt::NoFocus);
     lblBox14b = hint(this, QStringLiteral(" Enter code: QR or DD "));
     lblBox14b->setObjectName(QStringLiteral("lblBox14b"));
     lblBox15b = hint(this, QStringLiteral(" Enter code: A, B, C, D, E, F, G or H "));

@@ -29,6 +29,7 @@ Box description(const char* name, const char* column)
 {
     Box b = text(QString::fromLatin1(name), QString::fromLatin1(column), QString(), QString());
     b.MarksChange = false;
+    b.KeptHidden = true;
     return b;
 }
 

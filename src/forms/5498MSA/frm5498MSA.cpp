@@ -31,10 +31,6 @@ frm5498MSA::frm5498MSA(DBObj& db, Prompter& prompter, QWidget* parent)
         "txtSt", "txtZip", "txtEE_City", "txtEE_State", "txtEE_Zip", "txt_EE_Address2"};
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
-    for (QLineEdit* hidden : {txtDesc1, txtDesc2}) {
-        hidden->hide();
-        hidden->setFocusPolicy(Qt::NoFocus);
-    }
     buildLayout();
     // The window names the form's missing e-file; the status panel keeps the short title.
     setWindowTitle(QStringLiteral("Tax Form 5498-SA --- This software does not support E-File for this form type."));

@@ -104,6 +104,8 @@ Box pairBox(const W2CPair& pair, bool previous)
         break;
     }
     box.MarksChange = true;
+    // Box 9 is no longer on the form: its pair keeps what a return brings.
+    box.KeptHidden = pair.PreviousColumn == u"ADV_PMT";
     return box;
 }
 

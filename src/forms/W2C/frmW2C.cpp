@@ -112,16 +112,6 @@ void frmW2C::buildLayout()
                                     W2CPairKind::Locality},
                             {"STATE", "STWG", "STTX", "LCWG", "LCTX", "LCNAME"}),
                    QStringLiteral("State/Local Data"));
-    // Box 9 is no longer on the form: its pair keeps what a return brings and is neither
-    // shown nor typed into.
-    for (const W2CPair& pair : W2CPairs()) {
-        if (pair.PreviousColumn != u"ADV_PMT")
-            continue;
-        for (const QString& name : {pair.PreviousBox, pair.CorrectBox}) {
-            box(name)->hide();
-            box(name)->setEnabled(false);
-        }
-    }
 
     auto* buttons = new QHBoxLayout;
     for (QWidget* control : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdSave),

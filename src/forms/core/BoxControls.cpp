@@ -43,11 +43,13 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
         made->setReadOnly(true);
         made->setFocusPolicy(Qt::NoFocus);
     }
-    if (work) {
+    if (work || box.KeptHidden) {
         made->hide();
         made->setEnabled(false);
-        made->setReadOnly(true);
+        made->setFocusPolicy(Qt::NoFocus);
     }
+    if (work)
+        made->setReadOnly(true);
     return made;
 }
 

@@ -97,6 +97,9 @@ struct Box {
     bool KeyEmpties = false;
     // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
     bool DisplayOnly = false;
+    // Kept: loaded with the return and written back as it came, but never shown, typed
+    // into or reached by the focus (a box the paper form no longer has, a hidden partner).
+    bool KeptHidden = false;
     // Date: a year before 1915 is refused with the information icon (the critical one
     // otherwise).
     bool DateEarlyInformation = false;
