@@ -53,6 +53,8 @@ void frmW3::buildBoxes()
         TransmittalKeys keys;
         bool tracked;
         bool select;
+        // Takes a line of its own, wide enough to show all the characters it takes.
+        bool ownLine = false;
     };
     using K = TransmittalKeys;
     const Row rows[] = {
@@ -87,10 +89,10 @@ void frmW3::buildBoxes()
         {"txt17", "17 State income tax", 0, true, K::Free, false, false},
         {"txt18", "18 Local wages, tips, etc.", 0, true, K::Free, false, false},
         {"txt19", "19 Local income tax", 0, true, K::Free, false, false},
-        {"txtContact", "Employer's contact person", 40, false, K::Upper, true, true},
+        {"txtContact", "Employer's contact person", 40, false, K::Upper, true, true, true},
         {"txtPhone", "Employer's telephone number", 15, false, K::Phone, true, true},
         {"txtFax", "Employer's fax number", 15, false, K::Phone, true, true},
-        {"txtEmail", "Employer's email address", 40, false, K::Free, true, true},
+        {"txtEmail", "Employer's email address", 40, false, K::Free, true, true, true},
     };
     const std::pair<const char*, const char*> marks[] = {
         {"txt941", "941"},           {"txtMilitary", "Military"},        {"txt943", "943"},
@@ -132,9 +134,7 @@ void frmW3::buildBoxes()
     for (const Row& each : rows) {
         QLineEdit* made =
             addBox(QString::fromLatin1(each.name), each.length, each.locked, each.keys, each.tracked, each.select);
-        // The contact's name and the email address take a line each, wide enough to
-        // show all their characters.
-        if (qstrcmp(each.name, "txtContact") == 0 || qstrcmp(each.name, "txtEmail") == 0) {
+        if (each.ownLine) {
             if (column > 0)
                 ++row;
             m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, 0);
