@@ -73,6 +73,15 @@ struct PrintForm {
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
     // Every column the quote passes turn: the name and address columns, then the others.
     QStringList allQuotedColumns() const { return quotedColumns + quotedTextColumns; }
+    // The SQL function that gives one of the total amounts its printed form.
+    QString amountFunction(const QString& column) const
+    {
+        if (storedCounts.contains(column, Qt::CaseInsensitive))
+            return QStringLiteral("PrintedStoredCount");
+        if (wholeAmounts.contains(column, Qt::CaseInsensitive))
+            return QStringLiteral("PrintedWholeAmount");
+        return QStringLiteral("PrintedAmount");
+    }
 };
 
 // The 26 form types that stage returns for printing, in the print screen's order.

@@ -84,11 +84,8 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
     if (printAmounts) {
         for (const QString& column : form.totalAmounts) {
             const PrintCopy::Value amount = copy.value(column);
-            const QString function = form.storedCounts.contains(column, Qt::CaseInsensitive)
-                ? QStringLiteral("PrintedStoredCount(")
-                : form.wholeAmounts.contains(column, Qt::CaseInsensitive) ? QStringLiteral("PrintedWholeAmount(")
-                                                                          : QStringLiteral("PrintedAmount(");
-            copy.set(column, {function + amount.sql + QLatin1Char(')'), amount.params});
+            copy.set(column, {form.amountFunction(column) + QLatin1Char('(') + amount.sql + QLatin1Char(')'),
+                              amount.params});
         }
     }
 }

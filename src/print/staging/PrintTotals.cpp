@@ -1,5 +1,6 @@
 #include "PrintTotals.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QVariantList>
 
@@ -204,20 +205,22 @@ bool addTotalsFor(DBObj& db, const QString& key, const PrintContext& context)
 
 bool FormatPrintAmounts(DBObj& db, const PrintForm& form)
 {
-    QStringList columns;
-    QStringList wholeColumns;
-    QStringList countColumns;
+    // One statement per printed form, in the order the forms first come.
+    QStringList functions;
+    QHash<QString, QStringList> columnsOf;
     for (const QString& column : form.totalAmounts) {
         if (!hasColumn(form.printTable, column))
             continue;
-        if (form.storedCounts.contains(column, Qt::CaseInsensitive))
-            countColumns.append(column);
-        else
-            (form.wholeAmounts.contains(column, Qt::CaseInsensitive) ? wholeColumns : columns).append(column);
+        const QString function = form.amountFunction(column);
+        if (!functions.contains(function))
+            functions.append(function);
+        columnsOf[function].append(column);
     }
-    return printAmounts(db, form.printTable, columns, form.printTable)
-        && printAmounts(db, form.printTable, wholeColumns, form.printTable, {}, QStringLiteral("PrintedWholeAmount"))
-        && printAmounts(db, form.printTable, countColumns, form.printTable, {}, QStringLiteral("PrintedStoredCount"));
+    for (const QString& function : functions) {
+        if (!printAmounts(db, form.printTable, columnsOf.value(function), form.printTable, {}, function))
+            return false;
+    }
+    return true;
 }
 
 bool AddPrintTotals(DBObj& db, const PrintForm& form, const PrintContext& context)
