@@ -105,6 +105,34 @@ TEST_F(Frm1095B, TheOriginChoiceDecidesOverPartTwo)
     EXPECT_TRUE(screen->bChange());
 }
 
+// Every box the save writes: a typed edit counts as unsaved while a holder's SSN or date
+// of birth is shown, a text a step of the screen writes into the boxes the change
+// handlers leave alone does not, and nothing counts without a holder.
+TEST_F(Frm1095B, ATypedEditOfAnyPartCountsWhileAHolderIsShown)
+{
+    showActive();
+    for (const char* name : {"txtSHOP", "txtCompName", "txtCompAddress", "txtCompCity", "txtCompState", "txtCompPostal",
+                             "txtMI", "txt_LName", "txtSuffix", "txt_Address", "txt_City", "txt_State", "txt_Postal"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* edited = line(name);
+        screen->txt_SSN->clear();
+        screen->txt_DOB->clear();
+        screen->SetBChange(false);
+        focus(edited);
+        QTest::keyClicks(edited, QStringLiteral("A"));
+        EXPECT_FALSE(screen->bChange());
+
+        screen->txt_DOB->setText(QStringLiteral("01/02/1980"));
+        screen->SetBChange(false);
+        edited->setText(QStringLiteral("WRITTEN"));
+        EXPECT_FALSE(screen->bChange());
+        edited->selectAll();
+        QTest::keyClicks(edited, QStringLiteral("B"));
+        EXPECT_EQ(edited->text(), QStringLiteral("B"));
+        EXPECT_TRUE(screen->bChange());
+    }
+}
+
 TEST_F(Frm1095B, EinAndDateTypingFormatAtTheCaret)
 {
     showActive();

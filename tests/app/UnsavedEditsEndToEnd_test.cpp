@@ -12,6 +12,7 @@
 
 #include "HealthEntryFixture.h"
 #include "TransmittalScreen.h"
+#include "frm1095B.h"
 #include "frm1096.h"
 #include "frmMasterPayers.h"
 #include "frmW2.h"
@@ -171,6 +172,45 @@ TEST_F(UnsavedEditsEndToEnd, TheCloseBoxAndCtrlF4OfEveryTransmittalAndHealthCove
         EXPECT_EQ(questions(), QStringList{QString::fromLatin1(each.title)});
         EXPECT_EQ(window->findChild<QWidget*>(name), nullptr);
     }
+}
+
+// A typed edit of line 9 (the SHOP identifier) or line 12 (the employer's street) of a
+// 1095-B asks before the close box drops it; nothing reaches the file unless saved.
+TEST_F(UnsavedEditsEndToEnd, The1095BsCloseBoxAsksAboutLines9And12)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    for (const char* boxName : {"txtSHOP", "txtCompAddress"}) {
+        SCOPED_TRACE(boxName);
+        window->menuItem(QStringLiteral("mnu1095B"))->trigger();
+        settle();
+        choosePayer();
+        pick(panel()->lstFinishedW2, 0);
+        frm1095B* shown = screen<frm1095B>();
+        ASSERT_NE(shown, nullptr);
+        QLineEdit* edited = shown->box(QString::fromLatin1(boxName));
+        ASSERT_NE(edited, nullptr);
+        typeAsUser(edited, QStringLiteral("12 Elm"));
+        prompter.shown.clear();
+
+        // The pointer comes to the close box from the screen's middle: the second screen
+        // opens where the first one stood.
+        QTest::mouseMove(shown, shown->rect().center());
+        prompter.answers.enqueue(MsgResult::Yes);
+        clickCloseBox(frameOf(shown));
+        EXPECT_EQ(questions(), QStringList{QStringLiteral("1095-B")});
+        ASSERT_EQ(screen<frm1095B>(), shown);
+        EXPECT_EQ(edited->text(), QStringLiteral("12 Elm"));
+
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::No);
+        clickCloseBox(frameOf(shown));
+        EXPECT_EQ(questions(), QStringList{QStringLiteral("1095-B")});
+        EXPECT_EQ(screen<frm1095B>(), nullptr);
+    }
+    EXPECT_EQ(scalar(QStringLiteral("SELECT IFNULL(SHOP_ID, '') || IFNULL(EMPLOYER_ADDRESS, '') FROM [1095B] "
+                                    "WHERE PERSID = 1")),
+              QVariant(QString()));
 }
 
 // Ctrl+F4 closes the W-3 and the 1096, and with them the navigator; without an edit

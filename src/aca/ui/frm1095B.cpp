@@ -26,7 +26,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("1095-B");
 
-// The boxes whose change is an unsaved edit (while a holder is on the screen).
+// The boxes whose every change is an unsaved edit (while a holder is on the screen),
+// whether typed or written by a step of the screen.
 bool marksChange(const QString& name)
 {
     return name == u"txt_DOB" || name == u"txtCompEIN" || IssuerBoxes1095B().contains(name);
@@ -53,6 +54,10 @@ void frm1095B::lineMade(const QString& name, QLineEdit* line)
         m_steps->setTypedLimit(line, row->TypedLimit);
     if (marksChange(name))
         connect(line, &QLineEdit::textChanged, this, &frm1095B::changed);
+    else if (Boxes1095B().boundBox(name))
+        // The save writes every other box as well (the holder, line 9, the rest of Part II):
+        // what the user types there counts too, or closing would drop it without asking.
+        connect(line, &QLineEdit::textEdited, this, &frm1095B::changed);
 }
 
 ReturnValues frm1095B::emptyValues() const
