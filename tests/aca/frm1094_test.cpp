@@ -319,7 +319,7 @@ TEST_F(Frm1094, TheEditsThatAreSavedAreTheOnesThatAsk)
     const std::pair<const char*, bool> boxes[] = {{"txt_ALE_State", false}, {"txt_ALE_Postal", false},
                                                   {"txt_ALE_Contact", true}, {"txt_ALE_Phone", true},
                                                   {"txt1095Ctotal", true},  {"txtName", true},
-                                                  {"txtTitle", true}};
+                                                  {"txtTitle", true},       {"txt36EIN", true}};
     for (const auto& [name, asks] : boxes) {
         SCOPED_TRACE(name);
         screen->SetBChange(false);
@@ -335,6 +335,16 @@ TEST_F(Frm1094, TheEditsThatAreSavedAreTheOnesThatAsk)
     prompter.shown.clear();
     EXPECT_FALSE(screen->DataEdited());
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+TEST_F(Frm1094, ThePartThreeLinesAreCaptionedAsOnTheForm)
+{
+    openC();
+    QStringList captions;
+    for (const QLabel* label : screen->Picture2->findChildren<QLabel*>())
+        captions << label->text();
+    for (const char* expected : {"23    All 12 months", "24          Jan", "29          June", "35          Dec"})
+        EXPECT_TRUE(captions.contains(QString::fromLatin1(expected))) << expected;
 }
 
 // The corrected switch for a filer without a corrected transmittal: the screen empty with

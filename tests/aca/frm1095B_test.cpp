@@ -79,6 +79,18 @@ TEST_F(Frm1095B, OpensEmptyWithLineEightsEntries)
     EXPECT_FALSE(screen->bChange());
 }
 
+// Both pages of covered lines head the month marks "(e) Months of Coverage", once.
+TEST_F(Frm1095B, TheCoveredPagesHeadTheMonthMarks)
+{
+    for (int page : {1, 2}) {
+        SCOPED_TRACE(page);
+        int headings = 0;
+        for (const QLabel* label : screen->tab1095B->widget(page)->findChildren<QLabel*>())
+            headings += label->text() == u"(e) Months of Coverage";
+        EXPECT_EQ(headings, 1);
+    }
+}
+
 TEST_F(Frm1095B, TheOriginChoiceDecidesOverPartTwo)
 {
     showActive();

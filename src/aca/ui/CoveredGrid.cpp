@@ -30,13 +30,16 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
     static const char* const heads[] = {"(a) Name of covered individual(s)", "(b) SSN", "(c) DOB (If SSN is not available)",
                                         "(d) Covered all 12 months"};
     for (int i = 0; i < 4; ++i)
-        layout->addWidget(new QLabel(QString::fromLatin1(heads[i]), page), 0, i + 1);
+        layout->addWidget(new QLabel(QString::fromLatin1(heads[i]), page), 0, i + 1, 2, 1, Qt::AlignBottom);
+    // Column (e) is headed once over the twelve month marks, each month named below it.
+    layout->addWidget(new QLabel(QStringLiteral("(e) Months of Coverage"), page), 0, 5, 1, 12, Qt::AlignCenter);
     static const char* const months[] = {"Jan", "Feb", "Mar", "Apr", "May", "June", "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     for (int m = 0; m < 12; ++m)
-        layout->addWidget(new QLabel(QString::fromLatin1(months[m]), page), 0, m + 5, Qt::AlignCenter);
+        layout->addWidget(new QLabel(QString::fromLatin1(months[m]), page), 1, m + 5, Qt::AlignCenter);
+    constexpr int headingRows = 2;
     for (int r = firstRow; r < firstRow + rows; ++r) {
         const int line = m_params.FirstLine + r;
-        layout->addWidget(new QLabel(QString::number(line), page), r - firstRow + 1, 0);
+        layout->addWidget(new QLabel(QString::number(line), page), r - firstRow + headingRows, 0);
         for (int index = 0; index < kCoveredCells; ++index) {
             auto* cell = new QLineEdit(page);
             cell->setObjectName(CoveredCellName(line, index));
@@ -51,13 +54,13 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
                 if (edited)
                     edited();
             });
-            layout->addWidget(cell, r - firstRow + 1, index + 1);
+            layout->addWidget(cell, r - firstRow + headingRows, index + 1);
             if (!m_cells.isEmpty())
                 QWidget::setTabOrder(m_cells.back(), cell);
             m_cells.append(cell);
         }
     }
-    layout->setRowStretch(rows + 1, 1);
+    layout->setRowStretch(rows + headingRows, 1);
 }
 
 QStringList CoveredGrid::rowTexts(int row) const

@@ -218,9 +218,9 @@ void frm1094C::buildPartThree(QWidget* page)
                             "Nov", "Dec"};
     for (int line = kFirstMonthlyLine; line <= kLastMonthlyLine; ++line) {
         const int row = line - kFirstMonthlyLine + 2;
-        grid->addWidget(new QLabel(QString::number(line) + QStringLiteral("    ")
-                                       + QString::fromLatin1(months[line - kFirstMonthlyLine]),
-                                   page),
+        // "23    All 12 months", then "24          Jan" and so on.
+        const QString gap = line == kFirstMonthlyLine ? QStringLiteral("    ") : QStringLiteral("          ");
+        grid->addWidget(new QLabel(QString::number(line) + gap + QString::fromLatin1(months[line - kFirstMonthlyLine]), page),
                         row, 0);
         for (int column = 0; column < kMonthlyColumns; ++column) {
             const MonthlyColumn kind = MonthlyColumn(column);
@@ -246,6 +246,8 @@ void frm1094C::buildPartFour(QWidget* page)
                                  false, TransmittalKeys::Free, true);
         limitTyping(name, kMemberNameTyped);
         grid->addWidget(name, row, half * 3 + 1);
+        // Every box of the list is saved, so an edit of any of them asks before it is lost,
+        // line 36's EIN as well as the others.
         QLineEdit* ein = addBox(MemberBox(line, true), 10, false, TransmittalKeys::Free, true);
         ein->setAlignment(Qt::AlignCenter);
         grid->addWidget(ein, row, half * 3 + 2);
