@@ -37,6 +37,8 @@ std::optional<bool> hasRow(DBObj& db, const QString& sql, const QVariantList& pa
     return found;
 }
 
+using KeptRowStep = bool (*)(DBObj&, qint64);
+
 // What differs between the three kept transmittal rows.
 struct TransmittalRule {
     QString table;             // 1094C, 1094B
@@ -44,9 +46,14 @@ struct TransmittalRule {
     QString returns;           // 1095C, 1095B
     QString countColumn;       // TOTAL1095C, TOTCOUNT
     std::optional<QString> corrected;   // the CORRECTED of the counted returns and the row; none: any
+    bool givesEmailsText = false;       // every rebuild first gives e-mails without value text
     QString createText;        // "Create 1094-C info"
     QString updateText;
     QStringList refreshed;     // the columns a refresh takes from the work row
+    // The labels of the work row's fill and of the kept row's delete, create and refresh.
+    QString fillLabel, deleteLabel, createLabel, updateLabel;
+    // The kept row's own steps (Delete1094C, Insert1094C, Update1094C_FromTemp, ...).
+    KeptRowStep remove = nullptr, insert = nullptr, refresh = nullptr;
 };
 
 const QStringList& payerBlock()
@@ -71,8 +78,20 @@ TransmittalRule rule1094C(Transmittal1094C kind)
     rule.updateText = QStringLiteral("Update 1094-C info");
     rule.refreshed = payerBlock();
     rule.refreshed << QStringLiteral("BOX20") << QStringLiteral("TOTAL1095C") << QStringLiteral("CORRECTED");
-    if (kind == Transmittal1094C::Corrected)
+    rule.fillLabel = QStringLiteral("Insert Temp1094c");
+    rule.deleteLabel = QStringLiteral("Delete 1094C record");
+    rule.createLabel = QStringLiteral("Create 1094c record");
+    rule.updateLabel = QStringLiteral("Update 1094C");
+    if (kind == Transmittal1094C::Corrected) {
         rule.refreshed << QStringLiteral("BOX19") << QStringLiteral("BOX21_NO") << QStringLiteral("BOX21_YES");
+        rule.remove = &Delete1094CCorrected;
+        rule.insert = &Insert1094CCorrected;
+        rule.refresh = &Update1094CCorrected_FromTemp;
+    } else {
+        rule.remove = &Delete1094C;
+        rule.insert = &Insert1094C;
+        rule.refresh = &Update1094C_FromTemp;
+    }
     return rule;
 }
 
@@ -83,10 +102,18 @@ TransmittalRule rule1094B()
     rule.work = QStringLiteral("Temp1094B");
     rule.returns = QStringLiteral("1095B");
     rule.countColumn = QStringLiteral("TOTCOUNT");
+    rule.givesEmailsText = true;
     rule.createText = QStringLiteral("Create 1094-B info");
     rule.updateText = QStringLiteral("Update 1094-B info");
     rule.refreshed = payerBlock();
     rule.refreshed << QStringLiteral("TOTCOUNT") << QStringLiteral("CORRECTED");
+    rule.fillLabel = QStringLiteral("Insert Temp1094B");
+    rule.deleteLabel = QStringLiteral("Delete 1094B record");
+    rule.createLabel = QStringLiteral("Create 1094B record");
+    rule.updateLabel = QStringLiteral("Update 1094B");
+    rule.remove = &Delete1094B;
+    rule.insert = &Insert1094B;
+    rule.refresh = &Update1094B_FromTemp;
     return rule;
 }
 
@@ -137,7 +164,7 @@ bool fillWorkRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
                    + values + QStringLiteral(" FROM COMPANY c JOIN ") + bracketed(rule.returns)
                    + QStringLiteral(" r ON r.COMPFEDID = c.COMPANYID") + where
                    + QStringLiteral(" GROUP BY c.COMPANYID HAVING COUNT(*) > 0"),
-               params, QStringLiteral("Insert ") + rule.work);
+               params, rule.fillLabel);
 }
 
 QString rowCondition(const TransmittalRule& rule)
@@ -158,6 +185,33 @@ bool emptyWork(DBObj& db, const TransmittalRule& rule)
     return run(db, QStringLiteral("DELETE FROM ") + rule.work, {}, QStringLiteral("Delete ") + rule.work);
 }
 
+// The payer's kept row of the rule deleted.
+bool deleteKept(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
+{
+    return run(db, QStringLiteral("DELETE FROM ") + bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
+               rowParams(rule, payerKey), rule.deleteLabel);
+}
+
+// The payer's work row copied into the kept table.
+bool insertKept(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
+{
+    return CopyRowsByName(db, rule.work, rule.table, QStringLiteral("COMPFEDID = ?"), {payerKey}, rule.createLabel) == 0;
+}
+
+// The refreshed columns of the payer's kept row taken from the work row; the others keep
+// what the screen saved.
+bool refreshKept(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
+{
+    QStringList assignments;
+    for (const QString& column : rule.refreshed)
+        assignments << column + QStringLiteral(" = (SELECT t.") + column + QStringLiteral(" FROM ") + rule.work
+                + QStringLiteral(" t WHERE t.COMPFEDID = ") + bracketed(rule.table) + QStringLiteral(".COMPFEDID)");
+    return run(db,
+               QStringLiteral("UPDATE ") + bracketed(rule.table) + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+                   + QStringLiteral(" WHERE ") + rowCondition(rule),
+               rowParams(rule, payerKey), rule.updateLabel);
+}
+
 // The kept row created, refreshed or deleted after the work row.
 bool keepRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey, const Status& status)
 {
@@ -168,29 +222,14 @@ bool keepRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey, const Stat
         rowParams(rule, payerKey));
     if (!counted || !stored)
         return false;
-    const QString label = rule.table == u"1094C" ? QStringLiteral("1094C") : QStringLiteral("1094B");
-    if (!*counted) {
-        if (!*stored)
-            return true;
-        return run(db, QStringLiteral("DELETE FROM ") + bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
-                   rowParams(rule, payerKey), QStringLiteral("Delete ") + label + QStringLiteral(" record"));
-    }
+    if (!*counted)
+        return !*stored || rule.remove(db, payerKey);
     if (!*stored) {
         show(status, rule.createText);
-        return CopyRowsByName(db, rule.work, rule.table, QStringLiteral("COMPFEDID = ?"), {payerKey},
-                              QStringLiteral("Create ") + label + QStringLiteral(" record"))
-            == 0;
+        return rule.insert(db, payerKey);
     }
     show(status, rule.updateText);
-    // Only the listed columns of the matching row change.
-    QStringList assignments;
-    for (const QString& column : rule.refreshed)
-        assignments << column + QStringLiteral(" = (SELECT t.") + column + QStringLiteral(" FROM ") + rule.work
-                + QStringLiteral(" t WHERE t.COMPFEDID = ") + bracketed(rule.table) + QStringLiteral(".COMPFEDID)");
-    return run(db,
-               QStringLiteral("UPDATE ") + bracketed(rule.table) + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
-                   + QStringLiteral(" WHERE ") + rowCondition(rule),
-               rowParams(rule, payerKey), QStringLiteral("Update ") + label);
+    return rule.refresh(db, payerKey);
 }
 
 bool giveEmailsText(DBObj& db)
@@ -198,10 +237,25 @@ bool giveEmailsText(DBObj& db)
     return run(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {}, QStringLiteral("Update EMAIL"));
 }
 
+// What every rebuild and load does first: the work table emptied and, for the 1094-B,
+// every e-mail without value given text.
+bool startWork(DBObj& db, const TransmittalRule& rule)
+{
+    return emptyWork(db, rule) && (!rule.givesEmailsText || giveEmailsText(db));
+}
+
 bool rebuild(DBObj& db, const TransmittalRule& rule, std::optional<qint64> payerKey, const Status& status)
 {
-    if (!payerKey)
+    if (!payerKey) {
+        // Without a payer the rebuild still takes its first steps, then stops.
+        try {
+            Transaction tx(db);
+            if (startWork(db, rule))
+                tx.commit();
+        } catch (const DbError&) {
+        }
         return false;
+    }
     bool done = false;
     try {
         Transaction tx(db);
@@ -225,8 +279,8 @@ bool rebuild(DBObj& db, const TransmittalRule& rule, std::optional<qint64> payer
             show(status, QString());
             return true;
         }
-        done = emptyWork(db, rule) && (rule.corrected || giveEmailsText(db)) && fillWorkRow(db, rule, *payerKey)
-            && keepRow(db, rule, *payerKey, status) && emptyWork(db, rule);
+        done = startWork(db, rule) && fillWorkRow(db, rule, *payerKey) && keepRow(db, rule, *payerKey, status)
+            && emptyWork(db, rule);
         if (done)
             tx.commit();
     } catch (const DbError&) {
@@ -317,7 +371,7 @@ bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
     std::optional<bool> found;
     try {
         Transaction tx(db);
-        if (!emptyWork(db, rule) || !giveEmailsText(db))
+        if (!startWork(db, rule))
             return false;
         if (!payerKey) {
             tx.commit();
@@ -328,9 +382,7 @@ bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
         found = hasRow(db, QStringLiteral("SELECT 1 FROM Temp1094B"), {});
         if (!found)
             return false;
-        if (!*found
-            && !run(db, QStringLiteral("DELETE FROM [1094B] WHERE COMPFEDID = ?"), {*payerKey},
-                    QStringLiteral("Delete 1094B record")))
+        if (!*found && !Delete1094B(db, *payerKey))
             return false;
         tx.commit();
     } catch (const DbError&) {
@@ -340,6 +392,51 @@ bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
         prompter.msgBox(QStringLiteral("No 1094-B information for this filer."), int(MsgIcon::Information),
                         QStringLiteral("1094-B"));
     return *found;
+}
+
+bool Delete1094C(DBObj& db, qint64 payerKey)
+{
+    return deleteKept(db, rule1094C(Transmittal1094C::Uncorrected), payerKey);
+}
+
+bool Delete1094CCorrected(DBObj& db, qint64 payerKey)
+{
+    return deleteKept(db, rule1094C(Transmittal1094C::Corrected), payerKey);
+}
+
+bool Insert1094C(DBObj& db, qint64 payerKey)
+{
+    return insertKept(db, rule1094C(Transmittal1094C::Uncorrected), payerKey);
+}
+
+bool Insert1094CCorrected(DBObj& db, qint64 payerKey)
+{
+    return insertKept(db, rule1094C(Transmittal1094C::Corrected), payerKey);
+}
+
+bool Update1094C_FromTemp(DBObj& db, qint64 payerKey)
+{
+    return refreshKept(db, rule1094C(Transmittal1094C::Uncorrected), payerKey);
+}
+
+bool Update1094CCorrected_FromTemp(DBObj& db, qint64 payerKey)
+{
+    return refreshKept(db, rule1094C(Transmittal1094C::Corrected), payerKey);
+}
+
+bool Delete1094B(DBObj& db, qint64 payerKey)
+{
+    return deleteKept(db, rule1094B(), payerKey);
+}
+
+bool Insert1094B(DBObj& db, qint64 payerKey)
+{
+    return insertKept(db, rule1094B(), payerKey);
+}
+
+bool Update1094B_FromTemp(DBObj& db, qint64 payerKey)
+{
+    return refreshKept(db, rule1094B(), payerKey);
 }
 
 namespace {
@@ -365,6 +462,10 @@ std::optional<std::vector<Finished1095CLine>> listReturns(DBObj& db, std::option
     }
     sql += QStringLiteral(" GROUP BY p.PERSID ORDER BY IFNULL(ACCOUNT, ''), p.SSN");
     try {
+        // A transmittal has no recipient of its own: the navigator's hand-over table goes.
+        Transaction tx(db);
+        if (!run(db, QStringLiteral("DELETE FROM RecipientTemp"), {}, QStringLiteral("Clear off table")))
+            return std::nullopt;
         RecordSet snap;
         if (!db.OpenSnap(snap, sql, params))
             return std::nullopt;
@@ -381,6 +482,7 @@ std::optional<std::vector<Finished1095CLine>> listReturns(DBObj& db, std::option
             lines.push_back(std::move(line));
         }
         db.CloseSnap(snap);
+        tx.commit();
         return lines;
     } catch (const DbError&) {
         return std::nullopt;

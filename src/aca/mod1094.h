@@ -13,7 +13,9 @@ class Prompter;
 // The 1094-B and 1094-C transmittals' work rows and kept rows. A payer keeps one [1094B]
 // row and up to two [1094C] rows (CORRECTED empty and "X"), each rebuilt from the payer's
 // COMPANY row and the count of its finished first returns. Every rebuild and load is one
-// unit of work: false, with nothing changed, when a statement fails or no payer is given.
+// unit of work: false, with nothing changed, when a statement fails. Without a payer they
+// only empty their work table (the 1094-B's also gives every e-mail without value text)
+// and answer false.
 
 // Which of the payer's 1094-C rows a procedure works on.
 enum class Transmittal1094C {
@@ -38,6 +40,17 @@ bool Build1094C(DBObj& db, std::optional<qint64> payerKey,
 bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey,
                          const std::function<void(const QString&)>& status = {});
 
+// The single statements of the rebuilds on the payer's kept row of that kind, each a
+// part of the rebuild's unit of work: Delete removes the row, Insert copies the payer's
+// work row into the kept table, Update..._FromTemp takes the payer block and counts from
+// the work row (the columns the screen saved stay). False when the statement failed.
+bool Delete1094C(DBObj& db, qint64 payerKey);
+bool Delete1094CCorrected(DBObj& db, qint64 payerKey);
+bool Insert1094C(DBObj& db, qint64 payerKey);
+bool Insert1094CCorrected(DBObj& db, qint64 payerKey);
+bool Update1094C_FromTemp(DBObj& db, qint64 payerKey);
+bool Update1094CCorrected_FromTemp(DBObj& db, qint64 payerKey);
+
 // Load1094C / Load1094CCorrected: copies the payer's stored row of that kind into
 // Temp1094C (a CORRECTED and government city, state and postal code without value become
 // empty text). None stored: Temp1094C stays empty and "No 1094-C information for this
@@ -54,6 +67,10 @@ bool Load1094CCorrected(DBObj& db, Prompter& prompter, std::optional<qint64> pay
 // "Create 1094-B info" or "Update 1094-B info".
 bool Build1094B(DBObj& db, std::optional<qint64> payerKey,
                 const std::function<void(const QString&)>& status = {});
+// Its single statements, as the 1094-C's above.
+bool Delete1094B(DBObj& db, qint64 payerKey);
+bool Insert1094B(DBObj& db, qint64 payerKey);
+bool Update1094B_FromTemp(DBObj& db, qint64 payerKey);
 
 // Load1094B: rebuilds Temp1094B from the payer for the 1094-B screen. When the payer
 // counts no finished 1095-B: the stored [1094B] row is deleted, "No 1094-B information
@@ -69,12 +86,14 @@ struct Finished1095CLine {
     qint64 persId = 0;
 };
 
-// List1094CReturns: the navigator's finished list while the 1094-C shows: one line per
+// List1094CReturns: the navigator's finished list while the 1094-C shows, after the
+// hand-over table RecipientTemp is emptied (the transmittal has no recipient): one line per
 // recipient of the payer (PERSON.[1095C] true) with a first 1095-C return (ID_CLIENT '1')
 // of the kind, ordered by the recipient's 1095-C account number (ControlID, CLIENTID
 // '1'; none first), then by TIN. Line: two blanks, TIN, " :  ", last name, ", ", first
 // name (both in display form), four tabs and PERSID; PERSID is also the line's key.
-// PERSON is only read. None when the select fails or no payer is given.
+// PERSON is only read. None, with RecipientTemp as it was, when a statement fails or no
+// payer is given.
 std::optional<std::vector<Finished1095CLine>> List1094CReturns(DBObj& db, std::optional<qint64> payerKey,
                                                               Transmittal1094C kind);
 // List1094BReturns: the same for the 1094-B, over the payer's first 1095-B returns

@@ -110,7 +110,21 @@ TEST_F(Mod1094, ARefreshChangesOnlyThePayerBlockAndCountsAndTheLastReturnGoneDel
     ASSERT_TRUE(Build1094C(db, 5));
     ASSERT_TRUE(Build1094CCorrected(db, 5));
     EXPECT_EQ(count(QStringLiteral("1094C")), 0);
+}
+
+// Without a payer a rebuild takes only its first steps: the work table emptied and, for
+// the 1094-B, every e-mail without value given text.
+TEST_F(Mod1094, ARebuildWithoutAPayerOnlyEmptiesItsWorkTable)
+{
+    exec(QStringLiteral("UPDATE COMPANY SET EMAIL = NULL"));
+    insertRow(QStringLiteral("Temp1094C"), {{"COMPFEDID", 5}});
+    insertRow(QStringLiteral("Temp1094B"), {{"COMPFEDID", 5}});
     EXPECT_FALSE(Build1094C(db, std::nullopt));
+    EXPECT_EQ(count(QStringLiteral("Temp1094C")), 0);
+    EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("EMAIL IS NULL")), 2);
+    EXPECT_FALSE(Build1094B(db, std::nullopt));
+    EXPECT_EQ(count(QStringLiteral("Temp1094B")), 0);
+    EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("EMAIL IS NULL")), 0);
 }
 
 TEST_F(Mod1094, AFailedRebuildChangesNothing)
@@ -121,6 +135,40 @@ TEST_F(Mod1094, AFailedRebuildChangesNothing)
     exec(QStringLiteral("UPDATE COMPANY SET NAME = 'CHANGED'"));
     EXPECT_FALSE(Build1094C(db, 5));
     EXPECT_EQ(stored("P_NAME").toString(), QStringLiteral("ACME HOLDINGS"));
+}
+
+// The rebuilds' single statements act on the payer's row of their kind alone, and a
+// failed one is logged under its own label.
+TEST_F(Mod1094, TheKeptRowStepsTouchOnlyThePayersRowOfTheirKind)
+{
+    addReturn(QStringLiteral("1095C"), 1, QString());
+    addReturn(QStringLiteral("1095C"), 2, QStringLiteral("X"));
+    addReturn(QStringLiteral("1095C"), 1, QString(), -1, QStringLiteral("1"), 6);
+    ASSERT_TRUE(Build1094C(db, 5));
+    ASSERT_TRUE(Build1094CCorrected(db, 5));
+    ASSERT_TRUE(Build1094C(db, 6));
+    exec(QStringLiteral("UPDATE [1094C] SET TITLE = 'BOSS'"));
+
+    ASSERT_TRUE(Delete1094CCorrected(db, 5));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, CORRECTED FROM [1094C] ORDER BY COMPFEDID")),
+              (QList<QVariantList>{{5, QString()}, {6, QString()}}));
+
+    // The work row of payer 5, as a rebuild leaves it before the kept row is written.
+    insertRow(QStringLiteral("Temp1094C"), {{"COMPFEDID", 5}, {"P_NAME", "ACME NEW"}, {"TOTAL1095C", 7},
+                                            {"CORRECTED", ""}, {"TITLE", "TEMP"}});
+    ASSERT_TRUE(Update1094C_FromTemp(db, 5));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, P_NAME, TOTAL1095C, TITLE FROM [1094C] ORDER BY COMPFEDID")),
+              (QList<QVariantList>{{5, QStringLiteral("ACME NEW"), 7, QStringLiteral("BOSS")},
+                                   {6, QStringLiteral("OTHER "), 1, QStringLiteral("BOSS")}}));
+    ASSERT_TRUE(Delete1094C(db, 5));
+    ASSERT_TRUE(Insert1094C(db, 5));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, TITLE FROM [1094C] ORDER BY COMPFEDID")),
+              (QList<QVariantList>{{5, QStringLiteral("TEMP")}, {6, QStringLiteral("BOSS")}}));
+
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON [1094C] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    EXPECT_FALSE(Insert1094CCorrected(db, 5));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+              QStringLiteral("Create 1094c record"));
 }
 
 TEST_F(Mod1094, TheLoadsCopyTheStoredRowOfTheirKindOrSayThereIsNone)
@@ -195,6 +243,24 @@ TEST_F(Mod1094, TheFinishedListOrdersByAccountThenTinAndLeavesPersonAlone)
     ASSERT_TRUE(corrected);
     ASSERT_EQ(corrected->size(), 1u);
     EXPECT_EQ(corrected->at(0).persId, 4);
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("CONTROLID = 'KEEP'")), 4);
+}
+
+// Building a transmittal's list empties the navigator's hand-over table RecipientTemp,
+// and nothing else.
+TEST_F(Mod1094, TheFinishedListsEmptyTheHandOverTable)
+{
+    addReturn(QStringLiteral("1095B"), 1, QString());
+    exec(QStringLiteral("UPDATE PERSON SET [1095B] = -1 WHERE PERSID = 1"));
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass);
+        insertRow(QStringLiteral("RecipientTemp"), {{"SSN", "000-00-0004"}, {"PersID", 1}, {"LastName", "LEE1"}});
+        const auto list = pass == 0 ? List1094BReturns(db, 5) : List1094CReturns(db, 5, Transmittal1094C::Uncorrected);
+        ASSERT_TRUE(list);
+        EXPECT_EQ(list->size(), pass == 0 ? 1u : 0u);
+        EXPECT_EQ(count(QStringLiteral("RecipientTemp")), 0);
+    }
+    EXPECT_EQ(count(QStringLiteral("PERSON")), 4);
     EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("CONTROLID = 'KEEP'")), 4);
 }
 
