@@ -6,10 +6,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 #include "Aca1095CFixture.h"
@@ -389,6 +392,67 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
 } // namespace
 
 namespace {
+
+// The keyboard's paste, the cell's menu and a drop take a text by one rule: a name cell
+// what the name rule lets through within its limit, an SSN or a month mark nothing.
+TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
+{
+    showActive();
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    screen->txtSelfInsured_Click();
+    const std::function<void(QLineEdit*, const QString&)> ways[] = {
+        [](QLineEdit* target, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
+        },
+        [](QLineEdit* target, const QString& text) {
+            QGuiApplication::clipboard()->setText(text);
+            QContextMenuEvent request(QContextMenuEvent::Mouse, target->rect().center(),
+                                      target->mapToGlobal(target->rect().center()));
+            QApplication::sendEvent(target, &request);
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(menu, nullptr);
+            // The menu's Paste is the one entry that puts the clipboard into the cell.
+            for (QAction* entry : menu->actions()) {
+                if (entry->text().startsWith(QStringLiteral("&Paste")) && entry->isEnabled())
+                    entry->trigger();
+            }
+            menu->close();
+        },
+        [](QLineEdit* target, const QString& text) {
+            QMimeData dragged;
+            dragged.setText(text);
+            const QPoint at = target->rect().center();
+            QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &drop);
+        },
+    };
+    const struct {
+        int index;
+        QString text;
+        QString kept;
+    } cells[] = {
+        {0, QString(40, QLatin1Char('A')) + QStringLiteral("!"), QString(28, QLatin1Char('A'))},
+        {0, QStringLiteral("Kid O'Lee!"), QStringLiteral("Kid OLee")},
+        {1, QStringLiteral("234567890"), QString()},
+        {4, QStringLiteral("Q"), QString()},
+    };
+    for (size_t way = 0; way < std::size(ways); ++way) {
+        for (const auto& each : cells) {
+            SCOPED_TRACE(testing::Message() << "way " << way << ", cell " << each.index << ", " << each.text.toStdString());
+            QLineEdit* target = cell(20, each.index);
+            target->clear();
+            target->setFocus(Qt::TabFocusReason);
+            QTest::qWait(0);
+            ways[way](target, each.text);
+            EXPECT_EQ(target->text(), each.kept);
+        }
+    }
+}
 
 TEST_F(Frm1095C, TheVoidAndCorrectedMarksTakeXAlone)
 {

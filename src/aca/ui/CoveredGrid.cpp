@@ -1,6 +1,9 @@
 #include "CoveredGrid.h"
 
+#include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QFocusEvent>
@@ -8,6 +11,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -100,8 +105,8 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         // Tab and Shift+Tab move on along the line and to the next one.
         if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
             return false;
-        if (index == 0 && key->matches(QKeySequence::Paste)) {
-            pasteName(target, row);
+        if (key->matches(QKeySequence::Paste)) {
+            pasteInto(target, row, index, QGuiApplication::clipboard()->text());
             return true;
         }
         const QString typed = key->text();
@@ -129,10 +134,32 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         left(target, row, index);
         return false;
     }
-    case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && target->isEnabled())
+    case QEvent::MouseButtonRelease: {
+        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+        if (button == Qt::LeftButton && target->isEnabled())
             setRowTexts(row, CoveredClicked(payerChosen && payerChosen(), rowTexts(row), index));
+        if (button == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+            if (target->isEnabled())
+                pasteInto(target, row, index, QGuiApplication::clipboard()->text(QClipboard::Selection));
+            return true;
+        }
         return false;
+    }
+    case QEvent::ContextMenu:
+        showMenu(target, row, index, static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        // Text moved within the cell stays the cell's own.
+        if (drop->source() == target)
+            return false;
+        if (drop->mimeData()->hasText() && target->isEnabled()) {
+            target->setCursorPosition(target->cursorPositionAt(drop->position().toPoint()));
+            pasteInto(target, row, index, drop->mimeData()->text());
+        }
+        drop->acceptProposedAction();
+        return true;
+    }
     default:
         return QObject::eventFilter(watched, event);
     }
@@ -164,11 +191,14 @@ bool CoveredGrid::keyTyped(QLineEdit* target, int row, int index, const QString&
     return true;
 }
 
-void CoveredGrid::pasteName(QLineEdit* target, int row)
+void CoveredGrid::pasteInto(QLineEdit* target, int row, int index, const QString& text)
 {
-    // What the name rule lets through of the clipboard, on one line, within the limit.
+    // The SSN, date and mark cells format or judge each typed key; a paste brings none.
+    if (index != 0)
+        return;
+    // What the name rule lets through of the text, on one line, within the limit.
     QString kept;
-    for (const QChar c : QGuiApplication::clipboard()->text()) {
+    for (const QChar c : text) {
         if (c.unicode() >= 0x20 && !NameCodeDropped(m_params, c.unicode()))
             kept += c;
     }
@@ -176,6 +206,24 @@ void CoveredGrid::pasteName(QLineEdit* target, int row)
                            - (target->text().size() - target->selectedText().size());
     if (room > 0 && !kept.isEmpty())
         target->insert(kept.left(room));
+}
+
+void CoveredGrid::showMenu(QLineEdit* target, int row, int index, const QPoint& globalPos)
+{
+    QMenu* menu = target->createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    // The box's own Paste is the entry wired to QLineEdit::paste; it is rewired to the rule.
+    for (QAction* entry : menu->actions()) {
+        const bool boxPaste = QObject::disconnect(entry, &QAction::triggered, target, &QLineEdit::paste)
+                              || QObject::disconnect(entry, SIGNAL(triggered()), target, SLOT(paste()));
+        if (!boxPaste)
+            continue;
+        entry->setEnabled(index == 0 && entry->isEnabled());
+        connect(entry, &QAction::triggered, this, [this, target, row, index] {
+            pasteInto(target, row, index, QGuiApplication::clipboard()->text());
+        });
+    }
+    menu->popup(globalPos);
 }
 
 void CoveredGrid::left(QLineEdit* target, int row, int index)

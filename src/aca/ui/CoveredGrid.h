@@ -11,14 +11,15 @@
 
 class Prompter;
 class QLineEdit;
+class QPoint;
 class QWidget;
 
 // The covered-individuals grid of a health-coverage screen: 18 rows of 16 text cells,
 // the first rows on one page and the rest on the continuation page. Each cell is named
 // after its line and index ("txt17(3)"). The grid runs the row rules of CoveredRows:
-// typing, clicks on the month marks, the checks on leaving an SSN or date-of-birth cell,
-// select-on-focus and the unsaved-edit rule, which it reports through `edited`. Tab walks
-// a line from its name to December and on to the next line.
+// typing and pasting, clicks on the month marks, the checks on leaving an SSN or
+// date-of-birth cell, select-on-focus and the unsaved-edit rule, which it reports
+// through `edited`. Tab walks a line from its name to December and on to the next line.
 class CoveredGrid : public QObject {
     Q_OBJECT
 public:
@@ -47,9 +48,12 @@ protected:
 private:
     void build(QWidget* page, int firstRow, int rows);
     bool keyTyped(QLineEdit* cell, int row, int index, const QString& typed);
-    // The keyboard's paste into a name cell: the clipboard's text as the name rule and
-    // the cell's limit take it.
-    void pasteName(QLineEdit* cell, int row);
+    // Every way of pasting into a cell (the keyboard, the cell's menu, a drop, the middle
+    // button): a name cell takes what the name rule lets through of the text, within its
+    // limit; the SSN, date-of-birth and mark cells take characters only as typed.
+    void pasteInto(QLineEdit* cell, int row, int index, const QString& text);
+    // The cell's own menu, its Paste going through pasteInto.
+    void showMenu(QLineEdit* cell, int row, int index, const QPoint& globalPos);
     void left(QLineEdit* cell, int row, int index);
 
     const CoveredGridParams m_params;
