@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 
 #include "GuidanceWindows.h"
 #include "MainScreenHost.h"
@@ -128,8 +129,10 @@ void MainEntryScreenHost::openRecipientEditor(QWidget* screen, bool newRecipient
 
 void MainEntryScreenHost::showCodeDescriptions(QWidget* screen, int line)
 {
+    // Inside the workspace, where it has a close box of its own and stands beside the
+    // screen without hiding it.
     if (!m_codeDescriptions)
-        m_codeDescriptions = new frmCodeDescription(nullptr, screen);
+        m_codeDescriptions = new frmCodeDescription(m_main.MDIClient->viewport(), screen);
     if (line == 14)
         m_codeDescriptions->ShowCode14();
     else

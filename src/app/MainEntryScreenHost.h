@@ -40,7 +40,8 @@ public:
     void openPayerEditor(QWidget* screen, const QString& caption = QString()) override;
     void openRecipientEditor(QWidget* screen, bool newRecipient, const QString& payerKey,
                              const QString& caption = QString()) override;
-    // The one code-description window, made on first use beside the screen.
+    // The one code-description window, made on first use in the workspace beside the
+    // screen.
     void showCodeDescriptions(QWidget* screen, int line) override;
     void closeCodeDescriptions() override;
 

@@ -13,6 +13,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QTest>
 
 #include "CodeListBox.h"
@@ -27,6 +28,7 @@
 #include "frm1094C.h"
 #include "frm1095C.h"
 #include "frmACAmsg.h"
+#include "frmCodeDescription.h"
 #include "frmTaxPrint.h"
 #include "mod1094.h"
 #include "frmDataList.h"
@@ -117,6 +119,50 @@ TEST_F(Entry1095CEndToEnd, AnEmployeesReturnIsEnteredSavedAndReopened)
 } // namespace
 
 namespace {
+
+// A code chosen on line 16 or line 14 opens its descriptions inside the workspace, clear
+// of the screen and the navigator; their close box closes them, and so does closing the
+// screen.
+TEST_F(Entry1095CEndToEnd, TheCodeDescriptionsStandClearOfTheScreenAndClose)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    window->menuItem(QStringLiteral("mnu1095C"))->trigger();
+    settle();
+    Q_EMIT panel()->cboCompany->activated(0);
+    settle();
+    frm1095C* entry = screen<frm1095C>();
+    ASSERT_NE(entry, nullptr);
+    const auto choose = [this](CodeListBox* list) {
+        clickAsUser(list);
+        list->hidePopup();
+        list->setCurrentIndex(2);
+        Q_EMIT list->activated(2);
+        settle();
+    };
+    choose(entry->codeList(QStringLiteral("cbo16_Dec")));
+    auto* codes = window->findChild<frmCodeDescription*>();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_TRUE(codes->isVisible());
+    EXPECT_EQ(codes->lblCaption->text(), QStringLiteral("Part II: Code 16 - Descriptions"));
+    EXPECT_TRUE(codes->fraCode16->isVisible());
+    EXPECT_TRUE(window->MDIClient->viewport()->rect().contains(codes->geometry()));
+    EXPECT_FALSE(codes->geometry().intersects(frameOf(entry)->geometry()));
+    EXPECT_FALSE(codes->geometry().intersects(frameOf(panel())->geometry()));
+
+    clickAsUser(codes->cmdCloseBox);
+    EXPECT_EQ(window->findChild<frmCodeDescription*>(), nullptr);
+    ASSERT_EQ(screen<frm1095C>(), entry);
+
+    choose(entry->codeList(QStringLiteral("cbo14_Jan")));
+    codes = window->findChild<frmCodeDescription*>();
+    ASSERT_NE(codes, nullptr);
+    EXPECT_EQ(codes->lblCaption->text(), QStringLiteral("Part II: Code 14 - Descriptions"));
+    entry->SetBChange(false);
+    clickCloseBox(frameOf(entry));
+    EXPECT_EQ(screen<frm1095C>(), nullptr);
+    EXPECT_EQ(window->findChild<frmCodeDescription*>(), nullptr);
+}
 
 // "Update Form" of the 1094-C print reminder: nothing is printed, and the 1094-C of the
 // payer opens beside the navigator.

@@ -1,6 +1,10 @@
 #include "frmCodeDescription.h"
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
 #include <QTextBlock>
 #include <QTextEdit>
 
@@ -53,7 +57,7 @@ TEST(frmCodeDescription, BothTextsAreFilledAtLoadAndEachListShowsItsFrame)
 {
     QWidget screen;
     screen.resize(900, 600);
-    frmCodeDescription window(nullptr, &screen, nullptr);
+    frmCodeDescription window(nullptr, &screen);
     expectMarked(*window.msgCode14->document(), Code14Description());
     expectMarked(*window.msgCode16->document(), Code16Description());
     EXPECT_TRUE(window.msgCode16->textCursor().selectedText().isEmpty());
@@ -68,6 +72,47 @@ TEST(frmCodeDescription, BothTextsAreFilledAtLoadAndEachListShowsItsFrame)
     EXPECT_TRUE(window.fraCode14->isVisible());
     EXPECT_FALSE(window.fraCode16->isVisible());
     EXPECT_EQ(window.fraCode14->x(), window.fraCode16->x());
-    // It stands to the right of the entry screen.
-    EXPECT_GT(window.x(), screen.frameGeometry().width() - 1);
+    EXPECT_EQ(window.lblCaption->text(), "Part II: Code 14 - Descriptions");
+}
+
+// Inside a workspace the window keeps clear of the entry screen's frame while there is
+// room, and its close box closes it.
+TEST(frmCodeDescription, ItStandsBesideTheScreenAndClosesByItsCloseBox)
+{
+    const QSize own(390, 530);
+    const QRect screen(272, 0, 1221, 638);
+    const struct {
+        const char* what;
+        QRect area;
+        QRect screen;
+        QRect place;
+    } cases[] = {
+        {"room to the right", QRect(0, 0, 1900, 980), screen, QRect(1493, 0, 390, 530)},
+        {"room below", QRect(0, 0, 1600, 980), screen, QRect(272, 638, 390, 342)},
+        {"the navigator's strip", QRect(0, 0, 1600, 700), screen, QRect(0, 0, 272, 530)},
+        {"no room at all", QRect(0, 0, 1100, 400), QRect(100, 0, 1000, 400), QRect(710, 0, 390, 400)},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.what);
+        const QRect place = CodeDescriptionPlace(each.area, each.screen, own, 0, 160);
+        EXPECT_EQ(place, each.place);
+        EXPECT_TRUE(each.area.contains(place));
+    }
+
+    QWidget workspace;
+    workspace.resize(1600, 980);
+    QWidget frame(&workspace);
+    frame.setGeometry(screen);
+    QWidget entry(&frame);
+    entry.setGeometry(4, 20, 1213, 614);
+    workspace.show();
+    auto* window = new frmCodeDescription(&workspace, &entry);
+    window->ShowCode16();
+    EXPECT_FALSE(window->geometry().intersects(frame.geometry()));
+    EXPECT_TRUE(workspace.rect().contains(window->geometry()));
+    EXPECT_EQ(window->lblCaption->text(), "Part II: Code 16 - Descriptions");
+    const QPointer<frmCodeDescription> shown(window);
+    window->cmdCloseBox->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(shown.isNull());
 }
