@@ -555,6 +555,16 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
     screen->cboTaxForm_Click();
     EXPECT_FALSE(screen->lbl2ndForm->isHidden());
     EXPECT_EQ(screen->lbl2ndForm->text(), QStringLiteral("2nd && 3rd forms"));
+    // The doubled ampersand shows as one: the label looks as a plain "2nd & 3rd forms" does.
+    QLabel plain(QStringLiteral("2nd & 3rd forms"), screen->lbl2ndForm->parentWidget());
+    auto picture = [](QWidget* label) {
+        QImage image(QSize(200, 30), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        label->resize(image.size());
+        label->render(&image);
+        return image;
+    };
+    EXPECT_EQ(picture(screen->lbl2ndForm), picture(&plain));
     EXPECT_TRUE(host.calls.contains(QStringLiteral("test print notice")));
 }
 

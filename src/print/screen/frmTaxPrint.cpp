@@ -183,6 +183,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     lnSeparate->setFrameShape(QFrame::HLine);
     lblLine = new QLabel(QStringLiteral("Line"), fraAlign);
     lbl2ndForm = new QLabel(QStringLiteral("Second Form Align"), fraAlign);
+    // The label names the list beside it; as its buddy it reads its caption as a
+    // mnemonic text, so "2nd && 3rd forms" shows one ampersand.
+    lbl2ndForm->setBuddy(cboForm2Alignment);
     alignLayout->addWidget(lnSeparate, 2, 0, 1, 2);
     alignLayout->addWidget(lbl2ndForm, 3, 0);
     alignLayout->addWidget(cboForm2Alignment, 3, 1);
