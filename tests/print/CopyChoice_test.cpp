@@ -152,6 +152,30 @@ TEST_F(CopyChoiceTest, TheInstructionBoxFollowsCopiesBAndCOnBlankPaper)
     EXPECT_FALSE(setup.state().instructionsShown);
 }
 
+// The copies a W-2 layout presets run their click rules, as the user's ticks do.
+TEST_F(CopyChoiceTest, TheW2LayoutsPresetTheCopiesThroughTheirRules)
+{
+    choose("W2");
+    setup.choosePaper(Paper::Blank);
+    for (SheetLayout layout : {SheetLayout::ThreeUp, SheetLayout::FourVert}) {
+        setup.chooseLayout(layout);
+        EXPECT_EQ(ticked(), QStringLiteral("-BC--2"));
+        EXPECT_TRUE(setup.state().instructionsShown);
+    }
+    setup.chooseLayout(SheetLayout::TwoUp);
+    EXPECT_EQ(ticked(), QStringLiteral("------"));
+    EXPECT_FALSE(setup.state().instructionsShown);
+
+    // Pre-printed paper never offers the sheet; Copy A's rule still closes the notes.
+    setup.choosePaper(Paper::Preprinted);
+    copies.setCopy(CopyA, true);
+    steps.clear();
+    setup.chooseLayout(SheetLayout::FourHoriz);
+    EXPECT_EQ(ticked(), QStringLiteral("-BC--2"));
+    EXPECT_FALSE(setup.state().instructionsShown);
+    EXPECT_TRUE(steps.contains(QStringLiteral("close notes")));
+}
+
 TEST_F(CopyChoiceTest, BAndTwoClearsTheSingleCopiesAndTheTotal)
 {
     choose("1099MISC");

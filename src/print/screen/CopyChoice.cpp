@@ -2,6 +2,17 @@
 
 #include <QStringList>
 
+CopyChoice::CopyChoice(PrintSetup& setup)
+    : m_setup(setup)
+{
+    m_setup.copyClick = [this](CopyBox copy, bool ticked) { setCopy(copy, ticked); };
+}
+
+CopyChoice::~CopyChoice()
+{
+    m_setup.copyClick = nullptr;
+}
+
 void CopyChoice::call(const std::function<void()>& step)
 {
     if (step)

@@ -14,7 +14,11 @@
 // nothing.
 class CopyChoice {
 public:
-    explicit CopyChoice(PrintSetup& setup) : m_setup(setup) {}
+    // The set-up's own presets of the copies then go through these rules too.
+    explicit CopyChoice(PrintSetup& setup);
+    ~CopyChoice();
+    CopyChoice(const CopyChoice&) = delete;
+    CopyChoice& operator=(const CopyChoice&) = delete;
 
     // The screen's steps the rules call.
     std::function<void()> closeLayoutNotes;

@@ -524,19 +524,31 @@ void PrintSetup::showOrientationOptions(bool shown)
     m_state.continuationTicked = false;
 }
 
+void PrintSetup::tickCopy(CopyBox copy, bool ticked)
+{
+    if (copyClick)
+        copyClick(copy, ticked);
+    else
+        m_state.copyTicked[copy] = ticked;
+}
+
+// The W-2 copies a layout presets, each through its click rules: on blank paper Copies
+// B and C bring the instruction sheet box with them.
 void PrintSetup::restrictW2Copies()
 {
     if (!isChosen("W2"))
         return;
-    bool* ticked = m_state.copyTicked;
     if (m_state.layout == SheetLayout::TwoUp) {
-        ticked[CopyB] = ticked[CopyC] = ticked[Copy2] = ticked[CopyD] = ticked[Copy1] = false;
+        for (CopyBox copy : {CopyB, CopyC, Copy2, CopyD, Copy1})
+            tickCopy(copy, false);
         return;
     }
-    ticked[CopyA] = false;
+    tickCopy(CopyA, false);
     m_state.irsApprovalTicked = false;
-    ticked[CopyB] = ticked[CopyC] = ticked[Copy2] = true;
-    ticked[CopyD] = ticked[Copy1] = false;
+    for (CopyBox copy : {CopyB, CopyC, Copy2})
+        tickCopy(copy, true);
+    for (CopyBox copy : {CopyD, Copy1})
+        tickCopy(copy, false);
 }
 
 void PrintSetup::enableAlignmentCombos()

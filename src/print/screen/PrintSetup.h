@@ -116,6 +116,9 @@ public:
     std::function<void()> voidTotalOptions;
     // Closes the layout notes window of the 1095 copies.
     std::function<void()> closeLayoutNotes;
+    // Ticks or clears a copy box through its click rules (the copy rules set this);
+    // without them the box only takes the state.
+    std::function<void(CopyBox, bool)> copyClick;
 
     // Chooses a form type's option; its set-up runs when it was not chosen.
     void chooseForm(const QString& formKey);
@@ -154,6 +157,7 @@ private:
     void showTinMasking(bool shown);
     void showOrientationOptions(bool shown);
     void restrictW2Copies();
+    void tickCopy(CopyBox copy, bool ticked);
     void enableAlignmentCombos();
     void unchoose(const QString& key) { m_state.chosen.remove(key); }
     void refresh();
