@@ -580,6 +580,22 @@ TEST_F(TaxPrintScreen, WithoutAPayerAFormChoiceIsUndoneAndTheFramesDisabled)
     EXPECT_TRUE(host.link.isEmpty());
 }
 
+// The navigator's form type comes along only with a payer: without one the form list
+// asks for a type and no form type is left for the instruction sheets to preselect.
+TEST_F(TaxPrintScreen, WithoutAPayerTheHandedOverFormTypeIsLetGo)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto withPayer = open();
+    EXPECT_EQ(withPayer->cboTaxForm->currentText(), QStringLiteral("1099-MISC"));
+    EXPECT_EQ(host.caption, QStringLiteral("1099MISC"));
+    withPayer.reset();
+
+    host.handedOver.reset();
+    auto screen = open();
+    EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
+    EXPECT_TRUE(host.caption.isEmpty());
+}
+
 TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
 {
     exec(QStringLiteral("UPDATE [1099MISC] SET CORRECTED = 'X', RENTS = '10', FEDTX_WH = '1' WHERE PERSID IN (1, 2)"));

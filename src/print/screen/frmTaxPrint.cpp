@@ -563,8 +563,14 @@ void frmTaxPrint::refreshLists()
 void frmTaxPrint::cboPayer_Click()
 {
     const std::optional<qint64> payer = payerKey();
-    if (!payer)
+    if (!payer) {
+        // Without a payer the form list asks for a type again, and no form type is
+        // left for the next window (the instruction sheets) to preselect.
+        const QSignalBlocker blocker(cboTaxForm);
+        cboTaxForm->setCurrentIndex(-1);
+        m_host.setFormCaption(QString());
         return;
+    }
     m_host.setCurrentPayer(cboPayer->currentText());
     m_host.setPayerIndexText(QString::number(cboPayer->currentIndex()));
     const PrintSetupState& s = m_setup.state();
@@ -766,7 +772,8 @@ void frmTaxPrint::applySetup()
     m_applying = true;
     const PrintSetupState& s = m_setup.state();
     m_host.setFormLink(s.formLink);
-    {
+    // The form list shows the chosen type; without a payer it keeps asking for one.
+    if (payerKey()) {
         const QSignalBlocker blocker(cboTaxForm);
         const int index = cboTaxForm->findData(s.formLink);
         if (index >= 0)
