@@ -255,6 +255,42 @@ TEST_F(PrintStagingTest, MiscTotalsRowSumsTheChosenReturnsAndPrintsEveryAmount)
                                    {99, QString(), QString(), QStringLiteral("345-67-8901"), QVariant()}}));
 }
 
+// The W-2 totals row counts the complete W-2s and sums their boxes; every row then
+// prints its money boxes, all but box 9, which the copies and the sum keep as they stand.
+TEST_F(PrintStagingTest, W2TotalsRowPrintsTheMoneyBoxesAndKeepsBoxNine)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    const struct {
+        qint64 persId;
+        const char *wages, *federalTax, *box9, *year;
+    } w2s[] = {{1, "1000", "0", "0", "X"}, {2, "2500.5", "", "5", "X"}, {3, "700", "7", "3", ""}};
+    for (const auto& w2 : w2s)
+        insertRow(QStringLiteral("W2"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), w2.persId},
+                                         {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                         {QStringLiteral("EE_LNAME"), QStringLiteral("Lee")},
+                                         {QStringLiteral("WAGES"), QLatin1String(w2.wages)},
+                                         {QStringLiteral("FEDTX_WH"), QLatin1String(w2.federalTax)},
+                                         {QStringLiteral("ADV_EIC"), QLatin1String(w2.box9)},
+                                         {QStringLiteral("YEAR"), QLatin1String(w2.year)}});
+    PrintContext context = miscJob(7, {1, 2, 3});
+    context.formKey = QStringLiteral("W2");
+    context.voidForms = CheckValue::Ticked;
+    context.totalForm = CheckValue::Ticked;
+
+    ASSERT_TRUE(staging.stageJob(context));
+
+    EXPECT_EQ(rows(QStringLiteral("SELECT E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, ADV_EIC, VOID, EE_SSN, EE_FNAME, "
+                                  "EE_LNAME, CONTR_NO FROM PrintW2 WHERE ID_CLIENT = '99'")),
+              (QList<QVariantList>{{QStringLiteral("Total number of employees: "), QStringLiteral("2"),
+                                    QStringLiteral("3500.50"), QStringLiteral("-0-"), QStringLiteral("5"),
+                                    QStringLiteral("X"), QStringLiteral("YEAR-15"), QStringLiteral("ZZZ"),
+                                    QStringLiteral("ZZZ"), QStringLiteral("ZZZZZZZ")}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT PERSID, WAGES, FEDTX_WH, ADV_EIC FROM PrintW2 WHERE ID_CLIENT = '1' "
+                                  "ORDER BY PERSID")),
+              (QList<QVariantList>{{1, QStringLiteral("1000.00"), QStringLiteral("-0-"), QStringLiteral("0")},
+                                   {2, QStringLiteral("2500.50"), QString(), QStringLiteral("5")}}));
+}
+
 // Totals of amounts at a return's maximum, just above it and far above it (as an older
 // file or an import may hold them): the right total, or a failure with its message and
 // the print table as it was; never a total wrapped round or one that skips an amount.

@@ -99,6 +99,9 @@ QList<PrintForm> buildForms()
     w2.totalAmounts = words("WAGES FEDTX_WH SS_WAGES SSTX_WH MED_WAGES MEDTX_WH SS_TIPS ALLOC_TIPS ADV_EIC "
                             "DEP_BENF NON_AMT BX13_AMT1 BOX13_LN2 BOX13_LN3 BOX13_LN4 STWGS_LN1 STWGS_LN2 "
                             "STTX_LN1 STTX_LN2 LOCWG_LN1 LOCWG_LN2 LOCTX_LN1 LOCTX_LN2");
+    // Box 9 is summed like the others, but neither the copies nor the sum are put in
+    // printed form.
+    w2.keptAmounts = words("ADV_EIC");
     w2.countText = kEmployees;
     w2.yearMarkColumn = QStringLiteral("EE_SSN");
     w2.markControlNumber = true;

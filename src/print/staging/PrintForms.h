@@ -53,6 +53,7 @@ struct PrintForm {
     QStringList totalAmounts;    // summed, in this order; every row's amounts are then printed
     QStringList wholeAmounts;    // those of them printed as whole numbers (a count of shares)
     QStringList storedCounts;    // those of them printed as stored, "0" as "-0-" (shares)
+    QStringList keptAmounts;     // those of them summed but left as they stand (W-2 box 9)
     QString totalsNameColumn;    // P_NAME: the payer box text
     QString totalsCountTextColumn;  // P_CSZ: "Total number of payees: "
     QString totalsCountColumn;   // P_PHONE: the number of returns
@@ -73,9 +74,12 @@ struct PrintForm {
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
     // Every column the quote passes turn: the name and address columns, then the others.
     QStringList allQuotedColumns() const { return quotedColumns + quotedTextColumns; }
-    // The SQL function that gives one of the total amounts its printed form.
+    // The SQL function that gives one of the total amounts its printed form; empty for
+    // an amount left as it stands.
     QString amountFunction(const QString& column) const
     {
+        if (keptAmounts.contains(column, Qt::CaseInsensitive))
+            return {};
         if (storedCounts.contains(column, Qt::CaseInsensitive))
             return QStringLiteral("PrintedStoredCount");
         if (wholeAmounts.contains(column, Qt::CaseInsensitive))

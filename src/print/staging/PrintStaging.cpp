@@ -83,9 +83,11 @@ void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
              {TinMaskFunction(form.maskRules) + QLatin1Char('(') + tin.sql + QLatin1Char(')'), tin.params});
     if (printAmounts) {
         for (const QString& column : form.totalAmounts) {
+            const QString function = form.amountFunction(column);
+            if (function.isEmpty())
+                continue;
             const PrintCopy::Value amount = copy.value(column);
-            copy.set(column, {form.amountFunction(column) + QLatin1Char('(') + amount.sql + QLatin1Char(')'),
-                              amount.params});
+            copy.set(column, {function + QLatin1Char('(') + amount.sql + QLatin1Char(')'), amount.params});
         }
     }
 }

@@ -136,10 +136,12 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
     add(form.totalsCountColumn, QString::number(sums.count));
     for (int i = 0; i < amounts.size(); ++i) {
         // No return: the sums are empty, as a sum over no rows is.
-        const bool storedCount = form.storedCounts.contains(amounts.at(i), Qt::CaseInsensitive);
+        // A sum kept as it stands is the plain number, as a count of shares is.
+        const bool plainNumber = form.storedCounts.contains(amounts.at(i), Qt::CaseInsensitive)
+            || form.keptAmounts.contains(amounts.at(i), Qt::CaseInsensitive);
         const QVariant sum = sums.count == 0 ? QVariant()
             : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0")
-                       : storedCount         ? CountSumText(sums.cents.at(i))
+                       : plainNumber         ? CountSumText(sums.cents.at(i))
                                              : CentsText(sums.cents.at(i)));
         add(amounts.at(i), sum);
     }
@@ -212,6 +214,8 @@ bool FormatPrintAmounts(DBObj& db, const PrintForm& form)
         if (!hasColumn(form.printTable, column))
             continue;
         const QString function = form.amountFunction(column);
+        if (function.isEmpty())
+            continue;
         if (!functions.contains(function))
             functions.append(function);
         columnsOf[function].append(column);
