@@ -182,8 +182,11 @@ QList<TotalsMember> makeMembers()
                                    {"MARKET", "5 Fair market value"}}),
                            DropQuery | ClearTable));
 
-    // W-2G: the employer's columns, no void mark, "YEAR-15" in the full name only. Its
-    // print table keeps no account number, so it has no sort-key step.
+    // W-2G: the employer's columns, no void mark, "YEAR-15" in the full name only. The
+    // sort-key step is left out: its statement sets ACCT_NO, a column the W-2G print
+    // table does not have (the return has no account number to copy, and its void row
+    // writes none), so it could only fail; the "99" it would also set in ID_CLIENT is
+    // already there from the insert.
     TotalsMember w2g = member("W2G", "PrintW2G", "W2G_Info",
                               {{"Box1", "1 Winnings"}, {"Box2", "2 Tax withheld"}, {"Box7", "7 Identical wagers"},
                                {"Box14", "14 State winnings"}, {"Box15", "15 State tax"},
