@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPrintPreviewDialog>
+#include <QScreen>
+#include <QWidget>
+
 #include <QVariant>
 
 #include "FaceRegistry.h"
@@ -8,6 +13,7 @@
 #include "PdfWords.h"
 #include "PrintJobPlan.h"
 #include "PrintJobTable.h"
+#include "PreviewReportOutput.h"
 #include "PrintJobs.h"
 #include "PrintKeys.h"
 #include "PrintRequest.h"
@@ -625,6 +631,43 @@ TEST_F(PrintJobsTest, W2ThreeUpPrintsOneSheetAnEmployeeAndTheW3Previews)
     EXPECT_EQ(jobs.Print(health, none).outcome, PrintOutcome::Done);
     EXPECT_EQ(none.pages, 0);
     EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// A preview of several copies opens a window a copy, each titled with its copy and
+// the count, each a little below and right of the one before, all on the screen; the
+// 3-up sheet of Copies B, C and 2 is one window.
+TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                    {"EE_SSN", "123-45-6781"}, {"EE_LNAME", "Worker"}, {"E_NAME", "Acme Supply"},
+                                    {"WAGES", "1000"}});
+    PrintRequest request = requestFor("W2", 1);
+    request.context.copyB = request.context.copyC = request.context.copy2 = true;
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget owner;
+    {
+        PreviewReportOutput preview(&owner);
+        ASSERT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done)
+            << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+        const QList<QPrintPreviewDialog*> windows = preview.windows();
+        QStringList titles;
+        QList<QPoint> corners;
+        for (QPrintPreviewDialog* window : windows) {
+            titles.append(window->windowTitle());
+            EXPECT_FALSE(corners.contains(window->geometry().topLeft())) << window->windowTitle().toStdString();
+            corners.append(window->geometry().topLeft());
+            EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->windowTitle().toStdString();
+        }
+        EXPECT_EQ(titles, (QStringList{"Preview - Copy B (1 of 3)", "Preview - Copy C (2 of 3)",
+                                       "Preview - Copy 2 (3 of 3)"}));
+        qDeleteAll(windows);
+    }
+    request.layout = SheetLayout::ThreeUp;
+    PreviewReportOutput sheet(&owner);
+    ASSERT_EQ(jobs.Preview(request, sheet).outcome, PrintOutcome::Done);
+    ASSERT_EQ(sheet.windows().size(), 1);
+    EXPECT_EQ(sheet.windows().first()->windowTitle(), QStringLiteral("Preview - Copies B, C and 2"));
+    qDeleteAll(sheet.windows());
 }
 
 // The W-3 of employees chosen from the printed list: the question decides between the

@@ -392,6 +392,41 @@ TEST_F(ReportEngineTest, EachPreviewRunOpensAWindowOfItsOwnThatKeepsItsPages)
     EXPECT_TRUE(preview.windows().isEmpty());
 }
 
+// A preview window takes its place at 50, 100, 700 by 1000 where the screen has the
+// room, and keeps itself and its frame inside the screen's free area where it has not;
+// a command's further windows step down and right and are never stacked exactly.
+TEST(PreviewPlace, TheWindowsKeepToTheScreenAndStepApart)
+{
+    const QMargins none;
+    const QMargins titleBar(4, 24, 4, 4);
+    struct Case {
+        const char* name;
+        QRect free;
+        QMargins frame;
+        int step;
+        QRect expected;
+    } cases[] = {
+        {"room for it", {0, 0, 1920, 1200}, none, 0, {50, 100, 700, 1000}},
+        {"the next window", {0, 0, 1920, 1200}, none, 1, {80, 130, 700, 1000}},
+        {"a 1000-pixel screen", {0, 0, 1600, 1000}, none, 0, {50, 0, 700, 1000}},
+        {"the next one there", {0, 0, 1600, 1000}, none, 1, {80, 30, 700, 970}},
+        {"a frame around it", {0, 0, 1600, 1000}, titleBar, 0, {54, 24, 700, 972}},
+        {"a panel above", {0, 40, 1600, 960}, none, 0, {50, 40, 700, 960}},
+        {"a small screen", {0, 0, 640, 480}, none, 0, {0, 0, 640, 480}},
+    };
+    for (const Case& c : cases) {
+        const QRect place = PreviewReportOutput::place(c.free, c.frame, c.step);
+        EXPECT_EQ(place, c.expected) << c.name;
+        EXPECT_TRUE(c.free.contains(place.marginsAdded(c.frame))) << c.name;
+    }
+    // Many windows on a small screen: every one stays on it and keeps a usable size.
+    for (int step = 0; step < 40; ++step) {
+        const QRect place = PreviewReportOutput::place({0, 0, 800, 600}, none, step);
+        EXPECT_TRUE(QRect(0, 0, 800, 600).contains(place)) << step;
+        EXPECT_GE(place.height(), 300) << step;
+    }
+}
+
 TEST_F(ReportEngineTest, AListingRunsItsRowsOverNumberedPages)
 {
     for (int i = 0; i < 70; ++i)

@@ -1,13 +1,58 @@
 #include "PreviewReportOutput.h"
 
+#include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <utility>
 
 #include "PageWriter.h"
+
+namespace {
+
+constexpr int kLeft = 50;
+constexpr int kTop = 100;
+constexpr int kWidth = 700;
+constexpr int kHeight = 1000;
+constexpr int kStep = 30;
+constexpr int kSmallest = 300;   // a window is not made smaller for the cascade than this
+
+QRect freeArea(const QWidget* parent)
+{
+    const QScreen* screen = parent ? parent->screen() : nullptr;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, kLeft + kWidth, kTop + kHeight);
+}
+
+} // namespace
 
 PreviewReportOutput::PreviewReportOutput(QWidget* parent, QString title)
     : m_parent(parent), m_title(std::move(title))
 {
+}
+
+QRect PreviewReportOutput::place(const QRect& free, const QMargins& frame, int step)
+{
+    const QRect room = free.marginsRemoved(frame);
+    // Past the steps that leave a window of a usable size the cascade starts again.
+    const int steps = std::max(0, std::min(room.width() - kSmallest, room.height() - kSmallest) / kStep);
+    const int offset = (step % (steps + 1)) * kStep;
+    QRect window(room.left() + kLeft + offset, room.top() + kTop + offset, kWidth, kHeight);
+    window.setWidth(std::max(1, std::min(kWidth, room.width() - offset)));
+    window.setHeight(std::max(1, std::min(kHeight, room.height() - offset)));
+    if (window.right() > room.right())
+        window.moveRight(room.right());
+    if (window.bottom() > room.bottom())
+        window.moveBottom(room.bottom());
+    if (window.left() < room.left())
+        window.moveLeft(room.left());
+    if (window.top() < room.top())
+        window.moveTop(room.top());
+    return window;
 }
 
 bool PreviewReportOutput::addPage(const ReportPage& page)
@@ -18,6 +63,7 @@ bool PreviewReportOutput::addPage(const ReportPage& page)
 
 void PreviewReportOutput::endRun()
 {
+    const QString caption = std::exchange(m_caption, QString());
     if (m_pending.isEmpty())
         return;
     const QList<ReportPage> pages = std::move(m_pending);
@@ -25,7 +71,6 @@ void PreviewReportOutput::endRun()
     auto* window = new QPrintPreviewDialog(m_parent, Qt::Window);
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::NonModal);
-    window->setWindowTitle(m_title);
     QObject::connect(window, &QPrintPreviewDialog::paintRequested, window, [pages](QPrinter* printer) {
         printer->setFullPage(true);
         PageWriter writer(*printer);
@@ -35,17 +80,43 @@ void PreviewReportOutput::endRun()
         }
         writer.end();
     });
-    window->setGeometry(50, 100, 700, 1000);
+    const int step = int(m_runs.size());
+    m_runs.append({window, caption});
+    retitle();
+    const QRect free = freeArea(m_parent);
+    window->setGeometry(place(free, {}, step));
     window->show();
-    m_windows.append(window);
+    // Once shown, the window's frame is known: the frame too stays on the screen.
+    const QRect inner = window->geometry();
+    const QRect outer = window->frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    if (!frame.isNull())
+        window->setGeometry(place(free, frame, step));
+}
+
+void PreviewReportOutput::retitle()
+{
+    const qsizetype count = m_runs.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const Run& run = m_runs.at(i);
+        if (!run.window)
+            continue;
+        QString title = m_title;
+        if (!run.caption.isEmpty())
+            title += QStringLiteral(" - ") + run.caption;
+        if (count > 1)
+            title += QStringLiteral(" (%1 of %2)").arg(i + 1).arg(count);
+        run.window->setWindowTitle(title);
+    }
 }
 
 QList<QPrintPreviewDialog*> PreviewReportOutput::windows() const
 {
     QList<QPrintPreviewDialog*> open;
-    for (const QPointer<QPrintPreviewDialog>& window : m_windows) {
-        if (window)
-            open.append(window);
+    for (const Run& run : m_runs) {
+        if (run.window)
+            open.append(run.window);
     }
     return open;
 }

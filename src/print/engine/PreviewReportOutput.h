@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QList>
+#include <QMargins>
 #include <QPointer>
+#include <QRect>
 #include <QString>
 
 #include "ReportOutput.h"
@@ -10,12 +12,15 @@ class QPrintPreviewDialog;
 class QWidget;
 
 // Shows each run's pages in a preview window of its own, which stays open after the
-// run and lets the user print them. The pages keep their own data.
+// run and lets the user print them. The pages keep their own data. The windows of one
+// command lie each a little below and right of the one before, within the screen, and
+// their titles name the copy they show and count them ("Preview - Copy B (2 of 3)").
 class PreviewReportOutput : public ReportOutput {
 public:
     explicit PreviewReportOutput(QWidget* parent = nullptr, QString title = QStringLiteral("Preview"));
 
     bool isPreview() const override { return true; }
+    void nameRun(const QString& caption) override { m_caption = caption; }
     ReportError check() override { return {}; }
     bool addPage(const ReportPage& page) override;
     void endRun() override;
@@ -26,9 +31,22 @@ public:
     // The preview windows this output opened and the user has not closed.
     QList<QPrintPreviewDialog*> windows() const;
 
+    // Where the `step`th window of a command goes (0 for the first): 700 by 1000 at 50,
+    // 100 of the screen's free area, each further window 30 pixels lower and to the
+    // right, made smaller and moved back where it would leave `free`. `frame` is what
+    // the window's frame adds around it.
+    static QRect place(const QRect& free, const QMargins& frame, int step);
+
 private:
+    struct Run {
+        QPointer<QPrintPreviewDialog> window;
+        QString caption;
+    };
+    void retitle();
+
     QWidget* m_parent;
     QString m_title;
+    QString m_caption;
     QList<ReportPage> m_pending;
-    QList<QPointer<QPrintPreviewDialog>> m_windows;
+    QList<Run> m_runs;
 };

@@ -13,6 +13,9 @@ public:
 
     // True for the on-screen preview, whose failures the runners word differently.
     virtual bool isPreview() const = 0;
+    // What the next run's pages show ("Copy B"), for an output that tells its runs
+    // apart; the others let it pass.
+    virtual void nameRun(const QString& caption) { (void)caption; }
     // Whether pages can go out: no failure, or the reason (ReportError::NoPrinter when
     // no tax-form printer is set, Cancelled once the user stopped the document).
     virtual ReportError check() = 0;

@@ -54,8 +54,11 @@ QList<ReportRun> w2SheetRuns(const PrintRequest& request, bool blank)
     const QString key = QStringLiteral("W2");
     if (ticked(request, FormCopy::A))
         addRun(runs, key, FormCopy::A, blank);
-    if (ticked(request, FormCopy::B) || ticked(request, FormCopy::C) || ticked(request, FormCopy::Two))
+    if (ticked(request, FormCopy::B) || ticked(request, FormCopy::C) || ticked(request, FormCopy::Two)) {
         addRun(runs, key, FormCopy::B, blank, request.layout);
+        if (!runs.isEmpty())
+            runs.last().caption = QStringLiteral("Copies B, C and 2");
+    }
     if (ticked(request, FormCopy::D))
         addRun(runs, key, FormCopy::D, blank);
     if (ticked(request, FormCopy::One))

@@ -278,6 +278,7 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
 {
     PrintRunChoice choice;
     choice.fileName = run.fileName;
+    choice.caption = run.caption;
     choice.preprintedRunner = run.runner == ReportRunner::Preprinted;
     choice.preview = !forPrint;
     choice.maskedFolder = request.maskedFolder;

@@ -96,6 +96,20 @@ const QList<ReportNameRow>& ReportNameRows()
     return rows;
 }
 
+QString CopyCaption(FormCopy copy, bool health)
+{
+    switch (copy) {
+    case C::A: return health ? QStringLiteral("IRS Copy") : QStringLiteral("Copy A");
+    case C::B: return health ? QStringLiteral("Employee Copy") : QStringLiteral("Copy B");
+    case C::C: return health ? QStringLiteral("Employer Copy") : QStringLiteral("Copy C");
+    case C::D: return QStringLiteral("Copy D");
+    case C::One: return QStringLiteral("Copy 1");
+    case C::Two: return QStringLiteral("Copy 2");
+    case C::B2: return QStringLiteral("B & 2");
+    }
+    return QString();
+}
+
 std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper, SheetLayout layout)
 {
     const ReportNameRow* found = nullptr;
@@ -116,7 +130,7 @@ std::optional<ReportRun> ReportNameFor(const QString& formKey, FormCopy copy, bo
         return std::nullopt;
     // A layout named in both columns (Copy A, the transmittals) is a pre-printed one.
     const bool preprinted = !blankPaper || name == found->preprinted;
-    return ReportRun{name, preprinted ? ReportRunner::Preprinted : ReportRunner::Blank};
+    return ReportRun{name, preprinted ? ReportRunner::Preprinted : ReportRunner::Blank, CopyCaption(copy)};
 }
 
 std::optional<ReportRun> HealthReportNameFor(const QString& formKey, FormCopy copy, bool blankPaper,
@@ -145,7 +159,8 @@ std::optional<ReportRun> HealthReportNameFor(const QString& formKey, FormCopy co
     else
         layout = continuation ? QStringLiteral("_b_vert_p2") : QStringLiteral("_b_vert_p1");
     const QString paper = blankPaper ? QStringLiteral("_lazer.rpt") : QStringLiteral("_pre.rpt");
-    return ReportRun{prefix + layout + paper, blankPaper ? ReportRunner::Blank : ReportRunner::Preprinted};
+    return ReportRun{prefix + layout + paper, blankPaper ? ReportRunner::Blank : ReportRunner::Preprinted,
+                     CopyCaption(copy, true)};
 }
 
 QString Report1094CPage(Page1094C page)

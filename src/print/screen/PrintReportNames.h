@@ -16,11 +16,17 @@ enum class FormCopy { A, B, C, D, One, Two, B2 };
 // the blank-paper one, never aligned.
 enum class ReportRunner { Preprinted, Blank };
 
-// One report a job runs: the layout's file name and its runner.
+// One report a job runs: the layout's file name, its runner, and the copy it shows as
+// the print screen names it ("Copy B"; empty for a transmittal).
 struct ReportRun {
     QString fileName;
     ReportRunner runner = ReportRunner::Preprinted;
+    QString caption;
 };
+
+// The print screen's name of a copy: "Copy A" .. "Copy 2", "B & 2"; for the 1094 and
+// 1095 forms Copies A, B and C are "IRS Copy", "Employee Copy" and "Employer Copy".
+QString CopyCaption(FormCopy copy, bool health = false);
 
 // The page of the 1094-C a transmittal prints ("Part I && II", "Part III", "Part IV").
 enum class Page1094C { None, PartsIAndII, PartIII, PartIV };

@@ -10,6 +10,7 @@ PrintRunResult RunPrintReport(ReportEngine& engine, const PrintRunChoice& choice
     request.paper = {choice.preprinted, choice.laser, choice.outsource};
     request.form = {choice.formKey, choice.twoUp, choice.irsApproval};
     request.offsets = {choice.top, choice.bottom, choice.left};
+    output.nameRun(choice.caption);
     ReportResult result;
     if (choice.preview)
         result = engine.PreviewTaxForm(request, output);

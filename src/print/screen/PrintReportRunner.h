@@ -9,6 +9,7 @@ class ReportOutput;
 // the engine's request types.
 struct PrintRunChoice {
     QString fileName;
+    QString caption;                // the copy the run shows ("Copy B")
     bool preprintedRunner = true;   // false: the blank-paper runner
     bool preview = false;
     bool maskedFolder = false;      // recipient TINs masked on recipient copies
