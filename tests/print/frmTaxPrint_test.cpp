@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -596,6 +598,34 @@ TEST_F(TaxPrintScreen, WithoutAPayerTheHandedOverFormTypeIsLetGo)
     EXPECT_TRUE(host.caption.isEmpty());
 }
 
+// The boxes and options that come and go with the paper, the copies and the chosen lines
+// never move the lists: a click aimed at a line meets that line.
+TEST_F(TaxPrintScreen, TheListsKeepTheirPlaceWhileTheCopyOptionsComeAndGo)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    auto listTops = [&screen] {
+        QCoreApplication::processEvents();
+        return std::pair{screen->lstPayees->mapTo(screen.get(), QPoint(0, 0)).y(),
+                         screen->lstPrinted->mapTo(screen.get(), QPoint(0, 0)).y()};
+    };
+    const auto before = listTops();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"blank paper", [&] { screen->optLaser->click(); }},
+        {"Copy B", [&] { screen->chkCopies[CopyB]->click(); }},
+        {"a line chosen", [&] { QTest::mouseClick(screen->lstPayees->viewport(), Qt::LeftButton, {},
+                                                  screen->lstPayees->visualItemRect(screen->lstPayees->item(0)).center()); }},
+        {"B & 2", [&] { screen->chkB2->click(); }},
+        {"pre-printed paper", [&] { screen->optPreprinted->click(); }},
+    };
+    for (const auto& [name, step] : steps) {
+        step();
+        EXPECT_EQ(listTops(), before) << name;
+    }
+    EXPECT_FALSE(screen->chkTotal->isHidden());
+}
+
 TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
 {
     exec(QStringLiteral("UPDATE [1099MISC] SET CORRECTED = 'X', RENTS = '10', FEDTX_WH = '1' WHERE PERSID IN (1, 2)"));
@@ -752,3 +782,4 @@ TEST_F(TaxPrintScreen, AnUnreadableEfileFlagIsToldAndPrintingGoesOn)
 }
 
 } // namespace
+

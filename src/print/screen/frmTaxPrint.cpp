@@ -131,9 +131,6 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     buildCopyOptions(copyLayout);
     optPreprinted->setToolTip(PreprintedToolTip());
     optLaser->setToolTip(LaserToolTip());
-    grid->addWidget(fraFormat, 2, 0);
-    grid->addWidget(fraPrinting, 2, 1);
-    grid->addWidget(fraCopy, 2, 2);
 
     lblMessage = new QLabel(this);
     lblMessage->hide();
@@ -164,7 +161,22 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     payeesGrid->addWidget(lblBottomList, 3, 0);
     payeesGrid->addWidget(lstPrinted, 4, 0);
     buildListTools(payeesGrid, 5);
-    grid->addWidget(fraPayees, 3, 0, 5, 3);
+    // The copy frame, whose boxes and options come and go with the choices, stands in a
+    // column of its own beside the paper choices and the lists: as it grows or shrinks
+    // the lists keep their place, so a click aimed at a line meets that line.
+    auto* choices = new QHBoxLayout;
+    choices->addWidget(fraFormat);
+    choices->addWidget(fraPrinting);
+    auto* leftColumn = new QVBoxLayout;
+    leftColumn->addLayout(choices);
+    leftColumn->addWidget(fraPayees, 1);
+    auto* copyColumn = new QVBoxLayout;
+    copyColumn->addWidget(fraCopy);
+    copyColumn->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->addLayout(leftColumn, 1);
+    body->addLayout(copyColumn);
+    grid->addLayout(body, 2, 0, 6, 3);
     grid->addWidget(lblMessage, 8, 0, 1, 3);
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
