@@ -2,6 +2,9 @@
 
 #include <QTemporaryDir>
 
+#include <QFontMetricsF>
+
+#include "FacePainter.h"
 #include "FaceRegistry.h"
 #include "ImportErrorReport.h"
 #include "MasterReportData.h"
@@ -173,7 +176,8 @@ TEST_F(ReportGeneration, PayerRecipientReportShowsZipPlusFourAndNamesInFull)
 }
 
 // The Totals Report's heads show every word of their captions, the second state line's
-// head apart from the first.
+// head apart from the first; the columns that do not fit across the page go on a
+// further line of each record, drawn at their font's own width, never squeezed.
 TEST_F(ReportGeneration, TotalsHeadsShowTheirCaptionsInFull)
 {
     insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"R_SSN", "111-11-1111"}, {"VOID", ""},
@@ -193,6 +197,22 @@ TEST_F(ReportGeneration, TotalsHeadsShowTheirCaptionsInFull)
         EXPECT_TRUE(text.contains(QLatin1String(word))) << word;
     // "16 State tax" and "16 State tax 2": two heads with "tax", one of them followed by "2".
     EXPECT_GE(text.find(QStringLiteral("tax")).size(), 2);
+    // A head word as wide as its font draws it, and no two words overlapping.
+    const QFontMetricsF head(FacePainter::captionFont(8, true));
+    for (const char* word : {"Royalties", "Nonemployee", "parachute"}) {
+        ASSERT_EQ(text.find(QLatin1String(word)).size(), 1) << word;
+        const qreal drawn = text.find(QLatin1String(word)).first().box.width();
+        EXPECT_NEAR(drawn, head.horizontalAdvance(QLatin1String(word)) / 20, 1.5) << word;
+    }
+    for (const PdfWord& a : text.words) {
+        for (const PdfWord& b : text.words) {
+            if (&a != &b && a.page == b.page)
+                EXPECT_FALSE(a.box.intersects(b.box)) << a.text.toStdString() << " / " << b.text.toStdString();
+        }
+    }
+    // The box number stays with the first word of its caption.
+    const PdfWord seven = text.find(QStringLiteral("7")).first();
+    EXPECT_NEAR(seven.box.center().y(), text.find(QStringLiteral("Nonemployee")).first().box.center().y(), 1);
 }
 
 TEST_F(ReportGeneration, SummaryOfAPayerWithoutReturnsSaysSo)

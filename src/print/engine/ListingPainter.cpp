@@ -20,6 +20,9 @@ constexpr qreal kHeadGap = 120;
 constexpr qreal kRowHeight = 240;
 constexpr qreal kFooterHeight = 480;
 constexpr qreal kCellInset = 40;
+constexpr qreal kTierIndent = 360;   // a record's further lines start this far in
+constexpr qreal kTierGap = 60;       // between the heads of two tiers
+constexpr qreal kRecordGap = 80;     // between two records of more than one line
 
 } // namespace
 
@@ -34,23 +37,52 @@ ListingPainter::ListingPainter(Listing listing, const QList<QStringList>& rows)
 
     const QFontMetricsF head(m_headFont);
     const QFontMetricsF row(m_rowFont);
-    qsizetype headLines = 1;
+    const qreal room = m_paper.width() - 2 * kMargin;
     for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
         const ListingColumn& column = m_listing.columns[i];
         qreal width = column.width;
-        for (const QString& word : column.head.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        const QStringList words = column.head.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (const QString& word : words)
             width = std::max(width, std::ceil(head.horizontalAdvance(word)) + 2 * kCellInset);
+        // A head that begins with its box number keeps the number on its first word's line.
+        if (words.size() > 1 && words.first().front().isDigit())
+            width = std::max(width, std::ceil(head.horizontalAdvance(words[0] + QLatin1Char(' ') + words[1]))
+                                        + 2 * kCellInset);
         for (const QStringList& values : rows)
             width = std::max(width, std::ceil(row.horizontalAdvance(shown(i, values.value(i)))) + 2 * kCellInset);
+        // Only a value wider than a whole line of the page is cut.
+        width = std::min(width, room - kTierIndent);
         m_widths.append(width);
-        const QStringList lines = WrapWords(column.head, width - 2 * kCellInset, 4,
-                                            [&head](const QString& text) { return head.horizontalAdvance(text); });
-        headLines = std::max(headLines, lines.size());
-        m_heads.append(lines);
+        m_heads.append(WrapWords(column.head, width - 2 * kCellInset, 4,
+                                 [&head](const QString& text) { return head.horizontalAdvance(text); }));
     }
-    m_firstRow = kHeadTop + headLines * head.lineSpacing() + kHeadGap;
+
+    // The columns in order, as many on each line of a record as fit across the page.
+    qreal used = 0;
+    for (qsizetype i = 0; i < m_widths.size(); ++i) {
+        const qreal lineRoom = m_tiers.size() <= 1 ? room : room - kTierIndent;
+        if (m_tiers.isEmpty() || (used + m_widths[i] > lineRoom && !m_tiers.last().isEmpty())) {
+            m_tiers.append(QList<qsizetype>());
+            used = 0;
+        }
+        m_tiers.last().append(i);
+        used += m_widths[i];
+    }
+    if (m_tiers.isEmpty())
+        m_tiers.append(QList<qsizetype>());
+
+    qreal top = kHeadTop;
+    for (const QList<qsizetype>& tier : m_tiers) {
+        m_headTops.append(top);
+        qsizetype lines = 1;
+        for (qsizetype column : tier)
+            lines = std::max(lines, m_heads[column].size());
+        top += lines * head.lineSpacing() + kTierGap;
+    }
+    m_firstRow = top - kTierGap + kHeadGap;
+    m_recordHeight = m_tiers.size() * kRowHeight + (m_tiers.size() > 1 ? kRecordGap : 0);
     const qreal rowsHeight = m_paper.height() - m_firstRow - kMargin - kFooterHeight;
-    m_rowsPerPage = std::max(1, int(rowsHeight / kRowHeight));
+    m_rowsPerPage = std::max(1, int(rowsHeight / m_recordHeight));
 }
 
 QString ListingPainter::shown(qsizetype column, const QString& value) const
@@ -100,52 +132,49 @@ void ListingPainter::paint(QPainter& painter, const QList<QStringList>& rows, in
         return left + kCellInset;
     };
 
-    // A listing wider than the page is drawn condensed across so that every column shows.
-    qreal total = 0;
-    for (qreal width : m_widths)
-        total += width;
-    const qreal room = m_paper.width() - 2 * kMargin;
-    painter.save();
-    if (total > room) {
-        painter.translate(kMargin, 0);
-        painter.scale(room / total, 1);
-        painter.translate(-kMargin, 0);
-    }
+    // Where each tier's columns begin.
+    auto tierLeft = [](qsizetype tier) { return tier == 0 ? kMargin : kMargin + kTierIndent; };
+    qreal right = kMargin;
 
     painter.setFont(m_headFont);
-    qreal x = kMargin;
-    for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
-        const ListingColumn& column = m_listing.columns[i];
-        qreal baseline = kHeadTop + head.ascent();
-        for (const QString& line : m_heads[i]) {
-            painter.drawText(QPointF(cellX(x, m_widths[i], head.horizontalAdvance(line), column.align), baseline), line);
-            baseline += head.lineSpacing();
+    for (qsizetype t = 0; t < m_tiers.size(); ++t) {
+        qreal x = tierLeft(t);
+        for (qsizetype i : m_tiers[t]) {
+            const ListingColumn& column = m_listing.columns[i];
+            qreal baseline = m_headTops[t] + head.ascent();
+            for (const QString& line : m_heads[i]) {
+                painter.drawText(QPointF(cellX(x, m_widths[i], head.horizontalAdvance(line), column.align), baseline),
+                                 line);
+                baseline += head.lineSpacing();
+            }
+            x += m_widths[i];
         }
-        x += m_widths[i];
+        right = std::max(right, x);
     }
     QPen pen(Qt::black);
     pen.setWidthF(10);
     painter.setPen(pen);
-    painter.drawLine(QLineF(kMargin, m_firstRow - 60, x, m_firstRow - 60));
+    painter.drawLine(QLineF(kMargin, m_firstRow - 60, right, m_firstRow - 60));
     painter.setPen(Qt::black);
 
     painter.setFont(m_rowFont);
     qreal y = m_firstRow;
     for (const QStringList& values : rows) {
-        x = kMargin;
-        for (qsizetype i = 0; i < m_listing.columns.size(); ++i) {
-            const ListingColumn& column = m_listing.columns[i];
-            const QString text = cut(shown(i, values.value(i)), m_rowFont, m_widths[i] - 2 * kCellInset);
-            if (!text.isEmpty())
-                painter.drawText(QPointF(cellX(x, m_widths[i], row.horizontalAdvance(text), column.align),
-                                         y + row.ascent()),
-                                 text);
-            x += m_widths[i];
+        for (qsizetype t = 0; t < m_tiers.size(); ++t) {
+            qreal x = tierLeft(t);
+            const qreal lineTop = y + t * kRowHeight;
+            for (qsizetype i : m_tiers[t]) {
+                const ListingColumn& column = m_listing.columns[i];
+                const QString text = cut(shown(i, values.value(i)), m_rowFont, m_widths[i] - 2 * kCellInset);
+                if (!text.isEmpty())
+                    painter.drawText(QPointF(cellX(x, m_widths[i], row.horizontalAdvance(text), column.align),
+                                             lineTop + row.ascent()),
+                                     text);
+                x += m_widths[i];
+            }
         }
-        y += kRowHeight;
+        y += m_recordHeight;
     }
-
-    painter.restore();
 
     painter.setFont(m_rowFont);
     const QString footer = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages);

@@ -12,8 +12,9 @@ class QPainter;
 // Draws the pages of a listing in twips: the title, the column heads under it, the rows,
 // and "Page n of m" at the foot. Each column is as wide as its widest value and the
 // widest word of its head need, never narrower than the listing says, so no value is
-// cut; a head wraps onto more lines. A listing wider than the page is drawn condensed
-// across.
+// cut; a head wraps onto more lines. The columns that do not fit across the page go on
+// a further line of each record (a tier), a little indented, with their heads on a
+// further line of the heads: nothing is drawn narrower than its font.
 class ListingPainter {
 public:
     // `rows` are all the listing's rows, one value per column: the columns are fitted to
@@ -25,8 +26,10 @@ public:
     int rowsPerPage() const { return m_rowsPerPage; }
     // The pages `rows` fill (at least one: an empty listing shows its heads).
     int pageCount(qsizetype rows) const;
-    // The width each column is drawn at, before any condensing (twips).
+    // The width each column is drawn at (twips).
     const QList<qreal>& columnWidths() const { return m_widths; }
+    // The columns of each line of a record, first line first.
+    const QList<QList<qsizetype>>& tiers() const { return m_tiers; }
 
     // Draws page `page` (0-based) of `pages`; `rows` are that page's rows, one value per
     // column.
@@ -43,6 +46,9 @@ private:
     QSizeF m_paper;           // twips
     QList<qreal> m_widths;
     QList<QStringList> m_heads;   // each column's head, wrapped
+    QList<QList<qsizetype>> m_tiers;
+    QList<qreal> m_headTops;      // where each tier's heads begin
     qreal m_firstRow = 0;
+    qreal m_recordHeight = 0;
     int m_rowsPerPage = 1;
 };

@@ -8,7 +8,7 @@ namespace {
 constexpr qreal kName = 2400;
 constexpr qreal kTin = 1300;
 constexpr qreal kShort = 1000;
-constexpr qreal kAmount = 1300;
+constexpr qreal kAmount = 1440;   // "7 Nonemployee comp." keeps its box number on its first line
 
 ListingColumn text(const QString& source, const char* head, qreal width = kName)
 {
@@ -78,7 +78,7 @@ FaceLayout totalsListing(const ReportSource& source, const TotalsMember& totals)
 {
     QList<ListingColumn> columns{text(totals.payerPrefix + QStringLiteral("NAME"), "Payer"),
                                  text(QStringLiteral("FEDERALID"), "Payer TIN", kTin),
-                                 {totals.countColumn, totals.countLabel.trimmed(), kShort, Qt::AlignRight, BoxFormat::Text}};
+                                 {totals.countColumn, totals.countLabel.trimmed(), kTin, Qt::AlignRight, BoxFormat::Text}};
     for (const TotalsAmount& box : totals.amounts)
         columns << amount(box, BoxFormat::Text);
     return listing(source.totalsLayout, totals.query, totals.printTable, source.formText + QStringLiteral(" Totals Report"),
