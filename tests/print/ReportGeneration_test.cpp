@@ -175,6 +175,35 @@ TEST_F(ReportGeneration, PayerRecipientReportShowsZipPlusFourAndNamesInFull)
               QStringLiteral("Maple Leaf Bakery and Confections"));
 }
 
+// The three listings of addresses show the second address line ("Apt 3") beside the
+// first: the payers' and recipients' master lists and the Payer/Recipient Report.
+TEST_F(ReportGeneration, TheAddressListingsShowTheSecondAddressLine)
+{
+    exec(QStringLiteral("UPDATE COMPANY SET ADDRESS1 = '9 Oak Rd', ADDRESS2 = 'Suite 12' WHERE COMPANYID = 5"));
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 1}, {"SSN", "111-11-1111"}, {"FNAME", "Jo"},
+                                         {"LNAME", "Lee"}, {"ADDRESS1", "12 Elm St"}, {"ADDRESS2", "Apt 3"},
+                                         {"CITY", "Springfield"}, {"STATE", "IL"}, {"ZIP", "62629"}});
+    QTemporaryDir dir;
+    const struct {
+        const char* report;
+        QStringList words;
+    } cases[] = {{"Payer/Recipient Report", {"Elm", "Apt", "3"}},
+                 {"Master Database Report", {"Oak", "Suite", "12", "Elm", "Apt", "3"}}};
+    for (const auto& c : cases) {
+        const QString pdf = dir.filePath(QStringLiteral("addresses.pdf"));
+        {
+            PdfReportOutput file(pdf);
+            ReportChoice report = choice(c.report, "Select Form");
+            EXPECT_EQ(RunReport(db, engine, file, prompter, report), ReportRunResult::Shown);
+            file.finish();
+        }
+        const PdfText text = PdfText::read(pdf);
+        ASSERT_TRUE(text.error.isEmpty()) << text.error.toStdString();
+        for (const QString& word : c.words)
+            EXPECT_TRUE(text.contains(word)) << c.report << " " << word.toStdString();
+    }
+}
+
 // The Totals Report's heads show every word of their captions, the second state line's
 // head apart from the first; the columns that do not fit across the page go on a
 // further line of each record, drawn at their font's own width, never squeezed.

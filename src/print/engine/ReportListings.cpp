@@ -8,6 +8,12 @@ namespace {
 constexpr qreal kName = 2400;
 constexpr qreal kTin = 1300;
 constexpr qreal kShort = 1000;
+// The address listings, so that a payer or recipient of usual lengths fits one line.
+constexpr qreal kShortName = 1800;
+constexpr qreal kAddress = 1800;
+constexpr qreal kAddress2 = 1300;
+constexpr qreal kCity = 1400;
+constexpr qreal kZip = 1100;   // a ZIP+4
 constexpr qreal kAmount = 1440;   // "7 Nonemployee comp." keeps its box number on its first line
 
 ListingColumn text(const QString& source, const char* head, qreal width = kName)
@@ -102,8 +108,8 @@ QList<FaceLayout> ReportListingLayouts()
     layouts << listing(QStringLiteral("payerlist.rpt"), QStringLiteral("MasterPayer"), QStringLiteral("TempPayer"),
                        QStringLiteral("Master Payer List"),
                        {text(QStringLiteral("Comp_ID"), "TIN", kTin), text(QStringLiteral("Name"), "Name"),
-                        text(QStringLiteral("NAME2"), "Name 2"), text(QStringLiteral("Address1"), "Address"),
-                        text(QStringLiteral("City"), "City", 1600), text(QStringLiteral("State"), "State", 600),
+                        text(QStringLiteral("NAME2"), "Name 2"), text(QStringLiteral("Address1"), "Address", kAddress),
+                        text(QStringLiteral("Address2"), "Address 2", kAddress2), text(QStringLiteral("City"), "City", kCity), text(QStringLiteral("State"), "State", 600),
                         text(QStringLiteral("Zip"), "ZIP", kShort), text(QStringLiteral("S3ID"), "Country", kShort),
                         text(QStringLiteral("Telephone"), "Telephone", kTin),
                         text(QStringLiteral("CONTACTNAME"), "Contact")});
@@ -111,16 +117,20 @@ QList<FaceLayout> ReportListingLayouts()
                        QStringLiteral("Master Recipient List"),
                        {text(QStringLiteral("SSN"), "TIN", kTin), text(QStringLiteral("LastName"), "Last Name"),
                         text(QStringLiteral("FirstName"), "First Name"), text(QStringLiteral("NameLine2"), "Company Name"),
-                        text(QStringLiteral("Address1"), "Address"), text(QStringLiteral("City"), "City", 1600),
-                        text(QStringLiteral("State"), "State", 600), text(QStringLiteral("Zip"), "ZIP", kShort),
+                        text(QStringLiteral("Address1"), "Address", kAddress),
+                        text(QStringLiteral("Address2"), "Address 2", kAddress2), text(QStringLiteral("City"), "City", kCity),
+                        text(QStringLiteral("State"), "State", 600), text(QStringLiteral("Zip"), "ZIP", kZip),
                         text(QStringLiteral("Email"), "Foreign Address")});
     layouts << listing(QStringLiteral("payerinfo.rpt"), QStringLiteral("Sys_Info"), QString(),
                        QStringLiteral("Payer/Recipient Report"),
-                       {text(QStringLiteral("NAME"), "Payer"), text(QStringLiteral("COMP_ID"), "Payer TIN", kTin),
-                        text(QStringLiteral("SSN"), "Recipient TIN", kTin), text(QStringLiteral("FullName"), "Recipient"),
-                        text(QStringLiteral("PERSON.NAME2"), "Name 2"), text(QStringLiteral("PERSON.ADDRESS1"), "Address"),
-                        text(QStringLiteral("PERSON.CITY"), "City", 1600), text(QStringLiteral("PERSON.STATE"), "State", 600),
-                        text(QStringLiteral("PERSON.ZIP"), "ZIP", kShort)});
+                       {text(QStringLiteral("NAME"), "Payer", kShortName), text(QStringLiteral("COMP_ID"), "Payer TIN", kTin),
+                        text(QStringLiteral("SSN"), "Recipient TIN", kTin),
+                        text(QStringLiteral("FullName"), "Recipient", kShortName),
+                        text(QStringLiteral("PERSON.NAME2"), "Name 2", kAddress2),
+                        text(QStringLiteral("PERSON.ADDRESS1"), "Address", kAddress),
+                        text(QStringLiteral("PERSON.ADDRESS2"), "Address 2", kAddress2),
+                        text(QStringLiteral("PERSON.CITY"), "City", kCity), text(QStringLiteral("PERSON.STATE"), "State", 600),
+                        text(QStringLiteral("PERSON.ZIP"), "ZIP", kZip)});
     for (const ReportSource& source : ReportSources()) {
         const TotalsMember* totals = TotalsMemberByKey(source.key);
         layouts << summaryListing(source, totals);
