@@ -79,6 +79,45 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
               QStringLiteral("https://p/x?a&") + CredentialMask());
 }
 
+TEST(MaskResponseTextTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
+{
+    // Each answer holds the secret "S3CR3T" somewhere a credential can stand; the masked
+    // text keeps everything else as it was.
+    const struct {
+        const char* answer;
+        const char* logged;
+    } cases[] = {
+        // the token as text, any letter case, blanks around the colon
+        {R"({"R":{"TokenPair":"tn=S3CR3T","UserId":"u"}})", R"({"R":{"TokenPair":"********","UserId":"u"}})"},
+        {R"({"tokenpair" : "tn=S3C\"R3T"})", R"({"tokenpair" : "********"})"},
+        // the token as an object of two members, and the pair inside an array
+        {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR3T"},"UserId":"u"}})",
+         R"({"R":{"TokenPair":"********","UserId":"u"}})"},
+        {R"({"TokenPair":[{"Key":"tn","Value":"S3CR3T"}],"Ok":true})", R"({"TokenPair":"********","Ok":true})"},
+        // a list of Key/Value pairs, the Value before or after its Key, deep in arrays
+        {R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"tn=S3CR3T"}]})",
+         R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"********"}]})"},
+        {R"([[{"Value":{"x":"S3CR3T"},"Key":"tn"}]])", R"([[{"Value":"********","Key":"tn"}]])"},
+        {R"({"a":[{"b":{"passwordResetLink":"https://r.example/?k=S3CR3T"}}]})",
+         R"({"a":[{"b":{"passwordResetLink":"********"}}]})"},
+        // a bare word, and an answer cut off inside the token
+        {R"({"TokenPair":S3CR3T})", R"({"TokenPair":"********"})"},
+        {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR)", R"({"R":{"TokenPair":"********")"},
+        // a member named "tn", as the text form names the token
+        {R"({"tn":"S3CR3T"})", R"({"tn":"********"})"},
+    };
+    for (const auto& c : cases) {
+        const QString masked = MaskResponseText(QString::fromUtf8(c.answer));
+        EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
+        EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
+    }
+
+    // Nothing to mask: a null reset link, a pair that names no credential, no JSON.
+    for (const char* kept : {R"({"PasswordResetLink":null,"UserId":"u"})", R"([{"Key":"UserId","Value":"u"}])",
+                             "Invalid password", ""})
+        EXPECT_EQ(MaskResponseText(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
+}
+
 TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)
 {
     const struct {

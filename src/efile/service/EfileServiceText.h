@@ -25,8 +25,10 @@ QString BuildRequestText(const QList<RequestMember>& members, const QString& mas
 // The fixed run of asterisks that stands for a credential in the request log.
 QString CredentialMask();
 
-// A response as the request log shows it: the values of its "TokenPair" and
-// "PasswordResetLink" members (any letter case) replaced by the mask.
+// A response as the request log shows it: every credential in it replaced by the mask,
+// in whatever shape the answer holds it (the value of a "TokenPair", "PasswordResetLink"
+// or "tn" member in any letter case, be it text, an object or an array, or the Value of
+// a Key/Value pair that names one), at any depth. The rest of the text is kept as it is.
 QString MaskResponseText(const QString& response);
 
 // The text with every occurrence of `secret` replaced by the mask (an empty secret
