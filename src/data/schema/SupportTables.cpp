@@ -6,8 +6,11 @@
 
 namespace {
 
-// A payer name as the return tables copy it; the widest of their payer name columns.
+// A payer name as most return tables copy it.
 constexpr int PayerNameWidth = 80;
+// A payer name as the return and transmittal tables hold it, the widest of their payer
+// name columns: the health-coverage forms join the payer's two name lines.
+constexpr int ReturnPayerNameWidth = 100;
 
 SchemaTable supportTable(const QString& name, TableKind kind = TableKind::Support)
 {
@@ -128,13 +131,15 @@ SchemaTable tableFilingDeadlines()
 }
 
 // Filed is not named by the inserts; a new row reads "not filed" so that the payer is
-// listed among the payers still to e-file. The payer's name is taken from the returns.
+// listed among the payers still to e-file. The payer's name is taken from the returns,
+// so it is as wide as theirs: a save or import writes it, and a name the column could
+// not take would fail the save.
 SchemaTable tableEfileLog()
 {
     SchemaTable table = supportTable(QStringLiteral("EfileLog"));
     TableDef& def = table.Def;
     def.AppendLongField(QStringLiteral("CompanyID"), true);
-    def.AppendTextFieldDefault(QStringLiteral("PayerName"), PayerNameWidth, QString(), false, true);
+    def.AppendTextFieldDefault(QStringLiteral("PayerName"), ReturnPayerNameWidth, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("TaxForm"), 15, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("FileIndicator"), 25, QString(), false, true);
     def.AppendTextFieldDefault(QStringLiteral("Agency"), 3, QString(), false, true);

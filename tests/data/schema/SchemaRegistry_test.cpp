@@ -58,6 +58,28 @@ TEST(SchemaRegistry, CopiedNameColumnsAreAtLeastAsWideAsTheirSource)
     }
 }
 
+// A save or an import renews the payer's e-file register row with the payer name the
+// return holds; a name the register cannot take would make the whole save fail.
+TEST(SchemaRegistry, TheEfileRegisterTakesEveryPayerNameAReturnOrTransmittalHolds)
+{
+    const SchemaRegistry& registry = SchemaRegistry::instance();
+    const SchemaTable* efileLog = registry.table("EfileLog");
+    ASSERT_NE(efileLog, nullptr);
+    const int registerWidth = sizeOf(*efileLog, "PayerName");
+    int checked = 0;
+    for (const FormType& form : FormTypes::all()) {
+        const SchemaTable* table = registry.table(form.Table);
+        ASSERT_NE(table, nullptr) << form.Table.toStdString();
+        const QString column = form.PayerPrefix + QStringLiteral("NAME");
+        const int size = sizeOf(*table, column);
+        if (size < 0)
+            continue;
+        ++checked;
+        EXPECT_LE(size, registerWidth) << form.Table.toStdString() << "." << column.toStdString();
+    }
+    EXPECT_GT(checked, 20);
+}
+
 // Every return table can be found by its form type and carries its keys, indexed.
 TEST(SchemaRegistry, ReturnTablesCarryIndexedKeys)
 {
