@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "EfileScreenFixture.h"
 #include "FakeProcesses.h"
 #include "SystemProcesses.h"
+#include "TwipsGeometry.h"
 #include "Workbook.h"
 #include "frmEfiledList.h"
 
@@ -386,6 +388,40 @@ TEST_F(TaxEfileTest, TheEfiledRecipientsOpenForThePayerClickedLast)
     click(1, false);
     EXPECT_EQ(screen->txtCount->text(), "1");
     EXPECT_EQ(listed(), "Bolt");
+}
+
+// The list opens 4000 twips down and its inner width less 800 twips across the e-file
+// screen, and never stands out of the screen's work area.
+TEST_F(TaxEfileTest, TheEfiledListOpensOverTheRightOfTheEfileScreenInsideTheWorkArea)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");
+    exec("UPDATE EfileLog SET Filed = -1 WHERE CompanyID = 5");
+    open(false);
+    const QRect area = screen->screen()->availableGeometry();
+    const auto openList = [this]() {
+        screen->lstPayersEfiled->clearSelection();
+        screen->lstPayersEfiled->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        screen->lstPayersEfiled->item(0)->setSelected(true);
+        frmEfiledList* shown = nullptr;
+        for (frmEfiledList* list : screen->findChildren<frmEfiledList*>()) {
+            if (list->isVisible())
+                shown = list;
+        }
+        return shown;
+    };
+
+    screen->setGeometry(area.left() + 10, area.top() + 20, 300, 200);
+    const frmEfiledList* list = openList();
+    ASSERT_NE(list, nullptr);
+    const QPoint expected = screen->mapToGlobal(
+        QPoint(TwipsToPixelsX(*list, PixelsToTwipsX(*screen, screen->width()) - 800), TwipsToPixelsY(*list, 4000)));
+    EXPECT_EQ(list->pos(), expected);
+
+    // So wide that the list would start near the screen's right edge.
+    screen->setGeometry(area.left(), area.top(), area.width() - 20, area.height() - 40);
+    list = openList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(area.contains(list->frameGeometry())) << list->frameGeometry().x() << "," << list->frameGeometry().y();
 }
 
 TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)

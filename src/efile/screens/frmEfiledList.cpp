@@ -7,10 +7,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableWidget>
+
+#include <algorithm>
 
 #include "EfileScreenData.h"
 #include "TextHelpers.h"
+#include "TwipsGeometry.h"
 
 frmEfiledList::frmEfiledList(const EfileScreenServices& services, QWidget* parent)
     : QWidget(parent, Qt::Window), m_services(services)
@@ -57,6 +61,38 @@ void frmEfiledList::Form_Load(qint64 payerId, const QString& formKey, const QStr
     txtPayerName->setText(payerText);
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     bindGrid();
+    // Placed once its lists are filled, so that its size is the one it is shown with.
+    placeBesideEfileScreen();
+}
+
+void frmEfiledList::placeBesideEfileScreen()
+{
+    QWidget* efileScreen = parentWidget();
+    if (!efileScreen)
+        return;
+    if (!isVisible()) {
+        ensurePolished();
+        adjustSize();
+        // The window's frame counts in what fits on the screen; it is known once the
+        // window exists.
+        winId();
+    }
+    MoveToTwips(*this, 4000, PixelsToTwipsX(*efileScreen, efileScreen->width()) - 800);
+    keepInsideWorkArea();
+}
+
+void frmEfiledList::keepInsideWorkArea()
+{
+    const QWidget* efileScreen = parentWidget();
+    const QScreen* screen = efileScreen ? efileScreen->screen() : this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        move(pos() + QPoint(x - frame.left(), y - frame.top()));
 }
 
 void frmEfiledList::cboPayer_Click()

@@ -32,6 +32,12 @@ public:
     qint64 payerId() const { return m_payerId; }
 
 private:
+    // Top 4000 twips, left the e-file screen's inner width less 800, from the e-file
+    // screen's top left corner, inside the screen's work area.
+    void placeBesideEfileScreen();
+    // A wide e-file screen, or one near the screen's edge, would put the list partly off
+    // the screen: it is moved back inside the work area.
+    void keepInsideWorkArea();
     void bindGrid();
 
     const EfileScreenServices& m_services;
