@@ -291,6 +291,51 @@ TEST(ImportTemplate, HoldsTheHeadingsAndTheUnreadRowsItsImportExpects)
     EXPECT_FALSE(WriteImportTemplate(ImportTemplateFor(*FindImportFormType("1099-DIV")), dir.filePath("no/such/x.xlt")));
 }
 
+// A column is described by what its import does with it: only the columns shaped as
+// amounts are amounts; identifiers that merely lose their commas are kept as typed.
+TEST(ImportTemplate, DescribesEachColumnByWhatItsImportDoesWithIt)
+{
+    const QString asTyped = QStringLiteral("text, kept as typed without its commas");
+    const QString amount = QStringLiteral("amount, such as 1,234.50");
+    const QString date = QStringLiteral("date, such as 01/31/2015");
+    const struct {
+        const char* caption;
+        const char* heading;
+        QString entry;
+    } cases[] = {
+        {"1099-MISC", "STATE_ID1", asTyped},  // the payer's state number
+        {"1099-MISC", "STATE_ID2", asTyped},
+        {"1099-MISC", "BOX16_1", amount},     // state tax withheld
+        {"1099-INT", "BOX14", asTyped},       // CUSIP number
+        {"1099-INT", "BOX16_1", asTyped},     // state identification number
+        {"1099-B", "BOX15_1", asTyped},
+        {"1099-R", "BOX16_1", asTyped},       // name of locality
+        {"W-2G", "PHONE", asTyped},
+        {"W-2G", "BOX1", amount},
+        {"1099-CAP", "BOX3", QStringLiteral("whole number, such as 1500")},   // number of shares
+        {"5498", "BOX12A", date},             // RMD date, stored as a date
+        {"1099-B", "BOX1B", date},
+        {"W-2", "STATE_ID1", QStringLiteral("text")},
+    };
+    for (const auto& c : cases) {
+        const ImportTemplate layout = ImportTemplateFor(*FindImportFormType(QString::fromLatin1(c.caption)));
+        const auto column = std::find_if(layout.columns.begin(), layout.columns.end(),
+                                         [&](const ImportTemplateColumn& t) { return t.heading == c.heading; });
+        ASSERT_NE(column, layout.columns.end()) << c.caption << " " << c.heading;
+        EXPECT_EQ(column->entry, c.entry) << c.caption << " " << c.heading;
+    }
+
+    // The sheet the user reads says the same.
+    QTemporaryDir dir;
+    const ImportTemplate misc = ImportTemplateFor(*FindImportFormType("1099-MISC"));
+    ASSERT_TRUE(WriteImportTemplate(misc, dir.filePath("1099MISC.xlt")));
+    const SheetRead notes = ReadWorkbookSheet(dir.filePath("1099MISC.xlt"), ImportTemplateNotesSheet());
+    ASSERT_TRUE(notes.ok());
+    EXPECT_TRUE(std::any_of(notes.rows.begin(), notes.rows.end(), [&](const QStringList& row) {
+        return row.size() > 2 && row.at(1) == QLatin1String("STATE_ID1") && row.at(2) == asTyped;
+    }));
+}
+
 TEST_F(ImportTemplateRoundTrip, AMissingTemplateOrAnUnwritableTargetIsSaid)
 {
     choose("Acme", "1099-DIV");

@@ -43,17 +43,32 @@ QString fileNameOf(const ImportFormType& type)
     return type.formCode + QStringLiteral(".xlt");
 }
 
+// A column whose return column keeps the value as a date, whatever the clean-up did.
+bool storedAsDate(const ImportForm& form, const QString& field)
+{
+    return std::any_of(form.returnColumns.begin(), form.returnColumns.end(), [&field](const ReturnColumn& column) {
+        return column.field == field && column.source == ReturnColumn::Source::StagedDate;
+    });
+}
+
+// What to type in a column, from what the import does with it: only the columns its
+// clean-up shapes as amounts are amounts; a state number, a CUSIP number or a telephone
+// loses its commas like an amount but is otherwise kept as typed.
 QString entryOf(const ImportForm& form, const ImportColumn& column)
 {
     if (column.field == form.staged.tin)
         return kTinEntry;
-    if (column.commasOut || form.amountFields.contains(column.field))
+    if (form.amountFields.contains(column.field))
         return QStringLiteral("amount, such as 1,234.50");
+    if (form.wholeNumberFields.contains(column.field))
+        return QStringLiteral("whole number, such as 1500");
     if (form.flagFields.contains(column.field))
         return form.flagsTakeAnyText ? QStringLiteral("any text when the box applies")
                                      : QStringLiteral("T when the box applies");
-    if (form.dateFields.contains(column.field))
+    if (form.dateFields.contains(column.field) || storedAsDate(form, column.field))
         return QStringLiteral("date, such as 01/31/2015");
+    if (column.commasOut)
+        return QStringLiteral("text, kept as typed without its commas");
     return QStringLiteral("text");
 }
 
