@@ -339,3 +339,36 @@ TEST_F(frmEfileAccountTest, TheStoredRowDecidesTheFirstStep)
     EXPECT_EQ(withPassword.txtPassword->echoMode(), QLineEdit::Normal);
     EXPECT_EQ(withPassword.txtConfirmPassword->echoMode(), QLineEdit::Normal);
 }
+
+// With no service named anywhere, the menu's account command says so before the first
+// page, and the guide it showed closes; with one, the wizard opens at its first page.
+TEST_F(frmEfileAccountTest, WithoutAServiceTheAccountCommandSaysSoBeforeAnyPage)
+{
+    screen.reset();
+    prompter.shown.clear();
+    ShowEfileGuide(services, 0);
+    writeServiceIni(QString());
+    settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QString());
+    ShowEfileAccount(services);
+    EXPECT_TRUE(modals.isEmpty());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Create E-file Account|No e-file service is set up for this "
+                                                  "installation.\n\nPlease call Customer Service: 800-555-0100 for "
+                                                  "assistance.")});
+    EXPECT_EQ(prompter.shown.last().icon, MsgIcon::Information);
+    bool guideShown = false;
+    for (const QWidget* widget : QApplication::topLevelWidgets())
+        guideShown = guideShown || (widget->objectName() == QLatin1String("frmEfileGuide") && widget->isVisible());
+    EXPECT_FALSE(guideShown);
+    EXPECT_TRUE(service.requests.isEmpty());
+
+    writeServiceIni(service.base());
+    int step = 0;
+    onModal = [&](QDialog& dialog) {
+        if (auto* account = qobject_cast<frmEfileAccount*>(&dialog))
+            step = account->accountStep();
+    };
+    ShowEfileAccount(services);
+    EXPECT_EQ(modals, QStringList{QStringLiteral("frmEfileAccount")});
+    EXPECT_EQ(step, -1);
+    EXPECT_EQ(prompter.shown.size(), 1);
+}

@@ -6,6 +6,7 @@
 
 #include "EfilePasswordRule.h"
 #include "EfileRequests.h"
+#include "ServiceClient.h"
 #include "Shell.h"
 #include "SupportContacts.h"
 #include "frmEfileAccount.h"
@@ -98,6 +99,16 @@ void ShowTaxEfile(const EfileScreenServices& services, const QString& userId)
 
 void ShowEfileAccount(const EfileScreenServices& services)
 {
+    // With no e-file service an account can be neither found nor made: that is said
+    // before the wizard asks for anything, not after its last step.
+    const EfileContext context = services.context();
+    if (!EfileServiceNamed(context)) {
+        services.prompter.msgBox(ConnectionFailureText(ServiceReply::NoServiceError, ServiceReply::NoServiceText(),
+                                                       QStringLiteral("Customer Service"), context.settings.supportPhone),
+                                 int(MsgIcon::Information), QStringLiteral("Create E-file Account"));
+        CloseEfileGuide(services.mainWindow);
+        return;
+    }
     frmEfileAccount account(services);
     account.Form_Load();
     services.showModal(account);

@@ -65,6 +65,8 @@ struct EfileScreenServices {
 // there is one), the account screen (frmEfileAccount, modal) and the log-in
 // (frmEfileLogIn, modal).
 void ShowEfileGuide(const EfileScreenServices& services, int payerTab);
+// With no e-file service set up the account screen is not opened: a message says so
+// and the guide closes, as closing the account screen would close it.
 void ShowEfileAccount(const EfileScreenServices& services);
 void ShowEfileLogIn(const EfileScreenServices& services);
 // Closes the open guide, if any.
