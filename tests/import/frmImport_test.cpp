@@ -113,6 +113,24 @@ TEST_F(PriorYearScreen, AnEmptyFileRollsOverEveryPayerAndShowsTheTotals)
     expectUnlinked();
 }
 
+// Collecting last year's payers says so while it runs, on Open and when an option
+// collects them again, and the caption gives way to the count.
+TEST_F(PriorYearScreen, CollectingThePayersSaysSoWhileItRuns)
+{
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    LabelPaints messages(screen->lblMessage);
+    files.answers.enqueue(priorPath);
+    screen->cmdBrowse->click();
+    EXPECT_TRUE(messages.texts.contains(QStringLiteral("Collecting payers ...")));
+    EXPECT_EQ(screen->lblMessage->text(), "Total Payers:  4\nTotal Payees:  11");
+
+    messages.texts.clear();
+    screen->optSingleCompany->click();
+    EXPECT_EQ(messages.texts.value(0), QStringLiteral("Collecting payers ..."));
+    EXPECT_EQ(screen->lblMessage->text(), "Total Payers:  4");
+}
+
 TEST_F(PriorYearScreen, PayersRollOverOneAtATimeBesideTheCurrentOnes)
 {
     // The same TIN under another office code is offered.

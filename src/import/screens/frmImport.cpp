@@ -229,6 +229,7 @@ void frmImport::openFile(bool mayRetry)
         m_linked = LinkPreviousData(m_db, path, m_priorKey) == PriorLink::Linked;
         setMessage(QString());
         RecordPriorVersion(m_db, path);
+        CollectW2014Payers();
         FillW2014PayerList();
         SetPriorVersionNotNow(m_db);
     }
@@ -274,6 +275,14 @@ void frmImport::ClearPayerLists()
     lstCompany->clear();
 }
 
+void frmImport::CollectW2014Payers()
+{
+    const BusyPointer busy;
+    setMessage(QStringLiteral("Collecting payers ..."));
+    m_collected = m_linked ? PriorPayersToOffer(m_db) : std::nullopt;
+    setMessage(QString());
+}
+
 bool frmImport::FillW2014PayerList()
 {
     if (!m_linked || PriorYearPayerCount(m_db) == 0) {
@@ -286,7 +295,7 @@ bool frmImport::FillW2014PayerList()
         SetPriorVersionNotNow(m_db);
         return false;
     }
-    const std::optional<QList<PriorPayer>> payers = PriorPayersToOffer(m_db);
+    const std::optional<QList<PriorPayer>> payers = m_collected;
     if (!payers || payers->isEmpty()) {
         const QString done = QStringLiteral("All previous year data has already been imported.");
         lblDatabase->setText(done);
@@ -352,6 +361,7 @@ void frmImport::optAllCompanies_Click()
     lstCompanies->show();
     lstCompany->hide();
     ClearPayerLists();
+    CollectW2014Payers();
     FillW2014PayerList();
     lstCompanies_Click();
     ShowW2014Totals();
@@ -365,6 +375,7 @@ void frmImport::optSingleCompany_Click()
     lstCompanies->hide();
     lstCompany->show();
     ClearPayerLists();
+    CollectW2014Payers();
     FillW2014PayerList();
     cmdImport->setEnabled(false);
     txtCompanyTaxID->clear();
@@ -476,6 +487,7 @@ void frmImport::cmdImport_Click()
         txtCompanyTaxID->clear();
         txtCompID->clear();
         cmdImport->setEnabled(false);
+        CollectW2014Payers();
         FillW2014PayerList();
         setMessage(QStringLiteral("Total Payers:  ") + QString::number(lstCompany->count()));
     }

@@ -81,6 +81,9 @@ private:
     void openFile(bool mayRetry);
     void SetImportOptions();
     void ClearPayerLists();
+    // Last year's payers the current file does not hold yet, collected under the
+    // caption "Collecting payers ..." for the list FillW2014PayerList then fills.
+    void CollectW2014Payers();
     bool FillW2014PayerList();
     void ShowW2014Totals();
     void setOption(QRadioButton* option);
@@ -101,6 +104,7 @@ private:
     bool m_currentHasPayers = false;      // CurrentHasPayers
     bool m_importDone = false;            // ImportDone
     bool m_linked = false;
+    std::optional<QList<PriorPayer>> m_collected;   // the last CollectW2014Payers
     bool m_activated = false;
     bool m_leftByButton = false;
 };
