@@ -76,6 +76,43 @@ private:
     QTableView* m_grid;
 };
 
+// The screen's own dialogs as the window system runs them: each is a window of its own,
+// and once it closes another of the program's windows (the dialog's parent, say) may be
+// activated before the screen is.
+void runAsWindow(QWidget* activatedAfter)
+{
+    QDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.close();
+    if (activatedAfter) {
+        activatedAfter->show();
+        activatedAfter->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(activatedAfter));
+    }
+}
+
+class WindowedFiles : public FakeFileChooser {
+public:
+    QString saveFile(const Request& request) override
+    {
+        runAsWindow(after);
+        return FakeFileChooser::saveFile(request);
+    }
+    QWidget* after = nullptr;
+};
+
+class WindowedPrompter : public FakePrompter {
+public:
+    MsgResult show(const Message& message) override
+    {
+        runAsWindow(after);
+        return FakePrompter::show(message);
+    }
+    QWidget* after = nullptr;
+};
+
 } // namespace
 
 class ImportScreenTest : public ImportFixture {
@@ -226,6 +263,51 @@ TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackTo
     EXPECT_EQ(screen->cboCompany->currentText(), "Select Payer");
     EXPECT_EQ(screen->cboTaxForm->currentText(), "Recipients List");
     EXPECT_FALSE(screen->cmdImport->isEnabled());
+}
+
+// Get Template's file dialog and Reset Database's question return to the screen with
+// the form type still chosen, even when another window is activated on the way back.
+TEST_F(ImportScreenTest, TheScreensOwnDialogsReturningLeaveTheChoicesAlone)
+{
+    QWidget mainWindow;
+    WindowedFiles windowedFiles;
+    WindowedPrompter windowedPrompter;
+    windowedFiles.after = &mainWindow;
+    windowedPrompter.after = &mainWindow;
+    frmDataImportPrep own(db, windowedPrompter, windowedFiles);
+    own.Form_Load();
+    own.show();
+    own.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    own.cboCompany->setEditText("Acme");
+    own.cboCompany_Click();
+    own.cboTaxForm->setCurrentIndex(own.cboTaxForm->findText("1099-DIV"));
+    QTest::keyClicks(own.txtExcelRecord, "5");
+    ASSERT_TRUE(WriteImportTemplates(ImportTemplateFolder(AppPathSlash())));
+
+    const auto backToScreen = [&own]() {
+        own.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    };
+    windowedFiles.answers.enqueue(path + QStringLiteral(".dir/template.xlsx"));
+    own.cmdTemplate->click();
+    ASSERT_EQ(windowedFiles.asked.size(), 1);
+    backToScreen();
+    EXPECT_EQ(own.cboTaxForm->currentText(), "1099-DIV");
+    EXPECT_EQ(own.formList(), "1099DIV");
+    EXPECT_EQ(own.txtExcelRecord->text(), "5");
+
+    windowedPrompter.answers.enqueue(MsgResult::No);
+    own.cmdDBReset->click();
+    ASSERT_EQ(windowedPrompter.shown.size(), 1);
+    backToScreen();
+    EXPECT_EQ(own.cboTaxForm->currentText(), "1099-DIV");
+
+    // A later visit to another window still resets the choices.
+    mainWindow.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
+    backToScreen();
+    EXPECT_EQ(own.cboTaxForm->currentText(), "Recipients List");
 }
 
 TEST_F(ImportScreenTest, TheScreenOpensCentredOverTheMainWindowAThousandTwipsAboveItsMiddle)

@@ -60,7 +60,9 @@ T* named(T* widget, const char* name)
 } // namespace
 
 frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser& files, QWidget* parent)
-    : QDialog(parent), m_db(db), m_prompter(prompter), m_files(files)
+    : QDialog(parent), m_db(db),
+      m_dialogs(prompter, files, [this] { return QGuiApplication::focusWindow() == windowHandle(); }),
+      m_prompter(m_dialogs), m_files(m_dialogs)
 {
     setObjectName(QStringLiteral("frmDataImportPrep"));
     setWindowTitle(kTitle);
@@ -614,7 +616,11 @@ void frmDataImportPrep::focusWindowChanged(QWindow* window)
 {
     QWindow* before = m_focusWindow;
     m_focusWindow = window;
-    if (!window || window != windowHandle() || !before || before == window || !isVisible())
+    if (!window || window != windowHandle())
+        return;
+    // Back from one of the screen's own dialogs, even by way of another window.
+    const bool dialogsDoing = m_dialogs.activationIsTheirs();
+    if (dialogsDoing || !before || before == window || !isVisible())
         return;
     QWidget* from = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {

@@ -7,6 +7,7 @@
 
 #include "FrmImportTextFile.h"
 #include "ImportRun.h"
+#include "ImportScreenDialogs.h"
 
 #include <QPointer>
 
@@ -113,6 +114,8 @@ private:
     void focusWindowChanged(QWindow* window);
 
     DBObj& m_db;
+    // Every message and file dialog of the screen goes through m_dialogs.
+    ImportScreenDialogs m_dialogs;
     Prompter& m_prompter;
     FileChooser& m_files;
     std::function<void(const QString&)> m_showHelp;
