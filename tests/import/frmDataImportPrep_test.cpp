@@ -10,6 +10,7 @@
 #include "Workbook.h"
 #include "WorkbookFiles.h"
 #include "modAppend1099G.h"
+#include "modAppendW2G.h"
 
 #include "AppPath.h"
 
@@ -197,12 +198,15 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     files.answers.enqueue(workbook);
     screen->cmdImport->click();
 
+    // Sheet rows 10 to 17 are read, the five records and the three rows after them,
+    // counted 1 to 8.
     const auto reading = std::find_if(paints.seen.begin(), paints.seen.end(),
-                                      [](const PanelPaints::Seen& s) { return s.status == "Reading: 5 records"; });
+                                      [](const PanelPaints::Seen& s) { return s.status == "Reading: 8 records"; });
     ASSERT_NE(reading, paints.seen.end());
-    // Grid row 1 is the sheet's heading row, then sheet rows 10 to 14; the 39 sheet
+    // Grid row 1 is the sheet's heading row, then sheet rows 10 to 17; the 39 sheet
     // columns are lettered, the spare one after them is not.
-    ASSERT_EQ(reading->grid.size(), 6);
+    ASSERT_EQ(reading->grid.size(), 9);
+    EXPECT_EQ(reading->grid[8], QStringList(40, QString()));
     ASSERT_EQ(reading->grid[0].size(), 40);
     EXPECT_EQ(reading->grid[0][0], "A");
     EXPECT_EQ(reading->grid[0][38], "M");
@@ -263,6 +267,49 @@ TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackTo
     EXPECT_EQ(screen->cboCompany->currentText(), "Select Payer");
     EXPECT_EQ(screen->cboTaxForm->currentText(), "Recipients List");
     EXPECT_FALSE(screen->cmdImport->isEnabled());
+}
+
+// On a sheet whose records start at row 2 the grid holds every row from row 2, an
+// empty one between records included, and the count runs -2 to n; the W-2G's row
+// numbers take 450 twips.
+TEST_F(ImportScreenTest, TheGridHoldsEverySheetRowReadAndCountsAsTheReaderDoes)
+{
+    const ImportForm& w2g = ImportW2GForm();
+    const auto winner = [&w2g](const QString& tin, const QString& last) {
+        return sheetRow(w2g, {{"BOX9", tin}, {"FIRSTNAME", "ANN"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
+                              {"CITY", "RENO"}, {"STATE", "NV"}, {"ZIP", "89501"}, {"BOX1", "1500.00"},
+                              {"BOX2", "06/15/2015"}});
+    };
+    const QString winners = path + QStringLiteral(".dir/winners.xlsx");
+    WriteTextWorkbook(winners, w2g.worksheet,
+                      {winner("234-56-7890", "FIRST"), QStringList(), winner("345-67-8901", "THIRD"),
+                       winner("456-78-9012", "LAST")},
+                      2);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    PanelPaints paints(screen->SSPanel, screen->gridExcel);
+    choose("Acme", "W-2G", "4");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    files.answers.enqueue(winners);
+    screen->cmdImport->click();
+
+    const auto reading = std::find_if(paints.seen.begin(), paints.seen.end(),
+                                      [](const PanelPaints::Seen& s) { return s.status == "Reading: 4 records"; });
+    ASSERT_NE(reading, paints.seen.end());
+    // The headings, then sheet rows 2 to 6: the last record stands in row 5.
+    ASSERT_EQ(reading->grid.size(), 6);
+    EXPECT_EQ(reading->grid[2][0], "");
+    EXPECT_EQ(reading->grid[4][2], "LAST");
+    EXPECT_EQ(screen->gridExcel->verticalHeader()->width(), TwipsToPixelsX(*screen, 450));
+    QStringList counts;
+    for (const PanelPaints::Seen& seen : paints.seen) {
+        if (seen.status.startsWith("Reading: "))
+            counts.append(seen.status.mid(9).section(' ', 0, 0));
+    }
+    ASSERT_FALSE(counts.isEmpty());
+    EXPECT_EQ(counts.first(), "-2");
+    EXPECT_EQ(counts.last(), "4");
+    EXPECT_EQ(count("W2G", "COMPFEDID = 1"), 3);
 }
 
 // Get Template's file dialog and Reset Database's question return to the screen with

@@ -2,7 +2,29 @@
 
 #include "ProgramHelpers.h"
 
-void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>& rows, int columns)
+#include <algorithm>
+
+SheetReadingPasses ReadingPasses(qint64 firstDataRow, qint64 records)
+{
+    SheetReadingPasses passes;
+    if (records <= 0)
+        return passes;
+    if (firstDataRow >= 10) {
+        passes.firstRow = firstDataRow;
+        passes.lastRow = firstDataRow + records + 2;
+        passes.countOffset = firstDataRow - 1;
+        passes.dataRows = records + 3;
+    } else {
+        passes.firstRow = 1;
+        passes.lastRow = records + 3;
+        passes.countOffset = 3;
+        passes.dataRows = records + 1;
+    }
+    return passes;
+}
+
+void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>& rows, int columns,
+                           qsizetype dataRows)
 {
     beginResetModel();
     m_rows.clear();
@@ -10,13 +32,14 @@ void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>
     m_rows.append(headings);
     m_rows.append(rows);
     m_shown = 0;
+    m_dataRows = std::max(dataRows, rows.size());
     m_columns = columns;
     endResetModel();
 }
 
 void ImportSheetGrid::showRows(qsizetype count)
 {
-    count = std::min(count, m_rows.size() - 1);
+    count = std::min(count, m_dataRows);
     if (m_columns == 0 || count <= m_shown)
         return;
     beginInsertRows(QModelIndex(), int(m_shown + 1), int(count));
@@ -29,6 +52,7 @@ void ImportSheetGrid::clear()
     beginResetModel();
     m_rows.clear();
     m_shown = 0;
+    m_dataRows = 0;
     m_columns = 0;
     endResetModel();
 }
@@ -49,8 +73,10 @@ int ImportSheetGrid::columnCount(const QModelIndex& parent) const
 
 QVariant ImportSheetGrid::data(const QModelIndex& index, int role) const
 {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_rows.size())
+    if (role != Qt::DisplayRole || !index.isValid())
         return QVariant();
+    if (index.row() >= m_rows.size())
+        return m_columns == 0 ? QVariant() : QVariant(QString());
     return m_rows.at(index.row()).value(index.column());
 }
 

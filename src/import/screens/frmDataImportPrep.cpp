@@ -252,15 +252,24 @@ void frmDataImportPrep::showStatus(const QString& caption)
     SSPanel->repaint();
 }
 
-void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, qsizetype dataRows, int columns)
+void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, qint64 records, int columns,
+                                  int rowNumberTwips)
 {
+    const SheetReadingPasses passes = ReadingPasses(firstDataRow, records);
+    if (passes.dataRows == 0)
+        return;
+    gridExcel->verticalHeader()->setFixedWidth(TwipsToPixelsX(*this, rowNumberTwips));
+    // Every sheet row from the first record on, empty ones included, so each record
+    // stands in the grid where the sheet has it.
     QList<QStringList> rows;
-    rows.reserve(dataRows);
-    for (qsizetype k = 0; k < dataRows; ++k)
-        rows.append(read.rows.value(firstDataRow - 1 + k));
-    m_sheetGrid->load(read.rows.value(0), rows, columns);
-    // Each row read is counted; the grid and the count are drawn again at most every
-    // 50 ms and after the last row, without taking any input meanwhile.
+    const qsizetype held = std::clamp<qsizetype>(read.rows.size() - (firstDataRow - 1), 0, passes.dataRows);
+    rows.reserve(held);
+    for (qsizetype k = 0; k < held; ++k)
+        rows.append(read.rows.at(firstDataRow - 1 + k));
+    m_sheetGrid->load(read.rows.value(0), rows, columns, passes.dataRows);
+    // Each sheet row passed is counted; the grid and the count are drawn for the first
+    // row, then at most every 50 ms and after the last row, without taking any input
+    // meanwhile.
     QElapsedTimer drawn;
     drawn.start();
     const auto draw = [this] {
@@ -271,16 +280,15 @@ void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, qs
         SSPanel->repaint();
     };
     draw();
-    for (qsizetype k = 1; k <= dataRows; ++k) {
-        if (k == dataRows || drawn.elapsed() >= 50) {
-            m_sheetGrid->showRows(k);
-            SSPanel->setText(QStringLiteral("Reading: ") + QString::number(k) + QStringLiteral(" records"));
+    for (qint64 row = passes.firstRow; row <= passes.lastRow; ++row) {
+        if (row == passes.firstRow || row == passes.lastRow || drawn.elapsed() >= 50) {
+            m_sheetGrid->showRows(std::max<qint64>(0, row - firstDataRow + 1));
+            SSPanel->setText(QStringLiteral("Reading: ") + QString::number(row - passes.countOffset)
+                             + QStringLiteral(" records"));
             draw();
             drawn.restart();
         }
     }
-    if (dataRows == 0)
-        showStatus(QStringLiteral("Reading: 0 records"));
 }
 
 void frmDataImportPrep::resetGrid()
@@ -542,7 +550,9 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showSheet(sheet.read, form->firstDataRow, sheet.rows.size(), int(form->columns.size()));
+    // The row numbers' column is 450 twips wide on the W-2G, 475 on the others.
+    showSheet(sheet.read, form->firstDataRow, records.records, int(form->columns.size()),
+              form->formCode == QLatin1String("W2G") ? 450 : 475);
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunImport(m_db, run, *form, sheet.rows, prefixes);
     resetGrid();
@@ -590,7 +600,7 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showSheet(sheet.read, 2, sheet.rows.size(), int(RecipientSheetColumns().size()));
+    showSheet(sheet.read, 2, records, int(RecipientSheetColumns().size()), 450);
     EinPrefixTable prefixes(m_db);
     const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes);
     resetGrid();

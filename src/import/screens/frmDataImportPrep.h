@@ -102,9 +102,10 @@ private:
     void selectFirstFormType();
     bool payerChosen() const;
     void showStatus(const QString& caption);
-    // Shows the sheet's heading row, then its data rows one by one with the count of
-    // rows read; the data rows are sheet rows firstDataRow on.
-    void showSheet(const SheetRead& read, qint64 firstDataRow, qsizetype dataRows, int columns);
+    // Shows the sheet's heading row, then its rows from firstDataRow on as they are gone
+    // through for `records` records, with the reader's count of the row (SheetReadingPasses);
+    // the row numbers' column is `rowNumberTwips` wide.
+    void showSheet(const SheetRead& read, qint64 firstDataRow, qint64 records, int columns, int rowNumberTwips);
     void resetGrid();
     void cancelled();
     void importSpreadsheet(const QString& caption);
