@@ -160,8 +160,10 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
     screen->ShowEfileNotice();
     EXPECT_TRUE(screen->efileChosen());
 
-    // No account yet: the guide closes the print screen and leads to the account set-up.
+    // No account yet: the guide closes the print screen and leads to the account set-up
+    // of the service set up.
     exec(QStringLiteral("DELETE FROM EfileAccount"));
+    settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QStringLiteral("https://svc.example.com"));
     screen->ShowEfileGuide();
     settle();
     EXPECT_TRUE(screen.isNull());

@@ -111,6 +111,8 @@ TEST_F(frmMainMenusTest, WithoutTheAccountTableOnlyTheAccountItemIsEnabledAndItC
     exec(QStringLiteral("DROP TABLE EfileAccount"));
     QStringList shownModally;
     main.efileServices().runModal = [&](QDialog& dialog) { shownModally.append(dialog.objectName()); };
+    // The account screen opens only where an e-file service is set up.
+    settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QStringLiteral("https://svc.example.com"));
     main.menuItem(QStringLiteral("mnuEfileAccount"))->trigger();
     EXPECT_EQ(shownModally, QStringList{QStringLiteral("frmEfileAccount")});
     EXPECT_TRUE(db.TableExists(QStringLiteral("EfileAccount")));
