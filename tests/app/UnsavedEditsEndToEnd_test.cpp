@@ -16,6 +16,7 @@
 #include "frm1096.h"
 #include "frmMasterPayers.h"
 #include "frmW2.h"
+#include "frmW2C.h"
 #include "frmW3C.h"
 #include "mod1094.h"
 #include "modW3.h"
@@ -101,6 +102,30 @@ protected:
         EXPECT_TRUE(w2->bChange());
         prompter.shown.clear();
         return w2;
+    }
+
+    // Opens the W-2C screen on the employee, who has no W-2C yet, and types the usual
+    // amount-only correction: box 1 previously 42,000, correct 43,000. Boxes f and g (the
+    // previously reported SSN and name) stay empty.
+    frmW2C* amountOnlyW2C()
+    {
+        window->menuItem(QStringLiteral("mnuW2C"))->trigger();
+        settle();
+        choosePayer();
+        pick(panel()->lstEmployee, 0);
+        auto* w2c = screen<frmW2C>();
+        EXPECT_NE(w2c, nullptr);
+        if (!w2c)
+            return nullptr;
+        w2c->tabW2C->setCurrentIndex(1);
+        settle();
+        typeAsUser(w2c->box(QStringLiteral("txt_1a")), QStringLiteral("42000"));
+        typeAsUser(w2c->box(QStringLiteral("txt_1b")), QStringLiteral("43000"));
+        clickAsUser(w2c->box(QStringLiteral("txt_2a")));
+        EXPECT_EQ(w2c->box(QStringLiteral("txtIncorrect_SSN"))->text(), QString());
+        EXPECT_EQ(w2c->box(QStringLiteral("txt_1b"))->text(), QStringLiteral("43,000.00"));
+        prompter.shown.clear();
+        return w2c;
     }
 };
 
@@ -327,6 +352,40 @@ TEST_F(UnsavedEditsEndToEnd, EveryCommandThatClosesTheScreensAsksFirst)
     EXPECT_EQ(screen<frmW2>(), nullptr);
     EXPECT_NE(window->findChild<frmMasterPayers*>(), nullptr);
     EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
+}
+
+// The usual W-2C, an amount-only correction, is an edit like any other: its close box and
+// the commands that close the screens ask, although box f stays empty.
+TEST_F(UnsavedEditsEndToEnd, AnAmountOnlyW2CCorrectionAsksBeforeItIsLost)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    frmW2C* w2c = amountOnlyW2C();
+    ASSERT_NE(w2c, nullptr);
+
+    prompter.answers.enqueue(MsgResult::Yes);
+    clickCloseBox(frameOf(w2c));
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2C")});
+    ASSERT_EQ(screen<frmW2C>(), w2c);
+    EXPECT_EQ(w2c->box(QStringLiteral("txt_1b"))->text(), QStringLiteral("43,000.00"));
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    window->menuItem(QStringLiteral("mnuW2"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2C")});
+    ASSERT_EQ(screen<frmW2C>(), w2c);
+    EXPECT_EQ(screen<frmW2>(), nullptr);
+
+    // "No": the command goes on and the correction is not saved.
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::No);
+    window->menuItem(QStringLiteral("mnuW2"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2C")});
+    EXPECT_EQ(screen<frmW2C>(), nullptr);
+    EXPECT_NE(screen<frmW2>(), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT ifnull(CORR_WAGE, '') FROM W2C WHERE PERSID = 1")), QVariant(QString()));
 }
 
 } // namespace

@@ -201,6 +201,29 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     EXPECT_EQ(count(QStringLiteral("W3C")), 0);
 }
 
+// A correction of amounts alone leaves boxes f and g empty; its typed edits still ask
+// before they are lost, in the words of the navigator's Save button.
+TEST_F(W2CScreen, AnAmountOnlyCorrectionAsksAsTheSaveButtonReads)
+{
+    exec(QStringLiteral("UPDATE W2C SET INCOR_SSN = ''"));
+    screen->BindRecord();
+    ASSERT_EQ(line("txtIncorrect_SSN")->text(), QString());
+    showActive();
+    screen->tabW2C->setCurrentIndex(1);
+    typeInto(line("txt_1b"), QStringLiteral("52000"), line("txt_2a"));
+    ASSERT_TRUE(screen->bChange());
+    for (const auto& [readsEdit, verb] : {std::pair{false, "Save"}, std::pair{true, "Update"}}) {
+        SCOPED_TRACE(verb);
+        navigator.state.saveReadsEdit = readsEdit;
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+        EXPECT_TRUE(screen->DataEdittedW2C());
+        EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("you have unsaved data.  Click ") + QLatin1String(verb)
+                                            + QStringLiteral(" on the form screen to save your data and continue.")});
+        EXPECT_TRUE(screen->bChange());
+    }
+}
+
 // Nothing the screen does to a loaded W-2C marks it changed: a placeholder coming and
 // going, an amount laid out bare and formatted again, the employer's boxes shown again,
 // the two partial clears. Only what the user types does.

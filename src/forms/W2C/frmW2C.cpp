@@ -281,15 +281,9 @@ void frmW2C::DeleteReturn()
         prompter().show(W2CNotSavedMessage());
 }
 
-bool frmW2C::DataEdited()
+std::optional<Message> frmW2C::unsavedDataQuestion() const
 {
-    if (boxText(QStringLiteral("txtIncorrect_SSN")).isEmpty())
-        SetBChange(false);
-    if (!bChange())
-        return false;
-    const QString caption = navigatorState().saveReadsEdit ? QStringLiteral("&Update") : QStringLiteral("&Save");
-    const std::optional<Message> question = W2CDataEditedQuestion(caption);
-    return question && prompter().show(*question) == MsgResult::Yes;
+    return W2CDataEditedQuestion(navigatorState().saveReadsEdit ? QStringLiteral("&Update") : QStringLiteral("&Save"));
 }
 
 void frmW2C::ShowFirstTab()

@@ -51,7 +51,6 @@ public:
     bool Insert() override;
     bool Update() override;
     bool SaveNew() override;
-    bool DataEdited() override;
     void DeleteReturn() override;
     void ShowFirstTab() override;
     // "Is this W-2C completed?" after a stored save, its answer stored with the W-3C.
@@ -60,6 +59,8 @@ public:
     QTabWidget* tabW2C = nullptr;
 
 protected:
+    // "Click Save ..." or "Click Update ..." as the navigator's Save button reads.
+    std::optional<Message> unsavedDataQuestion() const override;
     void afterClear(ClearDepth depth) override;
     void afterBoxLeft(const QString& box) override;
 

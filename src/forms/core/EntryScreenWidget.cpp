@@ -577,5 +577,6 @@ bool EntryScreenWidget::askAboutUnsavedData()
         SetBChange(false);
     if (!bChange())
         return false;
-    return m_prompter.show(m_form.dataEditedQuestion()) == MsgResult::Yes;
+    const std::optional<Message> question = unsavedDataQuestion();
+    return question && m_prompter.show(*question) == MsgResult::Yes;
 }

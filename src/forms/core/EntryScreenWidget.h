@@ -134,7 +134,9 @@ public:
     // The checks before saving; false after the first failure's message, with the focus
     // in its box (or where it was, when the check names none).
     bool verifyReturn();
-    // Asks about unsaved data; true when the user stays to save.
+    // Asks about unsaved data; true when the user stays to save. The one rule of every
+    // return screen: the edits typed while a recipient's TIN is shown ask before they are
+    // lost; the form gives the question's words (unsavedDataQuestion).
     bool askAboutUnsavedData();
     // The form's notice that its recipient's TIN should be an SSN (EinFormNotice), when it
     // has one.
@@ -209,6 +211,9 @@ protected:
         (void)box;
         return true;
     }
+    // The question about unsaved data, in the form's words; none: nothing is asked and
+    // the edits stay.
+    virtual std::optional<Message> unsavedDataQuestion() const { return m_form.dataEditedQuestion(); }
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
