@@ -42,6 +42,7 @@
 #include "MainPrintScreenHost.h"
 #include "MainScreenHost.h"
 #include "MainWindowGlobals.h"
+#include "WorkspaceCloseKeys.h"
 #include "NetworkDriveRefusal.h"
 #include "PayerScreenGlobals.h"
 #include "MenuToolTips.h"
@@ -95,6 +96,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     MDIClient->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     background = new frmBackground(MDIClient->viewport());
     background->hide();
+    m_closeKeys = new WorkspaceCloseKeys(*MDIClient, this);
     MDIClient->viewport()->installEventFilter(this);
 
     auto* client = new QWidget;

@@ -27,6 +27,7 @@ class QLineEdit;
 class QMdiArea;
 class QMenu;
 class QPushButton;
+class WorkspaceCloseKeys;
 class frmBackground;
 class frmSearch;
 struct EfileScreenServices;
@@ -283,6 +284,8 @@ private:
     QString m_programFolder;
     SingleInstanceLock m_instanceLock;
     GuidanceWindows* m_guidance;
+    // Ctrl+F4 and Ctrl+W of every window of the workspace.
+    WorkspaceCloseKeys* m_closeKeys;
     std::unique_ptr<HelpBrowser> m_helpBrowser;
     std::unique_ptr<EfileScreenServices> m_efileServices;
     std::unique_ptr<MainScreenHost> m_screenHost;

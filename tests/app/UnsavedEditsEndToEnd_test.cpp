@@ -127,6 +127,26 @@ protected:
         prompter.shown.clear();
         return w2c;
     }
+
+    // The workspace windows as a Linux desktop gives them: Qt's Close key is Ctrl+W
+    // alone there (the test platform binds Ctrl+F4 too).
+    void closeKeyOfTheDesktop()
+    {
+        for (QMdiSubWindow* frame : window->MDIClient->subWindowList()) {
+            for (QAction* action : frame->actions()) {
+                if (action->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close))
+                    action->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_W)});
+            }
+        }
+    }
+
+    void pressKey(QWidget* box, QKeyCombination key)
+    {
+        clickAsUser(box);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClick(box, key.key(), key.keyboardModifiers());
+        settle();
+    }
 };
 
 // Each transmittal and health-coverage screen with an edit: the close box and Ctrl+F4 ask
@@ -386,6 +406,67 @@ TEST_F(UnsavedEditsEndToEnd, AnAmountOnlyW2CCorrectionAsksBeforeItIsLost)
     EXPECT_EQ(screen<frmW2C>(), nullptr);
     EXPECT_NE(screen<frmW2>(), nullptr);
     EXPECT_EQ(scalar(QStringLiteral("SELECT ifnull(CORR_WAGE, '') FROM W2C WHERE PERSID = 1")), QVariant(QString()));
+}
+
+// Ctrl+F4 and Ctrl+W close every window of the workspace, whatever the desktop binds to
+// Qt's Close key: a transmittal and an entry screen with an edit ask first ("Yes" keeps
+// the screen), an entry screen without one closes at once.
+TEST_F(UnsavedEditsEndToEnd, CtrlF4AndCtrlWCloseEveryWorkspaceWindowAndAskAboutItsEdits)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    for (const QKeyCombination key : {QKeyCombination(Qt::ControlModifier, Qt::Key_F4),
+                                      QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+        const struct {
+            const char* title;
+            std::function<QWidget*()> edit;   // opens the screen and types an edit
+            const char* box;
+        } edited[] = {
+            {"1096",
+             [this]() -> QWidget* {
+                 window->menuItem(QStringLiteral("mnu1096"))->trigger();
+                 settle();
+                 choosePayer();
+                 auto* shown = window->findChild<frm1096*>();
+                 clickAsUser(shown->box(QStringLiteral("txtMISC")));
+                 typeAsUser(shown->box(QStringLiteral("txtContact")), QStringLiteral("Dana Lee"));
+                 return shown;
+             },
+             "txtContact"},
+            {"W-2C", [this]() -> QWidget* { return amountOnlyW2C(); }, "txt_2a"},
+        };
+        for (const auto& each : edited) {
+            SCOPED_TRACE(each.title);
+            QWidget* shown = each.edit();
+            ASSERT_NE(shown, nullptr);
+            closeKeyOfTheDesktop();
+            auto* box = shown->findChild<QLineEdit*>(QString::fromLatin1(each.box));
+            prompter.shown.clear();
+            prompter.answers.enqueue(MsgResult::Yes);
+            pressKey(box, key);
+            EXPECT_EQ(questions(), QStringList{QString::fromLatin1(each.title)});
+            ASSERT_NE(frameOf(shown), nullptr);
+
+            prompter.shown.clear();
+            prompter.answers.enqueue(MsgResult::No);
+            pressKey(box, key);
+            EXPECT_EQ(questions(), QStringList{QString::fromLatin1(each.title)});
+            EXPECT_EQ(window->MDIClient->subWindowList().size(), 0);
+        }
+
+        window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+        settle();
+        choosePayer();
+        closeKeyOfTheDesktop();
+        prompter.shown.clear();
+        auto* misc = window->findChild<QWidget*>(QStringLiteral("frm1099MISC"));
+        ASSERT_NE(misc, nullptr);
+        pressKey(misc->findChild<QLineEdit*>(QStringLiteral("txtRent")), key);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+        EXPECT_EQ(panel(), nullptr);
+        EXPECT_EQ(window->MDIClient->subWindowList().size(), 0);
+    }
 }
 
 } // namespace
