@@ -17,6 +17,7 @@
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
 #include "EntryScreens.h"
+#include "ProgressHost.h"
 #include "frm1096.h"
 #include "frmW3.h"
 #include "modW3.h"
@@ -347,6 +348,20 @@ TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
 
 // The transmittal screens of the registry serve their form keys and the navigator's
 // summary-form contract; the W-3's has its state part.
+// Opening the W-3 brings the payer's e-file W-3 up to date; the main window's progress
+// display says so while the row is written, and is empty afterwards.
+TEST_F(W3Screen, TheEfileW3BeingWrittenIsShownInTheMainWindow)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme Supply"},
+                                     {"YEAR", "X"}, {"EFILE", "Y"}, {"WAGES", "1000"}});
+    ProgressHost host;
+    screen->setHost(&host);
+    showActive();
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Create W3 info"), QString()}));
+    EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 5 AND FILING = 'E'")), 1);
+    screen->setHost(nullptr);
+}
+
 TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
 {
     QStringList keys;

@@ -3,9 +3,8 @@
 #include <QTabWidget>
 
 #include "AmountMessages.h"
-#include "EntryScreenHost.h"
 #include "EntryScreenFixture.h"
-#include "EntryScreenHost.h"
+#include "ProgressHost.h"
 #include "frmW2C.h"
 
 namespace {
@@ -301,13 +300,6 @@ TEST_F(W2CScreen, TheBox9PairIsHiddenAndKeepsWhatTheReturnHolds)
 } // namespace
 
 namespace {
-
-// What the main window's progress display is told.
-class ProgressHost : public EntryScreenHost {
-public:
-    void setUpdateStatus(const QString& text) override { texts << text; }
-    QStringList texts;
-};
 
 // While a completed W-2C's W-3C is written, the main window's progress display says so,
 // and it is empty afterwards.

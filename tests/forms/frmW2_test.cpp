@@ -10,6 +10,7 @@
 
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
+#include "ProgressHost.h"
 #include "ReturnFixture.h"
 #include "frmW2.h"
 #include "modW2.h"
@@ -437,6 +438,24 @@ TEST_F(FrmW2Screen, TheThreeClearsEmptyTheirBoxes)
     screen->ClearW2();
     EXPECT_EQ(screen->txtAddress1->text(), QString());
     EXPECT_EQ(screen->txtCompanyID->text(), QStringLiteral("5"));
+}
+
+// While the payer's paper W-3 is written after a W-2 was saved, the main window's
+// progress display says so, and it is empty afterwards.
+TEST_F(FrmW2Screen, TheW3BeingWrittenIsShownInTheMainWindow)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme Supply"},
+                                     {"YEAR", "X"}, {"EFILE", "N"}, {"WAGES", "1000"}});
+    ProgressHost host;
+    screen->setHost(&host);
+    showEmployerAndEmployee();
+    screen->W3Task();
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Create W3 info"), QString()}));
+    host.texts.clear();
+    screen->W3Task();
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Update W3 info"), QString()}));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    screen->setHost(nullptr);
 }
 
 } // namespace

@@ -345,7 +345,7 @@ void frmW2::SetStateID()
 
 void frmW2::W3Task()
 {
-    if (!::W3Task(db(), KeyNumber(txtCompanyID->text()), txtAddress1->text()))
+    if (!::W3Task(db(), KeyNumber(txtCompanyID->text()), txtAddress1->text(), ProgressDisplay(host())))
         prompter().msgBox(QStringLiteral("The W-3 totals of this payer could not be brought up to date."),
                           int(MsgIcon::Exclamation), kTitle);
 }

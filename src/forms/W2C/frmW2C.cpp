@@ -242,7 +242,7 @@ void frmW2C::AskAfterSave()
         return;
     const bool completed = prompter().show(W2CCompletedQuestion()) == MsgResult::Yes;
     if (!MarkW2CCompleted(db(), *keys, completed, boxText(QStringLiteral("txtAYear")),
-                          boxText(QStringLiteral("txtE_Name1")), updateStatus())) {
+                          boxText(QStringLiteral("txtE_Name1")), ProgressDisplay(host()))) {
         prompter().show(W2CNotSavedMessage());
         gFormUpdateDone = false;
         return;
@@ -250,20 +250,12 @@ void frmW2C::AskAfterSave()
     gFormUpdateDone = completed;
 }
 
-std::function<void(const QString&)> frmW2C::updateStatus() const
-{
-    return [host = host()](const QString& text) {
-        if (host)
-            host->setUpdateStatus(text);
-    };
-}
-
 void frmW2C::W3CTask()
 {
     const std::optional<qint64> payer = KeyNumber(boxText(QStringLiteral("txtCompID")));
     if (payer)
         ::W3CTask(db(), *payer, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
-                  updateStatus());
+                  ProgressDisplay(host()));
 }
 
 void frmW2C::DeleteReturn()
@@ -277,7 +269,7 @@ void frmW2C::DeleteReturn()
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
     if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
-                     updateStatus()))
+                     ProgressDisplay(host())))
         prompter().show(W2CNotSavedMessage());
 }
 

@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-
 #include "EntryScreenWidget.h"
 #include "FirstTabReset.h"
 #include "OwnReturnDelete.h"
@@ -71,8 +69,6 @@ private:
     // false when the code was refused.
     bool checkStateCode(const QString& box);
     void lookUpEmployee();
-    // The W-3C's progress texts ("Create W3C info") for the main window's display.
-    std::function<void(const QString&)> updateStatus() const;
 
     qint64 m_persId = 0;           // PersIDW2C
     bool m_questionPending = false;

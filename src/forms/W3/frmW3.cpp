@@ -381,7 +381,7 @@ void frmW3::showStateBoxes(const QString& method)
 
 void frmW3::RebuildW3Efile()
 {
-    ::RebuildW3Efile(db(), payerKey());
+    ::RebuildW3Efile(db(), payerKey(), ProgressDisplay(m_host));
 }
 
 void frmW3::ClearKindOfPayer()

@@ -483,7 +483,7 @@ std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, 
     }
 }
 
-bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName)
+bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName, const Status& status)
 {
     try {
         Transaction tx(db);
@@ -491,8 +491,10 @@ bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerNa
             if (!emptyTempW3(db))
                 return false;
         } else {
-            if (!payerKey || !BuildTempW3(db, *payerKey, W3Filing::Paper)
-                || !KeepW3Row(db, *payerKey, W3Filing::Paper, W3KindMatch::Prefix))
+            const bool kept = payerKey && BuildTempW3(db, *payerKey, W3Filing::Paper)
+                              && KeepW3Row(db, *payerKey, W3Filing::Paper, W3KindMatch::Prefix, status);
+            show(status, QString());
+            if (!kept)
                 return false;
         }
         // The totals a W-3 row may still hold as Null, in every W-3 row.
@@ -506,6 +508,7 @@ bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerNa
         tx.commit();
         return true;
     } catch (const DbError&) {
+        show(status, QString());
         return false;
     }
 }

@@ -83,8 +83,11 @@ std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, 
 // rebuilt; with an employer on the screen (`employerName` not empty) the payer's paper
 // W3 row is updated from it, created when missing, or deleted when no finished paper
 // W-2 is left, and its kind marks refreshed; then the W3 rows' empty totals that are
-// Null become empty texts. One unit of work: false (nothing kept) when a statement failed.
-bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName);
+// Null become empty texts. `status` shows "Update W3 info" or "Create W3 info" while the
+// row is written and is emptied afterwards. One unit of work: false (nothing kept) when a
+// statement failed.
+bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName,
+            const std::function<void(const QString&)>& status = {});
 
 // CreateW3Efile and CreateW3Paper (the e-file screen's builders): the payer's e-file or
 // paper totals into TempW3 with the filing letter and "None apply" preset, then its W3

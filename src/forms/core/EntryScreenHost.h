@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // What an entry screen uses of the windows around it that it cannot reach itself: the
@@ -74,3 +76,13 @@ public:
     // Closes the code-description window, when one is open.
     virtual void closeCodeDescriptions() {}
 };
+
+// The host's progress display (pnlUpdate) as the record modules take it: each text shown
+// at once; nothing without a host.
+inline std::function<void(const QString&)> ProgressDisplay(EntryScreenHost* host)
+{
+    return [host](const QString& text) {
+        if (host)
+            host->setUpdateStatus(text);
+    };
+}
