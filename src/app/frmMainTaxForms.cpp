@@ -204,6 +204,10 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
         HideLingeringForms();
         unloadNotice();
     }
+    // The screen became the active window when it was shown; its activation steps run
+    // again now the item's steps are done, with the payer the item carried into the
+    // navigator (the W-3C lists that payer's years).
+    screens.ActivateScreen(item.Screen);
 }
 
 void frmMain::carryPayerInto(const TaxFormItem& item, const QString& previousKey)

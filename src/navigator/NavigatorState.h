@@ -39,5 +39,7 @@ struct NavigatorState {
 
     static QString selectPayerText() { return QStringLiteral("Select Payer"); }
     bool payerChosen() const { return payerKey.has_value(); }
+    // A payer is chosen and its entry shows in the payer box (not "Select Payer").
+    bool payerShown() const { return payerKey && !payerText.isEmpty() && payerText != selectPayerText(); }
     bool inNewMode() const { return mode == NavigatorMode::New; }
 };

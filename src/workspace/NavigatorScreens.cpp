@@ -610,6 +610,21 @@ QString NavigatorScreens::ScreenBoxText(const QString& screen, const QString& bo
     return entryScreen ? entryScreen->BoxText(box) : QString();
 }
 
+void NavigatorScreens::ActivateScreen(const QString& screen)
+{
+    const FormType* type = typeOfScreen(screen);
+    QWidget* window = type ? m_registry.LoadedWindow(type->Key) : nullptr;
+    auto* activation = dynamic_cast<ScreenActivation*>(window);
+    if (!activation)
+        return;
+    try {
+        const NoEventPass steps;
+        activation->Form_Activate();
+    } catch (const std::exception&) {
+        // A step could not read its data; the screen keeps what it shows.
+    }
+}
+
 void NavigatorScreens::HideScreen(const QString& screen)
 {
     QWidget* window = nullptr;

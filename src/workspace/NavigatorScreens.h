@@ -61,6 +61,7 @@ public:
     ScreenCallResult RunScreenMember(const QString& screen, const ScreenMember& member) override;
     ScreenCallResult RunProcedure(CarryOverCall call) override;
     QString ScreenBoxText(const QString& screen, const QString& box) const override;
+    void ActivateScreen(const QString& screen) override;
     void HideScreen(const QString& screen) override;
     void UnloadScreen(const QString& screen) override;
     bool ScreensMayClose() override;

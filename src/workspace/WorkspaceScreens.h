@@ -82,6 +82,10 @@ public:
     virtual ScreenCallResult RunProcedure(CarryOverCall call) = 0;
     // The text of a box of a loaded screen; empty when the screen is not loaded.
     virtual QString ScreenBoxText(const QString& screen, const QString& box) const = 0;
+    // Runs the activation steps of a loaded screen (Form_Activate) once the command that
+    // showed it has done its own steps, so that they see what the command carried into
+    // the navigator; nothing for a screen that is not loaded.
+    virtual void ActivateScreen(const QString& screen) { (void)screen; }
     // Hides a loaded, visible screen (it stays loaded).
     virtual void HideScreen(const QString& screen) = 0;
     // Unloads a screen (frmTaxPrint, frmDataList); nothing when it is not loaded.

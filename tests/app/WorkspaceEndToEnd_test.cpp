@@ -9,6 +9,7 @@
 #include "HealthEntryFixture.h"
 #include "HealthScreen.h"
 #include "frmW2.h"
+#include "frmW3C.h"
 
 namespace {
 
@@ -70,6 +71,57 @@ TEST_F(WorkspaceEndToEnd, TheFirstClickOnAButtonOfAnotherWindowOfTheWorkspaceIsN
     quickClickAsUser(w2->cmdClose);
     EXPECT_EQ(panel(), nullptr);
     EXPECT_EQ(screen<frmW2>(), nullptr);
+}
+
+// The W-3C lists the corrected years of the payer the navigator shows: the payer carried
+// in from the W-2C screen at once, none while the navigator reads "Select Payer" (also
+// when the user comes back from the navigator), and a payer picked there once the user
+// is back on the W-3C.
+TEST_F(WorkspaceEndToEnd, TheW3CListsTheYearsOfThePayerTheNavigatorShows)
+{
+    for (const char* year : {"2013", "2014"})
+        exec(QStringLiteral("INSERT INTO W3C (COMPFEDID, YR_CORR, E_NAME, E_FEDIDNO, FORMCOUNT) "
+                            "VALUES (1, ?, 'Acme Supply', '36-1234567', 1)"),
+             {QString::fromLatin1(year)});
+    loadWithNavigator();
+    screenSized(*window);
+    const auto years = [](const frmW3C* w3c) {
+        QStringList listed;
+        for (int i = 0; i < w3c->cboYear->count(); ++i)
+            listed << w3c->cboYear->itemText(i);
+        return listed;
+    };
+    const QStringList payersYears{QString(), QStringLiteral("2013"), QStringLiteral("2014")};
+    const auto openW3CFrom = [this](const char* item) {
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+        clickAsUser(panel()->lstEmployee->viewport());
+        Q_EMIT panel()->cboCompany->activated(0);
+        settle();
+        window->menuItem(QStringLiteral("mnuW3C"))->trigger();
+        settle();
+        return window->findChild<frmW3C*>();
+    };
+
+    frmW3C* w3c = openW3CFrom("mnuW2C");
+    ASSERT_NE(w3c, nullptr);
+    EXPECT_TRUE(panel()->txtCompany->text().contains(QStringLiteral("Acme Supply")));
+    EXPECT_EQ(years(w3c), payersYears);
+    EXPECT_EQ(w3c->cboYear->currentIndex(), -1);
+
+    w3c = openW3CFrom("mnu1099MISC");
+    ASSERT_NE(w3c, nullptr);
+    EXPECT_EQ(panel()->txtCompany->text(), QStringLiteral("Select Payer"));
+    EXPECT_EQ(years(w3c), QStringList());
+    clickAsUser(panel()->lstEmployee->viewport());
+    clickAsUser(w3c->box(QStringLiteral("txtContact")));
+    EXPECT_EQ(years(w3c), QStringList());
+
+    clickAsUser(panel()->lstEmployee->viewport());
+    Q_EMIT panel()->cboCompany->activated(0);
+    settle();
+    clickAsUser(w3c->box(QStringLiteral("txtContact")));
+    EXPECT_EQ(years(w3c), payersYears);
 }
 
 } // namespace

@@ -186,8 +186,7 @@ void frmW3::Form_Activate()
 
 void frmW3::Form_Load()
 {
-    const NavigatorState& state = navigatorState();
-    if (state.payerText.isEmpty() || state.payerText == NavigatorState::selectPayerText() || !state.payerKey) {
+    if (!navigatorState().payerShown()) {
         cboMethod->setEnabled(false);
     } else {
         cboMethod->setEnabled(true);

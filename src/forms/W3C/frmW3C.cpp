@@ -460,10 +460,12 @@ void frmW3C::ClearW3C()
 void frmW3C::ListYearsW3C()
 {
     cboYear->clear();
-    const std::optional<qint64> payer = navigatorState().payerKey;
-    if (!payer)
+    // The years of the payer the navigator shows: a key it holds behind "Select Payer"
+    // lists nothing.
+    const NavigatorState& state = navigatorState();
+    if (!state.payerShown())
         return;
-    if (const std::optional<QStringList> years = W3CYears(db(), *payer))
+    if (const std::optional<QStringList> years = W3CYears(db(), *state.payerKey))
         cboYear->addItems(*years);
     cboYear->setCurrentIndex(-1);
 }
