@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "AmountMessages.h"
@@ -276,6 +279,63 @@ TEST_F(W2CScreen, TheFullClearLeavesTheYear2015AndNoEdits)
     EXPECT_FALSE(screen->bChange());
     screen->ShowFirstTab();
     EXPECT_EQ(screen->tabW2C->currentIndex(), 0);
+}
+
+// The screen reads as the paper form: its notes, captions, headings and title word for
+// word; every box shown stands in a cell with its caption (the void mark and the form
+// corrected are kept, not shown); Delete and Print at the left, then New and Save.
+TEST_F(W2CScreen, TheScreenShowsTheFormsWordsAndACaptionForEveryBox)
+{
+    showActive();
+    QStringList labels;
+    for (const QLabel* label : screen->findChildren<QLabel*>())
+        labels << label->text();
+    for (const char* text :
+         {"Employer's name, address, and ZIP Code", "Employer's Federal EIN", "Tax year/Form Corrected", "/  W-2",
+          "Employee's correct SSN", "Complete boxes f and/or g only if incorrect on form previously filed.",
+          "Corrected SSN and/or name (Check this box and complete boxes f and/or g if incorrect on form previously "
+          "filed.)",
+          "Employee's previously reported SSN", "Employee's previously reported name", "Employee's first name",
+          "and initial", "Last name", "Suff.", "Note.",
+          "Only complete money fields that are being corrected (exception: for corrections involving MQGE, see the "
+          "General Instructions for Forms W-2 and W-3, under Specific Instructions for Form W-2c, boxes 5 and 6). ",
+          "See instructions for box 12", "Other (see instructions)", "State Correction Information",
+          "Locality Correction Information", "W-2C             Corrected Wage and Tax Statement "}) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(labels.contains(QString::fromLatin1(text)));
+    }
+    EXPECT_FALSE(labels.contains(QStringLiteral("Void")));
+
+    QStringList shown;
+    for (int page = 0; page < screen->tabW2C->count(); ++page) {
+        screen->tabW2C->setCurrentIndex(page);
+        QTest::qWait(0);
+        for (QLineEdit* each : screen->findChildren<QLineEdit*>()) {
+            if (!each->isVisible())
+                continue;
+            shown << each->objectName();
+            // The cell around the box, and a caption or box number in it.
+            QStringList texts;
+            for (QWidget* up = each->parentWidget(); up && up != screen.get(); up = up->parentWidget()) {
+                if (auto* cell = qobject_cast<QFrame*>(up); cell && cell->frameShape() == QFrame::Box) {
+                    for (const QLabel* label : cell->findChildren<QLabel*>())
+                        texts << label->text();
+                    break;
+                }
+            }
+            texts.removeAll(QString());
+            texts.removeAll(QStringLiteral("$"));
+            EXPECT_FALSE(texts.isEmpty()) << each->objectName().toStdString();
+        }
+    }
+    for (const char* kept : {"txtAVoid", "txtACorrect"})
+        EXPECT_FALSE(shown.contains(QLatin1String(kept))) << kept;
+    EXPECT_TRUE(shown.contains(QStringLiteral("txtCorrect")));
+    EXPECT_LE(line("txtCorrect")->width(), 28);
+
+    const QList<QPushButton*> buttons = {screen->cmdDelete, screen->cmdCompPrint, screen->cmdNew, screen->cmdSave};
+    for (qsizetype i = 1; i < buttons.size(); ++i)
+        EXPECT_LT(buttons.at(i - 1)->x(), buttons.at(i)->x()) << buttons.at(i)->objectName().toStdString();
 }
 
 // Box 9 is off the form: its pair is never shown or reached, and a stored value goes

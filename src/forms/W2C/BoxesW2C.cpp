@@ -130,9 +130,16 @@ QList<Box> boundBoxes()
         box.MarksChange = true;
         boxes << box;
     };
+    // The letter and caption of the box just added, as the paper form gives them.
+    auto captioned = [&boxes](const char* number, const char* caption) {
+        boxes.last().Number = QString::fromLatin1(number);
+        boxes.last().Caption = QString::fromLatin1(caption);
+    };
     employer("txtEIN", "E_FEDIDNO");
     boxes.last().TypingFormat = &FormatEIN;
+    captioned("b", "Employer's Federal EIN");
     employer("txtE_Name1", "E_NAME");
+    captioned("a", "Employer's name, address, and ZIP Code");
     employer("txtE_Name2", "E_NAME2");
     employer("txtE_Address", "E_ADDRLN1");
     employer("txtE_State_Zip", "E_CSZ");
@@ -142,32 +149,45 @@ QList<Box> boundBoxes()
     year.Group = BoxGroup::Account;
     year.MarksChange = true;
     boxes << year;
+    // The form corrected goes with the return but is not shown.
     Box form = text(QStringLiteral("txtACorrect"), QStringLiteral("FORM_CORR"), QString(), QString(),
                     BoxKind::UpperText, 6);
     form.Group = BoxGroup::Account;
     form.MarksChange = true;
+    form.KeptHidden = true;
     boxes << form;
     employee("txtCorrectSSN", "EE_SSN");
     boxes.last().TypingFormat = &FormatSSN;
+    captioned("d", "Employee's correct SSN");
     Box corrected = mark(QStringLiteral("txtCorrect"), QStringLiteral("EE_CORR"), QStringLiteral("e"),
-                         QStringLiteral("Corrected SSN and/or name"));
+                         QStringLiteral("Corrected SSN and/or name (Check this box and complete boxes f and/or g if "
+                                        "incorrect on form previously filed.)"));
     boxes << corrected;
+    // Box h: one line of captions over the four name boxes.
     employee("txtFirst", "EE_FNAME", 40);
+    captioned("h", "Employee's first name");
     employee("txtMI", "EE_MNAME", 1);
+    captioned("", "and initial");
     employee("txtLast", "EE_LNAME", 40);
+    captioned("", "Last name");
     employee("txtSuffix", "EE_SUFFIX", 3);
+    captioned("", "Suff.");
     // Boxes f and g, the previously reported SSN and name, go with the return's boxes.
     employee("txtIncorrect_SSN", "INCOR_SSN");
     boxes.last().TypingFormat = &FormatSSN;
     boxes.last().Group = BoxGroup::Return;
+    captioned("f", "Employee's previously reported SSN");
     employee("txtIncorrectName", "INCOR_NAM", 40);
     boxes.last().Group = BoxGroup::Return;
+    captioned("g", "Employee's previously reported name");
     employee("txtEE_Address", "EE_ADDR1", 40);
     employee("txtEE_Address2", "EE_ADDR2", 40);
     boxes.last().Prompt = QStringLiteral("Address 2");
     employee("txtEE_State_Zip", "EE_CSZ", 54);
+    // The void mark is the navigator's to set and clear; it is not shown.
     Box voidMark = row(QStringLiteral("txtAVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Account,
                        BoxWrite::Update, 1);
+    voidMark.KeptHidden = true;
     boxes << voidMark;
     for (const W2CPair& pair : W2CPairs())
         boxes << pairBox(pair, true) << pairBox(pair, false);

@@ -3,13 +3,17 @@
 #include "EntryScreenHost.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "BoxKind.h"
+#include "BoxTable.h"
 #include "BoxesW2C.h"
 #include "DBObj.h"
 #include "FormCells.h"
@@ -20,46 +24,61 @@
 #include "modW2C.h"
 #include "modW3C.h"
 
-using FormCells::cell;
-using FormCells::ink;
-
 namespace {
 
 const QString kTitle = QStringLiteral("W-2C");
 
-// One page of pairs: a row per pair, its previously reported box left of its correct box;
-// a long page in two halves side by side, so it fits the screen's height.
-QWidget* pairPage(frmW2C& screen, const QList<W2CPairKind>& kinds, const QStringList& columnPrefixes)
+// The pair whose previously reported side is stored in that column.
+const W2CPair& pairOf(const QString& previousColumn)
 {
-    QList<const W2CPair*> shown;
     for (const W2CPair& pair : W2CPairs()) {
-        if (!kinds.contains(pair.Kind))
-            continue;
-        bool wanted = columnPrefixes.isEmpty();
-        for (const QString& prefix : columnPrefixes)
-            wanted = wanted || pair.PreviousColumn.startsWith(prefix);
-        if (wanted)
-            shown << &pair;
+        if (pair.PreviousColumn == previousColumn)
+            return pair;
     }
-    constexpr qsizetype kRowsInOneHalf = 8;
-    const qsizetype rows = shown.size() > kRowsInOneHalf ? (shown.size() + 1) / 2 : shown.size();
-    // Made inside the screen, so that the boxes keep their place in its tab order.
-    auto* page = new QWidget(&screen);
-    auto* grid = new QGridLayout(page);
-    grid->setSpacing(2);
-    const int halves = rows < shown.size() ? 2 : 1;
-    for (int half = 0; half < halves; ++half) {
-        grid->addWidget(ink(page, QStringLiteral("Previously reported"), true), 0, half * 2);
-        grid->addWidget(ink(page, QStringLiteral("Correct Information"), true), 0, half * 2 + 1);
-    }
-    for (qsizetype i = 0; i < shown.size(); ++i) {
-        const int row = static_cast<int>(i % rows) + 1;
-        const int column = static_cast<int>(i / rows) * 2;
-        grid->addWidget(cell(screen, shown.at(i)->PreviousBox), row, column);
-        grid->addWidget(cell(screen, shown.at(i)->CorrectBox), row, column + 1);
-    }
-    grid->setRowStretch(static_cast<int>(rows) + 1, 1);
-    return page;
+    Q_ASSERT_X(false, "pairOf", "a W-2C column without its pair");
+    return W2CPairs().front();
+}
+
+// A box's framed cell under its number and its whole caption, from the box table; a box
+// that is not shown leaves its number alone.
+QFrame* boxCell(frmW2C& screen, const QString& name)
+{
+    const Box* row = screen.form().Boxes->box(name);
+    return FormCells::numbered(&screen, row->Number, row->Caption, screen.control(name),
+                               IsAmountKind(row->Kind) && !row->KeptHidden);
+}
+
+// A widget holding other widgets in a row (a column when `vertical`), without margins.
+QWidget* strip(QWidget* parent, const QList<QWidget*>& parts, bool vertical = false)
+{
+    auto* made = new QWidget(parent);
+    QBoxLayout* layout = vertical ? static_cast<QBoxLayout*>(new QVBoxLayout(made))
+                                  : static_cast<QBoxLayout*>(new QHBoxLayout(made));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    for (QWidget* part : parts)
+        layout->addWidget(part);
+    if (!vertical)
+        layout->addStretch();
+    return made;
+}
+
+// A one-character "X" box: as narrow as that.
+QLineEdit* narrowMark(QLineEdit* mark)
+{
+    mark->setMaximumWidth(28);
+    return mark;
+}
+
+// The headings over columns of pairs: "Previously reported" and "Correct Information",
+// once for each pair of columns.
+void pairHeadings(QWidget* page, QGridLayout* grid, int row, int columns = 4)
+{
+    for (int column = 0; column < columns; ++column)
+        grid->addWidget(FormCells::inkLine(page, column % 2 == 0 ? QStringLiteral("Previously reported")
+                                                                  : QStringLiteral("Correct Information"),
+                                           true),
+                        row, column);
 }
 
 } // namespace
@@ -80,51 +99,204 @@ void frmW2C::buildLayout()
 {
     tabW2C = new QTabWidget(this);
     tabW2C->setObjectName(QStringLiteral("tabW2C"));
+    tabW2C->addTab(employeePage(), QStringLiteral("Employee Data"));
+    tabW2C->addTab(federalPage(), QStringLiteral("Federal Data"));
+    tabW2C->addTab(statePage(), QStringLiteral("State/Local Data"));
 
-    auto* employee = new QWidget(this);
-    auto* grid = new QGridLayout(employee);
-    grid->setSpacing(2);
-    const QList<QPair<QString, QString>> identity = {
-        {"txtE_Name1", "Employer's name"},        {"txtE_Name2", ""},
-        {"txtE_Address", "Employer's address"},   {"txtE_State_Zip", "Employer's city, state and ZIP"},
-        {"txtEIN", "Employer's Federal EIN"},     {"txtAYear", "Tax year/Form Corrected"},
-        {"txtACorrect", ""},                      {"txtCorrectSSN", "Employee's correct SSN"},
-        {"txtCorrect", "Corrected SSN and/or name"}, {"txtIncorrect_SSN", "Employee's previously reported SSN"},
-        {"txtIncorrectName", "Employee's previously reported name"}, {"txtFirst", "First name"},
-        {"txtMI", "M.I."},                        {"txtLast", "Last name"},
-        {"txtSuffix", "Suff."},                   {"txtEE_Address", "Employee's address"},
-        {"txtEE_Address2", ""},                   {"txtEE_State_Zip", "City, state and ZIP"},
-        {"txtAVoid", "Void"}};
-    int at = 0;
-    for (const auto& [name, caption] : identity) {
-        grid->addWidget(ink(employee, caption), at / 2 * 2, at % 2);
-        grid->addWidget(box(name), at / 2 * 2 + 1, at % 2);
-        ++at;
+    // Below the pages: the instructions link at the left and the form's title at the
+    // right; then Delete, Print, New and Save from the left.
+    lblFormYear->hide();
+    QLabel* title = FormCells::inkLine(this, QStringLiteral("W-2C             Corrected Wage and Tax Statement "), true,
+                                       12);
+    title->setObjectName(QStringLiteral("lblTitle"));
+    title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QSizePolicy takesTheRest = title->sizePolicy();
+    takesTheRest.setHorizontalPolicy(QSizePolicy::Expanding);
+    takesTheRest.setHorizontalStretch(1);
+    title->setSizePolicy(takesTheRest);
+    auto* grid = new QGridLayout;
+    grid->addWidget(tabW2C, 0, 0);
+    FormCells::finishLayout(*this, grid, FormCells::ScreenRows{{}, {}, {title}, {}});
+}
+
+QWidget* frmW2C::employeePage()
+{
+    // Made inside the screen, so that the boxes keep their place in its tab order.
+    auto* page = new QWidget(this);
+    auto* halves = new QHBoxLayout(page);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    halves->addLayout(left, 1);
+    halves->addLayout(right, 1);
+
+    left->addWidget(FormCells::inkLine(page, QStringLiteral("44444"), true));
+    const Box* employer = form().Boxes->box(QStringLiteral("txtE_Name1"));
+    left->addWidget(FormCells::numbered(
+        page, employer->Number, employer->Caption,
+        strip(page, {box(QStringLiteral("txtE_Name1")), box(QStringLiteral("txtE_Name2")),
+                     box(QStringLiteral("txtE_Address")), box(QStringLiteral("txtE_State_Zip"))},
+              true)));
+    left->addWidget(boxCell(*this, QStringLiteral("txtEIN")));
+    narrowMark(box(QStringLiteral("txtCorrect")));
+    QFrame* corrected = boxCell(*this, QStringLiteral("txtCorrect"));
+    // The caption of box e is long: it wraps under its letter.
+    for (QLabel* caption : corrected->findChildren<QLabel*>())
+        caption->setWordWrap(true);
+    left->addWidget(corrected);
+    left->addStretch();
+
+    const Box* year = form().Boxes->box(QStringLiteral("txtAYear"));
+    box(QStringLiteral("txtAYear"))->setMaximumWidth(48);
+    auto* top = new QHBoxLayout;
+    top->addWidget(FormCells::numbered(
+        page, year->Number, year->Caption,
+        strip(page, {box(QStringLiteral("txtAYear")), FormCells::inkLine(page, QStringLiteral("/  W-2"), true)})));
+    top->addWidget(boxCell(*this, QStringLiteral("txtCorrectSSN")), 1);
+    right->addLayout(top);
+    QLabel* note =
+        FormCells::ink(page, QStringLiteral("Complete boxes f and/or g only if incorrect on form previously filed."), true);
+    right->addWidget(note);
+    right->addWidget(boxCell(*this, QStringLiteral("txtIncorrect_SSN")));
+    right->addWidget(boxCell(*this, QStringLiteral("txtIncorrectName")));
+
+    // Box h: the names under one line of captions, the address lines below them.
+    auto* names = new QWidget(page);
+    auto* nameGrid = new QGridLayout(names);
+    nameGrid->setContentsMargins(0, 0, 0, 0);
+    nameGrid->setSpacing(2);
+    const struct {
+        const char* box;
+        int stretch;
+    } parts[] = {{"txtFirst", 4}, {"txtMI", 0}, {"txtLast", 4}, {"txtSuffix", 0}};
+    int column = 0;
+    for (const auto& part : parts) {
+        const QString name = QString::fromLatin1(part.box);
+        nameGrid->addWidget(FormCells::inkLine(names, form().Boxes->box(name)->Caption, false, 8), 0, column);
+        nameGrid->addWidget(box(name), 1, column);
+        nameGrid->setColumnStretch(column, part.stretch);
+        ++column;
     }
-    grid->setRowStretch(at + 2, 1);
-    tabW2C->addTab(employee, QStringLiteral("Employee Data"));
-    tabW2C->addTab(pairPage(*this, {W2CPairKind::Amount, W2CPairKind::Box12Code, W2CPairKind::Box14Text,
-                                    W2CPairKind::Mark},
-                            {"WAGES", "FEDTX_WH", "SS_", "SSTX", "MED", "ALLOC", "DEPENDENT", "NONQUALIFIED",
-                             "CODE12", "AMT12", "OTHER", "STAT_EE", "RETIRE", "THIRD"}),
-                   QStringLiteral("Federal Data"));
-    tabW2C->addTab(pairPage(*this, {W2CPairKind::Amount, W2CPairKind::StateCode, W2CPairKind::StateNumber,
-                                    W2CPairKind::Locality},
-                            {"STATE", "STWG", "STTX", "LCWG", "LCTX", "LCNAME"}),
-                   QStringLiteral("State/Local Data"));
+    box(QStringLiteral("txtMI"))->setMaximumWidth(28);
+    box(QStringLiteral("txtSuffix"))->setMaximumWidth(40);
+    box(QStringLiteral("txtSuffix"))->setToolTip(QStringLiteral("Suffix"));
+    int line = 2;
+    for (const char* address : {"txtEE_Address", "txtEE_Address2", "txtEE_State_Zip"})
+        nameGrid->addWidget(box(QString::fromLatin1(address)), line++, 0, 1, column);
+    right->addWidget(FormCells::numbered(page, form().Boxes->box(QStringLiteral("txtFirst"))->Number, QString(), names));
+    right->addStretch();
+    return page;
+}
 
-    auto* buttons = new QHBoxLayout;
-    for (QWidget* control : {static_cast<QWidget*>(cmdNew), static_cast<QWidget*>(cmdSave),
-                             static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdCompPrint)})
-        buttons->addWidget(control);
-    buttons->addWidget(lblInstruction);
-    buttons->addWidget(lblRecordUpdated);
-    buttons->addWidget(lblTaxCount);
-    buttons->addStretch();
-    buttons->addWidget(lblFormYear);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(tabW2C);
-    layout->addLayout(buttons);
+QWidget* frmW2C::federalPage()
+{
+    auto* page = new QWidget(this);
+    auto* column = new QVBoxLayout(page);
+    auto* note = new QHBoxLayout;
+    note->addWidget(FormCells::inkLine(page, QStringLiteral("Note."), true), 0, Qt::AlignTop);
+    QLabel* text = FormCells::ink(
+        page, QStringLiteral("Only complete money fields that are being corrected (exception: for corrections involving "
+                             "MQGE, see the General Instructions for Forms W-2 and W-3, under Specific Instructions "
+                             "for Form W-2c, boxes 5 and 6). "));
+    text->setAlignment(Qt::AlignCenter);
+    note->addWidget(text, 1);
+    column->addLayout(note);
+
+    // The left half: the odd boxes 1 to 11, then boxes 13 and 14; the right half: the even
+    // boxes 2 to 10 and the four lines of box 12. Each half has rows of its own height.
+    auto* halves = new QHBoxLayout;
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    for (QGridLayout* half : {left, right}) {
+        half->setSpacing(2);
+        pairHeadings(page, half, 0, 2);
+        halves->addLayout(half, 1);
+        halves->setAlignment(half, Qt::AlignTop);
+    }
+    const auto place = [&](QGridLayout* half, const W2CPair& pair, int row) {
+        half->addWidget(boxCell(*this, pair.PreviousBox), row, 0);
+        half->addWidget(boxCell(*this, pair.CorrectBox), row, 1);
+    };
+    int row = 1;
+    for (const char* each : {"WAGES", "SS_WAGES", "MED_WAGES", "SS_TIPS", "ADV_PMT", "NONQUALIFIED"})
+        place(left, pairOf(QString::fromLatin1(each)), row++);
+
+    // Box 13: three marks on each side under their two-line headings.
+    const QList<std::pair<const char*, const char*>> marks = {
+        {"STAT_EE", "Statutory\nemployee"}, {"RETIRE_PLAN", "Retirement\nplan"}, {"THIRD_PARTY", "Third-party\nsick pay"}};
+    for (int side = 0; side < 2; ++side) {
+        auto* block = new QWidget(page);
+        auto* marksGrid = new QGridLayout(block);
+        marksGrid->setContentsMargins(0, 0, 0, 0);
+        int at = 0;
+        for (const auto& [columnName, heading] : marks) {
+            const W2CPair& pair = pairOf(QString::fromLatin1(columnName));
+            marksGrid->addWidget(FormCells::inkLine(block, QString::fromLatin1(heading), false, 8), 0, at);
+            marksGrid->addWidget(narrowMark(box(side == 0 ? pair.PreviousBox : pair.CorrectBox)), 1, at,
+                                 Qt::AlignHCenter);
+            ++at;
+        }
+        left->addWidget(FormCells::numbered(page, QStringLiteral("13"), QString(), block), row, side);
+    }
+    ++row;
+    // Box 14: its three lines on each side under one caption.
+    for (int side = 0; side < 2; ++side) {
+        QList<QWidget*> lines;
+        for (const char* each : {"OTHER1", "OTHER2", "OTHER3"}) {
+            const W2CPair& pair = pairOf(QString::fromLatin1(each));
+            lines << box(side == 0 ? pair.PreviousBox : pair.CorrectBox);
+        }
+        left->addWidget(FormCells::numbered(page, QStringLiteral("14"), QStringLiteral("Other (see instructions)"),
+                                            strip(page, lines, true)),
+                        row, side);
+    }
+
+    row = 1;
+    for (const char* each : {"FEDTX_WH", "SSTX_WH", "MEDTX_WH", "ALLOC_TPS", "DEPENDENT"})
+        place(right, pairOf(QString::fromLatin1(each)), row++);
+    // Box 12: the caption over both columns, then each line's code and amount.
+    right->addWidget(FormCells::inkLine(page, QStringLiteral("See instructions for box 12"), false, 8), row++, 0, 1, 2);
+    for (const QChar line : QStringLiteral("ABCD")) {
+        const W2CPair& code = pairOf(QStringLiteral("CODE12") + line);
+        const W2CPair& amount = pairOf(QStringLiteral("AMT12") + line);
+        for (int side = 0; side < 2; ++side) {
+            QLineEdit* codeBox = box(side == 0 ? code.PreviousBox : code.CorrectBox);
+            codeBox->setMaximumWidth(40);
+            QWidget* amountBox = box(side == 0 ? amount.PreviousBox : amount.CorrectBox);
+            right->addWidget(FormCells::numbered(page, QStringLiteral("12") + line.toLower(), QString(),
+                                                 strip(page, {codeBox, FormCells::ink(page, QStringLiteral("$")), amountBox})),
+                             row, side);
+        }
+        ++row;
+    }
+    column->addLayout(halves);
+    column->addStretch();
+    return page;
+}
+
+QWidget* frmW2C::statePage()
+{
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    grid->setSpacing(2);
+    int row = 0;
+    // Four columns: line 1 previously reported and correct, then line 2.
+    const auto lines = [&](const QStringList& columns) {
+        for (const QString& each : columns) {
+            for (int line = 1; line <= 2; ++line) {
+                const W2CPair& pair = pairOf(each + QString::number(line));
+                grid->addWidget(boxCell(*this, pair.PreviousBox), row, (line - 1) * 2);
+                grid->addWidget(boxCell(*this, pair.CorrectBox), row, (line - 1) * 2 + 1);
+            }
+            ++row;
+        }
+    };
+    grid->addWidget(FormCells::inkLine(page, QStringLiteral("State Correction Information"), true), row++, 0, 1, 4);
+    pairHeadings(page, grid, row++);
+    lines({QStringLiteral("STATE"), QStringLiteral("STATE_LN"), QStringLiteral("STWG"), QStringLiteral("STTX")});
+    grid->addWidget(FormCells::inkLine(page, QStringLiteral("Locality Correction Information"), true), row++, 0, 1, 4);
+    lines({QStringLiteral("LCWG"), QStringLiteral("LCTX"), QStringLiteral("LCNAME")});
+    grid->setRowStretch(row, 1);
+    return page;
 }
 
 void frmW2C::showTexts(const QHash<QString, QString>& texts)

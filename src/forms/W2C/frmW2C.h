@@ -64,6 +64,11 @@ protected:
 
 private:
     void buildLayout();
+    // The three pages: the employer and the employee (boxes a to h), boxes 1 to 14, and
+    // the state and locality lines (boxes 15 to 20).
+    QWidget* employeePage();
+    QWidget* federalPage();
+    QWidget* statePage();
     void showTexts(const QHash<QString, QString>& texts);
     // The state code check of a state box (and the state ID fill on the correct side);
     // false when the code was refused.

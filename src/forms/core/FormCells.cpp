@@ -19,7 +19,8 @@ const QColor kInkRed(192, 0, 0);
 // The box captions in the small print of the paper form.
 constexpr qreal kCaptionPoints = 8;
 
-QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar)
+QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar,
+                  bool wraps = true)
 {
     auto* frame = new QFrame(parent);
     frame->setFrameShape(QFrame::Box);
@@ -30,8 +31,11 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
     auto* head = new QHBoxLayout;
     if (!number.isEmpty())
         head->addWidget(FormCells::ink(frame, number, true, 8.25));
-    if (!caption.isEmpty())
-        head->addWidget(FormCells::ink(frame, caption, false, kCaptionPoints), 1);
+    if (!caption.isEmpty()) {
+        QLabel* text = FormCells::ink(frame, caption, false, kCaptionPoints);
+        text->setWordWrap(wraps);
+        head->addWidget(text, 1);
+    }
     layout->addLayout(head);
     auto* row = new QHBoxLayout;
     if (dollar)
@@ -78,6 +82,11 @@ QFrame* cell(EntryScreenWidget& screen, const QString& box)
 QFrame* framed(QWidget* parent, const QString& caption, QWidget* content)
 {
     return frameWith(parent, QString(), caption, content, false);
+}
+
+QFrame* numbered(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar)
+{
+    return frameWith(parent, number, caption, content, dollar, false);
 }
 
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes)

@@ -24,6 +24,10 @@ QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal p
 QFrame* cell(EntryScreenWidget& screen, const QString& box);
 // A framed cell holding any widget under a caption (a block of several boxes).
 QFrame* framed(QWidget* parent, const QString& caption, QWidget* content);
+// A framed cell holding any widget under a box number and a caption on one line, never
+// wrapped (a cell whose caption must stand whole), with a "$" before it for an amount.
+QFrame* numbered(QWidget* parent, const QString& number, const QString& caption, QWidget* content,
+                 bool dollar = false);
 // A framed block of the screen's boxes one under the other, without frames of their own
 // (the payer's name, address and telephone lines, a description's lines).
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
