@@ -362,6 +362,25 @@ TEST_F(W3Screen, TheEfileW3BeingWrittenIsShownInTheMainWindow)
     screen->setHost(nullptr);
 }
 
+// Boxes f and g, the employer's name and address lines, show a long name, street and
+// city line whole, also with the screen at its smallest.
+TEST_F(W3Screen, TheEmployersLinesShowWholeAtTheSmallestSize)
+{
+    showActive();
+    screen->resize(screen->minimumSizeHint());
+    QTest::qWait(0);
+    for (const auto& [name, text] : {std::pair{"Label66", "Bluebird Bakery and Catering Company LLC"},
+                                     std::pair{"txtComp2", "Doing business as Bluebird Catering"},
+                                     std::pair{"Label67", "1234 North Lakeshore Boulevard Suite 500"},
+                                     std::pair{"Label68", "Building C, Second Floor"},
+                                     std::pair{"Label69", "North Richland Hills, TX 76180-1234"}}) {
+        SCOPED_TRACE(name);
+        QLineEdit* line = box(name);
+        line->setText(QString::fromLatin1(text));
+        EXPECT_GE(line->contentsRect().width() - 4, line->fontMetrics().horizontalAdvance(line->text()));
+    }
+}
+
 TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
 {
     QStringList keys;

@@ -257,14 +257,27 @@ void frmW3C::buildBoxes()
     };
 
     // Boxes a to j, six to a row, each under its caption; the state codes of boxes g and j
-    // beside their boxes.
+    // beside their boxes. The employer's lines of box b take two or three columns each,
+    // so that a whole name, street or city line shows: the name lines beside box a, the
+    // street and the city line on a row of their own.
+    const QHash<QString, std::pair<int, int>> employerLines{
+        {"txtPayer", {2, 2}}, {"txtPayer2", {4, 2}}, {"txtAddress1", {0, 3}}, {"txtCSZ", {3, 3}}};
     int row = 1;
     int at = 0;
     for (const char* each : kEmployerBoxes) {
         const QString name = QString::fromLatin1(each);
         auto [caption, made] = captioned(name);
-        const int r = row + at / kColumns * 2;
-        m_grid->addWidget(caption, r, at % kColumns);
+        if (employerLines.contains(name)) {
+            const auto [column, span] = employerLines.value(name);
+            const int r = name == QLatin1String("txtAddress1") || name == QLatin1String("txtCSZ") ? row + 2 : row;
+            m_grid->addWidget(caption, r, column, 1, span);
+            m_grid->addWidget(made, r + 1, column, 1, span);
+            continue;
+        }
+        // Box a's two boxes first, then the rest after the employer's rows.
+        const int slot = at < 2 ? at : at + kColumns * 2 - 2;
+        const int r = row + slot / kColumns * 2;
+        m_grid->addWidget(caption, r, slot % kColumns);
         const char* code = name == QLatin1String("txtStateID")          ? "txtStateName"
                            : name == QLatin1String("txtIncorr_StateID") ? "txtIncorrState"
                                                                          : nullptr;
@@ -273,13 +286,13 @@ void frmW3C::buildBoxes()
             auto* pair = new QHBoxLayout;
             pair->addWidget(made, 1);
             pair->addWidget(addBox(codeName, 2, true, TransmittalKeys::Free, marksEdits(codeName), false));
-            m_grid->addLayout(pair, r + 1, at % kColumns);
+            m_grid->addLayout(pair, r + 1, slot % kColumns);
         } else {
-            m_grid->addWidget(made, r + 1, at % kColumns);
+            m_grid->addWidget(made, r + 1, slot % kColumns);
         }
         ++at;
     }
-    row += (at + kColumns - 1) / kColumns * 2;
+    row += (at + kColumns * 2 - 2 + kColumns - 1) / kColumns * 2;
 
     // Box c: the kind of payer with third-party sick pay beside it, then the kind of employer.
     auto* kinds = new QGridLayout;
