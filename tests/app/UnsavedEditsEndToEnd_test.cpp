@@ -374,8 +374,8 @@ TEST_F(UnsavedEditsEndToEnd, EveryCommandThatClosesTheScreensAsksFirst)
     EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
 }
 
-// The usual W-2C, an amount-only correction, is an edit like any other: its close box and
-// the commands that close the screens ask, although box f stays empty.
+// The usual W-2C, an amount-only correction, is an edit like any other: its close box,
+// File > Exit and the commands that close the screens ask, although box f stays empty.
 TEST_F(UnsavedEditsEndToEnd, AnAmountOnlyW2CCorrectionAsksBeforeItIsLost)
 {
     loadWithNavigator();
@@ -388,6 +388,15 @@ TEST_F(UnsavedEditsEndToEnd, AnAmountOnlyW2CCorrectionAsksBeforeItIsLost)
     EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2C")});
     ASSERT_EQ(screen<frmW2C>(), w2c);
     EXPECT_EQ(w2c->box(QStringLiteral("txt_1b"))->text(), QStringLiteral("43,000.00"));
+
+    // File > Exit: "Yes" keeps the program open with the screen.
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    window->menuItem(QStringLiteral("mnuExit"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2C")});
+    ASSERT_EQ(screen<frmW2C>(), w2c);
+    EXPECT_TRUE(window->isVisible());
 
     prompter.shown.clear();
     prompter.answers.enqueue(MsgResult::Yes);
