@@ -20,6 +20,7 @@
 #include "ProgressHost.h"
 #include "frm1096.h"
 #include "frmW3.h"
+#include "frmW3C.h"
 #include "modW3.h"
 
 namespace {
@@ -362,23 +363,41 @@ TEST_F(W3Screen, TheEfileW3BeingWrittenIsShownInTheMainWindow)
     screen->setHost(nullptr);
 }
 
-// Boxes f and g, the employer's name and address lines, show a long name, street and
-// city line whole, also with the screen at its smallest.
-TEST_F(W3Screen, TheEmployersLinesShowWholeAtTheSmallestSize)
+// Each line shows its text whole with the screen at its smallest.
+void expectShownWhole(TransmittalScreen& screen, const std::vector<std::pair<const char*, const char*>>& lines)
 {
-    showActive();
-    screen->resize(screen->minimumSizeHint());
+    screen.resize(screen.minimumSizeHint());
     QTest::qWait(0);
-    for (const auto& [name, text] : {std::pair{"Label66", "Bluebird Bakery and Catering Company LLC"},
-                                     std::pair{"txtComp2", "Doing business as Bluebird Catering"},
-                                     std::pair{"Label67", "1234 North Lakeshore Boulevard Suite 500"},
-                                     std::pair{"Label68", "Building C, Second Floor"},
-                                     std::pair{"Label69", "North Richland Hills, TX 76180-1234"}}) {
+    for (const auto& [name, text] : lines) {
         SCOPED_TRACE(name);
-        QLineEdit* line = box(name);
+        QLineEdit* line = screen.box(QLatin1String(name));
+        ASSERT_NE(line, nullptr);
         line->setText(QString::fromLatin1(text));
         EXPECT_GE(line->contentsRect().width() - 4, line->fontMetrics().horizontalAdvance(line->text()));
     }
+}
+
+const char* const kLongName = "Bluebird Bakery and Catering Company LLC";
+const char* const kSecondName = "Doing business as Bluebird Catering";
+const char* const kLongStreet = "1234 North Lakeshore Boulevard Suite 500";
+const char* const kLongCity = "North Richland Hills, TX 76180-1234";
+
+// Boxes f and g, the employer's name and address lines, show a long name, street and
+// city line whole.
+TEST_F(W3Screen, TheEmployersLinesShowWholeAtTheSmallestSize)
+{
+    showActive();
+    expectShownWhole(*screen, {{"Label66", kLongName}, {"txtComp2", kSecondName}, {"Label67", kLongStreet},
+                               {"Label68", "Building C, Second Floor"}, {"Label69", kLongCity}});
+}
+
+// The same of the W-3C's box b.
+using W3CLayout = TransmittalScreenTest<frmW3C>;
+TEST_F(W3CLayout, TheEmployersLinesShowWholeAtTheSmallestSize)
+{
+    showActive();
+    expectShownWhole(*screen, {{"txtPayer", kLongName}, {"txtPayer2", kSecondName}, {"txtAddress1", kLongStreet},
+                               {"txtCSZ", kLongCity}});
 }
 
 TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)

@@ -443,22 +443,4 @@ TEST_F(W3CScreen, EveryBoxIsCaptionedWithWhatItHoldsNotWithItsColumn)
     }
 }
 
-// The employer's lines of box b show a long name, street and city line whole, also with
-// the screen at its smallest.
-TEST_F(W3CScreen, TheEmployersLinesShowWholeAtTheSmallestSize)
-{
-    showActive();
-    screen->resize(screen->minimumSizeHint());
-    QTest::qWait(0);
-    for (const auto& [name, text] : {std::pair{"txtPayer", "Bluebird Bakery and Catering Company LLC"},
-                                     std::pair{"txtPayer2", "Doing business as Bluebird Catering"},
-                                     std::pair{"txtAddress1", "1234 North Lakeshore Boulevard Suite 500"},
-                                     std::pair{"txtCSZ", "North Richland Hills, TX 76180-1234"}}) {
-        SCOPED_TRACE(name);
-        QLineEdit* line = box(name);
-        line->setText(QString::fromLatin1(text));
-        EXPECT_GE(line->contentsRect().width() - 4, line->fontMetrics().horizontalAdvance(line->text()));
-    }
-}
-
 } // namespace
