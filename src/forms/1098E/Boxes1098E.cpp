@@ -55,6 +55,7 @@ const ReturnForm& Form1098E()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098E");
+        f.TaxCountText = QStringLiteral("This student has 2 forms.");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098E();
         f.PurgeLabel = QStringLiteral("Clear 1099");

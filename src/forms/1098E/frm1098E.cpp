@@ -32,7 +32,6 @@ frm1098E::frm1098E(DBObj& db, Prompter& prompter, QWidget* parent)
         *members[i] = box(names.at(i));
     buildLayout();
     setWindowTitle(QStringLiteral("Tax Form 1098-E --- This software does not support E-File for this form type."));
-    lblTaxCount->setText(QStringLiteral("This student has 2 forms."));
     Form_Load();
 }
 

@@ -81,6 +81,7 @@ const ReturnForm& Form1099C()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099C");
+        f.TaxCountText = QStringLiteral("This debtor has 2 forms.");
         f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099C();
         f.PurgeLabel = QStringLiteral("Clear 1099");

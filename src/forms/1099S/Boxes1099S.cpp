@@ -73,6 +73,8 @@ const ReturnForm& Form1099S()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099S");
+        // The count notice is a label of nine blanks.
+        f.TaxCountText = QString(9, u' ');
         f.Boxes = &Boxes1099S();
         // A click on CORRECTED shows the correction notice first.
         f.CorrectionNotice = true;

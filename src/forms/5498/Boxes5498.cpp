@@ -111,6 +111,8 @@ const ReturnForm& Form5498()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("5498");
+        // The count notice is a label of nine blanks.
+        f.TaxCountText = QString(9, u' ');
         f.NoticeStays = true;
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes5498();

@@ -90,7 +90,6 @@ frmW2::frmW2(DBObj& db, Prompter& prompter, QWidget* parent)
     Label69 = new QLabel(QStringLiteral("Form #"), this);
     Label69->setObjectName(QStringLiteral("Label69"));
     Label69->hide();
-    lblTaxCount->setText(QStringLiteral("This employee has 2 forms."));
     lblSSNMessage->setText(QStringLiteral("This SSN will not be printed."));
 
     m_noticeTimer = new QTimer(this);

@@ -134,6 +134,7 @@ const ReturnForm& FormW2G()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("W2G");
+        f.TaxCountText = QStringLiteral("This winner has 2 forms.");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &BoxesW2G();
         // No VOID box, no account number, no suffix or second name line.

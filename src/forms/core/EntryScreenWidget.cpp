@@ -46,7 +46,7 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     m_controls.build(*this, m_form);
     for (QWidget* control : m_controls.all())
         m_events->watch(control);
-    makeFrameControls(*this, m_form.Caption, !m_form.InstructionSheet.isEmpty());
+    makeFrameControls(*this, m_form.Caption, !m_form.InstructionSheet.isEmpty(), m_form.TaxCountText);
     lblInstruction->installEventFilter(this);
     connect(cmdNew, &QPushButton::clicked, this, &EntryScreenWidget::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &EntryScreenWidget::cmdSave_Click);

@@ -261,6 +261,9 @@ struct ReturnForm {
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.
     bool CorrectionNotice = false;
+    // The notice that the recipient already has returns of the type (lblTaxCount), in the
+    // form's word for its recipient.
+    QString TaxCountText = QStringLiteral("This recipient has 2 forms.");
     QString ScreenCaption;           // "Tax Form 1099-MISC"
     // The screen names its form on the main window's status panel when it loads, is
     // activated or shown; false for a screen that writes nothing there.

@@ -8,7 +8,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet)
+void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet,
+                                    const QString& taxCountText)
 {
     auto button = [&owner](const char* name, const QString& caption) {
         auto* made = new QPushButton(caption, &owner);
@@ -44,7 +45,7 @@ void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, 
         QStringLiteral("color: blue; font-weight: bold; text-decoration: underline; background: rgb(211,211,211);"));
     lblInstruction->setCursor(Qt::PointingHandCursor);
     lblInstruction->setVisible(hasInstructionSheet);
-    lblTaxCount = label("lblTaxCount", QStringLiteral("This recipient has 2 forms."));
+    lblTaxCount = label("lblTaxCount", taxCountText);
     lblTaxCount->setStyleSheet(QStringLiteral("background: yellow;"));
     lblTaxCount->hide();
     lblSelect = label("lblSelect", QStringLiteral("Click the Drop-down to select a transaction:"));

@@ -27,8 +27,10 @@ struct ScreenFrame {
     QComboBox* cboAmount = nullptr;       // the transaction list
 
     // Makes the buttons, labels and lists as children of `owner`. The instruction link
-    // names the form and shows only when the form has a sheet.
-    void makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet);
+    // names the form and shows only when the form has a sheet; the count notice reads
+    // `taxCountText`.
+    void makeFrameControls(QWidget& owner, const QString& formCaption, bool hasInstructionSheet,
+                           const QString& taxCountText);
 
     // New mode: Print off, Save "&Save" on, Delete "&Cancel" on, New off.
     void enterNewMode();
