@@ -312,6 +312,15 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
         {"3921", "cmdCompPrint", "P&rint"},
         {"W2G", "lblSSNMessage", "This SSN will not be printed."},
         {"1099MISC", "lblSSNMessage", "This SSN (FID) will not be printed."},
+        {"3922", "", "CORPORATION'S Fed. I.D. "},
+        {"3922", "", "EMPLOYEE'S identification no. "},
+        {"3922", "", "Account number  (see instructions)"},
+        {"3922", "", "This is important tax information and is being furnished to the Internal Revenue Service. "},
+        {"3921", "", "OMB No. 1545--2129"},
+        {"3921", "", "Department of Treasury -- IRS"},
+        {"3921", "", "(Rev. August 2013 )"},
+        {"3921", "", "Exercise of an Incentive Stock Option Under Section 422(b) "},
+        {"3921", "", "This is important tax information and is being furnished to the Internal Revenue Service. "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ' ' + c.text);
@@ -332,6 +341,12 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
         for (const QLabel* label : screen->findChildren<QLabel*>())
             found = found || label->text() == text;
         EXPECT_TRUE(found);
+    }
+    // The 3921 and 3922 faces carry their revision date and no tax year.
+    for (const char* form : {"3921", "3922", "1099MISC"}) {
+        SCOPED_TRACE(form);
+        std::unique_ptr<EntryScreenWidget> screen = make(*rowOf(form));
+        EXPECT_EQ(screen->lblFormYear->isHidden(), QLatin1String(form) != "1099MISC");
     }
 }
 

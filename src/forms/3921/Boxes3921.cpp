@@ -81,6 +81,8 @@ const ReturnForm& Form3921()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("3921");
+        // The form's face carries its revision date, not the tax year.
+        f.ShowsFormYear = false;
         f.Boxes = &Boxes3921();
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished3921;

@@ -49,7 +49,7 @@ void frm3921::buildLayout()
     for (QLineEdit* centred : {txtDate, txtDateExercised, txtShares, txtVoid, txtCorrected})
         centred->setAlignment(Qt::AlignCenter);
 
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545-2129")), 0, 0, 1, 3);
+    grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("3921")), 0, 0, 1, 4);
 
     // Transferor block, Boxes 1 and 2, the title.
     auto* payerBox = new QWidget(this);
@@ -65,12 +65,22 @@ void frm3921::buildLayout()
         "code."), payerBox), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtDateExercised"), 2, 1);
+    // The titles at the right: the OMB number, the form and its revision, then the
+    // form's name with the department under it.
+    auto* omb = new QVBoxLayout;
+    omb->addWidget(ink(this, QStringLiteral("OMB No. 1545--2129"), false, 6.75), 0, Qt::AlignHCenter);
+    omb->addWidget(ink(this, QStringLiteral("Form 3921"), true, 14.25), 0, Qt::AlignHCenter);
+    omb->addWidget(ink(this, QStringLiteral("(Rev. August 2013 )"), false, 6.75), 0, Qt::AlignHCenter);
+    grid->addLayout(omb, 1, 2, 2, 1);
     auto* title = new QVBoxLayout;
-    title->addWidget(lblFormYear);
-    title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
-    title->addWidget(ink(this, QStringLiteral("3921"), true, 14.25));
-    title->addWidget(ink(this, QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b)"), true));
-    grid->addLayout(title, 1, 2, 2, 1);
+    QLabel* name =
+        ink(this, QStringLiteral("Exercise of an Incentive Stock Option Under Section 422(b) "), true, 11.25);
+    name->setAlignment(Qt::AlignRight);
+    title->addWidget(name);
+    QLabel* department = ink(this, QStringLiteral("Department of Treasury -- IRS"));
+    department->setAlignment(Qt::AlignRight);
+    title->addWidget(department);
+    grid->addLayout(title, 1, 3, 2, 1);
 
     // TINs, Boxes 3 and 4.
     auto* tins = new QHBoxLayout;
@@ -80,6 +90,10 @@ void frm3921::buildLayout()
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtSharePrice"), 3, 1);
     grid->addWidget(cell(*this, "txtFMV"), 3, 2);
+    QLabel* important = ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "), false, 6.75);
+    important->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(important, 3, 3, 2, 1);
 
     // Employee's name, Box 5.
     auto* nameBox = new QWidget(this);
@@ -109,14 +123,7 @@ void frm3921::buildLayout()
     box6->addWidget(cell(*this, "txtNote1"));
     box6->addWidget(noteBox);
     grid->addLayout(box6, 5, 1, 3, 2);
-    grid->addWidget(lblSSNMessage, 8, 0);
-
-    auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form")));
-    footer->addWidget(ink(this, QStringLiteral("3921"), true));
-    footer->addStretch();
-    footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
-    grid->addLayout(footer, 9, 0, 1, 3);
+    grid->addWidget(lblSSNMessage, 5, 3, 2, 1);
 
     FormCells::finishLayout(*this, grid);
 }

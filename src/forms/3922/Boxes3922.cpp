@@ -14,16 +14,14 @@ QList<Box> partyBoxes()
     QList<Box> boxes = payerFamily();
     for (Box& box : boxes) {
         if (box.Name == u"txtFedID")
-            box.Caption = QStringLiteral("CORPORATION'S federal identification number");
+            box.Caption = QStringLiteral("CORPORATION'S Fed. I.D. ");
     }
     QList<Box> employee = recipientFamily();
     for (Box& box : employee) {
         if (box.Name == u"txt_EE_SSN")
-            box.Caption = QStringLiteral("EMPLOYEE'S identification number");
+            box.Caption = QStringLiteral("EMPLOYEE'S identification no. ");
         else if (box.Name == u"txt_EE_Address")
             box.Caption = QStringLiteral("Street address (including apt. no.)");
-        else if (box.Name == u"txt_EE_CSZ")
-            box.Caption = QStringLiteral("City or town, state or province, country, and ZIP or foreign postal code ");
     }
     return boxes + employee;
 }
@@ -50,16 +48,16 @@ const BoxTable& Boxes3922()
     static const BoxTable table(QStringLiteral("3922"), [] {
         QList<Box> boxes = flagsFamily() + partyBoxes();
         Box acct = account();
-        acct.Caption = QStringLiteral("Account number (see instructions)");
-        boxes << acct << dateBox(1, "Date option granted") << dateBox(2, "Date option exercised")
+        acct.Caption = QStringLiteral("Account number  (see instructions)");
+        boxes << acct << dateBox(1, "Date option granted ") << dateBox(2, "Date option exercised ")
               << amountBox(3, "Fair market value per share on grant date")
               << amountBox(4, "Fair market value per share on exercise date")
               << amountBox(5, "Exercise price paid per share")
               << shares(QStringLiteral("txtBox6"), QStringLiteral("BOX6"), QStringLiteral("6"),
-                        QStringLiteral("No. of shares transferred"))
-              << dateBox(7, "Date legal title transferred")
+                        QStringLiteral("No. of shares transferred "))
+              << dateBox(7, "Date legal title transferred ")
               << amountBox(8, "Exercise price per share determined as if the option was exercised on the date "
-                              "shown in box 1");
+                              "shown in box 1. ");
         return boxes;
     }(), [] {
         // The clear for another return of the same employee keeps the transaction index.
@@ -78,6 +76,8 @@ const ReturnForm& Form3922()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("3922");
+        // The form's face carries its revision date, not the tax year.
+        f.ShowsFormYear = false;
         f.Boxes = &Boxes3922();
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished3922;

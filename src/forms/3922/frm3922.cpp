@@ -63,15 +63,16 @@ void frm3922::buildLayout()
     }
     grid->addWidget(FormCells::framed(this, QStringLiteral(
         "CORPORATION'S name, street address, city or town, state or province, country, and ZIP or foreign "
-        "postal code"), payerBox), 1, 0, 2, 1);
+        "postal code."), payerBox), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtBox1"), 1, 1);
     grid->addWidget(cell(*this, "txtBox2"), 2, 1);
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("(Rev. August 2013)")));
-    title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form 3922"), true, 14.25));
     title->addWidget(ink(this, QStringLiteral(
         "Transfer of Stock Acquired Through an Employee Stock Purchase Plan Under Section 423(c) "), true));
+    title->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")));
     grid->addLayout(title, 1, 2, 2, 1);
 
     // TINs, Boxes 3 and 4.

@@ -48,6 +48,8 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
         m_events->watch(control);
     makeFrameControls(*this, m_form.Caption, !m_form.InstructionSheet.isEmpty(), m_form.TaxCountText);
     lblInstruction->installEventFilter(this);
+    if (!m_form.ShowsFormYear)
+        lblFormYear->hide();
     connect(cmdNew, &QPushButton::clicked, this, &EntryScreenWidget::cmdNew_Click);
     connect(cmdSave, &QPushButton::clicked, this, &EntryScreenWidget::cmdSave_Click);
     connect(cmdDelete, &QPushButton::clicked, this, &EntryScreenWidget::cmdDelete_Click);

@@ -264,6 +264,9 @@ struct ReturnForm {
     // The notice that the recipient already has returns of the type (lblTaxCount), in the
     // form's word for its recipient.
     QString TaxCountText = QStringLiteral("This recipient has 2 forms.");
+    // The form's face shows the tax year (lblFormYear); false for a face without it,
+    // whose screen then keeps the label hidden.
+    bool ShowsFormYear = true;
     QString ScreenCaption;           // "Tax Form 1099-MISC"
     // The screen names its form on the main window's status panel when it loads, is
     // activated or shown; false for a screen that writes nothing there.
