@@ -321,13 +321,22 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
         {"3921", "", "(Rev. August 2013 )"},
         {"3921", "", "Exercise of an Incentive Stock Option Under Section 422(b) "},
         {"3921", "", "This is important tax information and is being furnished to the Internal Revenue Service. "},
+        {"5498", "", "IRA contributions (other than amount in boxes 2-4, 8-10, 13a, and 14a)"},
+        {"5498", "", "Postponed contributions"},
+        {"5498", "", "FMV of certain specified assets "},
+        {"5498", "",
+         "TRUSTEE\u2019S or ISSUER'S name, street address, city or town, state or province, country, and ZIP or "
+         "foreign postal code "},
+        {"5498", "", "TRUSTEE'S or ISSUER'S federal identification no. "},
+        {"5498", "", "Check if RMD for 2016 "},
+        {"5498", "", "Code(s)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ' ' + c.text);
         const EntryScreenRow* row = rowOf(c.form);
         ASSERT_NE(row, nullptr);
         std::unique_ptr<EntryScreenWidget> screen = make(*row);
-        const QString text = QString::fromLatin1(c.text);
+        const QString text = QString::fromUtf8(c.text);
         if (*c.control) {
             QWidget* control = screen->findChild<QWidget*>(QString::fromLatin1(c.control));
             ASSERT_NE(control, nullptr);

@@ -14,11 +14,13 @@ QList<Box> partyBoxes()
     QList<Box> boxes = payerFamily() + recipientFamily();
     for (Box& box : boxes) {
         if (box.Name == u"txtFedID")
-            box.Caption = QStringLiteral("TRUSTEE'S or ISSUER'S federal identification no.");
+            box.Caption = QStringLiteral("TRUSTEE'S or ISSUER'S federal identification no. ");
         else if (box.Name == u"txt_EE_SSN")
             box.Caption = QStringLiteral("PARTICIPIANT'S social security number");
         else if (box.Name == u"txt_EE_Address")
             box.Caption = QStringLiteral("Street address (including apt. no.)");
+        else if (box.Name == u"txt_EE_CSZ")
+            box.Caption = QStringLiteral("City or town, state or province, country, and ZIP or foreign postal code ");
     }
     Box acct = account();
     acct.Caption = QStringLiteral("Account number (see instructions)");
@@ -42,11 +44,11 @@ Box xMark(const char* name, const char* column, const char* number, const char* 
 }
 
 // A code or year box with its own key filter.
-Box code(const char* name, const char* column, const char* number, int length,
+Box code(const char* name, const char* column, const char* number, const char* caption, int length,
          std::function<std::optional<QChar>(QChar)> keys)
 {
-    Box b = text(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number), QString(),
-                 BoxKind::Text, length);
+    Box b = text(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
+                 QString::fromLatin1(caption), BoxKind::Text, length);
     b.KeyFilter = std::move(keys);
     return b;
 }
@@ -65,7 +67,7 @@ QList<Box> returnBoxes()
     rothConversion.MarksChange = false;
     rothConversion.KeptHidden = true;
     return {money("txtIRA", "IRA_CONTRI", "1",
-                  "IRA contributions (other than amounts in boxes 2-4, 8-10, 13a, and 14a)"),
+                  "IRA contributions (other than amount in boxes 2-4, 8-10, 13a, and 14a)"),
             money("txtRollover", "ROLLOVER", "2", "Rollover contributions"),
             money("txtRoth", "ROTHAMT", "3", "Roth IRA conversion amount"),
             money("txtRe_Contrib", "Re_Contrib", "4", "Recharacterized contributions"),
@@ -76,16 +78,16 @@ QList<Box> returnBoxes()
             money("txtSEP", "SEP_CONTRI", "8", "SEP contributions"),
             money("txtSIMPLE", "SIMPLE_CONTRI", "9", "SIMPLE contributions"),
             money("txtRothIRA", "ROTH_CONTRI", "10", "Roth IRA contributions"),
-            xMark("txtRMD", "RMD", "11", "Check if RMD for 2016"),
+            xMark("txtRMD", "RMD", "11", "Check if RMD for 2016 "),
             date,
             money("txtRMDamount", "RMDAMOUNT", "12b", "RMD amount", false),
-            money("txt13a", "TXT13A", "13a", "Postponed contribution", false),
-            code("txt13b", "TXT13B", "13b", 4, &Year13bKey),
-            code("txt13c", "TXT13C", "13c", 2, &Code13cKey),
+            money("txt13a", "TXT13A", "13a", "Postponed contributions", false),
+            code("txt13b", "TXT13B", "13b", "Year", 4, &Year13bKey),
+            code("txt13c", "TXT13C", "13c", "Code", 2, &Code13cKey),
             money("txt14a", "TXT14A", "14a", "Repayments", false),
-            code("txt14b", "TXT14B", "14b", 2, &Code14bKey),
-            money("txt15a", "TXT15A", "15a", "FMV of certain specified assets", false),
-            code("txt15b", "TXT15B", "15b", 2, &Code15bKey),
+            code("txt14b", "TXT14B", "14b", "Code", 2, &Code14bKey),
+            money("txt15a", "TXT15A", "15a", "FMV of certain specified assets ", false),
+            code("txt15b", "TXT15B", "15b", "Code(s)", 2, &Code15bKey),
             rothConversion};
 }
 

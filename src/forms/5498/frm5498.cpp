@@ -109,10 +109,11 @@ void frm5498::buildLayout()
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498")), 0, 0, 1, 4);
 
-    // Left column: the trustee, the two TINs, the participant and the account number.
+    // Left column: the trustee, the two TINs, the participant and the account number. The
+    // trustee's caption keeps the paper form's typographic apostrophe.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
-        "TRUSTEE'S or ISSUER'S name, street address, city or town, state or province, country, and ZIP or foreign "
-        "postal code"), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
+        "TRUSTEE\u2019S or ISSUER'S name, street address, city or town, state or province, country, and ZIP or "
+        "foreign postal code "), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
                     1, 0, 3, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
@@ -127,17 +128,8 @@ void frm5498::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 7, 0);
     grid->addWidget(cell(*this, "txtAcct"), 8, 0);
 
-    // Middle columns: Boxes 1 to 15b.
-    const std::pair<const char*, const char*> pairs[] = {
-        {"txtIRA", "txtRollover"}, {"txtRoth", "txtRe_Contrib"}, {"txtMarket", "txtInsurance"},
-        {"txtSEP", "txtSIMPLE"},   {"txtRothIRA", "txtRMD"},     {"txtDate", "txtRMDamount"},
-        {"txt13a", "txt13b"},      {"txt14a", "txt14b"},         {"txt15a", "txt15b"}};
-    int at = 1;
-    for (const auto& [left, right] : pairs) {
-        grid->addWidget(cell(*this, QString::fromLatin1(left)), at, 1);
-        grid->addWidget(cell(*this, QString::fromLatin1(right)), at, 2);
-        ++at;
-    }
+    // Middle columns: Boxes 1 to 15b in the paper form's rows, box 7's four marks on a
+    // row of their own after box 6, and box 13c beside 13b.
     auto* box7 = new QWidget(this);
     auto* box7Row = new QHBoxLayout(box7);
     box7Row->setContentsMargins(0, 0, 0, 0);
@@ -146,10 +138,25 @@ void frm5498::buildLayout()
         box7Row->addWidget(mark);
         box7Row->addWidget(ink(this, QString::fromLatin1(caption)));
     }
-    grid->addWidget(FormCells::framed(this, QStringLiteral("7"), box7), at, 1, 1, 2);
-    grid->addWidget(cell(*this, "txt13c"), at + 1, 1);
-    grid->addWidget(lblBox14b, 8, 3);
-    grid->addWidget(lblBox15b, 9, 3);
+    // Each row: the left box, then the boxes at its right; the empty row is box 7's.
+    const QList<QStringList> rows = {
+        {"txtIRA", "txtRollover"},   {"txtRoth", "txtRe_Contrib"},   {"txtMarket", "txtInsurance"}, {},
+        {"txtSEP", "txtSIMPLE"},     {"txtRothIRA", "txtRMD"},       {"txtDate", "txtRMDamount"},
+        {"txt13a", "txt13b", "txt13c"}, {"txt14a", "txt14b"},        {"txt15a", "txt15b"}};
+    int at = 1;
+    for (const QStringList& row : rows) {
+        if (row.isEmpty()) {
+            grid->addWidget(FormCells::framed(this, QStringLiteral("7"), box7), at++, 1, 1, 2);
+            continue;
+        }
+        grid->addWidget(cell(*this, row.first()), at, 1);
+        auto* right = new QHBoxLayout;
+        for (const QString& name : row.mid(1))
+            right->addWidget(cell(*this, name));
+        grid->addLayout(right, at++, 2);
+    }
+    grid->addWidget(lblBox14b, 9, 3);
+    grid->addWidget(lblBox15b, 10, 3);
 
     // Right column: the title block.
     auto* title = new QVBoxLayout;
@@ -161,7 +168,7 @@ void frm5498::buildLayout()
     title->addLayout(formName);
     title->addWidget(ink(this, QStringLiteral("IRA Contribution Information"), true, 12));
     grid->addLayout(title, 1, 3, 3, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), at + 1, 3, Qt::AlignRight);
+    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), at, 3, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);
 }
