@@ -359,6 +359,30 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
     }
 }
 
+// The FATCA and second-TIN marks show their X bold where the form's face prints them
+// so, and in the regular weight where it does not.
+TEST_F(FormRules, TheMarksOfSomeFormsAreBold)
+{
+    const struct {
+        const char* form;
+        const char* box;
+        bool bold;
+    } cases[] = {
+        {"1099DIV", "txtFATCA", true}, {"1099DIV", "txtTIN", true},   {"1099INT", "txtFATCA", true},
+        {"1099INT", "txtTIN", true},   {"1099PATR", "txtTIN", true},  {"1099B", "txtTIN2", true},
+        {"1099B", "txtBox3", true},    {"1099B", "txtBox1B", true},   {"1099MISC", "txtFATCA", false},
+        {"1099MISC", "txtTIN", false}, {"1099OID", "txtFATCA", false}, {"1099MISC", "txtCorrected", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + ' ' + c.box);
+        std::unique_ptr<EntryScreenWidget> screen = make(*rowOf(c.form));
+        QWidget* box = screen->control(QString::fromLatin1(c.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->font().bold(), c.bold);
+        EXPECT_EQ(qobject_cast<QLineEdit*>(box)->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+}
+
 // The W-2's transaction list names its entries "Trans:" and the record number; the
 // W-2C writes nothing on the main window's status panel, the other screens their form.
 TEST_F(FormRules, TransactionListsFollowTheirFormsAndTheW2cLeavesTheStatusPanel)

@@ -139,6 +139,11 @@ const BoxTable& Boxes1099B()
               << signedAmount("txtBox11", "BOX11", "11", "Aggregate profit  or  (loss) on contracts", true)
               << signedAmount("txtBox13", "BOX13", "13", "Bartering", true);
         boxes << stateRows(1).boxes << stateRows(2).boxes;
+        // The one-character marks and the two dates show their text bold.
+        const QStringList boldBoxes{"txtTIN2",   "txtBox2_1", "txtBox2_2", "txtBox3",  "txtBox5",
+                                    "txtBox6_1", "txtBox6_2", "txtBox7",   "txtBox1B", "txtBox1C"};
+        for (Box& box : boxes)
+            box.Bold = box.Bold || boldBoxes.contains(box.Name);
         return boxes;
     }(), workFamily(BoxGroup::Payer));
     return table;

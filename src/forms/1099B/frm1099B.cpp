@@ -143,18 +143,10 @@ void frm1099B::afterBoxLeft(const QString& name)
 void frm1099B::buildLayout()
 {
     for (QLineEdit* small : {txtVoid, txtCorrected, txtTIN2, txtBox2_1, txtBox2_2, txtBox3, txtBox5, txtBox6_1,
-                             txtBox6_2, txtBox7}) {
+                             txtBox6_2, txtBox7})
         small->setMaximumWidth(28);
-        QFont font = small->font();
-        font.setBold(true);
-        small->setFont(font);
-    }
-    for (QLineEdit* date : {txtBox1B, txtBox1C}) {
+    for (QLineEdit* date : {txtBox1B, txtBox1C})
         date->setAlignment(Qt::AlignCenter);
-        QFont font = date->font();
-        font.setBold(true);
-        date->setFont(font);
-    }
     txtMI->setAlignment(Qt::AlignCenter);
     txtSuffix->setAlignment(Qt::AlignCenter);
 

@@ -62,8 +62,8 @@ const BoxTable& Boxes1099DIV()
         setCaption(boxes, QStringLiteral("txt_EE_Address"), QStringLiteral("Street address  (including  apt.  no.)"));
         Box acct = account();
         acct.Caption = QStringLiteral("Account number (see instructions)");
-        boxes << acct << mark("txtFATCA", "FATCA", "", "FATCA filing requirement")
-              << mark("txtTIN", "TIN_2", "", "2nd TIN not.");
+        boxes << acct << bold(mark("txtFATCA", "FATCA", "", "FATCA filing requirement"))
+              << bold(mark("txtTIN", "TIN_2", "", "2nd TIN not."));
         // Box 5 is an amount the check before saving counts, but not the finished test.
         Box expenses = amount("txtExpenses", "EXPENSES", "5", "Investment  expenses", false);
         expenses.CountsAsAmount = true;

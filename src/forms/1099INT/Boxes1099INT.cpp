@@ -73,8 +73,8 @@ const BoxTable& Boxes1099INT()
         rtn.LeaveRule = [](const QString& text) { return QString(text).remove(u'.'); };
         Box cusip = text("txtCUSIP", "CUSIP", "14", "Tax-exempt and tax credit bond CUSIP no.", BoxKind::Digits, 13);
         cusip.TakesPastedText = true;
-        boxes << acct << mark("txtFATCA", "FATCA", "", "FATCA filing requirement")
-              << mark("txtTIN", "TIN_2", "", "2nd TIN not.") << rtn;
+        boxes << acct << bold(mark("txtFATCA", "FATCA", "", "FATCA filing requirement"))
+              << bold(mark("txtTIN", "TIN_2", "", "2nd TIN not.")) << rtn;
         boxes << amountBox("txtInterest", "INTEREST", "1", "Interest income", true, true)
               << amountBox("txtPenalty", "PENALTY", "2", "Early withdrawal penalty", false, false)
               << amountBox("txtIntBond", "INT_BOND", "3", "Interest on U.S. Savings Bonds and Treas. obligations",

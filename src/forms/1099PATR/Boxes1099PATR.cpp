@@ -19,7 +19,7 @@ QList<Box> returnBoxes()
 {
     Box description = text(QStringLiteral("txtBox10"), QStringLiteral("BOX10_DESC"), QString(), QString(),
                            BoxKind::Text, 15);
-    return {mark(QStringLiteral("txtTIN"), QStringLiteral("TIN_2"), QString(), QStringLiteral("2nd TIN not.")),
+    return {bold(mark(QStringLiteral("txtTIN"), QStringLiteral("TIN_2"), QString(), QStringLiteral("2nd TIN not."))),
             amountBox("txtPatDividends", "DIVIDENDS", "1", "Patronage dividends", true),
             amountBox("txtNonDist", "DISTRIBUTIONS", "2", "Nonpatronage distributions", true),
             amountBox("txtPreunit", "ALLOC", "3", "Pre-unit retain allocations", true),

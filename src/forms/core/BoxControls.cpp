@@ -30,7 +30,7 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
     const bool flag = box.Name == form.VoidBox || box.Name == form.CorrectedBox;
     if (box.Kind == BoxKind::Mark || box.Kind == BoxKind::ExclusiveMark || tin)
         made->setAlignment(Qt::AlignCenter);
-    if (tin || flag)
+    if (tin || flag || box.Bold)
         makeBold(made);
     // The payer's and recipient's boxes are shown, not typed, pasted or dropped into: a
     // key or click opens their editor.

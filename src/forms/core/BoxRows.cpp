@@ -27,6 +27,12 @@ Box recipient(const QString& name, const QString& column, int maxLength)
     return row(name, column, BoxKind::Text, BoxGroup::Recipient, kAllWrites, maxLength);
 }
 
+Box bold(Box box)
+{
+    box.Bold = true;
+    return box;
+}
+
 Box mark(const QString& name, const QString& column, const QString& number, const QString& caption, bool marksChange)
 {
     Box b = row(name, column, BoxKind::Mark, BoxGroup::Return, BoxWrite::Update, 1);

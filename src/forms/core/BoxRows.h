@@ -52,6 +52,8 @@ QString StrippedLineLeft(const QString& text);
 std::function<QString(const QString&)> EmptiedWhenReading(const QString& words);
 // A hidden work box with no column.
 Box work(const QString& name, BoxGroup group, int maxLength = 0);
+// The same row with its text shown bold.
+Box bold(Box box);
 
 // The rows with the boxes of the middle name, the suffix, the account number and the
 // payer's telephone stored exactly as they hold them (Box::StoresAsHeld), for a form

@@ -97,6 +97,8 @@ struct Box {
     bool KeyEmpties = false;
     // Shown only: read-only and never reached by the focus (a looked-up name beside a code).
     bool DisplayOnly = false;
+    // Its text is shown bold (the TINs and the VOID and CORRECTED marks always are).
+    bool Bold = false;
     // Kept: loaded with the return and written back as it came, but never shown, typed
     // into or reached by the focus (a box the paper form no longer has, a hidden partner).
     bool KeptHidden = false;
