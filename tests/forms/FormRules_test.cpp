@@ -430,6 +430,7 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
         {"1099LTC", "Clear 1098", "Person.InsertEmp1099LTC"}, {"1099MSA", "Clear 1098", "Person.InsertEmp1099MSA"},
         {"1099PATR", "Clear 1098", "Person.InsertEmp1099PATR"}, {"1099Q", "Clear 1098", "Person.InsertEmp1099Q"},
         {"1099MISC", "Clear 1099MISC", "Person.InsertEmp1099MISC"}, {"W2", "Clear W2", "Person.InsertEmp"},
+        {"W2G", "Clear 1098", "Person.InsertEmpW2G"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.form);

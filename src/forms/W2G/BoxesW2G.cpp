@@ -135,6 +135,8 @@ const ReturnForm& FormW2G()
         ReturnForm f;
         f.FormKey = QStringLiteral("W2G");
         f.TaxCountText = QStringLiteral("This winner has 2 forms.");
+        // The purge of returns without a recipient key is logged as the 1098's is.
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &BoxesW2G();
         // No VOID box, no account number, no suffix or second name line.
