@@ -191,6 +191,14 @@ TEST_F(FormRules, TheClearsOfEachFormKeepWhatItsScreenKeeps)
         {"3921", ClearDepth::Return, "txtAcct", Kept},
         {"3921", ClearDepth::Return, "txtTransIndex", Emptied},
         {"3921", ClearDepth::Full, "lblRecordUpdated", Kept},
+        // The record number goes with the employee: the full and employee clears empty
+        // it, the clears of the return alone keep it.
+        {"3921", ClearDepth::Full, "lblIDClient", Emptied},
+        {"3921", ClearDepth::Recipient, "lblIDClient", Emptied},
+        {"3921", ClearDepth::Return, "lblIDClient", Kept},
+        {"3922", ClearDepth::Full, "lblIDClient", Emptied},
+        {"3922", ClearDepth::Recipient, "lblIDClient", Emptied},
+        {"3922", ClearDepth::Tax, "lblIDClient", Kept},
         {"3922", ClearDepth::Tax, "txtAcct", Emptied},
         {"3922", ClearDepth::Tax, "txtTransIndex", Kept},
         {"3922", ClearDepth::Full, "lblRecordUpdated", Kept},

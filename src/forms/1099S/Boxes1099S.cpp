@@ -56,15 +56,9 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1099S()
 {
-    static const BoxTable table(QStringLiteral("1099S"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()), [] {
-        // The record number goes with the recipient.
-        QList<Box> work = workFamily(BoxGroup::Payer);
-        for (Box& box : work) {
-            if (box.Name == u"lblIDClient")
-                box.Group = BoxGroup::Recipient;
-        }
-        return work;
-    }());
+    // The record number goes with the recipient.
+    static const BoxTable table(QStringLiteral("1099S"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
+                                workFamily(BoxGroup::Payer, BoxGroup::Recipient));
     return table;
 }
 

@@ -60,8 +60,9 @@ const BoxTable& Boxes3922()
                               "shown in box 1. ");
         return boxes;
     }(), [] {
-        // The clear for another return of the same employee keeps the transaction index.
-        QList<Box> work = workFamily(BoxGroup::Payer);
+        // The record number goes with the employee; the clear for another return of the
+        // same employee keeps the transaction index.
+        QList<Box> work = workFamily(BoxGroup::Payer, BoxGroup::Recipient);
         for (Box& box : work) {
             if (box.Name == u"txtTransIndex")
                 box.TaxClearKeeps = true;

@@ -173,12 +173,12 @@ Box account(const QString& column, int maxLength, BoxWrites writes)
     return b;
 }
 
-QList<Box> workFamily(BoxGroup payerCityGroup)
+QList<Box> workFamily(BoxGroup payerCityGroup, BoxGroup recordGroup)
 {
     // The payer's key and the recipient's second address line go with the full clear
     // only; the payer's city pieces go where the form says (with the recipient unless
-    // it says otherwise), the recipient's with the recipient. The record number is no
-    // clear's business.
+    // it says otherwise), the recipient's with the recipient. The record number goes
+    // where the form says; unless it says so, no clear empties it.
     QList<Box> boxes;
     for (const char* name : {"txtCompanyID", "txt_EE_Address2"})
         boxes << work(QString::fromLatin1(name), BoxGroup::Payer);
@@ -188,7 +188,8 @@ QList<Box> workFamily(BoxGroup payerCityGroup)
         const QString box = QString::fromLatin1(name);
         boxes << work(box, payerCity.contains(box) ? payerCityGroup : BoxGroup::Recipient);
     }
-    boxes << work(QStringLiteral("txtTransIndex"), BoxGroup::Return) << work(QStringLiteral("lblIDClient"), BoxGroup::Kept);
+    boxes << work(QStringLiteral("txtTransIndex"), BoxGroup::Return)
+          << work(QStringLiteral("lblIDClient"), recordGroup);
     return boxes;
 }
 

@@ -72,8 +72,9 @@ Box account(const QString& column = QStringLiteral("ACCT_NO"), int maxLength = 2
             BoxWrites writes = BoxWrite::Insert | BoxWrite::Update);
 // The hidden keys and address pieces every screen of the family holds; the payer's city
 // pieces are emptied with `payerCityGroup` (with the recipient, or with the payer by the
-// full clear only).
-QList<Box> workFamily(BoxGroup payerCityGroup = BoxGroup::Recipient);
+// full clear only), the record number (lblIDClient) with `recordGroup` (by default no
+// clear empties it).
+QList<Box> workFamily(BoxGroup payerCityGroup = BoxGroup::Recipient, BoxGroup recordGroup = BoxGroup::Kept);
 
 // One state line of four boxes named <tax><n>, <code><n>, <number><n>, <income><n>,
 // and the line that groups them: the state tax and income are amounts (the income
