@@ -101,7 +101,8 @@ protected:
 const ClearDepth kDepths[] = {ClearDepth::Full, ClearDepth::Recipient, ClearDepth::Return, ClearDepth::Tax};
 
 // A form whose update needs the payer name and the recipient TIN writes nothing with
-// either empty: no row of its own, no copy into another form of the payer, no moved TIN.
+// either empty: no row of its own, no copy into another form of the payer, no moved TIN;
+// and the screen says that the return was not saved.
 TEST_F(FormRules, AnUpdateThatNeedsAPayerNameAndATinWritesNothingWithoutThem)
 {
     int guarded = 0;
@@ -121,7 +122,13 @@ TEST_F(FormRules, AnUpdateThatNeedsAPayerNameAndATinWritesNothingWithoutThem)
             screen->BindRecord();
             ASSERT_EQ(screen->boxText(form.TinBox), kTin);
             screen->setBoxText(required, QString());
+            prompter.shown.clear();
             EXPECT_FALSE(screen->Update());
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.first().text,
+                      QStringLiteral("The ") + form.Caption + QStringLiteral(" form was not saved."));
+            EXPECT_EQ(prompter.shown.first().title, form.Caption);
+            EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Critical);
             const QString payerName = form.Boxes->boundBox(form.PayerNameBox)->Column;
             const QString tin = form.Boxes->boundBox(form.TinBox)->Column;
             EXPECT_EQ(rows(QStringLiteral("SELECT ") + payerName + QStringLiteral(", ") + tin
