@@ -347,6 +347,20 @@ TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
     EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));
 }
 
+// A click into the final-return box marks it, and a second click leaves the mark; the
+// mark is an edit of the 1096 on the screen.
+TEST_F(Screen1096, AClickMarksTheFinalReturn)
+{
+    showActive();
+    box("txtPayer")->setText(QStringLiteral("ACME"));
+    screen->SetBChange(false);
+    click("chkFinal");
+    EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->bChange());
+    click("chkFinal");
+    EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));
+}
+
 // The transmittal screens of the registry serve their form keys and the navigator's
 // summary-form contract; the W-3's has its state part.
 // Opening the W-3 brings the payer's e-file W-3 up to date; the main window's progress

@@ -405,6 +405,15 @@ bool frm1096::boxKeyTyped(QWidget* widget, QChar typed)
     return TransmittalScreen::boxKeyTyped(widget, typed);
 }
 
+void frm1096::boxClicked(QWidget* widget)
+{
+    if (widget->objectName() == QLatin1String("chkFinal")) {
+        static_cast<QLineEdit*>(widget)->setText(QStringLiteral("X"));
+        return;
+    }
+    TransmittalScreen::boxClicked(widget);
+}
+
 void frm1096::enteredBox(QLineEdit* entered)
 {
     if (isMoney(entered->objectName())) {

@@ -58,6 +58,8 @@ protected:
     bool leftBox(QLineEdit* box) override;
     void enteredBox(QLineEdit* box) override;
     bool boxKeyTyped(QWidget* box, QChar typed) override;
+    // A click into the final-return box marks it; a click never empties it.
+    void boxClicked(QWidget* box) override;
     void beforePrint() override;
 
 private:
