@@ -488,6 +488,11 @@ TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
         {"Print99OID", &UnquotePrint1099OID, &QuotePrint1099OID},
         {"Print99PATR", &UnquotePrint1099PATR, &QuotePrint1099PATR},
         {"Print98", &UnquotePrint1098, &QuotePrint1098},
+        {"Print99CAP", &UnquotePrint1099CAP, &QuotePrint1099CAP},
+        {"Print99MSA", &UnquotePrint1099MSA, &QuotePrint1099MSA},
+        {"Print99Q", &UnquotePrint1099Q, &QuotePrint1099Q},
+        {"Print98E", &UnquotePrint1098E, &QuotePrint1098E},
+        {"Print98T", &UnquotePrint1098T, &QuotePrint1098T},
     };
     for (const auto& pass : passes) {
         SCOPED_TRACE(pass.table);

@@ -347,3 +347,52 @@ bool QuotePrint1098(DBObj& db)
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1098")));
 }
 
+bool UnquotePrint1099CAP(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099CAP")));
+}
+
+bool QuotePrint1099CAP(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099CAP")));
+}
+
+bool UnquotePrint1099MSA(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099MSA")));
+}
+
+bool QuotePrint1099MSA(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099MSA")));
+}
+
+bool UnquotePrint1099Q(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099Q")));
+}
+
+bool QuotePrint1099Q(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099Q")));
+}
+
+bool UnquotePrint1098E(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1098E")));
+}
+
+bool QuotePrint1098E(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1098E")));
+}
+
+bool UnquotePrint1098T(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1098T")));
+}
+
+bool QuotePrint1098T(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1098T")));
+}

@@ -88,3 +88,14 @@ bool UnquotePrint1099PATR(DBObj& db);
 bool QuotePrint1099PATR(DBObj& db);
 bool UnquotePrint1098(DBObj& db);
 bool QuotePrint1098(DBObj& db);
+// And those of the 1099-CAP, 1099-SA, 1099-Q, 1098-E and 1098-T.
+bool UnquotePrint1099CAP(DBObj& db);
+bool QuotePrint1099CAP(DBObj& db);
+bool UnquotePrint1099MSA(DBObj& db);
+bool QuotePrint1099MSA(DBObj& db);
+bool UnquotePrint1099Q(DBObj& db);
+bool QuotePrint1099Q(DBObj& db);
+bool UnquotePrint1098E(DBObj& db);
+bool QuotePrint1098E(DBObj& db);
+bool UnquotePrint1098T(DBObj& db);
+bool QuotePrint1098T(DBObj& db);
