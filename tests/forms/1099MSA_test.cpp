@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -249,8 +250,9 @@ protected:
 };
 
 // Picking a code copies it into the hidden txtCode, and that copy marks the return as
-// edited while a recipient TIN is shown; picking it again marks nothing; a code set by
-// code marks nothing either.
+// edited while a recipient TIN is shown; picking it again marks nothing. A code the
+// program changes marks too: a CORRECTED click on a return that holds only a code leaves
+// an edit to ask about.
 TEST_F(Frm1099MSAScreen, APickedCodeIsCopiedAndMarksTheEdit)
 {
     EXPECT_EQ(screen->cboCode->count(), 7);
@@ -265,12 +267,30 @@ TEST_F(Frm1099MSAScreen, APickedCodeIsCopiedAndMarksTheEdit)
     screen->SetBChange(false);
     pickCode(2);
     EXPECT_FALSE(screen->bChange());
-    screen->setBoxText(QStringLiteral("cboCode"), QStringLiteral("5"));
-    EXPECT_FALSE(screen->bChange());
     pickCode(1);
     EXPECT_EQ(screen->txtCode->text(), QStringLiteral("1"));
     EXPECT_TRUE(screen->bChange());
     EXPECT_FALSE(screen->txtCode->isVisible());
+
+    screen->SetBChange(false);
+    QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
+    EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+    EXPECT_EQ(screen->cboCode->currentText(), QString());
+    EXPECT_TRUE(screen->bChange());
+    screen->setBoxText(QStringLiteral("cboCode"), QStringLiteral("5"));
+    screen->SetBChange(false);
+    screen->setBoxText(QStringLiteral("cboCode"), QStringLiteral("3"));
+    EXPECT_TRUE(screen->bChange());
+}
+
+// Entering the code list leaves it closed.
+TEST_F(Frm1099MSAScreen, EnteringTheCodeListOpensNothing)
+{
+    screen->txtExcess->setFocus(Qt::TabFocusReason);
+    screen->cboCode->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(screen->cboCode->hasFocus());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(screen->cboCode->view()->isVisible());
 }
 
 // Box 5: a click marks the clicked box alone; a typed X marks a second one beside the

@@ -183,7 +183,7 @@ void BoxBehaviour::entered(QWidget* box)
     if (!row)
         return;
     if (auto* list = qobject_cast<QComboBox*>(box)) {
-        if (!row->TakesTypedText)
+        if (row->OpensOnEntry && !row->TakesTypedText)
             QTimer::singleShot(0, list, [list] { list->showPopup(); });
         return;
     }

@@ -140,7 +140,7 @@ void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(
 }
 
 template <typename LineSignal, typename ListSignal>
-void BoxControls::onMarking(QObject& context, LineSignal lineSignal, ListSignal listSignal,
+void BoxControls::onMarking(QObject& context, LineSignal lineSignal, ListSignal listSignal, bool listSignalIsPick,
                             const std::function<void()>& run) const
 {
     for (QWidget* control : m_all) {
@@ -149,19 +149,19 @@ void BoxControls::onMarking(QObject& context, LineSignal lineSignal, ListSignal 
             continue;
         if (auto* line = qobject_cast<QLineEdit*>(control))
             QObject::connect(line, lineSignal, &context, [run] { run(); });
-        else if (auto* list = qobject_cast<QComboBox*>(control))
+        else if (auto* list = qobject_cast<QComboBox*>(control); list && (row->PickMarks || !listSignalIsPick))
             QObject::connect(list, listSignal, &context, [run] { run(); });
     }
 }
 
 void BoxControls::onUserEdit(QObject& context, const std::function<void()>& edited) const
 {
-    onMarking(context, &QLineEdit::textEdited, &QComboBox::activated, edited);
+    onMarking(context, &QLineEdit::textEdited, &QComboBox::activated, true, edited);
 }
 
 void BoxControls::onChange(QObject& context, const std::function<void()>& changed) const
 {
-    onMarking(context, &QLineEdit::textChanged, &QComboBox::currentTextChanged, changed);
+    onMarking(context, &QLineEdit::textChanged, &QComboBox::currentTextChanged, false, changed);
 }
 
 void BoxControls::onPick(QObject& context, const std::function<void(const QString&)>& picked) const

@@ -43,7 +43,8 @@ public:
     // entry, which the box has undone. Text the program sets is never judged.
     void guardEntries(const ReturnForm& form, const std::function<void(const Box&, const UserEntry&)>& refused);
     // `edited` runs on the user's edit of a box that marks changes: typed, pasted,
-    // dropped or cut, or a pick in a code list (the same entry again included).
+    // dropped or cut, or a pick in a code list (the same entry again included) whose row
+    // says a pick marks.
     void onUserEdit(QObject& context, const std::function<void()>& edited) const;
     // `changed` runs on every change of the text of a box that marks changes: the user's,
     // or the program's (a load, a clear, a reformatting, a fill).
@@ -53,9 +54,10 @@ public:
     void onPick(QObject& context, const std::function<void(const QString&)>& picked) const;
 
 private:
-    // `run` runs on that signal of each text box and each list that marks changes.
+    // `run` runs on that signal of each text box and each list that marks changes; a
+    // list's signal that is the user's pick only where its row says a pick marks.
     template <typename LineSignal, typename ListSignal>
-    void onMarking(QObject& context, LineSignal lineSignal, ListSignal listSignal,
+    void onMarking(QObject& context, LineSignal lineSignal, ListSignal listSignal, bool listSignalIsPick,
                    const std::function<void()>& run) const;
 
     QHash<QString, QLineEdit*> m_lines;

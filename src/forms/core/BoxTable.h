@@ -156,6 +156,12 @@ struct Box {
     // CodeList: the list takes typed text too, kept as typed, and entering it opens
     // nothing.
     bool TakesTypedText = false;
+    // CodeList: entering the list drops it open; false: entering it opens nothing.
+    bool OpensOnEntry = true;
+    // CodeList that marks changes: a pick from the list marks by itself, the same entry
+    // picked again included; false: only a change of the code it shows marks (the
+    // program's, or a pick of another code).
+    bool PickMarks = true;
     // A box of the return that the clear for another return of the same recipient keeps.
     bool TaxClearKeeps = false;
     // A payer or recipient box the user types into on the screen itself: no key or click
