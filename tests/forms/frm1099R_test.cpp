@@ -1,9 +1,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QTest>
 
+#include <cstdlib>
 #include <memory>
 
 #include "EntryScreenHost.h"
@@ -293,6 +295,32 @@ TEST_F(Frm1099RScreen, ASavedNewReturnLoadsBackAsTyped)
     screen->txt12_2->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     EXPECT_EQ(screen->txtStateLn_2->text(), QStringLiteral("OH-77"));
+}
+
+// Box 13 reads as one box: the state code and the payer's state number side by side
+// under their one caption, at the screen's width and at its narrowest.
+TEST_F(Frm1099RScreen, BoxThirteenStandsUnderItsCaption)
+{
+    QLabel* caption = nullptr;
+    for (QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("13  State / Payer's  state  no."))
+            caption = label;
+    }
+    ASSERT_NE(caption, nullptr);
+    const auto place = [this](QWidget* widget) { return QRect(widget->mapTo(screen.get(), QPoint(0, 0)), widget->size()); };
+    for (const QSize size : {screen->sizeHint(), screen->minimumSizeHint()}) {
+        SCOPED_TRACE(size.width());
+        screen->resize(size);
+        screen->layout()->activate();
+        for (const char* line : {"_1", "_2"}) {
+            const QRect code = place(box(QStringLiteral("txtState") + QLatin1String(line)));
+            const QRect number = place(box(QStringLiteral("txtStateLn") + QLatin1String(line)));
+            EXPECT_EQ(number.center().y(), code.center().y());
+            EXPECT_LE(number.left() - code.right(), 8);
+            EXPECT_LE(std::abs(place(caption).left() - code.left()), 2);
+            EXPECT_GT(place(caption).right(), number.left());
+        }
+    }
 }
 
 } // namespace

@@ -188,11 +188,14 @@ void frm1099R::buildLayout()
     const QList<QList<QLineEdit*>> rows = {{txt10_1, txtState_1, txtStateLn_1, txt12_1},
                                            {txt10_2, txtState_2, txtStateLn_2, txt12_2}};
     const QList<QList<QLineEdit*>> localRows = {{txt13_1, txt14_1, txt15_1}, {txt13_2, txt14_2, txt15_2}};
+    // Boxes 13 and 16 take two columns: the state code with the payer's state number
+    // beside it, and the name of the locality under both; their captions span the two.
     for (int column = 0; column < 4; ++column) {
+        const int span = column == 1 ? 2 : 1;
         if (!stateCaptions.at(column).isEmpty())
-            lines->addWidget(ink(this, stateCaptions.at(column), true), 0, column);
+            lines->addWidget(ink(this, stateCaptions.at(column), true), 0, column, 1, span);
         if (!localCaptions.at(column).isEmpty())
-            lines->addWidget(ink(this, localCaptions.at(column), true), 3, column);
+            lines->addWidget(ink(this, localCaptions.at(column), true), 3, column, 1, span);
     }
     for (int row = 0; row < 2; ++row) {
         for (int column = 0; column < 4; ++column)
