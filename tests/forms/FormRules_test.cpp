@@ -319,6 +319,7 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
         {"1099A", "lblTaxCount", "This payee has 2 forms."},
         {"W2G", "lblTaxCount", "This winner has 2 forms."},
         {"W2", "lblTaxCount", "This employee has 2 forms."},
+        {"W2C", "lblTaxCount", "This employee has 2 forms."},
         {"1099S", "lblTaxCount", "         "},
         {"5498", "lblTaxCount", "         "},
         {"1099MISC", "lblTaxCount", "This recipient has 2 forms."},

@@ -266,6 +266,7 @@ const ReturnForm& FormW2C()
         f.InstructionSheet = QStringLiteral("iw2-w3-w2c-w3c.pdf");
         f.ScreenCaption = QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type.");
         f.ShowsMainStatus = false;
+        f.TaxCountText = QStringLiteral("This employee has 2 forms.");
         return CompleteReturnForm(f);
     }();
     return form;

@@ -88,7 +88,6 @@ frmW2C::frmW2C(DBObj& db, Prompter& prompter, QWidget* parent)
 {
     setWindowTitle(FormW2C().ScreenCaption);
     cboAmount->setObjectName(QStringLiteral("cboForm"));
-    lblTaxCount->setText(QStringLiteral("This employee has W-2C forms."));
     buildLayout();
     Form_Load();
 }
