@@ -3,6 +3,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "KeyedReturnRows.h"
+#include "PartyBlocks.h"
 #include "ReturnValues.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
@@ -23,13 +24,14 @@ bool InsertHealthRecipient(DBObj& db, const ReturnValues& values, const QString&
     const QString first = QuoteForSql(values.text(QStringLiteral("txt_FName")));
     const QString middle = QuoteForSql(values.text(QStringLiteral("txtMI")));
     const QString storedTin = QuoteForSql(tin);
+    // A domestic address, named as the start-up's defaults name it.
     return db.Execute(QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, "
                                      "CONTROLID, LName, FName, MName, Suffix, Name2, Province, PostalCode, "
                                      "CountryCode, CountryName, Address2, Address1) "
-                                     "VALUES (-1, ?, '', ?, ?, ?, '', ?, ?, ?, ?, '', '', '', '', '', '', ?)"),
+                                     "VALUES (-1, ?, '', ?, ?, ?, '', ?, ?, ?, ?, '', '', '', ?, ?, '', ?)"),
                       {*companyId, *persId, storedTin, HealthNameList(storedTin, last, first, middle), last, first,
-                       middle, QuoteForSql(values.text(QStringLiteral("txtSuffix"))),
-                       QuoteForSql(values.text(QStringLiteral("txt_Address")))},
+                       middle, QuoteForSql(values.text(QStringLiteral("txtSuffix"))), UnitedStatesCode(),
+                       UnitedStatesName(), QuoteForSql(values.text(QStringLiteral("txt_Address")))},
                       description)
            == 0;
 }

@@ -149,8 +149,9 @@ TEST_F(Mod1095C, SaveNewEmpAddsTheEmployeeAndTheNextReturnInOneGo)
     ASSERT_TRUE(SaveNewEmp1095C(db, values, true));
     EXPECT_EQ(values.PersId, QStringLiteral("4"));
     EXPECT_EQ(values.IdClient, QStringLiteral("1"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT NameList FROM PERSON WHERE PERSID = 4 AND COMPANYID = 5")).toString(),
-              QStringLiteral("345-67-8901   O\"NEW, ANN Q"));
+    EXPECT_EQ(rows(QStringLiteral(
+                  "SELECT NameList, CountryCode, CountryName FROM PERSON WHERE PERSID = 4 AND COMPANYID = 5")),
+              (QList<QVariantList>{{"345-67-8901   O\"NEW, ANN Q", "US", "UNITED STATES"}}));
     EXPECT_EQ(column("1095C", "AMT_15_ALL", QStringLiteral("1"), 4).toString(), QStringLiteral("1234.50"));
     EXPECT_EQ(column("1095C2", "PART3_23A", QStringLiteral("1"), 4).toString(), QStringLiteral("CHILD O\"23"));
     EXPECT_EQ(count(QStringLiteral("Recipient")), 0);

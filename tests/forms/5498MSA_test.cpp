@@ -8,8 +8,11 @@
 
 #include <functional>
 
+#include "ActivationUpgrades.h"
 #include "Boxes5498MSA.h"
 #include "EntryScreenFixture.h"
+#include "NavigatorData.h"
+#include "frm1099MISC.h"
 #include "frm5498MSA.h"
 #include "mod5498MSA.h"
 
@@ -276,6 +279,53 @@ TEST_F(Frm5498MSAScreen, ASavedNewReturnLoadsBackAsTyped)
     EXPECT_EQ(screen->txtHSA->text(), QStringLiteral("X"));
     EXPECT_EQ(screen->txtDesc1->text(), QStringLiteral("Employer's share"));
     EXPECT_FALSE(screen->bChange());
+}
+
+// What a user sees: a recipient added on the 1099-MISC screen and then picked on the
+// 5498-SA screen shows the state and ZIP typed on the first; the 5498-SA saved there
+// keeps them in every return of the recipient, and the recipient's row is already what
+// the next start-up would make of it.
+TEST_F(Frm5498MSAScreen, ARecipientAddedOnAnotherScreenKeepsItsStateAndZip)
+{
+    const QString cityLine = QStringLiteral("SPRINGFIELD, IL 62704");
+    CountingNavigator miscNavigator;
+    miscNavigator.state = navigator.state;
+    frm1099MISC misc(db, prompter);
+    miscNavigator.state.formKey = misc.FormKey();
+    misc.AttachNavigator(&miscNavigator);
+    const ReturnForm& form = misc.form();
+    for (const auto& [box, text] : QList<QPair<QString, QString>>{
+             {form.PayerKeyBox, "5"}, {form.PayerTinBox, "12-3456789"}, {form.PayerNameBox, "Acme Supply"},
+             {form.PayerAddress1Box, "1 Main St"}, {form.PayerCityLineBox, "Chicago, IL 60601"},
+             {form.TinBox, kTin}, {form.FirstNameBox, "Pat"}, {form.LastNameBox, "Lee"},
+             {form.AddressBox, "2 Elm St"}, {form.CityLineBox, cityLine}, {QStringLiteral("txtRent"), "10.00"}})
+        misc.setBoxText(box, text);
+    misc.chkSSN->setChecked(true);
+    misc.SetTin(kTin);
+    misc.SaveNewEmp();
+    ASSERT_EQ(count(QStringLiteral("1099MISC")), 1);
+    const QString person = QStringLiteral("SELECT PERSID, City, State, Zip, CountryCode, CountryName FROM PERSON");
+    const QList<QVariantList> added = rows(person);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_EQ(added.at(0).mid(1), (QVariantList{"SPRINGFIELD", "IL", "62704", "US", "UNITED STATES"}));
+    const qint64 persId = added.at(0).at(0).toLongLong();
+
+    ASSERT_TRUE(CollectInfo(db, 5, kTin, CollectSource::FinishedList));
+    navigator.state.persId = persId;
+    screen->SetSSN5498MSA(kTin);
+    screen->Clear5498MSA();
+    screen->SetInfo();
+    EXPECT_EQ(screen->txt_EE_CSZ->text(), cityLine);
+
+    typeInto(screen->txtMSA, QStringLiteral("100"), screen->txt2000);
+    ASSERT_TRUE(screen->Verify5498MSA());
+    screen->Insert5498MSA();
+    ASSERT_TRUE(screen->Update5498MSA());
+    EXPECT_EQ(rows(QStringLiteral("SELECT R_CSZ FROM [5498MSA] UNION ALL SELECT R_CSZ FROM [1099MISC]")),
+              (QList<QVariantList>{{cityLine}, {cityLine}}));
+    EXPECT_EQ(rows(person), added);
+    RunEveryActivationUpgrades(db);
+    EXPECT_EQ(rows(person), added);
 }
 
 } // namespace

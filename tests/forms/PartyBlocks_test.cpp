@@ -9,6 +9,8 @@ TEST(PartyBlocks, CityLinesOfPayerAndRecipient)
     const ForeignAddress us{QString(), QString(), QStringLiteral("UNITED STATES")};
     const ForeignAddress canada{QStringLiteral("ON"), QStringLiteral("M5V 2T6"), QStringLiteral("CANADA")};
     const ForeignAddress france{QString(), QStringLiteral("75008"), QStringLiteral("FRANCE")};
+    // A row saved without a country is a domestic address.
+    const ForeignAddress unnamed;
     const struct {
         const char* city;
         const char* state;
@@ -20,6 +22,7 @@ TEST(PartyBlocks, CityLinesOfPayerAndRecipient)
     } cases[] = {
         {"Springfield", "IL", "62704", us, "Springfield, IL 62704", "Springfield, IL 62704", "Springfield, IL 62704"},
         {"", "IL", "62704", us, "IL 62704", "IL 62704", "IL 62704"},
+        {"Peoria", "IL", "61602", unnamed, "Peoria, IL 61602", "Peoria, IL 61602", "Peoria, IL 61602"},
         {"Toronto", "ON", "M5V 2T6", canada, "Toronto, ON, M5V 2T6 CANADA", "Toronto, ON, M5V 2T6 CANADA",
          "Toronto, ON M5V 2T6 CANADA"},
         {"Paris", "", "75008", france, "Paris, 75008 FRANCE", "Paris, 75008 FRANCE", "Paris, 75008 FRANCE"},

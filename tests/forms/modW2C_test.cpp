@@ -203,8 +203,10 @@ TEST_F(W2CReturn, ANewEmployeeAndW2CAreStoredTogether)
     ASSERT_TRUE(keys);
     EXPECT_EQ(keys->PersId, 4);
     EXPECT_EQ(keys->IdClient, QStringLiteral("1"));
-    EXPECT_EQ(rows(QStringLiteral("SELECT NAMELIST, LNAME, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 5 AND PERSID = 4")),
-              (QList<QVariantList>{{"123-45-6789   O\"Smith, John Q", "O\"Smith", "Dayton", "OH", "45402"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAMELIST, LNAME, CITY, STATE, ZIP, COUNTRYCODE, COUNTRYNAME FROM PERSON "
+                                  "WHERE COMPANYID = 5 AND PERSID = 4")),
+              (QList<QVariantList>{{"123-45-6789   O\"Smith, John Q", "O\"Smith", "Dayton", "OH", "45402", "US",
+                                    "UNITED STATES"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT EE_SSN, CORR_TXWH, EE_CSZ FROM W2C WHERE COMPFEDID = 5 AND PERSID = 4")),
               (QList<QVariantList>{{"123-45-6789", "1000.00", "Dayton, OH 45402"}}));
 

@@ -5,6 +5,7 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "PartyBlocks.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
 #include "W2CPairs.h"
@@ -137,7 +138,7 @@ std::optional<W2CBoxTexts> LoadInfoW2C(DBObj& db, qint64 payerKey, qint64 persId
                      QStringLiteral("SELECT Province, PostalCode, CountryName FROM PERSON WHERE COMPANYID = ? AND PERSID = ?"),
                      {payerKey, persId}))
         return std::nullopt;
-    QString country = QStringLiteral("UNITED STATES");
+    QString country = UnitedStatesName();
     QString province;
     QString postalCode;
     if (!foreign.IsEOF()) {
@@ -146,7 +147,7 @@ std::optional<W2CBoxTexts> LoadInfoW2C(DBObj& db, qint64 payerKey, qint64 persId
         country = foreign.Value(2).toString().trimmed();
     }
     db.CloseSnap(foreign);
-    if (country != QLatin1String("UNITED STATES")) {
+    if (!IsUnitedStates(country)) {
         const QString line = employeeCity + QStringLiteral(", ") + province + QLatin1Char(' ') + postalCode
                              + QLatin1Char(' ') + country;
         // One pass from the left: each pair of blanks becomes one.

@@ -4,6 +4,7 @@
 
 #include "DBObj.h"
 #include "DbError.h"
+#include "PartyBlocks.h"
 #include "RecordNumbers.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
@@ -227,12 +228,14 @@ bool InsertEmpW2C(DBObj& db, const ReturnValues& values, qint64 persId)
     const QString listLine = QString(ssn + QStringLiteral("   ") + last + QStringLiteral(", ") + first
                                      + QLatin1Char(' ') + middle)
                                  .trimmed();
+    // A domestic address, named as the start-up's defaults name it.
     return run(db,
                QStringLiteral("INSERT INTO PERSON (COMPANYID, COMP_ID, SSN, NAMELIST, NAME2, PERSID, LNAME, FNAME, "
-                              "MNAME, SUFFIX, ADDRESS2, ADDRESS1) VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?)"),
+                              "MNAME, SUFFIX, ADDRESS2, ADDRESS1, COUNTRYCODE, COUNTRYNAME) "
+                              "VALUES (?, ?, ?, ?, '', ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                {*payer, values.text(QStringLiteral("txtEIN")), ssn, listLine, persId, last, first, middle,
                 values.text(QStringLiteral("txtSuffix")), QuoteForSql(values.text(QStringLiteral("txtEE_Address2"))),
-                QuoteForSql(values.text(QStringLiteral("txtEE_Address")))},
+                QuoteForSql(values.text(QStringLiteral("txtEE_Address"))), UnitedStatesCode(), UnitedStatesName()},
                QStringLiteral("Person.InsertEmpW2C"));
 }
 

@@ -5,6 +5,16 @@ QString UnitedStatesName()
     return QStringLiteral("UNITED STATES");
 }
 
+QString UnitedStatesCode()
+{
+    return QStringLiteral("US");
+}
+
+bool IsUnitedStates(const QString& countryName)
+{
+    return countryName.isEmpty() || countryName == UnitedStatesName();
+}
+
 QString DomesticCityLine(const QString& city, const QString& state, const QString& zip)
 {
     QString line = city % QStringLiteral(", ") % state % QStringLiteral(" ") % zip;
@@ -27,7 +37,7 @@ QString PayerCityLineAfterRecipientLoad(const QString& city, const QString& stat
                                         const ForeignAddress& foreign)
 {
     QString line = DomesticCityLine(city, state, zip);
-    if (foreign.countryName != UnitedStatesName())
+    if (!IsUnitedStates(foreign.countryName))
         line = city % QStringLiteral(", ") % foreign.province % QStringLiteral(", ") % foreign.postalCode
                % QStringLiteral(" ") % foreign.countryName;
     return line.remove(QStringLiteral(" ,"));
@@ -35,7 +45,7 @@ QString PayerCityLineAfterRecipientLoad(const QString& city, const QString& stat
 
 QString RecipientCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign)
 {
-    if (foreign.countryName == UnitedStatesName())
+    if (IsUnitedStates(foreign.countryName))
         return DomesticCityLine(city, state, zip);
     QString line = city % QStringLiteral(", ") % foreign.province % QStringLiteral(" ") % foreign.postalCode
                    % QStringLiteral(" ") % foreign.countryName;

@@ -12,8 +12,13 @@ struct ForeignAddress {
     QString countryName;
 };
 
-// "UNITED STATES": the country name of every domestic address.
+// "UNITED STATES" and "US": the country name and code of every domestic address, as
+// the start-up's defaults write them into a row without a country.
 QString UnitedStatesName();
+QString UnitedStatesCode();
+// Whether a party's country name is the United States: "UNITED STATES" exactly, or no
+// name at all (a row saved without a country keeps its state and ZIP).
+bool IsUnitedStates(const QString& countryName);
 
 // City + ", " + state + " " + ZIP; without a city, state + " " + ZIP.
 QString DomesticCityLine(const QString& city, const QString& state, const QString& zip);
@@ -21,11 +26,11 @@ QString DomesticCityLine(const QString& city, const QString& state, const QStrin
 // "City, Province, Postal Country"; with a postal code alone "City, Postal Country";
 // otherwise the domestic line.
 QString PayerCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign);
-// The payer's line after the recipient load: any country but "UNITED STATES" (an empty
-// name included) gives "City, Province, Postal Country"; every " ," is then removed.
+// The payer's line after the recipient load: a country other than the United States
+// gives "City, Province, Postal Country"; every " ," is then removed.
 QString PayerCityLineAfterRecipientLoad(const QString& city, const QString& state, const QString& zip,
                                         const ForeignAddress& foreign);
-// The recipient's line: any country but "UNITED STATES" gives
+// The recipient's line: a country other than the United States gives
 // "City, Province Postal Country" with double spaces made single.
 QString RecipientCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign);
 // The two street lines as one: each trimmed, joined by one space, trimmed.

@@ -3,6 +3,7 @@
 #include "AmountBox.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "PartyBlocks.h"
 #include "RecordNumbers.h"
 #include "RecordSet.h"
 #include "SqlFunctions.h"
@@ -275,14 +276,17 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
                                            + u' ' + middle)
                                        .trimmed()
                                  : RecipientNameList(tin, lastName, firstName, middle, name2);
+    // The screen takes a domestic address: the row names the United States as the
+    // start-up's defaults would, so that every screen shows its state and ZIP. A foreign
+    // address of the recipient pool puts its own country in afterwards.
     return run(db,
                QStringLiteral("INSERT INTO Person (CHKSSN, CompanyID, Comp_ID, PersID, SSN, NameList, CONTROLID, "
                               "LName, FName, MName, Suffix, Name2, Province, PostalCode, CountryCode, CountryName, "
-                              "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', '', '', ?, ?)"),
+                              "Address2, Address1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, '', '', ?, ?, ?, ?)"),
                {values.TinIsSsn ? -1 : 0, *companyId, QuoteForSql(values.roleText(form.PayerTinBox)), *persId, tin,
                 nameList,
                 StoredRoleText(form, values, form.AccountBox), lastName, firstName, middle,
-                StoredRoleText(form, values, form.SuffixBox), name2, address2,
+                StoredRoleText(form, values, form.SuffixBox), name2, UnitedStatesCode(), UnitedStatesName(), address2,
                 QuoteForSql(values.roleText(form.AddressBox))},
                form.InsertRecipientLabel.isEmpty() ? QStringLiteral("Person.InsertEmp") + form.FormKey
                                                    : form.InsertRecipientLabel);

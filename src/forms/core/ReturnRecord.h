@@ -61,7 +61,8 @@ std::optional<QString> NextPersId(DBObj& db, qint64 companyId);
 QString RecipientNameList(const QString& tin, const QString& lastName, const QString& firstName,
                           const QString& middle, const QString& name2);
 
-// The new recipient's PERSON row from the screen's recipient boxes (InsertEmp).
+// The new recipient's PERSON row from the screen's recipient boxes (InsertEmp), its country
+// the United States.
 bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& values);
 
 // The full write of the return (the update member's record side), after the form's
