@@ -72,6 +72,27 @@ TEST_F(HandOver1099R, TheHandOverKeepsTextsWholeAndLeavesTheMarkWhenNoAccountIsF
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// A recipient picked for a payer that has no country name, or no payer row at all, shows
+// the payer in the United States. Without a hand-over row the cleared screen stays
+// cleared. Nothing of it is reported.
+TEST_F(HandOver1099R, APayerWithoutACountryIsShownInTheUnitedStates)
+{
+    exec(QStringLiteral("UPDATE COMPANY SET COUNTRYNAME = '' WHERE COMPANYID = 5"));
+    for (const QVariant payer : {QVariant(5), QVariant(7)}) {
+        SCOPED_TRACE(payer.toInt());
+        screen->FullClear();
+        handOver({{"CompanyID", payer}});
+        EXPECT_EQ(screen->txt_E_CSZ->text(), QStringLiteral("Springfield, IL 62704"));
+        EXPECT_EQ(screen->txt_EE_CSZ->text(), QStringLiteral("Peoria, IL 61602"));
+    }
+    exec(QStringLiteral("DELETE FROM TempInfo"));
+    screen->FullClear();
+    screen->LoadRecipient();
+    EXPECT_EQ(screen->txt_E_CSZ->text(), QString());
+    EXPECT_EQ(screen->txt_EE_CSZ->text(), QString());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
 // What a new user sees: a recipient with a long last name and two full street lines is
 // picked on a 1099-R, saved and loaded again; the names and the joined street are whole
 // in the 1099-R and in the recipient's 1099-MISC, which the save brings up to date.

@@ -171,8 +171,10 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
     if (binder.NumRecs() > 0)
         binder.LoadToForm();
 
-    showPayerCityLine(true);
-    showRecipientCityLine(currentTin);
+    // The hand-over ends where a city line cannot be built: without a payer (no hand-over
+    // row after a clear) the screen stays as it was; a failed look-up has been reported.
+    if (!showPayerCityLine(true) || !showRecipientCityLine(currentTin))
+        return;
     if (!form.Address2Box.isEmpty() && form.Boxes->boundBox(form.Address2Box)) {
         // The second street line has a box of its own: each line is kept, trimmed.
         m_screen.setBoxText(form.AddressBox, m_screen.boxText(form.AddressBox).trimmed());
@@ -216,19 +218,18 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
     m_screen.SetBChange(false);
 }
 
-void PartyBlockLoader::showPayerCityLine(bool afterRecipientLoad)
+bool PartyBlockLoader::showPayerCityLine(bool afterRecipientLoad)
 {
     const ReturnForm& form = m_screen.form();
     if (form.PayerCityLineBox.isEmpty())
-        return;
-    ForeignAddress foreign;
-    if (const std::optional<qint64> key = KeyNumber(m_screen.boxText(form.PayerKeyBox))) {
-        const std::optional<ForeignAddress> found = PayerForeignAddress(m_screen.db(), *key);
-        if (!found) {
-            loadFailed();
-            return;
-        }
-        foreign = *found;
+        return true;
+    const std::optional<qint64> key = KeyNumber(m_screen.boxText(form.PayerKeyBox));
+    if (!key)
+        return false;
+    const std::optional<ForeignAddress> foreign = PayerForeignAddress(m_screen.db(), *key);
+    if (!foreign) {
+        loadFailed();
+        return false;
     }
     const QString city = m_screen.boxText(form.PayerCityBox);
     const QString state = m_screen.boxText(form.PayerStateBox);
@@ -238,20 +239,21 @@ void PartyBlockLoader::showPayerCityLine(bool afterRecipientLoad)
         m_screen.setBoxText(form.PayerZipBox, zip);
     }
     m_screen.setBoxText(form.PayerCityLineBox, afterRecipientLoad
-                                                   ? PayerCityLineAfterRecipientLoad(city, state, zip, foreign)
-                                                   : PayerCityLine(city, state, zip, foreign));
+                                                   ? PayerCityLineAfterRecipientLoad(city, state, zip, *foreign)
+                                                   : PayerCityLine(city, state, zip, *foreign));
+    return true;
 }
 
-void PartyBlockLoader::showRecipientCityLine(const QString& currentTin)
+bool PartyBlockLoader::showRecipientCityLine(const QString& currentTin)
 {
     const ReturnForm& form = m_screen.form();
     if (form.CityLineBox.isEmpty())
-        return;
+        return true;
     const std::optional<ForeignAddress> foreign = RecipientForeignAddress(
         m_screen.db(), KeyNumber(m_screen.boxText(form.PayerKeyBox)).value_or(0), currentTin);
     if (!foreign) {
         loadFailed();
-        return;
+        return false;
     }
     QString zip = m_screen.boxText(form.ZipBox);
     if (zip.endsWith(QLatin1Char('-'))) {
@@ -260,4 +262,5 @@ void PartyBlockLoader::showRecipientCityLine(const QString& currentTin)
     }
     m_screen.setBoxText(form.CityLineBox, RecipientCityLine(m_screen.boxText(form.CityBox),
                                                             m_screen.boxText(form.StateBox), zip, *foreign));
+    return true;
 }

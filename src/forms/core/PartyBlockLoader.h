@@ -12,7 +12,9 @@ class EntryScreenWidget;
 // TempInfo through binders (SetCompInfo: the payer; SetInfo: payer and recipient), then
 // finished for display: city lines built from their pieces, stored double quotes shown
 // as apostrophes, the two street lines joined, the TIN kind set and the account number
-// fetched. A look-up that fails is reported and leaves the boxes as they were.
+// fetched. A look-up that fails is reported and ends the load there, so that a half-built
+// block is never shown as a finished one; without a payer (no hand-over row) the load
+// builds nothing and leaves the screen as it was.
 class PartyBlockLoader {
 public:
     explicit PartyBlockLoader(EntryScreenWidget& screen);
@@ -27,8 +29,10 @@ public:
 
 private:
     std::optional<QString> payerTinColumn();
-    void showPayerCityLine(bool afterRecipientLoad);
-    void showRecipientCityLine(const QString& currentTin);
+    // Each builds its city line; false when the hand-over ends there (no payer shown, or
+    // a look-up that failed and was reported).
+    bool showPayerCityLine(bool afterRecipientLoad);
+    bool showRecipientCityLine(const QString& currentTin);
     void loadFailed();
 
     EntryScreenWidget& m_screen;

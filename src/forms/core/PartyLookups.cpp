@@ -46,7 +46,7 @@ std::optional<QString> HandOverPayerTinColumn(DBObj& db, std::optional<qint64> p
 
 std::optional<ForeignAddress> PayerForeignAddress(DBObj& db, qint64 payerKey)
 {
-    ForeignAddress foreign;
+    ForeignAddress foreign{QString(), QString(), UnitedStatesName()};
     if (!readFirstRow(db, QStringLiteral("SELECT Province, PostalCode, CountryName FROM Company WHERE CompanyID = ?"),
                       {payerKey}, [&](const RecordSet& snap) {
                           foreign = {textOf(snap, QStringLiteral("Province")), textOf(snap, QStringLiteral("PostalCode")),

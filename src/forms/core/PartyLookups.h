@@ -15,7 +15,8 @@ class DBObj;
 // The hand-over column that holds the payer's TIN: "Comp_ID" when the payer's row in
 // TempInfo has an EIN, else "E_SSN" (a payer known by an SSN).
 std::optional<QString> HandOverPayerTinColumn(DBObj& db, std::optional<qint64> payerKey);
-// The payer's foreign-address pieces from COMPANY.
+// The payer's foreign-address pieces from COMPANY; "UNITED STATES" for a payer without
+// a row.
 std::optional<ForeignAddress> PayerForeignAddress(DBObj& db, qint64 payerKey);
 // The recipient's foreign-address pieces from PERSON; "UNITED STATES" for a recipient the
 // payer does not have.
