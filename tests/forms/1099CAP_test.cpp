@@ -186,6 +186,11 @@ TEST_F(Record1099CAP, ANewReturnIsStoredFinishedWithItsBoxesInStoredForm)
     EXPECT_EQ(personFlag().toLongLong(), -1);
     EXPECT_EQ(count(QStringLiteral("EFileLog")), 0);
     EXPECT_EQ(count(QStringLiteral("ControlID"), QStringLiteral("TaxForm = '1099CAP' AND AccountNumber = 'S-1'")), 1);
+
+    // A second name line the recipient's edits put into the return outlasts its saves.
+    exec(QStringLiteral("UPDATE [1099CAP] SET R_NAME2 = 'Brien Holdings'"));
+    ASSERT_TRUE(Update1099CAP(db, sample(), Context1099CAP(5)));
+    EXPECT_EQ(column("R_NAME2"), QStringLiteral("Brien Holdings"));
 }
 
 // An amount of 0.00 saves but leaves the return unfinished; box 1 emptied removes it;

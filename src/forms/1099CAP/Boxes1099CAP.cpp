@@ -95,8 +95,9 @@ const ReturnForm& Form1099CAP()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099CAP;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
-        // The screen has no second name line: the return stores it as the empty text.
-        f.UpdateEmptiesColumns = {QStringLiteral("R_NAME2")};
+        // The screen has no second name line: a new return stores it as the empty text,
+        // and a save keeps what the recipient's edits put there.
+        f.NewRowEmptiesColumns = {QStringLiteral("R_NAME2")};
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.NoticeStays = true;

@@ -193,7 +193,7 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!names.contains(box))
             refuse(form, QStringLiteral("a rule names no box: ") + box);
     }
-    for (const QString& column : form.UpdateEmptiesColumns) {
+    for (const QString& column : form.UpdateEmptiesColumns + form.NewRowEmptiesColumns) {
         if (!table->Def.Field(column) || form.Boxes->boxForColumn(column))
             refuse(form, QStringLiteral("an emptied column is no column or has a box: ") + column);
     }

@@ -247,6 +247,9 @@ struct ReturnForm {
     // Columns of the return table that the update always writes as the empty text (a
     // line the screen does not show, such as the recipient's second name).
     QStringList UpdateEmptiesColumns;
+    // Columns that a new row (the first-return insert, the create) gets as the empty
+    // text and the update then leaves as they are stored.
+    QStringList NewRowEmptiesColumns;
     SaveCopyRules SaveCopies;
     // The descriptions the SQL error log gives the first-return insert's purge of rows
     // without a recipient key and the new recipient's insert; empty: "Clear " and

@@ -67,6 +67,10 @@ std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, cons
         columns.append(box->Column);
         params.append(BoundValue(*box, values));
     }
+    for (const QString& column : form.NewRowEmptiesColumns) {
+        columns.append(column);
+        params.append(QString(QLatin1String("")));
+    }
     QStringList marks;
     for (qsizetype i = 0; i < columns.size(); ++i)
         marks.append(QStringLiteral("?"));
