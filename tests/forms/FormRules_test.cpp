@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHash>
 #include <QSet>
 
 #include <memory>
@@ -258,19 +259,29 @@ TEST_F(FormRules, TheClearsOfEachFormKeepWhatItsScreenKeeps)
 }
 
 // Every form lists a new recipient by its rule: an SSN as the TIN, three blanks and
-// "last, first middle" under both rules; an EIN with four blanks and its business name
-// (the person's name without one), or under the other rule as an SSN is listed; a TIN of
-// neither length as nothing, or as the names alone. The stored form of the names is listed.
+// "last, first middle" under every rule; an EIN with four blanks and its business name
+// (the person's name without one), with four blanks and the person's name, or as an SSN
+// is listed; a TIN of neither length as nothing, or with three blanks and the names.
+// The stored form of the names is listed.
 TEST_F(FormRules, ANewRecipientIsListedByItsFormsRule)
 {
-    const QSet<QString> threeBlanks{"1099G", "1098E", "1098T", "5498ESA", "5498MSA", "W2"};
-    const QSet<QString> fourBlanks{"1099A",  "1099B", "1099C", "1099DIV", "1099INT", "1099LTC", "1099MSA",
-                                   "1099OID", "1099Q", "1099R", "1099S",  "5498",    "3921",    "3922"};
+    const QHash<QString, NameListLayout> layouts{
+        {"1099G", NameListLayout::ThreeBlanks},   {"1098E", NameListLayout::ThreeBlanks},
+        {"1098T", NameListLayout::ThreeBlanks},   {"5498ESA", NameListLayout::ThreeBlanks},
+        {"5498MSA", NameListLayout::ThreeBlanks}, {"W2", NameListLayout::ThreeBlanks},
+        {"1099CAP", NameListLayout::PaddedNames}, {"1099A", NameListLayout::ByTinKind},
+        {"1099B", NameListLayout::ByTinKind},     {"1099C", NameListLayout::ByTinKind},
+        {"1099DIV", NameListLayout::ByTinKind},   {"1099INT", NameListLayout::ByTinKind},
+        {"1099LTC", NameListLayout::ByTinKind},   {"1099MSA", NameListLayout::ByTinKind},
+        {"1099OID", NameListLayout::ByTinKind},   {"1099Q", NameListLayout::ByTinKind},
+        {"1099R", NameListLayout::ByTinKind},     {"1099S", NameListLayout::ByTinKind},
+        {"5498", NameListLayout::ByTinKind},      {"3921", NameListLayout::ByTinKind},
+        {"3922", NameListLayout::ByTinKind}};
     qint64 persId = 10;
     for (const ReturnForm* form : ReturnForms::all()) {
         SCOPED_TRACE(form->FormKey.toStdString());
-        if (threeBlanks.contains(form->FormKey) || fourBlanks.contains(form->FormKey))
-            EXPECT_EQ(form->NameListThreeBlanks, threeBlanks.contains(form->FormKey));
+        if (layouts.contains(form->FormKey))
+            EXPECT_EQ(form->NameList, layouts.value(form->FormKey));
         const auto listed = [&](const QString& tin) {
             ReturnValues values(*form->Boxes);
             values.CompanyId = QStringLiteral("5");
@@ -288,13 +299,22 @@ TEST_F(FormRules, ANewRecipientIsListedByItsFormsRule)
         const QString person = QStringLiteral("O\"Neil, Ann B");
         EXPECT_EQ(listed(kTin), QStringLiteral("212-34-5678   ") + person);
         const QString ein = QStringLiteral("12-3456789");
-        if (form->NameListThreeBlanks) {
+        const QString shortTin = QStringLiteral("123-45");
+        switch (form->NameList) {
+        case NameListLayout::ThreeBlanks:
             EXPECT_EQ(listed(ein), ein + QStringLiteral("   ") + person);
-            EXPECT_EQ(listed(QString()), person);
-        } else {
+            break;
+        case NameListLayout::PaddedNames:
+            EXPECT_EQ(listed(ein), ein + QStringLiteral("    ") + person);
+            break;
+        case NameListLayout::ByTinKind:
             EXPECT_EQ(listed(ein), ein + QStringLiteral("    ") + (form->Name2Box.isEmpty() ? person : "Acme Care"));
+            EXPECT_EQ(listed(shortTin), QString());
             EXPECT_EQ(listed(QString()), QString());
+            continue;
         }
+        EXPECT_EQ(listed(shortTin), shortTin + QStringLiteral("   ") + person);
+        EXPECT_EQ(listed(QString()), person);
     }
 }
 

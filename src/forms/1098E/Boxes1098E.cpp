@@ -60,7 +60,7 @@ const ReturnForm& Form1098E()
         f.Boxes = &Boxes1098E();
         f.PurgeLabel = QStringLiteral("Clear 1099");
         f.Name2Box.clear();
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("INTEREST");
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};

@@ -84,7 +84,7 @@ const ReturnForm& Form1098T()
         // notice instead of the EIN test.
         f.LeaveTestsEin = false;
         f.EinFormNotice = QStringLiteral("This student's ID should be in SSN format.");
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1098T;
         f.FlagReset = PersonFlagReset::EveryUnfinished;

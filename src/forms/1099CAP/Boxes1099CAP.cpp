@@ -70,6 +70,7 @@ const ReturnForm& Form1099CAP()
         f.Boxes = &Boxes1099CAP();
         f.PurgeLabel = QStringLiteral("Clear 1098");
         f.Name2Box.clear();
+        f.NameList = NameListLayout::PaddedNames;
         f.TinKind = TinKindBox::Shown;
         // "APPLIED FOR" is refused as an SSN; leaving the TIN box tests an SSN only.
         f.AppliedForPasses = false;

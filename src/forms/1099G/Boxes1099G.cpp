@@ -140,7 +140,7 @@ const ReturnForm& Form1099G()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099G;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {

@@ -64,7 +64,7 @@ const ReturnForm& Form5498ESA()
         f.Finished = FinishedRule::LeadingNumber;
         f.FlagReset = PersonFlagReset::EveryUnfinished;
         f.UpdateFindsStoredTin = true;
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.UpdateEmptiesColumns = {QStringLiteral("R_NAME2")};
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");

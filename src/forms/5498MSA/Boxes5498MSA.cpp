@@ -94,7 +94,7 @@ const ReturnForm& Form5498MSA()
         f.Finished = FinishedRule::LeadingNumber;
         f.FlagReset = PersonFlagReset::EveryUnfinished;
         f.UpdateFindsStoredTin = true;
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.RequiredFields.Recipient[2] = QStringLiteral("- Recipient address is required.");

@@ -252,7 +252,7 @@ const ReturnForm& FormW2()
         f.FirstNameBox = QStringLiteral("txtFName");
         f.LastNameBox = QStringLiteral("txtLName");
         f.Name2Box.clear();
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.AddressBox = QStringLiteral("txtEmp_Address1");
         f.Address2Box = QStringLiteral("txtEmp_Address2");
         f.CityLineBox = QStringLiteral("txtEmp_City");

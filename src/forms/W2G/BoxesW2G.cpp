@@ -168,7 +168,7 @@ const ReturnForm& FormW2G()
         f.PayerEditorNeedsTin = true;
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.AfterCopies = &AfterCopiesW2G;
-        f.NameListThreeBlanks = true;
+        f.NameList = NameListLayout::ThreeBlanks;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("iw2g.pdf");
         // Its own reach: no second payer name line in the 1099-G and 1099-SA, the W-2's

@@ -49,6 +49,17 @@ enum class PersonFlagReset {
     EveryUnfinished,   // every unfinished save
 };
 
+// How a new recipient's list line (PERSON.NameList) sets the name behind the TIN.
+enum class NameListLayout {
+    // 4 blanks after a 10-character TIN (an EIN), then its second name when it has one;
+    // 3 after an 11-character one; nothing for a TIN of any other length.
+    ByTinKind,
+    // 4 blanks after a 10-character TIN, 3 after any other; always the person's names.
+    PaddedNames,
+    // 3 blanks after any TIN, then the person's names.
+    ThreeBlanks,
+};
+
 // How a saved return's recipient gets its address in PERSON when the save adds the
 // recipient.
 enum class NewRecipientAddress {
@@ -257,9 +268,8 @@ struct ReturnForm {
     QString PurgeLabel;
     QString InsertRecipientLabel;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
-    // The new recipient's list line (PERSON.NameList) is the TIN, three blanks and the
-    // person's names whatever the TIN's length; false: RecipientNameList's layout.
-    bool NameListThreeBlanks = false;
+    // How the new recipient's list line (PERSON.NameList) is laid out.
+    NameListLayout NameList = NameListLayout::ByTinKind;
     QString InstructionSheet;        // "i1099msc.pdf" in the Instructions folder; empty: none
     // A click on the CORRECTED box shows the correction notice first; only a few forms'
     // clicks do.

@@ -243,15 +243,24 @@ std::optional<QString> NextPersId(DBObj& db, qint64 companyId)
 }
 
 QString RecipientNameList(const QString& tin, const QString& lastName, const QString& firstName,
-                          const QString& middle, const QString& name2)
+                          const QString& middle, const QString& name2, NameListLayout layout)
 {
     const QString personName = lastName + QStringLiteral(", ") + firstName + u' ' + middle;
+    const bool ein = tin.size() == 10;
     QString list;
-    if (tin.size() == 10) {
-        const QString gap(4, u' ');
-        list = tin + gap + (name2.trimmed().isEmpty() ? personName : name2);
-    } else if (tin.size() == 11) {
+    switch (layout) {
+    case NameListLayout::ByTinKind:
+        if (ein)
+            list = tin + QString(4, u' ') + (name2.trimmed().isEmpty() ? personName : name2);
+        else if (tin.size() == 11)
+            list = tin + QString(3, u' ') + personName;
+        break;
+    case NameListLayout::PaddedNames:
+        list = tin + QString(ein ? 4 : 3, u' ') + personName;
+        break;
+    case NameListLayout::ThreeBlanks:
         list = tin + QString(3, u' ') + personName;
+        break;
     }
     return list.trimmed();
 }
@@ -271,11 +280,7 @@ bool InsertRecipient(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     // others it is the empty text.
     const bool secondLine = !form.Address2Box.isEmpty() && form.Boxes && form.Boxes->boundBox(form.Address2Box);
     const QString address2 = secondLine ? QuoteForSql(values.text(form.Address2Box)) : QString(QLatin1String(""));
-    const QString nameList = form.NameListThreeBlanks
-                                 ? QString(tin + QString(3, u' ') + lastName + QStringLiteral(", ") + firstName
-                                           + u' ' + middle)
-                                       .trimmed()
-                                 : RecipientNameList(tin, lastName, firstName, middle, name2);
+    const QString nameList = RecipientNameList(tin, lastName, firstName, middle, name2, form.NameList);
     // The screen takes a domestic address: the row names the United States as the
     // start-up's defaults would, so that every screen shows its state and ZIP. A foreign
     // address of the recipient pool puts its own country in afterwards.

@@ -55,11 +55,11 @@ bool CreateReturn(DBObj& db, const ReturnForm& form, ReturnValues& values);
 // None when the query fails.
 std::optional<QString> NextPersId(DBObj& db, qint64 companyId);
 
-// The recipient's list text (PERSON.NameList): TIN, 4 blanks (10-character TIN) or 3
-// (11 characters), then the second name for an EIN with one, else "last, first middle";
-// empty for other TIN lengths; trimmed. Names already in their stored form.
+// The recipient's list text (PERSON.NameList) in the layout: the TIN, its blanks, then
+// the second name or "last, first middle"; trimmed. Names already in their stored form.
 QString RecipientNameList(const QString& tin, const QString& lastName, const QString& firstName,
-                          const QString& middle, const QString& name2);
+                          const QString& middle, const QString& name2,
+                          NameListLayout layout = NameListLayout::ByTinKind);
 
 // The new recipient's PERSON row from the screen's recipient boxes (InsertEmp), its country
 // the United States.
