@@ -13,6 +13,7 @@
 
 #include "Boxes1099LTC.h"
 #include "EntryScreenFixture.h"
+#include "PayerHandOver.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
 #include "frm1099LTC.h"
@@ -322,6 +323,17 @@ protected:
         showActive();
     }
 };
+
+// A payer abroad with a postal code but no province: the payer's load keeps the empty
+// province between its two commas.
+TEST_F(Frm1099LTCScreen, APayerAbroadWithoutAProvinceKeepsItsPlaceInTheCityLine)
+{
+    exec(QStringLiteral("UPDATE COMPANY SET CITY = 'Brussels', PROVINCE = '', POSTALCODE = '1000', "
+                        "COUNTRYCODE = 'BE', COUNTRYNAME = 'BELGIUM' WHERE COMPANYID = 5"));
+    ASSERT_TRUE(CreateTempInfoPayerPhone(db, 5));
+    screen->SetCompInfo();
+    EXPECT_EQ(screen->txt_E_CSZ->text(), QStringLiteral("Brussels, , 1000 BELGIUM"));
+}
 
 // What a new user sees: box 1 typed and saved without the insured is refused with the
 // focus in the insured's TIN, whose mask lays the digits out as an SSN; a late date is

@@ -90,6 +90,7 @@ const ReturnForm& Form1099LTC()
         f.Lines.ExclusiveMarkGroups = {ExclusiveMarks{{QStringLiteral("txtDiem"), QStringLiteral("txtReimbursed")}},
                                        ExclusiveMarks{{QStringLiteral("txtChronical"), QStringLiteral("txtTerminal")}}};
         f.TinKind = TinKindBox::Clickable;
+        f.PayerEmptyProvince = EmptyProvince::Kept;
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &Finished1099LTC;
         f.TransactionColumn = QStringLiteral("GROSS_LTC");

@@ -238,9 +238,9 @@ bool PartyBlockLoader::showPayerCityLine(bool afterRecipientLoad)
         zip.chop(1);
         m_screen.setBoxText(form.PayerZipBox, zip);
     }
-    m_screen.setBoxText(form.PayerCityLineBox, afterRecipientLoad
-                                                   ? PayerCityLineAfterRecipientLoad(city, state, zip, *foreign)
-                                                   : PayerCityLine(city, state, zip, *foreign));
+    const QString line = afterRecipientLoad ? PayerCityLineAfterRecipientLoad(city, state, zip, *foreign)
+                                            : PayerCityLine(city, state, zip, *foreign, form.PayerEmptyProvince);
+    m_screen.setBoxText(form.PayerCityLineBox, line);
     return true;
 }
 

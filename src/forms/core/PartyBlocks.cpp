@@ -23,9 +23,10 @@ QString DomesticCityLine(const QString& city, const QString& state, const QStrin
     return line;
 }
 
-QString PayerCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign)
+QString PayerCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign,
+                      EmptyProvince emptyProvince)
 {
-    if (!foreign.postalCode.isEmpty() && !foreign.province.isEmpty())
+    if (!foreign.postalCode.isEmpty() && (!foreign.province.isEmpty() || emptyProvince == EmptyProvince::Kept))
         return city % QStringLiteral(", ") % foreign.province % QStringLiteral(", ") % foreign.postalCode
                % QStringLiteral(" ") % foreign.countryName;
     if (!foreign.postalCode.isEmpty())

@@ -22,10 +22,16 @@ bool IsUnitedStates(const QString& countryName);
 
 // City + ", " + state + " " + ZIP; without a city, state + " " + ZIP.
 QString DomesticCityLine(const QString& city, const QString& state, const QString& zip);
+// How the payer load lays out a payer with a postal code but no province.
+enum class EmptyProvince {
+    LeftOut,   // "City, Postal Country"
+    Kept,      // "City, , Postal Country"
+};
 // The payer's line after the payer load: with a postal code and a province
-// "City, Province, Postal Country"; with a postal code alone "City, Postal Country";
+// "City, Province, Postal Country"; with a postal code alone as `emptyProvince` says;
 // otherwise the domestic line.
-QString PayerCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign);
+QString PayerCityLine(const QString& city, const QString& state, const QString& zip, const ForeignAddress& foreign,
+                      EmptyProvince emptyProvince = EmptyProvince::LeftOut);
 // The payer's line after the recipient load: a country other than the United States
 // gives "City, Province, Postal Country"; every " ," is then removed.
 QString PayerCityLineAfterRecipientLoad(const QString& city, const QString& state, const QString& zip,

@@ -11,6 +11,7 @@
 #include "BoxLines.h"
 #include "AmountMessages.h"
 #include "BoxTable.h"
+#include "PartyBlocks.h"
 #include "Prompter.h"
 #include "PropagationLayout.h"
 
@@ -135,6 +136,8 @@ struct ReturnForm {
     QString PayerZipBox = QStringLiteral("txtZip");
     QString PayerCityLineBox = QStringLiteral("txt_E_CSZ");
     QString PayerPhoneBox = QStringLiteral("txt_E_Phone");
+    // The payer load's line for a payer with a postal code but no province.
+    EmptyProvince PayerEmptyProvince = EmptyProvince::LeftOut;
     // The recipient block (Address2Box, CityBox, StateBox, ZipBox: hidden pieces).
     QString TinBox = QStringLiteral("txt_EE_SSN");
     QString FirstNameBox = QStringLiteral("txt_EE_FName");
