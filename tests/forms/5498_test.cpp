@@ -170,6 +170,25 @@ TEST_F(Record5498, TheOpenReturnAloneWithItsDateOrNull)
     EXPECT_EQ(count(QStringLiteral("EFileLog")), 0);
 }
 
+// A saved 5498 gives its payer's TIN to each of the payer's 1099-Q returns, also where
+// they hold the payer's lines already, and to no other payer's 1099-Q nor to the
+// returns of another form.
+TEST_F(Record5498, ASaveGivesThePayersTinToThePayers1099QReturnsAlone)
+{
+    addReturns();
+    const QString oldTin = QStringLiteral("98-7654321");
+    for (const auto& [payer, persId] : {std::pair{5, 3}, std::pair{5, 8}, std::pair{6, 3}})
+        insertRow(QStringLiteral("1099Q"), {{"COMPFEDID", payer}, {"PERSID", persId}, {"FEDERALID", oldTin},
+                                            {"P_NAME", "IRA Trust"}, {"P_NAME2", ""}, {"P_ADDRLN1", "1 Bank Sq"},
+                                            {"P_ADDRLN2", ""}});
+    insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"FEDERALID", oldTin}});
+    ASSERT_TRUE(Update5498(db, sample(), Context5498(5)));
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID, FEDERALID FROM [1099Q] ORDER BY COMPFEDID, PERSID")),
+              (QList<QVariantList>{{5, 3, "12-3456789"}, {5, 8, "12-3456789"}, {6, 3, oldTin}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FEDERALID FROM [1099MISC]")).toString(), oldTin);
+    EXPECT_EQ(count(QStringLiteral("SQLErrors")), 0);
+}
+
 class Frm5498Screen : public EntryScreenFixture<frm5498> {
 protected:
     void SetUp() override

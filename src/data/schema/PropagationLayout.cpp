@@ -11,6 +11,7 @@ struct ColumnRule {
     CopyRole role;
     QString column;         // empty: the table has no column for the role
     CopyKinds notBy = {};   // kinds that bring the role but leave this column alone
+    QStringList savedBy = {};   // the forms (their tables) whose saves alone write it
 };
 
 // What a table's entry starts from.
@@ -95,7 +96,8 @@ QList<TableRule> tableRules()
     rules.append({.table = QStringLiteral("W2"),
                   .base = Base::Own,
                   .columns = QList<ColumnRule>{{R::PayerTin, QStringLiteral("FederalID")},
-                                               {R::SavedPayerTin, QStringLiteral("FederalID")}}
+                                               {R::SavedPayerTin, QStringLiteral("FederalID"), {},
+                                                {QStringLiteral("W2")}}}
                              + payerLines(QStringLiteral("E_"))
                              + QList<ColumnRule>{{R::PayerCityLine, QStringLiteral("E_CSZ")},
                                                  {R::RecipientAddress1, QStringLiteral("EE_ADDR1")},
@@ -187,6 +189,9 @@ QList<TableRule> tableRules()
                       .save = SaveReach::NotReached});
     }
     rules.append({.table = QStringLiteral("1099R"), .columns = {{R::RecipientStreet, QStringLiteral("R_ADDR1")}}});
+    // A saved 5498 also gives its payer's TIN to the payer's 1099-Q rows.
+    rules.append({.table = QStringLiteral("1099Q"),
+                  .columns = {{R::SavedPayerTin, QStringLiteral("FEDERALID"), {}, {QStringLiteral("5498")}}}});
     // A saved return leaves the second name line of these alone.
     for (const char* table : {"1098E", "1098T", "1099CAP", "5498ESA", "5498MSA"})
         rules.append({.table = QString::fromLatin1(table),
@@ -258,7 +263,7 @@ TableCopyLayout layoutOf(const SchemaTable& table, const TableRule* rule, CopyKi
     for (const ColumnRule& column : columns) {
         const CopyKinds kinds = CopyRoleKinds(column.role) & reached & ~column.notBy;
         if (kinds)
-            layout.Columns.append({column.column, column.role, kinds});
+            layout.Columns.append({column.column, column.role, kinds, column.savedBy});
     }
     layout.EinPayerOnly = rule && rule->einPayerOnly;
     layout.SavedWhenNamed = rule && rule->save == SaveReach::WhenNamed;
@@ -335,6 +340,11 @@ CopyKinds CopyRoleKinds(CopyRole role)
         return CopyKind::RecipientEdit;
     }
     return {};
+}
+
+bool CopyColumn::savedBy(const QString& ownTable) const
+{
+    return SavedBy.isEmpty() || SavedBy.contains(ownTable, Qt::CaseInsensitive);
 }
 
 QList<CopyColumn> TableCopyLayout::columnsFor(CopyKind kind) const

@@ -62,8 +62,9 @@ enum class CopyRole {
     EmployerStateNon501c,
     EmployerState501c,
     EmployerFederalGovt,
-    // The payer's TIN as a saved return shows it, for the payer's other returns of the
-    // same form (the W-2 keeps its employer's EIN in each row).
+    // The payer's TIN as a saved return shows it, for the columns that name the forms
+    // whose saves bring it (the W-2 keeps its employer's EIN in each of its rows; a
+    // saved 5498 gives it to its payer's 1099-Q rows).
     SavedPayerTin,
     // The recipient.
     RecipientTin,
@@ -86,8 +87,9 @@ enum class CopyRole {
 
 // The kinds of edit whose values include the role: every payer role for a payer edit,
 // every recipient role for a recipient edit; a saved return brings its payer's name and
-// address lines and its recipient's TIN, names, street and city line, and where its form
-// keeps them (the W-2) its payer's TIN, its two street lines and the bare last name.
+// address lines and its recipient's TIN, names, street and city line, its payer's TIN
+// where a column names its form, and where its form keeps them (the W-2) its two street
+// lines and the bare last name.
 CopyKinds CopyRoleKinds(CopyRole role);
 
 // One copy column of a table.
@@ -95,6 +97,12 @@ struct CopyColumn {
     QString Column;
     CopyRole Role;
     CopyKinds Kinds;   // the kinds of edit that write it
+    // The form tables whose saved returns write it; empty: every saved return that
+    // brings the role.
+    QStringList SavedBy;
+
+    // Whether a saved return of the form whose table is `ownTable` writes it.
+    bool savedBy(const QString& ownTable) const;
 };
 
 // How one table receives the copies.

@@ -19,14 +19,16 @@ namespace {
 
 using LeftColumns = QList<std::pair<QString, CopyRole>>;
 
-// The columns of the table a saved return copies a value into: those whose role has a
-// value, less the ones the form leaves alone in that table.
+// The columns of the table a saved return of the own table's form copies a value into:
+// those whose role has a value and that its form's saves write, less the ones the form
+// leaves alone in that table.
 QList<std::pair<QString, CopyRole>> copiedColumns(const TableCopyLayout& table, const QHash<CopyRole, QString>& values,
-                                                  const LeftColumns& left)
+                                                  const LeftColumns& left, const QString& ownTable)
 {
     QList<std::pair<QString, CopyRole>> columns;
     for (const CopyColumn& column : table.Columns) {
-        if (!column.Kinds.testFlag(CopyKind::ReturnSave) || !values.contains(column.Role))
+        if (!column.Kinds.testFlag(CopyKind::ReturnSave) || !values.contains(column.Role)
+            || !column.savedBy(ownTable))
             continue;
         const bool leftAlone = std::any_of(left.begin(), left.end(), [&](const std::pair<QString, CopyRole>& l) {
             return l.second == column.Role && l.first.compare(table.Table->name(), Qt::CaseInsensitive) == 0;
@@ -39,10 +41,11 @@ QList<std::pair<QString, CopyRole>> copiedColumns(const TableCopyLayout& table, 
 
 // Copies the values into the rows the keys choose.
 bool runCopy(DBObj& db, const TableCopyLayout& table, const QHash<CopyRole, QString>& values,
-             const QList<std::pair<QString, qint64>>& keys, const QString& description, const LeftColumns& left)
+             const QList<std::pair<QString, qint64>>& keys, const QString& description, const LeftColumns& left,
+             const QString& ownTable)
 {
     CopyStatement statement(table.Table->name());
-    for (const auto& [column, role] : copiedColumns(table, values, left))
+    for (const auto& [column, role] : copiedColumns(table, values, left, ownTable))
         statement.set(column, values.value(role));
     for (const auto& [column, key] : keys)
         statement.where(column, key);
@@ -130,7 +133,16 @@ CopyPlan makePlan(const QString& ownTable, const PropagationValues& values)
     QStringList ends;
     for (qsizetype t = 0; t < plan.payerTables.size(); ++t) {
         const SchemaTable& schema = *plan.payerTables.at(t)->Table;
-        const QList<std::pair<QString, CopyRole>> columns = indexedPayerColumns(*plan.payerTables.at(t));
+        // A table that takes more of the payer than its lines (the payer's TIN) cannot be
+        // answered by the lines alone.
+        const auto beyondLines = [](const std::pair<QString, CopyRole>& column) {
+            return !payerRoles().contains(column.second);
+        };
+        const QList<std::pair<QString, CopyRole>> copied =
+            copiedColumns(*plan.payerTables.at(t), values.Payer, values.LeftColumns, ownTable);
+        const QList<std::pair<QString, CopyRole>> columns =
+            std::any_of(copied.begin(), copied.end(), beyondLines) ? QList<std::pair<QString, CopyRole>>()
+                                                                   : indexedPayerColumns(*plan.payerTables.at(t));
         QList<CopyRole> roles;
         QStringList selected;
         for (const auto& [column, role] : columns) {
@@ -156,7 +168,8 @@ CopyPlan makePlan(const QString& ownTable, const PropagationValues& values)
     for (qsizetype t = 0; t < plan.recipientTables.size(); ++t) {
         const SchemaTable& schema = *plan.recipientTables.at(t)->Table;
         QStringList unchanged;
-        for (const auto& [column, role] : copiedColumns(*plan.recipientTables.at(t), values.Recipient, values.LeftColumns)) {
+        for (const auto& [column, role] :
+             copiedColumns(*plan.recipientTables.at(t), values.Recipient, values.LeftColumns, ownTable)) {
             const int parameter = kFirstRoleParameter + int(role);
             plan.recipientParameters = std::max(plan.recipientParameters, parameter);
             unchanged.append(Bracketed(column) + QStringLiteral(" IS ?") + QString::number(parameter)
@@ -277,6 +290,8 @@ PropagationValues PropagationValuesFromScreen(const ReturnForm& form, const Retu
     }
     if (!linesApart && form.SaveCopies.StreetIntoFirstLine)
         put(result.Recipient, CopyRole::RecipientAddress1, form.AddressBox);
+    // The payer's TIN goes only where a column names the form.
+    put(result.Payer, CopyRole::SavedPayerTin, form.PayerTinBox);
     if (form.SaveCopies.OwnTableCopies) {
         put(result.OwnPayer, CopyRole::SavedPayerTin, form.PayerTinBox);
         result.OwnRecipientRows = true;
@@ -314,7 +329,7 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         for (const TableCopyLayout* table : plan.tables) {
             if (!plan.payerTables.contains(table))
                 allRan &= runCopy(db, *table, payer, {{table->Table->PayerKeyColumn, *companyId}}, payerDescription,
-                                  values.LeftColumns);
+                                  values.LeftColumns, ownTable);
         }
     }
     // The payer's lines go only to a table where some row of the payer holds others, the
@@ -326,13 +341,13 @@ bool PropagateFromReturn(DBObj& db, const QString& ownTable, const PropagationVa
         const qsizetype payerAt = plan.payerTables.indexOf(table);
         if (payerAt >= 0 && payerChanges.at(payerAt))
             allRan &= runCopy(db, *table, values.Payer, {{table->Table->PayerKeyColumn, *companyId}},
-                              payerDescription, values.LeftColumns);
+                              payerDescription, values.LeftColumns, ownTable);
         const qsizetype recipientAt = persId ? plan.recipientTables.indexOf(table) : -1;
         if (recipientAt >= 0 && recipientChanges.at(recipientAt)) {
             const SchemaTable& schema = *table->Table;
             allRan &= runCopy(db, *table, values.Recipient,
                               {{schema.RecipientKeyColumn, *persId}, {schema.PayerKeyColumn, *companyId}},
-                              recipientDescription(schema), values.LeftColumns);
+                              recipientDescription(schema), values.LeftColumns, ownTable);
         }
     }
     return allRan;

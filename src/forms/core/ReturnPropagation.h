@@ -13,12 +13,14 @@ struct ReturnValues;
 // recipient's identity. After a return is saved, these copies are written from the
 // entry screen into the tables the schema registry's propagation layout says a saved
 // return reaches, each in that table's own columns: the payer's copy into every row of
-// the payer, the recipient's into every row of that recipient under that payer.
+// the payer, the recipient's into every row of that recipient under that payer. A
+// column that names the forms whose saves write it is left alone by every other form.
 
 // The screen's values the copies are made of, in their stored form (QuoteForSql), by
 // the role the layout names them with. A role without a value is not copied.
 struct PropagationValues {
-    QHash<CopyRole, QString> Payer;       // name 1, name 2, address 1, address 2
+    // Name 1, name 2, address 1, address 2, and the TIN for the columns that name the form.
+    QHash<CopyRole, QString> Payer;
     QHash<CopyRole, QString> Recipient;   // TIN, names, second name, street, city line, ...
     // What the form's own table receives besides the payer's lines (the payer's TIN),
     // and whether its rows of the recipient (the recipient's other returns) take the

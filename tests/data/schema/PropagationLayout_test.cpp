@@ -62,6 +62,7 @@ std::optional<int> sourceWidth(CopyRole role)
     case R::PayerTin:
     case R::PayerEinTin:
     case R::PayerSsnTin:
+    case R::SavedPayerTin:
     case R::RecipientTin:
         return 11;   // "12-3456789", "123-45-6789", "APPLIED FOR"
     case R::PayerState:
