@@ -13,6 +13,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -192,13 +193,17 @@ frmMain::~frmMain()
 frmMain::LoadOutcome frmMain::Form_Load()
 {
     txtCompIndex->setText(QStringLiteral("-1"));
+    // The window opens maximised. Where nothing maximises it (a display without a window
+    // manager) it comes up at its normal geometry: the screen's free area from the normal
+    // position on, set before the window is maximised so that it is what it returns to.
+    MoveToTwips(*this, 10, 10);
+    fillFreeScreenArea();
     setWindowState(windowState() | Qt::WindowMaximized);
     PnlStatusBox->hide();
     PnlToolBar->hide();
     menuItem(QStringLiteral("mnuVtool"))->setChecked(false);
     menuItem(QStringLiteral("mnuVstatus"))->setChecked(false);
     SetDatabaseOpenState(-2);
-    MoveToTwips(*this, 10, 10);
 
     // A second copy: one started from this program folder, or one that reaches the data
     // file another copy has open (from another folder, or by another name). It says so
@@ -372,6 +377,20 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
     if (watched == MDIClient->viewport() && event->type() == QEvent::Resize)
         placeBackground();
     return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::fillFreeScreenArea()
+{
+    const QScreen* display = screen();
+    if (!display)
+        return;
+    const QRect free = display->availableGeometry();
+    const QRect outer = frameGeometry();
+    const QPoint at(qBound(free.left(), outer.left(), free.right()), qBound(free.top(), outer.top(), free.bottom()));
+    // The frame, where the window system has given the window one already.
+    const QSize frame = outer.size() - size();
+    move(at);
+    resize(QSize(free.right() - at.x() + 1, free.bottom() - at.y() + 1) - frame);
 }
 
 void frmMain::placeBackground()

@@ -268,6 +268,8 @@ private:
     bool closeChildWindowsForEfile();
     void showEfileGuide(int tab);
     void openPartnerSite(int guideTab, bool& flag);
+    // The window's normal geometry: the screen's free area from the window's position on.
+    void fillFreeScreenArea();
     void placeBackground();
     void processEvents();
     void runClosingSteps();

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -67,6 +68,29 @@ TEST_F(frmMainStartupTest, ANormalStartOpensTheDataFileAndBringsUpTheWindow)
     EXPECT_EQ(main.background->geometry(), main.MDIClient->viewport()->rect());
     EXPECT_NE(main.findChild<QWidget*>(QStringLiteral("frmQuickHelp")), nullptr);
     EXPECT_TRUE(QFile::exists(inProgramFolder(SingleInstanceLock::FileName())));
+}
+
+// The window opens maximised at every start; its normal geometry (where nothing
+// maximises it, as on a display without a window manager) covers the screen's free area
+// from the normal position on, and no more.
+TEST_F(frmMainStartupTest, TheWindowFillsTheScreenWhereNothingMaximisesIt)
+{
+    installDataFile();
+    for (int start = 0; start < 2; ++start) {
+        SCOPED_TRACE(start);
+        frmMain& main = loadedWindow();
+        EXPECT_TRUE(main.isMaximized());
+        const QRect free = main.screen()->availableGeometry();
+        const QRect normal = main.normalGeometry();
+        EXPECT_TRUE(free.contains(normal)) << normal.width() << "x" << normal.height();
+        EXPECT_EQ(normal.bottomRight(), free.bottomRight());
+        EXPECT_LE(normal.left() - free.left(), 2);
+        EXPECT_LE(normal.top() - free.top(), 2);
+        // A size the user gave it is not the next start's.
+        main.showNormal();
+        main.resize(400, 300);
+        settle();
+    }
 }
 
 TEST_F(frmMainStartupTest, TheBackgroundGoesWithTheDataFileAndComesBackWithTheNextOne)
