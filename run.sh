@@ -11,7 +11,8 @@ export TALLYFORM_HOME=${TALLYFORM_HOME:-$HOME/Tallyform2015}
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$(nproc)" --target tallyform tallyform-datafile EfileUpload import_templates efile_templates
-cmake --install "$build_dir" --prefix "$TALLYFORM_HOME" --component program
+# Stripped: the debug symbols stay with the build in "$build_dir" for debugging.
+cmake --install "$build_dir" --prefix "$TALLYFORM_HOME" --component program --strip
 
 if [ ! -e "$TALLYFORM_HOME/w2015.mdb" ]; then
   "$TALLYFORM_HOME/tallyform-datafile"
