@@ -58,11 +58,7 @@ std::vector<ErrorPayer> LoadErrorPayers(DBObj& db)
     for (const QStringList& row : rows) {
         ErrorPayer payer;
         payer.companyId = row.at(2).toLongLong();
-        const QString names = row.at(0) + QLatin1Char(' ') + row.at(1);
-        const QString key = QString::number(payer.companyId);
-        payer.entry = names + QString(7, QLatin1Char(' ')) + key;
-        // The entry less its last six characters, as far as that leaves the key out.
-        payer.nameText = names + QString(qMin<qsizetype>(7, key.size() + 1), QLatin1Char(' '));
+        payer.names = row.at(0) + QLatin1Char(' ') + row.at(1);
         payers.push_back(payer);
     }
     return payers;

@@ -13,11 +13,11 @@ class DBObj;
 // error viewer shows one payer's rows of one file type at a time and deletes exactly
 // the rows it shows.
 
-// A payer that has error rows, as the viewer's payer box lists it.
+// A payer that has error rows, as the viewer's payer box lists it: by its names, its
+// key beside them as the entry's data.
 struct ErrorPayer {
     qint64 companyId = 0;   // COMPANY.COMPANYID
-    QString entry;          // NAME, a space, NAME2, seven spaces, COMPANYID
-    QString nameText;       // the name box's text: the entry without its key
+    QString names;          // NAME, a space, NAME2
 };
 
 // The list the viewer shows: a payer's error rows of one file type ("Recipients List",

@@ -24,7 +24,6 @@
 namespace {
 
 const QString kTitle = QStringLiteral("Import Data Error List");
-constexpr int kPayerNameRole = Qt::UserRole + 1;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
@@ -141,10 +140,8 @@ void frmPayeesErr::LoadErrorPayers()
 {
     cboCompany->clear();
     txtCompName->clear();
-    for (const ErrorPayer& payer : ::LoadErrorPayers(m_db)) {
-        cboCompany->addItem(payer.entry, payer.companyId);
-        cboCompany->setItemData(cboCompany->count() - 1, payer.nameText, kPayerNameRole);
-    }
+    for (const ErrorPayer& payer : ::LoadErrorPayers(m_db))
+        cboCompany->addItem(payer.names, payer.companyId);
     if (cboCompany->count() > 0) {
         cboCompany->setCurrentIndex(0);
         cboCompany_Click();
@@ -181,7 +178,7 @@ void frmPayeesErr::cboCompany_Click()
     if (!key.isValid())
         return;
     txtCompanyID->setText(QString::number(key.toLongLong()));
-    txtCompName->setText(cboCompany->itemData(index, kPayerNameRole).toString());
+    txtCompName->setText(cboCompany->itemText(index));
     showRows(std::nullopt);
     LoadErrorFileTypes();
     cboList_Click();

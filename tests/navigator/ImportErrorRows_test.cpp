@@ -9,7 +9,7 @@ namespace {
 
 using ImportErrorRowsTest = ImportErrorFixture;
 
-TEST_F(ImportErrorRowsTest, PayersWithErrorRowsAreListedOnceWithTheirKeyBeside)
+TEST_F(ImportErrorRowsTest, PayersWithErrorRowsAreListedOnceByTheirNamesWithTheKeyApart)
 {
     addPayer(12, "ACME", "12-3456789", {}, "0001", "CORP");
     addPayer(12345, "Big", "23-4567890");
@@ -23,14 +23,12 @@ TEST_F(ImportErrorRowsTest, PayersWithErrorRowsAreListedOnceWithTheirKeyBeside)
     const std::vector<ErrorPayer> payers = LoadErrorPayers(db);
     ASSERT_EQ(payers.size(), 3u);
     EXPECT_EQ(payers[0].companyId, 12);
-    EXPECT_EQ(payers[0].entry, "ACME CORP       12");
-    EXPECT_EQ(payers[0].nameText, "ACME CORP   ");
+    EXPECT_EQ(payers[0].names, "ACME CORP");
     EXPECT_EQ(payers[1].companyId, 12345);
-    EXPECT_EQ(payers[1].entry, "Big        12345");
-    EXPECT_EQ(payers[1].nameText, "Big       ");
-    // A key longer than five digits stays whole and out of the name.
+    EXPECT_EQ(payers[1].names, "Big ");
+    // A key of any length stays whole.
     EXPECT_EQ(payers[2].companyId, 1234567);
-    EXPECT_EQ(payers[2].nameText, "Huge Holdings       ");
+    EXPECT_EQ(payers[2].names, "Huge Holdings");
 
     EXPECT_EQ(LoadErrorFileTypes(db, 12), QStringList({"1099MISC", "Recipients List"}));
     EXPECT_EQ(LoadErrorFileTypes(db, 20), QStringList());

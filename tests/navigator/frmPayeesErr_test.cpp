@@ -50,9 +50,12 @@ TEST_F(frmPayeesErrTest, LoadingShowsTheFirstPayersFirstFileType)
     EXPECT_EQ(viewer->windowTitle(), "Imported Data Error List");
     EXPECT_EQ(unloads, 1);
     ASSERT_EQ(viewer->cboCompany->count(), 2);
-    EXPECT_EQ(viewer->cboCompany->currentText(), "ACME CORP       12");
+    // The payers by their names; the key travels beside them.
+    EXPECT_EQ(viewer->cboCompany->itemText(0), "ACME CORP");
+    EXPECT_EQ(viewer->cboCompany->itemText(1), "Other ");
+    EXPECT_EQ(viewer->cboCompany->itemData(1).toLongLong(), 13);
     EXPECT_EQ(viewer->txtCompanyID->text(), "12");
-    EXPECT_EQ(viewer->txtCompName->text(), "ACME CORP   ");
+    EXPECT_EQ(viewer->txtCompName->text(), "ACME CORP");
     EXPECT_EQ(viewer->cboList->currentText(), "1099MISC");
     EXPECT_EQ(viewer->grdError->rowCount(), 2);
     EXPECT_EQ(viewer->grdError->item(1, 0)->text(), "222-22-2222");
