@@ -524,19 +524,24 @@ void frmCompany::cboCountry_Click()
         lblCountryName->setText(kUnitedStates);
     }
     const QString country = lblCountryName->text();
+    // A country chosen on the open screen moves the cursor on to the box it needs next;
+    // the loading's own run leaves it to the screen's first box.
+    const bool chosen = isVisible();
     if (country != kCanada) {
         cboProvince->setEditText(QString());
         cboProvince->setEnabled(false);
     } else {
         cboProvince->setEnabled(true);
-        cboProvince->setFocus();
+        if (chosen)
+            cboProvince->setFocus();
     }
     arrangeAddress(country, false);
     if (country == kUnitedStates) {
-        txtCity->setFocus();
+        if (chosen)
+            txtCity->setFocus();
         Label8->setText(QStringLiteral("City, State, Zip code:"));
     } else {
-        if (country != kCanada)
+        if (country != kCanada && chosen)
             txtLocale->setFocus();
         Label8->setText(QStringLiteral("City, postal code:"));
     }

@@ -398,6 +398,59 @@ TEST_F(PayerScreens, LoadingArrangesTheAddressByCountryAndChecksItIsComplete)
     dispose(overview);
 }
 
+// The screen opens with the cursor in its first box, the TIN, whatever the payer's
+// country; choosing a country on the open screen moves it on to the address box that
+// country needs next.
+TEST_F(PayerScreens, TheScreenOpensInTheTinBoxAndACountryChoiceMovesOnFromThere)
+{
+    addPayer(1, "Maple", "12-3456789");
+    exec("UPDATE COMPANY SET STATE = '', ZIP = '', PROVINCE = 'ONTARIO', POSTALCODE = 'K1A 0B1', "
+         "COUNTRYCODE = 'CA', COUNTRYNAME = 'CANADA' WHERE COMPANYID = 1");
+    addPayer(2, "Plains", "23-4567890");
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+
+    struct Case {
+        const char* what;
+        const char* payer;   // the payer edited; none: Add Payer
+    };
+    for (const Case& c : {Case{"Add Payer", nullptr}, Case{"a US payer", "Plains"}, Case{"a Canadian payer", "Maple"}}) {
+        SCOPED_TRACE(c.what);
+        if (c.payer) {
+            overview->cboCompany->setEditText(c.payer);
+            overview->cboCompany_Click();
+            overview->cmdPayerEdit_Click();
+        } else {
+            QTest::mouseClick(overview->cmdNewPayer, Qt::LeftButton);
+        }
+        QPointer<frmCompany> screen = overview->openPayerScreen();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(activate(screen));
+        EXPECT_EQ(QApplication::focusWidget(), screen->txtTIN);
+        dispose(screen);
+    }
+
+    QPointer<frmCompany> screen = openedFromOverview();
+    ASSERT_TRUE(activate(screen));
+    ASSERT_EQ(QApplication::focusWidget(), screen->txtTIN);
+    const struct {
+        const char* country;
+        QWidget* next;
+    } choices[] = {{"CANADA", screen->cboProvince}, {"FRANCE", screen->txtLocale}, {"UNITED STATES", screen->txtCity}};
+    for (const auto& choice : choices) {
+        SCOPED_TRACE(choice.country);
+        const int entry = screen->cboCountry->findText(choice.country, Qt::MatchStartsWith);
+        ASSERT_GE(entry, 0);
+        screen->cboCountry->setCurrentIndex(entry);
+        Q_EMIT screen->cboCountry->activated(entry);
+        EXPECT_EQ(QApplication::focusWidget(), choice.next);
+    }
+    dispose(screen);
+    dispose(overview);
+}
+
 TEST_F(PayerScreens, KeysTypedIntoTheBoxesFollowTheirRules)
 {
     QPointer<frmCompany> screen = openedFromOverview();
