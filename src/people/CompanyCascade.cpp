@@ -53,6 +53,14 @@ bool deleteFromSideTable(DBObj& db, const QString& name, const CompanyRec& rec, 
     return table && !table->PayerKeyColumn.isEmpty() && deletePayerRows(db, *table, rec, from);
 }
 
+// The label a table's delete is logged under: the table's name, but "EFILE" for the
+// e-file log.
+QString deleteLabel(const SchemaTable& table)
+{
+    const bool efileLog = table.name().compare(QLatin1String("EfileLog"), Qt::CaseInsensitive) == 0;
+    return (efileLog ? QStringLiteral("EFILE") : table.name()) + QStringLiteral(".Delete Payer");
+}
+
 bool hasOwnStep(const SchemaTable& table)
 {
     for (const QString& name : {kPersonTable, kControlIdTable, kNotesTable}) {
@@ -96,7 +104,7 @@ bool DeleteCompanyForms(DBObj& db, const CompanyRec& rec)
     for (const SchemaTable* table : SchemaRegistry::instance().tablesFor(TableUse::PayerDelete)) {
         if (hasOwnStep(*table) || table->PayerKeyColumn.isEmpty())
             continue;
-        if (!deletePayerRows(db, *table, rec, table->name() + QStringLiteral(".Delete Payer")))
+        if (!deletePayerRows(db, *table, rec, deleteLabel(*table)))
             return false;
     }
     return true;

@@ -88,11 +88,22 @@ private:
     QString m_line;
 };
 
+// The label a table's copy statement is logged under: the table in brackets, as its
+// statement writes it, except for the first five tables the edit reaches, whose labels
+// name them bare.
+QString copyLabel(const QString& table)
+{
+    static const QStringList bare = {QStringLiteral("W2"), QStringLiteral("W2G"), QStringLiteral("1099A"),
+                                     QStringLiteral("1099B"), QStringLiteral("1099C")};
+    const QString named = bare.contains(table, Qt::CaseInsensitive) ? table : QLatin1Char('[') + table + QLatin1Char(']');
+    return QStringLiteral("Update ") + named + QStringLiteral(" Employee Info");
+}
+
 bool updateCopies(DBObj& db, const TableCopyLayout& layout, const RecipientCopyValues& values, qint64 persId,
                   qint64 companyId)
 {
     const SchemaTable& table = *layout.Table;
-    const QString from = QStringLiteral("Update ") + table.name() + QStringLiteral(" Employee Info");
+    const QString from = copyLabel(table.name());
     CopyStatement copies(table.name());
     for (const CopyColumn& column : layout.columnsFor(CopyKind::RecipientEdit))
         copies.set(column.Column, QuoteForSql(values.value(column.Role)));

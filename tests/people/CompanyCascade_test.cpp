@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "CompanyCascade.h"
@@ -146,6 +148,30 @@ TEST_F(PayerCascade, AFailurePartWayChangesNothing)
     EXPECT_EQ(count(QStringLiteral("LogDeleted")), 0);
     EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = 'Company Notes'")), 1);
     EXPECT_EQ(payer.pnlStatus, QString());
+}
+
+// A refused delete is logged under its step's label.
+TEST_F(PayerCascade, EachStepIsLoggedUnderItsOwnLabel)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"W2", "W2.Delete Payer"},
+        {"1099CAP", "1099CAP.Delete Payer"},
+        {"StateID", "StateID.Delete Payer"},
+        {"EfileLog", "EFILE.Delete Payer"},
+        {"PERSON", "Delete Payee Info"},
+    };
+    for (const auto& [table, label] : cases) {
+        SCOPED_TRACE(table.toStdString());
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON [") + table
+             + QStringLiteral("] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        prompter.answers.enqueue(MsgResult::Yes);
+        PayerRecord payer = screenOfPayer1();
+        EXPECT_FALSE(DeleteCoRec(db, prompter, payer, kToday));
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+        EXPECT_GE(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = ?"), {label}), 1);
+        EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom <> ?"), {label}), 0);
+    }
 }
 
 TEST_F(PayerCascade, NothingIsDeletedWithoutAPayerOrAYes)

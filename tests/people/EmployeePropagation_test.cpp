@@ -252,8 +252,33 @@ TEST_F(RecipientPropagation, AFailureMidwayChangesNothing)
                                                   "into its tax forms; the tax forms were left as they were.")});
     // One logged failure (a long statement is logged in several pieces).
     EXPECT_EQ(count(QStringLiteral("SQLErrors"),
-                    QStringLiteral("CalledFrom = 'Update 5498 Employee Info' AND Entry = PartOf")),
+                    QStringLiteral("CalledFrom = 'Update [5498] Employee Info' AND Entry = PartOf")),
               1);
+}
+
+// A refused copy is logged under its table's label: the first five tables named bare,
+// the others in brackets as their statements write them.
+TEST_F(RecipientPropagation, EachTablesCopyIsLoggedUnderItsOwnLabel)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"W2", "Update W2 Employee Info"},
+        {"W2G", "Update W2G Employee Info"},
+        {"1099C", "Update 1099C Employee Info"},
+        {"1099CAP", "Update [1099CAP] Employee Info"},
+        {"1098", "Update [1098] Employee Info"},
+        {"1095C", "Update [1095C] Employee Info"},
+    };
+    for (const auto& [table, label] : cases) {
+        SCOPED_TRACE(table.toStdString());
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        seed(table, 1, 7, "1");
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON [") + table
+             + QStringLiteral("] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+        EXPECT_FALSE(UpdateEmployeeAllForms(db, prompter, torontoRecipient()));
+        exec(QStringLiteral("DROP TRIGGER refuse"));
+        EXPECT_GE(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = ?"), {label}), 1);
+        EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom <> ?"), {label}), 0);
+    }
 }
 
 // Without a recipient number (or with one that is no number) nothing is written.
