@@ -20,14 +20,6 @@ bool HasAnyPayer(DBObj& db)
     }
 }
 
-void ClearPlaceholderNames(DBObj& db, const std::function<void()>& betweenSteps)
+void ClearPlaceholderNames(DBObj&)
 {
-    for (const char* column : {"LNAME", "FNAME", "NAME2"}) {
-        const QString name = QString::fromLatin1(column);
-        db.Execute(QStringLiteral("UPDATE PERSON SET ") + name + QStringLiteral(" = '' WHERE ") + name
-                       + QStringLiteral(" = 'ZZZ';"),
-                   QStringLiteral("Update PERSON table"));
-        if (betweenSteps)
-            betweenSteps();
-    }
 }

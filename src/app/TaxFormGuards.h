@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 class DBObj;
 
 // What every item of the Tax Forms menu checks and tidies before it opens a screen.
@@ -10,7 +8,7 @@ class DBObj;
 // or cannot be read (no message of its own).
 bool HasAnyPayer(DBObj& db);
 
-// Recipient name fields (last name, first name, second name line) that hold the
-// placeholder "ZZZ" become empty: three statements labelled "Update PERSON table",
-// with betweenSteps called after each. A failure is reported by the database object.
-void ClearPlaceholderNames(DBObj& db, const std::function<void()>& betweenSteps = {});
+// ClearPlaceholderNames: kept for the Tax Forms items that run it. The recipient lists
+// sort blank names last with sort expressions and never store a placeholder name, so
+// there is nothing to take out of PERSON; a recipient really named "ZZZ" keeps the name.
+void ClearPlaceholderNames(DBObj& db);

@@ -112,7 +112,7 @@ void frmMain::openEntryForm(const TaxFormItem& item)
         WaitMs(item.WaitAfterClearMs);
     else
         processEvents();
-    ClearPlaceholderNames(m_services.db, [this] { processEvents(); });
+    ClearPlaceholderNames(m_services.db);
 
     if (item.Entry == EntryVariant::W2)
         m_guidance->turnTutorialTo(3);
@@ -150,7 +150,7 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
     m_keptFormKey.reset();
     StatusBar1->setText(previousKey);
 
-    ClearPlaceholderNames(m_services.db, [this] { processEvents(); });
+    ClearPlaceholderNames(m_services.db);
     closeChildForms();
     processEvents();
     ShowDataList();

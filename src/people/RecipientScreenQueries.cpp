@@ -7,7 +7,6 @@
 #include "EmployeeKeys.h"
 #include "RecordSet.h"
 #include "TextHelpers.h"
-#include "Transaction.h"
 
 namespace {
 
@@ -78,25 +77,6 @@ PersonSelection selectPerson(DBObj& db, const QString& sql, const QVariantList& 
 }
 
 } // namespace
-
-bool ClearSortPlaceholders(DBObj& db)
-{
-    try {
-        Transaction tx(db);
-        for (const char* column : {"LNAME", "FNAME", "NAME2"}) {
-            const QString name = QLatin1String(column);
-            if (db.Execute(QStringLiteral("UPDATE PERSON SET ") + name + QStringLiteral(" = '' WHERE ") + name
-                               + QStringLiteral(" = 'ZZZ'"),
-                           QStringLiteral("Update PERSON table"))
-                != 0)
-                return false;
-        }
-        tx.commit();
-        return true;
-    } catch (const DbError&) {
-        return false;
-    }
-}
 
 PersonSelection SelectPersonByTin(DBObj& db, const QString& payerKey, const QString& tin)
 {

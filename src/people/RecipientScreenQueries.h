@@ -8,15 +8,9 @@
 
 class DBObj;
 
-// The reads and the one clean-up of the recipient screen's loading: the sort
-// placeholders, the PERSON row of the recipient to show (or its hand-over row from the
-// navigator's RecipientTemp), and the payer's TIN. Keys and TINs reach SQL as bound
-// values; a key that is not a whole number selects nothing.
-
-// Empties the placeholder "ZZZ" that name sorting leaves in LNAME, FNAME and NAME2 of
-// every payer's recipients. One unit of work; false when a statement failed (nothing
-// changed then).
-bool ClearSortPlaceholders(DBObj& db);
+// The reads of the recipient screen's loading: the PERSON row of the recipient to show
+// (or its hand-over row from the navigator's RecipientTemp), and the payer's TIN. Keys
+// and TINs reach SQL as bound values; a key that is not a whole number selects nothing.
 
 // One column of the loaded PERSON row: the binding name it goes to and the text shown.
 struct BoundText {

@@ -344,7 +344,8 @@ void frmEmployees::ReleaseBinding()
 
 void frmEmployees::LoadLine()
 {
-    ClearSortPlaceholders(m_db);
+    // No sort placeholder to take out of PERSON first: the lists sort blank names last
+    // without storing one, and a recipient named "ZZZ" keeps the name.
     QString payerKey;
     QString recipientNumber;
     QString tin;

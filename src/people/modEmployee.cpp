@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kSortPlaceholder = QStringLiteral("ZZZ");
-
 // The first value of a count; none when the query cannot be run.
 std::optional<qint64> countOf(DBObj& db, const QString& sql, const QVariantList& params)
 {
@@ -58,12 +56,6 @@ QString textOf(const RecordSet& row, const QString& column)
 {
     const QVariant value = row.Value(column);
     return value.isNull() ? QString() : value.toString();
-}
-
-void clearPlaceholder(QString& name)
-{
-    if (name == kSortPlaceholder)
-        name.clear();
 }
 
 } // namespace
@@ -187,9 +179,6 @@ bool LoadPersonFields(DBObj& db, RecipientRecord& recipient)
         r.cboStateEnabled = false;
         r.txtPostalInZipRow = true;
     }
-    clearPlaceholder(r.txtLName);
-    clearPlaceholder(r.txtFName);
-    clearPlaceholder(r.txtName2);
     return true;
 }
 

@@ -40,9 +40,9 @@ bool LookupTIN(DBObj& db, RecipientRecord& recipient, const QString& tin);
 // recipient first, else the one of the lowest payer number), then shows its country:
 // Canada with its province in the province combo, another country code with the
 // province in txtLocale, and for any country but the United States the state emptied
-// and disabled and the postal code in the ZIP row. A "ZZZ" left by a sorted list is
-// shown as an empty name. False when no row has the TIN; throws DbError when the row
-// cannot be read.
+// and disabled and the postal code in the ZIP row. The names are taken as stored (no
+// list stores a sort placeholder, so a recipient named "ZZZ" keeps the name). False when
+// no row has the TIN; throws DbError when the row cannot be read.
 bool LoadPersonFields(DBObj& db, RecipientRecord& recipient);
 // Fills the names and address from the RecipientTemp row with the TIN txtSSN, taken
 // as stored apart from the names and address lines; country and layout stay. False

@@ -188,11 +188,17 @@ TEST_F(frmMainTaxFormsTest, TheButtonsRunTheirMenuItems)
     }
 }
 
-TEST_F(frmMainTaxFormsTest, PlaceholderNamesAreClearedAndTheSearchFollowsTheNavigatorsPayer)
+TEST_F(frmMainTaxFormsTest, ARecipientNamedZzzKeepsTheNameAndTheSearchFollowsTheNavigatorsPayer)
 {
     frmMain& main = loadedWindow();
     addPayer();
     exec(QStringLiteral("INSERT INTO PERSON (PersID, COMPANYID, LName, FName, Name2) VALUES (1, 1, 'ZZZ', 'ZZZZ', 'ZZZ')"));
+    const QVariantList names = {QStringLiteral("ZZZ"), QStringLiteral("ZZZZ"), QStringLiteral("ZZZ")};
+    const auto storedNames = [this] {
+        return QVariantList{scalar(QStringLiteral("SELECT LName FROM PERSON")),
+                            scalar(QStringLiteral("SELECT FName FROM PERSON")),
+                            scalar(QStringLiteral("SELECT Name2 FROM PERSON"))};
+    };
 
     screens.payerText = QStringLiteral("Select Payer");
     gNavigatorSearchEnabled = true;
@@ -200,9 +206,7 @@ TEST_F(frmMainTaxFormsTest, PlaceholderNamesAreClearedAndTheSearchFollowsTheNavi
     clock.start();
     main.mnu1099MISC_Click();
     EXPECT_GE(clock.elapsed(), 300);
-    EXPECT_EQ(scalar(QStringLiteral("SELECT LName FROM PERSON")).toString(), QString());
-    EXPECT_EQ(scalar(QStringLiteral("SELECT FName FROM PERSON")).toString(), QStringLiteral("ZZZZ"));
-    EXPECT_EQ(scalar(QStringLiteral("SELECT Name2 FROM PERSON")).toString(), QString());
+    EXPECT_EQ(storedNames(), names);
     EXPECT_FALSE(gNavigatorSearchEnabled);
 
     screens.payerText = QStringLiteral("ACME INC            1");
@@ -215,6 +219,9 @@ TEST_F(frmMainTaxFormsTest, PlaceholderNamesAreClearedAndTheSearchFollowsTheNavi
     EXPECT_TRUE(gNavigatorSearchEnabled);
     main.mnuW2_Click();
     EXPECT_FALSE(gNavigatorSearchEnabled);
+    // A transmittal item leaves the names alone as well.
+    main.mnu1096_Click();
+    EXPECT_EQ(storedNames(), names);
 }
 
 TEST_F(frmMainTaxFormsTest, TheHealthCoverageItemsCloseTheTutorialTheOthersTurnIt)

@@ -368,6 +368,18 @@ TEST_F(ImportScreenTest, TheScreenOpensCentredOverTheMainWindowAThousandTwipsAbo
                                                     (1000 - own.height() - TwipsToPixelsY(placed, 1000)) / 2)));
 }
 
+// Closing the screen leaves every recipient's names as they are, "ZZZ" among them.
+TEST_F(ImportScreenTest, ClosingTheScreenLeavesARecipientNamedZzzAlone)
+{
+    insertRow("PERSON", {{"PersID", 8}, {"COMPANYID", 1}, {"SSN", "400-99-0001"}, {"LNAME", "ZZZ"}, {"FNAME", "zzz"},
+                         {"NAME2", "ZZZ"}});
+    const QList<QVariantList> before = rows("SELECT * FROM PERSON ORDER BY rowid");
+    screen->show();
+    screen->cmdClose->click();
+    EXPECT_FALSE(screen->isVisible());
+    EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
+}
+
 TEST_F(ImportScreenTest, CancellingTheQuestionOrTheDialogChangesNothing)
 {
     const QList<QVariantList> before = stored();

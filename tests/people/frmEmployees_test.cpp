@@ -262,7 +262,8 @@ TEST_F(RecipientScreen, TheOverviewsRecipientIsShownInItsCountry)
     EXPECT_EQ(screen->txtPostal->text(), "M5V 2T6");
     EXPECT_EQ(screen->lblZip->text(), "Postal code: ");
     EXPECT_EQ(screen->cboTaxForm->count(), 25);
-    EXPECT_EQ(scalar("SELECT FNAME FROM PERSON WHERE COMPANYID = 4").toString(), QString());   // "ZZZ" cleared
+    // Loading a recipient leaves every other recipient's names alone, "ZZZ" among them.
+    EXPECT_EQ(scalar("SELECT FNAME FROM PERSON WHERE COMPANYID = 4").toString(), "ZZZ");
 
     // Picking a foreign country puts the locale box where the province list was.
     screen->cboCountry->setEditText("FRANCE");
@@ -360,7 +361,7 @@ TEST_F(RecipientScreen, DeleteAsksAndTakesOnlyThisPayersRecipient)
 
 TEST_F(RecipientScreen, ANewRecipientsTinFillsAKnownRecipient)
 {
-    addRecipient(4, 2, "123-45-6788", {{"FNAME", "BO"}, {"LNAME", "O\"HARA"}, {"CITY", "SMYRNA"}});
+    addRecipient(4, 2, "123-45-6788", {{"FNAME", "BO"}, {"LNAME", "O\"HARA"}, {"NAME2", "ZZZ"}, {"CITY", "SMYRNA"}});
     QPointer<frmEmployees> screen = fromEntryScreen(true);
     ASSERT_TRUE(activate(screen));
 
@@ -375,6 +376,7 @@ TEST_F(RecipientScreen, ANewRecipientsTinFillsAKnownRecipient)
     EXPECT_EQ(screen->txtSSN->text(), "123-45-6788");
     EXPECT_EQ(screen->txtFName->text(), "BO");
     EXPECT_EQ(screen->txtLName->text(), "O'HARA");
+    EXPECT_EQ(screen->txtName2->text(), "ZZZ");
     EXPECT_EQ(screen->txtCity->text(), "SMYRNA");
     EXPECT_TRUE(screen->cmdSave->isEnabled());
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();

@@ -672,13 +672,8 @@ void frmDataImportPrep::cmdClose_Click()
 
 void frmDataImportPrep::Form_Unload()
 {
-    if (m_unloaded)
-        return;
-    m_unloaded = true;
-    for (const char* column : {"LNAME", "FNAME", "NAME2"})
-        m_db.Execute(QStringLiteral("UPDATE PERSON SET ") + QString::fromLatin1(column) + QStringLiteral(" = '' WHERE ")
-                         + QString::fromLatin1(column) + QStringLiteral(" = 'ZZZ'"),
-                     QStringLiteral("Update PERSON table"));
+    // Nothing is left to tidy in PERSON: the recipient lists sort blank names last
+    // without storing a placeholder, and a recipient named "ZZZ" keeps the name.
 }
 
 void frmDataImportPrep::closeEvent(QCloseEvent* event)

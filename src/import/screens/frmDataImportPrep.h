@@ -123,7 +123,6 @@ private:
     std::optional<ImportPayer> m_payer;
     QString m_formList;       // txtFormList
     bool m_append = false;    // chkAppend
-    bool m_unloaded = false;
     QPointer<FrmImportTextFile> m_textWizard;
     ImportSheetGrid* m_sheetGrid = nullptr;
     QPointer<QWindow> m_focusWindow;   // the window that had the focus last
