@@ -51,6 +51,8 @@ QString ReadIniValue(const QString& path, const QString& section, const QString&
             bytes.chop(1);
         if (bytes.endsWith('\r'))
             bytes.chop(1);
+        // Lines are UTF-8 text. For the ASCII of an address this is the same as taking
+        // one character per byte; for any other letter it keeps the letter as written.
         const QString line = QString::fromUtf8(bytes);
         const QString lower = line.toLower();
         if (lower.contains(QLatin1Char('['))) {

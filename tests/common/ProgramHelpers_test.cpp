@@ -71,6 +71,14 @@ TEST_F(ReadIniValueTest, FindsTheKeyOfItsSectionWithoutRegardToCase)
     EXPECT_EQ(ReadIniValue(path, "Missing", "URL"), "");
 }
 
+// The file is read as UTF-8 text: an address with letters beyond ASCII comes back as
+// written, not one character per byte.
+TEST_F(ReadIniValueTest, AValueBeyondAsciiIsReadAsWritten)
+{
+    const QString path = writeIni(QStringLiteral("[WebService]\nURL=https://b\u00fccher.example/\u00e9tat\n").toUtf8());
+    EXPECT_EQ(ReadIniValue(path, "WebService", "URL"), QStringLiteral("https://b\u00fccher.example/\u00e9tat"));
+}
+
 TEST_F(ReadIniValueTest, KeyLinesMustBeWrittenTight)
 {
     const QString path = writeIni("[WebService]\n"
