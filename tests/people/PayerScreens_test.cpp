@@ -165,6 +165,54 @@ TEST_F(PayerScreens, AddingAPayerWithoutACityShowsTheMessageAndWritesNothing)
     dispose(screen);
 }
 
+// An empty contact name is pointed out, the box blinks and the command ends there:
+// nothing is written and the screen stays, in edit mode as in add mode.
+TEST_F(PayerScreens, AnEmptyContactNameEndsNewAndSaveWithTheMessage)
+{
+    addPayer(7, "Acme", "12-3456789");
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    const QList<QVariantList> before = rows("SELECT * FROM COMPANY");
+    for (const bool edit : {true, false}) {
+        for (const bool save : {true, false}) {
+            SCOPED_TRACE(std::string(edit ? "edit mode, " : "add mode, ") + (save ? "Save" : "New"));
+            prompter.shown.clear();
+            QPointer<frmCompany> screen;
+            if (edit) {
+                overview->lblPayerID->setText("7");
+                screen = new frmCompany(db, prompter, overview);
+                screen->setOverview(overview);
+                screen->Form_Load();
+            } else {
+                screen = openedFromOverview();
+                screen->chkChgMade->setChecked(false);
+                screen->chkNewRec->setChecked(true);
+                screen->cmdBlankScreen->click();
+                fillUsPayer(*screen);
+            }
+            ASSERT_TRUE(activate(screen));
+            screen->txtContactName->setFocus(Qt::TabFocusReason);
+            screen->txtContactName->selectAll();
+            QTest::keyClick(screen->txtContactName, Qt::Key_Delete);
+            ASSERT_EQ(screen->txtContactName->text(), "");
+            prompter.shown.clear();
+            QPushButton* command = save ? screen->cmdSave : screen->cmdNew;
+            command->setEnabled(true);
+            command->click();
+            EXPECT_EQ(shown(), QStringList{"Payer Data|Please enter Contact name for the payer."});
+            ASSERT_FALSE(prompter.shown.isEmpty());
+            EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Question);
+            EXPECT_TRUE(screen->Timer1->isActive());
+            EXPECT_TRUE(screen->isVisible());
+            EXPECT_EQ(rows("SELECT * FROM COMPANY"), before);
+            dispose(screen);
+        }
+    }
+    dispose(overview);
+}
+
 TEST_F(PayerScreens, AValueSetByCodeIsNoEditWhileATypedOneIs)
 {
     addPayer(7, "Acme", "12-3456789");
