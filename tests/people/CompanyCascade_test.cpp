@@ -161,16 +161,12 @@ TEST_F(PayerCascade, EachStepIsLoggedUnderItsOwnLabel)
         {"PERSON", "Delete Payee Info"},
     };
     for (const auto& [table, label] : cases) {
-        SCOPED_TRACE(table.toStdString());
-        exec(QStringLiteral("DELETE FROM SQLErrors"));
-        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON [") + table
-             + QStringLiteral("] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        prompter.answers.enqueue(MsgResult::Yes);
-        PayerRecord payer = screenOfPayer1();
-        EXPECT_FALSE(DeleteCoRec(db, prompter, payer, kToday));
-        exec(QStringLiteral("DROP TRIGGER refuse"));
-        EXPECT_GE(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = ?"), {label}), 1);
-        EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom <> ?"), {label}), 0);
+        const QStringList logged = labelsLoggedWhenRefused(table, QStringLiteral("DELETE"), [this] {
+            prompter.answers.enqueue(MsgResult::Yes);
+            PayerRecord payer = screenOfPayer1();
+            EXPECT_FALSE(DeleteCoRec(db, prompter, payer, kToday));
+        });
+        EXPECT_EQ(logged, QStringList{label}) << table.toStdString();
     }
 }
 

@@ -269,15 +269,11 @@ TEST_F(RecipientPropagation, EachTablesCopyIsLoggedUnderItsOwnLabel)
         {"1095C", "Update [1095C] Employee Info"},
     };
     for (const auto& [table, label] : cases) {
-        SCOPED_TRACE(table.toStdString());
-        exec(QStringLiteral("DELETE FROM SQLErrors"));
         seed(table, 1, 7, "1");
-        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON [") + table
-             + QStringLiteral("] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
-        EXPECT_FALSE(UpdateEmployeeAllForms(db, prompter, torontoRecipient()));
-        exec(QStringLiteral("DROP TRIGGER refuse"));
-        EXPECT_GE(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = ?"), {label}), 1);
-        EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom <> ?"), {label}), 0);
+        const QStringList logged = labelsLoggedWhenRefused(table, QStringLiteral("UPDATE"), [this] {
+            EXPECT_FALSE(UpdateEmployeeAllForms(db, prompter, torontoRecipient()));
+        });
+        EXPECT_EQ(logged, QStringList{label}) << table.toStdString();
     }
 }
 

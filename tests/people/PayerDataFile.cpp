@@ -20,6 +20,20 @@ void PayerDataFile::addPayer(qint64 id, const QString& name, const QString& ein,
                {QStringLiteral("TELEPHONE"), QStringLiteral("(555) 123-4567")}});
 }
 
+QStringList PayerDataFile::labelsLoggedWhenRefused(const QString& table, const QString& statement,
+                                                  const std::function<void()>& run)
+{
+    exec(QStringLiteral("DELETE FROM SQLErrors"));
+    exec(QStringLiteral("CREATE TRIGGER refuse BEFORE ") + statement + QStringLiteral(" ON [") + table
+         + QStringLiteral("] BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    run();
+    exec(QStringLiteral("DROP TRIGGER refuse"));
+    QStringList labels;
+    for (const QVariantList& row : rows(QStringLiteral("SELECT DISTINCT CalledFrom FROM SQLErrors")))
+        labels.append(row.value(0).toString());
+    return labels;
+}
+
 PayerRecord PayerDataFile::newUsPayer()
 {
     PayerRecord payer;

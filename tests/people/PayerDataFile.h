@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <functional>
 
 #include "OpenDataFile.h"
 #include "PayerRecord.h"
@@ -16,4 +19,8 @@ protected:
     // Stores a payer row as the payer screen would have inserted it.
     void addPayer(qint64 id, const QString& name, const QString& ein, const QString& ssn = {},
                   const QString& officeCode = QStringLiteral("0001"), const QString& name2 = {});
+    // The labels the SQL error log holds after `run`, with every `statement` ("UPDATE",
+    // "DELETE") on `table` refused; the log is emptied first.
+    QStringList labelsLoggedWhenRefused(const QString& table, const QString& statement,
+                                        const std::function<void()>& run);
 };
