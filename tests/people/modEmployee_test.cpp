@@ -237,8 +237,9 @@ TEST_F(RecipientModule, ThePayersOwnRecipientComesFirst)
     r.txtCompanyID = QStringLiteral("4");
     ASSERT_TRUE(LookupTIN(db, r, kSsn));
     EXPECT_EQ(r.txtFName, QStringLiteral("FIRST"));
-    EXPECT_EQ(r.txtLName, QString());
-    EXPECT_EQ(r.txtName2, QString());
+    // Names as stored: a recipient named "ZZZ" keeps the name.
+    EXPECT_EQ(r.txtLName, QStringLiteral("ZZZ"));
+    EXPECT_EQ(r.txtName2, QStringLiteral("ZZZ"));
 }
 
 // A TIN no payer's recipient has is looked up in the pool; the screen is filled from
