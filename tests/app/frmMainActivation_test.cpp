@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Eventually.h"
 #include "GuidanceWindows.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
@@ -76,11 +77,11 @@ TEST_F(frmMainActivationTest, FocusComingBackFromAnotherWindowOfTheProgramRunsTh
     dialog.setObjectName(QStringLiteral("frmSomeDialog"));
     dialog.show();
     dialog.activateWindow();
-    QTRY_VERIFY(dialog.isActiveWindow());
+    ASSERT_TRUE(eventually([&] { return dialog.isActiveWindow(); }));
     EXPECT_EQ(countryOf(3), QString());
 
     dialog.close();
     main.activateWindow();
-    QTRY_VERIFY(main.isActiveWindow());
-    QTRY_COMPARE(countryOf(3), QStringLiteral("US"));
+    ASSERT_TRUE(eventually([&] { return main.isActiveWindow(); }));
+    EXPECT_TRUE(eventuallyEquals([&] { return countryOf(3); }, QStringLiteral("US")));
 }
