@@ -6,7 +6,12 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cstring>
 #include <stdexcept>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include "FreshProgramFolder.h"
 
@@ -40,6 +45,39 @@ TEST(ProgramHelpers, ColumnLetterCoversAToEr)
     for (const Case& c : cases)
         EXPECT_EQ(ColumnLetter(c.column), QLatin1String(c.letters)) << c.column;
 }
+
+// A Unix socket bound at a path, removed again with the object.
+class BoundSocket {
+public:
+    explicit BoundSocket(const QString& path)
+        : m_path(QFile::encodeName(path))
+    {
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        if (m_path.size() >= static_cast<qsizetype>(sizeof address.sun_path))
+            return;
+        std::memcpy(address.sun_path, m_path.constData(), m_path.size());
+        m_fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        if (m_fd >= 0 && ::bind(m_fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            m_bound = true;
+    }
+    ~BoundSocket()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        if (m_bound)
+            ::unlink(m_path.constData());
+    }
+    BoundSocket(const BoundSocket&) = delete;
+    BoundSocket& operator=(const BoundSocket&) = delete;
+
+    bool isBound() const { return m_bound; }
+
+private:
+    QByteArray m_path;
+    int m_fd = -1;
+    bool m_bound = false;
+};
 
 class ReadIniValueTest : public FreshProgramFolder {
 protected:
@@ -152,10 +190,25 @@ TEST_F(ReadIniValueTest, AReadOnlyFileIsReadAndLeftAsItWas)
 
 TEST_F(ReadIniValueTest, AnUnreadableFileReachesTheCaller)
 {
-    const QString path = writeIni("[WebService]\nURL=secret\n");
-    QFile::setPermissions(path, QFileDevice::WriteOwner);
-    QFile probe(path);
-    if (probe.open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that read any file";
+    // A socket in the file's place: the name exists, and no user, root included, can open
+    // it as a file.
+    const QString path = inProgramFolder(QStringLiteral("WebService.ini"));
+    const BoundSocket socket(path);
+    ASSERT_TRUE(socket.isBound()) << path.toStdString();
     EXPECT_THROW(ReadIniValue(path, "WebService", "URL"), std::runtime_error);
+    EXPECT_FALSE(QFileInfo(path).isFile());
+
+    // A file without read permission: unreadable to every user whose rights are checked.
+    const QString locked = inProgramFolder(QStringLiteral("Locked.ini"));
+    {
+        QFile file(locked);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[WebService]\nURL=secret\n");
+    }
+    QFile::setPermissions(locked, QFileDevice::WriteOwner);
+    QFile probe(locked);
+    if (probe.open(QIODevice::ReadOnly))
+        EXPECT_EQ(ReadIniValue(locked, "WebService", "URL"), "secret");   // rights over every file
+    else
+        EXPECT_THROW(ReadIniValue(locked, "WebService", "URL"), std::runtime_error);
 }

@@ -370,8 +370,8 @@ TEST_F(Files, APathThroughAFileCannotBeLocated)
 TEST_F(Files, ADiskFullCopyIsRetriedThenHandedToTheCaller)
 {
     object.Name(writeFile(QStringLiteral("source.txt"), "some bytes"));
-    if (!QFileInfo(QStringLiteral("/dev/full")).isWritable())
-        GTEST_SKIP() << "/dev/full is not available";
+    // Every write to /dev/full fails with "no space left on the device".
+    ASSERT_TRUE(QFileInfo(QStringLiteral("/dev/full")).isWritable()) << "the test needs a writable /dev/full";
 
     prompter.answers.enqueue(MsgResult::OK);       // "Continue?" retries
     prompter.answers.enqueue(MsgResult::Cancel);   // gives the error to the caller
