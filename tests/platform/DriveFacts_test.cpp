@@ -1,11 +1,12 @@
 #include "DriveFacts.h"
-#include "FakeDriveFacts.h"
 #include "SystemDriveFacts.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/statvfs.h>
 
 TEST(DriveFacts, FileSystemTypesMapToDriveTypes)
 {
@@ -70,19 +71,22 @@ TEST(DriveFacts, RealFactsOfAMissingPathAreEmpty)
     }
 }
 
-TEST(DriveFacts, FakeAnswersByTheLongestMountFolderThatHoldsThePath)
+// A folder on a file system mounted below the root is answered by that file system,
+// however deep it lies: here the RAM disk at /dev/shm, not the drive of the root.
+TEST(DriveFacts, RealFactsComeFromTheMountThatHoldsTheFolder)
 {
-    FakeDriveFacts facts;
-    DriveFacts::Volume root;
-    root.driveType = DriveFacts::FixedDrive;
-    DriveFacts::Volume share;
-    share.driveType = DriveFacts::NetworkDrive;
-    facts.volumes.insert(QStringLiteral("/"), root);
-    facts.volumes.insert(QStringLiteral("/mnt/share"), share);
+    QTemporaryDir ram(QStringLiteral("/dev/shm/tallyform-XXXXXX"));
+    ASSERT_TRUE(ram.isValid()) << "the test needs the RAM disk at /dev/shm";
+    const QString deep = ram.path() + QStringLiteral("/a/b");
+    ASSERT_TRUE(QDir().mkpath(deep));
+    struct statvfs shm {};
+    ASSERT_EQ(::statvfs("/dev/shm", &shm), 0);
 
-    EXPECT_EQ(facts.volumeOf(QStringLiteral("/mnt/share/tallyform")).driveType, 4);
-    EXPECT_EQ(facts.volumeOf(QStringLiteral("/mnt/share")).driveType, 4);
-    EXPECT_EQ(facts.volumeOf(QStringLiteral("/mnt/shared")).driveType, 3);
-    EXPECT_EQ(facts.volumeOf(QStringLiteral("relative")).driveType, 1);
-    EXPECT_EQ(facts.asked.size(), 4);
+    const SystemDriveFacts facts;
+    const DriveFacts::Volume volume = facts.volumeOf(deep);
+    EXPECT_EQ(volume.driveType, DriveFacts::RamDisk);
+    EXPECT_EQ(volume.fileSystem, QStringLiteral("tmpfs"));
+    EXPECT_EQ(volume.bytesTotal, quint64(shm.f_blocks) * shm.f_frsize);
+    EXPECT_EQ(volume.serial, quint32(shm.f_fsid & 0xFFFFFFFFu));
+    EXPECT_NE(volume.serial, facts.volumeOf(QStringLiteral("/")).serial);
 }

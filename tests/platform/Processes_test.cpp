@@ -1,17 +1,16 @@
-#include "FakeProcesses.h"
 #include "SystemProcesses.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
-#include <QFile>
+#include "Eventually.h"
 
 namespace {
 
@@ -49,11 +48,7 @@ TEST(Processes, ArgumentsReachTheProgramVerbatimWithoutAShell)
 
     const QString started = folder.path() + QStringLiteral("/started & done");
     ASSERT_TRUE(processes.start(touch, {started}));
-    QElapsedTimer clock;
-    clock.start();
-    while (!QFileInfo::exists(started) && clock.elapsed() < 10000)
-        QThread::msleep(10);
-    EXPECT_TRUE(QFileInfo::exists(started));
+    EXPECT_TRUE(eventually([&] { return QFileInfo::exists(started); }));
 }
 
 TEST(Processes, RunAndWaitReportsExitCodesAndFailures)
@@ -92,24 +87,31 @@ TEST(Processes, RunToFileWritesTheOutputAndKeepsPaintingUntilTheEndOrTheTimeOut)
     EXPECT_EQ(processes.runToFile(dir.filePath(QStringLiteral("missing")), {}, log, 200, paint), -1);
 }
 
-TEST(Processes, FakeAnswersFromItsScript)
+// The start-up's wait for the update client: a program started under that name is seen
+// by its base name, in any case, for as long as it runs, and no longer once it has ended.
+TEST(Processes, AStartedProgramIsSeenByItsBaseNameUntilItEnds)
 {
-    FakeProcesses processes;
-    processes.running = {QStringLiteral("TF2015UpdateClient.exe")};
-    processes.onPoll = [&](int poll) {
-        if (poll == 3)
-            processes.running.clear();
-    };
-    EXPECT_TRUE(processes.IsProcessRunning(QStringLiteral("tf2015updateclient.EXE")));
-    EXPECT_TRUE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")));
-    EXPECT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")));
-    EXPECT_EQ(processes.polls, 3);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    // A copy of the shell under the client's name, running until the test lets it end or
+    // its folder is gone.
+    const QString client = folder.filePath(QStringLiteral("TF2015UpdateClient.exe"));
+    const QString sh = tool("sh");
+    ASSERT_FALSE(sh.isEmpty());
+    ASSERT_TRUE(QFile::copy(sh, client));
+    ASSERT_TRUE(QFile::setPermissions(client, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    const QString stop = folder.filePath(QStringLiteral("stop"));
+    const QStringList script = {QStringLiteral("-c"),
+                                QStringLiteral("while [ ! -e \"$1\" ] && [ -d \"$2\" ]; do sleep 0.05; done"),
+                                QStringLiteral("client"), stop, folder.path()};
 
-    processes.exitCodes.enqueue(2);
-    EXPECT_EQ(processes.runAndWait(QStringLiteral("uploader"), {QStringLiteral("-x")}, 5000), 2);
-    EXPECT_EQ(processes.runAndWait(QStringLiteral("uploader"), {}, 5000), 0);
-    ASSERT_EQ(processes.launched.size(), 2);
-    EXPECT_EQ(processes.launched[0].arguments, QStringList{QStringLiteral("-x")});
-    EXPECT_TRUE(processes.launched[0].waited);
-    EXPECT_EQ(processes.launched[0].timeoutMs, 5000);
+    SystemProcesses processes;
+    ASSERT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")));
+    ASSERT_TRUE(processes.start(client, script));
+    EXPECT_TRUE(eventually([&] { return processes.IsProcessRunning(QStringLiteral("tf2015updateclient.EXE")); }));
+    EXPECT_TRUE(processes.runningBaseNames().contains(QStringLiteral("TF2015UpdateClient.exe")));
+    EXPECT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient")));
+
+    QFile(stop).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(eventually([&] { return !processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")); }));
 }

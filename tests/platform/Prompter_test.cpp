@@ -1,13 +1,20 @@
-#include "FakePrompter.h"
 #include "MessageBoxPrompter.h"
 #include "WaitMs.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+
+#include "Eventually.h"
 
 TEST(Prompter, StyleNumbersDecodeIntoButtonsIconAndDefault)
 {
@@ -41,40 +48,63 @@ TEST(Prompter, EmptyTitleShowsTheProgramTitle)
     EXPECT_EQ(Message::fromStyle("x", 0, "1099-MISC").shownTitle(), "1099-MISC");
 }
 
-TEST(FakePrompter, RecordsMessagesAndAnswersFromItsQueue)
+// Runs `act` on the modal window of type Window once it is up: a timer looks for it every
+// few milliseconds. Should none come up in time, whatever modal window is open is
+// closed, so that a test never hangs on a box nobody answers.
+template <typename Window>
+void whenShown(std::function<void(Window&)> act)
 {
-    FakePrompter prompter;
-    prompter.answers.enqueue(MsgResult::No);
-    EXPECT_EQ(prompter.msgBox("first", 36, "Title"), MsgResult::No);
-    // Queue empty: the default button answers.
-    EXPECT_EQ(prompter.msgBox("second", 292), MsgResult::No);
-    EXPECT_EQ(prompter.msgBox("third", 0), MsgResult::OK);
-    ASSERT_EQ(prompter.shown.size(), 3);
-    EXPECT_EQ(prompter.shown[0].text, "first");
-    EXPECT_EQ(prompter.shown[0].title, "Title");
-    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Question);
-
-    prompter.inputs.enqueue("typed");
-    EXPECT_EQ(prompter.inputBox("Name?", "T", "def"), "typed");
-    EXPECT_EQ(prompter.inputBox("Again?", "T", "def"), "def");
-    EXPECT_EQ(prompter.prompts, (QList<QString>{"Name?", "Again?"}));
+    auto* timer = new QTimer;
+    const QDeadlineTimer deadline(kEventuallyMs);
+    QObject::connect(timer, &QTimer::timeout, [=] {
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* window = qobject_cast<Window*>(modal);
+        if (window && window->isVisible()) {
+            timer->deleteLater();
+            timer->stop();
+            act(*window);
+        } else if (deadline.hasExpired()) {
+            timer->deleteLater();
+            timer->stop();
+            if (modal)
+                modal->close();
+        }
+    });
+    timer->start(5);
 }
 
 // Presses the button with the given text on the message box that is open next.
 static void pressWhenShown(const QString& buttonText, QStringList* seenTexts)
 {
-    QTimer::singleShot(0, [=] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        for (QAbstractButton* button : box->buttons())
+    whenShown<QMessageBox>([=](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
             seenTexts->append(button->text());
-        for (QAbstractButton* button : box->buttons()) {
+        for (QAbstractButton* button : box.buttons()) {
             if (button->text() == buttonText) {
                 button->click();
                 return;
             }
         }
-        box->reject();
+        box.reject();
+    });
+}
+
+// What a message box showed.
+struct ShownBox {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton;
+};
+
+// Takes down the message box that is open next and presses Enter on it.
+static void enterWhenShown(ShownBox* shown)
+{
+    whenShown<QMessageBox>([=](QMessageBox& box) {
+        *shown = {box.windowTitle(), box.text(), box.icon(), box.standardButtons(),
+                  box.standardButton(box.defaultButton())};
+        QTest::keyClick(&box, Qt::Key_Return);
     });
 }
 
@@ -94,6 +124,81 @@ TEST(MessageBoxPrompter, ShowsRelabelledButtonsAndAnswersWithTheirResult)
     seen.clear();
     pressWhenShown("no such button", &seen);
     EXPECT_EQ(prompter.show(message), MsgResult::Cancel);
+}
+
+TEST(MessageBoxPrompter, ShowsTitleTextIconAndButtonsAndEnterPressesTheDefault)
+{
+    using B = QMessageBox;
+    struct Case {
+        int style;
+        const char* title;
+        const char* shownTitle;
+        QMessageBox::Icon icon;
+        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton defaultButton;
+        MsgResult answer;
+    };
+    const Case cases[] = {
+        {0, "", "Tallyform for 2015", B::NoIcon, B::Ok, B::Ok, MsgResult::OK},
+        {16, "1099-MISC", "1099-MISC", B::Critical, B::Ok, B::Ok, MsgResult::OK},
+        {36, "Delete", "Delete", B::Question, B::Yes | B::No, B::Yes, MsgResult::Yes},
+        {292, "Delete", "Delete", B::Question, B::Yes | B::No, B::No, MsgResult::No},
+        {547, "Import", "Import", B::Question, B::Yes | B::No | B::Cancel, B::Cancel, MsgResult::Cancel},
+        {53, "File Error", "File Error", B::Warning, B::Retry | B::Cancel, B::Retry, MsgResult::Retry},
+        {65, "", "Tallyform for 2015", B::Information, B::Ok | B::Cancel, B::Ok, MsgResult::OK},
+    };
+    MessageBoxPrompter prompter;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.style);
+        ShownBox shown;
+        enterWhenShown(&shown);
+        EXPECT_EQ(prompter.msgBox(QStringLiteral("Line one.\r\nLine two."), c.style, QString::fromLatin1(c.title)),
+                  c.answer);
+        EXPECT_EQ(shown.title, QString::fromLatin1(c.shownTitle));
+        EXPECT_EQ(shown.text, QStringLiteral("Line one.\r\nLine two."));
+        EXPECT_EQ(shown.icon, c.icon);
+        EXPECT_EQ(shown.buttons, c.buttons);
+        EXPECT_EQ(shown.defaultButton, c.defaultButton);
+    }
+}
+
+TEST(MessageBoxPrompter, AnInputBoxAnswersWhatIsTypedItsDefaultOrNothingWhenCancelled)
+{
+    MessageBoxPrompter prompter;
+    struct Seen {
+        QString title;
+        QString label;
+        QString text;
+    };
+    // Acts on the input box that is open next, after taking down what it shows.
+    const auto answer = [](Seen* seen, std::function<void(QInputDialog&)> act) {
+        whenShown<QInputDialog>([=](QInputDialog& box) {
+            *seen = {box.windowTitle(), box.labelText(), box.textValue()};
+            act(box);
+        });
+    };
+
+    Seen seen;
+    answer(&seen, [](QInputDialog& box) {
+        auto* line = box.findChild<QLineEdit*>();
+        ASSERT_NE(line, nullptr);
+        line->selectAll();
+        QTest::keyClicks(line, QStringLiteral("Smith's"));
+        QTest::keyClick(line, Qt::Key_Return);
+    });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("Payer name?"), QStringLiteral("New Payer"), QStringLiteral("ACME")),
+              QStringLiteral("Smith's"));
+    EXPECT_EQ(seen.title, QStringLiteral("New Payer"));
+    EXPECT_EQ(seen.label, QStringLiteral("Payer name?"));
+    EXPECT_EQ(seen.text, QStringLiteral("ACME"));
+
+    answer(&seen, [](QInputDialog& box) { box.accept(); });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("Payer name?"), QString(), QStringLiteral("ACME")),
+              QStringLiteral("ACME"));
+    EXPECT_EQ(seen.title, QStringLiteral("Tallyform for 2015"));
+
+    answer(&seen, [](QInputDialog& box) { box.reject(); });
+    EXPECT_EQ(prompter.inputBox(QStringLiteral("Payer name?"), QString(), QStringLiteral("ACME")), QString());
 }
 
 TEST(MessageBoxPrompter, AnInformingMessageWaitsUntilTheTransactionHasEnded)
