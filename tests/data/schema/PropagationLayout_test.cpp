@@ -92,19 +92,33 @@ std::optional<int> sourceWidth(CopyRole role)
 
 } // namespace
 
-// Each kind of edit reaches exactly the tables the registry marks for it; a saved return
-// reaches the 1099 family's 24 tables. Every table reached gets something from it.
+// A payer edit reaches the 33 form tables, a recipient edit the 27 return tables that
+// carry the recipient, a saved return the 1099 family's 24 tables, and the registry marks
+// the same tables. Every table reached gets something from it.
 TEST(PropagationLayout, EachKindReachesTheTablesMarkedForIt)
 {
     const PropagationLayout& layout = PropagationLayout::instance();
     const SchemaRegistry& registry = SchemaRegistry::instance();
-    EXPECT_EQ(namesOf(layout.tablesFor(CopyKind::PayerEdit)), namesOf(registry.tablesFor(TableUse::PayerPropagation)));
-    EXPECT_EQ(namesOf(layout.tablesFor(CopyKind::RecipientEdit)),
-              namesOf(registry.tablesFor(TableUse::RecipientPropagation)));
+    const QSet<QString> returns = {"1099A", "1099B", "1099C",   "1099CAP", "1099DIV", "1099G",  "1099INT", "1099LTC",
+                                   "1099MISC", "1099MSA", "1099OID", "1099PATR", "1099Q", "1099R", "1099S", "1098",
+                                   "1098E", "1098T", "3921",  "3922",    "5498",    "5498ESA", "5498MSA"};
+    const QSet<QString> payerEdit =
+        returns + QSet<QString>{"W2", "W2C", "W2G", "W3", "W3C", "1096", "1094B", "1094C", "1095B", "1095C"};
+    const QSet<QString> recipientEdit = returns + QSet<QString>{"W2", "W2G", "1095B", "1095C"};
+    ASSERT_EQ(payerEdit.size(), 33);
+    ASSERT_EQ(recipientEdit.size(), 27);
+    EXPECT_EQ(namesOf(layout.tablesFor(CopyKind::PayerEdit)), payerEdit);
+    EXPECT_EQ(namesOf(registry.tablesFor(TableUse::PayerPropagation)), payerEdit);
+    EXPECT_EQ(namesOf(layout.tablesFor(CopyKind::RecipientEdit)), recipientEdit);
+    EXPECT_EQ(namesOf(registry.tablesFor(TableUse::RecipientPropagation)), recipientEdit);
     const QSet<QString> saved = {"1099MISC", "W2",    "W2G",     "1098",   "1098E",   "1098T",   "1099A",  "1099B",
                                  "1099C",    "1099CAP", "1099DIV", "1099G", "1099H",  "1099INT", "1099LTC", "1099MSA",
                                  "1099OID",  "1099PATR", "1099Q",  "1099R",  "1099S",  "5498",    "5498ESA", "5498MSA"};
     EXPECT_EQ(namesOf(layout.tablesFor(CopyKind::ReturnSave)), saved);
+    QSet<QString> reached;
+    for (const TableCopyLayout& table : layout.tables())
+        reached.insert(table.Table->name().toUpper());
+    EXPECT_EQ(reached, payerEdit + recipientEdit + saved);
 
     for (const TableCopyLayout& table : layout.tables()) {
         SCOPED_TRACE(table.Table->name().toStdString());
@@ -129,6 +143,8 @@ TEST(PropagationLayout, EachKindReachesTheTablesMarkedForIt)
 // it copies where one stored column is the whole source.
 TEST(PropagationLayout, EveryColumnFitsItsTable)
 {
+    // The 33 form tables a payer edit reaches and the 1099-H a saved return reaches.
+    ASSERT_EQ(PropagationLayout::instance().tables().size(), 34);
     for (const TableCopyLayout& table : PropagationLayout::instance().tables()) {
         const SchemaTable& schema = *table.Table;
         SCOPED_TRACE(schema.name().toStdString());
