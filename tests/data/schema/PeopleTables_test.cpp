@@ -211,6 +211,12 @@ TEST_F(PeopleTablesFile, HoldsEveryTableWithItsColumnsInOrder)
 {
     QList<SchemaTable> tables;
     AddPeopleTables(tables);
+    QStringList names;
+    for (const SchemaTable& table : tables)
+        names.append(table.name());
+    ASSERT_EQ(names, (QStringList{"COMPANY", "PERSON", "Recipient", "TempInfo", "RecipientTemp", "TempPayeeErr",
+                                  "PayeeCntErr", "TempPayerErr", "TempPayer", "ReportFilter"}))
+        << names.join(QLatin1Char(' ')).toStdString();
     for (const SchemaTable& table : tables)
         EXPECT_EQ(TableColumnNames(db, table.name()), table.Def.FieldNames()) << table.name().toStdString();
 }
