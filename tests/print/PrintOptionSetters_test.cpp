@@ -88,6 +88,11 @@ TEST(PrintOptionSetters, CopyBoxesFollowTheFormTypesCopies)
 TEST(PrintOptionSetters, OrientationOptionsShowOrHideWithNothingChosen)
 {
     PrintScreenPart screen;
+    // The copy frame is 2460 twips high beside the orientation options and 2160 without
+    // them: 164 and 144 pixels at 96 dots per inch.
+    const int dpi = screen.fraCopy->logicalDpiY();
+    const int tall = qRound(2460.0 * dpi / 1440);
+    const int shortHeight = qRound(2160.0 * dpi / 1440);
     for (bool shown : {true, false, true}) {
         screen.optPortrait->setChecked(true);
         screen.chkContinuation->setChecked(true);
@@ -100,11 +105,8 @@ TEST(PrintOptionSetters, OrientationOptionsShowOrHideWithNothingChosen)
         EXPECT_FALSE(screen.optLandscape->isChecked());
         EXPECT_FALSE(screen.optPortrait->isChecked());
         EXPECT_FALSE(screen.chkContinuation->isChecked());
-        EXPECT_EQ(screen.fraCopy->height(),
-                  CopyFrameHeightPixels(*screen.fraCopy, shown ? kCopyFrameTallTwips : kCopyFrameShortTwips));
+        EXPECT_EQ(screen.fraCopy->height(), shown ? tall : shortHeight);
     }
-    EXPECT_GT(CopyFrameHeightPixels(*screen.fraCopy, kCopyFrameTallTwips),
-              CopyFrameHeightPixels(*screen.fraCopy, kCopyFrameShortTwips));
 
     // Options grouped in an exclusive button group are cleared as well.
     QButtonGroup group;
