@@ -8,9 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "MainWindowFixture.h"
-#include "MainWindowGlobals.h"
 #include "MenuToolTipTexts.h"
-#include "TwipsGeometry.h"
 #include "frmToolTip.h"
 
 namespace {
@@ -52,18 +50,42 @@ TEST_F(MenuToolTipsTest, AHoveredTaxFormItemShowsItsDescriptionOthersRemoveIt)
     taxForms->popup(main.mapToGlobal(QPoint(40, 40)));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(taxForms));
 
-    for (const char* control : {"mnu1099MISC", "mnuW2", "mnu1096", "mnu1095C"}) {
-        QAction* item = main.menuItem(QString::fromLatin1(control));
+    const QString efiled = QStringLiteral("\r\n\r\nThis form can be e-filed through the software.\r\n");
+    const QString notEfiled = QStringLiteral("\r\n\r\nThis form can't be e-filed through the software.\r\n");
+    struct Hovered {
+        const char* control;
+        QString start;
+        QString end;
+    };
+    const Hovered items[] = {
+        {"mnu1099MISC", QStringLiteral("Use Form 1099-MISC, Miscellaneous Income,\r\nto report payments for services"),
+         QStringLiteral("need to be reported.") + efiled},
+        {"mnuW2", QStringLiteral("File Form W-2, Wage and Tax Statement,\r\nfor each employee"),
+         QStringLiteral("for services performed.") + efiled},
+        {"mnu1096", QStringLiteral("Use this form to transmit paper Forms 1097, 1098, 1099, 3921, 3922, 5498, and W-2G"),
+         QStringLiteral("W-2G to the IRS.\r\n")},
+        {"mnu1095C", QStringLiteral("Employers with 50 or more full-time employees"), notEfiled},
+    };
+    // Beside the menus: 500 twips down, a third of the main window's inner width plus 600
+    // twips across; at 96 dots per inch 15 twips make a pixel.
+    const int clientWidth = main.centralWidget()->width();
+    const QPoint beside(qRound(clientWidth / 3.0) + 40, 33);
+    for (const Hovered& hovered : items) {
+        SCOPED_TRACE(hovered.control);
+        QAction* item = main.menuItem(QString::fromLatin1(hovered.control));
         hoverItem(*taxForms, item);
         frmToolTip* tip = CurrentMenuToolTip();
-        ASSERT_NE(tip, nullptr) << control;
+        ASSERT_NE(tip, nullptr);
         EXPECT_TRUE(tip->isVisible());
-        EXPECT_EQ(tip->lblToolTip->text(), MenuToolTipText(item->text()));
+        const QString text = tip->lblToolTip->text();
+        EXPECT_TRUE(text.startsWith(hovered.start)) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(hovered.end)) << text.toStdString();
         EXPECT_EQ(tip->lblToolTip->palette().color(QPalette::WindowText), QColor(Qt::blue));
         EXPECT_TRUE(tip->lblToolTip->font().bold());
-        // Beside the menus: 500 twips down, a third of the main window's width plus 600 across.
-        EXPECT_EQ(tip->pos(), QPoint(TwipsToPixelsX(*tip, qRound64(gMainClientWidth / 3.0 + 600)),
-                                     TwipsToPixelsY(*tip, 500)));
+        ASSERT_EQ(tip->logicalDpiX(), 96);
+        ASSERT_EQ(tip->logicalDpiY(), 96);
+        EXPECT_EQ(tip->parentWidget(), main.centralWidget());
+        EXPECT_EQ(tip->pos(), beside);
         EXPECT_GE(tip->height(), tip->lblToolTip->height());
     }
 
