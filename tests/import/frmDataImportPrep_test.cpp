@@ -30,6 +30,9 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // Records what the status panel showed when each message came up.
@@ -359,13 +362,25 @@ TEST_F(ImportScreenTest, TheScreensOwnDialogsReturningLeaveTheChoicesAlone)
 
 TEST_F(ImportScreenTest, TheScreenOpensCentredOverTheMainWindowAThousandTwipsAboveItsMiddle)
 {
-    QWidget main;
-    main.setGeometry(100, 50, 1600, 1000);
-    frmDataImportPrep placed(db, panelPrompter, files, &main);
-    placed.Form_Load();
-    const QSize own = placed.sizeHint();
-    EXPECT_EQ(placed.pos(), main.mapToGlobal(QPoint((1600 - own.width()) / 2,
-                                                    (1000 - own.height() - TwipsToPixelsY(placed, 1000)) / 2)));
+    // In twips: left (main's inner width - own inner width) / 2, top (main's inner height -
+    // own inner height - 1000) / 2, neither below 0. At 96 dots per inch a pixel holds 15
+    // twips, so the place shown is right to within a pixel.
+    for (const QSize mainSize : {QSize(1600, 1000), QSize(300, 200)}) {
+        SCOPED_TRACE(mainSize.width());
+        QWidget main;
+        main.setGeometry(QRect(QPoint(100, 50), mainSize));
+        frmDataImportPrep placed(db, panelPrompter, files, &main);
+        placed.Form_Load();
+        placed.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&placed));
+        ASSERT_EQ(placed.logicalDpiY(), 96);
+        const QSize own = placed.size();
+        const double left = std::max(0.0, std::round(15.0 * (mainSize.width() - own.width()) / 2)) / 15;
+        const double top = std::max(0.0, std::round((15.0 * (mainSize.height() - own.height()) - 1000) / 2)) / 15;
+        const QPoint at = placed.pos() - QPoint(100, 50);
+        EXPECT_LT(std::abs(at.x() - left), 1.0) << at.x() << " for " << left;
+        EXPECT_LT(std::abs(at.y() - top), 1.0) << at.y() << " for " << top;
+    }
 }
 
 // Closing the screen leaves every recipient's names as they are, "ZZZ" among them.
