@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "Eventually.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ProgressHost.h"
@@ -348,33 +349,49 @@ TEST_F(FrmW2Screen, PromptsCodesAndMarks)
 
 TEST_F(FrmW2Screen, TheStateNoticeBlinksInStateBoxesAndGivesWayElsewhere)
 {
+    const QString notice = QStringLiteral(
+        "It looks like you are about to enter state information for this employee.  If you decide to e-file this "
+        "form, NO state information will be transmitted to the SSA or state.  All state information must be filed "
+        "separately by paper.");
+    const QString blank = QStringLiteral("   ");
+    const auto noticeText = [this] { return screen->lblW2Msg->text(); };
     ASSERT_FALSE(screen->lblEfileMsg->isHidden());
+
     // With no employee's SSN shown a state box brings no notice.
     screen->txtState1->setFocus(Qt::TabFocusReason);
-    QTest::qWait(300);
+    QTest::qWait(0);
     EXPECT_FALSE(screen->lblEfileMsg->isHidden());
-    EXPECT_EQ(screen->lblW2Msg->text(), QString());
+    EXPECT_TRUE(eventuallyEquals(noticeText, QString()));
+    EXPECT_FALSE(screen->lblEfileMsg->isHidden());
     screen->txt1->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
+    ASSERT_TRUE(eventuallyEquals(noticeText, QString()));
 
+    // With one the notice blinks: blank, notice, blank, notice, and stays.
     screen->txtSSN->setText(QStringLiteral("212-34-5678"));
     screen->txtState1->setFocus(Qt::TabFocusReason);
     QTest::qWait(0);
     EXPECT_TRUE(screen->lblEfileMsg->isHidden());
-    QTest::qWait(800);
-    EXPECT_EQ(screen->lblW2Msg->text(), StateNoticeTextW2());
+    QStringList shown = {noticeText()};
+    EXPECT_TRUE(eventually([&] {
+        if (noticeText() != shown.last())
+            shown.append(noticeText());
+        return shown.size() >= 4;
+    })) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown, (QStringList{blank, notice, blank, notice}));
+
     // The employer's and employee's boxes leave it alone.
     for (QLineEdit* party : {screen->txtState_Zip, screen->txtFName}) {
         party->setFocus(Qt::MouseFocusReason);
-        QTest::qWait(150);
-        EXPECT_EQ(screen->lblW2Msg->text(), StateNoticeTextW2()) << party->objectName().toStdString();
+        QTest::qWait(0);
+        EXPECT_EQ(noticeText(), notice) << party->objectName().toStdString();
         EXPECT_TRUE(screen->lblEfileMsg->isHidden());
     }
 
+    // Another box takes it away and brings the e-file note back.
     screen->txt1->setFocus(Qt::TabFocusReason);
-    QTest::qWait(300);
-    EXPECT_EQ(screen->lblW2Msg->text(), QString());
-    EXPECT_FALSE(screen->lblEfileMsg->isHidden());
+    EXPECT_TRUE(eventually([&] { return noticeText().isEmpty() && !screen->lblEfileMsg->isHidden(); }))
+        << noticeText().toStdString();
 }
 
 TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
