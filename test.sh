@@ -11,7 +11,7 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 # The file readers once more, built alone under AddressSanitizer and
 # UndefinedBehaviorSanitizer: their tests feed them workbooks and text files made to
@@ -19,4 +19,4 @@ ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)"
 sanitized_dir=${TALLYFORM_SANITIZED_BUILD_DIR:-build-readers-sanitized}
 cmake -S . -B "$sanitized_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLYFORM_SANITIZED_READERS=ON
 cmake --build "$sanitized_dir" --parallel "$(nproc)"
-ctest --test-dir "$sanitized_dir" --output-on-failure --parallel "$(nproc)"
+ctest --test-dir "$sanitized_dir" --output-on-failure --no-tests=error --parallel "$(nproc)"
