@@ -93,6 +93,24 @@ QByteArray Mutator::replaceValues(QByteArray xml, const QList<QByteArray>& value
     return xml;
 }
 
+QByteArray Mutator::breakText(QByteArray xml, const QList<QByteArray>& faults)
+{
+    if (faults.isEmpty())
+        return xml;
+    QList<qsizetype> insides;
+    for (qsizetype i = 0; i + 1 < xml.size(); ++i) {
+        if (xml[i] == '>' && xml[i + 1] != '<') {
+            const qsizetype end = xml.indexOf('<', i + 1);
+            for (qsizetype at = i + 1; end > 0 && at <= end; ++at)
+                insides.append(at);
+        }
+    }
+    const qsizetype at = insides.isEmpty() ? qsizetype(below(quint32(xml.size() + 1)))
+                                           : insides[below(quint32(insides.size()))];
+    xml.insert(at, faults[below(quint32(faults.size()))]);
+    return xml;
+}
+
 Watchdog::Watchdog(std::chrono::seconds bound) : m_bound(bound), m_thread([this] { watch(); }) {}
 
 Watchdog::~Watchdog()

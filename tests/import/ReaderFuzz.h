@@ -31,6 +31,10 @@ public:
     // by `values`: the XML stays well-formed, so the change reaches the reader's own
     // handling of what it reads.
     QByteArray replaceValues(QByteArray xml, const QList<QByteArray>& values);
+    // A copy of an XML text with one of `faults` put, as it stands, inside the text of
+    // one of its elements (a cell's value, an inline or shared string), or anywhere when
+    // it has none.
+    QByteArray breakText(QByteArray xml, const QList<QByteArray>& faults);
 
 private:
     std::mt19937 m_random;

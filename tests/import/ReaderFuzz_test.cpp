@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtEndian>
 
 #include <xlsxwriter.h>
@@ -102,24 +103,39 @@ const QList<QByteArray> kXmlValues = {
     "9E16", "12abc", "0x10", "(100.00)", "5..3", "nan.", "inf.", "1.00E+02",
 };
 
+// Faults that make the XML of a part no longer well-formed where they stand.
+const QList<QByteArray> kXmlFaults = {"&#0;", "<", "&", "&undeclared;", "&#xD800;", "]]>", "</c>", "<v>", "\x01"};
+
 // The sheet the reader is asked for: mostly the one the seed holds, at times another
 // or one that is not there.
-const char* sheetName(Mutator& mutator)
+QString sheetName(Mutator& mutator)
 {
     const quint32 pick = mutator.below(10);
-    return pick == 0 ? "Other" : pick == 1 ? "Missing" : "S";
+    return QString::fromLatin1(pick == 0 ? "Other" : pick == 1 ? "Missing" : "S");
+}
+
+bool wellFormed(const QByteArray& xml)
+{
+    QXmlStreamReader reader(xml);
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
 }
 
 // Reads the changed workbook at `path` within the bound of time and checks what the
 // read gave: rows and cells within the format's grid, or a refusal with a reason and
-// nothing read. False, with the input kept in `dir`, when it fails.
-bool readsSoundly(Watchdog& watchdog, Mutator& mutator, QTemporaryDir& dir, const QString& path, const char* what,
-                  int round, qint64 lastRow, qsizetype lastColumn)
+// nothing read; a refusal in any case when `mustRefuse` (a part the read takes in
+// whole is not well-formed). False, with the input kept in `dir`, when it fails.
+bool readsSoundly(Watchdog& watchdog, QTemporaryDir& dir, const QString& path, const QString& sheet, const char* what,
+                  int round, qint64 lastRow, qsizetype lastColumn, bool mustRefuse = false)
 {
     const std::string input = inputName(what, round, path);
     watchdog.start(input);
-    const SheetRead read = ReadWorkbookSheet(path, QString::fromLatin1(sheetName(mutator)), kRanges[round % 3]);
+    const SheetRead read = ReadWorkbookSheet(path, sheet, kRanges[round % 3]);
     watchdog.stop();
+    if (mustRefuse) {
+        EXPECT_FALSE(read.ok()) << input << ": a part that is not well-formed XML read as " << read.rows.size() << " rows";
+    }
     if (!read.ok()) {
         EXPECT_FALSE(read.detail.isEmpty()) << input;
         EXPECT_TRUE(read.rows.isEmpty()) << input;
@@ -146,7 +162,11 @@ TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
     CraftedWorkbook crafted;
     crafted.numberFormat = "#,##0.00;(#,##0.00)";
     crafted.sheetData = "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>TIN</t></is></c><c r=\"B1\" s=\"1\"><v>12.5</v></c></row>"
-                        "<row><c t=\"inlineStr\"><is><t>400-12-3456</t></is></c><c s=\"1\"><v>-3</v></c></row>";
+                        "<row><c t=\"inlineStr\"><is><t>400-12-3456</t></is></c><c s=\"1\"><v>-3</v></c></row>"
+                        "<row><c t=\"s\"><v>1</v></c><c t=\"b\"><v>1</v></c><c t=\"e\"><v>#N/A</v></c>"
+                        "<c t=\"str\"><f>A1&amp;B1</f><v>TIN12.5</v></c><c t=\"d\"><v>2015-03-04</v></c>"
+                        "<c t=\"inlineStr\"><is><r><t>Jane</t></r><r><t> Doe</t></r><rPh><t>x</t></rPh></is></c></row>";
+    crafted.sharedStrings = "<si><t>first</t></si><si><r><t>sec</t></r><r><t>ond</t></r></si>";
     const QList<QMap<QString, QByteArray>> seeds = {writtenWorkbookParts(dir.filePath("written.xlsx")), crafted.parts()};
     for (const auto& seed : seeds) {
         WriteZip(dir.filePath("seed.xlsx"), seed);
@@ -169,10 +189,30 @@ TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
             parts[part] = mutator.oneIn(3) ? mutator.mutate(parts.value(part), kXmlTokens)
                                            : mutator.replaceValues(parts.value(part), kXmlValues);
         }
+        // A fault inside the text of a cell or a shared string, or anywhere in those parts.
+        const QStringList readWhole = {QStringLiteral("xl/worksheets/sheet1.xml"), QStringLiteral("xl/sharedStrings.xml"),
+                                       QStringLiteral("xl/styles.xml")};
+        if (mutator.oneIn(3)) {
+            const QString part = readWhole[mutator.below(2)];
+            parts[part] = mutator.breakText(parts.value(part), kXmlFaults);
+        }
         if (mutator.oneIn(20))
             parts.remove(names[mutator.below(quint32(names.size()))]);
         WriteZip(path, parts);
+        // The sheet, the shared strings and the styles are read to their end when the
+        // sheet is read without a bound: one of them that is not well-formed is a
+        // refusal, while the parts that lead to them are as they were.
+        const QString sheet = sheetName(mutator);
+        const QMap<QString, QByteArray>& seed = seeds[round % seeds.size()];
+        bool mustRefuse = sheet == QLatin1String("S") && kRanges[round % 3].lastRow != 12;
+        for (const char* leading : {"_rels/.rels", "xl/workbook.xml", "xl/_rels/workbook.xml.rels"})
+            mustRefuse = mustRefuse && parts.value(QLatin1String(leading)) == seed.value(QLatin1String(leading));
+        bool malformed = false;
+        for (const QString& part : readWhole)
+            malformed = malformed || (parts.contains(part) && !wellFormed(parts.value(part)));
+        mustRefuse = mustRefuse && malformed;
         if (mutator.oneIn(8)) {
+            mustRefuse = false;
             // The archive itself: its headers, sizes and offsets.
             QFile file(path);
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -182,7 +222,7 @@ TEST(ReaderFuzz, ChangedXlsxWorkbooksAreReadOrRefusedWithAReason)
                                              QByteArray("\0\0\0\0", 4), QByteArray("PK\x01\x02", 4)};
             WriteFileBytes(path, mutator.mutate(bytes, sizes));
         }
-        if (!readsSoundly(watchdog, mutator, dir, path, "the .xlsx", round, 1048576, 16384))
+        if (!readsSoundly(watchdog, dir, path, sheet, "the .xlsx", round, 1048576, 16384, mustRefuse))
             return;
     }
 }
@@ -258,7 +298,7 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
             bytes = head + bytes.mid(1536);
         }
         WriteFileBytes(path, bytes);
-        if (!readsSoundly(watchdog, mutator, dir, path, "the .xls", round, 65536, 256))
+        if (!readsSoundly(watchdog, dir, path, sheetName(mutator), "the .xls", round, 65536, 256))
             return;
     }
 }

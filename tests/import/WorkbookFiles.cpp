@@ -66,7 +66,7 @@ QMap<QString, QByteArray> CraftedWorkbook::parts() const
     }
     styles += "<cellXfs count=\"2\"><xf numFmtId=\"0\"/><xf numFmtId=\"" + QByteArray(numberFormat.isEmpty() ? "0" : "164")
               + "\"/></cellXfs></styleSheet>";
-    return {
+    QMap<QString, QByteArray> parts = {
         {"_rels/.rels", "<?xml version=\"1.0\"?><Relationships><Relationship Id=\"rId1\" Type=\"" + relationships
                             + "officeDocument\" Target=\"" + workbookTarget + "\"/></Relationships>"},
         {"xl/workbook.xml", "<?xml version=\"1.0\"?><workbook xmlns:r=\"" + relationships.chopped(1)
@@ -79,6 +79,13 @@ QMap<QString, QByteArray> CraftedWorkbook::parts() const
         {QString::fromUtf8(sheetPart), "<?xml version=\"1.0\"?><worksheet>" + beforeData + "<sheetData>" + sheetData
                                                  + "</sheetData></worksheet>"},
     };
+    if (!sharedStrings.isEmpty()) {
+        const QByteArray relationship = "<Relationship Id=\"rId3\" Type=\"" + relationships
+                                        + "sharedStrings\" Target=\"sharedStrings.xml\"/></Relationships>";
+        parts["xl/_rels/workbook.xml.rels"].replace("</Relationships>", relationship);
+        parts.insert("xl/sharedStrings.xml", "<?xml version=\"1.0\"?><sst>" + sharedStrings + "</sst>");
+    }
+    return parts;
 }
 
 void WriteCraftedWorkbook(const QString& path, const CraftedWorkbook& workbook)

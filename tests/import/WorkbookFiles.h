@@ -25,6 +25,7 @@ struct CraftedWorkbook {
     QByteArray workbookTarget = "xl/workbook.xml";        // the package's relationship to the workbook
     QByteArray numberFormat;                              // when set, cell style 1 shows numbers in it
     QByteArray sheetPart = "xl/worksheets/sheet1.xml";    // where the sheet's XML is stored
+    QByteArray sharedStrings;                             // when set, what the shared strings' <sst> holds
 
     QMap<QString, QByteArray> parts() const;
 };

@@ -281,6 +281,91 @@ TEST_F(WorkbookTest, ACellOrRowPastTheLastOfASheetIsRefusedNotReadPastItsRow)
     EXPECT_EQ(read.rows, (QList<QStringList>{{}, {"", "x"}}));
 }
 
+// A fault in the XML of a sheet (a NUL character reference, a stray "<", an entity no
+// one declared) ends the stream where it stands: nothing after it can be read. Met in
+// any cell of any kind, in a formula, between rows or in a shared string, it refuses
+// the workbook with the row (or the string) where it stands, never a read that ends
+// there as if the sheet did.
+TEST_F(WorkbookTest, AnXmlFaultInsideACellRefusesTheSheetNamingItsRow)
+{
+    const auto rowsAround = [](const QByteArray& twelfth) {
+        QByteArray rows;
+        for (int row = 1; row <= 200; ++row) {
+            const QByteArray n = QByteArray::number(row);
+            rows += row == 12 ? twelfth
+                              : "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"s\"><v>0</v></c><c r=\"B" + n + "\"><v>" + n
+                                    + "</v></c></row>";
+        }
+        return rows;
+    };
+    const QByteArray sound = "<si><t>name</t></si><si><t>other</t></si>";
+    const QByteArray faults[] = {"&#0;", "<", "&undeclared;"};
+    const char* const cells[] = {
+        "<c r=\"B12\"><v>1%2</v></c>",
+        "<c r=\"B12\" t=\"s\"><v>1%</v></c>",
+        "<c r=\"B12\" t=\"b\"><v>1%</v></c>",
+        "<c r=\"B12\" t=\"str\"><f>A1</f><v>x%y</v></c>",
+        "<c r=\"B12\" t=\"e\"><v>#N/A%</v></c>",
+        "<c r=\"B12\" t=\"d\"><v>2015-03-04%</v></c>",
+        "<c r=\"B12\" t=\"inlineStr\"><is><t>Jane%Doe</t></is></c>",
+        "<c r=\"B12\" t=\"inlineStr\"><is><r><t>Jane</t></r><r><t>%</t></r></is></c>",
+        "<c r=\"B12\"><f>SUM(A1:A%2)</f><v>3</v></c>",
+        "<c r=\"B12\" t=\"inlineStr\"><is><t>x</t><rPh><t>%</t></rPh></is></c>",
+    };
+    const QString path = file("fault.xlsx");
+    for (const QByteArray& fault : faults) {
+        for (const char* cell : cells) {
+            CraftedWorkbook crafted;
+            crafted.sharedStrings = sound;
+            crafted.sheetData = rowsAround("<row r=\"12\">" + QByteArray(cell).replace('%', fault) + "</row>");
+            WriteCraftedWorkbook(path, crafted);
+            for (const SheetRange& range : {SheetRange{}, SheetRange{40, 5}}) {
+                const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("s"), range);
+                EXPECT_EQ(read.status, WorkbookStatus::Damaged) << cell << " " << fault.constData();
+                EXPECT_EQ(read.detail, "Row 12 of the sheet S is not well-formed XML.") << cell << " " << fault.constData();
+                EXPECT_TRUE(read.rows.isEmpty()) << cell << " " << fault.constData();
+            }
+        }
+
+        CraftedWorkbook between;
+        between.sharedStrings = sound;
+        between.sheetData = rowsAround("<row r=\"12\"><c r=\"A12\"><v>1</v></c></row>" + fault);
+        WriteCraftedWorkbook(path, between);
+        const SheetRead afterRow = ReadWorkbookSheet(path, QStringLiteral("S"));
+        EXPECT_EQ(afterRow.status, WorkbookStatus::Damaged) << fault.constData();
+        EXPECT_EQ(afterRow.detail, "The sheet S is not well-formed XML after row 12.") << fault.constData();
+
+        // The string row 12 shows, and the one after it that nothing shows.
+        const QList<std::pair<QByteArray, int>> strings = {
+            {QByteArray("<si><t>name</t></si><si><t>Jane") + fault + "</t></si>", 2},
+            {QByteArray("<si><t>name</t></si><si><r><t>x</t></r></si>") + fault + "<si><t>z</t></si>", 3},
+        };
+        for (const auto& [part, string] : strings) {
+            CraftedWorkbook shared;
+            shared.sharedStrings = part;
+            shared.sheetData = rowsAround("<row r=\"12\"><c r=\"A12\" t=\"s\"><v>1</v></c></row>");
+            WriteCraftedWorkbook(path, shared);
+            const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+            EXPECT_EQ(read.status, WorkbookStatus::Damaged) << part.constData();
+            EXPECT_EQ(read.detail, "The shared strings of the workbook are not well-formed XML (string "
+                                       + QString::number(string) + ").")
+                << part.constData();
+            EXPECT_TRUE(read.rows.isEmpty());
+        }
+    }
+
+    // The sound sheet reads to its last row.
+    CraftedWorkbook crafted;
+    crafted.sharedStrings = sound;
+    crafted.sheetData = rowsAround("<row r=\"12\"><c r=\"A12\" t=\"s\"><v>1</v></c><c r=\"B12\" t=\"inlineStr\"><is><t>Jane&amp;Doe</t></is></c></row>");
+    WriteCraftedWorkbook(path, crafted);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    EXPECT_EQ(read.rows.size(), 200);
+    EXPECT_EQ(read.rows[11], (QStringList{"other", "Jane&Doe"}));
+    EXPECT_EQ(read.rows[199], (QStringList{"name", "200"}));
+}
+
 // Relationship targets name parts inside the archive: from the folder of the part that
 // holds them, or from the archive's top when they start with "/". One that climbs above
 // the top is a damaged workbook, not a path to follow.

@@ -113,15 +113,19 @@ private:
     qint64 m_total = 0;
 };
 
-// Reads the next token, refusing a DTD.
+// Reads the next token, refusing a DTD. A fault in the XML ends the part with a failure,
+// also one met inside an element's text (readElementText, skipCurrentElement): after it
+// the stream stands at its end as after the last token, and cannot go on.
 bool nextToken(QXmlStreamReader& xml, std::optional<PartFailure>& failure)
 {
-    if (xml.atEnd())
-        return false;
-    xml.readNext();
-    if (xml.tokenType() == QXmlStreamReader::DTD) {
-        failure = PartFailure{WorkbookStatus::Refused, QStringLiteral("The workbook carries a document type definition.")};
-        return false;
+    if (!xml.hasError()) {
+        if (xml.atEnd())
+            return false;
+        xml.readNext();
+        if (xml.tokenType() == QXmlStreamReader::DTD) {
+            failure = PartFailure{WorkbookStatus::Refused, QStringLiteral("The workbook carries a document type definition.")};
+            return false;
+        }
     }
     if (xml.hasError()) {
         failure = PartFailure{WorkbookStatus::Damaged, QStringLiteral("A part of the workbook is not well-formed XML.")};
@@ -207,8 +211,6 @@ std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& par
                 ++phonetic;
             } else if (xml.name() == QLatin1String("t") && inItem && phonetic == 0) {
                 current += xml.readElementText();
-                if (xml.hasError())
-                    return PartFailure{WorkbookStatus::Damaged, QStringLiteral("The shared strings are damaged.")};
             }
         } else if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("si")) {
@@ -219,6 +221,11 @@ std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& par
             }
         }
     }
+    // A string that cannot be read leaves every cell after it without its text: the
+    // workbook is refused, whichever cells name it.
+    if (failure && xml.hasError())
+        failure->detail = QStringLiteral("The shared strings of the workbook are not well-formed XML (string ")
+            + QString::number(strings.size() + 1) + QStringLiteral(").");
     return failure;
 }
 
@@ -335,7 +342,25 @@ const QString kRowPastTheSheet =
 const QString kCellPastTheSheet =
     QStringLiteral("A cell reference of the sheet is damaged or lies past the last row or column a sheet can hold.");
 
-std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, SheetRange range,
+// Where in the sheet its XML stopped being well-formed: in a row (a cell's text, inline
+// strings included), or between rows. The stream cannot be read past such a fault, so
+// no row after it is known, and the sheet is refused as a whole rather than imported
+// without them.
+PartFailure notWellFormed(const QString& sheetName, qint64 row, bool inRow)
+{
+    QString where;
+    if (inRow)
+        where = QStringLiteral("Row ") + QString::number(row) + QStringLiteral(" of the sheet ") + sheetName
+            + QStringLiteral(" is not well-formed XML.");
+    else if (row > 0)
+        where = QStringLiteral("The sheet ") + sheetName + QStringLiteral(" is not well-formed XML after row ")
+            + QString::number(row) + QLatin1Char('.');
+    else
+        where = QStringLiteral("The sheet ") + sheetName + QStringLiteral(" is not well-formed XML before its first row.");
+    return PartFailure{WorkbookStatus::Damaged, where};
+}
+
+std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, const QString& sheetName, SheetRange range,
                                      const QStringList& sharedStrings, const QStringList& styleFormats,
                                      QList<QStringList>& rows)
 {
@@ -345,12 +370,19 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, Sheet
     QXmlStreamReader xml(bytes);
     std::optional<PartFailure> failure;
     qint64 currentRow = 0;
+    bool inRow = false;
     int nextColumn = 1;
+    const auto faultAt = [&](qint64 row, bool inside) {
+        return xml.hasError() ? notWellFormed(sheetName, row, inside) : *failure;
+    };
     while (nextToken(xml, failure)) {
+        if (xml.isEndElement() && xml.name() == QLatin1String("row"))
+            inRow = false;
         if (!xml.isStartElement())
             continue;
         const QStringView name = xml.name();
         if (name == QLatin1String("row")) {
+            inRow = true;
             const QXmlStreamAttributes rowAttributes = xml.attributes();
             const QStringView r = rowAttributes.value(QLatin1String("r"));
             if (r.isEmpty())
@@ -393,7 +425,7 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, Sheet
                 xml.skipCurrentElement();
         }
         if (failure)
-            return failure;
+            return faultAt(row, true);
         if (row < 1 || (range.lastRow > 0 && row > range.lastRow) || (range.lastColumn > 0 && column > range.lastColumn))
             continue;
         const QString text = displayed(type, value, inlineText, style, sharedStrings, styleFormats);
@@ -406,7 +438,9 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, Sheet
             line.append(QString());
         line[column - 1] = text;
     }
-    return failure;
+    if (failure)
+        return faultAt(currentRow, inRow);
+    return std::nullopt;
 }
 
 } // namespace
@@ -436,12 +470,14 @@ SheetRead ReadXlsxSheet(const RegularFile& file, const QString& sheetName, Sheet
     if (auto failure = zip.read(workbookPart, bytes))
         return failed(*failure);
     QString sheetPart;
+    QString nameInWorkbook = sheetName;
     {
         QXmlStreamReader xml(bytes);
         std::optional<PartFailure> failure;
         while (nextToken(xml, failure)) {
             if (xml.isStartElement() && xml.name() == QLatin1String("sheet")
                 && xml.attributes().value(QLatin1String("name")).compare(sheetName, Qt::CaseInsensitive) == 0) {
+                nameInWorkbook = xml.attributes().value(QLatin1String("name")).toString();
                 for (const QXmlStreamAttribute& a : xml.attributes()) {
                     if (a.name() == QLatin1String("id"))
                         sheetPart = targets.value(a.value().toString());
@@ -469,7 +505,7 @@ SheetRead ReadXlsxSheet(const RegularFile& file, const QString& sheetName, Sheet
     }
 
     SheetRead read;
-    if (auto failure = readSheet(zip, sheetPart, range, sharedStrings, styleFormats, read.rows))
+    if (auto failure = readSheet(zip, sheetPart, nameInWorkbook, range, sharedStrings, styleFormats, read.rows))
         return failed(*failure);
     read.status = WorkbookStatus::Read;
     return read;
