@@ -240,10 +240,12 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
         cells.append({quint16(3 + i), 4, XlsCell::Text, kOddAmounts[i]});
     const BiffBook seed = XlsBook({{QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}},
                                    {QStringLiteral("S"), cells}});
-    WriteFileBytes(dir.filePath("seed.xls"), XlsCompoundFile(XlsStream(seed)));
-    const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
-    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
-    ASSERT_EQ(read.cell(4, 5), "9E16");
+    for (const bool small : {false, true}) {
+        WriteFileBytes(dir.filePath("seed.xls"), XlsCompoundFile(XlsStream(seed), small));
+        const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        ASSERT_EQ(read.cell(4, 5), "9E16");
+    }
 
     const auto word = [](quint32 value) {
         QByteArray bytes(4, '\0');
@@ -291,11 +293,12 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
         QByteArray stream = XlsStream(book);
         if (mutator.oneIn(6))
             stream = mutator.mutate(stream, words);
-        QByteArray bytes = XlsCompoundFile(stream.left(60000));
+        // Every other workbook keeps its stream in the mini stream when it is short enough.
+        QByteArray bytes = XlsCompoundFile(stream.left(60000), round % 2 == 1);
         if (mutator.oneIn(5)) {
-            // The compound file's header, FAT and directory.
-            const QByteArray head = mutator.overwrite(bytes.left(1536), words);
-            bytes = head + bytes.mid(1536);
+            // The compound file's header, FAT, directory and mini FAT.
+            const QByteArray head = mutator.overwrite(bytes.left(2048), words);
+            bytes = head + bytes.mid(2048);
         }
         WriteFileBytes(path, bytes);
         if (!readsSoundly(watchdog, dir, path, sheetName(mutator), "the .xls", round, 65536, 256))

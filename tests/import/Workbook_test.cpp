@@ -10,6 +10,7 @@
 #include <QtEndian>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <limits>
 
 #include <sys/stat.h>
@@ -579,5 +580,93 @@ TEST_F(WorkbookTest, AnXlsSheetReadsAsItsCellsShowOutToTheExtentItDeclares)
         EXPECT_EQ(damaged.status, WorkbookStatus::Damaged);
         EXPECT_FALSE(damaged.detail.isEmpty());
         EXPECT_TRUE(damaged.rows.isEmpty());
+    }
+}
+
+// Records in places no workbook puts them, on which the .xls library writes past what it
+// allocated: the workbook is refused with a message before the library is given it. A
+// shared string that goes on in a CONTINUE record, as long tables do, still reads.
+TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
+{
+    const QList<XlsSheet> sheets = {{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("TIN")},
+                                                           {1, 0, XlsCell::Text, QStringLiteral("400-12-3456")},
+                                                           {1, 1, XlsCell::Number, {}, 12.5}}}};
+    const auto indexOf = [](const QList<BiffRecord>& records, quint16 type) {
+        for (qsizetype i = 0; i < records.size(); ++i) {
+            if (records[i].type == type)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const auto put16 = [](QByteArray& out, quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 2);
+    };
+    // The second string's characters: four in the table's record, the rest, one byte
+    // each, in the CONTINUE after it.
+    QByteArray table;
+    for (const quint16 field : {quint16(2), quint16(0), quint16(2), quint16(0), quint16(3)})
+        put16(table, field);
+    table += '\x01';
+    for (const char c : QByteArray("TIN"))
+        put16(table, quint16(c));
+    put16(table, 11);
+    table += '\x01';
+    for (const char c : QByteArray("400-"))
+        put16(table, quint16(c));
+    const QByteArray rest = QByteArray("\x00", 1) + "12-3456";
+
+    struct Case {
+        const char* what;
+        std::function<void(BiffBook&)> change;
+        const char* refusal;   // null: the sheet reads
+    };
+    const char* const misplaced = "The .xls workbook is damaged: its shared strings stand where a workbook keeps none.";
+    const char* const extent = "The .xls workbook is damaged: a sheet declares its extent twice, or after its cells.";
+    const QList<Case> cases = {
+        {"a table of strings inside the sheet (a cell's record taken for one)",
+         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], Biff::LabelSst)].type = Biff::Sst; }, misplaced},
+        {"a table of strings inside the sheet",
+         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, Biff::Sst)]); }, misplaced},
+        {"a second table of strings",
+         [&](BiffBook& book) { book.globals.insert(indexOf(book.globals, Biff::Sst), BiffRecord{Biff::Sst, QByteArray(10, '\0')}); },
+         misplaced},
+        {"a second extent",
+         [&](BiffBook& book) { book.sheets[0].insert(2, book.sheets[0][indexOf(book.sheets[0], Biff::Dimension)]); }, extent},
+        {"a second extent, after a cell and far past the sheet's",
+         [&](BiffBook& book) {
+             book.sheets[0].insert(3, BiffRecord{Biff::Dimension, QByteArray::fromHex("0200020010009c7500883ce4377e")});
+         },
+         extent},
+        {"the extent after a cell", [&](BiffBook& book) { book.sheets[0].move(1, book.sheets[0].size() - 2); }, extent},
+        {"a string split over a CONTINUE",
+         [&](BiffBook& book) {
+             const qsizetype at = indexOf(book.globals, Biff::Sst);
+             book.globals[at].data = table;
+             book.globals.insert(at + 1, BiffRecord{0x003C, rest});
+         },
+         nullptr},
+        {"a string that runs past its records",
+         [&](BiffBook& book) { book.globals[indexOf(book.globals, Biff::Sst)].data = table; },
+         "The .xls workbook is damaged: its shared strings cannot be read."},
+        {"more strings than the table holds",
+         [&](BiffBook& book) { qToLittleEndian(quint32(9), book.globals[indexOf(book.globals, Biff::Sst)].data.data() + 4); },
+         "The .xls workbook is damaged: its shared strings cannot be read."},
+    };
+    const QString path = file("records.xls");
+    for (const Case& c : cases) {
+        BiffBook book = XlsBook(sheets);
+        c.change(book);
+        WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        if (!c.refusal) {
+            ASSERT_TRUE(read.ok()) << c.what << ": " << read.detail.toStdString();
+            EXPECT_EQ(read.rows, (QList<QStringList>{{"TIN"}, {"400-12-3456", "12.5"}})) << c.what;
+            continue;
+        }
+        EXPECT_EQ(read.status, WorkbookStatus::Damaged) << c.what;
+        EXPECT_EQ(read.detail, QString::fromLatin1(c.refusal)) << c.what;
+        EXPECT_TRUE(read.rows.isEmpty()) << c.what;
     }
 }

@@ -172,21 +172,27 @@ QByteArray XlsStream(const BiffBook& book)
     return stream;
 }
 
-QByteArray XlsCompoundFile(const QByteArray& workbookStream)
+QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small)
 {
     constexpr quint32 kSector = 512;
+    constexpr quint32 kMiniSector = 64;
     constexpr quint32 kEndOfChain = 0xFFFFFFFE;
     constexpr quint32 kFree = 0xFFFFFFFF;
     constexpr quint32 kFatSector = 0xFFFFFFFD;
-    // A stream under 4096 bytes would sit in the mini stream: pad it past that.
+    // A stream under 4096 bytes sits in the mini stream: unless it is to, pad it past that.
     QByteArray stream = workbookStream;
-    if (stream.size() < 4096)
+    small = small && stream.size() < 4096;
+    if (stream.size() < 4096 && !small)
         stream.append(4096 - stream.size(), '\0');
-    const quint32 streamSectors = quint32((stream.size() + kSector - 1) / kSector);
-    if (streamSectors + 2 > kSector / 4)
+    const quint32 miniSectors = small ? quint32((stream.size() + kMiniSector - 1) / kMiniSector) : 0;
+    // Sector 0 holds the FAT, sector 1 the directory; a small stream's mini FAT is
+    // sector 2 and its 64-byte pieces lie in the sectors from 3 on, the root entry's
+    // stream; a stream of its own lies in the sectors from 2 on.
+    const quint32 first = small ? 3 : 2;
+    const quint32 streamBytes = small ? miniSectors * kMiniSector : quint32(stream.size());
+    const quint32 streamSectors = (streamBytes + kSector - 1) / kSector;
+    if (streamSectors + first > kSector / 4)
         throw std::runtime_error("the workbook stream is too long for one FAT sector");
-
-    // Sector 0 holds the FAT, sector 1 the directory, sectors 2 on the stream.
     QByteArray header;
     header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     header.append(16, '\0');
@@ -200,9 +206,9 @@ QByteArray XlsCompoundFile(const QByteArray& workbookStream)
     put32(header, 1);             // FAT sectors
     put32(header, 1);             // the directory's first sector
     put32(header, 0);
-    put32(header, 4096);          // the mini stream's cut-off
-    put32(header, kEndOfChain);   // no mini FAT
-    put32(header, 0);
+    put32(header, 4096);                       // the mini stream's cut-off
+    put32(header, small ? 2 : kEndOfChain);    // the mini FAT, if any
+    put32(header, small ? 1 : 0);
     put32(header, kEndOfChain);   // no DIFAT sectors
     put32(header, 0);
     put32(header, 0);             // the FAT's one sector
@@ -212,10 +218,17 @@ QByteArray XlsCompoundFile(const QByteArray& workbookStream)
     QByteArray fat;
     put32(fat, kFatSector);
     put32(fat, kEndOfChain);
+    if (small)
+        put32(fat, kEndOfChain);
     for (quint32 s = 0; s < streamSectors; ++s)
-        put32(fat, s + 1 < streamSectors ? s + 3 : kEndOfChain);
+        put32(fat, s + 1 < streamSectors ? first + s + 1 : kEndOfChain);
     while (fat.size() < qsizetype(kSector))
         put32(fat, kFree);
+    QByteArray miniFat;
+    for (quint32 s = 0; s < miniSectors; ++s)
+        put32(miniFat, s + 1 < miniSectors ? s + 1 : kEndOfChain);
+    while (small && miniFat.size() < qsizetype(kSector))
+        put32(miniFat, kFree);
 
     const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
         QByteArray out = name.isEmpty() ? QByteArray() : utf16(name) + QByteArray(2, '\0');
@@ -232,13 +245,14 @@ QByteArray XlsCompoundFile(const QByteArray& workbookStream)
         put32(out, 0);
         return out;
     };
-    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
-    directory += entry(QStringLiteral("Workbook"), 2, kFree, 2, quint32(stream.size()));
+    QByteArray directory = small ? entry(QStringLiteral("Root Entry"), 5, 1, first, streamBytes)
+                                 : entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
+    directory += entry(QStringLiteral("Workbook"), 2, kFree, small ? 0 : first, quint32(stream.size()));
     directory += entry(QString(), 0, kFree, 0, 0);
     directory += entry(QString(), 0, kFree, 0, 0);
 
     stream.append(qsizetype(streamSectors * kSector) - stream.size(), '\0');
-    return header + fat + directory + stream;
+    return header + fat + directory + miniFat + stream;
 }
 
 void WriteXls(const QString& path, const QList<XlsSheet>& sheets)

@@ -42,8 +42,10 @@ struct XlsSheet {
 BiffBook XlsBook(const QList<XlsSheet>& sheets);
 // The Workbook stream of the book: its records in order, each BOUNDSHEET's offset set.
 QByteArray XlsStream(const BiffBook& book);
-// An OLE compound file whose one stream, "Workbook", holds these bytes.
-QByteArray XlsCompoundFile(const QByteArray& workbookStream);
+// An OLE compound file whose one stream, "Workbook", holds these bytes: in sectors of
+// its own (padded to the 4096 bytes from which a stream is kept so), or, when it is
+// shorter than that and `small` is set, in the 64-byte pieces of the mini stream.
+QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small = false);
 
 void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
 
@@ -57,4 +59,5 @@ constexpr quint16 LabelSst = 0x00FD;
 constexpr quint16 Number = 0x0203;
 constexpr quint16 Label = 0x0204;
 constexpr quint16 Rk = 0x027E;
+constexpr quint16 MulRk = 0x00BD;
 } // namespace Biff

@@ -59,9 +59,7 @@ SheetRead ReadWorkbookSheet(const QString& path, const QString& sheetName, Sheet
     case WorkbookFormat::Xlsx:
         return ReadXlsxSheet(file, sheetName, range, limits);
     case WorkbookFormat::Xls:
-        // FreeXL opens files by name: it is given the name of the descriptor already
-        // checked, so a file put in the place of this one since cannot be read instead.
-        return ReadXlsSheet(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()), sheetName, range);
+        return ReadXlsSheet(file, sheetName, range);
     case WorkbookFormat::Unknown:
         break;
     }

@@ -55,7 +55,7 @@ struct SheetRead {
 WorkbookFormat DetectWorkbookFormat(const QString& path);
 
 // Reads the sheet of that name (compared without regard to case, as a spreadsheet
-// names sheets) from the workbook at `path`. .xls cells read as General: FreeXL gives
-// no number formats; dates read m/d/yyyy.
+// names sheets) from the workbook at `path`. .xls cells read as General (FreeXL gives
+// no number formats), dates m/d/yyyy.
 SheetRead ReadWorkbookSheet(const QString& path, const QString& sheetName, SheetRange range = {},
                             const WorkbookLimits& limits = {});

@@ -1,6 +1,9 @@
 #include "XlsReader.h"
 
 #include "NumberFormat.h"
+#include "RegularFile.h"
+#include "XlsRecordOrder.h"
+#include "XlsWorkbookStream.h"
 
 #include <QDate>
 #include <QFile>
@@ -63,10 +66,17 @@ QString cellText(const FreeXL_CellValue& value)
 
 } // namespace
 
-SheetRead ReadXlsSheet(const QString& path, const QString& sheetName, SheetRange range)
+SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetRange range)
 {
+    QByteArray stream;
+    if (!ReadXlsWorkbookStream(file.descriptor(), stream))
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
+    const QString fault = XlsRecordOrderFault(stream);
+    if (!fault.isEmpty())
+        return failed(WorkbookStatus::Damaged, fault);
+
     FreeXlHandle handle;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
     if (freexl_open(name.constData(), handle.out()) != FREEXL_OK || !handle.get())
         return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
 

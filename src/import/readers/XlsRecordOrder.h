@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// What FreeXL cannot be given: records of a workbook stream in places no workbook puts
+// them, on which FreeXL writes past what it allocated and ends the program (a second
+// shared-string table, or one inside a sheet; a sheet that declares its extent twice, or
+// after its cells; shared strings that run past their records). The reader refuses such
+// a workbook before FreeXL opens it.
+
+// Why the records of `stream` (ReadXlsWorkbookStream) cannot be read, as the user is
+// told; empty when they stand where a workbook keeps them.
+QString XlsRecordOrderFault(const QByteArray& stream);
