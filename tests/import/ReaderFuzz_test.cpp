@@ -234,8 +234,11 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
                             {1, 0, XlsCell::Text, QStringLiteral("400-12-3456")},
                             {1, 1, XlsCell::Number, {}, 12.5},
                             {1, 2, XlsCell::Date, {}, 42067},
-                            {2, 2, XlsCell::Date, {}, 1e300},
                             {2, 3, XlsCell::Number, {}, std::numeric_limits<double>::infinity()}};
+    // Numbers no date can show, under a date format.
+    const double impossible[] = {1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), -1, 2958466, 1e12};
+    for (int i = 0; i < int(std::size(impossible)); ++i)
+        cells.append({quint16(2 + i), 2, XlsCell::Date, {}, impossible[i]});
     for (int i = 0; i < kOddAmounts.size(); ++i)
         cells.append({quint16(3 + i), 4, XlsCell::Text, kOddAmounts[i]});
     const BiffBook seed = XlsBook({{QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}},
@@ -245,6 +248,9 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
         const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
         ASSERT_TRUE(read.ok()) << read.detail.toStdString();
         ASSERT_EQ(read.cell(4, 5), "9E16");
+        ASSERT_EQ(read.cell(2, 3), "3/4/2015");
+        for (int i = 0; i < int(std::size(impossible)); ++i)
+            ASSERT_EQ(read.cell(3 + i, 3), "") << impossible[i];
     }
 
     const auto word = [](quint32 value) {

@@ -583,6 +583,72 @@ TEST_F(WorkbookTest, AnXlsSheetReadsAsItsCellsShowOutToTheExtentItDeclares)
     }
 }
 
+// A number under a date format shows in an .xls what it shows in an .xlsx: the date
+// m/d/yyyy, or nothing for a number no date can show. Whether the cell holds it as a
+// number, an RK or one of several RKs of a row, and whether the workbook stream has
+// sectors of its own or lies in the mini stream.
+TEST_F(WorkbookTest, AnXlsNumberUnderADateFormatShowsWhatTheSameNumberShowsInAnXlsx)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double serials[] = {42067, 42067.75, 1, 59, 61, 73415, 401769, 2958465, 2958465.5, 0.25,
+                              1e300, -1e300, std::numeric_limits<double>::quiet_NaN(), infinity, -infinity,
+                              -1, -0.5, 2958466, 3e6, 1e12};
+    QList<XlsCell> cells;
+    QByteArray xlsxRows;
+    for (int i = 0; i < int(std::size(serials)); ++i) {
+        cells.append({quint16(i), 0, XlsCell::Date, {}, serials[i]});
+        xlsxRows += sheetRow(QByteArray::number(i + 1), "<c r=\"A" + QByteArray::number(i + 1) + "\" s=\"1\"><v>"
+                                                            + QByteArray::number(serials[i], 'g', 17) + "</v></c>");
+    }
+    CraftedWorkbook crafted;
+    crafted.numberFormat = "m/d/yyyy";
+    crafted.sheetData = xlsxRows;
+    WriteCraftedWorkbook(file("dates.xlsx"), crafted);
+    const SheetRead fromXlsx = ReadWorkbookSheet(file("dates.xlsx"), QStringLiteral("S"));
+    ASSERT_TRUE(fromXlsx.ok()) << fromXlsx.detail.toStdString();
+
+    for (const bool small : {false, true}) {
+        WriteFileBytes(file("dates.xls"), XlsCompoundFile(XlsStream(XlsBook({{QStringLiteral("S"), cells}})), small));
+        const SheetRead fromXls = ReadWorkbookSheet(file("dates.xls"), QStringLiteral("S"));
+        ASSERT_TRUE(fromXls.ok()) << fromXls.detail.toStdString();
+        for (int i = 0; i < int(std::size(serials)); ++i)
+            EXPECT_EQ(fromXls.cell(i + 1, 1), fromXlsx.cell(i + 1, 1)) << serials[i] << (small ? " (mini stream)" : "");
+    }
+    const QStringList shown = {"3/4/2015", "3/4/2015", "1/1/1900", "2/28/1900", "3/1/1900", "12/31/2100", "1/1/3000",
+                               "12/31/9999", "12/31/9999", "12/31/1899"};
+    for (int i = 0; i < int(std::size(serials)); ++i)
+        EXPECT_EQ(fromXlsx.cell(i + 1, 1), shown.value(i)) << serials[i];
+
+    // The same dates as RK values: one alone, and three in one row after a text.
+    const auto rk = [](qint32 whole) { return quint32(whole) << 2 | 2; };
+    const auto put = [](QByteArray& out, auto value) {
+        char bytes[sizeof value];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, sizeof value);
+    };
+    BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")},
+                                                    {1, 3, XlsCell::Text, QStringLiteral("y")}}}});
+    QByteArray single;
+    for (const quint16 field : {quint16(0), quint16(1), quint16(16)})
+        put(single, field);
+    put(single, rk(42067));
+    QByteArray several;
+    put(several, quint16(1));
+    put(several, quint16(0));
+    for (const qint32 whole : {-1, 73415, 2958466}) {
+        put(several, quint16(16));
+        put(several, rk(whole));
+    }
+    put(several, quint16(2));
+    QList<BiffRecord>& records = book.sheets[0];
+    records.insert(records.size() - 1, BiffRecord{Biff::Rk, single});
+    records.insert(records.size() - 1, BiffRecord{Biff::MulRk, several});
+    WriteFileBytes(file("rk.xls"), XlsCompoundFile(XlsStream(book), true));
+    const SheetRead fromRk = ReadWorkbookSheet(file("rk.xls"), QStringLiteral("S"));
+    ASSERT_TRUE(fromRk.ok()) << fromRk.detail.toStdString();
+    EXPECT_EQ(fromRk.rows, (QList<QStringList>{{"x", "3/4/2015"}, {"", "12/31/2100", "", "y"}}));
+}
+
 // Records in places no workbook puts them, on which the .xls library writes past what it
 // allocated: the workbook is refused with a message before the library is given it. A
 // shared string that goes on in a CONTINUE record, as long tables do, still reads.

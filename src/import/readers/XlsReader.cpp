@@ -3,13 +3,14 @@
 #include "NumberFormat.h"
 #include "RegularFile.h"
 #include "XlsRecordOrder.h"
+#include "XlsSheetNumbers.h"
 #include "XlsWorkbookStream.h"
 
-#include <QDate>
 #include <QFile>
 
 #include <freexl.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -50,18 +51,23 @@ QString cellText(const FreeXL_CellValue& value)
     case FREEXL_CELL_TEXT:
     case FREEXL_CELL_SST_TEXT:
         return QString::fromUtf8(value.value.text_value);
-    case FREEXL_CELL_DATE: {
-        const QDate date = QDate::fromString(QString::fromLatin1(value.value.text_value), QStringLiteral("yyyy-MM-dd"));
-        return date.isValid() ? QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day())
-                                    + QLatin1Char('/') + QString::number(date.year())
-                              : QString::fromLatin1(value.value.text_value);
-    }
-    case FREEXL_CELL_DATETIME:
-    case FREEXL_CELL_TIME:
-        return QString::fromLatin1(value.value.text_value);
     default:
         return QString();
     }
+}
+
+bool isDateOrTime(const FreeXL_CellValue& value)
+{
+    return value.type == FREEXL_CELL_DATE || value.type == FREEXL_CELL_DATETIME || value.type == FREEXL_CELL_TIME;
+}
+
+// What a number under FreeXL's kind of date or time format shows.
+QString dateOrTimeText(const FreeXL_CellValue& value, double number)
+{
+    if (value.type == FREEXL_CELL_DATE)
+        return SerialDateText(number);
+    return FormatNumber(number, value.type == FREEXL_CELL_DATETIME ? QStringLiteral("yyyy-mm-dd hh:mm:ss")
+                                                                  : QStringLiteral("hh:mm:ss"));
 }
 
 } // namespace
@@ -109,6 +115,8 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     SheetRead read;
     read.status = WorkbookStatus::Read;
     read.rows.reserve(rows);
+    // The sheet's numbers, read when its first date or time cell is met.
+    std::optional<XlsSheetNumbers> numbers;
     for (unsigned int r = 0; r < rows; ++r) {
         // A row as long as its last cell with a text: a declared extent takes no memory
         // of its own where it holds nothing.
@@ -117,7 +125,17 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
             FreeXL_CellValue value;
             if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
                 return failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read."));
-            QString text = cellText(value);
+            QString text;
+            if (isDateOrTime(value)) {
+                if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
+                    return failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read."));
+                const std::optional<double> number = numbers->at(r, c);
+                if (!number)
+                    return failed(WorkbookStatus::Damaged, QStringLiteral("A date cell of the sheet cannot be read."));
+                text = dateOrTimeText(value, *number);
+            } else {
+                text = cellText(value);
+            }
             if (text.isEmpty())
                 continue;
             while (line.size() < c)
