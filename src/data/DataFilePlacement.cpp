@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstdio>
 
 #include <fcntl.h>
@@ -92,6 +93,47 @@ QString FreeNameBeside(const QString& path, const QString& suffix)
     return name;
 }
 
+WriteTarget CheckWriteTarget(const QString& target, const QString& copied)
+{
+    const QByteArray name = QFile::encodeName(target);
+    struct stat facts {};
+    if (::lstat(name.constData(), &facts) != 0)
+        return errno == ENOENT ? WriteTarget::Allowed : WriteTarget::NotAFile;
+    // A link counts as what it leads to.
+    if (S_ISLNK(facts.st_mode) && ::stat(name.constData(), &facts) != 0)
+        return WriteTarget::NotAFile;
+    if (!S_ISREG(facts.st_mode))
+        return WriteTarget::NotAFile;
+    return !copied.isEmpty() && SameFile(target, copied) ? WriteTarget::TheDataFile : WriteTarget::Allowed;
+}
+
+bool RemoveScratchFile(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat facts {};
+    if (::lstat(name.constData(), &facts) != 0)
+        return errno == ENOENT;
+    if (!S_ISREG(facts.st_mode) && !S_ISLNK(facts.st_mode))
+        return false;
+    return ::unlink(name.constData()) == 0 || errno == ENOENT;
+}
+
+bool GiveFreeName(const QString& file, const QString& name)
+{
+    const QByteArray from = QFile::encodeName(file);
+    const QByteArray to = QFile::encodeName(name);
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that renames only by replacing: a second link fails as well on a
+    // name that is taken.
+    if (::link(from.constData(), to.constData()) != 0)
+        return false;
+    ::unlink(from.constData());
+    return true;
+}
+
 bool MakeOwnerOnlyFile(const QString& path)
 {
     const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW,
@@ -130,6 +172,8 @@ Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const
 {
     Placement result;
     const QString target = ResolvedFilePath(dataFile);
+    if (CheckWriteTarget(target) != WriteTarget::Allowed)
+        return result;
     // The journal may be named after the path the file was opened by, or after the file.
     QStringList companions = DataFileCompanions(target);
     if (QFileInfo(dataFile).absoluteFilePath() != target) {

@@ -21,6 +21,31 @@ bool SameFile(const QString& first, const QString& second);
 // otherwise that name followed by the date and time and, when needed, a number.
 QString FreeNameBeside(const QString& path, const QString& suffix);
 
+// Where a data file, a backup or a copy may be written: to a name that nothing has yet,
+// or over a regular file (also one a link leads to) that is not the file being copied.
+// A folder, a device, a pipe, a socket, a link to one of them or a link that leads
+// nowhere is never replaced by a file, nor written through.
+enum class WriteTarget {
+    Allowed,
+    NotAFile,      // a folder, a device, a pipe or a socket stands there, or a link to one or to nothing
+    TheDataFile,   // it is, or leads to, the file being copied
+};
+
+// What writing to `target` would replace. With `copied` given, a target that names that
+// file (by this or any other of its names) is TheDataFile.
+WriteTarget CheckWriteTarget(const QString& target, const QString& copied = QString());
+
+// Clears a name the program writes a file of its own under for a moment (a copy before it
+// is renamed into place): removes a regular file or a link left there, never what a link
+// leads to. False, with it left alone, when a folder, a device, a pipe or a socket has
+// the name, or the removal fails.
+bool RemoveScratchFile(const QString& path);
+
+// Gives `file` the name `name`, which nothing may have yet: nothing at it (a link that
+// leads nowhere included) is replaced or followed. False, with `file` where it was, when
+// the name is taken or the file cannot be renamed.
+bool GiveFreeName(const QString& file, const QString& name);
+
 // Data files and their copies hold taxpayer data: every one the program makes is readable
 // and writable by its owner only (0600), as the settings file is.
 
@@ -40,7 +65,7 @@ struct Placement {
 };
 
 // Renames `copy` over `dataFile` in one step (an existing `dataFile` is replaced; a link is
-// followed to the file it names). The old file's journal and log files never stay beside
+// followed to the file it names; anything CheckWriteTarget refuses is not replaced). The old file's journal and log files never stay beside
 // the new file, where the next open would roll them into it: when there are any, the old
 // file is kept together with them under FreeNameBeside(`dataFile`, `keepSuffix`), the
 // journal as that name + "-journal" and so on. With `alwaysKeep` the old file is kept so

@@ -136,11 +136,13 @@ bool KeyedConnection::integrityOk()
 
 bool KeyedConnection::snapshotTo(const QString& target, const QByteArray& key)
 {
-    if (!m_db || target.isEmpty())
+    // A copy of the file goes over no other name of the file itself, and over nothing
+    // that is no regular file.
+    if (!m_db || target.isEmpty() || CheckWriteTarget(target, m_path) != WriteTarget::Allowed)
         return false;
     const QString placed = ResolvedFilePath(target);
     const QString temporary = placed + QStringLiteral(".part");
-    if ((QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()) && !QFile::remove(temporary))
+    if (!RemoveScratchFile(temporary))
         return false;
 
     // The read that follows BEGIN takes the shared lock; it is held until COMMIT, and no
@@ -161,7 +163,7 @@ bool KeyedConnection::snapshotTo(const QString& target, const QByteArray& key)
             == DataFileState::Usable;
     }
     if (!sound || !PutDataFileInPlace(temporary, placed, QStringLiteral(".old")).placed) {
-        QFile::remove(temporary);
+        RemoveScratchFile(temporary);
         return false;
     }
     return true;

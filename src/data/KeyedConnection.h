@@ -64,7 +64,9 @@ public:
     // with `key`, holds the program's tables and passes the integrity check) and only
     // then put in place with PutDataFileInPlace. False on any failure, with no temporary
     // file left and `target` as it was; false too for a file kept with a write-ahead log
-    // (the program never makes one), whose bytes alone hold no consistent state.
+    // (the program never makes one), whose bytes alone hold no consistent state, and for
+    // a target CheckWriteTarget refuses (the open file itself, by any of its names, or no
+    // regular file).
     bool snapshotTo(const QString& target, const QByteArray& key);
 
     sqlite3* handle() const { return m_db; }

@@ -2,9 +2,12 @@
 
 #include <QDir>
 
+#include <optional>
+
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileLock.h"
+#include "DataFilePlacement.h"
 #include "FileChooser.h"
 #include "KeyedConnection.h"
 #include "Prompter.h"
@@ -35,6 +38,26 @@ Message backupFailedMessage(const QString& target)
     message.text = QStringLiteral("Tallyform database could not be saved as: ") + kLineBreak + target + kLineBreak
         + QStringLiteral("The backup was not made.");
     message.icon = MsgIcon::Exclamation;
+    return message;
+}
+
+// A backup is refused before anything is closed when its name is the data file's own
+// (by a link or any other of its names), or that of no regular file.
+std::optional<Message> backupTargetRefused(const QString& target, const QString& dataFile)
+{
+    QString why;
+    switch (CheckWriteTarget(target, dataFile)) {
+    case WriteTarget::Allowed:
+        return std::nullopt;
+    case WriteTarget::TheDataFile:
+        why = QStringLiteral("That name is the Tallyform database itself.");
+        break;
+    case WriteTarget::NotAFile:
+        why = QStringLiteral("That name is a folder, a device or a pipe, not a file.");
+        break;
+    }
+    Message message = backupFailedMessage(target);
+    message.text += kLineBreak + why + QStringLiteral(" Choose another name for the backup.");
     return message;
 }
 
@@ -73,6 +96,9 @@ RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, c
     DataFileLock lock;
     if (!lock.tryLock(dataFile))
         return RestoreOutcome::Failed;
+    // The data file chosen as its own backup holds already what it is to hold.
+    if (SameFile(chosen, dataFile))
+        return RestoreOutcome::Restored;
     return SnapshotDataFile(chosen, dataFile, key) ? RestoreOutcome::Restored : RestoreOutcome::Failed;
 }
 
@@ -93,6 +119,10 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
         return ArchiveOutcome::Cancelled;
 
     const QString source = db.GetDBName();
+    if (const std::optional<Message> refused = backupTargetRefused(target, source)) {
+        prompter.show(*refused);
+        return ArchiveOutcome::Failed;
+    }
     run(steps.close);
     run(steps.processEvents);
     run(steps.compact);

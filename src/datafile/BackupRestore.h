@@ -51,10 +51,12 @@ enum class RestoreOutcome {
 RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key);
 
 // The backup: proposes Backup folder + BackupFileName(now) (making the folder when it is
-// missing), closes and compacts the data file through `steps`, writes a checked copy of
-// it to the chosen path (SnapshotDataFile: a process still writing to the file cannot
-// tear the copy) and tells the user where it is; a copy that could not be made or
-// checked is reported, and the data file is opened again.
+// missing), refuses a chosen name that is the data file's own or no regular file's
+// (CheckWriteTarget) before anything is closed, closes and compacts the data file
+// through `steps`, writes a checked copy of it to the chosen path (SnapshotDataFile: a
+// process still writing to the file cannot tear the copy) and tells the user where it
+// is; a copy that could not be made or checked is reported, and the data file is
+// opened again.
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                               const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
                               const QByteArray& key);

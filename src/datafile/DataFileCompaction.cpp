@@ -99,7 +99,7 @@ CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& k
         return CompactOutcome::FileInUse;
 
     const auto giveUp = [&] {
-        QFile::remove(temporaryPath);
+        RemoveScratchFile(temporaryPath);
         return CompactOutcome::Failed;
     };
     {
@@ -110,7 +110,8 @@ CompactOutcome CompactDataFile(const QString& programFolder, const QByteArray& k
             != DataFileState::Usable)
             return CompactOutcome::NoDataFile;
 
-        if (fails(CompactStep::RemoveTemporary) || (QFile::exists(temporaryPath) && !QFile::remove(temporaryPath)))
+        // An old copy is deleted; a folder, device or pipe of that name is left alone.
+        if (fails(CompactStep::RemoveTemporary) || !RemoveScratchFile(temporaryPath))
             return CompactOutcome::Failed;
 
         QList<QByteArray> before;

@@ -352,22 +352,23 @@ RepairResult RepairDataFile(const QString& path, const QByteArray& key)
             return result;
         }
         result.outcome = RepairOutcome::NotRepaired;
-        QFile::remove(rebuiltPath);
+        if (!RemoveScratchFile(rebuiltPath))
+            return result;
         if (!exportWhole(source, rebuiltPath, key)) {
-            QFile::remove(rebuiltPath);
+            RemoveScratchFile(rebuiltPath);
             if (!copyObjectByObject(source, rebuiltPath, key, lost)) {
-                QFile::remove(rebuiltPath);
+                RemoveScratchFile(rebuiltPath);
                 return result;
             }
         }
     }
     if (InspectDataFile(rebuiltPath, key, DataFileCheck::Integrity) != DataFileState::Usable) {
-        QFile::remove(rebuiltPath);
+        RemoveScratchFile(rebuiltPath);
         return result;
     }
     const Placement placement = PutDataFileInPlace(rebuiltPath, path, QStringLiteral(".damaged"), true);
     if (!placement.placed) {
-        QFile::remove(rebuiltPath);
+        RemoveScratchFile(rebuiltPath);
         return result;
     }
     result.outcome = RepairOutcome::Rebuilt;

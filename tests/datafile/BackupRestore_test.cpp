@@ -19,6 +19,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+
 namespace {
 
 TEST(BackupFileName, IsTheDateAndTwentyFourHourTimeOfTheClock)
@@ -158,6 +162,82 @@ TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFileAndTheDataFileOp
     EXPECT_TRUE(leftovers().isEmpty());
     EXPECT_FALSE(ran.join(QLatin1Char(',')).contains(QStringLiteral("reopen")));
     EXPECT_FALSE(db.IsOpen());
+}
+
+// A backup over the data file itself, by its own name, a link to it, a second name of
+// it or a linked folder, is refused before anything is closed: it would copy the file
+// onto itself and say a backup exists when none does.
+TEST_F(BackupRestoreTest, ABackupThatIsOrLeadsToTheDataFileIsRefusedBeforeAnythingCloses)
+{
+    const QString proposed = backupPath(BackupFileName(now));
+    ASSERT_TRUE(QFile::link(dataPath(), proposed));
+    const QString secondName = backupPath(QStringLiteral("second-name.bkp"));
+    ASSERT_EQ(::link(QFile::encodeName(dataPath()).constData(), QFile::encodeName(secondName).constData()), 0);
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), backupPath(QStringLiteral("program"))));
+    const QByteArray before = bytesOf(dataPath());
+
+    for (const QString& target : {proposed, dataPath(), secondName, backupPath(QStringLiteral("program/w2015.mdb"))}) {
+        ran.clear();
+        prompter.shown.clear();
+        chooser.answers.enqueue(target);
+        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed)
+            << target.toStdString();
+        ASSERT_EQ(prompter.shown.size(), 1) << target.toStdString();
+        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                      + QStringLiteral("\r\nThe backup was not made.\r\nThat name is the Tallyform database itself. "
+                                       "Choose another name for the backup."));
+        EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(ran.isEmpty()) << target.toStdString();
+        EXPECT_TRUE(db.IsOpen());
+    }
+    EXPECT_EQ(FileKind(proposed), 'l');
+    EXPECT_EQ(bytesOf(dataPath()), before);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// A name that is no regular file, or leads to none (a pipe, a socket, a folder, a device
+// node of the test's own where the test may make one, a link to a pipe, a link to
+// nothing), is refused before anything is closed and stays what it was: never replaced
+// by a file, never written through.
+TEST_F(BackupRestoreTest, ABackupNamedAfterAPipeASocketOrAFolderLeavesItAsItWas)
+{
+    const QString pipe = backupPath(QStringLiteral("pipe.bkp"));
+    const QString socket = backupPath(QStringLiteral("socket.bkp"));
+    const QString folder = backupPath(QStringLiteral("folder.bkp"));
+    const QString toPipe = backupPath(QStringLiteral("to-pipe.bkp"));
+    const QString nowhere = backupPath(QStringLiteral("nowhere.bkp"));
+    ASSERT_TRUE(MakePipe(pipe));
+    ASSERT_TRUE(MakeSocket(socket));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(QFile::link(pipe, toPipe));
+    ASSERT_TRUE(QFile::link(backupPath(QStringLiteral("missing/backup.bkp")), nowhere));
+    QStringList targets{pipe, socket, folder, toPipe, nowhere};
+    // The null device's numbers, as a node of this test's own folder.
+    const QString device = backupPath(QStringLiteral("device.bkp"));
+    if (::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0)
+        targets.append(device);
+    QList<char> kinds;
+    for (const QString& target : std::as_const(targets))
+        kinds.append(FileKind(target));
+
+    for (const QString& target : std::as_const(targets)) {
+        ran.clear();
+        prompter.shown.clear();
+        chooser.answers.enqueue(target);
+        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed)
+            << target.toStdString();
+        ASSERT_EQ(prompter.shown.size(), 1) << target.toStdString();
+        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                      + QStringLiteral("\r\nThe backup was not made.\r\nThat name is a folder, a device or a pipe, "
+                                       "not a file. Choose another name for the backup."));
+        EXPECT_TRUE(ran.isEmpty()) << target.toStdString();
+        EXPECT_TRUE(db.IsOpen());
+    }
+    for (qsizetype i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(FileKind(targets[i]), kinds[i]) << targets[i].toStdString();
+    EXPECT_EQ(FileKind(backupPath(QStringLiteral("missing"))), '-');
+    EXPECT_TRUE(QDir(folder).isEmpty());
+    EXPECT_TRUE(leftovers().isEmpty());
 }
 
 TEST_F(BackupRestoreTest, AFailureWhoseDataFileCannotBeOpenedAgainSaysSo)

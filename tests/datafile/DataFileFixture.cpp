@@ -4,7 +4,12 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -27,6 +32,45 @@ int FileModeBits(const QString& path)
     if (::stat(QFile::encodeName(path).constData(), &facts) != 0)
         return -1;
     return int(facts.st_mode & 07777);
+}
+
+bool MakePipe(const QString& path)
+{
+    return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+}
+
+bool MakeSocket(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address {};
+    if (name.size() >= qsizetype(sizeof address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (socket < 0)
+        return false;
+    const bool bound = ::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return bound;
+}
+
+char FileKind(const QString& path)
+{
+    struct stat facts {};
+    if (::lstat(QFile::encodeName(path).constData(), &facts) != 0)
+        return '-';
+    if (S_ISREG(facts.st_mode))
+        return 'f';
+    if (S_ISDIR(facts.st_mode))
+        return 'd';
+    if (S_ISFIFO(facts.st_mode))
+        return 'p';
+    if (S_ISSOCK(facts.st_mode))
+        return 's';
+    if (S_ISLNK(facts.st_mode))
+        return 'l';
+    return S_ISCHR(facts.st_mode) ? 'c' : 'b';
 }
 
 QString DataFileTest::dataPath() const

@@ -10,6 +10,15 @@
 // else may do anything); -1 when there is none.
 int FileModeBits(const QString& path);
 
+// Names that are no regular file, made in the test's own folder: a pipe and a socket
+// (a bound socket's name stays after its descriptor is closed). False when it cannot
+// be made.
+bool MakePipe(const QString& path);
+bool MakeSocket(const QString& path);
+// What stands at `path`, not following a link: 'f' a regular file, 'd' a folder, 'p' a
+// pipe, 's' a socket, 'l' a link, 'c' or 'b' a device; '-' nothing.
+char FileKind(const QString& path);
+
 // A fresh program folder holding a real data file (every table of the schema, copied
 // from one made once per test program) and plain SQLCipher access to any file.
 class DataFileTest : public FreshProgramFolder {

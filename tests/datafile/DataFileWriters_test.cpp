@@ -9,15 +9,18 @@
 #include <gtest/gtest.h>
 
 #include "BackupRestore.h"
+#include "BadDataFiles.h"
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileFixture.h"
 #include "DataFileMaker.h"
+#include "DataFilePlacement.h"
 #include "DataFileRepair.h"
 #include "FakeFileChooser.h"
 #include "FakePrompter.h"
 #include "IniSettings.h"
 #include "KeyedConnection.h"
+#include "SchemaRegistry.h"
 #include "WriterProcess.h"
 
 namespace {
@@ -209,6 +212,68 @@ TEST_F(DataFileWritersTest, ANewInstallHasTheBackupFolderAndItsFirstBackupIsMade
     ASSERT_TRUE(tool.waitForFinished(60000));
     EXPECT_EQ(tool.exitCode(), 0);
     EXPECT_TRUE(IsSoundDataFile(home + QStringLiteral("w2015.mdb"), installedKey));
+}
+
+} // namespace
+
+namespace {
+
+// Every writer of a data file or a copy of one meets a pipe (a name that is no regular
+// file) where it writes: the data file's own name for a restore, the names its copies
+// are first written under, a name the data-file maker is given. It refuses, leaves the
+// pipe and the data file as they were, and writes through no link.
+TEST_F(DataFileWritersTest, EveryWriterLeavesANameThatIsNoRegularFileAsItWas)
+{
+    const QString backup = inProgramFolder(QStringLiteral("Backup/good.bkp"));
+    installDataFile(backup);
+    ASSERT_TRUE(AppendRowsAtTheEnd(dataPath(), key()));
+    const QByteArray sound = bytesOf(dataPath());
+    const QString damaged = inProgramFolder(QStringLiteral("damaged.mdb"));
+    ASSERT_TRUE(BadDataFileBytes::damaged(dataPath(), damaged, -300, 32));
+    const QString made = inProgramFolder(QStringLiteral("made.mdb"));
+    const QString linkedAway = inProgramFolder(QStringLiteral("linked.mdb"));
+    const QString linkedTo = inProgramFolder(QStringLiteral("Backup/not-made.mdb"));
+    ASSERT_TRUE(QFile::link(linkedTo, linkedAway));
+
+    const struct {
+        const char* writer;
+        QString pipe;        // the name that is a pipe
+        std::function<bool()> write;   // true when the writer did its work
+    } cases[] = {
+        {"restore over a pipe", inProgramFolder(QStringLiteral("piped.mdb")),
+         [&] { return RestoreDataFile(backup, inProgramFolder(QStringLiteral("piped.mdb")), key()) == RestoreOutcome::Restored; }},
+        {"restore through its copy's name", dataPath() + QStringLiteral(".part"),
+         [&] { return RestoreDataFile(backup, dataPath(), key()) == RestoreOutcome::Restored; }},
+        {"compaction", inProgramFolder(CompactionTemporaryName()),
+         [&] { return CompactDataFile(programFolder(), key(), db) == CompactOutcome::Compacted; }},
+        {"repair", damaged + QStringLiteral(".rebuild"),
+         [&] { return RepairDataFile(damaged, key()).outcome == RepairOutcome::Rebuilt; }},
+        {"the data-file maker", made + QStringLiteral(".new"),
+         [&] { return DataFile::Create(made, key(), SchemaRegistry::instance()); }},
+        {"a new file in place of a pipe", inProgramFolder(QStringLiteral("placed.mdb")),
+         [&] { return PutDataFileInPlace(backup, inProgramFolder(QStringLiteral("placed.mdb")), QStringLiteral(".old")).placed; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.writer);
+        ASSERT_TRUE(MakePipe(c.pipe));
+        const QByteArray damagedBytes = bytesOf(damaged);
+        EXPECT_FALSE(c.write());
+        EXPECT_EQ(FileKind(c.pipe), 'p');
+        EXPECT_EQ(bytesOf(dataPath()), sound);
+        EXPECT_EQ(bytesOf(damaged), damagedBytes);
+        EXPECT_EQ(FileKind(made), '-');
+        EXPECT_EQ(FileKind(backup), 'f');
+        QFile::remove(c.pipe);
+    }
+
+    // The maker takes a name nothing has; a link that leads nowhere is no such name.
+    QString why;
+    EXPECT_FALSE(DataFile::Create(linkedAway, key(), SchemaRegistry::instance(), &why));
+    EXPECT_EQ(why, QStringLiteral("The file already exists."));
+    EXPECT_EQ(FileKind(linkedAway), 'l');
+    EXPECT_EQ(FileKind(linkedTo), '-');
+    EXPECT_TRUE(DataFile::Create(made, key(), SchemaRegistry::instance(), &why)) << why.toStdString();
+    EXPECT_EQ(FileKind(made), 'f');
 }
 
 } // namespace

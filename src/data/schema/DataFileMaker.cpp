@@ -154,7 +154,8 @@ QByteArray EnsureKey(Settings& settings)
 
 bool Create(const QString& path, const QByteArray& key, const SchemaRegistry& registry, QString* why)
 {
-    if (QFileInfo::exists(path)) {
+    // An existing file is never touched, nor what a link of that name leads to.
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) {
         if (why)
             *why = QStringLiteral("The file already exists.");
         return false;
@@ -165,18 +166,17 @@ bool Create(const QString& path, const QByteArray& key, const SchemaRegistry& re
         return false;
     }
     const QString partial = path + QStringLiteral(".new");
-    QFile::remove(partial);
-    if (!MakeOwnerOnlyFile(partial)) {
+    if (!RemoveScratchFile(partial) || !MakeOwnerOnlyFile(partial)) {
         if (why)
             *why = QStringLiteral("The new file could not be made.");
         return false;
     }
     if (!build(partial, key, registry, why)) {
-        QFile::remove(partial);
+        RemoveScratchFile(partial);
         return false;
     }
-    if (!QFile::rename(partial, path)) {
-        QFile::remove(partial);
+    if (!GiveFreeName(partial, path)) {
+        RemoveScratchFile(partial);
         if (why)
             *why = QStringLiteral("The new file could not be put in place.");
         return false;
