@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include "ErrorLog.h"
 #include "JetErrors.h"
 #include "KeyedConnection.h"
 #include "Prompter.h"
@@ -22,6 +23,35 @@ constexpr int kStatementCacheLimit = 256;
 DbError notSet()
 {
     return DbError(JetError::ObjectNotSet, QStringLiteral("Object variable or With block variable not set"));
+}
+
+// Failures in which the engine could not write the data file: its journal or the file
+// itself could not be made, opened or written.
+bool isWriteFailure(int engineCode)
+{
+    switch (engineCode & 0xff) {
+    case SQLITE_CANTOPEN:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_IOERR:
+    case SQLITE_FULL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString writeFailureText(const QString& path, const DbError& error)
+{
+    const QString lineBreak = QStringLiteral("\r\n");
+    QString text = QStringLiteral("The change could not be written to the Tallyform database:") + lineBreak
+        + path + lineBreak + QStringLiteral("The database engine reports: ") + error.description()
+        + QStringLiteral(" (error ") + QString::number(error.engineCode()) + QStringLiteral(").");
+    const int primary = error.engineCode() & 0xff;
+    if (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY || primary == SQLITE_PERM)
+        text += lineBreak + QStringLiteral("While it saves, the engine keeps a journal file beside the database; ")
+            + QStringLiteral("the folder that holds the database may be read-only.");
+    return text;
 }
 
 // Messages of the program-wide object before the program names its Prompter.
@@ -129,6 +159,8 @@ bool DBObj::OpenDB()
     m_txDepth = 0;
     m_rowsAffected = 0;
     ++m_generation;
+    m_pendingWriteFailure.clear();
+    m_writeFailuresShown.clear();
     noteError(0, QString());
     return true;
 }
@@ -299,9 +331,10 @@ int DBObj::Execute(const QString& strSQL, const QVariantList& params, const QStr
     try {
         runStatement(strSQL, params);
     } catch (const DbError& error) {
-        LogSqlError(error.number(), error.description(), QStringLiteral("Execute"), strSQL, strFrom);
+        LogSqlError(error.number(), error.description(), QStringLiteral("Execute"), strSQL, strFrom, error.engineCode());
         HandleDbError(error.number(), error.description());
         noteError(error.number(), error.description());
+        noteWriteFailure(error);
         return -1;
     }
     noteError(0, QString());
@@ -370,9 +403,9 @@ bool DBObj::HandleDbError(int number, const QString&)
 }
 
 void DBObj::LogSqlError(int number, const QString& description, const QString& procedure,
-                        const QString& statement, const QString& from)
+                        const QString& statement, const QString& from, int engineCode)
 {
-    const PendingLog entry{number, description, procedure, statement, from};
+    const PendingLog entry{number, description, procedure, statement, from, engineCode};
     // Inside a transaction the rows would go with its rollback: they are written when
     // the outermost transaction has ended, committed or not.
     if (bOpen && dbHandle && !sqlite3_get_autocommit(dbHandle)) {
@@ -430,11 +463,37 @@ void DBObj::writeSqlErrorRows(const PendingLog& entry)
             ++piece;
             remaining = remaining.mid(100);
         }
-    } catch (const DbError&) {
-        // The log could not be written (locked, full, damaged); the statement's own
+    } catch (const DbError& failure) {
+        // The log could not be written (locked, full, damaged, or a folder that takes no
+        // journal): the failure goes to error.log instead, and the statement's own
         // failure is still reported to its caller.
+        if (dyn.EditMode() != 0)
+            dyn.CancelUpdate();
+        WriteErrorLog(false, QStringLiteral("DBObj.") + entry.procedure + QStringLiteral(" ") + entry.from
+                                 + QStringLiteral(": error ") + QString::number(entry.number) + QStringLiteral(" (engine ")
+                                 + QString::number(entry.engineCode) + QStringLiteral(") ") + entry.description
+                                 + QStringLiteral(": ") + entry.sql + QStringLiteral(" [not in SQLErrors: ")
+                                 + failure.description() + QLatin1Char(']'));
     }
     CloseDyn(dyn);
+}
+
+void DBObj::noteWriteFailure(const DbError& error)
+{
+    if (!isWriteFailure(error.engineCode()) || m_writeFailuresShown.contains(error.engineCode()))
+        return;
+    m_writeFailuresShown.insert(error.engineCode());
+    m_pendingWriteFailure = writeFailureText(strDBName, error);
+    if (!bOpen || !dbHandle || sqlite3_get_autocommit(dbHandle))
+        showWriteFailure();
+}
+
+void DBObj::showWriteFailure()
+{
+    if (m_pendingWriteFailure.isEmpty())
+        return;
+    const QString text = std::exchange(m_pendingWriteFailure, QString());
+    m_prompter->msgBox(text, int(MsgIcon::Exclamation));
 }
 
 int DBObj::beginTransaction(bool& savepoint)
@@ -452,10 +511,22 @@ void DBObj::commitTransaction(int level, bool savepoint)
     requireOpen();
     if (level != m_txDepth)
         throw DbError(JetError::InvalidOperation, QStringLiteral("Invalid operation."));
-    runQuiet(savepoint ? QStringLiteral("RELEASE tallyform_tx%1").arg(level) : QStringLiteral("COMMIT"));
+    const QString sql = savepoint ? QStringLiteral("RELEASE tallyform_tx%1").arg(level) : QStringLiteral("COMMIT");
+    try {
+        runQuiet(sql);
+    } catch (const DbError& error) {
+        // The work stays undone (the unit is rolled back); why is kept as for a statement.
+        LogSqlError(error.number(), error.description(), QStringLiteral("Commit"), sql, QStringLiteral("Transaction"),
+                    error.engineCode());
+        noteError(error.number(), error.description());
+        noteWriteFailure(error);
+        throw;
+    }
     m_txDepth = level - 1;
-    if (m_txDepth == 0)
+    if (m_txDepth == 0) {
         flushPendingLog();
+        showWriteFailure();
+    }
 }
 
 void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
@@ -480,6 +551,7 @@ void DBObj::rollbackTransaction(int level, bool savepoint) noexcept
             flushPendingLog();
         } catch (const DbError&) {
         }
+        showWriteFailure();
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QHash>
+#include <QSet>
 #include <QList>
 #include <QString>
 #include <QVariantList>
@@ -16,6 +17,7 @@
 #include "RecordSet.h"
 #include "SqlStatement.h"
 
+class DbError;
 class Prompter;
 class TableDef;
 struct sqlite3;
@@ -130,15 +132,25 @@ private:
         QString procedure;
         QString sql;
         QString from;
+        int engineCode;
     };
 
     bool HandleDbError(int number, const QString& description);
+    // A row that cannot be written to SQLErrors (the file takes no writes) goes to
+    // error.log in the program folder, with the engine's code.
     void LogSqlError(int number, const QString& description, const QString& procedure,
-                     const QString& statement, const QString& from);
+                     const QString& statement, const QString& from, int engineCode = 0);
     bool CreateSQLErrors();
 
     void writeSqlErrorRows(const PendingLog& entry);
     void flushPendingLog();
+    // A statement the engine could not write to the data file (its journal cannot be made
+    // in a read-only folder, the disk is full or fails) is told to the user with the
+    // engine's reason: once the outermost unit of work has ended, and once for each
+    // reason while the file is open, so that a window that fails each time it is
+    // activated does not ask again and again.
+    void noteWriteFailure(const DbError& error);
+    void showWriteFailure();
     void requireOpen() const;
     const CachedStatement& cachedStatement(const QString& sql);
     // The kept statement a snapshot over `sql` reads through; prepared on first use.
@@ -179,6 +191,8 @@ private:
     SqlStatement m_executeRelease;
     std::vector<std::weak_ptr<RecordSetData>> m_openSets;
     QList<PendingLog> m_pendingLog;
+    QString m_pendingWriteFailure;
+    QSet<int> m_writeFailuresShown;
     qint64 m_rowsAffected = 0;
     int m_txDepth = 0;
     quint64 m_generation = 0;

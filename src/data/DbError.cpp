@@ -1,8 +1,9 @@
 #include "DbError.h"
 
-DbError::DbError(int number, const QString& description)
+DbError::DbError(int number, const QString& description, int engineCode)
     : m_number(number)
     , m_description(description)
+    , m_engineCode(engineCode)
     , m_what(QByteArray::number(number) + ": " + description.toUtf8())
 {
 }

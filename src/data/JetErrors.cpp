@@ -110,5 +110,5 @@ DbError DbErrorFromEngine(sqlite3* db, int rc)
     } else {
         message = QString::fromUtf8(sqlite3_errstr(rc));
     }
-    return DbError(JetErrorNumber(code, message), message);
+    return DbError(JetErrorNumber(code, message), message, code);
 }

@@ -4,6 +4,7 @@
 #include "DataFileFixture.h"
 #include "DbError.h"
 #include "RecordSet.h"
+#include "Transaction.h"
 
 namespace {
 
@@ -151,6 +152,66 @@ TEST_F(DBObjTest, ExecuteWithoutADatabaseOrLogStillFails)
     EXPECT_EQ(db.Execute(QStringLiteral("DELETE FROM Nowhere"), QStringLiteral("x")), -1);
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Trying to open a snapshot when the database is not open!"));
+}
+
+// A statement the engine cannot write into the data file, because it cannot make its
+// journal beside the file (as in a program folder that takes no new files: here the
+// journal's name is a link into a folder that is not there), fails with the engine's
+// reason in the message and in the log. SQLErrors cannot take the row then, so it goes
+// to error.log. Inside a unit of work the message waits until the unit has ended; a
+// reason already told while the file is open is logged only.
+TEST_F(DBObjTest, AWriteTheDataFileCannotTakeTellsAndLogsTheEnginesReason)
+{
+    exec(QStringLiteral("CREATE TABLE Payers (Name TEXT)"));
+    ASSERT_TRUE(QFile::link(inProgramFolder(QStringLiteral("no such folder/journal")), path + QStringLiteral("-journal")));
+    const QString insert = QStringLiteral("INSERT INTO Payers (Name) VALUES (?)");
+    const QString told = QStringLiteral("The change could not be written to the Tallyform database:\r\n") + path
+        + QStringLiteral("\r\nThe database engine reports: unable to open database file (error 14).\r\n"
+                         "While it saves, the engine keeps a journal file beside the database; "
+                         "the folder that holds the database may be read-only.");
+    const QString logged = QStringLiteral("DBObj.Execute InsertCoRec: error 3024 (engine 14) unable to open database file: "
+                                          "INSERT INTO Payers (Name) VALUES (?) [not in SQLErrors: unable to open database file]");
+    const auto logLines = [this] {
+        QFile log(inProgramFolder(QStringLiteral("error.log")));
+        QStringList lines;
+        if (log.open(QIODevice::ReadOnly))
+            lines = QString::fromUtf8(log.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        for (QString& line : lines)
+            line = line.section(QLatin1Char('\t'), 2);
+        return lines;
+    };
+
+    EXPECT_EQ(db.Execute(insert, {QStringLiteral("Acme")}, QStringLiteral("InsertCoRec")), -1);
+    EXPECT_EQ(db.LastErrorNumber(), 3024);
+    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("unable to open database file"));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, told);
+    EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(logLines(), QStringList{logged});
+    EXPECT_EQ(db.Execute(insert, {QStringLiteral("Beta")}, QStringLiteral("InsertCoRec")), -1);
+    EXPECT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(logLines(), (QStringList{logged, logged}));
+
+    // Opened again, inside a unit of work.
+    db.CloseDB();
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
+    prompter.shown.clear();
+    {
+        Transaction tx(db);
+        EXPECT_EQ(db.Execute(insert, {QStringLiteral("Acme")}, QStringLiteral("InsertCoRec")), -1);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+    }
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, told);
+    EXPECT_EQ(logLines().size(), 3);
+
+    // With its journal possible again the file takes the write; nothing else was kept.
+    ASSERT_TRUE(QFile::remove(path + QStringLiteral("-journal")));
+    EXPECT_EQ(db.Execute(insert, {QStringLiteral("Acme")}, QStringLiteral("InsertCoRec")), 0);
+    EXPECT_EQ(rows(QStringLiteral("SELECT Name FROM Payers")), (QList<QVariantList>{{QStringLiteral("Acme")}}));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM SQLErrors")).toLongLong(), 0);
+    EXPECT_EQ(prompter.shown.size(), 1);
 }
 
 TEST_F(DBObjTest, RefusesStatementsItCannotRunAsOne)
