@@ -397,3 +397,37 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
     third.finish();
     QFile::remove(QDir::cleanPath(linkedFolder));
 }
+
+// Another data file moved onto the name of the one a copy has open: a copy started from
+// another program folder, whose data file is a link to that name, finds the file held
+// and says so, rather than opening the new file beside the first copy.
+TEST_F(frmMainStartupTest, AFileMovedOntoTheOpenDataFileIsStillHeldForASecondCopy)
+{
+    installDataFile();
+    const QString other = QDir::cleanPath(programFolder() + QStringLiteral("../other")) + QLatin1Char('/');
+    ASSERT_TRUE(QDir().mkpath(other));
+    ASSERT_TRUE(QFile::link(dataFilePath(), other + QStringLiteral("w2015.mdb")));
+    const QString replacement = QDir::cleanPath(programFolder() + QStringLiteral("../replacement.mdb"));
+    ASSERT_TRUE(DataFile::Create(replacement, dataFileKey(), SchemaRegistry::instance()));
+
+    WriterProcess first;
+    ASSERT_EQ(first.start({QStringLiteral("hold-open"), programFolder(), QString::fromLatin1(dataFileKey())}),
+              QStringLiteral("open"));
+    ASSERT_EQ(std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(dataFilePath()).constData()), 0);
+
+    prompter.shown.clear();
+    DBObj secondDb(prompter);
+    frmMain second(MainWindowServices{secondDb, prompter, settings, drives, printers, shell, screens}, other);
+    EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
+    EXPECT_FALSE(secondDb.IsOpen());
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown[0].text.startsWith(
+        QStringLiteral("This Tallyform database is already open in another copy of the program:\r\n") + other
+        + QStringLiteral("w2015.mdb")))
+        << prompter.shown[0].text.toStdString();
+    WriterProcess third;
+    EXPECT_EQ(third.start({QStringLiteral("hold-open"), other, QString::fromLatin1(dataFileKey())}),
+              QStringLiteral("second copy"));
+    third.finish();
+    EXPECT_EQ(first.finish(), QStringLiteral(""));
+}

@@ -331,3 +331,66 @@ TEST_F(DataFileChecks, TheLockOfADataFileCoversEveryNameOfTheFile)
 }
 
 } // namespace
+
+namespace {
+
+// Another data file renamed onto the name of the one held: the lock still holds for the
+// name, in this process and from another one, by the name and by a link to it; the lock
+// on the file itself still holds for the file, whatever it is called now. Once let go,
+// nothing of the lock is left in the folder; a lock file a killed holder left is taken
+// and removed by the next one.
+TEST_F(DataFileChecks, TheLockHoldsTheNameWhenAnotherFileIsRenamedOntoIt)
+{
+    const QString path = inProgramFolder(QStringLiteral("w2015.mdb"));
+    const QString replacement = inProgramFolder(QStringLiteral("other.mdb"));
+    const QString moved = inProgramFolder(QStringLiteral("moved.mdb"));
+    makeDataFile(path);
+    makeDataFile(replacement);
+    const QString otherFolder = QDir::cleanPath(programFolder() + QStringLiteral("../elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(otherFolder));
+    const QString linked = otherFolder + QStringLiteral("/w2015.mdb");
+    ASSERT_TRUE(QFile::link(path, linked));
+    const auto renameOnto = [](const QString& from, const QString& to) {
+        return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    };
+
+    {
+        DataFileLock first;
+        ASSERT_TRUE(first.tryLock(path));
+        // The held file keeps a name of its own.
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(moved).constData()), 0);
+        ASSERT_TRUE(renameOnto(replacement, path));
+        for (const QString& name : {path, linked}) {
+            DataFileLock second;
+            EXPECT_FALSE(second.tryLock(name)) << name.toStdString();
+        }
+        DataFileLock byFile;
+        EXPECT_FALSE(byFile.tryLock(moved));
+    }
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral("moved.mdb"), QStringLiteral("w2015.mdb")}));
+    ASSERT_TRUE(QFile::remove(moved));
+
+    {
+        // Another process holds it by the link, as the program does; a file renamed onto
+        // the name is still held from here by the name and by the link.
+        WriterProcess writer;
+        ASSERT_EQ(writer.start({QStringLiteral("save-loop"), linked, QString::fromLatin1(kKey)}), QStringLiteral("saving"));
+        makeDataFile(replacement);
+        ASSERT_TRUE(renameOnto(replacement, path));
+        for (const QString& name : {path, linked}) {
+            DataFileLock other;
+            EXPECT_FALSE(other.tryLock(name)) << name.toStdString();
+        }
+        writer.kill();
+    }
+    for (const QString& name : {path, linked}) {
+        DataFileLock after;
+        EXPECT_TRUE(after.tryLock(name)) << name.toStdString();
+    }
+    EXPECT_EQ(QDir(programFolder()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("w2015.mdb")});
+    EXPECT_EQ(QDir(otherFolder).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{QStringLiteral("w2015.mdb")});
+    QFile::remove(linked);
+}
+
+} // namespace
