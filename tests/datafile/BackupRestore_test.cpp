@@ -84,6 +84,23 @@ protected:
         return parts;
     }
 
+    // A backup under `target` is refused, saying why, before anything is closed.
+    void expectRefusedBackup(const QString& target, const QString& why)
+    {
+        SCOPED_TRACE(target.toStdString());
+        ran.clear();
+        prompter.shown.clear();
+        chooser.answers.enqueue(target);
+        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                      + QStringLiteral("\r\nThe backup was not made.\r\n") + why
+                      + QStringLiteral(" Choose another name for the backup."));
+        EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Exclamation);
+        EXPECT_TRUE(ran.isEmpty());
+        EXPECT_TRUE(db.IsOpen());
+    }
+
     const QDateTime now{QDate(2016, 2, 5), QTime(14, 7)};
     FakePrompter prompter;
     FakeFileChooser chooser;
@@ -176,20 +193,8 @@ TEST_F(BackupRestoreTest, ABackupThatIsOrLeadsToTheDataFileIsRefusedBeforeAnythi
     ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), backupPath(QStringLiteral("program"))));
     const QByteArray before = bytesOf(dataPath());
 
-    for (const QString& target : {proposed, dataPath(), secondName, backupPath(QStringLiteral("program/w2015.mdb"))}) {
-        ran.clear();
-        prompter.shown.clear();
-        chooser.answers.enqueue(target);
-        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed)
-            << target.toStdString();
-        ASSERT_EQ(prompter.shown.size(), 1) << target.toStdString();
-        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
-                      + QStringLiteral("\r\nThe backup was not made.\r\nThat name is the Tallyform database itself. "
-                                       "Choose another name for the backup."));
-        EXPECT_EQ(prompter.shown.first().icon, MsgIcon::Exclamation);
-        EXPECT_TRUE(ran.isEmpty()) << target.toStdString();
-        EXPECT_TRUE(db.IsOpen());
-    }
+    for (const QString& target : {proposed, dataPath(), secondName, backupPath(QStringLiteral("program/w2015.mdb"))})
+        expectRefusedBackup(target, QStringLiteral("That name is the Tallyform database itself."));
     EXPECT_EQ(FileKind(proposed), 'l');
     EXPECT_EQ(bytesOf(dataPath()), before);
     EXPECT_TRUE(leftovers().isEmpty());
@@ -220,19 +225,8 @@ TEST_F(BackupRestoreTest, ABackupNamedAfterAPipeASocketOrAFolderLeavesItAsItWas)
     for (const QString& target : std::as_const(targets))
         kinds.append(FileKind(target));
 
-    for (const QString& target : std::as_const(targets)) {
-        ran.clear();
-        prompter.shown.clear();
-        chooser.answers.enqueue(target);
-        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed)
-            << target.toStdString();
-        ASSERT_EQ(prompter.shown.size(), 1) << target.toStdString();
-        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
-                      + QStringLiteral("\r\nThe backup was not made.\r\nThat name is a folder, a device or a pipe, "
-                                       "not a file. Choose another name for the backup."));
-        EXPECT_TRUE(ran.isEmpty()) << target.toStdString();
-        EXPECT_TRUE(db.IsOpen());
-    }
+    for (const QString& target : std::as_const(targets))
+        expectRefusedBackup(target, QStringLiteral("That name is a folder, a device or a pipe, not a file."));
     for (qsizetype i = 0; i < targets.size(); ++i)
         EXPECT_EQ(FileKind(targets[i]), kinds[i]) << targets[i].toStdString();
     EXPECT_EQ(FileKind(backupPath(QStringLiteral("missing"))), '-');

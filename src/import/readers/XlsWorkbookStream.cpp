@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +27,8 @@ public:
         if (::fstat(m_descriptor, &facts) != 0 || facts.st_size < kHeaderBytes)
             return false;
         m_fileBytes = facts.st_size;
-        if (!readAt(0, kHeaderBytes, m_header) || !m_header.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
+        if (!readAt(0, kHeaderBytes, m_header)
+            || !m_header.startsWith(QByteArrayLiteral("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1"))
             || XlsU16(m_header, 0x1C) != 0xFFFE)
             return false;
         const quint16 shift = XlsU16(m_header, 0x1E);
@@ -56,7 +59,9 @@ public:
             }
             if (entry.at(0x42) != 2 || entryName.compare(name, Qt::CaseInsensitive) != 0)
                 continue;
-            const quint64 size = XlsU16(m_header, 0x1A) == 3 ? XlsU32(entry, 0x78) : qFromLittleEndian<quint64>(entry.constData() + 0x78);
+            // A version 3 file keeps a size of 32 bits; what follows it may be anything.
+            const quint64 size = XlsU16(m_header, 0x1A) == 3 ? XlsU32(entry, 0x78)
+                                                             : qFromLittleEndian<quint64>(entry.constData() + 0x78);
             if (size > quint64(m_fileBytes))
                 return false;
             bool read = false;
