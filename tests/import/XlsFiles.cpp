@@ -186,7 +186,7 @@ QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small)
         stream.append(4096 - stream.size(), '\0');
     const quint32 miniSectors = small ? quint32((stream.size() + kMiniSector - 1) / kMiniSector) : 0;
     // Sector 0 holds the FAT, sector 1 the directory; a small stream's mini FAT is
-    // sector 2 and its 64-byte pieces lie in the sectors from 3 on, the root entry's
+    // sector 2 and its 64-byte mini sectors lie in the sectors from 3 on, the root entry's
     // stream; a stream of its own lies in the sectors from 2 on.
     const quint32 first = small ? 3 : 2;
     const quint32 streamBytes = small ? miniSectors * kMiniSector : quint32(stream.size());

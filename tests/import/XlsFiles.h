@@ -44,7 +44,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets);
 QByteArray XlsStream(const BiffBook& book);
 // An OLE compound file whose one stream, "Workbook", holds these bytes: in sectors of
 // its own (padded to the 4096 bytes from which a stream is kept so), or, when it is
-// shorter than that and `small` is set, in the 64-byte pieces of the mini stream.
+// shorter than that and `small` is set, in the 64-byte mini sectors of the mini stream.
 QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small = false);
 
 void WriteXls(const QString& path, const QList<XlsSheet>& sheets);

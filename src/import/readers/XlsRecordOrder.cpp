@@ -30,13 +30,13 @@ bool isCell(quint16 type)
 // of their width again; its formatting runs and extended data may go on as they are.
 class SharedStrings {
 public:
-    explicit SharedStrings(const QList<QByteArray>& pieces) : m_pieces(pieces) {}
+    explicit SharedStrings(const QList<QByteArray>& records) : m_records(records) {}
 
     bool sound()
     {
-        if (m_pieces.isEmpty() || m_pieces.first().size() < 8)
+        if (m_records.isEmpty() || m_records.first().size() < 8)
             return false;
-        const quint32 count = XlsU32(m_pieces.first(), 4);
+        const quint32 count = XlsU32(m_records.first(), 4);
         m_at = 8;
         for (quint32 i = 0; i < count; ++i) {
             if (!string())
@@ -46,28 +46,28 @@ public:
     }
 
 private:
-    qsizetype left() const { return m_pieces[m_piece].size() - m_at; }
+    qsizetype left() const { return m_records[m_record].size() - m_at; }
 
     // The next `bytes` bytes, from this record alone: a header does not go on in the next.
     bool field(qsizetype bytes, quint32& value)
     {
-        while (m_piece < m_pieces.size() && left() == 0) {
-            ++m_piece;
+        while (m_record < m_records.size() && left() == 0) {
+            ++m_record;
             m_at = 0;
         }
-        if (m_piece >= m_pieces.size() || left() < bytes)
+        if (m_record >= m_records.size() || left() < bytes)
             return false;
-        const QByteArray& piece = m_pieces[m_piece];
-        value = bytes == 1 ? quint8(piece[m_at]) : bytes == 2 ? XlsU16(piece, m_at) : XlsU32(piece, m_at);
+        const QByteArray& record = m_records[m_record];
+        value = bytes == 1 ? quint8(record[m_at]) : bytes == 2 ? XlsU16(record, m_at) : XlsU32(record, m_at);
         m_at += bytes;
         return true;
     }
 
-    bool nextPiece()
+    bool nextRecord()
     {
-        ++m_piece;
+        ++m_record;
         m_at = 0;
-        return m_piece < m_pieces.size();
+        return m_record < m_records.size();
     }
 
     bool string()
@@ -87,7 +87,7 @@ private:
             if (characters == 0)
                 break;
             quint32 width = 0;
-            if (!nextPiece() || !field(1, width))
+            if (!nextRecord() || !field(1, width))
                 return false;
             wide = width & 1;
         }
@@ -96,14 +96,14 @@ private:
             const qsizetype step = qsizetype(std::min<qint64>(skip, left()));
             m_at += step;
             skip -= step;
-            if (skip > 0 && !nextPiece())
+            if (skip > 0 && !nextRecord())
                 return false;
         }
         return true;
     }
 
-    const QList<QByteArray>& m_pieces;
-    qsizetype m_piece = 0;
+    const QList<QByteArray>& m_records;
+    qsizetype m_record = 0;
     qsizetype m_at = 0;
 };
 

@@ -148,15 +148,15 @@ private:
             return false;
         bytes.clear();
         for (const quint32 sector : std::as_const(sectors)) {
-            QByteArray piece;
-            if (!readSector(sector, piece))
+            QByteArray contents;
+            if (!readSector(sector, contents))
                 return false;
-            bytes += piece;
+            bytes += contents;
         }
         return true;
     }
 
-    // A small stream lies in 64-byte pieces of the root entry's stream, chained by the
+    // A small stream lies in 64-byte mini sectors of the root entry's stream, chained by the
     // mini FAT.
     bool readMiniStream(const QByteArray& directory, quint32 start, QByteArray& bytes) const
     {
