@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "EntryScreenRegistry.h"
+#include "Eventually.h"
 #include "NavigatorGlobals.h"
 #include "PanelFakeScreen.h"
 #include "PayerDataFile.h"
@@ -149,8 +150,7 @@ TEST_F(DataListPanel, SearchBoxShowsThePromptAgainAndTheOptionsFollowTheClicks)
     panel->show();
     panel->txtSearch->setEnabled(true);
     panel->txtSearch->setFocus();
-    QTest::qWait(10);
-    EXPECT_EQ(panel->txtSearch->text(), "Search for Recipient");
+    EXPECT_TRUE(eventuallyEquals([&] { return panel->txtSearch->text(); }, QStringLiteral("Search for Recipient")));
 
     panel->optBottom->setEnabled(true);
     panel->optBottom->click();
