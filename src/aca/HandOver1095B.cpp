@@ -143,7 +143,7 @@ void ShowHolder1095B(BoxTexts& boxes, const ForeignAddress& holder)
     QString& postal = boxes[QStringLiteral("txt_Postal")];
     if (postal.endsWith(u'-'))
         postal.chop(1);
-    if (holder.countryName != UnitedStatesName()) {
+    if (!IsUnitedStates(holder.countryName)) {
         boxes[QStringLiteral("txt_State")] = holder.province;
         postal = holder.countryName + QStringLiteral(", ") + holder.postalCode;
     }

@@ -154,7 +154,7 @@ void ShowPayerAddress1095C(BoxTexts& boxes, const ForeignAddress& payer)
     StripPunctuation1095C(boxes);
     QString& postal = boxes[QStringLiteral("txtCompPostal")];
     dropTrailingDash(postal);
-    if (payer.countryName != UnitedStatesName()) {
+    if (!IsUnitedStates(payer.countryName)) {
         boxes[QStringLiteral("txtCompState")] = payer.province;
         postal = payer.countryName + QStringLiteral(", ") + payer.postalCode;
     }
@@ -165,7 +165,7 @@ void ShowRecipientAddress1095C(BoxTexts& boxes, const ForeignAddress& employee)
     if (!employee.postalCode.isEmpty()) {
         QString& postal = boxes[QStringLiteral("txt_Postal")];
         dropTrailingDash(postal);
-        if (employee.countryName != UnitedStatesName()) {
+        if (!IsUnitedStates(employee.countryName)) {
             boxes[QStringLiteral("txt_State")] = employee.province;
             postal = employee.countryName + QStringLiteral(", ") + employee.postalCode;
         }

@@ -133,7 +133,8 @@ bool fillWorkRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
     QString values;
     if (formC) {
         // A payer abroad: the province in the state line, "country postal code" in the ZIP line.
-        const QString domestic = QStringLiteral("UPPER(IFNULL(c.COUNTRYNAME, '')) = 'UNITED STATES'");
+        // A payer saved without a country name is a domestic one: its state and ZIP stay.
+        const QString domestic = QStringLiteral("UPPER(IFNULL(c.COUNTRYNAME, '')) IN ('', 'UNITED STATES')");
         values = QStringLiteral("c.COMPANYID, c.COMP_ID, IFNULL(c.NAME, '') || ' ' || IFNULL(c.NAME2, ''), '', "
                                 "IFNULL(c.ADDRESS1, '') || ' ' || IFNULL(c.ADDRESS2, ''), '', c.CITY, ")
             + QStringLiteral("CASE WHEN ") + domestic + QStringLiteral(" THEN c.STATE ELSE IFNULL(c.PROVINCE, '') END, ")

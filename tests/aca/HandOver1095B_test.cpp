@@ -24,6 +24,7 @@ TEST(ShowHolder1095B, FoldsTheAddressAndWritesLine23)
         {"Canada", {"ON", "K1A 0B1", "CANADA"}, base, "ON", "CANADA, K1A 0B1", "12 Main St Apt 4"},
         {"foreign without province", {"", "1010", "AUSTRIA"}, base, "", "AUSTRIA, 1010", "12 Main St Apt 4"},
         {"United States", {"", "", "UNITED STATES"}, base, "NC", "27101", "12 Main St Apt 4"},
+        {"no country name", {"", "", ""}, base, "NC", "27101", "12 Main St Apt 4"},
         {"dangling dash", {"", "", "UNITED STATES"}, [&] {
              BoxTexts b = base;
              b["txt_Postal"] = "12345-";

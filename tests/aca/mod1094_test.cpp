@@ -114,6 +114,19 @@ TEST_F(Mod1094, ARefreshChangesOnlyThePayerBlockAndCountsAndTheLastReturnGoneDel
 
 // Without a payer a rebuild takes only its first steps: the work table emptied and, for
 // the 1094-B, every e-mail without value given text.
+TEST_F(Mod1094, APayerWithoutACountryNameKeepsItsStateAndZip)
+{
+    addReturn(QStringLiteral("1095C"), 1, QString());
+    for (const QVariant& country : {QVariant(QString()), QVariant()}) {
+        SCOPED_TRACE(country.isNull() ? "no country" : "empty country");
+        exec(QStringLiteral("UPDATE COMPANY SET COUNTRYNAME = ?, PROVINCE = '', POSTALCODE = '' WHERE COMPANYID = 5"),
+             {country});
+        ASSERT_TRUE(Build1094C(db, 5));
+        EXPECT_EQ(stored("P_STATE").toString(), QStringLiteral("IL"));
+        EXPECT_EQ(stored("P_POSTALCODE").toString(), QStringLiteral("62701"));
+    }
+}
+
 TEST_F(Mod1094, ARebuildWithoutAPayerOnlyEmptiesItsWorkTable)
 {
     exec(QStringLiteral("UPDATE COMPANY SET EMAIL = NULL"));
