@@ -28,6 +28,7 @@
 #include "DBObj.h"
 #include "DataFileCompaction.h"
 #include "DataFileMaker.h"
+#include "DataFilePlacement.h"
 #include "FileChooser.h"
 #include "MainScreenHost.h"
 #include "FormSweep.h"
@@ -226,6 +227,14 @@ void frmMain::mnuPayeeTemplate_Click()
     const QString target = m_fileChooser->saveFile(request);
     if (target.isEmpty())
         return;
+    // The copy replaces a regular file only, and never the data file.
+    const WriteTarget found = CheckWriteTarget(target, m_services.db.GetDBName());
+    if (found != WriteTarget::Allowed) {
+        prompter.msgBox(QStringLiteral("The template could not be written to ") + target + QStringLiteral(".\r\n")
+                            + WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the template."),
+                        int(MsgIcon::Exclamation), QStringLiteral("Payee List Template"));
+        return;
+    }
     if (QFile::exists(target) && !QFile::remove(target))
         return;
     if (!QFile::copy(m_programFolder + QStringLiteral("PayeeList.xlt"), target))

@@ -107,6 +107,19 @@ WriteTarget CheckWriteTarget(const QString& target, const QString& copied)
     return !copied.isEmpty() && SameFile(target, copied) ? WriteTarget::TheDataFile : WriteTarget::Allowed;
 }
 
+QString WriteTargetRefusal(WriteTarget why)
+{
+    switch (why) {
+    case WriteTarget::Allowed:
+        break;
+    case WriteTarget::TheDataFile:
+        return QStringLiteral("That name is the Tallyform database itself.");
+    case WriteTarget::NotAFile:
+        return QStringLiteral("That name is a folder, a device or a pipe, not a file.");
+    }
+    return QString();
+}
+
 bool RemoveScratchFile(const QString& path)
 {
     const QByteArray name = QFile::encodeName(path);

@@ -35,6 +35,10 @@ enum class WriteTarget {
 // file (by this or any other of its names) is TheDataFile.
 WriteTarget CheckWriteTarget(const QString& target, const QString& copied = QString());
 
+// The sentence that says why a refused target is not written to ("That name is the
+// Tallyform database itself."); empty for an allowed one.
+QString WriteTargetRefusal(WriteTarget why);
+
 // Clears a name the program writes a file of its own under for a moment (a copy before it
 // is renamed into place): removes a regular file or a link left there, never what a link
 // leads to. False, with it left alone, when a folder, a device, a pipe or a socket has

@@ -45,19 +45,11 @@ Message backupFailedMessage(const QString& target)
 // (by a link or any other of its names), or that of no regular file.
 std::optional<Message> backupTargetRefused(const QString& target, const QString& dataFile)
 {
-    QString why;
-    switch (CheckWriteTarget(target, dataFile)) {
-    case WriteTarget::Allowed:
+    const WriteTarget found = CheckWriteTarget(target, dataFile);
+    if (found == WriteTarget::Allowed)
         return std::nullopt;
-    case WriteTarget::TheDataFile:
-        why = QStringLiteral("That name is the Tallyform database itself.");
-        break;
-    case WriteTarget::NotAFile:
-        why = QStringLiteral("That name is a folder, a device or a pipe, not a file.");
-        break;
-    }
     Message message = backupFailedMessage(target);
-    message.text += kLineBreak + why + QStringLiteral(" Choose another name for the backup.");
+    message.text += kLineBreak + WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the backup.");
     return message;
 }
 

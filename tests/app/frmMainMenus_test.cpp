@@ -283,6 +283,44 @@ TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShowOrSaysWhyItCannot
     EXPECT_EQ(prompter.shown[0].text, QStringLiteral("The update program TF2015UpdateClient.exe could not be started."));
 }
 
+// The payee list template goes to a new name or over a regular file; the data file
+// itself is never a target.
+TEST_F(frmMainMenusTest, ThePayeeListTemplateNeverReplacesTheDataFile)
+{
+    frmMain& main = loadedWindow();
+    const QString templateFile = inProgramFolder(QStringLiteral("PayeeList.xlt"));
+    {
+        QFile file(templateFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("template");
+    }
+    const auto contents = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray dataFile = contents(dataFilePath());
+
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(dataFilePath());
+    main.mnuPayeeTemplate_Click();
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("Payee List Template"));
+    EXPECT_EQ(prompter.shown[1].text, QStringLiteral("The template could not be written to ") + dataFilePath()
+                                          + QStringLiteral(".\r\nThat name is the Tallyform database itself. "
+                                                           "Choose another name for the template."));
+    EXPECT_EQ(contents(dataFilePath()), dataFile);
+
+    const QString copy = inProgramFolder(QStringLiteral("payees.xls"));
+    prompter.shown.clear();
+    prompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(copy);
+    main.mnuPayeeTemplate_Click();
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].title, QStringLiteral("Payee List Template"));
+    EXPECT_EQ(contents(copy), QByteArray("template"));
+}
+
 TEST_F(frmMainMenusTest, TheToolbarAndStatusSwitchesFollowTheirCheckMarks)
 {
     frmMain& main = loadedWindow();

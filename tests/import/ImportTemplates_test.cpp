@@ -14,12 +14,15 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
 #include <xlsxwriter.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -357,4 +360,48 @@ TEST_F(ImportTemplateRoundTrip, AMissingTemplateOrAnUnwritableTargetIsSaid)
     // A cancelled dialog copies nothing and says nothing.
     screen->cmdTemplate->click();
     EXPECT_EQ(prompter.shown.size(), 2);
+}
+
+// A copy never replaces the open data file, by its name or a link to it, nor a pipe or a
+// folder chosen in the dialog.
+TEST_F(ImportTemplateRoundTrip, ACopyNamedAfterTheDataFileOrNoFileLeavesItAlone)
+{
+    const auto contents = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray dataFile = contents(path);
+    ASSERT_FALSE(dataFile.isEmpty());
+    const QString link = path + ".link.xlsx";
+    ASSERT_TRUE(QFile::link(path, link));
+    const QString pipe = path + ".pipe.xlsx";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString folder = path + ".folder.xlsx";
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    const struct {
+        QString target;
+        QString why;
+    } cases[] = {
+        {path, "That name is the Tallyform database itself."},
+        {link, "That name is the Tallyform database itself."},
+        {pipe, "That name is a folder, a device or a pipe, not a file."},
+        {folder, "That name is a folder, a device or a pipe, not a file."},
+    };
+    choose("Acme", "1099-DIV");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        prompter.shown.clear();
+        files.answers.enqueue(c.target);
+        screen->cmdTemplate->click();
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown[0].text, "The template could not be written to " + c.target + ".\r\n" + c.why
+                                              + " Choose another name for the template.");
+    }
+    EXPECT_EQ(contents(path), dataFile);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    struct stat facts {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &facts), 0);
+    EXPECT_TRUE(S_ISFIFO(facts.st_mode));
+    EXPECT_TRUE(QFileInfo(folder).isDir());
 }

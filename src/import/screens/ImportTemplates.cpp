@@ -1,5 +1,6 @@
 #include "ImportTemplates.h"
 
+#include "DataFilePlacement.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFormTypes.h"
@@ -200,11 +201,18 @@ bool WriteImportTemplates(const QString& folder)
     return true;
 }
 
-TemplateCopy CopyImportTemplate(const QString& programFolder, const ImportFormType& type, const QString& target)
+TemplateCopy CopyImportTemplate(const QString& programFolder, const ImportFormType& type, const QString& target,
+                                const QString& dataFile, QString* refusal)
 {
     const ImportTemplate layout = ImportTemplateFor(type);
     if (layout.isEmpty())
         return TemplateCopy::NoTemplate;
+    const WriteTarget found = CheckWriteTarget(target, dataFile);
+    if (found != WriteTarget::Allowed) {
+        if (refusal)
+            *refusal = WriteTargetRefusal(found);
+        return TemplateCopy::Refused;
+    }
     QFile source(ImportTemplateFolder(programFolder) + layout.fileName);
     const QFileInfo info(source.fileName());
     if (!info.isFile() || info.size() > kLargestTemplate || !source.open(QIODevice::ReadOnly))

@@ -46,10 +46,14 @@ bool WriteImportTemplate(const ImportTemplate& layout, const QString& path);
 bool WriteImportTemplates(const QString& folder);
 
 // Get Template's copy of a form type's template from the program folder to `target`,
-// which it replaces; the target is written whole or not at all.
+// which it replaces; the target is written whole or not at all. A target that is, or
+// leads to, the open data file `dataFile`, or that is no regular file, is left alone;
+// `refusal` then receives the sentence that says why.
 enum class TemplateCopy {
     Copied,
     NoTemplate,   // the form type has no template, or its file is missing or unreadable
     NotWritten,   // the target could not be written
+    Refused,      // the target is the data file, or a folder, a device or a pipe
 };
-TemplateCopy CopyImportTemplate(const QString& programFolder, const ImportFormType& type, const QString& target);
+TemplateCopy CopyImportTemplate(const QString& programFolder, const ImportFormType& type, const QString& target,
+                                const QString& dataFile, QString* refusal = nullptr);

@@ -390,7 +390,8 @@ void frmDataImportPrep::cmdTemplate_Click()
     const QString path = m_files.saveFile(request);
     if (path.isEmpty())
         return;
-    switch (CopyImportTemplate(AppPathSlash(), *type, path)) {
+    QString refusal;
+    switch (CopyImportTemplate(AppPathSlash(), *type, path, m_db.GetDBName(), &refusal)) {
     case TemplateCopy::Copied:
         break;
     case TemplateCopy::NoTemplate:
@@ -402,6 +403,11 @@ void frmDataImportPrep::cmdTemplate_Click()
     case TemplateCopy::NotWritten:
         m_prompter.msgBox(QStringLiteral("The template could not be written to ") + path + QLatin1Char('.'),
                           int(MsgIcon::Critical), kTitle);
+        break;
+    case TemplateCopy::Refused:
+        m_prompter.msgBox(QStringLiteral("The template could not be written to ") + path + QStringLiteral(".\r\n")
+                              + refusal + QStringLiteral(" Choose another name for the template."),
+                          int(MsgIcon::Exclamation), kTitle);
         break;
     }
 }
