@@ -104,16 +104,21 @@ inline DBObj* RenewImportBenchFile(benchmark::State& state)
     return db;
 }
 
-// With IMPORT_STEPS=1 in the environment the run prints when each of its steps begins
-// (milliseconds from the start).
-inline void PrintImportStepsIfAsked(ImportRun& run)
+// The run shows its captions as the import screen does, on a panel that keeps the last
+// one, so that the passes that show each row's value are timed with the import. With
+// IMPORT_STEPS=1 in the environment it prints when each of its steps begins (milliseconds
+// from the start), the rows' captions left out.
+inline void GiveImportBenchPanel(ImportRun& run)
 {
-    if (!qEnvironmentVariableIsSet("IMPORT_STEPS"))
+    if (!qEnvironmentVariableIsSet("IMPORT_STEPS")) {
+        auto panel = std::make_shared<QString>();
+        run.status = [panel](const QString& caption) { *panel = caption; };
         return;
+    }
     auto clock = std::make_shared<QElapsedTimer>();
     clock->start();
     run.status = [clock](const QString& caption) {
-        if (caption.startsWith(QLatin1String("Check TIN format")) || caption.startsWith(QLatin1String(" Number of")))
+        if (caption.contains(QLatin1String(": ")))
             return;
         fprintf(stderr, "%8lld %s\n", clock->elapsed(), qPrintable(caption));
     };
@@ -133,7 +138,7 @@ inline void RunImportBenchmark(benchmark::State& state, const ImportForm& form, 
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
         run.year = options.year;
-        PrintImportStepsIfAsked(run);
+        GiveImportBenchPanel(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, form, rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total == 0) {

@@ -129,7 +129,7 @@ void BM_Import1099DIV(benchmark::State& state)
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = QStringLiteral("1099DIV");
-        PrintImportStepsIfAsked(run);
+        GiveImportBenchPanel(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, Import1099DIVForm(), rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total != kRows) {
@@ -258,7 +258,7 @@ void BM_Import1099INT(benchmark::State& state)
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = QStringLiteral("1099INT");
-        PrintImportStepsIfAsked(run);
+        GiveImportBenchPanel(run);
         state.ResumeTiming();
         const ImportOutcome outcome = RunImport(*db, run, Import1099INTForm(), rows, prefixes);
         if (outcome.result != ImportResult::Imported || run.total != kRows) {
@@ -315,7 +315,7 @@ void BM_ImportText1099MISC(benchmark::State& state)
         ImportRun run;
         run.payer = *LoadImportPayer(*db, 1);
         run.formCode = form.formCode;
-        PrintImportStepsIfAsked(run);
+        GiveImportBenchPanel(run);
         state.ResumeTiming();
         run.show(QStringLiteral("Stage by position..."));
         const ImportOutcome outcome = RunTextImport(*db, run, form, records, prefixes);

@@ -468,3 +468,110 @@ TEST_F(ImportDescriptorsTest, EachFormShowsItsOwnCaptionsAndNamesItsStatements)
     EXPECT_EQ(outcome.result, ImportResult::Failed);
     EXPECT_EQ(outcome.failedStep, "Recording 1099MSA record");
 }
+
+namespace {
+
+// The captions each form's clean-up shows, in the order its Parts give them, for two rows
+// of one recipient (TIN 400-12-3456, telephone 303-555-1234) and "All SSN" chosen: the
+// step captions and, after a row caption's text, the value of each row it passes.
+const QList<QPair<const char*, QStringList>>& partCaptions()
+{
+    static const QString phone = QStringLiteral("Check Phone Format: (303) 555-1234");
+    static const QString tinFormat = QStringLiteral("Check TIN format . . .");
+    static const QString tinRow = QStringLiteral("Check TIN format: 400-12-3456");
+    static const QString ssnRow = QStringLiteral("Check SSN Format: 400-12-3456");
+    static const QString tinErrors = QStringLiteral("Check TIN errors...");
+    static const QString duplicates = QStringLiteral("Check duplicate . . .");
+    static const QString recorded = QStringLiteral("Record duplicates: 400-12-3456");
+    static const QString deleted = QStringLiteral("Check duplicate: 400-12-3456");
+    static const QString names = QStringLiteral("Check TIN and Name errors...");
+    static const QString dates = QStringLiteral("Check Date errors...");
+    auto opening = [](const char* code) {
+        const QString c = QString::fromLatin1(code);
+        return QStringList{"Copying " + c + " tax...", "Clean up " + c + " tax...", "Format " + c + " tax..."};
+    };
+    auto frame = [&](const char* code) { return opening(code) << phone << tinFormat << tinRow << tinErrors; };
+    auto allSsnFrame = [&](const char* code) { return opening(code) << ssnRow << phone << tinFormat << tinRow << tinErrors; };
+    auto dupFrame = [&](const char* code, bool allSsn) {
+        QStringList captions = opening(code);
+        if (allSsn)
+            captions << ssnRow;
+        return captions << phone << tinFormat << tinRow << duplicates << recorded << tinErrors << names << dates;
+    };
+    static const QList<QPair<const char*, QStringList>> captions = {
+        {"1099DIV", frame("1099DIV")},
+        {"1099INT", frame("1099INT")},
+        {"1099MISC", frame("1099MISC")},
+        {"1099C", allSsnFrame("1099C") << dates << "Check Amount errors..."},
+        {"1099CAP", dupFrame("1099CAP", false)},
+        {"1099G", frame("1099G") << "Check Year errors..."},
+        {"1099LTC", frame("1099LTC") << "Check Insured SSN errors..." << dates},
+        {"1099B", frame("1099B")},
+        {"1099R", allSsnFrame("1099R")},
+        {"1099A", frame("1099A") << dates},
+        {"1099OID", frame("1099OID")},
+        {"1099SA", frame("1099SA")},
+        {"1099PATR", frame("1099PATR")},
+        {"1099Q", frame("1099Q")},
+        {"1098T", opening("1098T") << ssnRow << phone << tinErrors << duplicates << deleted},
+        // Rows without an amount: the amounts take the TIN out.
+        {"1098", allSsnFrame("1098") << "Check Amount errors..." << deleted << "Check Amount errors..."},
+        {"1099S", QStringList{"Copying 1099-S tax...", "Clean up 1099S tax...", "Format 1099S tax...", ssnRow, phone, tinFormat,
+                              tinRow, tinErrors}},
+        {"1098E", opening("1098E") << phone << "Check SSN format . . ." << ssnRow << duplicates << recorded << tinErrors << names},
+        {"1095B", {"Copying 1095-B tax...", "Clean up 1095-B tax...", tinFormat, tinRow, "Format 1095-B tax...", tinErrors,
+                   "Checking Covered Individuals Line 23 ...", "Checking Covered Individuals Line 28 ...",
+                   "Check Box 8 Code errors..."}},
+        {"1095C", {"Copying 1095-C tax...", "Clean up 1095-C tax...", tinFormat, tinRow, "Format 1095-C tax...",
+                   "Checking Covered Individuals Line 17 ...", "Checking Covered Individuals Line 22 ...", tinErrors}},
+        {"5498", frame("5498")},
+        {"5498SA", opening("5498SA") << phone << tinFormat << tinRow << duplicates << deleted << tinErrors << names},
+        {"5498ESA", opening("5498ESA") << phone << tinFormat << tinRow << duplicates << deleted << tinErrors << names},
+        {"3921", dupFrame("3921", true)},
+        {"W2", {"Copying W-2 Tax...", "Clean up W-2 Tax...", "Format W-2 Tax...", "Check SSN format . . .", ssnRow,
+                "Check SSN errors...", "Check SSN and Name errors..."}},
+        {"W2C", opening("W2C") << "Check SSN format . . ." << "Check SSN format: 400-12-3456" << duplicates << recorded
+                               << "Check SSN errors..." << "Check SSN and Name errors..."},
+        {"W2G", opening("W2G") << phone << "Check SSN format . . ." << "Check SSN format: 400-12-3456" << duplicates
+                               << recorded << tinErrors << names << dates},
+        {"3922", dupFrame("3922", true)},
+    };
+    return captions;
+}
+
+// Whether `expected` stands in `shown` in its order, other captions between.
+bool shownInOrder(const QStringList& shown, const QStringList& expected)
+{
+    qsizetype at = 0;
+    for (const QString& caption : expected) {
+        at = shown.indexOf(caption, at);
+        if (at < 0)
+            return false;
+        ++at;
+    }
+    return true;
+}
+
+} // namespace
+
+TEST_F(ImportDescriptorsTest, EachFormShowsThePartsCaptionsInOrder)
+{
+    EXPECT_EQ(partCaptions().size(), ImportForms().size());
+    for (const auto& [formCode, expected] : partCaptions()) {
+        SCOPED_TRACE(formCode);
+        const ImportForm* form = FindImportForm(QString::fromLatin1(formCode));
+        ASSERT_NE(form, nullptr);
+        // The health-coverage returns name their recipient's TIN by its own column.
+        const QString tin = form->ownCleanUp ? QStringLiteral("R_SSN") : form->staged.tin;
+        QMap<QString, QString> cells{{tin, "400-12-3456"}, {form->staged.firstName, "ANN"}, {form->staged.lastName, "DOE"}};
+        if (!form->staged.phone.isEmpty())
+            cells.insert(form->staged.phone, "303-555-1234");
+        ImportRun run = runOf(*form, 1);
+        run.allSsn = true;
+        QStringList shown;
+        run.status = [&](const QString& caption) { shown.append(caption); };
+        const ImportOutcome outcome = RunImport(db, run, *form, {sheetRow(*form, cells), sheetRow(*form, cells)}, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_TRUE(shownInOrder(shown, expected)) << shown.join('|').toStdString();
+    }
+}

@@ -79,6 +79,35 @@ TEST_F(RecipientListTest, TinsAreCheckedAndTheRejectedRowsListedWithTheirMessage
     EXPECT_EQ(count("PayeeCntErr"), 0);
 }
 
+// The status panel walks through the save's steps, each row's telephone and TIN passing
+// by and then each rejected TIN.
+TEST_F(RecipientListTest, TheSaveShowsItsStepsAndEachRowsValues)
+{
+    ImportRun run = runFor(1);
+    QStringList shown;
+    run.status = [&](const QString& caption) { shown.append(caption); };
+    const RecipientListOutcome outcome =
+        ImportRecipientList(db, run,
+                            {listRow("401-12-3456", "ANN", "DOE", {{"PHONE", "303-555-1234"}}),
+                             listRow("123456789", "BOB", "ROE", {{"PHONE", "303-555-9876"}})},
+                            prefixes);
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported);
+    const QStringList expected = {"Importing...",
+                                  "Updating...",
+                                  "Check Phone Format: (303) 555-1234",
+                                  "Check Phone Format: (303) 555-9876",
+                                  "Check TIN format . . .",
+                                  "Check TIN format: 123456789",
+                                  "Check TIN format: 401-12-3456",
+                                  "Check TIN errors...",
+                                  "123456789",
+                                  "401-12-3456",
+                                  "Check TIN errors: 123456789",
+                                  "Saving data list ..."};
+    EXPECT_EQ(shown.mid(0, expected.size()), expected);
+    EXPECT_EQ(shown.last(), "Recipient List Imported.");
+}
+
 TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries)
 {
     insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});

@@ -72,6 +72,7 @@ ImportForm make()
     form.totals = ImportTotalsKind::Form1096;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
+    form.captions = ImportFrameCaptions(form.formCode);
     return form;
 }
 

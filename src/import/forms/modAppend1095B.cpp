@@ -162,6 +162,13 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
                QStringLiteral("Update Import Data"));
 
     run.show(QStringLiteral("Check TIN format . . ."));
+    // Each TIN passes by as it was staged: the responsible individual's, the employer's,
+    // the issuer's, then each covered line's.
+    QStringList tins{QStringLiteral("R_SSN"), QStringLiteral("EMPLOYER_EIN"), QStringLiteral("FEDERALID")};
+    for (int line = 23; line <= 28; ++line)
+        tins << QStringLiteral("PART4_%1B").arg(line);
+    ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check TIN format: "), tins,
+                            QStringLiteral("Format 1095-B tax"));
     QStringList formats{QStringLiteral("R_SSN"), QStringLiteral("R_DOB"), QStringLiteral("EMPLOYER_EIN"),
                         QStringLiteral("FEDERALID")};
     formats << coveredLineColumns(QStringLiteral("BC"));

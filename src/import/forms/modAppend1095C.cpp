@@ -125,6 +125,18 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
     // The TINs, dates of birth, month start and amounts in their stored forms: one
     // read, each row's columns by their own rules.
     run.show(QStringLiteral("Check TIN format . . ."));
+    // Each TIN and date of birth passes by as it was staged: the recipients', then each
+    // covered line's.
+    QStringList coveredTins{QStringLiteral("R_SSN")};
+    QStringList coveredBirthDates;
+    for (int line = 17; line <= 22; ++line) {
+        coveredTins << QStringLiteral("PART3_%1B").arg(line);
+        coveredBirthDates << QStringLiteral("PART3_%1C").arg(line);
+    }
+    ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check TIN format: "), coveredTins,
+                            QStringLiteral("Format 1095-C tax"));
+    ShowStagedValueCaptions(db, run, kStaging, QStringLiteral("Check DOB format: "), coveredBirthDates,
+                            QStringLiteral("Format 1095-C tax"));
     QStringList fields{QStringLiteral("R_SSN"), QStringLiteral("MONTH_START")};
     for (int line = 17; line <= 22; ++line)
         fields << QStringLiteral("PART3_%1B").arg(line) << QStringLiteral("PART3_%1C").arg(line);

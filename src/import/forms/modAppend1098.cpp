@@ -46,6 +46,12 @@ ImportForm make()
     // A row the TIN rules reject meets no further check.
     form.tinFaultEndsChecks = true;
     form.recordCountCaption = QStringLiteral(" Number of Record: ");
+    form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check Amount errors...");
+    // The TINs the amounts take out pass by as their rows go; the boxes' own amount
+    // checks follow.
+    form.captions << ImportRowsCaption(ImportStage::Rejections, "Check duplicate: ", QStringLiteral("TIN"), ImportCaptionRows::Rejected)
+                  << ImportStepCaption(ImportStage::Rejections, "Check Amount errors...");
     return form;
 }
 

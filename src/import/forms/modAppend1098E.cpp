@@ -43,6 +43,14 @@ ImportForm make()
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
     form.recordCountCaption = QStringLiteral(" Number of Record: ");
+    // Every TIN is laid out as an SSN, whatever the screen says, after the telephones.
+    form.captions = ImportOpeningCaptions(form.formCode);
+    form.captions << ImportPhoneCaption()
+                  << ImportStepCaption(ImportStage::Passes, "Check SSN format . . .")
+                  << ImportRowsCaption(ImportStage::Passes, "Check SSN Format: ", QStringLiteral("TIN"), ImportCaptionRows::Every)
+                  << ImportDuplicateCaptions("Record duplicates: ")
+                  << ImportStepCaption(ImportStage::Checks, "Check TIN errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...");
     return form;
 }
 

@@ -74,6 +74,13 @@ ImportForm make()
     // Earlier error rows of a student who has a return of the payer leave the list.
     form.prunesEarlierErrors = true;
     form.recordCountCaption = QStringLiteral(" Number of Record: ");
+    // Every TIN is laid out as an SSN, whatever the screen says; the TINs' separators take
+    // no pass of their own.
+    form.captions = ImportOpeningCaptions(form.formCode);
+    form.captions << ImportRowsCaption(ImportStage::Passes, "Check SSN Format: ", QStringLiteral("TIN"), ImportCaptionRows::Filled)
+                  << ImportPhoneCaption()
+                  << ImportStepCaption(ImportStage::Checks, "Check TIN errors...")
+                  << ImportDuplicateCaptions("Check duplicate: ");
     return form;
 }
 

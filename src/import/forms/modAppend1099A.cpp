@@ -37,6 +37,8 @@ ImportForm make()
                        << ImportStagedReturnColumn("DESC2", "BOX6_2", S::StagedQuoted)
                        << ImportStagedReturnColumn("DESC3", "BOX6_3", S::StagedQuoted);
     form.trimsAddress2OnFile = true;
+    form.captions = ImportFrameCaptions(form.formCode);
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;
 }
 

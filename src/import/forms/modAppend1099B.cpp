@@ -101,6 +101,7 @@ ImportForm make()
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
     form.trimsAddress2OnFile = true;
+    form.captions = ImportFrameCaptions(form.formCode);
     return form;
 }
 

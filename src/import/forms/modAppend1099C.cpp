@@ -49,6 +49,9 @@ ImportForm make()
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     form.trimsAddress2OnFile = true;
+    form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check Date errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check Amount errors...");
     return form;
 }
 

@@ -48,6 +48,9 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
+    form.captions = ImportFrameCaptions(form.formCode, {.duplicates = "Record duplicates: "});
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;
 }
 

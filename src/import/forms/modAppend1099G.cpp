@@ -42,6 +42,8 @@ ImportForm make()
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     form.trimsAddress2OnFile = true;
+    form.captions = ImportFrameCaptions(form.formCode);
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check Year errors...");
     return form;
 }
 

@@ -50,6 +50,9 @@ ImportForm make()
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     form.trimsAddress2OnFile = true;
+    form.captions = ImportFrameCaptions(form.formCode);
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check Insured SSN errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;
 }
 

@@ -37,6 +37,7 @@ ImportForm make()
     form.blankPayerPhoneStays = true;
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
+    form.captions = ImportFrameCaptions(form.formCode);
     return form;
 }
 

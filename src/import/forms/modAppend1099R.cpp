@@ -90,6 +90,7 @@ ImportForm make()
     // The boxes go in as staged, every text with its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
     form.efileLog = true;
+    form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
     return form;
 }
 

@@ -48,6 +48,9 @@ ImportForm make()
     form.efileLog = true;
     // A foreign recipient with a postal code but no province keeps a city line.
     form.cityLineWithoutProvince = true;
+    form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
+    // The copying caption names the form with its hyphen.
+    form.captions[0] = ImportStepCaption(ImportStage::Copying, "Copying 1099-S tax...");
     return form;
 }
 

@@ -51,6 +51,9 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
+    form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true, .duplicates = "Record duplicates: "});
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;
 }
 

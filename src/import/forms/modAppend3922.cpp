@@ -52,7 +52,9 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
-    form.captions.tinFormat = QStringLiteral("Check SSN format . . .");
+    form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true, .duplicates = "Record duplicates: "});
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;
 }
 

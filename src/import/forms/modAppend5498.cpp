@@ -51,6 +51,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("TXT13B", "BOX13B") << ImportStagedReturnColumn("TXT13C", "BOX13C")
                        << ImportStagedReturnColumn("TXT14A", "BOX14A") << ImportStagedReturnColumn("TXT14B", "BOX14B")
                        << ImportStagedReturnColumn("TXT15A", "BOX15A") << ImportStagedReturnColumn("TXT15B", "BOX15B");
+    form.captions = ImportFrameCaptions(form.formCode);
     return form;
 }
 

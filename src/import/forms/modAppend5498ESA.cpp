@@ -29,6 +29,8 @@ ImportForm make()
     // its imported names.
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
+    form.captions = ImportFrameCaptions(form.formCode, {.duplicates = "Check duplicate: "});
+    form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...");
     return form;
 }
 

@@ -176,9 +176,13 @@ ImportForm make()
     form.nameListStyle = ImportNameListStyle::LastFirst;
     form.renamesRecipientsOnFile = true;
     form.trimsAddress2OnFile = true;
-    form.captions = {QStringLiteral("Copying W-2 Tax..."), QStringLiteral("Clean up W-2 Tax..."),
-                     QStringLiteral("Format W-2 Tax..."), QStringLiteral("Check SSN format . . ."),
-                     QStringLiteral("Check SSN errors...")};
+    form.captions = {ImportStepCaption(ImportStage::Copying, "Copying W-2 Tax..."),
+                     ImportStepCaption(ImportStage::CleanUp, "Clean up W-2 Tax..."),
+                     ImportStepCaption(ImportStage::Format, "Format W-2 Tax..."),
+                     ImportStepCaption(ImportStage::Passes, "Check SSN format . . ."),
+                     ImportRowsCaption(ImportStage::Passes, "Check SSN Format: ", form.staged.tin, ImportCaptionRows::Every),
+                     ImportStepCaption(ImportStage::Checks, "Check SSN errors..."),
+                     ImportStepCaption(ImportStage::Checks, "Check SSN and Name errors...")};
     return form;
 }
 

@@ -166,8 +166,15 @@ ImportForm make()
     // A rejected row is listed once, and the error count is the payer's.
     form.oneErrorRowPerRow = true;
     form.countsPayerErrors = true;
-    form.captions.tinFormat = QStringLiteral("Check SSN format . . .");
-    form.captions.tinErrors = QStringLiteral("Check SSN errors...");
+    // The corrected SSNs, then the incorrect ones the rows give, pass by as their
+    // separators are made alike.
+    form.captions = ImportOpeningCaptions(form.formCode);
+    form.captions << ImportStepCaption(ImportStage::Passes, "Check SSN format . . .")
+                  << ImportRowsCaption(ImportStage::Passes, "Check SSN format: ", form.staged.tin, ImportCaptionRows::Every)
+                  << ImportRowsCaption(ImportStage::Passes, "Check SSN format: ", QStringLiteral("INCORR_SSN"), ImportCaptionRows::Filled)
+                  << ImportDuplicateCaptions("Record duplicates: ", form.staged.tin)
+                  << ImportStepCaption(ImportStage::Checks, "Check SSN errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check SSN and Name errors...");
     return form;
 }
 

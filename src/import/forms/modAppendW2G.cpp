@@ -80,7 +80,14 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
-    form.captions.tinFormat = QStringLiteral("Check SSN format . . .");
+    form.captions = ImportOpeningCaptions(form.formCode);
+    form.captions << ImportPhoneCaption()
+                  << ImportStepCaption(ImportStage::Passes, "Check SSN format . . .")
+                  << ImportRowsCaption(ImportStage::Passes, "Check SSN format: ", form.staged.tin, ImportCaptionRows::Every)
+                  << ImportDuplicateCaptions("Record duplicates: ", form.staged.tin)
+                  << ImportStepCaption(ImportStage::Checks, "Check TIN errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
+                  << ImportStepCaption(ImportStage::Checks, "Check Date errors...");
     return form;
 }
 

@@ -592,8 +592,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     const QString update = QStringLiteral("Update ") + staging;
 
     // Nulls, zero amounts and flags, each one statement over the payer's rows.
-    const ImportStepCaptions captions = ImportCaptionsOf(form);
-    run.show(captions.cleanUp);
+    ShowImportCaptions(db, run, form, ImportStage::CleanUp);
     // Each statement rewrites only the rows it changes.
     QStringList nulls;
     QStringList nullTests;
@@ -671,8 +670,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        + QStringLiteral(" = ''"),
                {payer}, QStringLiteral("Delete Blank row in ") + staging);
 
-    // One pass brings amounts, flags, TINs and telephones into their stored forms.
-    run.show(captions.format);
+    // One pass brings amounts, flags, TINs and telephones into their stored forms. The
+    // passes over the TINs and telephones show each row's value as it was staged.
+    ShowImportCaptions(db, run, form, ImportStage::Format);
+    ShowImportCaptions(db, run, form, ImportStage::Passes);
     if (!run.stagedInStoredForms) {
         // One statement over the payer's rows, each value through the same rules the
         // stage step applies to a sheet's cells; only rows it changes are rewritten.
@@ -699,7 +700,6 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                                                             : QStringLiteral(", 0)")));
         if (!f.phone.isEmpty())
             rewrite(f.phone, QStringLiteral("tallyform_import_phone(") + f.phone + QLatin1Char(')'));
-        run.show(captions.tinFormat);
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + changed.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
                    {payer}, update);
@@ -742,7 +742,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 
     // The checks: each error found is recorded in PayeeCntErr; a row that fails one of
     // the form's own checks shows its code as its account number in the error list.
-    run.show(captions.tinErrors);
+    ShowImportCaptions(db, run, form, ImportStage::Checks);
     if (form.clearsOwnErrors)
         ImportExec(db, QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ?"), {payer, code},
                    QStringLiteral("Reset TempPayeeErr table"));
@@ -764,6 +764,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         bool listsTin = false;
     };
     QSet<QString> tinRejected;        // TINs the TIN rules reject
+    QSet<QString> ownRejected;        // TINs of rows the form's own checks fail
     QHash<QString, int> rowsOfTin;    // staged rows per TIN
     QList<Marked> marked;      // rows a check of their own rejects, alone
     // Rows an amount of their own takes out alone (one that is no number, or too large
@@ -839,6 +840,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     ownValues.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
                 const QStringList own = form.ownRunChecks ? form.ownRunChecks(ownValues, run) : form.ownChecks(ownValues);
                 row.errors << own;
+                if (!own.isEmpty() && !applied)
+                    ownRejected.insert(row.tin);
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
                     row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
                     for (const QString& ownCode : own) {
@@ -1105,6 +1108,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // beside its other faults.
     listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
 
+    QStringList rejectedTins(ownRejected.cbegin(), ownRejected.cend());
+    rejectedTins.sort();
+    ShowImportCaptions(db, run, form, ImportStage::Rejections, rejectedTins);
+
     // Every row of a TIN with an error leaves the import; nothing else is matched. A
     // form that rejects rows alone takes out the rows that failed (and its duplicates).
     if (form.rejectRowOnly) {
@@ -1179,7 +1186,7 @@ void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form)
     const QString staging = form.stagingTable();
     const qint64 payer = run.payer.key;
     const QString update = QStringLiteral("Update ") + staging;
-    run.show(ImportCaptionsOf(form).format);
+    ShowImportCaptions(db, run, form, ImportStage::Format);
     if (!form.amountFields.isEmpty()) {
         if (!RegisterImportFormFunctions(db))
             throw ImportFailure(update);

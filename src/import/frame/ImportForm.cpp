@@ -90,18 +90,3 @@ void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)
     for (ImportColumn& column : columns)
         column.quote = quoted.contains(column.field);
 }
-
-ImportStepCaptions ImportCaptionsOf(const ImportForm& form)
-{
-    ImportStepCaptions captions = form.captions;
-    auto orDefault = [](QString& caption, const QString& fallback) {
-        if (caption.isEmpty())
-            caption = fallback;
-    };
-    orDefault(captions.copying, QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax..."));
-    orDefault(captions.cleanUp, QStringLiteral("Clean up ") + form.formCode + QStringLiteral(" tax..."));
-    orDefault(captions.format, QStringLiteral("Format ") + form.formCode + QStringLiteral(" tax..."));
-    orDefault(captions.tinFormat, QStringLiteral("Check TIN format . . ."));
-    orDefault(captions.tinErrors, QStringLiteral("Check TIN errors..."));
-    return captions;
-}

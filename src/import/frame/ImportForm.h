@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "ImportCaptions.h"
+
 class DBObj;
 struct ImportRun;
 
@@ -92,17 +94,6 @@ struct ImportPlaceholder {
     QString field;          // the staging field
     QString text;           // what an empty value is staged as
     QString returnColumn;   // the return column the field reaches
-};
-
-// The progress captions of the import steps; an empty one is the form code's
-// ("Copying 1099DIV tax...", "Clean up 1099DIV tax...", "Format 1099DIV tax...",
-// "Check TIN format . . .", "Check TIN errors...").
-struct ImportStepCaptions {
-    QString copying;
-    QString cleanUp;
-    QString format;
-    QString tinFormat;
-    QString tinErrors;
 };
 
 // What a staged row holds, for a form's own checks: field name -> text.
@@ -192,7 +183,8 @@ struct ImportForm {
     // ($<>?|*:~`!@%^({[)}]+=;#_) before they are written (off: they keep them).
     bool stripsSpecialChars = true;
     QString recordCountCaption = QStringLiteral(" Number of Records: ");
-    ImportStepCaptions captions;
+    // The progress captions the import shows, in the order its steps show them.
+    QList<ImportCaption> captions;
     // The form's own step after its returns are written, in the same transaction.
     std::function<void(DBObj&, ImportRun&)> afterAppend;
     // A recipient is its TIN alone: one new recipient per staged TIN (the names of its
@@ -304,9 +296,6 @@ ReturnColumn ImportStagedReturnColumn(const char* column, const char* field,
 // The SQL of a staged field read as `alias`.field; the empty text for a field the sheet
 // has not (an empty name).
 QString ImportFieldSql(const QString& field, const QString& alias = QString());
-
-// The form's step captions, the form code's where it sets none.
-ImportStepCaptions ImportCaptionsOf(const ImportForm& form);
 
 // Sheets whose text columns are kept as typed but for a few (names, address lines):
 // only the columns named keep their apostrophes-as-double-quotes.

@@ -105,7 +105,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                            + fields.join(QStringLiteral(", ")) + QStringLiteral(", COMPFEDID) VALUES (")
                            + marks.join(QStringLiteral(", ")) + QStringLiteral(", ?)");
     const QString description = QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax");
-    run.show(ImportCaptionsOf(form).copying);
+    ShowImportCaptions(db, run, form, ImportStage::Copying);
     const ImportRowForms stored(form);
     ImportRows staged(db, insert, description);
     QStringList parameters;

@@ -1,5 +1,6 @@
 #include "ImportReturns.h"
 
+#include "ImportCaptions.h"
 #include "ImportForm.h"
 #include "ImportRecipients.h"
 #include "ImportRun.h"
@@ -334,6 +335,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     for (qsizetype i = 0; i < status.size(); ++i)
         constant << true;
     qint64 count = 0;
+    ImportRowCaptions counted(run, form.recordCountCaption);
     ImportIndexesAfterRows indexes(db, form.tableName, recording);
     ImportRows recorded(db, insert, recording);
     std::optional<ImportOwnChecks> ownChecks;
@@ -562,15 +564,14 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                 values << persId << numberText << status;
                 return values;
             });
-            if (++count % 1000 == 0)
-                run.show(form.recordCountCaption + QString::number(count));
+            counted.row(++count);
         }
     } catch (const DbError&) {
         throw ImportFailure(recording);
     }
     ownChecks.reset();
     indexes.restore();
-    run.show(form.recordCountCaption + QString::number(count));
+    counted.finish();
     ClearImportPlaceholders(db, form);
 
     // The flag on every recipient of the payer with a return of the form.
@@ -585,14 +586,18 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     if (form.accountNumbers) {
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE COMPANYID = ? AND TAXFORM = ?"), {payer, form.tableName},
                    QStringLiteral("Reset CONTROLID table"));
-        ImportIndexesAfterRows accountIndexes(db, QStringLiteral("CONTROLID"),
-                                              QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber"));
+        const QString recordAccounts = QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber");
+        ShowImportRowCaptions(db, run, QStringLiteral("Record Account No: "),
+                              QStringLiteral("SELECT ") + r.accountNo + QStringLiteral(" FROM ") + table
+                                  + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY PERSID, ID_CLIENT"),
+                              {payer}, recordAccounts);
+        ImportIndexesAfterRows accountIndexes(db, QStringLiteral("CONTROLID"), recordAccounts);
         ImportExec(db,
                    QStringLiteral("INSERT INTO CONTROLID (CompanyID, PERSID, CLIENTID, TAXFORM, ACCOUNTNUMBER) SELECT COMPFEDID, "
                                   "PERSID, ID_CLIENT, ?, ")
                        + r.accountNo + QStringLiteral(" FROM ") + table + QStringLiteral(" WHERE COMPFEDID = ? AND ifnull(")
                        + r.accountNo + QStringLiteral(", '') <> '' ORDER BY PERSID, ID_CLIENT"),
-                   {form.tableName, payer}, QStringLiteral("Record ") + form.tableName + QStringLiteral(" accountnumber"));
+                   {form.tableName, payer}, recordAccounts);
         accountIndexes.restore();
         ImportExec(db, QStringLiteral("DELETE FROM CONTROLID WHERE ACCOUNTNUMBER = ''"), {}, QStringLiteral("DELETE Blank CONTROLID"));
     }

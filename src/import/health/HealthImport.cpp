@@ -1,5 +1,6 @@
 #include "HealthImport.h"
 
+#include "ImportCaptions.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -124,6 +125,16 @@ qint64 StagedRowCount(DBObj& db, const QString& staging)
 {
     return ImportScalar(db, QStringLiteral("SELECT COUNT(COMPFEDID) FROM ") + staging, {}, QStringLiteral("Count ") + staging)
         .toLongLong();
+}
+
+void ShowStagedValueCaptions(DBObj& db, const ImportRun& run, const QString& staging, const QString& text,
+                             const QStringList& columns, const QString& description)
+{
+    for (const QString& column : columns)
+        ShowImportRowCaptions(db, run, text,
+                              QStringLiteral("SELECT ") + column + QStringLiteral(" FROM ") + staging
+                                  + QStringLiteral(" ORDER BY ") + column,
+                              {}, description);
 }
 
 bool SaveImportedHealthTax(DBObj& db, ImportRun& run, const HealthAppendForm& form)

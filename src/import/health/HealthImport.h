@@ -38,6 +38,12 @@ void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields
 // The staged rows of the table.
 qint64 StagedRowCount(DBObj& db, const QString& staging);
 
+// Shows `text` followed by each staged value of every column in turn, the rows of a
+// column in the order of its values, as they stand. A failure is
+// ImportFailure(description).
+void ShowStagedValueCaptions(DBObj& db, const ImportRun& run, const QString& staging, const QString& text,
+                             const QStringList& columns, const QString& description);
+
 // How a return column is written from a staged row.
 struct HealthReturnColumn {
     QString column;

@@ -1,5 +1,6 @@
 #include "ImportRecipientList.h"
 
+#include "ImportCaptions.h"
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
@@ -192,7 +193,14 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // The stored forms, and the TIN rules: one error row per staged row whose TIN fails.
     const QString update = QStringLiteral("Update ImportPayees");
     QList<Staged> rows = stagedRows(db, payer, update);
+    // The telephones and TINs pass by as they were staged, each in its order.
+    const QString payerRows = QStringLiteral(" FROM ImportPayees WHERE COMPANYID = ?");
+    ShowImportRowCaptions(db, run, QStringLiteral("Check Phone Format: "),
+                          QStringLiteral("SELECT PHONE") + payerRows + QStringLiteral(" AND PHONE <> '' ORDER BY PHONE"), {payer},
+                          update);
     run.show(QStringLiteral("Check TIN format . . ."));
+    ShowImportRowCaptions(db, run, QStringLiteral("Check TIN format: "),
+                          QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"), {payer}, update);
     QList<QVariantList> errors;
     {
         QStringList assignments;
@@ -221,6 +229,8 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
         }
     }
     run.show(QStringLiteral("Check TIN errors..."));
+    ShowImportRowCaptions(db, run, QString(), QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"),
+                          {payer}, QStringLiteral("Record Wrong TIN"));
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     {
         ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
@@ -232,6 +242,9 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // Each rejected staged row meets each error row of its TIN in the error list; the
     // rows go.
     if (!errors.isEmpty()) {
+        ShowImportRowCaptions(db, run, QStringLiteral("Check TIN errors: "),
+                              QStringLiteral("SELECT DISTINCT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ? ORDER BY EE_SSN"),
+                              {payerText}, QStringLiteral("Delete Wrong TIN"));
         ImportExec(db,
                    QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, "
                                   "Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) "

@@ -1,0 +1,176 @@
+#include "ImportCaptions.h"
+
+#include "ImportForm.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+// The most often a pass over many rows draws its caption.
+constexpr qint64 kRowCaptionMs = 50;
+
+} // namespace
+
+ImportCaption ImportStepCaption(ImportStage stage, const char* text)
+{
+    return ImportCaption{stage, QString::fromLatin1(text), QString(), ImportCaptionRows::None, false};
+}
+
+ImportCaption ImportRowsCaption(ImportStage stage, const char* text, const QString& field, ImportCaptionRows rows)
+{
+    return ImportCaption{stage, QString::fromLatin1(text), field, rows, false};
+}
+
+QList<ImportCaption> ImportOpeningCaptions(const QString& formCode)
+{
+    auto step = [](ImportStage stage, const QString& text) {
+        ImportCaption caption;
+        caption.stage = stage;
+        caption.text = text;
+        return caption;
+    };
+    return {step(ImportStage::Copying, QStringLiteral("Copying ") + formCode + QStringLiteral(" tax...")),
+            step(ImportStage::CleanUp, QStringLiteral("Clean up ") + formCode + QStringLiteral(" tax...")),
+            step(ImportStage::Format, QStringLiteral("Format ") + formCode + QStringLiteral(" tax..."))};
+}
+
+ImportCaption ImportAllSsnCaption(const QString& tinField)
+{
+    ImportCaption caption = ImportRowsCaption(ImportStage::Passes, "Check SSN Format: ", tinField, ImportCaptionRows::Filled);
+    caption.allSsnOnly = true;
+    return caption;
+}
+
+ImportCaption ImportPhoneCaption(const QString& phoneField)
+{
+    return ImportRowsCaption(ImportStage::Passes, "Check Phone Format: ", phoneField, ImportCaptionRows::Filled);
+}
+
+QList<ImportCaption> ImportTinFormatCaptions(const QString& tinField)
+{
+    return {ImportStepCaption(ImportStage::Passes, "Check TIN format . . ."),
+            ImportRowsCaption(ImportStage::Passes, "Check TIN format: ", tinField, ImportCaptionRows::Every)};
+}
+
+QList<ImportCaption> ImportDuplicateCaptions(const char* rowText, const QString& tinField)
+{
+    return {ImportStepCaption(ImportStage::Checks, "Check duplicate . . ."),
+            ImportRowsCaption(ImportStage::Checks, rowText, tinField, ImportCaptionRows::Repeated)};
+}
+
+QList<ImportCaption> ImportFrameCaptions(const QString& formCode, ImportFrameCaptionParts parts)
+{
+    QList<ImportCaption> captions = ImportOpeningCaptions(formCode);
+    if (parts.allSsnPass)
+        captions << ImportAllSsnCaption();
+    captions << ImportPhoneCaption() << ImportTinFormatCaptions();
+    if (parts.duplicates)
+        captions << ImportDuplicateCaptions(parts.duplicates);
+    captions << ImportStepCaption(ImportStage::Checks, "Check TIN errors...");
+    return captions;
+}
+
+ImportRowCaptions::ImportRowCaptions(const ImportRun& run, const QString& text) : m_run(run), m_text(text) {}
+
+bool ImportRowCaptions::due()
+{
+    return !m_drawnOnce || m_drawn.elapsed() >= kRowCaptionMs;
+}
+
+void ImportRowCaptions::row(QByteArrayView utf8)
+{
+    m_isNumber = false;
+    m_bytes.resize(0);
+    m_bytes.append(utf8.data(), utf8.size());
+    m_pending = true;
+    if (due())
+        draw();
+}
+
+void ImportRowCaptions::row(qint64 number)
+{
+    m_isNumber = true;
+    m_number = number;
+    m_pending = true;
+    if (due())
+        draw();
+}
+
+void ImportRowCaptions::finish()
+{
+    if (m_pending)
+        draw();
+}
+
+void ImportRowCaptions::draw()
+{
+    m_run.show(m_text + (m_isNumber ? QString::number(m_number) : QString::fromUtf8(m_bytes)));
+    m_pending = false;
+    m_drawnOnce = true;
+    m_drawn.start();
+}
+
+void ShowImportRowCaptions(DBObj& db, const ImportRun& run, const QString& text, const QString& sql,
+                           const QVariantList& params, const QString& description)
+{
+    // Nobody to show them to: the rows are not read.
+    if (!run.status)
+        return;
+    ImportRowCaptions captions(run, text);
+    try {
+        SqlStatement read = SqlStatement::Prepare(db.GetDBHandle(), sql);
+        read.Bind(params);
+        while (read.Step()) {
+            const auto* value = reinterpret_cast<const char*>(sqlite3_column_text(read.handle(), 0));
+            captions.row(QByteArrayView(value, value ? sqlite3_column_bytes(read.handle(), 0) : 0));
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(description);
+    }
+    captions.finish();
+}
+
+void ShowImportCaptions(DBObj& db, const ImportRun& run, const ImportForm& form, ImportStage stage,
+                        const QStringList& rejected)
+{
+    const QString staging = form.stagingTable();
+    const QString description = QStringLiteral("Update ") + staging;
+    for (const ImportCaption& caption : form.captions) {
+        if (caption.stage != stage || (caption.allSsnOnly && !run.allSsn))
+            continue;
+        const QString& field = caption.field;
+        switch (caption.rows) {
+        case ImportCaptionRows::None:
+            run.show(caption.text);
+            break;
+        case ImportCaptionRows::Every:
+        case ImportCaptionRows::Filled:
+        case ImportCaptionRows::Repeated: {
+            // The rows' values, in order: every row's, those that are not empty, or each
+            // that stands on two or more rows.
+            QString values = QStringLiteral("SELECT ") + field + QStringLiteral(" FROM ") + staging
+                             + QStringLiteral(" WHERE COMPFEDID = ?");
+            if (caption.rows == ImportCaptionRows::Filled)
+                values += QStringLiteral(" AND ") + field + QStringLiteral(" <> ''");
+            if (caption.rows == ImportCaptionRows::Repeated)
+                values += QStringLiteral(" GROUP BY ") + field + QStringLiteral(" HAVING count(*) > 1");
+            ShowImportRowCaptions(db, run, caption.text, values + QStringLiteral(" ORDER BY ") + field, {run.payer.key},
+                                  description);
+            break;
+        }
+        case ImportCaptionRows::Rejected: {
+            ImportRowCaptions rows(run, caption.text);
+            for (const QString& tin : rejected)
+                rows.row(tin.toUtf8());
+            rows.finish();
+            break;
+        }
+        }
+    }
+}
