@@ -160,6 +160,34 @@ TEST_F(ImportAppendTest, AFailingStatementLeavesEverythingAsItWas)
     EXPECT_EQ(after, state);
 }
 
+// Of the payer's recipients in TIN and name-list order, the new ones that repeat another
+// go: by the first recipient of each TIN alone, or by the one just before. Recipients on
+// file stay whatever they repeat.
+TEST_F(ImportAppendTest, EachRuleTakesOutTheNewRecipientsThatRepeatAnother)
+{
+    const struct {
+        ImportRepeatRule rule;
+        QList<QVariantList> left;
+    } cases[] = {
+        // A second name of a TIN imported again stays beside the one on file.
+        {ImportRepeatRule::FirstOfTin, {{3, "DOE, ANN"}, {8, "DOE, BOB"}, {10, "DOE, ANN"}, {11, "DOE, BOB"}, {12, "DOE, BOB"}}},
+        {ImportRepeatRule::PreviousRecipient, {{3, "DOE, ANN"}, {8, "DOE, BOB"}, {10, "DOE, ANN"}}},
+    };
+    for (const auto& c : cases) {
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1");
+        addRecipient(1, 3, "400-12-3456", "ANN", "DOE", "DOE, ANN");
+        addRecipient(1, 8, "400-12-3456", "BOB", "DOE", "DOE, BOB");
+        addRecipient(1, 10, "400-12-3456", "ANN", "DOE", "DOE, ANN");   // on file twice
+        const qint64 lastBefore = scalar("SELECT MAX(rowid) FROM PERSON").toLongLong();
+        addRecipient(1, 11, "400-12-3456", "BOB", "DOE", "DOE, BOB");
+        addRecipient(1, 12, "400-12-3456", "BOB", "DOE", "DOE, BOB");
+        RemoveRepeatedImportRecipients(db, 1, lastBefore, c.rule);
+        EXPECT_EQ(rows("SELECT PersID, NameList FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"), c.left);
+    }
+    // Payer 2 is not looked at.
+    EXPECT_EQ(count("PERSON", "COMPANYID = 2"), 1);
+}
+
 TEST(ImportNames, NameListsAndCityLinesFollowTheTinAndAddress)
 {
     EXPECT_EQ(ImportNameList("12-3456789", "", "", "ACME", "ACME"), "12-3456789    ACME");

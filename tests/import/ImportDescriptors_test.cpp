@@ -41,23 +41,28 @@ struct DescriptorFacts {
     QStringList quotedBoxes = {};
     NameLists nameLists = NameLists::WithSecondName;
     bool trimsAddress2OnFile = false;   // the second address line of every recipient of the payer trimmed
+    // Which new recipients repeat another (a form whose recipient is its TIN alone has
+    // no repeats by name list).
+    ImportRepeatRule repeats = ImportRepeatRule::FirstOfTin;
 };
 
 const QList<DescriptorFacts>& descriptorFacts()
 {
     using Q = Quotes;
     using N = NameLists;
+    using R = ImportRepeatRule;
     static const QList<DescriptorFacts> facts = {
         {"1099DIV", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX7"}},
         {"1099INT", 10, 3, 3, {}, Q::NamesAndAddress, {"BOX7", "PAYER_RTN"}},
         {"1099MISC", 10, 3, 3},
-        {"1099C", 10, 3, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true},
+        {"1099C", 10, 3, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true, R::PreviousRecipient},
         {"1099CAP", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::LastFirstRenamingOnFile, true},
-        {"1099G", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true},
+        {"1099G", 2, 0, 2, {}, Q::EveryStagedCell, {}, N::WithSecondName, true, R::PreviousRecipient},
         {"1099LTC", 2, 0, 2, {{"BOX3_PERDIEM", "BOX3_REIMBURS"}, {"BOX5_CHRONICALLY", "BOX5_TERMINALLY"}},
-         Q::EveryStagedCell, {}, N::WithSecondName, true},
+         Q::EveryStagedCell, {}, N::WithSecondName, true, R::PreviousRecipient},
         {"1099B", 10, 3, 3, {{"BOX2_1", "BOX2_2"}, {"BOX6_1", "BOX6_2"}}, Q::NamesAndAddress, {}, N::WithSecondName, true},
-        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}, Q::EveryAppendedText},
+        {"1099R", 10, 3, 3, {{"BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION"}}, Q::EveryAppendedText, {},
+         N::WithSecondName, false, R::PreviousRecipient},
         {"1099A", 2, 0, 2, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3"}, N::WithSecondName, true},
         {"1099OID", 2, 0, 2, {}, Q::EveryStagedCell},
         {"1099SA", 2, 0, 2, {}, Q::EveryStagedCell},
@@ -573,5 +578,29 @@ TEST_F(ImportDescriptorsTest, EachFormShowsThePartsCaptionsInOrder)
         const ImportOutcome outcome = RunImport(db, run, *form, {sheetRow(*form, cells), sheetRow(*form, cells)}, prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_TRUE(shownInOrder(shown, expected)) << shown.join('|').toStdString();
+    }
+}
+
+// A new recipient that repeats another by TIN and name list goes again: of rows A/X,
+// A/Y, A/Y (the two A/Y apart in their city, so two new recipients), the rule of the
+// first of each TIN keeps all three, the rule of the one before takes the second A/Y.
+TEST_F(ImportDescriptorsTest, EachFormTakesOutTheRepeatsItsRuleFinds)
+{
+    for (const auto& [form, facts] : frameForms()) {
+        if (form->recipientByTin)
+            continue;
+        SCOPED_TRACE(form->formCode.toStdString());
+        EXPECT_EQ(form->repeatRule, facts->repeats);
+        exec("DELETE FROM PERSON");
+        const StagedRecipientFields& f = form->staged;
+        auto row = [&](const char* first, const char* city) {
+            return QMap<QString, QString>{{f.tin, "400-12-3456"}, {f.firstName, QString::fromLatin1(first)},
+                                          {f.lastName, "DOE"}, {f.city, QString::fromLatin1(city)}};
+        };
+        appendAsStaged(*form, {row("ANN", "DENVER"), row("BOB", "DENVER"), row("BOB", "BOULDER")});
+        const qint64 expected = facts->repeats == ImportRepeatRule::PreviousRecipient ? 2 : 3;
+        EXPECT_EQ(count("PERSON", "COMPANYID = 1"), expected);
+        // Each return finds a recipient that stayed.
+        EXPECT_EQ(count(form->tableName, "COMPFEDID = 1 AND PERSID IN (SELECT PersID FROM PERSON WHERE COMPANYID = 1)"), 3);
     }
 }

@@ -90,6 +90,8 @@ ImportForm make()
     // The boxes go in as staged, every text with its apostrophes as double quotes.
     form.quoteAppendedTexts = true;
     form.efileLog = true;
+    // A new recipient repeats the one before it alike, not only the first of its TIN.
+    form.repeatRule = ImportRepeatRule::PreviousRecipient;
     form.captions = ImportFrameCaptions(form.formCode, {.allSsnPass = true});
     return form;
 }

@@ -96,6 +96,18 @@ struct ImportPlaceholder {
     QString returnColumn;   // the return column the field reaches
 };
 
+// Which new recipients of the payer the append takes for repeats and removes again, the
+// payer's recipients read in order of TIN, name list and key.
+enum class ImportRepeatRule {
+    // A recipient repeats the reference when its TIN and name list both equal the
+    // reference's; it becomes the reference only when both differ. The reference is so
+    // the first recipient of each TIN, and repeats of the TIN's other name lists stay.
+    FirstOfTin,
+    // A recipient repeats the one before it when its TIN and name list both equal that
+    // one's; any other recipient becomes the reference.
+    PreviousRecipient,
+};
+
 // What a staged row holds, for a form's own checks: field name -> text.
 using StagedValues = QHash<QString, QString>;
 
@@ -191,6 +203,8 @@ struct ImportForm {
     // first row), every return of the payer tied to the recipient of its TIN with the
     // lowest key, and returns numbered per TIN.
     bool recipientByTin = false;
+    // Which new recipients repeat another (of a form whose recipient is not its TIN alone).
+    ImportRepeatRule repeatRule = ImportRepeatRule::FirstOfTin;
     // How the name list of an 11-character TIN is made (ImportNameList).
     ImportNameListStyle nameListStyle = ImportNameListStyle::WithSecondName;
     // With recipientByTin: a recipient on file under a staged TIN takes the name list

@@ -369,11 +369,11 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
     if (form.recipientByTin || (firstRecipients && tinsDistinct))
         ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     else
-        RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore);
+        RemoveRepeatedImportRecipients(db, payer, imported.lastRowBefore, form.repeatRule);
     return imported;
 }
 
-void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore)
+void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore, ImportRepeatRule rule)
 {
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
     struct Repeat {
@@ -393,11 +393,14 @@ void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefor
         while (read.Step()) {
             const QString rowTin = ImportColumnText(read.handle(), 1);
             const QString rowList = ImportColumnText(read.handle(), 3);
-            if (first || (rowTin != tin && rowList != list)) {
+            const bool repeat = !first && rowTin == tin && rowList == list;
+            const bool reference =
+                first || (rule == ImportRepeatRule::FirstOfTin ? rowTin != tin && rowList != list : !repeat);
+            if (reference) {
                 tin = rowTin;
                 list = rowList;
                 first = false;
-            } else if (rowTin == tin && rowList == list && sqlite3_column_int64(read.handle(), 0) > lastRowBefore) {
+            } else if (repeat && sqlite3_column_int64(read.handle(), 0) > lastRowBefore) {
                 repeats.append({sqlite3_column_int64(read.handle(), 0), rowTin, sqlite3_column_int64(read.handle(), 2)});
             }
         }

@@ -25,11 +25,12 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 // The payer's recipients without a name list get one (ImportNameList).
 void BuildImportNameLists(DBObj& db, qint64 payer, ImportNameListStyle style = ImportNameListStyle::WithSecondName);
 
-// A recipient inserted after `lastRowBefore` that repeats the first recipient of its
-// TIN at the payer (same TIN and name list, compared exactly) goes again, listed in
-// PayeeCntErr; the recipient with the lowest key stays, so recipients on file keep
+// A recipient inserted after `lastRowBefore` that repeats another of the payer by
+// `rule` (same TIN and name list, compared exactly) goes again, listed in PayeeCntErr;
+// of recipients alike the one with the lowest key stays, so recipients on file keep
 // theirs.
-void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore);
+void RemoveRepeatedImportRecipients(DBObj& db, qint64 payer, qint64 lastRowBefore,
+                                    ImportRepeatRule rule = ImportRepeatRule::FirstOfTin);
 
 // The recipient's display line: the TIN, 4 blanks after a 10-character TIN or 3 after
 // an 11-character one, then the names (a 10-character TIN's second name when it has
