@@ -3,8 +3,11 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+#include "ImportStatements.h"
 
 #include <gtest/gtest.h>
+
+#include <sqlite3.h>
 
 namespace {
 
@@ -158,6 +161,42 @@ TEST_F(ImportAppendTest, AFailingStatementLeavesEverythingAsItWas)
         return all;
     }();
     EXPECT_EQ(after, state);
+}
+
+namespace {
+
+// Refuses every statement that reads a recipient's key, as a damaged data file would.
+int refuseRecipientKeys(void*, int action, const char* table, const char* column, const char*, const char*)
+{
+    const bool key = action == SQLITE_READ && table && column && qstricmp(table, "PERSON") == 0
+                     && qstricmp(column, "PersID") == 0;
+    return key ? SQLITE_DENY : SQLITE_OK;
+}
+
+} // namespace
+
+// A number that cannot be looked up is no number: the import fails and leaves everything
+// as it was, where numbers from 1 would repeat the payer's keys. So whether the look-up
+// fails as it is read or cannot be made at all.
+TEST_F(ImportAppendTest, ANumberThatCannotBeLookedUpFailsTheImport)
+{
+    // Views that shadow the tables looked up and give a row that cannot be read.
+    exec("CREATE TEMP VIEW PERSON AS SELECT abs(-9223372036854775808) AS PersID, 1 AS COMPANYID");
+    EXPECT_THROW(NextImportPersID(db, 1), ImportFailure);
+    exec("DROP VIEW temp.PERSON");
+    exec("CREATE TEMP VIEW [1099DIV] AS SELECT abs(-9223372036854775808) AS ID_CLIENT, 3 AS PERSID, 1 AS COMPFEDID");
+    EXPECT_THROW(NextImportClientID(db, form(), 1, "3"), ImportFailure);
+    exec("DROP VIEW temp.[1099DIV]");
+    EXPECT_EQ(NextImportPersID(db, 1), "7");
+
+    const QList<QVariantList> before = rows("SELECT COMPANYID, PersID, SSN FROM PERSON ORDER BY rowid");
+    ImportRun run = runFor(1, true);
+    sqlite3_set_authorizer(db.GetDBHandle(), refuseRecipientKeys, nullptr);
+    const ImportOutcome outcome = RunImport(db, run, form(), addSheet(), prefixes);
+    sqlite3_set_authorizer(db.GetDBHandle(), nullptr, nullptr);
+    EXPECT_EQ(outcome.result, ImportResult::Failed);
+    EXPECT_EQ(outcome.failedStep, "Next PERSID");
+    EXPECT_EQ(rows("SELECT COMPANYID, PersID, SSN FROM PERSON ORDER BY rowid"), before);
 }
 
 // Of the payer's recipients in TIN and name-list order, the new ones that repeat another

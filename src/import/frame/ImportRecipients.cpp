@@ -128,13 +128,10 @@ QStringList ImportNewRecipientColumns(const ImportForm& form)
 
 QString NextImportPersID(DBObj& db, qint64 payerKey)
 {
-    try {
-        const QVariant highest = ImportScalar(db, QStringLiteral("SELECT MAX(PersID) FROM PERSON WHERE COMPANYID = ?"),
-                                              {payerKey}, QStringLiteral("Next PERSID"));
-        return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
-    } catch (const ImportFailure&) {
-        return QStringLiteral("1");
-    }
+    // A look-up that fails gives no number: one from 1 would repeat the payer's keys.
+    const QVariant highest = ImportScalar(db, QStringLiteral("SELECT MAX(PersID) FROM PERSON WHERE COMPANYID = ?"),
+                                          {payerKey}, QStringLiteral("Next PERSID"));
+    return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
 }
 
 ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const ImportForm& form)

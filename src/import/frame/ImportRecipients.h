@@ -44,5 +44,5 @@ QString ImportNameList(const QString& tin, const QString& firstName, const QStri
 QStringList ImportNewRecipientColumns(const ImportForm& form);
 
 // The payer's next free recipient key, as text: one above its highest PERSID ("1" for a
-// payer without recipients, or when the look-up fails).
+// payer without recipients). A look-up that fails is thrown as ImportFailure.
 QString NextImportPersID(DBObj& db, qint64 payerKey);

@@ -128,30 +128,22 @@ QString ImportRecipientCityLine(const QString& city, const QString& state, const
 
 QString NextImportClientID(DBObj& db, const ImportForm& form, qint64 payerKey, const QString& persIdText)
 {
+    // A look-up that fails gives no number: one from 1 would repeat the recipient's.
+    QVariant highest;
     if (form.recipientByTin) {
-        try {
-            const QVariant highest = ImportScalar(
-                db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + form.returnTable()
-                        + QStringLiteral(" WHERE ") + form.recipient.tin + QStringLiteral(" = ? AND COMPFEDID = ?"),
-                {persIdText, payerKey}, QStringLiteral("Next ID_CLIENT"));
-            return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
-        } catch (const ImportFailure&) {
+        highest = ImportScalar(db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + form.returnTable()
+                                       + QStringLiteral(" WHERE ") + form.recipient.tin + QStringLiteral(" = ? AND COMPFEDID = ?"),
+                               {persIdText, payerKey}, QStringLiteral("Next ID_CLIENT"));
+    } else {
+        bool whole = false;
+        const qint64 persId = persIdText.trimmed().toLongLong(&whole);
+        if (!whole)
             return QStringLiteral("1");
-        }
+        highest = ImportScalar(db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + form.returnTable()
+                                       + QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?"),
+                               {persId, payerKey}, QStringLiteral("Next ID_CLIENT"));
     }
-    bool whole = false;
-    const qint64 persId = persIdText.trimmed().toLongLong(&whole);
-    if (!whole)
-        return QStringLiteral("1");
-    try {
-        const QVariant highest = ImportScalar(
-            db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + form.returnTable()
-                    + QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?"),
-            {persId, payerKey}, QStringLiteral("Next ID_CLIENT"));
-        return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
-    } catch (const ImportFailure&) {
-        return QStringLiteral("1");
-    }
+    return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
 }
 
 void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, const ImportedRecipients&)

@@ -27,5 +27,5 @@ QString ImportRecipientCityLine(const QString& city, const QString& state, const
 // The next return number of a recipient's returns of the form, as text: one above the
 // highest, "1" when it has none or `persIdText` is not a whole number.
 // For a form whose recipient is its TIN alone, `persIdText` is the TIN and the returns
-// of that TIN are counted.
+// of that TIN are counted. A look-up that fails is thrown as ImportFailure.
 QString NextImportClientID(DBObj& db, const ImportForm& form, qint64 payerKey, const QString& persIdText);

@@ -89,15 +89,12 @@ QString NextHealthPersID(DBObj& db, qint64 payerKey)
 
 QString NextHealthClientID(DBObj& db, const QString& table, qint64 payerKey, qint64 persId)
 {
-    try {
-        const QVariant highest =
-            ImportScalar(db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + Bracket(table)
-                                 + QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?"),
-                         {persId, payerKey}, QStringLiteral("Next ID_CLIENT"));
-        return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
-    } catch (const ImportFailure&) {
-        return QStringLiteral("1");
-    }
+    // A look-up that fails gives no number: one from 1 would repeat the recipient's.
+    const QVariant highest =
+        ImportScalar(db, QStringLiteral("SELECT MAX(CAST(ID_CLIENT AS INTEGER)) FROM ") + Bracket(table)
+                             + QStringLiteral(" WHERE PERSID = ? AND COMPFEDID = ?"),
+                     {persId, payerKey}, QStringLiteral("Next ID_CLIENT"));
+    return highest.isNull() ? QStringLiteral("1") : IncrementNumString(highest.toString());
 }
 
 void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)

@@ -71,7 +71,8 @@ struct HealthAppendForm {
 void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form);
 
 // The next recipient key of the payer, and the next return number of a recipient in
-// the return table or its continuation table ("1" when there is none).
+// the return table or its continuation table ("1" when there is none). A look-up that
+// fails is thrown as ImportFailure.
 QString NextHealthPersID(DBObj& db, qint64 payerKey);
 QString NextHealthClientID(DBObj& db, const QString& table, qint64 payerKey, qint64 persId);
 
