@@ -190,4 +190,28 @@ TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
     EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = 'APPLIED FOR'")), 0);
 }
 
+// A text file's line that holds a NUL, which the database cannot take, leaves alone with
+// an error row of the form that names it; the other lines are imported.
+TEST_F(HealthAppend, ATextLineWithANulLeavesAloneWithAnErrorRowNamingIt)
+{
+    const QString nul(QChar(0));
+    for (const QString formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
+        SCOPED_TRACE(formCode.toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        ImportRun run = runFor(1);
+        run.formCode = formCode;
+        const bool c = formCode == QLatin1String("1095C");
+        const QStringList good = c ? employee("234567890", "ANN", "LEE") : insured("234567890", "ANN", "LEE");
+        const QStringList bad = c ? employee("345678901", "BO", "D" + nul + "AY") : insured("345678901", "BO", "D" + nul + "AY");
+        const ImportOutcome outcome = RunTextImport(db, run, formOf(formCode), {good, bad}, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN FROM [") + formCode + QStringLiteral("]")), (QList<QVariantList>{{"234-56-7890"}}));
+        EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr"),
+                  (QList<QVariantList>{{1, "345678901", "BO", "DAY", "Line 2 holds a control character (NUL) and was not imported",
+                                        c ? "1095-C" : "1095-B"}}));
+        EXPECT_EQ(run.errors, 1);
+        EXPECT_EQ(run.total, 1);
+    }
+}
+
 } // namespace

@@ -218,3 +218,73 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
     ImportRun misc = runOf(Import1099MISCForm(), 1);
     EXPECT_TRUE(StageTextRecordsInStoredForms(db, misc, Import1099MISCForm(), {}));
 }
+
+// A line that holds a NUL, which the database cannot take, leaves alone with an error
+// row naming it, whichever way the form's text rows are staged and cleaned; the other
+// lines are imported. Any other control character is kept as typed, and one in an amount
+// makes it no amount.
+TEST_F(TextImportTest, ALineWithANulLeavesAloneWithAnErrorRowNamingIt)
+{
+    const QString nul(QChar(0));
+    const QString bell(QChar(7));
+    struct Case {
+        const char* what;
+        const char* formCode;
+        qint64 firstRecordLine;
+        QString lastName;   // of the third line
+        QString amount;     // its amount
+        QString notes;      // its error row's message; none when it is imported
+        QMap<QString, QString> cells = {};   // of every line, besides the recipient and the amount
+    };
+    const QList<Case> cases = {
+        {"a NUL in a name and an amount", "1099MISC", 1, "DO" + nul + "E", "1" + nul + "0",
+         "Line 3 holds a control character (NUL) and was not imported"},
+        {"below a line of column names", "1099MISC", 2, "DOE" + nul, "10", "Line 4 holds a control character (NUL) and was not imported"},
+        {"a form whose text rows take only the amounts' rule", "W2C", 1, nul + "DOE", "10",
+         "Line 3 holds a control character (NUL) and was not imported"},
+        {"a form staged as typed and cleaned after", "1099CAP", 1, "DOE", nul,
+         "Line 3 holds a control character (NUL) and was not imported", {{"BOX1", "01/15/2015"}}},
+        {"another control character in an amount", "1099MISC", 1, "DOE", "1" + bell + "0", "The amount in BOX1 is not a number"},
+        {"another control character in a name", "1099MISC", 1, "DO" + bell + "E", "10", QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ImportForm& form = *FindImportForm(QString::fromLatin1(c.formCode));
+        exec("DELETE FROM TempPayeeErr");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable());
+        const QString amountField = form.amountFields.value(0);
+        QStringList fields;
+        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
+            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+                fields.append(column.value(1).toString());
+        }
+        QList<QStringList> records;
+        for (int line = 1; line <= 5; ++line) {
+            QMap<QString, QString> cells = c.cells;
+            cells.insert(form.staged.tin, QStringLiteral("400-12-345%1").arg(line));
+            cells.insert(form.staged.firstName, "ANN");
+            cells.insert(form.staged.lastName, line == 3 ? c.lastName : QStringLiteral("DOE"));
+            cells.insert(amountField, line == 3 ? c.amount : QStringLiteral("10"));
+            QStringList record;
+            for (const QString& field : fields)
+                record.append(cells.value(field));
+            records.append(record);
+        }
+        ImportRun run = runOf(form, 1);
+        run.firstRecordLine = c.firstRecordLine;
+        const ImportOutcome outcome = RunTextImport(db, run, form, records, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        const bool leaves = !c.notes.isEmpty();
+        EXPECT_EQ(count(form.tableName, "COMPFEDID = 1"), leaves ? 4 : 5);
+        EXPECT_EQ(run.original, 5);
+        EXPECT_EQ(run.errors, leaves ? 1 : 0);
+        EXPECT_EQ(run.total, leaves ? 4 : 5);
+        if (leaves)
+            EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr"),
+                      (QList<QVariantList>{{1, "400-12-3453", "ANN", QString(c.lastName).remove(QChar(0)), c.notes, form.formCode}}));
+        else
+            EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '400-12-3453'")
+                                 .arg(form.recipient.lastName, form.returnTable(), form.recipient.tin)),
+                      c.lastName);
+    }
+}

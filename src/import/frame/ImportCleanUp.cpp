@@ -270,15 +270,9 @@ void storedTin(sqlite3_context* context, int, sqlite3_value** arguments)
 // FILETYPE and CompName follow.
 QString importErrorColumns(const ImportForm& form)
 {
-    const StagedRecipientFields& f = form.staged;
-    const QStringList sources{f.tin,      f.firstName, f.middleName, f.lastName, f.name2, f.address1,
-                              f.address2, f.city,      f.state,      f.zip,      f.phone, f.accountNo};
-    QStringList selected;
-    for (const QString& source : sources)
-        selected.append(ImportFieldSql(source, QStringLiteral("s")));
-    return QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, Address1, "
-                          "Address2, City, State, Zip, Phone, IDNUMBER, NOTES, FILETYPE, CompName) SELECT s.COMPFEDID, ")
-           + selected.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO TempPayeeErr (") + ImportErrorListColumns()
+           + QStringLiteral(", NOTES, FILETYPE, CompName) SELECT ")
+           + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "));
 }
 
 // Digits before the point no amount in its stored form has: the limit of an amount whose
@@ -292,6 +286,22 @@ QString NotAmountMessage(const QString& field)
 }
 
 } // namespace
+
+QString ImportErrorListColumns()
+{
+    return QStringLiteral("CompanyID, SSN, FirstName, MidName, LastName, EmpName2, Address1, Address2, City, State, Zip, "
+                          "Phone, IDNUMBER");
+}
+
+QStringList ImportErrorListSources(const ImportForm& form, const QString& alias)
+{
+    const StagedRecipientFields& f = form.errorListFields ? *form.errorListFields : form.staged;
+    QStringList selected{alias + QStringLiteral(".COMPFEDID")};
+    for (const QString& source : {f.tin, f.firstName, f.middleName, f.lastName, f.name2, f.address1, f.address2, f.city,
+                                  f.state, f.zip, f.phone, f.accountNo})
+        selected.append(ImportFieldSql(source, alias));
+    return selected;
+}
 
 bool RegisterImportFormFunctions(DBObj& db)
 {

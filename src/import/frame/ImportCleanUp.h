@@ -26,6 +26,12 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 // out with an error row; the three counts as the clean-up leaves them.
 void CleanUpImportAmounts(DBObj& db, ImportRun& run, const ImportForm& form);
 
+// The columns of an error-list row that a staged row fills, in order, and what of the
+// staged rows `alias` fills them: the payer, the recipient's TIN, names, address and
+// telephone and the account number (the empty text for a field the form has not).
+QString ImportErrorListColumns();
+QStringList ImportErrorListSources(const ImportForm& form, const QString& alias);
+
 // The date test of a staged date: `noDate` when it is blank or reads as no date
 // (month/day/year with slashes or dashes, or year-month-day), `wrongDate` when it ends
 // in a year after 2015 (the number the last four characters begin with), else empty.

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include <functional>
+#include <optional>
 
 #include "ImportCaptions.h"
 
@@ -170,6 +171,11 @@ struct ImportForm {
     // The payer's error-list rows of the form from earlier imports are cleared before
     // the checks write this import's.
     bool clearsEarlierErrors = false;
+    // What the form's error-list rows name as their file type, when it is not the form
+    // code, and the staged fields they show, when they are not `staged`'s (the forms
+    // whose stage and clean-up are their own).
+    QString errorFileType;
+    std::optional<StagedRecipientFields> errorListFields;
 
     // Append.
     StagedRecipientFields staged;

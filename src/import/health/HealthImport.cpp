@@ -163,6 +163,21 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
             form.columns.append(ImportColumn{field.field, field.cut, true, true, false});
     }
     form.totals = ImportTotalsKind::None;
+    // The error list names the form by its caption and shows the recipient's columns.
+    form.errorFileType = caption;
+    StagedRecipientFields listed;
+    listed.tin = QStringLiteral("R_SSN");
+    listed.firstName = QStringLiteral("R_FNAME");
+    listed.middleName = QStringLiteral("R_MNAME");
+    listed.lastName = QStringLiteral("R_LNAME");
+    listed.address1 = QStringLiteral("R_ADDR");
+    listed.city = QStringLiteral("R_CITY");
+    listed.state = QStringLiteral("R_STATE");
+    listed.zip = QStringLiteral("R_POSTALCODE");
+    for (QString* none : {&listed.suffix, &listed.name2, &listed.address2, &listed.province, &listed.postalCode,
+                          &listed.countryCode, &listed.phone, &listed.accountNo})
+        none->clear();
+    form.errorListFields = listed;
     const QString staging = form.stagingTable();
     form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows) {
         StageHealthRows(db, run, staging, layout, rows);

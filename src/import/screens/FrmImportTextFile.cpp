@@ -209,6 +209,7 @@ void FrmImportTextFile::cmdFinish_Click()
     run.payer = *payer;
     run.formCode = form->formCode;
     run.append = m_importScreen.appendChosen();
+    run.firstRecordLine = options.firstRowNames ? 2 : 1;
     const auto showOnPanel = [this](const QString& caption) {
         m_importScreen.SSPanel->setText(caption);
         m_importScreen.SSPanel->repaint();
