@@ -32,6 +32,8 @@ ImportForm make()
     form.flagFields = QStringList{"BOX7_IRA", "BOX7_SEP", "BOX7_SIMPLE", "BOX7_ROTH_IRA", "BOX11"};
     form.flagsTakeAnyText = true;
     form.placeholders = {{QStringLiteral("BOX12A"), QStringLiteral("11/11/1111"), QStringLiteral("RMDDATE")}};
+    // Box 12a is kept as a date, as the screen takes it: a filled box that is no date
+    // would lose its text on the return, so its row leaves with an error row instead.
     form.rowCheck = Check5498RmdDate;
     form.rowCheckFields = QStringList{"BOX12A"};
     form.messages = {{QStringLiteral("RmdDate"), QStringLiteral("The RMD date in Box 12a is not a date")}};
