@@ -7,7 +7,8 @@
 // The same for a 1099-INT import from the reader's rows and a 1099-MISC import of a
 // 100,000-line comma-separated text file from the records the text reader returns
 // (staged by position, cleaned, saved), each beside a bare prepared insert of its rows
-// into its return table.
+// into its return table, and for a 1099-MISC sheet of 50,000 rows from the reader's rows.
+// Every import shows its captions on a stand-in for the status panel.
 //
 // The .xlsx reader on the 100,000-row workbook beside libxlsxwriter writing the same
 // workbook: the two medians are reported side by side.
@@ -345,6 +346,35 @@ void BM_BareInsert1099MISC(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BareInsert1099MISC)->Apply(ImportBenchShape);
+
+// A 1099-MISC sheet of 50,000 rows over 20,000 recipients, each row with a telephone and
+// an account number, from the rows the reader returns to the end of the save, the status
+// panel shown every caption of the import (each row's TIN among them), beside a bare
+// prepared insert of its rows into [1099MISC].
+const QList<QStringList>& miscSheetRows()
+{
+    static const QList<QStringList> rows = [] {
+        QList<QStringList> list;
+        for (int i = 0; i < 50000; ++i) {
+            QStringList row;
+            for (const ImportColumn& column : Import1099MISCForm().columns) {
+                const std::optional<QString> cell = ImportBenchPartyCell(column.field, i % kImportBenchRecipients, i);
+                row.append(cell ? *cell : column.field == QLatin1String("BOX7") ? QStringLiteral("1,234.5") : QString());
+            }
+            list.append(row);
+        }
+        return list;
+    }();
+    return rows;
+}
+
+void BM_Import1099MISCSheet(benchmark::State& state) { RunImportBenchmark(state, Import1099MISCForm(), miscSheetRows()); }
+BENCHMARK(BM_Import1099MISCSheet)->Apply(ImportBenchShape);
+void BM_BareInsert1099MISCSheet(benchmark::State& state)
+{
+    RunBareInsertBenchmark(state, Import1099MISCForm(), miscSheetRows());
+}
+BENCHMARK(BM_BareInsert1099MISCSheet)->Apply(ImportBenchShape);
 
 QString writeWorkbook(const QString& path)
 {
