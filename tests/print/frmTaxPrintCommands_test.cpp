@@ -309,3 +309,40 @@ TEST_F(TaxPrintCommands, ThePdfPrinterWritesTheFormsToTheFileChosenInThePrintDia
 }
 
 } // namespace
+
+namespace {
+
+// A PDF named after the open data file (or a link to it) is not written: the data file
+// stays whole, the returns stay unprinted and the run says why.
+TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
+{
+    host.printer = Printers::pdfPrinterName();
+    frmTaxPrint screen(db, prompter, host);
+    const auto header = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.read(16) : QByteArray();
+    };
+    const QByteArray dataFile = header(db.GetDBName());
+    ASSERT_EQ(dataFile.size(), 16);
+    const QString link = inProgramFolder(QStringLiteral("forms.pdf"));
+    ASSERT_TRUE(QFile::link(db.GetDBName(), link));
+    for (const QString& target : {db.GetDBName(), link}) {
+        SCOPED_TRACE(target.toStdString());
+        prompter.shown.clear();
+        screen.printDialog = [&](QPrinter& printer) {
+            printer.setOutputFileName(target);
+            return true;
+        };
+        screen.optLaser->setChecked(true);
+        screen.chkCopies[CopyB]->setChecked(true);
+        screen.lstPayees->item(0)->setSelected(true);
+        QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+        // The staging writes into the data file; the file itself stays the database.
+        EXPECT_EQ(header(db.GetDBName()), dataFile);
+        EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
+        EXPECT_TRUE(shown().join(QLatin1Char('\n')).contains(QStringLiteral("That name is the Tallyform database itself.")))
+            << shown().join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+} // namespace

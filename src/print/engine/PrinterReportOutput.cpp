@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <QStandardPaths>
 
+#include "DataFilePlacement.h"
 #include "PageWriter.h"
 #include "Printers.h"
 #include "WaitMs.h"
@@ -49,6 +50,15 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
             if (!chosen || (m_printer->outputFormat() == QPrinter::PdfFormat && m_printer->outputFileName().isEmpty())) {
                 abort();
                 return false;
+            }
+            const QString file = m_printer->outputFileName();
+            if (m_printer->outputFormat() == QPrinter::PdfFormat) {
+                if (const WriteTarget found = CheckWriteTarget(file, dataFile); found != WriteTarget::Allowed) {
+                    m_error = {ReportError::PrinterFailure,
+                               QStringLiteral("The file %1 was not written. ").arg(file) + WriteTargetRefusal(found)};
+                    abort();
+                    return false;
+                }
             }
         } else {
             m_printer->setPrinterName(m_printerName);

@@ -30,6 +30,10 @@ public:
     // it themselves.
     std::function<bool(QPrinter& printer)> printDialog;
 
+    // The open data file: a PDF is never written over it (by its name or a link to it),
+    // nor over a folder, a device or a pipe.
+    QString dataFile;
+
     bool isPreview() const override { return false; }
     ReportError check() override;
     bool addPage(const ReportPage& page) override;

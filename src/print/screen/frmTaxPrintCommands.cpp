@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "DBObj.h"
 #include "PreviewReportOutput.h"
 #include "PrintJobs.h"
 #include "PrintScreenHost.h"
@@ -137,6 +138,7 @@ void frmTaxPrint::runPrintCommand(bool preview)
         if (!m_printers)
             m_printers = std::make_unique<SystemPrinters>();
         auto printer = std::make_unique<PrinterReportOutput>(*m_printers, m_host.taxPrinter(), this);
+        printer->dataFile = m_db.GetDBName();
         if (printDialog)
             printer->printDialog = printDialog;
         output = std::move(printer);
