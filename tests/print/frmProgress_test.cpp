@@ -5,6 +5,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "Eventually.h"
 #include "PayerDataFile.h"
 #include "frmProgress.h"
 
@@ -35,10 +36,9 @@ TEST_F(ProgressWindow, AFailedRunStaysOpenAndLeavesTheRebuildDue)
     exec(QStringLiteral("DROP TABLE [W3C]"));
     frmProgress window(db);
     window.show();
-    QTest::qWait(200);
+    EXPECT_TRUE(eventually([&] { return !window.lblMessage->text().isEmpty(); }));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.cmdUpdate->isEnabled());
-    EXPECT_FALSE(window.lblMessage->text().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT CheckAddress FROM LogFile")), QVariant("0"));
 }
 
