@@ -366,6 +366,11 @@ TEST_F(FormRules, EachScreenShowsItsFormsOwnWords)
         {"5498", "", "TRUSTEE'S or ISSUER'S federal identification no. "},
         {"5498", "", "Check if RMD for 2016 "},
         {"5498", "", "Code(s)"},
+        {"5498", "", "IRA Contribution Information "},
+        {"5498", "",
+         "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
+         "required to file a return, a negligence penalty or other sanction may be imposed on you if this income is "
+         "taxable and the IRS determines that it has not been reported."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.form) + ' ' + c.text);

@@ -158,7 +158,8 @@ void frm5498::buildLayout()
     grid->addWidget(lblBox14b, 9, 3);
     grid->addWidget(lblBox15b, 10, 3);
 
-    // Right column: the title block.
+    // Right column: the OMB number, the year and the form's number; under them, flush
+    // right, the form's name with the department, then the notice beside boxes 7 to 13a.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0747")));
     title->addWidget(lblFormYear);
@@ -166,9 +167,23 @@ void frm5498::buildLayout()
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("5498"), true, 11.25));
     title->addLayout(formName);
-    title->addWidget(ink(this, QStringLiteral("IRA Contribution Information"), true, 12));
-    grid->addLayout(title, 1, 3, 3, 1);
-    grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), at, 3, Qt::AlignRight);
+    grid->addLayout(title, 1, 3, 2, 1);
+    auto* name = new QVBoxLayout;
+    QLabel* formTitle = ink(this, QStringLiteral("IRA Contribution Information "), true, 12);
+    formTitle->setAlignment(Qt::AlignRight);
+    name->addWidget(formTitle);
+    QLabel* department = FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS"));
+    department->setAlignment(Qt::AlignRight);
+    name->addWidget(department);
+    grid->addLayout(name, 3, 3);
+    QLabel* important = ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
+        "required to file a return, a negligence penalty or other sanction may be imposed on you if this income is "
+        "taxable and the IRS determines that it has not been reported."), false, 6.75);
+    important->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    // The notice wraps to the column's width and never widens it.
+    important->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    grid->addWidget(important, 4, 3, 5, 1);
 
     FormCells::finishLayout(*this, grid);
 }
