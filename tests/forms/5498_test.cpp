@@ -298,4 +298,52 @@ TEST_F(Frm5498Screen, AClearMarksTheScreenWhenItEmptiesAValueBeforeTheTin)
     EXPECT_FALSE(screen->bChange());
 }
 
+// Box 7 reads like the paper form: its number bold at the top, each caption left of its
+// mark; the form's name and the notice stand flush right.
+TEST_F(Frm5498Screen, BoxSevenAndTheTitleBlockStandAsOnThePaperForm)
+{
+    screen->resize(screen->sizeHint());
+    QTest::qWait(0);
+    const auto labelOf = [this](const QString& text) -> QLabel* {
+        for (QLabel* label : screen->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    };
+    QLabel* seven = labelOf(QStringLiteral("7"));
+    ASSERT_NE(seven, nullptr);
+    EXPECT_TRUE(seven->font().bold());
+    const QList<QPair<QString, QLineEdit*>> marks{
+        {"IRA", screen->chkIRA}, {"SEP", screen->chkSEP}, {"SIMPLE", screen->chkSIMPLE}, {"Roth IRA", screen->chkRoth}};
+    int previousRight = -1;
+    for (const auto& [caption, mark] : marks) {
+        SCOPED_TRACE(caption.toStdString());
+        QLabel* label = labelOf(caption);
+        ASSERT_NE(label, nullptr);
+        const QRect text(label->mapTo(screen.get(), QPoint(0, 0)), label->size());
+        const QRect box(mark->mapTo(screen.get(), QPoint(0, 0)), mark->size());
+        EXPECT_LE(text.right(), box.left());
+        EXPECT_GT(text.left(), previousRight);
+        EXPECT_TRUE(text.top() < box.bottom() && box.top() < text.bottom()) << "caption and mark on one line";
+        previousRight = box.right();
+    }
+    int flushRight = -1;
+    for (const char* text :
+         {"IRA Contribution Information ", "Department of Treasury -- IRS",
+          "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
+          "required to file a return, a negligence penalty or other sanction may be imposed on you if this income "
+          "is taxable and the IRS determines that it has not been reported."}) {
+        SCOPED_TRACE(text);
+        QLabel* label = labelOf(QString::fromLatin1(text));
+        ASSERT_NE(label, nullptr);
+        const QRect place(label->mapTo(screen.get(), QPoint(0, 0)), label->size());
+        const QRect rollover(screen->txtRollover->mapTo(screen.get(), QPoint(0, 0)), screen->txtRollover->size());
+        EXPECT_GT(place.left(), rollover.right()) << "in the column right of the boxes";
+        EXPECT_TRUE(label->alignment() & Qt::AlignRight);
+        if (flushRight < 0)
+            flushRight = place.right();
+        EXPECT_EQ(place.right(), flushRight);
+    }
+}
+
 } // namespace

@@ -129,14 +129,16 @@ void frm5498::buildLayout()
     grid->addWidget(cell(*this, "txtAcct"), 8, 0);
 
     // Middle columns: Boxes 1 to 15b in the paper form's rows, box 7's four marks on a
-    // row of their own after box 6, and box 13c beside 13b.
+    // row of their own after box 6, each after its caption, and box 13c beside 13b.
     auto* box7 = new QWidget(this);
     auto* box7Row = new QHBoxLayout(box7);
     box7Row->setContentsMargins(0, 0, 0, 0);
     for (const auto& [caption, mark] : {std::pair<const char*, QLineEdit*>{"IRA", chkIRA}, {"SEP", chkSEP},
                                         {"SIMPLE", chkSIMPLE}, {"Roth IRA", chkRoth}}) {
-        box7Row->addWidget(mark);
+        if (mark != chkIRA)
+            box7Row->addStretch();
         box7Row->addWidget(ink(this, QString::fromLatin1(caption)));
+        box7Row->addWidget(mark);
     }
     // Each row: the left box, then the boxes at its right; the empty row is box 7's.
     const QList<QStringList> rows = {
@@ -146,7 +148,7 @@ void frm5498::buildLayout()
     int at = 1;
     for (const QStringList& row : rows) {
         if (row.isEmpty()) {
-            grid->addWidget(FormCells::framed(this, QStringLiteral("7"), box7), at++, 1, 1, 2);
+            grid->addWidget(FormCells::numbered(this, QStringLiteral("7"), QString(), box7), at++, 1, 1, 2);
             continue;
         }
         grid->addWidget(cell(*this, row.first()), at, 1);
