@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "EfileAccountStore.h"
+#include "EfileCredentialMask.h"
 #include "EfileRequests.h"
 #include "OpenDataFile.h"
 
@@ -71,7 +72,7 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
     const QString response = QStringLiteral(
         "{\"R\":{\"passwordresetlink\":\"https://x.example/r?k=\\\"1\",\"TokenPair\" : \"tn=SECRETTOKEN\","
         "\"PasswordResetLink\":null,\"UserId\":\"u\"}}");
-    const QString masked = MaskResponseText(response);
+    const QString masked = MaskCredentials(response);
     EXPECT_FALSE(masked.contains(QLatin1String("SECRETTOKEN")));
     EXPECT_FALSE(masked.contains(QLatin1String("x.example")));
     EXPECT_TRUE(masked.contains(QLatin1String("\"UserId\":\"u\"")));
@@ -79,7 +80,7 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
               QStringLiteral("https://p/x?a&") + CredentialMask());
 }
 
-TEST(MaskResponseTextTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
+TEST(MaskCredentialsTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
 {
     // Each answer holds the secret "S3CR3T" somewhere a credential can stand; the masked
     // text keeps everything else as it was.
@@ -105,17 +106,48 @@ TEST(MaskResponseTextTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
         {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR)", R"({"R":{"TokenPair":"********")"},
         // a member named "tn", as the text form names the token
         {R"({"tn":"S3CR3T"})", R"({"tn":"********"})"},
+        // an answer carried as a JSON string: wrapped once or twice, or the whole answer
+        {R"({"d":"{\"TokenPair\":\"tn=S3CR3T\",\"UserId\":\"u\"}"})",
+         R"({"d":"{\"TokenPair\":\"********\",\"UserId\":\"u\"}"})"},
+        {R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"tn=S3CR3T\\\"}\"}"})",
+         R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"********\\\"}\"}"})"},
+        {R"("{\"PasswordResetLink\":\"https:\/\/r.example\/x\/S3CR3T\"}")",
+         R"("{\"PasswordResetLink\":\"********\"}")"},
+        // single-quoted and unquoted names, and the cleaned text's "name:value" pieces
+        {R"({'TokenPair':'tn=S3CR3T','UserId':'u'})", R"({'TokenPair':'********','UserId':'u'})"},
+        {R"({TokenPair: "tn=S3CR3T", UserId: "u"})", R"({TokenPair: "********", UserId: "u"})"},
+        {"Successful:true,PasswordResetLink:https://r.example/S3CR3T,TokenPair:tn=S3CR3T",
+         "Successful:true,PasswordResetLink:********,TokenPair:********"},
+        // XML: an element's text or content, and an attribute
+        {"<R><a:TokenPair>tn=S3CR3T</a:TokenPair><UserId>u</UserId></R>",
+         "<R><a:TokenPair>********</a:TokenPair><UserId>u</UserId></R>"},
+        {"<TokenPair><Key>tn</Key><Value>S3CR3T</Value></TokenPair>", "<TokenPair>********</TokenPair>"},
+        {R"(<R passwordResetLink="https://r.example/S3CR3T" UserId="u"/>)",
+         R"(<R passwordResetLink="********" UserId="u"/>)"},
+        // a link's secret parameters wherever the link stands; its other parameters stay
+        {R"({"Details":["See https://p.example/Status.aspx?id=9&tn=S3CR3T&fn=1"]})",
+         R"({"Details":["See https://p.example/Status.aspx?id=9&tn=********&fn=1"]})"},
+        {"https://r.example/ResetPassword.aspx?K=S3CR3T#top", "https://r.example/ResetPassword.aspx?K=********#top"},
+        {"https://p/x?token=S3CR3T&key=S3CR3T&password=S3CR3T&id=1", "https://p/x?token=********&key=********&password=********&id=1"},
+        {"https://p/x?a&TokenPair:tn=S3CR3T&fn=1", "https://p/x?a&TokenPair:********&fn=1"},
+        // an apostrophe of the prose opens no string that could hide the token
+        {R"(Don't share it: {"TokenPair":"tn=S3CR3T"})", R"(Don't share it: {"TokenPair":"********"})"},
     };
     for (const auto& c : cases) {
-        const QString masked = MaskResponseText(QString::fromUtf8(c.answer));
+        const QString masked = MaskCredentials(QString::fromUtf8(c.answer));
         EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
         EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
     }
 
     // Nothing to mask: a null reset link, a pair that names no credential, no JSON.
+    // Nor in a link without a secret parameter, an empty element, a message that names
+    // the password, or escapes, which stay as they were written.
     for (const char* kept : {R"({"PasswordResetLink":null,"UserId":"u"})", R"([{"Key":"UserId","Value":"u"}])",
-                             "Invalid password", ""})
-        EXPECT_EQ(MaskResponseText(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
+                             "Invalid password", "",
+                             "https://p.example/Login.aspx?ReturnUrl=%2fSecure&id=9&fn=1&ktn=1",
+                             "<UserId>u</UserId><TokenPair/>", R"({"Details":"Invalid password: try again"})",
+                             R"({"e":"a\/b \u00e9 \\ \"q\" \x"})"})
+        EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
 }
 
 TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)

@@ -1,5 +1,7 @@
 #include "frmEfileLogIn.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -94,6 +96,36 @@ TEST_F(frmEfileLogInTest, ASuccessfulLogInStoresTheAccountAndOpensTheStatusPageW
     EXPECT_FALSE(log.contains("Secret#1"));
     EXPECT_FALSE(log.contains("SECRETTOKEN"));
     EXPECT_FALSE(log.contains("Reset.aspx"));
+}
+
+// An answer that carries its result as a JSON string (once or twice over) still logs the
+// user in, since the cleaned text reads the same; the log shows neither its token nor its
+// reset link.
+TEST_F(frmEfileLogInTest, AnAnswerWrappedInAStringLogsInAndItsSecretsStayOutOfTheLog)
+{
+    const auto wrapped = [](const QByteArray& answer) {
+        return QJsonDocument(QJsonObject{{QStringLiteral("d"), QString::fromUtf8(answer)}}).toJson(QJsonDocument::Compact);
+    };
+    services.showEfileScreen = [](const QString&) {};
+    for (const QByteArray& answer : {wrapped(accountAnswer({}, guid(), true, false)),
+                                     wrapped(wrapped(accountAnswer({}, guid(), true, false)))}) {
+        SCOPED_TRACE(answer.constData());
+        QFile::remove(EfileLogPath(programFolder()));
+        gEfileToken.clear();
+        gLoginToEfile = true;
+        screen = std::make_unique<frmEfileLogIn>(services);
+        screen->Form_Load();
+        service.answers.enqueue(answer);
+        logIn(QStringLiteral("ann@example.com"), QStringLiteral("Secret#1"));
+        EXPECT_EQ(gEfileToken, token());
+        EXPECT_EQ(scalar(QStringLiteral("SELECT UserID FROM EfileAccount")).toString(), QString::fromLatin1(guid()));
+        const QByteArray log = logBytes();
+        EXPECT_TRUE(log.contains("RESPONSE = {\"d\":\"{\\\""));
+        EXPECT_TRUE(log.contains("AccountAlreadyExists"));
+        EXPECT_EQ(log.count("********"), 3);   // the password, the reset link and the token
+        EXPECT_FALSE(log.contains("SECRETTOKEN"));
+        EXPECT_FALSE(log.contains("Reset.aspx"));
+    }
 }
 
 TEST_F(frmEfileLogInTest, TheEfileModeOpensTheEfileScreenWithTheUserId)

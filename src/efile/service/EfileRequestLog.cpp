@@ -3,7 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 
-#include "EfileServiceText.h"
+#include "EfileCredentialMask.h"
 
 QString EfileLogPath(const QString& programFolder)
 {
@@ -19,7 +19,7 @@ bool AppendEfileLogBlock(const QString& programFolder, const QStringList& lines)
 {
     QByteArray block;
     for (const QString& line : lines)
-        block += line.toUtf8() + "\r\n";
+        block += MaskCredentials(line).toUtf8() + "\r\n";
     QFile file(EfileLogPath(programFolder));
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
         return false;
@@ -45,7 +45,7 @@ QStringList AccountLogBlock(const QString& title, const QString& extraLine, cons
         lines.append(extraLine);
     lines << QStringLiteral("Web address = ") + address << QStringLiteral("DATE = ") + EfileLogDate() << QString()
           << QStringLiteral("REQUEST = ") + maskedRequest << QString()
-          << QStringLiteral("RESPONSE = ") + MaskResponseText(response) << QString(90, QLatin1Char('='))
+          << QStringLiteral("RESPONSE = ") + response << QString(90, QLatin1Char('='))
           << QString() << QString();
     return lines;
 }
@@ -74,7 +74,7 @@ QStringList DirectUploadLogHead(const QString& formName, const QString& request,
             QString(),
             QStringLiteral("REQUEST = ") + request,
             QString(),
-            QStringLiteral("RESPONSE = ") + MaskResponseText(response),
+            QStringLiteral("RESPONSE = ") + response,
             QString(),
             QString()};
 }

@@ -6,8 +6,7 @@
 #include <optional>
 
 // The texts exchanged with the e-file web service: the request layout the service
-// expects, the cleaning of its answers and the masks that keep credentials out of the
-// request log.
+// expects and the cleaning of its answers.
 
 // One member of a request: a missing value is written as the bare word null.
 struct RequestMember {
@@ -21,19 +20,6 @@ struct RequestMember {
 // maskedKey, that member's value (when it has one) is written as the credential mask
 // instead: the form the request log shows.
 QString BuildRequestText(const QList<RequestMember>& members, const QString& maskedKey = {});
-
-// The fixed run of asterisks that stands for a credential in the request log.
-QString CredentialMask();
-
-// A response as the request log shows it: every credential in it replaced by the mask,
-// in whatever shape the answer holds it (the value of a "TokenPair", "PasswordResetLink"
-// or "tn" member in any letter case, be it text, an object or an array, or the Value of
-// a Key/Value pair that names one), at any depth. The rest of the text is kept as it is.
-QString MaskResponseText(const QString& response);
-
-// The text with every occurrence of `secret` replaced by the mask (an empty secret
-// changes nothing).
-QString MaskSecret(const QString& text, const QString& secret);
 
 // The answer without any of the 21 characters " $ < > | * ` ! @ % ^ ( { [ ) } ] + # _
 // and the backslash (all other characters kept in their order).
