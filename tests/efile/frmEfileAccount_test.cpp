@@ -159,7 +159,7 @@ TEST_F(frmEfileAccountTest, AKnownAddressWithAWrongPasswordShowsTheResetWindowAn
     EXPECT_EQ(title, QStringLiteral("Invalid Email/Password Combination"));
     EXPECT_EQ(link, QStringLiteral("https://partner.example.com/General/Reset.aspx?id=77"));
     EXPECT_EQ(shell.opened, QStringList{link});
-    EXPECT_EQ(gEfileLastLink, link);
+    EXPECT_TRUE(gEfileLastLink.isEmpty());   // a reset link is no partner page
     EXPECT_FALSE(screen->isVisible());
     EXPECT_EQ(count(QStringLiteral("EfileAccount")), 0);
 }

@@ -26,6 +26,7 @@
 #include "SystemProcesses.h"
 #include "TwipsGeometry.h"
 #include "Workbook.h"
+#include "frmEfileMsg.h"
 #include "frmEfiledList.h"
 
 namespace {
@@ -487,6 +488,57 @@ TEST_F(TaxEfileTest, AResetThatFailsSaysSoAndChangesNothing)
     EXPECT_EQ(shown()[1], "E-file My Forms|The e-filed returns could not be reset; nothing was changed.");
     EXPECT_EQ(marks(), (QStringList{"5/3/Y", "5/4/Y", "6/7/N"}));
     EXPECT_EQ(filed(), (QStringList{"5/-1", "6/0"}));
+}
+
+// An upload whose log names no partner page logs the partner page last opened before it,
+// which may carry a token the run has since replaced; a password reset link opened from
+// the e-mail message is no partner page. Neither secret reaches the request log.
+TEST_F(TaxEfileTest, AnUploadWithoutAPartnerPageLogsTheLastLinkWithoutItsSecrets)
+{
+    FakeProcesses fake;
+    fake.onRun = [this](const FakeProcesses::Launch&) {
+        QFile log(programFolder() + "E-file/Upload_Log.txt");
+        if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            log.write("EfileUpload\r\nWorkbook = 1099-MISC.xlsx\r\nProduct = TFXL\r\nService = s\r\nnote\r\n"
+                      "Result = 1\r\nPartnerWebAddress = \r\n");
+    };
+    const auto uploadWithoutPage = [&] {
+        exec("UPDATE [1099MISC] SET EFILE = 'N'");
+        services.processes = &fake;
+        open(true);
+        selectAll(screen->lstPayees);
+        screen->cmdEfile_Click();
+        EXPECT_TRUE(screen->uploadSucceeded());
+    };
+    const auto partnerLine = [this] {
+        const QByteArray log = logBytes();
+        const qsizetype at = log.lastIndexOf("Partner address = ");
+        return at < 0 ? QString() : QString::fromUtf8(log.mid(at, log.indexOf("\r\n", at) - at));
+    };
+
+    frmEfileMsg message(services);
+    message.Form_Load();
+    message.PrepareAsEmailRegistered(QStringLiteral("https://partner.example.com/General/ResetPassword.aspx?k=RESETSECRET77"));
+    message.lblForgotPass_Click();
+    ASSERT_EQ(shell.opened.size(), 1);
+    uploadWithoutPage();
+    EXPECT_FALSE(logBytes().contains("RESETSECRET77"));
+    EXPECT_FALSE(logBytes().contains("ResetPassword"));
+    EXPECT_EQ(partnerLine(), "Partner address = ");
+
+    // A page opened with the token, then a log-in that hands out a new one.
+    services.processes = &systemProcesses;
+    service.answers.enqueue(uploadAnswer(true));
+    exec("UPDATE [1099MISC] SET EFILE = 'N'");
+    open(true);
+    selectAll(screen->lstPayees);
+    screen->cmdEfile_Click();
+    ASSERT_EQ(shell.opened.size(), 2);
+    gEfileToken = QStringLiteral("tn=NEWTOKEN99");
+    uploadWithoutPage();
+    EXPECT_FALSE(logBytes().contains("SECRETTOKEN42"));
+    EXPECT_EQ(partnerLine(),
+              "Partner address = https://partner.example.com/Secure/FormsInProgress.aspx?id=9&fn=1&tn=********");
 }
 
 // The direct upload, which no step presses: the UploadData request from the screen

@@ -142,7 +142,8 @@ void frmEfileMsg::lblForgotPass_Click()
     const QString link = lblWebsite->text();
     if (link.isEmpty() || !link.startsWith(QLatin1String("http")))
         return;
-    gEfileLastLink = link;
+    // The reset link is a credential, not a partner page: it is not kept as the last
+    // partner link, which a later upload writes into the request log.
     m_services.open(link);
     m_resetPageOpened = true;
     reject();
