@@ -1,20 +1,5 @@
 #include "PartyBlocks.h"
 
-QString UnitedStatesName()
-{
-    return QStringLiteral("UNITED STATES");
-}
-
-QString UnitedStatesCode()
-{
-    return QStringLiteral("US");
-}
-
-bool IsUnitedStates(const QString& countryName)
-{
-    return countryName.isEmpty() || countryName == UnitedStatesName();
-}
-
 QString DomesticCityLine(const QString& city, const QString& state, const QString& zip)
 {
     QString line = city % QStringLiteral(", ") % state % QStringLiteral(" ") % zip;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "UnitedStates.h"
+
 // The one-line city lines of the payer and recipient blocks and the joined street line,
 // as the hand-over loads build them from TempInfo and the Company and Person rows.
 
@@ -11,14 +13,6 @@ struct ForeignAddress {
     QString postalCode;
     QString countryName;
 };
-
-// "UNITED STATES" and "US": the country name and code of every domestic address, as
-// the start-up's defaults write them into a row without a country.
-QString UnitedStatesName();
-QString UnitedStatesCode();
-// Whether a party's country name is the United States: "UNITED STATES" exactly, or no
-// name at all (a row saved without a country keeps its state and ZIP).
-bool IsUnitedStates(const QString& countryName);
 
 // City + ", " + state + " " + ZIP; without a city, state + " " + ZIP.
 QString DomesticCityLine(const QString& city, const QString& state, const QString& zip);
