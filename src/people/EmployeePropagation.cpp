@@ -10,10 +10,9 @@
 #include "Prompter.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+#include "UnitedStates.h"
 
 namespace {
-
-const QString kUnitedStates = QStringLiteral("UNITED STATES");
 
 // The values the copies receive, read once from the recipient screen's values.
 class RecipientCopyValues {
@@ -23,7 +22,7 @@ public:
         , m_address1(r.txtAddress1.trimmed())
         , m_address2(r.txtAddress2.trimmed())
     {
-        const bool unitedStates = r.txtCountryName == kUnitedStates;
+        const bool unitedStates = IsUnitedStates(r.txtCountryName);
         if (unitedStates) {
             m_state = r.cboState;
             m_zip = r.txtZip;

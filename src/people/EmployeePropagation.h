@@ -17,11 +17,11 @@ struct SchemaTable;
 // their state (printed, filed, corrected, void). The account number is filled only
 // into returns whose account column holds the empty text.
 //
-// The address copied: for the United States (txtCountryName exactly "UNITED STATES")
-// the state combo and the ZIP box; for any other country the province combo and the
-// country name with the postal code ("CANADA, M5V 2T6"). The city loses its commas
-// abroad, and at home only when it ends in one. The city line reads city, ", ", state,
-// a blank and ZIP.
+// The address copied: for the United States (txtCountryName "UNITED STATES", or no
+// name at all) the state combo and the ZIP box; for any other country the province
+// combo and the country name with the postal code ("CANADA, M5V 2T6"). The city loses
+// its commas abroad, and at home only when it ends in one. The city line reads city,
+// ", ", state, a blank and ZIP.
 
 // Rewrites the copies of the recipient txtPersID of the payer txtCompanyID as one unit
 // of work. False when either key is empty or not a number (nothing written), or when a

@@ -13,10 +13,10 @@
 #include "RecipientFieldRules.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+#include "UnitedStates.h"
 
 namespace {
 
-const QString kUnitedStates = QStringLiteral("UNITED STATES");
 const QString kCanada = QStringLiteral("CANADA");
 const QString kAddressMessage = QStringLiteral("Please complete recipient/payee's address.");
 // A formatted telephone number, "(555) 123-4567", is this long.
@@ -32,7 +32,7 @@ struct InsertCheck {
 
 InsertCheck firstFailedCheck(const RecipientRecord& r)
 {
-    const bool unitedStates = r.txtCountryName == kUnitedStates;
+    const bool unitedStates = IsUnitedStates(r.txtCountryName);
     const QString state = r.cboState.trimmed();
     const QList<InsertCheck> checks = {
         {!r.txtPhone.isEmpty() && r.txtPhone.size() != kTelephoneLength,
@@ -46,7 +46,8 @@ InsertCheck firstFailedCheck(const RecipientRecord& r)
          QStringLiteral("Please complete recipient/payee's ZIP code."), QString()},
         {r.cboCountry.left(6) == kCanada && r.cboProvince.isEmpty(),
          QStringLiteral("Please select proper recipient/payee's province."), QString()},
-        {r.txtCountryCode != QLatin1String("HK") && r.txtCountryCode != QLatin1String("US") && r.txtPostal.isEmpty(),
+        {r.txtCountryCode != QLatin1String("HK") && !IsUnitedStatesCode(r.txtCountryCode, r.txtCountryName)
+             && r.txtPostal.isEmpty(),
          kAddressMessage, QStringLiteral("txtPostal")},
     };
     for (const InsertCheck& check : checks) {
@@ -62,7 +63,8 @@ bool generalAccountNumber(const RecipientRecord& r)
     return r.cboTaxForm.isEmpty();
 }
 
-// Empties what does not belong to the country; `province` and `postal` are the values
+// Empties what does not belong to the country `countryName` (a recipient without one
+// has been given the United States by then); `province` and `postal` are the values
 // the row receives. A state wins over a province and postal code; a postal code over
 // state and ZIP.
 void fitAddressToCountry(RecipientRecord& r, const QString& countryName, QString& province, QString& postal)
@@ -71,7 +73,7 @@ void fitAddressToCountry(RecipientRecord& r, const QString& countryName, QString
         r.cboState.clear();
         r.txtZip.clear();
         r.txtLocale.clear();
-    } else if (countryName != kUnitedStates) {
+    } else if (countryName != UnitedStatesName()) {
         r.cboState.clear();
         r.txtZip.clear();
         r.cboProvince.clear();
@@ -91,7 +93,8 @@ void fitAddressToCountry(RecipientRecord& r, const QString& countryName, QString
 
 // The address values a new row receives, read before the country is fitted.
 struct NewAddress {
-    QString countryName;   // an empty name is stored as the United States
+    QString countryCode;   // no country at all is stored as the United States
+    QString countryName;
     QString province;      // the province combo's for Canada, the region box's for another country
     QString postal;
     QString locale;        // the region box as it was: the province when no other is left
@@ -119,7 +122,7 @@ bool insertPerson(DBObj& db, const RecipientRecord& r, qint64 persId, qint64 com
         QuoteForSql(r.txtPhone),
         QuoteForSql(address.province.isEmpty() ? address.locale : address.province),
         QuoteForSql(address.postal),
-        QuoteForSql(r.txtCountryCode.trimmed()),
+        QuoteForSql(address.countryCode),
         QuoteForSql(address.countryName),
     };
     return db.Execute(QStringLiteral("INSERT INTO PERSON (PersID, CompanyID, Comp_ID, ControlID, SSN, LName, MName, "
@@ -209,10 +212,10 @@ bool InsertLine(DBObj& db, Prompter& prompter, RecipientRecord& recipient)
 
     NewAddress address;
     address.locale = r.txtLocale.trimmed();
+    address.countryCode = r.txtCountryCode.trimmed();
     address.countryName = r.txtCountryName.trimmed();
-    if (address.countryName.isEmpty())
-        address.countryName = kUnitedStates;
-    const bool otherCountry = address.countryName != kCanada && address.countryName != kUnitedStates;
+    FillUnitedStatesCountry(address.countryCode, address.countryName);
+    const bool otherCountry = address.countryName != kCanada && address.countryName != UnitedStatesName();
     address.province = otherCountry ? address.locale : r.cboProvince.trimmed();
     address.postal = r.txtPostal.trimmed();
     fitAddressToCountry(r, address.countryName, address.province, address.postal);
@@ -249,13 +252,15 @@ UpdateLineResult UpdateLine(DBObj& db, Prompter& prompter, RecipientRecord& reci
     if (r.txtPersID.isEmpty())
         return UpdateLineResult::NothingDone;
 
+    // A recipient without a country is stored in the United States, as the start-up
+    // would store it.
+    FillUnitedStatesCountry(r.txtCountryCode, r.txtCountryName);
     QString province;
     if (r.txtCountryName == kCanada)
         province = r.cboProvince;
-    else if (r.txtCountryName != kUnitedStates)
+    else if (r.txtCountryName != UnitedStatesName())
         province = r.txtLocale;
     QString postal = r.txtPostal;
-    // An empty country name counts as foreign here.
     fitAddressToCountry(r, r.txtCountryName, province, postal);
 
     const std::optional<qint64> persId = recipientKey(r.txtPersID);

@@ -13,7 +13,9 @@ class Prompter;
 //
 // Both writes fit the address to its country first, on the screen as in the row: a
 // Canadian address keeps the province combo and the postal code, another foreign one
-// the region box (txtLocale) and the postal code, a United States one state and ZIP.
+// the region box (txtLocale) and the postal code, a United States one state and ZIP. A
+// recipient without a country code and name is stored as one in the United States
+// ("US", "UNITED STATES"), as the start-up would store it.
 // Stored text keeps the program's convention (an apostrophe is stored as a double
 // quote); every value reaches SQL as a bound parameter. Messages have the title
 // "Recipient Data".

@@ -5,6 +5,7 @@
 #include "Prompter.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "UnitedStates.h"
 
 namespace {
 
@@ -237,7 +238,7 @@ bool LoadedPayerIncomplete(const LoadedPayerFields& payer)
 
 QString LoadedCityLine(const CityLineParts& p)
 {
-    if (p.countryName == kUnitedStates)
+    if (IsUnitedStates(p.countryName))
         return p.city + QStringLiteral(", ") + p.state + QStringLiteral(" ") + p.zip;
     if (p.countryName == kCanada) {
         return p.city + QStringLiteral(", ") + p.province + QStringLiteral(", ") + p.postal + QStringLiteral(" ")

@@ -107,7 +107,7 @@ struct CityLineParts {
     QString countryName;
 };
 // The city line the loader composes (the locale and the postal code of a foreign
-// address run together).
+// address run together); a party without a country name is in the United States.
 QString LoadedCityLine(const CityLineParts& parts);
 // The city line New and Save compose in edit mode: the city, the province and the
 // locale through QuoteForSql; New leaves a foreign address's locale out.

@@ -6,12 +6,12 @@
 #include "RecipientFieldRules.h"
 #include "modEmployee.h"
 #include "TinFormats.h"
+#include "UnitedStates.h"
 
 namespace {
 
 const QString kTitle = QStringLiteral("Recipient Data");
 const QString kAppliedFor = QStringLiteral("APPLIED FOR");
-const QString kUnitedStates = QStringLiteral("UNITED STATES");
 const QString kFullName = QStringLiteral("Please enter Full Name for this recipient/payee.");
 const QString kAddress = QStringLiteral("Please complete recipient/payee's address.");
 const QString kInUse = QStringLiteral("The TIN and the Name are currently in use.  Please try another.");
@@ -120,8 +120,8 @@ public:
     // Checks 10 to 16.
     void address(RecipientCommand command)
     {
-        const bool us = command == RecipientCommand::New ? f.cboCountry.left(13) == kUnitedStates
-                                                         : f.txtCountryName == kUnitedStates;
+        const bool us = command == RecipientCommand::New ? f.cboCountry.left(13) == UnitedStatesName()
+                                                         : IsUnitedStates(f.txtCountryName);
         const bool canada = f.cboCountry.left(6) == QLatin1String("CANADA");
         fail(f.txtAddress1.isEmpty(), kAddress, MsgIcon::Critical, QStringLiteral("txtAddress1"));
         fail(f.txtCity.isEmpty() || f.txtCity.toUpper() == QLatin1String("CITY"),
@@ -134,7 +134,8 @@ public:
         fail(canada && f.cboProvince.isEmpty(), QStringLiteral("Please select proper recipient/payee's province."),
              MsgIcon::Critical);
         fail(canada && f.txtPostal.isEmpty(), QStringLiteral("Please enter a valid postal code."), MsgIcon::Critical);
-        fail(f.txtCountryCode != QLatin1String("HK") && f.txtCountryCode != QLatin1String("US") && f.txtPostal.isEmpty(),
+        fail(f.txtCountryCode != QLatin1String("HK") && !IsUnitedStatesCode(f.txtCountryCode, f.txtCountryName)
+                 && f.txtPostal.isEmpty(),
              kAddress, MsgIcon::Critical, QStringLiteral("txtPostal"));
     }
     // Check 17: an SSN for the forms that need one.

@@ -27,6 +27,7 @@
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
 #include "ScreenWidgets.h"
+#include "UnitedStates.h"
 #include "frmMasterPayers.h"
 
 using namespace ScreenWidgets;
@@ -542,15 +543,15 @@ void frmEmployees::cboCountry_Click()
         cboProvince->setEditText(QString());
         cboProvince->setEnabled(false);
     }
-    arrangeAddress(country == kUnitedStates ? AddressLayout::UnitedStates
-                   : country == kCanada     ? AddressLayout::Canada
-                                            : AddressLayout::Foreign);
+    arrangeAddress(IsUnitedStates(country) ? AddressLayout::UnitedStates
+                   : country == kCanada    ? AddressLayout::Canada
+                                           : AddressLayout::Foreign);
     showZipCaption();
 }
 
 void frmEmployees::showZipCaption()
 {
-    const bool us = txtCountryName->text() == kUnitedStates;
+    const bool us = IsUnitedStates(txtCountryName->text());
     lblZip->setText(us ? QStringLiteral("State, Zip code: ") : QStringLiteral("Postal code: "));
     QFont font = lblZip->font();
     font.setBold(us);
@@ -588,7 +589,13 @@ void frmEmployees::ShowLoadedRecipient()
     chooseTinKind(tin.mid(2, 1) == QLatin1String("-") || tin == AppliedForText() ? TinKind::EIN : TinKind::SSN);
     cboCountry->setEnabled(recipientKey(txtPersID->text()).value_or(0) > 0);
 
-    const QString code = txtCountryCode->text();
+    // A recipient stored without a country is shown, and saved again, in the United
+    // States, as the start-up would store it.
+    QString code = txtCountryCode->text();
+    QString name = txtCountryName->text();
+    FillUnitedStatesCountry(code, name);
+    txtCountryCode->setText(code);
+    txtCountryName->setText(name);
     if (code == QLatin1String("US")) {
         cboProvince->setEditText(QString());
         cboProvince->setEnabled(false);

@@ -11,6 +11,7 @@
 #include "RecordSet.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
+#include "UnitedStates.h"
 
 namespace {
 
@@ -159,6 +160,8 @@ bool LoadPersonFields(DBObj& db, RecipientRecord& recipient)
     r.txtCountryCode = textOf(row, QStringLiteral("COUNTRYCODE"));
     r.txtCountryName = textOf(row, QStringLiteral("COUNTRYNAME"));
     db.CloseSnap(row);
+    // A recipient stored without a country is shown in the United States.
+    FillUnitedStatesCountry(r.txtCountryCode, r.txtCountryName);
 
     if (r.txtCountryCode == QLatin1String("CA")) {
         r.cboProvinceEnabled = true;

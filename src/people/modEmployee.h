@@ -37,7 +37,8 @@ bool CountDupPersonOther(DBObj& db, const RecipientRecord& recipient, const QStr
 bool LookupTIN(DBObj& db, RecipientRecord& recipient, const QString& tin);
 
 // Fills the names and address from a PERSON row with the TIN txtSSN (the payer's own
-// recipient first, else the one of the lowest payer number), then shows its country:
+// recipient first, else the one of the lowest payer number), then shows its country (a
+// row without one in the United States, FillUnitedStatesCountry):
 // Canada with its province in the province combo, another country code with the
 // province in txtLocale, and for any country but the United States the state emptied
 // and disabled and the postal code in the ZIP row. The names are taken as stored (no

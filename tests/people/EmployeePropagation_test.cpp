@@ -196,9 +196,10 @@ TEST_F(RecipientPropagation, ASavedEditReachesEveryReturnOfTheRecipient)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-// The city line and the 1095 address by country: the United States takes state and
-// ZIP as they stand, any other country (a name not exactly "UNITED STATES" included)
-// the province combo and the country name with the postal code.
+// The city line and the 1095 address by country: the United States (no name at all
+// included) takes state and ZIP as they stand, any other country (a name not exactly
+// "UNITED STATES" included) the province combo and the country name with the postal
+// code.
 TEST_F(RecipientPropagation, TheCityLineFollowsTheCountry)
 {
     struct Case {
@@ -220,6 +221,7 @@ TEST_F(RecipientPropagation, TheCityLineFollowsTheCountry)
          "TORONTO ONT"},
         {"a country name not in capitals", "United States", "DOVER", "ON", "", "DOVER, ON United States, M5V 2T6",
          "DOVER"},
+        {"no country name: the United States", "", "DOVER", "DE", "19901", "DOVER, DE 19901", "DOVER"},
     };
     seed(QStringLiteral("W2G"), 1, 7, "1");
     seed(QStringLiteral("1095C"), 1, 7, "1");

@@ -153,6 +153,11 @@ TEST(RecipientSaveChecks, SaveOfAStoredRecipient)
          kTitle + "Please complete recipient/payee's ZIP code.", {}},
         {"12 by the country name: not upper case is abroad", [](RecipientRecord& r) {
              r.cboState = "ST"; r.txtCountryName = "United States"; }, {}, {}},
+        {"no country at all is the United States: no postal code", [](RecipientRecord& r) {
+             r.txtCountryCode.clear(); r.txtCountryName.clear(); }, {}, {}},
+        {"12 without a country", [](RecipientRecord& r) {
+             r.cboState = "ST"; r.txtCountryCode.clear(); r.txtCountryName.clear(); },
+         kTitle + "Please complete recipient/payee's state.", {}},
         {"Canada needs neither state nor ZIP", useCanada, {}, {}},
         {"14: Canadian province", [](RecipientRecord& r) { useCanada(r); r.cboProvince.clear(); },
          kTitle + "Please select proper recipient/payee's province.", {}},

@@ -484,3 +484,39 @@ TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
     EXPECT_TRUE(!screen || !screen->isVisible());
     dispose(screen);
 }
+
+// A recipient stored without a country code or name (an import or a roll-over before the
+// start-up's defaults ran) is a recipient in the United States: the screen shows its state
+// and ZIP, and a save keeps them in the recipient and in its returns.
+TEST_F(RecipientScreen, ARecipientWithoutACountryIsShownAndSavedInTheUnitedStates)
+{
+    addRecipient(3, 7, "123-45-6788",
+                 {{"CITY", "SPRINGFIELD"}, {"STATE", "IL"}, {"ZIP", "62704"}, {"COUNTRYCODE", ""}, {"COUNTRYNAME", ""}});
+    insertRow("W2", {{"COMPFEDID", 3}, {"PERSID", 7}, {"ID_CLIENT", "1"}, {"EE_LNAME", "LEE"},
+                     {"EMP_CITY", "SPRINGFIELD, IL 62704"}});
+    host.recipientTin = QStringLiteral("123-45-6788");
+    QPointer<frmEmployees> screen = fromEntryScreen(false);
+    ASSERT_TRUE(activate(screen));
+    ASSERT_EQ(screen->txtPersID->text(), "7");
+
+    EXPECT_TRUE(screen->cboCountry->currentText().startsWith("UNITED STATES")) << screen->cboCountry->currentText().toStdString();
+    EXPECT_EQ(screen->txtCountryCode->text(), "US");
+    EXPECT_EQ(screen->txtCountryName->text(), "UNITED STATES");
+    EXPECT_EQ(screen->cboState->currentText(), "IL");
+    EXPECT_TRUE(screen->cboState->isEnabled());
+    EXPECT_EQ(screen->txtZip->text(), "62704");
+    EXPECT_FALSE(screen->txtZip->isHidden());
+    EXPECT_TRUE(screen->txtPostal->isHidden());
+    EXPECT_EQ(screen->lblZip->text(), "State, Zip code: ");
+    EXPECT_EQ(screen->txtCSZ->text(), "SPRINGFIELD, IL 62704");
+
+    screen->txtAddress2->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtAddress2, "Apt 4");
+    QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
+    QTest::qWait(0);
+    EXPECT_EQ(shown(), QStringList{kSaved});
+    EXPECT_EQ(rows("SELECT ADDRESS2, STATE, ZIP, COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE PersID = 7"),
+              (QList<QVariantList>{{"Apt 4", "IL", "62704", "US", "UNITED STATES"}}));
+    EXPECT_EQ(scalar("SELECT EMP_CITY FROM W2 WHERE PERSID = 7").toString(), "SPRINGFIELD, IL 62704");
+    dispose(screen);
+}

@@ -169,7 +169,8 @@ TEST_F(RecipientModule, ATinOnFileFillsNameAndAddress)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-// The stored country decides where province and postal code are shown.
+// The stored country decides where province and postal code are shown; a recipient
+// stored without a country is shown in the United States, as the start-up stores it.
 TEST_F(RecipientModule, ALookedUpRecipientShowsItsCountry)
 {
     struct Case {
@@ -181,12 +182,16 @@ TEST_F(RecipientModule, ALookedUpRecipientShowsItsCountry)
         bool provinceEnabled;
         QString country;       // the country combo afterwards
         QString postal;
-        bool foreignLayout;
+        bool foreignLayout;    // state emptied and disabled, postal code in the ZIP row
+        QString shownCode;     // the country code and name afterwards
+        QString shownName;
     };
     const QList<Case> cases = {
-        {"Canada", "CA", "CANADA", "ON", "", true, "CANADA", "M5V 2T6", true},
-        {"another country", "MX", "MEXICO", "", "ON", false, "MEXICO", "M5V 2T6", true},
-        {"no country code", "", "", "", "", true, "UNITED STATES", "", true},
+        {"Canada", "CA", "CANADA", "ON", "", true, "CANADA", "M5V 2T6", true, "CA", "CANADA"},
+        {"another country", "MX", "MEXICO", "", "ON", false, "MEXICO", "M5V 2T6", true, "MX", "MEXICO"},
+        {"no country", "", "", "", "ON", false, "UNITED STATES", "M5V 2T6", false, "US", "UNITED STATES"},
+        {"a code without its name", "US", "", "", "ON", false, "UNITED STATES", "M5V 2T6", false, "US",
+         "UNITED STATES"},
     };
     qint64 persId = 0;
     for (const Case& c : cases) {
@@ -194,7 +199,7 @@ TEST_F(RecipientModule, ALookedUpRecipientShowsItsCountry)
         const QString tin = QStringLiteral("555-55-555") + QString::number(++persId);
         addPerson(1, persId, tin,
                   {{QStringLiteral("LNAME"), QStringLiteral("LEE")},
-                   {QStringLiteral("STATE"), QStringLiteral("XX")},
+                   {QStringLiteral("STATE"), QStringLiteral("IL")},
                    {QStringLiteral("ZIP"), QStringLiteral("12345")},
                    {QStringLiteral("PROVINCE"), QStringLiteral("ON")},
                    {QStringLiteral("POSTALCODE"), QStringLiteral("M5V 2T6")},
@@ -211,9 +216,11 @@ TEST_F(RecipientModule, ALookedUpRecipientShowsItsCountry)
         EXPECT_EQ(r.cboCountry, c.country);
         EXPECT_EQ(r.txtPostal, c.postal);
         EXPECT_EQ(r.txtZip, QStringLiteral("12345"));
-        EXPECT_EQ(r.cboState, QString());
-        EXPECT_FALSE(r.cboStateEnabled);
+        EXPECT_EQ(r.cboState, c.foreignLayout ? QString() : QStringLiteral("IL"));
+        EXPECT_EQ(r.cboStateEnabled, !c.foreignLayout);
         EXPECT_EQ(r.txtPostalInZipRow, c.foreignLayout);
+        EXPECT_EQ(r.txtCountryCode, c.shownCode);
+        EXPECT_EQ(r.txtCountryName, c.shownName);
     }
 }
 
