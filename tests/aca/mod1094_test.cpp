@@ -112,8 +112,6 @@ TEST_F(Mod1094, ARefreshChangesOnlyThePayerBlockAndCountsAndTheLastReturnGoneDel
     EXPECT_EQ(count(QStringLiteral("1094C")), 0);
 }
 
-// Without a payer a rebuild takes only its first steps: the work table emptied and, for
-// the 1094-B, every e-mail without value given text.
 TEST_F(Mod1094, APayerWithoutACountryNameKeepsItsStateAndZip)
 {
     addReturn(QStringLiteral("1095C"), 1, QString());
@@ -127,6 +125,8 @@ TEST_F(Mod1094, APayerWithoutACountryNameKeepsItsStateAndZip)
     }
 }
 
+// Without a payer a rebuild takes only its first steps: the work table emptied and, for
+// the 1094-B, every e-mail without value given text.
 TEST_F(Mod1094, ARebuildWithoutAPayerOnlyEmptiesItsWorkTable)
 {
     exec(QStringLiteral("UPDATE COMPANY SET EMAIL = NULL"));
