@@ -22,3 +22,10 @@ bool IsUnitedStatesCode(const QString& countryCode, const QString& countryName);
 // A country whose code reads as the United States (IsUnitedStatesCode) becomes "US" and
 // "UNITED STATES", as the start-up would store it; any other code and name stay.
 void FillUnitedStatesCountry(QString& countryCode, QString& countryName);
+
+// FillUnitedStatesCountry inside a statement: the code and the name it leaves, as SQL
+// expressions over `code` and `name`, two SQL text expressions that are never null and
+// compare exactly (a column goes in wrapped, as ifnull(COUNTRYCODE, ''), so that its
+// collation does not count).
+QString UnitedStatesCodeSql(const QString& code, const QString& name);
+QString UnitedStatesNameSql(const QString& code, const QString& name);

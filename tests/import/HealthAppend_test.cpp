@@ -52,10 +52,12 @@ TEST_F(HealthAppend, NewRecipientsAreKeyedInTinOrderAndTheirReturnsPaired)
     EXPECT_EQ(run.original, 4);
     EXPECT_EQ(run.errors, 0);
     EXPECT_EQ(run.total, 4);
-    EXPECT_EQ(rows("SELECT PersID, SSN, NAMELIST, ZIP, [1095C] FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
-              (QList<QVariantList>{{1, "234-56-7890", "234-56-7890   LEE, ANN", "80202", -1},
-                                   {2, "345-67-8901", "345-67-8901   O\"DAY, BO", "08020", -1},
-                                   {3, "456-78-9012", "456-78-9012   DOE, CY", "80202", -1}}));
+    // The sheet has no country: the recipients are in the United States.
+    EXPECT_EQ(rows("SELECT PersID, SSN, NAMELIST, ZIP, [1095C], COUNTRYCODE, COUNTRYNAME FROM PERSON "
+                   "WHERE COMPANYID = 1 ORDER BY PersID"),
+              (QList<QVariantList>{{1, "234-56-7890", "234-56-7890   LEE, ANN", "80202", -1, "US", "UNITED STATES"},
+                                   {2, "345-67-8901", "345-67-8901   O\"DAY, BO", "08020", -1, "US", "UNITED STATES"},
+                                   {3, "456-78-9012", "456-78-9012   DOE, CY", "80202", -1, "US", "UNITED STATES"}}));
     // The same person twice: one recipient, returns 1 and 2, each with its continuation row.
     EXPECT_EQ(numbers(), (QList<QVariantList>{{1, "1", 1}, {1, "2", 1}, {2, "1", 1}, {3, "1", 1}}));
     EXPECT_EQ(rows("SELECT R_LNAME, FINISHED, VOID, CORRECTED, YEAR, CODE_14_ALL FROM [1095C] WHERE PERSID = 2"),

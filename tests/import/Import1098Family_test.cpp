@@ -220,9 +220,9 @@ TEST_F(Import1098FamilyTest, A1098TImportInAddModeKeepsTheStudentOnFile)
 
 // The new students, whatever the sheet's order, are keyed on from the payer's highest
 // key in TIN order, each written whole from its row: names, address lines, city line
-// fields, telephone, name list, TIN kind, flag, payer and the empty control number and
-// country name; a student on file is not written again, but takes the name list of the
-// names imported for it.
+// fields, telephone, name list, TIN kind, flag, payer, the empty control number and,
+// for a sheet without a country, the United States; a student on file is not written
+// again, but takes the name list of the names imported for it.
 TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
 {
     const ImportForm& t = Import1098TForm();
@@ -242,12 +242,13 @@ TEST_F(Import1098FamilyTest, NewStudentsAreWrittenWholeInTinOrder)
                   {7, "402-12-3456", "ON", "", "FILE", QVariant(), "", "1 MAIN ST", "", QVariant(), QVariant(),
                    QVariant(), QVariant(), QVariant(), QVariant(), "", "", QVariant(), QVariant(),
                    "402-12-3456   AGAIN, ANN", -1, -1},
-                  {8, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "", "",
-                   "", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},
+                  {8, "400-12-3456", "ANN", "", "FIRST", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
+                   "US", "UNITED STATES", "", "12-3456789", "400-12-3456   FIRST, ANN", -1, -1},
                   {9, "401-12-3456", "ANN", "", "SECOND", "", "", "1 MAIN ST", "", "DENVER", "CO", "80202", "", "", "",
-                   "", "", "", "12-3456789", "401-12-3456   SECOND, ANN", -1, -1},
+                   "US", "UNITED STATES", "", "12-3456789", "401-12-3456   SECOND, ANN", -1, -1},
                   {10, "403-12-3456", "ANN", "Q", "O\"HARA", "JR", "", "9 ELM ST", "APT 2", "DENVER", "CO", "80202",
-                   "(303) 555-1234", "", "", "", "", "", "12-3456789", "403-12-3456   O\"HARA, ANN Q", -1, -1}}));
+                   "(303) 555-1234", "", "", "US", "UNITED STATES", "", "12-3456789", "403-12-3456   O\"HARA, ANN Q",
+                   -1, -1}}));
 }
 
 // A statement refused half way through the append leaves every table as it was.

@@ -118,6 +118,11 @@ TEST_F(ImportFormsTest, AddingTwiceNumbersTheReturnsWithoutDoublingTheRecipients
     const QList<QVariantList> otherPayer = rows("SELECT * FROM [1099MISC] WHERE COMPFEDID = 2");
 
     importAs(misc, sheet, 1, true);
+    // Rows with a blank country give recipients in the United States; a recipient on
+    // file keeps its country as it was.
+    EXPECT_EQ(rows("SELECT DISTINCT COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{"US", "UNITED STATES"}}));
+    EXPECT_EQ(rows("SELECT COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 2"), (QList<QVariantList>{{"", ""}}));
     importAs(misc, sheet, 1, true);
     EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 3);
     EXPECT_EQ(rows("SELECT R_SSN, ID_CLIENT, DIR_SALES FROM [1099MISC] WHERE COMPFEDID = 1 ORDER BY R_SSN, ID_CLIENT"),

@@ -121,13 +121,15 @@ TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries
         listRow("400-12-3456", "AL", "ROE"),
     };
     ASSERT_EQ(importList(sheet).result, RecipientListResult::Imported);
+    // A row without a country is a recipient in the United States.
     EXPECT_EQ(rows("SELECT PersID, SSN, NAMELIST, MNAME, LNAME, ZIP, PHONE, length(ADDRESS1), ControlID, COMP_ID, "
-                   "CountryName FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
+                   "CountryCode, CountryName FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
               (QList<QVariantList>{
-                  {1, "12-3456789", "12-3456789    ACME TRUST", "", "", "80202", "", 0, "", "12-3456789", country},
-                  {2, "400-12-3456", "400-12-3456   ROE, AL", "", "ROE", "", "", 0, "", "12-3456789", ""},
+                  {1, "12-3456789", "12-3456789    ACME TRUST", "", "", "80202", "", 0, "", "12-3456789", "CA", country},
+                  {2, "400-12-3456", "400-12-3456   ROE, AL", "", "ROE", "", "", 0, "", "12-3456789", "US",
+                   "UNITED STATES"},
                   {3, "401-12-3456", "401-12-3456   O\"BRIEN, JANE Q SECOND", "Q", "O\"BRIEN", "02134",
-                   "(555) 123-4567", 40, "ACCT-7", "12-3456789", ""},
+                   "(555) 123-4567", 40, "ACCT-7", "12-3456789", "US", "UNITED STATES"},
               }));
 }
 

@@ -90,6 +90,9 @@ TEST_F(ImportW2Test, AW2WorkbookNumbersPerEmployeeAndRebuildsTheW3AndStateIds)
                                    {1, "234-56-7890   SMITH, JOHN", "2", "50000.00", "DENVER, CO 08020", "C-Smith", "X",
                                     "CA"}}));
     EXPECT_EQ(count("PERSON", "COMPANYID = 1 AND [W2] <> 0"), 1);
+    // The sheet has no country: the employee is in the United States.
+    EXPECT_EQ(rows("SELECT STATE, ZIP, COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{"CO", "08020", "US", "UNITED STATES"}}));
     EXPECT_EQ(scalar("SELECT WAGES FROM W3 WHERE COMPFEDID = 1").toString(), "100000.00");
     EXPECT_EQ(rows("SELECT State, StateID, CompName FROM StateID WHERE Comp_ID = '12-3456789'"),
               (QList<QVariantList>{{"CO", "CO-11", "Acme"}, {"CA", "CA-2", "Acme"}}));

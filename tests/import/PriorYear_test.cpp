@@ -226,6 +226,30 @@ TEST_F(RollOver, OnePayerJoinsTheCurrentOnesAfterTheHighestKey)
     EXPECT_EQ(left->size(), 3);
 }
 
+// A recipient last year's file holds without a country is rolled over as one in the
+// United States, as the start-up would store it; one abroad keeps its country, and the
+// recipients on file keep theirs.
+TEST_F(RollOver, ARecipientWithoutACountryIsRolledOverInTheUnitedStates)
+{
+    inPriorFile(QStringLiteral("UPDATE PERSON SET COUNTRYCODE = 'CA', COUNTRYNAME = 'CANADA' WHERE SSN = '111-11-1001'"));
+    inPriorFile(QStringLiteral("UPDATE PERSON SET COUNTRYCODE = '', COUNTRYNAME = NULL WHERE SSN = '111-11-1002'"));
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 7}, {"PersID", 1}, {"SSN", "333-33-3333"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+    const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
+    ASSERT_TRUE(offered && !offered->isEmpty());
+
+    ASSERT_TRUE(RollOverPriorYear(db, offered->first()));
+    EXPECT_EQ(rows(QStringLiteral("SELECT SSN, COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 8 "
+                                  "AND SSN IN ('111-11-1001', '111-11-1002', '111-11-1003') ORDER BY SSN")),
+              (QList<QVariantList>{{"111-11-1001", "CA", "CANADA"},
+                                   {"111-11-1002", "US", "UNITED STATES"},
+                                   {"111-11-1003", "US", "UNITED STATES"}}));
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 8 AND COUNTRYCODE = 'US'")), 9);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 7")),
+              (QList<QVariantList>{{"", ""}}));
+}
+
 TEST_F(RollOver, EachStepSaysWhatItDoes)
 {
     ASSERT_EQ(link(), PriorLink::Linked);

@@ -9,6 +9,7 @@
 #include "DbError.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "UnitedStates.h"
 
 #include <QByteArrayView>
 #include <QHash>
@@ -214,8 +215,9 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
 
     // One new recipient per distinct staged recipient, keyed one after another from
     // the payer's highest key in TIN order, with its name list, the address lines of
-    // the first staged row of its TIN, its TIN kind, the form's flag and an empty country
-    // name (which the country step fills in).
+    // the first staged row of its TIN, its TIN kind, the form's flag and its country: one
+    // staged without a country (or coded "US") in the United States, as the start-up
+    // would store it; another code with an empty name, which the country step fills in.
     ImportedRecipients imported;
     // A payer without recipients yet: the passes that bring recipients on file up to date
     // find nothing to change, and no two new recipients of different TINs repeat.
@@ -230,8 +232,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             .toLongLong();
     QStringList copied;
     for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state, f.zip,
-                                 f.province, f.postalCode, f.countryCode, f.phone})
+                                 f.province, f.postalCode})
         copied.append(ImportFieldSql(field));
+    const int countryCodeAt = int(copied.size());
+    copied << ImportFieldSql(f.countryCode) << ImportFieldSql(f.phone);
     run.show(QStringLiteral(" Create ID..."));
     ImportIndexesAfterRows people(db, QStringLiteral("PERSON"), QStringLiteral("Save to PERSON table"));
     qsizetype written = 0;   // the new recipients written one by one
@@ -296,21 +300,27 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
             newTins.insert(tin);
             ++written;
             const bool einKind = tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
+            const bool unitedStates = IsUnitedStatesCode(ImportColumnText(read.handle(), countryCodeAt), QString());
             const QVariantList more{QString(QLatin1String("")), payer, run.payer.tin, address.first.trimmed(), address.second,
                                     QuoteForSql(ImportNameList(tin, first, middle, last, name2, form.nameListStyle)),
                                     einKind ? 0 : -1, -1,
-                                    QString(QLatin1String(""))};
+                                    unitedStates ? UnitedStatesName() : QString(QLatin1String(""))};
+            auto text = [&](int i) {
+                return unitedStates && i == countryCodeAt ? UnitedStatesCode() : ImportColumnText(read.handle(), i);
+            };
             bool bound = added.parameters() == 1 + fields + more.size() && added.bindValue(0, persId);
-            for (int i = 0; bound && i < fields; ++i)
-                bound = form.quoteAppendedTexts ? added.bindText(1 + i, QuoteForSql(ImportColumnText(read.handle(), i)))
-                                                : added.bindColumn(1 + i, read.handle(), i)
-                                                      || added.bindText(1 + i, ImportColumnText(read.handle(), i));
+            for (int i = 0; bound && i < fields; ++i) {
+                if (form.quoteAppendedTexts || (unitedStates && i == countryCodeAt))
+                    bound = added.bindText(1 + i, form.quoteAppendedTexts ? QuoteForSql(text(i)) : text(i));
+                else
+                    bound = added.bindColumn(1 + i, read.handle(), i) || added.bindText(1 + i, text(i));
+            }
             for (int i = 0; bound && i < more.size(); ++i)
                 bound = added.bindValue(1 + fields + i, more[i]);
             added.step(bound, [&] {
                 QVariantList values{persId};
                 for (int i = 0; i < fields; ++i)
-                    values.append(ImportColumnText(read.handle(), i));
+                    values.append(text(i));
                 return values + more;
             });
         }

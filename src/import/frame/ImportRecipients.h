@@ -10,9 +10,10 @@ class DBObj;
 struct ImportRun;
 
 // The recipient half of an import's append step, the same for every form: the staged
-// rows normalised, one new recipient per distinct staged recipient, address lines,
-// TIN kinds, the form's flag, keys, name lists and the removal of the new recipients
-// that repeat one on file. Failures are ImportFailure.
+// rows normalised, one new recipient per distinct staged recipient (one staged without
+// a country in the United States, "US" and "UNITED STATES", as the start-up would store
+// it), address lines, TIN kinds, the form's flag, keys, name lists and the removal of
+// the new recipients that repeat one on file. Failures are ImportFailure.
 
 // The rowid of PERSON's last row before the import inserted any: every recipient above
 // it is one this import inserted.

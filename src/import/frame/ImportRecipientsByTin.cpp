@@ -7,6 +7,7 @@
 
 #include "DBObj.h"
 #include "TextHelpers.h"
+#include "UnitedStates.h"
 
 #include <sqlite3.h>
 
@@ -83,15 +84,19 @@ void InsertImportRecipientsByTin(DBObj& db, const ImportRun& run, const ImportFo
     };
     QStringList values;
     for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.city, f.state, f.zip,
-                                 f.province, f.postalCode, f.countryCode, f.phone})
+                                 f.province, f.postalCode})
         values.append(staged(field));
+    // A recipient staged without a country (or coded "US") is in the United States, as
+    // the start-up would store it.
+    const QString countryCode = staged(f.countryCode);
+    values << UnitedStatesCodeSql(countryCode, QStringLiteral("''")) << staged(f.phone);
     const QString tin = staged(f.tin);
     values << QStringLiteral("''") << QStringLiteral("?") << QStringLiteral("?")
            << QStringLiteral("tallyform_import_trimmed(") + staged(f.address1) + QLatin1Char(')') << staged(f.address2)
            << nameListSql(form, staged)
            << QStringLiteral("CASE WHEN length(") + tin + QStringLiteral(") = 10 OR ") + tin
                   + QStringLiteral(" = 'APPLIED FOR' COLLATE BINARY THEN 0 ELSE -1 END")
-           << QStringLiteral("-1") << QStringLiteral("''");
+           << QStringLiteral("-1") << UnitedStatesNameSql(countryCode, QStringLiteral("''"));
     const QStringList columns = ImportNewRecipientColumns(form);
     // The new recipients' staged rows in TIN order first, numbered by the rowid of a
     // temporary table (the engine has no row numbers of its own), then written in that

@@ -9,6 +9,7 @@
 #include "DbError.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
+#include "UnitedStates.h"
 
 #include <QHash>
 #include <QSet>
@@ -134,7 +135,8 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
 
     // One new recipient per distinct staged recipient (names, suffix, TIN, city, state
     // and ZIP, case aside), keyed in TIN order after the payer's highest key, with the
-    // street line of the first staged row of its TIN.
+    // street line of the first staged row of its TIN, in the United States (the sheet has
+    // no country), as the start-up would store it.
     run.show(QStringLiteral(" Create ID..."));
     const qint64 lastRowBefore =
         ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM PERSON"), {}, QStringLiteral("Save to PERSON table"))
@@ -159,15 +161,15 @@ void AppendHealthImport(DBObj& db, ImportRun& run, const HealthAppendForm& form)
         qint64 next = NextHealthPersID(db, payer).toLongLong();
         ImportRows add(db,
                        QStringLiteral("INSERT INTO PERSON (PersID, FNAME, MNAME, LNAME, SUFFIX, NAME2, SSN, CITY, STATE, ZIP, "
-                                      "PROVINCE, POSTALCODE, COUNTRYCODE, PHONE, ControlID, COMPANYID, COMP_ID, ADDRESS1, "
-                                      "ADDRESS2, NAMELIST, ")
+                                      "PROVINCE, POSTALCODE, COUNTRYCODE, COUNTRYNAME, PHONE, ControlID, COMPANYID, COMP_ID, "
+                                      "ADDRESS1, ADDRESS2, NAMELIST, ")
                            + flag
-                           + QStringLiteral(") VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, '', '', '', '', '', ?, ?, ?, '', ?, -1)"),
+                           + QStringLiteral(") VALUES (?, ?, ?, ?, ?, '', ?, ?, ?, ?, '', '', ?, ?, '', '', ?, ?, ?, '', ?, -1)"),
                        QStringLiteral("Save to PERSON table"));
         for (const StagedReturn* recipient : recipients) {
             const QStringList& f = recipient->fields;
-            add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip], payer,
-                     run.payer.tin, streets.value(f[Tin].toLower()),
+            add.run({next++, f[First], f[Middle], f[Last], f[Suffix], f[Tin], f[City], f[State], f[Zip],
+                     UnitedStatesCode(), UnitedStatesName(), payer, run.payer.tin, streets.value(f[Tin].toLower()),
                      QuoteForSql(ImportNameList(f[Tin], f[First], f[Middle], f[Last], QString()))});
         }
     }

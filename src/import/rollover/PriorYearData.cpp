@@ -9,6 +9,7 @@
 #include "RecordSet.h"
 #include "SchemaRegistry.h"
 #include "Transaction.h"
+#include "UnitedStates.h"
 
 namespace {
 
@@ -457,6 +458,13 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOv
                                        "ControlID"};
     const QString payers = payerColumns.join(QStringLiteral(", "));
     const QString people = personColumns.join(QStringLiteral(", "));
+    // A recipient rolled over without a country is stored in the United States, as the
+    // start-up would store it; one abroad keeps its country.
+    QStringList rolledPeople = personColumns;
+    const QString code = QStringLiteral("ifnull(COUNTRYCODE, '')");
+    const QString name = QStringLiteral("ifnull(COUNTRYNAME, '')");
+    rolledPeople.replace(personColumns.indexOf(QStringLiteral("COUNTRYCODE")), UnitedStatesCodeSql(code, name));
+    rolledPeople.replace(personColumns.indexOf(QStringLiteral("COUNTRYNAME")), UnitedStatesNameSql(code, name));
     // Rows the live tables refuse (a key already there) are passed over, as the
     // roll-over always has.
     if (!say(caption, "Roll forward payers' data...")
@@ -464,8 +472,8 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOv
                         + QStringLiteral(" FROM v2014Company"),
                 {}, QStringLiteral("Roll forward payers' data"))
         || !say(caption, "Roll forward payees' data...")
-        || !run(db, QStringLiteral("INSERT OR IGNORE INTO PERSON (") + people + QStringLiteral(") SELECT ") + people
-                        + QStringLiteral(" FROM v2014Person"),
+        || !run(db, QStringLiteral("INSERT OR IGNORE INTO PERSON (") + people + QStringLiteral(") SELECT ")
+                        + rolledPeople.join(QStringLiteral(", ")) + QStringLiteral(" FROM v2014Person"),
                 {}, QStringLiteral("Roll forward payees' data"))
         || !clean(db, QStringLiteral("COMPANY"), {"OFFICECODE"}, {}, QStringLiteral("Roll forward payers' data"))
         || !run(db, QStringLiteral("UPDATE COMPANY SET OFFICECODE = '0001' WHERE OFFICECODE = ''"), {},

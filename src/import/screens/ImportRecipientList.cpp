@@ -14,6 +14,7 @@
 #include "TextHelpers.h"
 #include "TinFormats.h"
 #include "Transaction.h"
+#include "UnitedStates.h"
 
 #include <QHash>
 #include <QSet>
@@ -377,10 +378,14 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
             if (recipient.repeat)
                 continue;
             const QStringList& v = rows[recipient.staged].values;
+            // A row without a country is a recipient in the United States, as the start-up
+            // would store it.
+            QString countryCode = v[CountryCode];
+            QString countryName = countries.value(countryCode, QString(QLatin1String("")));
+            FillUnitedStatesCountry(countryCode, countryName);
             insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
-                        v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], v[CountryCode], v[Phone],
-                        v[IdNumber], einKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId,
-                        countries.value(v[CountryCode], QString(QLatin1String("")))});
+                        v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], countryCode, v[Phone],
+                        v[IdNumber], einKind(v[Tin]) ? 0 : -1, recipient.list, recipient.persId, countryName});
         }
     }
 
