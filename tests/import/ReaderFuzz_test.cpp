@@ -241,8 +241,17 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
         cells.append({quint16(2 + i), 2, XlsCell::Date, {}, impossible[i]});
     for (int i = 0; i < kOddAmounts.size(); ++i)
         cells.append({quint16(3 + i), 4, XlsCell::Text, kOddAmounts[i]});
+    // Texts that hold a NUL, shared and in LABEL records of their own; the shared strings
+    // go on in CONTINUE records, one of them split between two.
+    const QString nul(QChar(0));
+    const QList<XlsCell> withNul = {{1, 5, XlsCell::Text, "RO" + nul + "E"},
+                                    {2, 5, XlsCell::Text, "1" + nul + "5"},
+                                    {3, 5, XlsCell::Label, nul + "LEE"},
+                                    {4, 5, XlsCell::Label, QStringLiteral("W\u20AC") + nul}};
+    cells += withNul;
     const BiffBook seed = XlsBook({{QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}},
-                                   {QStringLiteral("S"), cells}});
+                                   {QStringLiteral("S"), cells}},
+                                  200);
     for (const bool small : {false, true}) {
         WriteFileBytes(dir.filePath("seed.xls"), XlsCompoundFile(XlsStream(seed), small));
         const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
@@ -251,6 +260,8 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
         ASSERT_EQ(read.cell(2, 3), "3/4/2015");
         for (int i = 0; i < int(std::size(impossible)); ++i)
             ASSERT_EQ(read.cell(3 + i, 3), "") << impossible[i];
+        for (const XlsCell& cell : withNul)
+            ASSERT_EQ(read.cell(cell.row + 1, cell.column + 1), cell.text);
     }
 
     const auto word = [](quint32 value) {
@@ -262,7 +273,8 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
                                      word(0x0000FFFF), word(0xFFFFFFFE), word(0xFFFFFFFD), word(0), word(1), word(4096),
                                      QByteArray("\xFF\xFF", 2), QByteArray("\0\x01", 2), QByteArray("\x01", 1)};
     const quint16 types[] = {Biff::Eof, Biff::Sst, Biff::BoundSheet, Biff::Dimension, Biff::LabelSst, Biff::Number,
-                             Biff::Label, Biff::Rk, 0x0809, 0x003C, 0x0208, 0x00BD, 0x00E0, 0x041E, 0x0022, 0x0042};
+                             Biff::Label, Biff::Rk, 0x0809, 0x003C, 0x0208, 0x00BD, 0x00E0, 0x041E, 0x0022, 0x0042,
+                             0x00D6};
     Mutator mutator(19970101);
     Watchdog watchdog(kInputBound);
     const QString path = dir.filePath("changed.xls");

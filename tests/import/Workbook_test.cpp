@@ -181,6 +181,17 @@ TEST_F(WorkbookTest, TheFormatComesFromTheFirstBytesAndADamagedFileIsRefused)
     EXPECT_EQ(DetectWorkbookFormat(xls), WorkbookFormat::Xls);
     EXPECT_EQ(ReadWorkbookSheet(xls, QStringLiteral("y151099DIV")).status, WorkbookStatus::Damaged);
 
+    // A directory entry whose name is longer than an entry holds, which the .xls library
+    // reads past the entry: in the stream's own entry, or in the root's.
+    for (const qsizetype entry : {qsizetype(0), qsizetype(1)}) {
+        QByteArray bytes = XlsCompoundFile(XlsStream(XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}}})));
+        qToLittleEndian(quint16(0x7FFF), bytes.data() + 1024 + 128 * entry + 0x40);
+        WriteFileBytes(xls, bytes);
+        const SheetRead read = ReadWorkbookSheet(xls, QStringLiteral("S"));
+        EXPECT_EQ(read.status, WorkbookStatus::Damaged) << entry;
+        EXPECT_EQ(read.detail, "The .xls workbook cannot be read.") << entry;
+    }
+
     const QString text = file("notes.xls");
     {
         QFile out(text);
@@ -583,6 +594,56 @@ TEST_F(WorkbookTest, AnXlsSheetReadsAsItsCellsShowOutToTheExtentItDeclares)
     }
 }
 
+// A text that holds a NUL reads whole in an .xls, the NUL and what follows it kept, where
+// the .xls library ends it at the NUL: from the shared strings (one whose characters go
+// on in a CONTINUE record too) and from LABEL records of one or two bytes a character,
+// BIFF8 and BIFF5 alike; the texts without one read as before.
+TEST_F(WorkbookTest, AnXlsTextThatHoldsANulReadsWholeWithTheNul)
+{
+    const QString nul(QChar(0));
+    const QString long1 = QStringLiteral("A LONG NAME THAT GOES ON") + nul + QStringLiteral("IN THE NEXT RECORD");
+    const QList<XlsCell> cells = {
+        {0, 0, XlsCell::Text, "RO" + nul + "E"},
+        {0, 1, XlsCell::Text, nul + "LEE"},
+        {0, 2, XlsCell::Text, "1" + nul + "5"},
+        {0, 3, XlsCell::Text, QStringLiteral("DOE")},
+        {1, 0, XlsCell::Text, long1},
+        {1, 1, XlsCell::Label, "A" + nul + QStringLiteral("B\u20ACC")},
+        {1, 2, XlsCell::Label, QStringLiteral("\u0080\u00E9") + nul + "Z"},
+        {1, 3, XlsCell::Label, QStringLiteral("PLAIN")},
+    };
+    const QList<QStringList> expected = {{"RO" + nul + "E", nul + "LEE", "1" + nul + "5", "DOE"},
+                                         {long1, "A" + nul + QStringLiteral("B\u20ACC"),
+                                          QStringLiteral("\u0080\u00E9") + nul + "Z", "PLAIN"}};
+    const QString path = file("nul.xls");
+    for (const qsizetype stringBytes : {qsizetype(8224), qsizetype(40)}) {
+        BiffBook book = XlsBook({{QStringLiteral("S"), cells}}, stringBytes);
+        int continued = 0;
+        for (const BiffRecord& record : book.globals)
+            continued += record.type == 0x003C ? 1 : 0;
+        EXPECT_EQ(continued > 0, stringBytes == 40);
+        for (const bool small : {false, true}) {
+            WriteFileBytes(path, XlsCompoundFile(XlsStream(book), small));
+            const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+            ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+            EXPECT_EQ(read.rows, expected) << stringBytes << (small ? " (mini stream)" : "");
+        }
+    }
+
+    // A cell given again without a NUL reads as it was given last.
+    BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Label, "X" + nul + "Y"}, {0, 0, XlsCell::Text, "XY"}}}});
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
+    EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("S")).rows, (QList<QStringList>{{"XY"}}));
+
+    // BIFF5: the bytes of the workbook's code page.
+    const BiffBook biff5 = XlsBiff5Book(QStringLiteral("S"), {{0, 0, XlsCell::Label, QStringLiteral("\u0080\u00E9") + nul + "Z"},
+                                                            {0, 1, XlsCell::Label, QStringLiteral("OK")}});
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(biff5), true));
+    const SheetRead old = ReadWorkbookSheet(path, QStringLiteral("S"));
+    ASSERT_TRUE(old.ok()) << old.detail.toStdString();
+    EXPECT_EQ(old.rows, (QList<QStringList>{{QStringLiteral("\u20AC\u00E9") + nul + "Z", "OK"}}));
+}
+
 // A number under a date format shows in an .xls what it shows in an .xlsx: the date
 // m/d/yyyy, or nothing for a number no date can show. Whether the cell holds it as a
 // number, an RK or one of several RKs of a row, and whether the workbook stream has
@@ -716,6 +777,15 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
         {"a string that runs past its records",
          [&](BiffBook& book) { book.globals[indexOf(book.globals, Biff::Sst)].data = table; },
          "The .xls workbook is damaged: its shared strings cannot be read."},
+        {"a cell's own text longer than its record",
+         [&](BiffBook& book) {
+             QByteArray label;
+             for (const quint16 field : {quint16(2), quint16(0), quint16(15), quint16(0xFFFD)})
+                 put16(label, field);
+             label += QByteArray("\xFF\x57\x00", 3);
+             book.sheets[0].insert(book.sheets[0].size() - 1, BiffRecord{Biff::Label, label});
+         },
+         "The .xls workbook is damaged: a cell's text runs past its record."},
         {"more strings than the table holds",
          [&](BiffBook& book) { qToLittleEndian(quint32(9), book.globals[indexOf(book.globals, Biff::Sst)].data.data() + 4); },
          "The .xls workbook is damaged: its shared strings cannot be read."},

@@ -47,10 +47,10 @@ QByteArray utf16(const QString& text)
     return out;
 }
 
-BiffRecord bof(quint16 kind)
+BiffRecord bof(quint16 kind, quint16 version = 0x0600)
 {
     QByteArray data;
-    put16(data, 0x0600);   // BIFF8
+    put16(data, version);   // BIFF8, or BIFF5
     put16(data, kind);
     put16(data, 0x0DBB);
     put16(data, 0x07CC);
@@ -73,9 +73,104 @@ BiffRecord xf(quint16 format, bool style)
 constexpr quint16 kGeneralStyle = 15;
 constexpr quint16 kDateStyle = 16;
 
+// The shared-string table: the SST record and the CONTINUE records after it, none over
+// `limit` bytes.
+QList<BiffRecord> sharedStrings(const QStringList& strings, qsizetype limit)
+{
+    QList<QByteArray> records(1);
+    put32(records[0], quint32(strings.size()));
+    put32(records[0], quint32(strings.size()));
+    const auto room = [&] { return limit - records.last().size(); };
+    for (const QString& text : strings) {
+        // A string's header and its first character stand in one record.
+        if (room() < 5)
+            records.append(QByteArray());
+        put16(records.last(), quint16(text.size()));
+        records.last().append('\x01');
+        qsizetype at = 0;
+        while (true) {
+            const qsizetype fit = std::min<qsizetype>(text.size() - at, room() / 2);
+            records.last() += utf16(text.mid(at, fit));
+            at += fit;
+            if (at == text.size())
+                break;
+            records.append(QByteArray(1, '\x01'));   // the characters go on, two bytes each
+        }
+    }
+    QList<BiffRecord> table{{Biff::Sst, records[0]}};
+    for (qsizetype i = 1; i < records.size(); ++i)
+        table.append({0x003C, records[i]});
+    return table;
+}
+
+// A LABEL record: the cell, the General style, the text's length, the flag of its width
+// (none in BIFF5, whose bytes are the code page's) and its characters.
+BiffRecord label(const XlsCell& cell, bool biff5)
+{
+    QByteArray data;
+    put16(data, cell.row);
+    put16(data, cell.column);
+    put16(data, 15);
+    put16(data, quint16(cell.text.size()));
+    if (biff5) {
+        data += cell.text.toLatin1();
+        return {Biff::Label, data};
+    }
+    const bool wide = std::any_of(cell.text.cbegin(), cell.text.cend(), [](QChar c) { return c.unicode() > 0xFF; });
+    data.append(wide ? '\x01' : '\x00');
+    data += wide ? utf16(cell.text) : cell.text.toLatin1();
+    return {Biff::Label, data};
+}
+
 } // namespace
 
-BiffBook XlsBook(const QList<XlsSheet>& sheets)
+BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
+{
+    BiffBook book;
+    book.globals.append(bof(0x0005, 0x0500));
+    QByteArray codepage;
+    put16(codepage, 1252);
+    book.globals.append({0x0042, codepage});
+    // The fifteen style XFs and one cell XF, 16 bytes each in BIFF5.
+    for (int i = 0; i < 16; ++i) {
+        QByteArray data;
+        put16(data, 0);
+        put16(data, 0);
+        put16(data, i < 15 ? 0xFFF5 : 0x0001);
+        data.append(10, '\0');
+        book.globals.append({0x00E0, data});
+    }
+    QByteArray bound;
+    put32(bound, 0);   // set by XlsStream
+    bound.append('\0');
+    bound.append('\0');
+    bound.append(char(sheetName.size()));
+    bound += sheetName.toLatin1();
+    book.globals.append({Biff::BoundSheet, bound});
+    book.globals.append(BiffRecord{Biff::Eof, QByteArray()});
+
+    QList<BiffRecord> records{bof(0x0010, 0x0500)};
+    quint16 rows = 0;
+    quint16 columns = 0;
+    for (const XlsCell& cell : texts) {
+        rows = std::max<quint16>(rows, quint16(cell.row + 1));
+        columns = std::max<quint16>(columns, quint16(cell.column + 1));
+    }
+    QByteArray dimension;
+    put16(dimension, 0);
+    put16(dimension, rows);
+    put16(dimension, 0);
+    put16(dimension, columns);
+    put16(dimension, 0);
+    records.append({Biff::Dimension, dimension});
+    for (const XlsCell& cell : texts)
+        records.append(label(cell, true));
+    records.append(BiffRecord{Biff::Eof, QByteArray()});
+    book.sheets.append(records);
+    return book;
+}
+
+BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
 {
     BiffBook book;
     book.globals.append(bof(0x0005));
@@ -94,15 +189,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets)
                 strings.append(cell.text);
         }
     }
-    QByteArray sst;
-    put32(sst, quint32(strings.size()));
-    put32(sst, quint32(strings.size()));
-    for (const QString& text : strings) {
-        put16(sst, quint16(text.size()));
-        sst.append('\x01');
-        sst += utf16(text);
-    }
-    book.globals.append({Biff::Sst, sst});
+    book.globals.append(sharedStrings(strings, stringBytes));
     for (const XlsSheet& sheet : sheets) {
         QByteArray bound;
         put32(bound, 0);   // set by XlsStream
@@ -131,6 +218,10 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets)
         put16(dimension, 0);
         records.append({Biff::Dimension, dimension});
         for (const XlsCell& cell : sheet.cells) {
+            if (cell.kind == XlsCell::Label) {
+                records.append(label(cell, false));
+                continue;
+            }
             QByteArray data;
             put16(data, cell.row);
             put16(data, cell.column);

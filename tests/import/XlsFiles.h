@@ -22,12 +22,13 @@ struct BiffBook {
     QList<QList<BiffRecord>> sheets;
 };
 
-// A cell of a sheet made by XlsBook: text (through the shared strings), a number, or
-// a number shown as a date (style m/d/yyyy).
+// A cell of a sheet made by XlsBook: text (through the shared strings), text in a LABEL
+// record of its own (its characters one byte each where they all fit in one, else two),
+// a number, or a number shown as a date (style m/d/yyyy).
 struct XlsCell {
     quint16 row;      // 0-based
     quint16 column;   // 0-based
-    enum Kind { Text, Number, Date } kind;
+    enum Kind { Text, Number, Date, Label } kind;
     QString text;
     double number = 0;
 };
@@ -38,8 +39,13 @@ struct XlsSheet {
 };
 
 // The records of a sound workbook holding these sheets, each with a DIMENSION that
-// spans its cells.
-BiffBook XlsBook(const QList<XlsSheet>& sheets);
+// spans its cells. The shared strings' record holds at most `stringBytes` bytes; what
+// is left goes on in CONTINUE records, a string's characters split between two where
+// they do not fit, as a long table's are.
+BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224);
+// The records of a sound BIFF5 workbook (of the code page 1252) holding one sheet of
+// texts, each in a LABEL record, its characters the code page's bytes.
+BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts);
 // The Workbook stream of the book: its records in order, each BOUNDSHEET's offset set.
 QByteArray XlsStream(const BiffBook& book);
 // An OLE compound file whose one stream, "Workbook", holds these bytes: in sectors of

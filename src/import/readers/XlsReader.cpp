@@ -4,6 +4,7 @@
 #include "RegularFile.h"
 #include "XlsRecordOrder.h"
 #include "XlsSheetNumbers.h"
+#include "XlsSheetTexts.h"
 #include "XlsWorkbookStream.h"
 
 #include <QFile>
@@ -54,6 +55,11 @@ QString cellText(const FreeXL_CellValue& value)
     default:
         return QString();
     }
+}
+
+bool isText(const FreeXL_CellValue& value)
+{
+    return value.type == FREEXL_CELL_TEXT || value.type == FREEXL_CELL_SST_TEXT;
 }
 
 bool isDateOrTime(const FreeXL_CellValue& value)
@@ -112,11 +118,23 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     if (range.lastColumn > 0 && columns > range.lastColumn)
         columns = static_cast<unsigned short>(range.lastColumn);
 
+    // How its texts are kept, for those read from their records.
+    XlsSheetTexts::Encoding encoding;
+    unsigned int version = 0;
+    unsigned int codePage = 0;
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
+        || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
+    encoding.biff8 = version == FREEXL_BIFF_VER_8;
+    encoding.codePage = codePage;
+
     SheetRead read;
     read.status = WorkbookStatus::Read;
     read.rows.reserve(rows);
-    // The sheet's numbers, read when its first date or time cell is met.
+    // The sheet's numbers, read when its first date or time cell is met, and its texts
+    // that hold a NUL, which FreeXL cuts there, when its first text cell is.
     std::optional<XlsSheetNumbers> numbers;
+    std::optional<XlsSheetTexts> texts;
     for (unsigned int r = 0; r < rows; ++r) {
         // A row as long as its last cell with a text: a declared extent takes no memory
         // of its own where it holds nothing.
@@ -135,6 +153,12 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
                 text = dateOrTimeText(value, *number);
             } else {
                 text = cellText(value);
+                if (isText(value)) {
+                    if (!texts && !texts.emplace().read(stream, unsigned(found), encoding))
+                        return failed(WorkbookStatus::Damaged, QStringLiteral("The texts of the sheet cannot be read."));
+                    if (std::optional<QString> whole = texts->withNul(r, c))
+                        text = std::move(*whole);
+                }
             }
             if (text.isEmpty())
                 continue;

@@ -7,7 +7,9 @@ class RegularFile;
 // A sheet of a BIFF (.xls) workbook through FreeXL. Numbers read as General. A number
 // under a date or time format reads from the number the cell holds, by the rule of the
 // .xlsx reader's formats: dates m/d/yyyy, date-times yyyy-mm-dd hh:mm:ss, times
-// hh:mm:ss, and nothing for a number no date can show. A workbook whose records FreeXL
+// hh:mm:ss, and nothing for a number no date can show. A text that holds a NUL reads
+// whole from its record, the NUL kept, where FreeXL would end it there (XlsSheetTexts).
+// A workbook whose records FreeXL
 // cannot be given (XlsRecordOrderFault) is refused first. FreeXL opens the file by the
 // name of the descriptor already checked, so a file put in the place of this one since
 // cannot be read instead.

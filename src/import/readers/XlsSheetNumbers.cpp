@@ -2,8 +2,6 @@
 
 #include "XlsWorkbookStream.h"
 
-#include <QList>
-
 #include <cstring>
 
 namespace {
@@ -40,26 +38,9 @@ quint64 cellKey(unsigned int row, unsigned int column)
 bool XlsSheetNumbers::read(const QByteArray& stream, unsigned int sheetIndex)
 {
     m_numbers.clear();
-    // The globals list each sheet's place in the stream, in the sheets' order.
-    QList<quint32> sheetOffsets;
-    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
-        if (type == XlsRecord::BoundSheet && data.size() >= 4)
-            sheetOffsets.append(XlsU32(data, 0));
-        return type != XlsRecord::Eof;
-    });
-    if (sheetIndex >= unsigned(sheetOffsets.size()) || qsizetype(sheetOffsets[sheetIndex]) + 4 > stream.size()
-        || XlsU16(stream, sheetOffsets[sheetIndex]) != XlsRecord::Bof)
-        return false;
-
-    // The sheet's records to the EOF that closes its BOF (a chart inside the sheet has a
-    // BOF and EOF of its own); a cell given twice holds what it was given last.
-    int depth = 0;
-    WalkXlsRecords(stream, sheetOffsets[sheetIndex], [&](quint16 type, const QByteArray& data) {
-        if (type == XlsRecord::Bof) {
-            ++depth;
-        } else if (type == XlsRecord::Eof) {
-            return --depth > 0;
-        } else if (type == XlsRecord::Number && data.size() >= 14) {
+    // A cell given twice holds what it was given last.
+    return WalkXlsSheetRecords(stream, sheetIndex, [&](quint16 type, const QByteArray& data) {
+        if (type == XlsRecord::Number && data.size() >= 14) {
             m_numbers.insert(cellKey(XlsU16(data, 0), XlsU16(data, 2)), f64(data, 6));
         } else if (type == XlsRecord::Rk && data.size() >= 10) {
             m_numbers.insert(cellKey(XlsU16(data, 0), XlsU16(data, 2)), rkNumber(XlsU32(data, 6)));
@@ -74,7 +55,6 @@ bool XlsSheetNumbers::read(const QByteArray& stream, unsigned int sheetIndex)
         }
         return true;
     });
-    return true;
 }
 
 std::optional<double> XlsSheetNumbers::at(unsigned int row, unsigned int column) const

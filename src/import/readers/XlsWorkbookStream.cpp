@@ -3,7 +3,7 @@
 #include <QList>
 #include <QString>
 
-#include <algorithm>
+#include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +14,7 @@ constexpr quint32 kEndOfChain = 0xFFFFFFFE;
 constexpr qsizetype kHeaderBytes = 512;
 constexpr qsizetype kHeaderFatEntries = 109;
 constexpr qsizetype kDirectoryEntryBytes = 128;
+constexpr quint16 kNameBytes = 64;   // of a directory entry
 constexpr qsizetype kMiniSectorBytes = 64;
 
 // The compound document: its sectors, each looked for inside the file as it is.
@@ -47,9 +48,15 @@ public:
         if (!readChain(XlsU32(m_header, 0x30), directory))
             return false;
         const qsizetype entries = directory.size() / kDirectoryEntryBytes;
+        // FreeXL takes each entry's name by the length the entry gives it, and reads past
+        // the 64 bytes an entry holds for one when it gives more: no such file is read.
+        for (qsizetype i = 0; i < entries; ++i) {
+            if (XlsU16(directory, i * kDirectoryEntryBytes + 0x40) > kNameBytes)
+                return false;
+        }
         for (qsizetype i = 0; i < entries; ++i) {
             const QByteArray entry = directory.mid(i * kDirectoryEntryBytes, kDirectoryEntryBytes);
-            const qsizetype nameBytes = std::min<qsizetype>(XlsU16(entry, 0x40), 64);
+            const qsizetype nameBytes = XlsU16(entry, 0x40);
             QString entryName;
             for (qsizetype at = 0; at + 1 < nameBytes; at += 2) {
                 const char16_t unit = XlsU16(entry, at);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QtEndian>
 
 // The records of a BIFF (.xls) workbook as the reader takes them itself, beside FreeXL:
@@ -17,6 +18,7 @@ namespace XlsRecord {
 constexpr quint16 Formula = 0x0006;
 constexpr quint16 Eof = 0x000A;
 constexpr quint16 Continue = 0x003C;
+constexpr quint16 CodePage = 0x0042;
 constexpr quint16 BoundSheet = 0x0085;
 constexpr quint16 MulRk = 0x00BD;
 constexpr quint16 MulBlank = 0x00BE;
@@ -54,4 +56,31 @@ void WalkXlsRecords(const QByteArray& stream, qsizetype at, Visit visit)
             return;
         at += 4 + length;
     }
+}
+
+// Walks the records of sheet `sheetIndex` (0-based, in the order the globals list their
+// sheets): visit(type, data) for each from its BOF on to the EOF that closes it (a chart
+// inside the sheet has a BOF and EOF of its own), or to the first one it answers false
+// for. False when the stream lists no such sheet.
+template <typename Visit>
+bool WalkXlsSheetRecords(const QByteArray& stream, unsigned int sheetIndex, Visit visit)
+{
+    QList<quint32> sheetOffsets;
+    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
+        if (type == XlsRecord::BoundSheet && data.size() >= 4)
+            sheetOffsets.append(XlsU32(data, 0));
+        return type != XlsRecord::Eof;
+    });
+    if (sheetIndex >= unsigned(sheetOffsets.size()) || qsizetype(sheetOffsets[sheetIndex]) + 4 > stream.size()
+        || XlsU16(stream, sheetOffsets[sheetIndex]) != XlsRecord::Bof)
+        return false;
+    int depth = 0;
+    WalkXlsRecords(stream, sheetOffsets[sheetIndex], [&](quint16 type, const QByteArray& data) {
+        if (type == XlsRecord::Bof)
+            ++depth;
+        else if (type == XlsRecord::Eof)
+            return --depth > 0;
+        return visit(type, data);
+    });
+    return true;
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The texts of one sheet of a BIFF (.xls) workbook that hold a NUL, by cell, read from the
+// sheet's own records. FreeXL hands a text over as a C string, which ends at its first
+// NUL: a last name "RO<NUL>E" would read as "RO" and an amount "1<NUL>5" as 1. The .xls
+// reader shows such a cell from its record instead, the NUL and what follows it kept, so
+// that whoever takes the sheet can tell that the cell holds one.
+class XlsSheetTexts {
+public:
+    // How the workbook keeps its texts, as FreeXL found it: BIFF8 texts are UTF-16 or
+    // their first 256 code points; the older ones are bytes of the workbook's code page.
+    struct Encoding {
+        bool biff8 = true;
+        unsigned int codePage = 1252;
+    };
+
+    // Reads the texts of sheet `sheetIndex` (0-based, in the order the workbook lists
+    // its sheets) from the workbook stream (ReadXlsWorkbookStream): its LABEL, RSTRING
+    // and LABELSST records and the shared strings the last name. False, with nothing
+    // kept, when the stream lists no such sheet.
+    bool read(const QByteArray& stream, unsigned int sheetIndex, Encoding encoding);
+
+    // The whole text of that cell (0-based row and column) when it holds a NUL; none for
+    // any other cell.
+    std::optional<QString> withNul(unsigned int row, unsigned int column) const;
+
+private:
+    QHash<quint64, QString> m_withNul;
+};
