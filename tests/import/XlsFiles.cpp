@@ -350,3 +350,20 @@ void WriteXls(const QString& path, const QList<XlsSheet>& sheets)
 {
     WriteFileBytes(path, XlsCompoundFile(XlsStream(XlsBook(sheets))));
 }
+
+void WriteTextXls(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow)
+{
+    QList<XlsCell> cells;
+    qsizetype widest = 0;
+    for (const QStringList& row : rows)
+        widest = std::max(widest, row.size());
+    for (qsizetype column = 0; column < widest; ++column)
+        cells.append({0, quint16(column), XlsCell::Text, QString(QChar(char16_t(u'A' + column % 26)))});
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        for (qsizetype c = 0; c < rows[r].size(); ++c) {
+            if (!rows[r][c].isEmpty())
+                cells.append({quint16(firstRow - 1 + r), quint16(c), XlsCell::Text, rows[r][c]});
+        }
+    }
+    WriteXls(path, {{sheet, cells}});
+}

@@ -54,6 +54,10 @@ QByteArray XlsStream(const BiffBook& book);
 QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small = false);
 
 void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
+// An .xls whose sheet `sheet` holds `rows` as text cells (an empty text gives no cell),
+// starting at sheet row `firstRow`, row 1 holding the headings "A", "B", ...: the .xls
+// twin of WriteTextWorkbook.
+void WriteTextXls(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow);
 
 // The BIFF8 record types the tests name.
 namespace Biff {

@@ -7,8 +7,10 @@
 #include "ImportSheetGrid.h"
 #include "TwipsGeometry.h"
 #include "ImportTemplates.h"
+#include "Import1099MISC.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 #include "modAppend1099G.h"
 #include "modAppendW2G.h"
 
@@ -230,6 +232,39 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
     EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
+}
+
+// An .xls row that holds a NUL in a name or an amount is not imported, and no name or
+// amount is taken from a text cut at its NUL: the counts show the row among the errors,
+// and its error row names its sheet row, the empty row above it counted.
+TEST_F(ImportScreenTest, AnXlsRowWithANulIsCountedAmongTheErrorsByItsSheetRow)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const QString nul(QChar(0));
+    const auto row = [&form](const char* tin, const QString& lastName, const QString& amount) {
+        return sheetRow(form, {{"TIN", tin}, {"FIRSTNAME", "ANN"}, {"LASTNAME", lastName}, {"BOX1", amount}});
+    };
+    const QString returns = path + QStringLiteral(".dir/nul.xls");
+    WriteTextXls(returns, form.worksheet,
+                 {row("400-12-3451", "DOE", "10"), row("400-12-3452", "RO" + nul + "E", "10"), QStringList(),
+                  row("400-12-3453", nul + "LEE", "10"), row("400-12-3454", "DOE", "1" + nul + "5")},
+                 10);
+    choose("Acme", "1099-MISC", "5");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(returns);
+    screen->cmdImport->click();
+
+    EXPECT_EQ(screen->SSPanel->text(), " 1099-MISC tax file is imported.   Original: 4   //   Errors: 3   //   Imported: 1");
+    EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{
+                  {1, "400-12-3452", "ANN", "ROE", "Row 11 holds a control character (NUL) and was not imported", "1099MISC"},
+                  {1, "400-12-3453", "ANN", "LEE", "Row 13 holds a control character (NUL) and was not imported", "1099MISC"},
+                  {1, "400-12-3454", "ANN", "DOE", "Row 14 holds a control character (NUL) and was not imported", "1099MISC"},
+              }));
+    EXPECT_EQ(rows("SELECT R_SSN, R_LNAME, RENTS FROM [1099MISC] WHERE COMPFEDID = 1"),
+              (QList<QVariantList>{{"400-12-3451", "DOE", "10.00"}}));
+    EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 1);
 }
 
 TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackToTheRecipientsList)

@@ -15,6 +15,7 @@
 
 class DBObj;
 struct ImportRun;
+struct StagedRowWithNul;
 
 // How a recipient's display line is made of an 11-character TIN's names: last name,
 // first, middle and second name, leaving out an empty last or first name; or always
@@ -285,7 +286,8 @@ struct ImportForm {
     // A form whose stage, clean-up and save steps are its own (the health-coverage
     // returns): the frame runs these in its unit of work in place of its own. The save
     // says whether anything was staged to append.
-    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&)> ownStage;
+    // The stage lists there each row that holds a NUL, staged without it.
+    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&, QList<StagedRowWithNul>*)> ownStage;
     std::function<void(DBObj&, ImportRun&)> ownCleanUp;
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 

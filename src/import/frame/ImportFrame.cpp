@@ -17,6 +17,8 @@
 #include <QHash>
 #include <QLocale>
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 #include <optional>
@@ -46,7 +48,8 @@ ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow)
     return count;
 }
 
-QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qint64 lastRow, int columns)
+QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qint64 lastRow, int columns,
+                                      QList<qint64>* sheetRows)
 {
     QList<QStringList> rows;
     // A row without a cell stages nothing: only the rows that hold one are laid out, so a
@@ -64,6 +67,8 @@ QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qi
         for (int column = 1; column <= columns; ++column)
             cells.append(read.cell(row, column));
         rows.append(cells);
+        if (sheetRows)
+            sheetRows->append(row);
     }
     return rows;
 }
@@ -81,11 +86,12 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
     sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
     if (!sheet.read.ok())
         return sheet;
-    sheet.rows = SheetRowsWithCells(sheet.read, form.firstDataRow, lastRow, int(form.columns.size()));
+    sheet.rows = SheetRowsWithCells(sheet.read, form.firstDataRow, lastRow, int(form.columns.size()), &sheet.sheetRows);
     return sheet;
 }
 
-void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows)
+void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                     QList<StagedRowWithNul>* withNul)
 {
     QStringList fields;
     QStringList marks;
@@ -126,12 +132,19 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     // the bytes of its stored form, laid out straight from the cell.
     QStringList kept(form.columns.size());
     ImportStoredAmounts amounts(form.columns.size());
-    for (const QStringList& row : rows) {
+    QStringList withoutNul;
+    for (qsizetype index = 0; index < rows.size(); ++index) {
         bool anything = false;
-        for (const QString& cell : row)
+        for (const QString& cell : rows[index])
             anything = anything || !cell.isEmpty();
         if (!anything)
             continue;   // an empty row would be dropped without a trace by the clean-up
+        // A row that holds a NUL, which the database cannot take, is staged without it to
+        // be taken out again.
+        const bool nul = withNul && ImportRowHoldsNul(rows[index]);
+        if (nul)
+            withoutNul = ImportRowWithoutNul(rows[index]);
+        const QStringList& row = nul ? withoutNul : rows[index];
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
             const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
@@ -156,6 +169,8 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             stored.applyTo(i, text);
         }
         amounts.run(staged, kept, more);
+        if (nul)
+            withNul->append({index, sqlite3_last_insert_rowid(db.GetDBHandle())});
     }
     run.stagedInStoredForms = true;
 }
@@ -263,7 +278,7 @@ QString ImportSummaryText(const QString& imported, const ImportRun& run)
     return (run.total > 0 ? imported : QStringLiteral(" Nothing was imported.")) + QStringLiteral("  ") + ImportCountsText(run);
 }
 
-ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,
                         EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
@@ -275,16 +290,25 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         ImportStagingCopy staging(db, form.stagingTable(), true);
+        // A row that holds a NUL, which the database cannot take, leaves alone.
+        QList<StagedRowWithNul> withNul;
         if (form.ownStage)
-            form.ownStage(db, run, rows);
+            form.ownStage(db, run, sheet.rows, &withNul);
         else
-            StageImportRows(db, run, form, rows);
+            StageImportRows(db, run, form, sheet.rows, &withNul);
         staging.addIndexes();
         run.stagedInStoredForms = true;
+        ImportRowsTakenOut takenOut(
+            db, form, withNul,
+            [&](qsizetype index) {
+                return ImportNulRowMessage(QStringLiteral("Row"), sheet.sheetRows.value(index, form.firstDataRow + index));
+            },
+            QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);
         else
             CleanUpImport(db, run, form, prefixes);
+        takenOut.list(run);
         // With nothing left to append, the transmittal deleted above is rebuilt from
         // the returns on file, so it never goes missing while they are there.
         if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
@@ -300,4 +324,14 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         run.original = run.errors = run.total = 0;
     }
     return outcome;
+}
+
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                        EinPrefixLookup& prefixes)
+{
+    ImportSheet sheet;
+    sheet.rows = rows;
+    for (qsizetype index = 0; index < rows.size(); ++index)
+        sheet.sheetRows.append(form.firstDataRow + index);
+    return RunImport(db, run, form, sheet, prefixes);
 }

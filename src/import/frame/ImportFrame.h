@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "ImportRowsWithNul.h"
 #include "ImportStatements.h"
 #include "Workbook.h"
 
@@ -36,17 +37,22 @@ ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow);
 struct ImportSheet {
     SheetRead read;
     QList<QStringList> rows;   // the data rows, columns A, B, ... as the form lists them
+    QList<qint64> sheetRows;   // the sheet row each of them stands on
 };
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count);
 
 // The rows `firstRow` to `lastRow` of a sheet read that hold a cell in columns 1 to
-// `columns`, each as the texts of those columns; a row without one is left out.
-QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qint64 lastRow, int columns);
+// `columns`, each as the texts of those columns; a row without one is left out. With
+// `sheetRows`, the sheet row each stands on.
+QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qint64 lastRow, int columns,
+                                      QList<qint64>* sheetRows = nullptr);
 
 // The stage step: one staging row per data row that holds anything, each cell kept as
 // its column says and in its stored form, with the payer's key; the run is marked as
-// staged in stored forms. Failures are ImportFailure.
-void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows);
+// staged in stored forms. With `withNul` a row that holds a NUL is staged without it and
+// listed there; without, such a row fails the step. Failures are ImportFailure.
+void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
+                     QList<StagedRowWithNul>* withNul = nullptr);
 
 // The after-import save: nothing when the staging table is empty; else the form's
 // flag cleared on the payer's recipients, the append step, the transmittal totals and
@@ -85,6 +91,10 @@ QString ImportSummaryText(const QString& imported, const ImportRun& run);
 
 // One import, all or nothing: the transmittal row deleted, the staging table emptied,
 // the rows staged, cleaned and checked, appended and totalled, the staging table
-// emptied again. `prefixes` answers the EIN checks.
+// emptied again. A row that holds a NUL leaves alone, with an error row that names its
+// sheet row. `prefixes` answers the EIN checks.
+ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const ImportSheet& sheet,
+                        EinPrefixLookup& prefixes);
+// The same for rows that stand one below the other from the form's first data row on.
 ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
                         EinPrefixLookup& prefixes);

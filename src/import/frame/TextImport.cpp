@@ -2,12 +2,12 @@
 
 #include "ImportCleanUp.h"
 #include "ImportForm.h"
+#include "ImportRowsWithNul.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
 #include "DBObj.h"
 #include "DbError.h"
-#include "SqlStatement.h"
 #include "Transaction.h"
 
 #include "SchemaRegistry.h"
@@ -60,17 +60,12 @@ struct TextRowForms {
     QList<qsizetype> anyTextFlags;
 };
 
-bool holdsNul(const QStringList& record)
-{
-    return std::any_of(record.cbegin(), record.cend(), [](const QString& value) { return value.contains(QChar(0)); });
-}
-
 // One insert per record: value k to text field k, cut to the field's width, NULL where
 // the record has no value k. With `stored` the values of the form's columns take their
 // stored forms, a missing one as the empty text. With `withNul` a record that holds a
 // NUL is staged without it and listed there; without, the engine refuses it.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                  std::optional<qint64> payerKey, const TextRowForms* stored, QList<TextRecordWithNul>* withNul)
+                  std::optional<qint64> payerKey, const TextRowForms* stored, QList<StagedRowWithNul>* withNul)
 {
     const TextStagingFields staging = textStagingFields(stagingTable);
     if (!staging.table)
@@ -102,12 +97,9 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     QStringList withoutNul;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        const bool nul = withNul && holdsNul(records[index]);
-        if (nul) {
-            withoutNul = records[index];
-            for (QString& value : withoutNul)
-                value.remove(QChar(0));
-        }
+        const bool nul = withNul && ImportRowHoldsNul(records[index]);
+        if (nul)
+            withoutNul = ImportRowWithoutNul(records[index]);
         const QStringList& record = nul ? withoutNul : records[index];
         const auto listNul = [&] {
             if (nul)
@@ -150,66 +142,6 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     }
 }
 
-// The rows of records that held a NUL: read for their error rows and taken out before
-// the clean-up, which so neither checks them nor clears their error rows away, and
-// listed once it is done, each naming its line.
-class RecordsTakenOut {
-public:
-    RecordsTakenOut(DBObj& db, const ImportRun& run, const ImportForm& form, const QList<TextRecordWithNul>& records)
-        : m_db(db), m_fileType(form.errorFileType.isEmpty() ? form.formCode : form.errorFileType)
-    {
-        if (records.isEmpty())
-            return;
-        const QString staging = form.stagingTable();
-        const QString step = QStringLiteral("Import text row");
-        try {
-            SqlStatement read = SqlStatement::Prepare(
-                db.GetDBHandle(), QStringLiteral("SELECT ") + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
-                                      + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"));
-            for (const TextRecordWithNul& record : records) {
-                read.Reset();
-                read.Bind({record.rowId});
-                if (!read.Step())
-                    continue;
-                QVariantList values;
-                for (int c = 0; c < read.ColumnCount(); ++c)
-                    values.append(read.Column(c));
-                values.append(QString(QStringLiteral("Line ") + QString::number(run.firstRecordLine + record.index)
-                                      + QStringLiteral(" holds a control character (NUL) and was not imported")));
-                m_rows.append(values);
-            }
-        } catch (const DbError&) {
-            throw ImportFailure(step);
-        }
-        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), step);
-        for (const TextRecordWithNul& record : records)
-            remove.run({record.rowId});
-    }
-
-    // Their error rows, counted among the rows read and the errors.
-    void list(ImportRun& run)
-    {
-        if (m_rows.isEmpty())
-            return;
-        const QString columns = ImportErrorListColumns();
-        ImportRows listed(m_db,
-                          QStringLiteral("INSERT INTO TempPayeeErr (") + columns
-                              + QStringLiteral(", NOTES, FILETYPE, CompName) VALUES (")
-                              + QStringList(columns.count(QLatin1Char(',')) + 2, QStringLiteral("?")).join(QStringLiteral(", "))
-                              + QStringLiteral(", ?, '1')"),
-                          QStringLiteral("Create TempPayeeErr table"));
-        for (const QVariantList& row : std::as_const(m_rows))
-            listed.run(row + QVariantList{m_fileType});
-        run.original += m_rows.size();
-        run.errors += m_rows.size();
-    }
-
-private:
-    DBObj& m_db;
-    QString m_fileType;
-    QList<QVariantList> m_rows;   // the error list's values of each, its message last
-};
-
 // The stage can give a form's text rows their stored forms in place of the clean-up's
 // own passes over the typed values only where the two cannot differ: the form's columns
 // are the staging table's first text fields, every field a rule names is one of them
@@ -250,13 +182,13 @@ bool storedFormsFitText(const ImportForm& form)
 } // namespace
 
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey, QList<TextRecordWithNul>* withNul)
+                      std::optional<qint64> payerKey, QList<StagedRowWithNul>* withNul)
 {
     stageRecords(db, stagingTable, records, payerKey, nullptr, withNul);
 }
 
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
-                                   const QList<QStringList>& records, QList<TextRecordWithNul>* withNul)
+                                   const QList<QStringList>& records, QList<StagedRowWithNul>* withNul)
 {
     if (!storedFormsFitText(form))
         return false;
@@ -313,13 +245,16 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
         // A line that holds a NUL, which the database cannot take, leaves alone.
-        QList<TextRecordWithNul> withNul;
+        QList<StagedRowWithNul> withNul;
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records, &withNul);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
             StageTextRecords(db, staging, records, run.payer.key, &withNul);
-        RecordsTakenOut takenOut(db, run, form, withNul);
+        ImportRowsTakenOut takenOut(
+            db, form, withNul,
+            [&run](qsizetype index) { return ImportNulRowMessage(QStringLiteral("Line"), run.firstRecordLine + index); },
+            QStringLiteral("Import text row"));
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);
         else if (form.textCleanUp)

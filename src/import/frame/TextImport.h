@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "ImportFrame.h"
+#include "ImportRowsWithNul.h"
 #include "TextImportFile.h"
 
 class DBObj;
@@ -18,13 +19,6 @@ struct ImportRun;
 
 // The import of delimited text files of returns: their records staged by position.
 
-// A record that held a NUL, which the database cannot take: its place among the records
-// and the staged row it became, staged without the NUL.
-struct TextRecordWithNul {
-    qsizetype index = 0;
-    qint64 rowId = 0;
-};
-
 // Adds one row per record to a staging table: value k to the table's k-th text field,
 // cut to the field's width; values past the last field are dropped, fields past the
 // last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
@@ -32,7 +26,7 @@ struct TextRecordWithNul {
 // it and listed there; without, such a record fails the step. Failures are
 // ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey = std::nullopt, QList<TextRecordWithNul>* withNul = nullptr);
+                      std::optional<qint64> payerKey = std::nullopt, QList<StagedRowWithNul>* withNul = nullptr);
 // The same for one import of the form, with the run's payer's key, the values of the
 // form's columns already in the stored forms the clean-up's format pass would give them
 // (the rules the stage step gives a sheet's cells) and a missing one staged empty: the
@@ -41,7 +35,7 @@ void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStrin
 // staging table's first text fields, a field with two rules, or upper-cased or given a
 // stand-in before its rule, a clean-up of its own or none).
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
-                                   const QList<QStringList>& records, QList<TextRecordWithNul>* withNul = nullptr);
+                                   const QList<QStringList>& records, QList<StagedRowWithNul>* withNul = nullptr);
 
 // The letters a to z, A to Z and the digits of a column name, in order; empty when the
 // first of them is a digit.

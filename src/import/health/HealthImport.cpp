@@ -4,6 +4,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
+#include "ImportRowsWithNul.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -39,7 +40,7 @@ ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 c
 }
 
 void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows)
+                     const QList<QStringList>& rows, QList<StagedRowWithNul>* withNul)
 {
     QStringList fields;
     QStringList marks;
@@ -66,8 +67,14 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         values.append(run.payer.key);
         insert.run(values);
     };
-    for (const QStringList& row : rows)
-        stage(row);
+    for (qsizetype index = 0; index < rows.size(); ++index) {
+        if (!withNul || !ImportRowHoldsNul(rows[index])) {
+            stage(rows[index]);
+            continue;
+        }
+        stage(ImportRowWithoutNul(rows[index]));
+        withNul->append({index, sqlite3_last_insert_rowid(db.GetDBHandle())});
+    }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
         stage(QStringList());
 }
@@ -179,8 +186,9 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
         none->clear();
     form.errorListFields = listed;
     const QString staging = form.stagingTable();
-    form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows) {
-        StageHealthRows(db, run, staging, layout, rows);
+    form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows,
+                                       QList<StagedRowWithNul>* withNul) {
+        StageHealthRows(db, run, staging, layout, rows, withNul);
     };
     form.ownCleanUp = cleanUp;
     form.ownSave = [append](DBObj& db, ImportRun& run) { return SaveImportedHealthTax(db, run, append); };

@@ -13,6 +13,7 @@ class DBObj;
 struct ImportForm;
 struct ImportRun;
 struct ImportSheet;
+struct StagedRowWithNul;
 
 // The steps the 1095-B and 1095-C workbook imports share: reading the sheet, staging
 // its rows by the form's layout table, walking the staged rows, and the recipient and
@@ -24,9 +25,11 @@ struct ImportSheet;
 ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 count);
 
 // One staged row per data row, each cell kept as its layout row says, then six empty
-// rows (the blank rows below a read sheet), each with the payer's key.
+// rows (the blank rows below a read sheet), each with the payer's key. With `withNul` a
+// row that holds a NUL is staged without it and listed there; without, such a row fails
+// the step.
 void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows);
+                     const QList<QStringList>& rows, QList<StagedRowWithNul>* withNul = nullptr);
 
 // Walks every staged row in the order `order` gives (then as staged), handing
 // `visit` the texts of `fields` (a null read as empty). The rows whose texts it changed,

@@ -560,7 +560,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     showSheet(sheet.read, form->firstDataRow, records.records, int(form->columns.size()),
               form->formCode == QLatin1String("W2G") ? 450 : 475);
     EinPrefixTable prefixes(m_db);
-    const ImportOutcome outcome = RunImport(m_db, run, *form, sheet.rows, prefixes);
+    const ImportOutcome outcome = RunImport(m_db, run, *form, sheet, prefixes);
     resetGrid();
     if (outcome.result == ImportResult::Failed) {
         showStatus(QString());
