@@ -581,6 +581,44 @@ TEST_F(ImportDescriptorsTest, EachFormShowsThePartsCaptionsInOrder)
     }
 }
 
+// The TINs the 1098's amounts take out pass by as their rows go, whatever takes them out:
+// no amount in boxes 1 to 3, a box 1 too large, a row without a TIN yet among them; a TIN
+// the TIN rules took out before, or one that passes, is not shown.
+TEST_F(ImportDescriptorsTest, The1098ShowsEveryTinItsAmountsTakeOut)
+{
+    const ImportForm& form = *FindImportForm(QStringLiteral("1098"));
+    const auto row = [&form](const char* tin, const char* box1) {
+        return sheetRow(form, {{"TIN", tin}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"BOX1", box1}});
+    };
+    const struct {
+        const char* what;
+        QList<QStringList> rows;
+        QStringList shown;
+    } cases[] = {
+        {"no amount and a box 1 too large",
+         {row("400-12-3451", ""), row("400-12-3452", "123456789012"), row("400-12-3452", "5")},
+         {"Check duplicate: 400-12-3451", "Check duplicate: 400-12-3452"}},
+        {"a box 1 too large and a row without a TIN yet",
+         {row("400-12-3451", "123456789012"), row("APPLIED FOR", "")},
+         {"Check duplicate: 400-12-3451", "Check duplicate: APPLIED FOR"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QList<QStringList> rows = c.rows;
+        rows << row("666-12-3456", "") << row("400-12-3459", "10");
+        ImportRun run = runOf(form, 1);
+        QStringList shown;
+        run.status = [&](const QString& caption) {
+            if (caption.startsWith(QLatin1String("Check duplicate: ")))
+                shown.append(caption);
+        };
+        const ImportOutcome outcome = RunImport(db, run, form, rows, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(count("1098", "COMPFEDID = 1"), 1);
+    }
+}
+
 // A new recipient that repeats another by TIN and name list goes again: of rows A/X,
 // A/Y, A/Y (the two A/Y apart in their city, so two new recipients), the rule of the
 // first of each TIN keeps all three, the rule of the one before takes the second A/Y.

@@ -34,7 +34,7 @@ enum class ImportCaptionRows {
     Every,      // every staged row, in the order of the field's values
     Filled,     // the staged rows whose value is not empty, in that order
     Repeated,   // each value that two or more staged rows hold, in order
-    Rejected,   // each TIN whose rows the form's own checks take out, in order
+    Rejected,   // each TIN whose rows the checks after the TIN rules take out, in order
 };
 
 struct ImportCaption {

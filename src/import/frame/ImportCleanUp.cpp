@@ -774,7 +774,9 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         bool listsTin = false;
     };
     QSet<QString> tinRejected;        // TINs the TIN rules reject
-    QSet<QString> ownRejected;        // TINs of rows the form's own checks fail
+    // TINs of rows a check after the TIN rules fails (the form's own, an amount too large),
+    // "APPLIED FOR" among them.
+    QSet<QString> checkRejected;
     QHash<QString, int> rowsOfTin;    // staged rows per TIN
     QList<Marked> marked;      // rows a check of their own rejects, alone
     // Rows an amount of their own takes out alone (one that is no number, or too large
@@ -839,6 +841,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 }
                 row.tinRejected = !tinError.isEmpty();
             }
+            const qsizetype tinErrors = row.errors.size();
             // A form whose TIN rules take a row out before its other checks run lists
             // such a row for its TIN alone.
             if (row.tinRejected && form.tinFaultEndsChecks) {
@@ -850,8 +853,6 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     ownValues.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
                 const QStringList own = form.ownRunChecks ? form.ownRunChecks(ownValues, run) : form.ownChecks(ownValues);
                 row.errors << own;
-                if (!own.isEmpty() && !applied)
-                    ownRejected.insert(row.tin);
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
                     row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
                     for (const QString& ownCode : own) {
@@ -905,6 +906,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     row.errors.append(form.sameNameCode);
                 }
             }
+            if (row.errors.size() > tinErrors)
+                checkRejected.insert(row.tin);
             if (!row.errors.isEmpty())
                 (applied ? appliedFor : found).append(row);
             if (form.rowCheck) {
@@ -1118,7 +1121,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // beside its other faults.
     listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
 
-    QStringList rejectedTins(ownRejected.cbegin(), ownRejected.cend());
+    QStringList rejectedTins(checkRejected.cbegin(), checkRejected.cend());
     rejectedTins.sort();
     ShowImportCaptions(db, run, form, ImportStage::Rejections, rejectedTins);
 
