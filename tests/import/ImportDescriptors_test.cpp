@@ -190,6 +190,55 @@ TEST_F(ImportDescriptorsTest, ASheetIsReadForTheCountAndTheRowsPastItThatTheForm
     }
 }
 
+// How the import screen goes through each form's sheet of 5 records as it reads it: the
+// first and last counts its "Reading: " caption shows, the grid's rows (its
+// lettered row and its spare last row among them), how many of them are numbered, and the
+// last sheet row the grid shows, which the read holds whether it is staged or not.
+TEST_F(ImportDescriptorsTest, EachFormGoesThroughItsSheetForTheGridAsTheImportScreenReadsIt)
+{
+    struct Reading {
+        qint64 firstCount;
+        qint64 lastCount;
+        qint64 gridRows;
+        qint64 numberedRows;
+        qint64 lastShownRow;
+    };
+    const Reading fromRow10{1, 8, 17, 15, 17};      // rows 10 to n + 12, a grid of n + 12 rows
+    const Reading health{1, 5, 14, 6, 14};          // rows 10 to n + 9, a grid of n + 9 rows
+    const Reading fromRow2{-2, 5, 8, 6, 7};         // rows 1 to n + 3, a grid of n + 3 rows
+    const Reading toTheSpareRow{-2, 4, 8, 6, 7};    // rows 1 to n + 2
+    const Reading fromHeadings{0, 6, 8, 6, 7};      // rows 1 to n + 2, the headings counted 0
+    const QMap<QString, Reading> readings = {
+        {"1099DIV", fromRow10}, {"1099INT", fromRow10},  {"1099MISC", fromRow10},     {"1099B", fromRow10},
+        {"1099R", fromRow10},   {"1099C", fromRow10},    {"1098", fromRow10},         {"1098T", fromRow10},
+        {"1099S", fromRow10},   {"W2", fromRow10},       {"1095B", health},           {"1095C", health},
+        {"1099A", fromRow2},    {"1099OID", fromRow2},   {"1099SA", fromRow2},        {"1099PATR", fromRow2},
+        {"1099Q", fromRow2},    {"5498", fromRow2},      {"5498SA", fromRow2},        {"5498ESA", fromRow2},
+        {"3921", fromRow2},     {"W2G", fromRow2},       {"W2C", fromRow2},           {"3922", fromRow2},
+        {"1099CAP", toTheSpareRow}, {"1099G", toTheSpareRow}, {"1099LTC", toTheSpareRow}, {"1098E", fromHeadings},
+    };
+    EXPECT_EQ(readings.size(), ImportForms().size());
+    QTemporaryDir dir;
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        ASSERT_TRUE(readings.contains(form->formCode));
+        const Reading& expected = readings[form->formCode];
+        const SheetReadingPasses passes = ReadingPasses(form->reading, form->firstDataRow, 5);
+        EXPECT_EQ(passes.firstRow - passes.countOffset, expected.firstCount);
+        EXPECT_EQ(passes.lastRow - passes.countOffset, expected.lastCount);
+        EXPECT_EQ(passes.dataRows + 2, expected.gridRows);
+        EXPECT_EQ(passes.numberedRows, expected.numberedRows);
+        EXPECT_EQ(passes.lastShownRow, expected.lastShownRow);
+        const QString path = dir.filePath(form->formCode + QStringLiteral(".xlsx"));
+        WriteTextWorkbook(path, form->worksheet, numberedSheet(*form, 20), 2);
+        const ImportSheet sheet = ReadImportSheet(*form, path, 5);
+        ASSERT_TRUE(sheet.read.ok());
+        EXPECT_EQ(sheet.read.cell(expected.lastShownRow, 1),
+                  QStringLiteral("R%1").arg(expected.lastShownRow - form->firstDataRow + 1));
+    }
+    EXPECT_EQ(ReadingPasses(kImportSheetFromRow10.reading, 10, 0).dataRows, 0);
+}
+
 // The count a worksheet can hold is what the import screen takes; more (or a number too
 // large to count) is refused with a message, and a read never works out a row past the
 // worksheet's last, however large the count it is given.

@@ -56,6 +56,7 @@ public:
         QString status;
         QList<QStringList> grid;   // every cell of the grid's model
         QStringList letters;       // the column headers
+        QStringList numbers;       // the row headers
     };
     PanelPaints(QLabel* panel, QTableView* grid) : m_panel(panel), m_grid(grid) { panel->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -71,6 +72,8 @@ public:
             }
             for (int c = 0; c < model->columnCount(); ++c)
                 now.letters.append(model->headerData(c, Qt::Horizontal).toString());
+            for (int r = 0; r < model->rowCount(); ++r)
+                now.numbers.append(model->headerData(r, Qt::Vertical).toString());
             seen.append(now);
         }
         return false;
@@ -208,10 +211,14 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     const auto reading = std::find_if(paints.seen.begin(), paints.seen.end(),
                                       [](const PanelPaints::Seen& s) { return s.status == "Reading: 8 records"; });
     ASSERT_NE(reading, paints.seen.end());
-    // Grid row 1 is the sheet's heading row, then sheet rows 10 to 17; the 39 sheet
-    // columns are lettered, the spare one after them is not.
-    ASSERT_EQ(reading->grid.size(), 9);
+    // Grid row 1 is the sheet's heading row, then sheet rows 10 to 17 and seven rows left
+    // empty, 17 rows with the lettered one; the rows but the last are numbered. The 39
+    // sheet columns are lettered, the spare one after them is not.
+    ASSERT_EQ(reading->grid.size(), 16);
     EXPECT_EQ(reading->grid[8], QStringList(40, QString()));
+    EXPECT_EQ(reading->grid[15], QStringList(40, QString()));
+    EXPECT_EQ(reading->numbers[14], "15");
+    EXPECT_EQ(reading->numbers[15], "");
     ASSERT_EQ(reading->grid[0].size(), 40);
     EXPECT_EQ(reading->grid[0][0], "A");
     EXPECT_EQ(reading->grid[0][38], "M");
@@ -221,10 +228,10 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(reading->letters[38], "AM");
     EXPECT_EQ(reading->letters[39], "");
     EXPECT_EQ(screen->gridExcel->verticalHeader()->width(), TwipsToPixelsX(*screen, 475));
-    // Whenever a count was drawn, the grid held as many rows below the headings; then
-    // the grid is at rest again.
+    // Whenever a count was drawn before the last, the grid held as many rows below the
+    // headings; then the grid is at rest again.
     for (const PanelPaints::Seen& seen : paints.seen) {
-        if (seen.status.startsWith("Reading: ")) {
+        if (seen.status.startsWith("Reading: ") && seen.status != "Reading: 8 records") {
             EXPECT_EQ(seen.grid.size(), seen.status.mid(9).section(' ', 0, 0).toInt() + 1) << seen.status.toStdString();
         }
     }

@@ -23,8 +23,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099DIV");
     form.tableName = QStringLiteral("1099DIV");
     form.worksheet = QStringLiteral("y151099DIV");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns += {
         text("FATCA", 1),       text("TIN_2", 1),    amount("BOX1A"),      amount("BOX1B"),  amount("BOX2A"),

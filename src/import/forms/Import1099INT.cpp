@@ -22,8 +22,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099INT");
     form.tableName = QStringLiteral("1099INT");
     form.worksheet = QStringLiteral("y151099INT");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns += {
         text("TIN_2", 1),       text("FATCA", 1),     text("PAYER_RTN", 11), amount("BOX1"),   amount("BOX2"),

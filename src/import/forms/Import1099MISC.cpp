@@ -22,8 +22,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099MISC");
     form.tableName = QStringLiteral("1099MISC");
     form.worksheet = QStringLiteral("y151099MISC");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns += {
         text("FATCA", 1),       text("TIN_2", 1),     amount("BOX1"),       amount("BOX2"),    amount("BOX3"),

@@ -14,8 +14,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1098");
     form.tableName = QStringLiteral("1098");
     form.worksheet = QStringLiteral("y151098");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
                  << ImportAmountColumn("BOX4") << ImportQuotedTextColumn("BOX5_1", 30)

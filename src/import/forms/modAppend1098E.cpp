@@ -16,7 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1098E");
     form.tableName = QStringLiteral("1098E");
     form.worksheet = QStringLiteral("y151098E");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2CountedFromHeadings);
     for (const ImportColumn& column : ImportRecipientSheetColumns(false)) {
         if (!kForeignAddress.contains(column.field))
             form.columns << column;

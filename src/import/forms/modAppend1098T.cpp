@@ -24,8 +24,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1098T");
     form.tableName = QStringLiteral("1098T");
     form.worksheet = QStringLiteral("y151098T");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns(false);
     form.columns << amount13("BOX1") << amount13("BOX2") << ImportTextColumn("BOX3", 1) << amount13("BOX4")
                  << amount13("BOX5") << amount13("BOX6") << ImportTextColumn("BOX7", 1) << ImportTextColumn("BOX8", 1)

@@ -15,7 +15,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099A");
     form.tableName = QStringLiteral("1099A");
     form.worksheet = QStringLiteral("y151099A");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX4")
                  << ImportTextColumn("BOX5_YES", 1) << ImportTextColumn("BOX6_1", 40) << ImportTextColumn("BOX6_2", 40)

@@ -33,8 +33,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099B");
     form.tableName = QStringLiteral("1099B");
     form.worksheet = QStringLiteral("y151099B");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportTextColumn("TIN_2", 1) << ImportTextColumn("CUSIP", 15) << ImportTextColumn("FORM8949", 1)
                  << ImportTextColumn("BOX1A", 39) << ImportTextColumn("BOX1B", 10) << ImportTextColumn("BOX1C", 10)

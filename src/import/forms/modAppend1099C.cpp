@@ -16,8 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099C");
     form.tableName = QStringLiteral("1099C");
     form.worksheet = QStringLiteral("y151099C");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
                  << ImportTextColumn("BOX4_1", 39) << ImportTextColumn("YESCHK", 1) << ImportTextColumn("BOX6", 1)

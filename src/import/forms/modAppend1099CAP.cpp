@@ -16,7 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099CAP");
     form.tableName = QStringLiteral("1099CAP");
     form.worksheet = QStringLiteral("y151099CAP");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2ToTheSpareRow);
     form.columns = ImportRecipientSheetColumns(false);
     form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportTextColumn("BOX3", 8)
                  << ImportTextColumn("BOX4", 10) << ImportTextColumn("BOX5_1", 40) << ImportTextColumn("BOX5_2", 40);

@@ -16,7 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099G");
     form.tableName = QStringLiteral("1099G");
     form.worksheet = QStringLiteral("y151099G");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2ToTheSpareRow);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportTextColumn("BOX3", 4)
                  << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportAmountColumn("BOX6")

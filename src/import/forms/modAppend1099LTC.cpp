@@ -16,7 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099LTC");
     form.tableName = QStringLiteral("1099LTC");
     form.worksheet = QStringLiteral("y151099LTC");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2ToTheSpareRow);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportTextColumn("BOX3_PERDIEM", 1)
                  << ImportTextColumn("BOX3_REIMBURS", 1) << ImportTextColumn("BOX4", 1)

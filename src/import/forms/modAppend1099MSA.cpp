@@ -31,7 +31,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("CODE", "BOX3", S::StagedUpper) << ImportStagedReturnColumn("FMV", "BOX4")
                        << ImportStagedReturnColumn("HSA", "BOX5_1") << ImportStagedReturnColumn("ArcherMSA", "BOX5_2")
                        << ImportStagedReturnColumn("MSACHOICE", "BOX5_3");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.blankPayerPhoneStays = true;

@@ -39,7 +39,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("STATEID", "BOX11_1") << ImportStagedReturnColumn("STATETAX", "BOX12_1")
                        << ImportStagedReturnColumn("STATE2", "BOX10_2", S::StagedUpper)
                        << ImportStagedReturnColumn("STATEID2", "BOX11_2") << ImportStagedReturnColumn("STATETAX2", "BOX12_2");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.blankPayerPhoneStays = true;

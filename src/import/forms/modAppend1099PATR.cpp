@@ -32,7 +32,7 @@ ImportForm make()
     form.columns << ImportTextColumn("BOX10_DESC", 15);
     form.returnColumns << ImportStagedReturnColumn("BOX10_DESC", "BOX10_DESC", S::StagedQuoted);
     form.flagFields = QStringList{"TIN_2"};
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.blankPayerPhoneStays = true;

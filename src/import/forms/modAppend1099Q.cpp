@@ -36,7 +36,7 @@ ImportForm make()
                        << ImportStagedReturnColumn("Distr_Code", "Distr_Code");
     form.exclusivePairs = {{QStringLiteral("BOX5_PRIVATE"), QStringLiteral("BOX5_STATE")}};
     form.afterAppend = Fill1099QDistributionNames;
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));
     form.blankPayerPhoneStays = true;

@@ -16,8 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099R");
     form.tableName = QStringLiteral("1099R");
     form.worksheet = QStringLiteral("y151099R");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2A")
                  << ImportTextColumn("BOX2B_NOT_DETERMINED", 1) << ImportTextColumn("BOX2B_TOTAL_DISTRIBUTION", 1)

@@ -15,8 +15,7 @@ ImportForm make()
     form.formCode = QStringLiteral("1099S");
     form.tableName = QStringLiteral("1099S");
     form.worksheet = QStringLiteral("y151099S");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportTextColumn("BOX1", 10) << ImportAmountColumn("BOX2") << ImportQuotedTextColumn("BOX3_1", 39)
                  << ImportQuotedTextColumn("BOX3_2", 39) << ImportQuotedTextColumn("BOX3_3", 39)

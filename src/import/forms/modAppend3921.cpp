@@ -17,7 +17,7 @@ ImportForm make()
     form.formCode = QStringLiteral("3921");
     form.tableName = QStringLiteral("3921");
     form.worksheet = QStringLiteral("y153921");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     for (const ImportColumn& column : ImportRecipientSheetColumns()) {
         if (!kForeignAddress.contains(column.field))
             form.columns << column;

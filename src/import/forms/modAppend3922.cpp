@@ -14,7 +14,7 @@ ImportForm make()
     form.formCode = QStringLiteral("3922");
     form.tableName = QStringLiteral("3922");
     form.worksheet = QStringLiteral("y153922");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     const auto text = ImportTextColumn;
     const auto quoted = ImportQuotedTextColumn;
     const auto amount = ImportAmountColumn;

@@ -15,7 +15,7 @@ ImportForm make()
     form.formCode = QStringLiteral("5498");
     form.tableName = QStringLiteral("5498");
     form.worksheet = QStringLiteral("y155498");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.columns = ImportRecipientSheetColumns();
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
                  << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportAmountColumn("BOX6")

@@ -15,7 +15,7 @@ ImportForm make()
     form.formCode = QStringLiteral("5498ESA");
     form.tableName = QStringLiteral("5498ESA");
     form.worksheet = QStringLiteral("y155498ESA");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.columns = ImportRecipientSheetColumns(false);
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2");
     ImportQuoteOnly(form.columns, {"FIRSTNAME", "LASTNAME", "ADDR_LN1", "ADDR_LN2", "CITY"});

@@ -16,7 +16,7 @@ ImportForm make()
     form.formCode = QStringLiteral("5498SA");
     form.tableName = QStringLiteral("5498MSA");
     form.worksheet = QStringLiteral("y155498SA");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     form.columns = ImportRecipientSheetColumns(false);
     form.columns << ImportAmountColumn("BOX1") << ImportAmountColumn("BOX2") << ImportAmountColumn("BOX3")
                  << ImportAmountColumn("BOX4") << ImportAmountColumn("BOX5") << ImportTextColumn("BOX6_1", 1)

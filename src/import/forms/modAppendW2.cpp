@@ -51,8 +51,7 @@ ImportForm make()
     form.formCode = QStringLiteral("W2");
     form.tableName = QStringLiteral("W2");
     form.worksheet = QStringLiteral("y15W2");
-    form.firstDataRow = 10;
-    form.rowsPastCount = 3;
+    form.setSheetLayout(kImportSheetFromRow10);
     form.columns << text("FIRSTNAME", 50) << text("MIDNAME", 1) << text("LASTNAME", 50) << text("SUFFIX", 3)
                  << text("SSN", 20) << text("ADDR_LN1", 40) << text("ADDR_LN2", 40) << text("CITY", 40) << text("STATE", 2)
                  << text("ZIP", 10) << text("CONTROL_NO", 20);

@@ -34,7 +34,7 @@ ImportForm make()
     form.formCode = QStringLiteral("W2C");
     form.tableName = QStringLiteral("W2C");
     form.worksheet = QStringLiteral("y15W2C");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     auto quoted = [](const char* field, int width) { return text(QString::fromLatin1(field), width, true); };
     auto plain = [](const char* field, int width) { return text(QString::fromLatin1(field), width); };
     form.columns << plain("CORR_SSN", 20) << plain("CORR_NAME", 1) << quoted("FIRSTNAME", 50) << plain("MI", 1)

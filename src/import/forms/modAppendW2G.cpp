@@ -15,7 +15,7 @@ ImportForm make()
     form.formCode = QStringLiteral("W2G");
     form.tableName = QStringLiteral("W2G");
     form.worksheet = QStringLiteral("y15W2G");
-    form.firstDataRow = 2;
+    form.setSheetLayout(kImportSheetFromRow2);
     const auto text = ImportTextColumn;
     const auto quoted = ImportQuotedTextColumn;
     const auto amount = ImportAmountColumn;

@@ -110,6 +110,42 @@ enum class ImportRepeatRule {
     PreviousRecipient,
 };
 
+// How the import screen goes through a form's sheet as it reads it: the sheet rows it
+// passes one by one, the count its "Reading: " caption shows for each, and the rows its
+// grid holds (a lettered row 0, grid row 1 the sheet's heading row, then the rows from
+// the first record's on, and a spare last row), the first of them numbered.
+struct ImportSheetReading {
+    // The heading row is the first row passed and counted; off, it is taken first, not
+    // counted, and the passes start at the first record's row.
+    bool headingsCounted = true;
+    int passesPastRecords = 2;       // the last row passed stands this far below the last record's
+    int countOffset = 3;             // a row's count is its sheet row less this
+    int gridRowsPastCount = 3;       // the grid's rows, less the record count
+    int numberedRowsPastCount = 1;   // the grid's rows numbered from row 1 on, less the record count
+};
+
+// Where a form's records stand on its sheet, how many rows past the count are staged and
+// how the import screen reads the sheet.
+struct ImportSheetLayout {
+    int firstDataRow;
+    int rowsPastCount;
+    ImportSheetReading reading;
+};
+// The layouts the forms' sheets have. Records from row 10, the three rows past the count
+// staged too: rows 10 to n + 12 passed, counted 1 to n + 3, in a grid of n + 12 rows, 1 to
+// n + 10 numbered.
+inline constexpr ImportSheetLayout kImportSheetFromRow10{10, 3, {false, 3, 9, 12, 10}};
+// The health-coverage returns' records from row 10: rows 10 to n + 9 passed, counted 1 to
+// n, in a grid of n + 9 rows, 1 to n + 1 numbered.
+inline constexpr ImportSheetLayout kImportHealthSheetFromRow10{10, 0, {false, 0, 9, 9, 1}};
+// Records from row 2: rows 1 to n + 3 passed, counted -2 to n, in a grid of n + 3 rows, 1
+// to n + 1 numbered.
+inline constexpr ImportSheetLayout kImportSheetFromRow2{2, 0, {true, 2, 3, 3, 1}};
+// The same, rows 1 to n + 2 passed, counted -2 to n - 1.
+inline constexpr ImportSheetLayout kImportSheetFromRow2ToTheSpareRow{2, 0, {true, 1, 3, 3, 1}};
+// The same, rows 1 to n + 2 passed, counted 0 to n + 1.
+inline constexpr ImportSheetLayout kImportSheetFromRow2CountedFromHeadings{2, 0, {true, 1, 1, 3, 1}};
+
 // What a staged row holds, for a form's own checks: field name -> text.
 using StagedValues = QHash<QString, QString>;
 
@@ -125,6 +161,7 @@ struct ImportForm {
     // Rows read and staged past the record count the user gave: none, or three for the
     // sheets whose records start at row 10.
     int rowsPastCount = 0;
+    ImportSheetReading reading;   // how the import screen reads the sheet
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
     // Every cell of the sheet but the account number has its apostrophes staged as
     // double quotes, whatever its column says.
@@ -292,6 +329,12 @@ struct ImportForm {
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 
     QString stagingTable() const { return QStringLiteral("y15") + tableName; }
+    void setSheetLayout(const ImportSheetLayout& layout)
+    {
+        firstDataRow = layout.firstDataRow;
+        rowsPastCount = layout.rowsPastCount;
+        reading = layout.reading;
+    }
     QString returnTable() const { return QLatin1Char('[') + tableName + QLatin1Char(']'); }
 };
 

@@ -73,6 +73,21 @@ QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qi
     return rows;
 }
 
+SheetReadingPasses ReadingPasses(const ImportSheetReading& reading, qint64 firstDataRow, qint64 records)
+{
+    SheetReadingPasses passes;
+    if (records <= 0)
+        return passes;
+    passes.firstRow = reading.headingsCounted ? 1 : firstDataRow;
+    passes.lastRow = firstDataRow + records - 1 + reading.passesPastRecords;
+    passes.countOffset = reading.countOffset;
+    // The grid's rows but its lettered row and the heading row.
+    passes.dataRows = std::max<qint64>(records + reading.gridRowsPastCount - 2, 0);
+    passes.lastShownRow = std::min(passes.lastRow, firstDataRow + passes.dataRows - 1);
+    passes.numberedRows = records + reading.numberedRowsPastCount;
+    return passes;
+}
+
 ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 count)
 {
     ImportSheet sheet;
@@ -81,9 +96,11 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
         return sheet;
     }
     // No row past the worksheet's last is asked for, however large the count.
-    const qint64 lastRow = std::min(kImportSheetRows, form.firstDataRow + std::min(count, kImportSheetRows) - 1
-                                                          + form.rowsPastCount);
-    sheet.read = ReadWorkbookSheet(path, form.worksheet, SheetRange{lastRow, int(form.columns.size()) + 1});
+    const qint64 records = std::min(count, kImportSheetRows);
+    const qint64 lastRow = std::min(kImportSheetRows, form.firstDataRow + records - 1 + form.rowsPastCount);
+    const qint64 lastShown = std::min(kImportSheetRows, ReadingPasses(form.reading, form.firstDataRow, records).lastShownRow);
+    sheet.read = ReadWorkbookSheet(path, form.worksheet,
+                                   SheetRange{std::max(lastRow, lastShown), int(form.columns.size()) + 1});
     if (!sheet.read.ok())
         return sheet;
     sheet.rows = SheetRowsWithCells(sheet.read, form.firstDataRow, lastRow, int(form.columns.size()), &sheet.sheetRows);

@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "ImportForm.h"
 #include "ImportRowsWithNul.h"
 #include "ImportStatements.h"
 #include "Workbook.h"
@@ -30,10 +31,25 @@ struct ImportRecordCount {
 };
 ImportRecordCount ReadImportRecordCount(const QString& typed, int firstDataRow);
 
+// How the import screen goes through a sheet of `records` records for its grid, as the
+// form's reading gives it (ImportSheetReading): the sheet rows passed one by one, the
+// number the "Reading: " caption shows for each (its sheet row less `countOffset`), the
+// data rows the grid holds below the heading row, the last sheet row among them, and the
+// grid rows numbered from row 1 on. No rows for no records.
+struct SheetReadingPasses {
+    qint64 firstRow = 0;
+    qint64 lastRow = -1;
+    qint64 countOffset = 0;
+    qint64 dataRows = 0;
+    qint64 lastShownRow = 0;
+    qint64 numberedRows = 0;
+};
+SheetReadingPasses ReadingPasses(const ImportSheetReading& reading, qint64 firstDataRow, qint64 records);
+
 // Reads the form's worksheet: the data rows from its first data row, `count` of them
 // and the form's rows past the count, each as its sheet columns' texts; never a row
 // past the last a worksheet holds, and no row that holds nothing (the stage would drop
-// it).
+// it). The read holds the rows the import screen's grid shows as well.
 struct ImportSheet {
     SheetRead read;
     QList<QStringList> rows;   // the data rows, columns A, B, ... as the form lists them

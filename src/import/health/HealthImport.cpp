@@ -164,7 +164,7 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     form.formCode = formCode;
     form.tableName = formCode;
     form.worksheet = QStringLiteral("y15") + formCode;
-    form.firstDataRow = 10;
+    form.setSheetLayout(kImportHealthSheetFromRow10);
     for (const HealthStagingField& field : layout) {
         if (field.rule != HealthCellRule::NotInSheet)
             form.columns.append(ImportColumn{field.field, field.cut, true, true, false});

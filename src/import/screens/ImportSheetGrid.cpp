@@ -4,27 +4,8 @@
 
 #include <algorithm>
 
-SheetReadingPasses ReadingPasses(qint64 firstDataRow, qint64 records)
-{
-    SheetReadingPasses passes;
-    if (records <= 0)
-        return passes;
-    if (firstDataRow >= 10) {
-        passes.firstRow = firstDataRow;
-        passes.lastRow = firstDataRow + records + 2;
-        passes.countOffset = firstDataRow - 1;
-        passes.dataRows = records + 3;
-    } else {
-        passes.firstRow = 1;
-        passes.lastRow = records + 3;
-        passes.countOffset = 3;
-        passes.dataRows = records + 1;
-    }
-    return passes;
-}
-
 void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>& rows, int columns,
-                           qsizetype dataRows)
+                           qsizetype dataRows, qsizetype numberedRows)
 {
     beginResetModel();
     m_rows.clear();
@@ -33,6 +14,7 @@ void ImportSheetGrid::load(const QStringList& headings, const QList<QStringList>
     m_rows.append(rows);
     m_shown = 0;
     m_dataRows = std::max(dataRows, rows.size());
+    m_numbered = numberedRows;
     m_columns = columns;
     endResetModel();
 }
@@ -53,6 +35,7 @@ void ImportSheetGrid::clear()
     m_rows.clear();
     m_shown = 0;
     m_dataRows = 0;
+    m_numbered = 0;
     m_columns = 0;
     endResetModel();
 }
@@ -85,6 +68,6 @@ QVariant ImportSheetGrid::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return QVariant();
     if (orientation == Qt::Vertical)
-        return QString::number(section + 1);
+        return m_columns == 0 || section < m_numbered ? QString::number(section + 1) : QString();
     return section < m_columns ? ColumnLetter(section + 1) : QString();
 }

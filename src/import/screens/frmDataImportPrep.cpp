@@ -252,24 +252,25 @@ void frmDataImportPrep::showStatus(const QString& caption)
     SSPanel->repaint();
 }
 
-void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, qint64 records, int columns,
-                                  int rowNumberTwips)
+void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, const ImportSheetReading& reading,
+                                  qint64 records, int columns, int rowNumberTwips)
 {
-    const SheetReadingPasses passes = ReadingPasses(firstDataRow, records);
+    const SheetReadingPasses passes = ReadingPasses(reading, firstDataRow, records);
     if (passes.dataRows == 0)
         return;
     gridExcel->verticalHeader()->setFixedWidth(TwipsToPixelsX(*this, rowNumberTwips));
-    // Every sheet row from the first record on, empty ones included, so each record
-    // stands in the grid where the sheet has it.
+    // Every sheet row from the first record on that the grid shows, empty ones included,
+    // so each record stands in the grid where the sheet has it.
     QList<QStringList> rows;
-    const qsizetype held = std::clamp<qsizetype>(read.rows.size() - (firstDataRow - 1), 0, passes.dataRows);
+    const qsizetype held = std::clamp<qsizetype>(std::min<qint64>(read.rows.size(), passes.lastShownRow) - (firstDataRow - 1),
+                                                 0, passes.dataRows);
     rows.reserve(held);
     for (qsizetype k = 0; k < held; ++k)
         rows.append(read.rows.at(firstDataRow - 1 + k));
-    m_sheetGrid->load(read.rows.value(0), rows, columns, passes.dataRows);
+    m_sheetGrid->load(read.rows.value(0), rows, columns, passes.dataRows, passes.numberedRows);
     // Each sheet row passed is counted; the grid and the count are drawn for the first
     // row, then at most every 50 ms and after the last row, without taking any input
-    // meanwhile.
+    // meanwhile. Once the last row is passed the grid holds every row it has.
     QElapsedTimer drawn;
     drawn.start();
     const auto draw = [this] {
@@ -282,7 +283,7 @@ void frmDataImportPrep::showSheet(const SheetRead& read, qint64 firstDataRow, qi
     draw();
     for (qint64 row = passes.firstRow; row <= passes.lastRow; ++row) {
         if (row == passes.firstRow || row == passes.lastRow || drawn.elapsed() >= 50) {
-            m_sheetGrid->showRows(std::max<qint64>(0, row - firstDataRow + 1));
+            m_sheetGrid->showRows(row == passes.lastRow ? passes.dataRows : std::max<qint64>(0, row - firstDataRow + 1));
             SSPanel->setText(QStringLiteral("Reading: ") + QString::number(row - passes.countOffset)
                              + QStringLiteral(" records"));
             draw();
@@ -557,7 +558,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         return;
     }
     // The row numbers' column is 450 twips wide on the W-2G, 475 on the others.
-    showSheet(sheet.read, form->firstDataRow, records.records, int(form->columns.size()),
+    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, int(form->columns.size()),
               form->formCode == QLatin1String("W2G") ? 450 : 475);
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunImport(m_db, run, *form, sheet, prefixes);
@@ -606,7 +607,8 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
                           int(MsgIcon::Critical), kTitle);
         return;
     }
-    showSheet(sheet.read, 2, records, int(RecipientSheetColumns().size()), 450);
+    showSheet(sheet.read, kImportSheetFromRow2.firstDataRow, kImportSheetFromRow2.reading, records,
+              int(RecipientSheetColumns().size()), 450);
     EinPrefixTable prefixes(m_db);
     const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes);
     resetGrid();

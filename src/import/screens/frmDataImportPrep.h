@@ -13,6 +13,7 @@
 
 class ClickableLabel;
 struct ImportForm;
+struct ImportSheetReading;
 class DBObj;
 class FileChooser;
 class Prompter;
@@ -103,9 +104,10 @@ private:
     bool payerChosen() const;
     void showStatus(const QString& caption);
     // Shows the sheet's heading row, then its rows from firstDataRow on as they are gone
-    // through for `records` records, with the reader's count of the row (SheetReadingPasses);
-    // the row numbers' column is `rowNumberTwips` wide.
-    void showSheet(const SheetRead& read, qint64 firstDataRow, qint64 records, int columns, int rowNumberTwips);
+    // through for `records` records, with the reader's count of each row, as `reading`
+    // gives them (ReadingPasses); the row numbers' column is `rowNumberTwips` wide.
+    void showSheet(const SheetRead& read, qint64 firstDataRow, const ImportSheetReading& reading, qint64 records,
+                   int columns, int rowNumberTwips);
     void resetGrid();
     void cancelled();
     void importSpreadsheet(const QString& caption);
