@@ -28,11 +28,6 @@ double rkNumber(quint32 rk)
     return (rk & 1) ? value / 100 : value;
 }
 
-quint64 cellKey(unsigned int row, unsigned int column)
-{
-    return (quint64(row) << 16) | column;
-}
-
 } // namespace
 
 bool XlsSheetNumbers::read(const QByteArray& stream, unsigned int sheetIndex)
@@ -41,9 +36,9 @@ bool XlsSheetNumbers::read(const QByteArray& stream, unsigned int sheetIndex)
     // A cell given twice holds what it was given last.
     return WalkXlsSheetRecords(stream, sheetIndex, [&](quint16 type, const QByteArray& data) {
         if (type == XlsRecord::Number && data.size() >= 14) {
-            m_numbers.insert(cellKey(XlsU16(data, 0), XlsU16(data, 2)), f64(data, 6));
+            m_numbers.insert(XlsCellKey(XlsU16(data, 0), XlsU16(data, 2)), f64(data, 6));
         } else if (type == XlsRecord::Rk && data.size() >= 10) {
-            m_numbers.insert(cellKey(XlsU16(data, 0), XlsU16(data, 2)), rkNumber(XlsU32(data, 6)));
+            m_numbers.insert(XlsCellKey(XlsU16(data, 0), XlsU16(data, 2)), rkNumber(XlsU32(data, 6)));
         } else if (type == XlsRecord::MulRk && data.size() >= 6) {
             // The row, its first column, an XF and an RK for each column, its last column.
             const unsigned int row = XlsU16(data, 0);
@@ -51,7 +46,7 @@ bool XlsSheetNumbers::read(const QByteArray& stream, unsigned int sheetIndex)
             const unsigned int last = XlsU16(data, data.size() - 2);
             const qsizetype cells = (data.size() - 6) / 6;
             for (qsizetype i = 0; i < cells && first + i <= last; ++i)
-                m_numbers.insert(cellKey(row, unsigned(first + i)), rkNumber(XlsU32(data, 4 + 6 * i + 2)));
+                m_numbers.insert(XlsCellKey(row, unsigned(first + i)), rkNumber(XlsU32(data, 4 + 6 * i + 2)));
         }
         return true;
     });
@@ -59,7 +54,7 @@ bool XlsSheetNumbers::read(const QByteArray& stream, unsigned int sheetIndex)
 
 std::optional<double> XlsSheetNumbers::at(unsigned int row, unsigned int column) const
 {
-    const auto found = m_numbers.constFind(cellKey(row, column));
+    const auto found = m_numbers.constFind(XlsCellKey(row, column));
     if (found == m_numbers.constEnd())
         return std::nullopt;
     return *found;

@@ -9,11 +9,6 @@
 
 namespace {
 
-quint64 cellKey(unsigned int row, unsigned int column)
-{
-    return (quint64(row) << 16) | column;
-}
-
 // The name iconv knows a workbook's code page by; empty for one it is not asked about.
 QByteArray codePageName(unsigned int codePage)
 {
@@ -65,7 +60,7 @@ bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Enco
             return true;
         if (data.size() < 6)
             return true;
-        const quint64 cell = cellKey(XlsU16(data, 0), XlsU16(data, 2));
+        const quint64 cell = XlsCellKey(XlsU16(data, 0), XlsU16(data, 2));
         m_withNul.remove(cell);
         if (type == XlsRecord::LabelSst) {
             const auto found = data.size() >= 10 ? shared.constFind(XlsU32(data, 6)) : shared.cend();
@@ -91,7 +86,7 @@ bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Enco
 
 std::optional<QString> XlsSheetTexts::withNul(unsigned int row, unsigned int column) const
 {
-    const auto found = m_withNul.constFind(cellKey(row, column));
+    const auto found = m_withNul.constFind(XlsCellKey(row, column));
     if (found == m_withNul.constEnd())
         return std::nullopt;
     return *found;

@@ -44,6 +44,12 @@ inline quint32 XlsU32(const QByteArray& bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
+// One key for a cell of a sheet (0-based row and column).
+inline quint64 XlsCellKey(unsigned int row, unsigned int column)
+{
+    return (quint64(row) << 16) | column;
+}
+
 // Walks the records of `stream` from `at`: visit(type, data) for each whole one, to
 // the stream's end or the first one it answers false for.
 template <typename Visit>
