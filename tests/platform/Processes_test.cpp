@@ -87,15 +87,17 @@ TEST(Processes, RunToFileWritesTheOutputAndKeepsPaintingUntilTheEndOrTheTimeOut)
     EXPECT_EQ(processes.runToFile(dir.filePath(QStringLiteral("missing")), {}, log, 200, paint), -1);
 }
 
-// The start-up's wait for the update client: a program started under that name is seen
-// by its base name, in any case, for as long as it runs, and no longer once it has ended.
+// What the start-up's wait for the update client relies on: a program started under a
+// name is seen by its base name, in any case, for as long as it runs, and no longer once it
+// has ended. The name is this test's own, so the update client's own test, which may run
+// beside it, never sees this program nor this test that one.
 TEST(Processes, AStartedProgramIsSeenByItsBaseNameUntilItEnds)
 {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
-    // A copy of the shell under the client's name, running until the test lets it end or
+    // A copy of the shell under a name longer than the system's short process name, running until the test lets it end or
     // its folder is gone.
-    const QString client = folder.filePath(QStringLiteral("TF2015UpdateClient.exe"));
+    const QString client = folder.filePath(QStringLiteral("TF2015ProcessProbe.exe"));
     const QString sh = tool("sh");
     ASSERT_FALSE(sh.isEmpty());
     ASSERT_TRUE(QFile::copy(sh, client));
@@ -106,12 +108,12 @@ TEST(Processes, AStartedProgramIsSeenByItsBaseNameUntilItEnds)
                                 QStringLiteral("client"), stop, folder.path()};
 
     SystemProcesses processes;
-    ASSERT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")));
+    ASSERT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015ProcessProbe.exe")));
     ASSERT_TRUE(processes.start(client, script));
-    EXPECT_TRUE(eventually([&] { return processes.IsProcessRunning(QStringLiteral("tf2015updateclient.EXE")); }));
-    EXPECT_TRUE(processes.runningBaseNames().contains(QStringLiteral("TF2015UpdateClient.exe")));
-    EXPECT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient")));
+    EXPECT_TRUE(eventually([&] { return processes.IsProcessRunning(QStringLiteral("tf2015processprobe.EXE")); }));
+    EXPECT_TRUE(processes.runningBaseNames().contains(QStringLiteral("TF2015ProcessProbe.exe")));
+    EXPECT_FALSE(processes.IsProcessRunning(QStringLiteral("TF2015ProcessProbe")));
 
     QFile(stop).open(QIODevice::WriteOnly);
-    EXPECT_TRUE(eventually([&] { return !processes.IsProcessRunning(QStringLiteral("TF2015UpdateClient.exe")); }));
+    EXPECT_TRUE(eventually([&] { return !processes.IsProcessRunning(QStringLiteral("TF2015ProcessProbe.exe")); }));
 }
