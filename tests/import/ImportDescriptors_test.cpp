@@ -525,10 +525,10 @@ TEST_F(ImportDescriptorsTest, EachFormShowsItsOwnCaptionsAndNamesItsStatements)
 
 namespace {
 
-// The captions each form's clean-up shows, in the order its Parts give them, for two rows
+// The captions each form's clean-up shows, in the order it shows them, for two rows
 // of one recipient (TIN 400-12-3456, telephone 303-555-1234) and "All SSN" chosen: the
 // step captions and, after a row caption's text, the value of each row it passes.
-const QList<QPair<const char*, QStringList>>& partCaptions()
+const QList<QPair<const char*, QStringList>>& cleanUpCaptions()
 {
     static const QString phone = QStringLiteral("Check Phone Format: (303) 555-1234");
     static const QString tinFormat = QStringLiteral("Check TIN format . . .");
@@ -608,10 +608,10 @@ bool shownInOrder(const QStringList& shown, const QStringList& expected)
 
 } // namespace
 
-TEST_F(ImportDescriptorsTest, EachFormShowsThePartsCaptionsInOrder)
+TEST_F(ImportDescriptorsTest, EachFormShowsItsCleanUpCaptionsInOrder)
 {
-    EXPECT_EQ(partCaptions().size(), ImportForms().size());
-    for (const auto& [formCode, expected] : partCaptions()) {
+    EXPECT_EQ(cleanUpCaptions().size(), ImportForms().size());
+    for (const auto& [formCode, expected] : cleanUpCaptions()) {
         SCOPED_TRACE(formCode);
         const ImportForm* form = FindImportForm(QString::fromLatin1(formCode));
         ASSERT_NE(form, nullptr);
