@@ -206,6 +206,39 @@ TEST_F(RecipientListTest, ARejectedTinMeetsEachErrorRowAndAFailureChangesNothing
     EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
 }
 
+// A row holding a NUL, which the database cannot take, leaves the list with an error row
+// that names its sheet row; the other rows are saved. A list whose every row holds one
+// saves nothing, so the recipients on file stay even when the run would replace them.
+TEST_F(RecipientListTest, ARowWithANulLeavesAloneWithAnErrorRowNamingItsSheetRow)
+{
+    const QString nul(QChar(0));
+    const RecipientListOutcome outcome =
+        importList({listRow("400-12-3451", "ANN", "DOE"), listRow("400-12-3452", "B" + nul + "OB", "O'NEIL"),
+                    listRow("400-12-3453", "CY", "LEE", {{"PHONE", "303-555-1234" + nul}})},
+                   false, 1);
+    ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_TRUE(outcome.errorsOnFile);
+    EXPECT_EQ(rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"400-12-3451", "ANN"}}));
+    EXPECT_EQ(rows("SELECT SSN, FirstName, LastName, Phone, NOTES, FILETYPE FROM TempPayeeErr WHERE CompanyID = 1 "
+                   "ORDER BY rowid"),
+              (QList<QVariantList>{
+                  {"400-12-3452", "BOB", "O\"NEIL", "", "Row 3 holds a control character (NUL) and was not imported",
+                   "Recipients List"},
+                  {"400-12-3453", "CY", "LEE", "(303) 555-1234",
+                   "Row 4 holds a control character (NUL) and was not imported", "Recipients List"},
+              }));
+
+    const QList<QVariantList> before = rows("SELECT * FROM PERSON ORDER BY rowid");
+    ImportRun run = runFor(1, false);
+    const RecipientListOutcome onlyNul =
+        ImportRecipientList(db, run, {listRow("400-12-3454", "D" + nul, "X")}, prefixes, {7});
+    ASSERT_EQ(onlyNul.result, RecipientListResult::Imported) << onlyNul.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
+    EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid DESC LIMIT 1"),
+              (QList<QVariantList>{{"400-12-3454", "Row 7 holds a control character (NUL) and was not imported"}}));
+    EXPECT_EQ(count("ImportPayees"), 0);
+}
+
 TEST_F(RecipientListTest, TheSheetIsReadFromRowTwoForTheCountGiven)
 {
     const QString dir = path + QStringLiteral(".dir");

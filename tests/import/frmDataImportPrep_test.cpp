@@ -553,6 +553,49 @@ TEST_F(ImportScreenTest, ARecipientListSavesTheGoodRowsAndNamesAWrongSheet)
     EXPECT_EQ(stored(), before);
 }
 
+// An .xls recipient list with a NUL in a name: that row leaves with an error row naming
+// its sheet row, the others are saved, and the grid shows the sheet as far as it reaches,
+// the row after the list and the column after its last included.
+TEST_F(ImportScreenTest, ARecipientListRowWithANulIsListedByItsSheetRowAndTheGridReachesPastTheList)
+{
+    const auto recipient = [](const char* tin, const QString& first) {
+        QStringList row(16);
+        row[0] = tin;
+        row[1] = first;
+        row[3] = "DOE";
+        return row;
+    };
+    QStringList first = recipient("400-12-3456", "JANE");
+    first.append("COLQ");
+    const QString list = path + QStringLiteral(".dir/list.xls");
+    WriteTextXls(list, "RecipientList",
+                 {first, QStringList(), recipient("401-12-3457", "AN" + QString(QChar(0)) + "N"),
+                  recipient("402-12-3458", "PAST")},
+                 2);
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    PanelPaints paints(screen->SSPanel, screen->gridExcel);
+    choose("Acme", "Recipients List", "3");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(list);
+    screen->cmdImport->click();
+
+    const auto reading = std::find_if(paints.seen.begin(), paints.seen.end(),
+                                      [](const PanelPaints::Seen& s) { return s.status == "Reading: 3 records"; });
+    ASSERT_NE(reading, paints.seen.end());
+    // The headings, then sheet rows 2 to 5; columns A to Q.
+    ASSERT_EQ(reading->grid.size(), 5);
+    ASSERT_EQ(reading->grid[1].size(), 17);
+    EXPECT_EQ(reading->grid[1][16], "COLQ");
+    EXPECT_EQ(reading->grid[4][1], "PAST");
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[1].title, "Errors Found");
+    EXPECT_EQ(rows("SELECT SSN, FNAME FROM PERSON WHERE COMPANYID = 1"), (QList<QVariantList>{{"400-12-3456", "JANE"}}));
+    EXPECT_EQ(rows("SELECT SSN, FirstName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"),
+              (QList<QVariantList>{{"401-12-3457", "ANN", "Row 4 holds a control character (NUL) and was not imported"}}));
+}
+
 TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting)
 {
     const QString file = path + QStringLiteral(".dir/int.csv");

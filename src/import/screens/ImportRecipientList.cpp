@@ -5,6 +5,7 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
+#include "ImportRowsWithNul.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -115,6 +116,43 @@ bool einKind(const QString& tin)
     return tin.size() == 10 || tin == QLatin1String("APPLIED FOR");
 }
 
+// A sheet row's cells as they are staged: trimmed, cut to their columns' widths and in
+// their stored forms (the names and address lines with double quotes for apostrophes
+// among them), so the save's clean-up has nothing to rewrite. False for a blank row,
+// one without TIN, first name and second name line, whatever else it holds.
+bool stagedTexts(const QStringList& row, QStringList& texts)
+{
+    texts.clear();
+    for (int c = 0; c < kColumnCount; ++c) {
+        const QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
+        texts.append(text.isNull() ? QString(QLatin1String("")) : text);
+    }
+    if (texts[Tin].isEmpty() && texts[First].isEmpty() && texts[Name2].isEmpty())
+        return false;
+    cleanRow(texts);
+    return true;
+}
+
+// The rows that held a NUL, which the database cannot take: each in the import error
+// list with what it holds but the NUL, named by its sheet row.
+void listRowsWithNul(DBObj& db, qint64 payer, const QList<QStringList>& rows, const QList<qint64>& sheetRows,
+                     const QList<qsizetype>& withNul)
+{
+    ImportRows list(db,
+                    QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, "
+                                   "Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) "
+                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                    QStringLiteral("Create TempPayeeErr table"));
+    QStringList v;
+    for (const qsizetype i : withNul) {
+        stagedTexts(ImportRowWithoutNul(rows[i]), v);
+        // Without the rows' own places, the list's first row stands on sheet row 2.
+        const qint64 sheetRow = i < sheetRows.size() ? sheetRows[i] : i + 2;
+        list.run({payer, v[Tin], v[First], v[Middle], v[Last], v[Name2], v[Address1], v[Address2], v[City], v[State],
+                  v[Zip], v[Phone], kFileType, ImportNulRowMessage(QStringLiteral("Row"), sheetRow)});
+    }
+}
+
 } // namespace
 
 QString RecipientSheetName()
@@ -140,44 +178,47 @@ RecipientSheet ReadRecipientSheet(const QString& path, qint64 count)
         sheet.read.status = WorkbookStatus::Read;
         return sheet;
     }
-    // No row past the worksheet's last is asked for, however large the count.
-    const qint64 lastRow = std::min(kImportSheetRows, std::min(count, kImportSheetRows) + 1);
-    sheet.read = ReadWorkbookSheet(path, kSheet, SheetRange{lastRow, kColumnCount});
+    // No row past the worksheet's last is asked for, however large the count. The read
+    // reaches as far as the import screen's grid does, a row and a column past the list.
+    const qint64 records = std::min(count, kImportSheetRows);
+    const qint64 lastRow = std::min(kImportSheetRows, records + 1);
+    const SheetReadingPasses passes =
+        ReadingPasses(kImportSheetFromRow2.reading, kImportSheetFromRow2.firstDataRow, records);
+    sheet.read = ReadWorkbookSheet(path, kSheet,
+                                   SheetRange{std::min(kImportSheetRows, std::max(lastRow, passes.lastShownRow)),
+                                              kColumnCount + 1});
     if (!sheet.read.ok())
         return sheet;
-    sheet.rows = SheetRowsWithCells(sheet.read, 2, lastRow, kColumnCount);
+    sheet.rows = SheetRowsWithCells(sheet.read, kImportSheetFromRow2.firstDataRow, lastRow, kColumnCount,
+                                    &sheet.sheetRows);
     return sheet;
 }
 
-void ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows)
+QList<qsizetype> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows)
 {
     const QString insert = QStringLiteral("INSERT INTO ImportPayees (COMPANYID, ") + stagedColumns()
                            + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(kColumnCount)
                            + QLatin1Char(')');
     ImportRows staged(db, insert, QStringLiteral("Import recipient rows"));
-    QStringList texts;
+    QList<qsizetype> withNul;
     QVariantList values;
     values.reserve(kColumnCount + 1);
-    for (const QStringList& row : rows) {
-        texts.clear();
-        for (int c = 0; c < kColumnCount; ++c) {
-            const QString text = c < row.size() ? row[c].trimmed().left(kColumns[c].width) : QString();
-            texts.append(text.isNull() ? QString(QLatin1String("")) : text);
-        }
-        // A row without TIN, first name and second name line is blank, whatever else
-        // it holds.
-        if (texts[Tin].isEmpty() && texts[First].isEmpty() && texts[Name2].isEmpty())
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const bool nul = ImportRowHoldsNul(rows[i]);
+        QStringList texts;
+        if (!stagedTexts(nul ? ImportRowWithoutNul(rows[i]) : rows[i], texts))
             continue;
-        // The row goes in already in its stored forms (the names and address lines with
-        // double quotes for apostrophes among them): the save's clean-up then has
-        // nothing to rewrite.
-        cleanRow(texts);
+        if (nul) {
+            withNul.append(i);
+            continue;
+        }
         values.clear();
         values.append(payerKey);
         for (const QString& text : texts)
             values.append(text);
         staged.run(values);
     }
+    return withNul;
 }
 
 QString NextRecipientListPersID(DBObj& db, qint64 payerKey)
@@ -416,7 +457,7 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
 }
 
 RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,
-                                         EinPrefixLookup& prefixes)
+                                         EinPrefixLookup& prefixes, const QList<qint64>& sheetRows)
 {
     RecipientListOutcome outcome;
     const qint64 payer = run.payer.key;
@@ -426,16 +467,22 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
         ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
                    QStringLiteral("Delete ImportPayees"));
         run.show(QStringLiteral("Importing..."));
-        ImportRecipientRows(db, payer, rows);
+        const QList<qsizetype> withNul = ImportRecipientRows(db, payer, rows);
         run.stagedInStoredForms = true;
         const qint64 staged = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ImportPayees WHERE COMPANYID = ?"),
                                            {payer}, QStringLiteral("Delete ImportPayees"))
                                   .toLongLong();
-        if (staged == 0) {
+        if (staged == 0 && withNul.isEmpty()) {
             outcome.result = RecipientListResult::NothingStaged;
             return outcome;   // rolled back: nothing changed
         }
-        SaveRecipientList(db, run, prefixes);
+        // A list whose every row held a NUL saves nothing and leaves the payer's
+        // recipients as they are; its rows are listed all the same.
+        if (staged > 0)
+            SaveRecipientList(db, run, prefixes);
+        else
+            run.show(QString());
+        listRowsWithNul(db, payer, rows, sheetRows, withNul);
         tx.commit();
         outcome.result = RecipientListResult::Imported;
     } catch (const ImportFailure& failure) {

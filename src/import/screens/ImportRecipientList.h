@@ -23,14 +23,16 @@ const QList<ImportColumn>& RecipientSheetColumns();   // A to P: the staging fie
 struct RecipientSheet {
     SheetRead read;
     QList<QStringList> rows;
+    QList<qint64> sheetRows;   // the sheet row each of them stands on
 };
 RecipientSheet ReadRecipientSheet(const QString& path, qint64 count);
 
 // One ImportPayees row of the payer per sheet row, each cell trimmed and cut to its
-// column's width, the names and address lines with apostrophes as double quotes; then
-// the rows without TIN, first name and second name line deleted as blank. Failures are
-// ImportFailure.
-void ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
+// column's width, the names and address lines with apostrophes as double quotes; the
+// rows without TIN, first name and second name line are left out as blank. A row that
+// holds a NUL is not staged: the answer is the places of such rows among `rows`.
+// Failures are ImportFailure.
+QList<qsizetype> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
 
 // The checks and the save of the payer's staged rows: TINs, ZIP codes and telephones
 // brought into their stored forms, rejected TINs recorded in the import error list and
@@ -55,6 +57,9 @@ struct RecipientListOutcome {
     bool errorsOnFile = false; // the payer has rows in the import error list (any import)
 };
 
-// One recipient-list import of the sheet rows for the run's payer, all or nothing.
+// One recipient-list import of the sheet rows for the run's payer, all or nothing. A row
+// that holds a NUL is left out, with a row in the import error list, "Row N holds a
+// control character (NUL) and was not imported", N its place in `sheetRows` (without
+// them, the first row stands on sheet row 2); the other rows are imported.
 RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<QStringList>& rows,
-                                         EinPrefixLookup& prefixes);
+                                         EinPrefixLookup& prefixes, const QList<qint64>& sheetRows = {});

@@ -610,7 +610,7 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
     showSheet(sheet.read, kImportSheetFromRow2.firstDataRow, kImportSheetFromRow2.reading, records,
               int(RecipientSheetColumns().size()), 450);
     EinPrefixTable prefixes(m_db);
-    const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes);
+    const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes, sheet.sheetRows);
     resetGrid();
     switch (outcome.result) {
     case RecipientListResult::NothingStaged:
