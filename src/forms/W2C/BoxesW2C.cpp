@@ -267,6 +267,8 @@ const ReturnForm& FormW2C()
         f.ScreenCaption = QStringLiteral("Tax Form W-2C --- This software does not support E-File for this form type.");
         f.ShowsMainStatus = false;
         f.TaxCountText = QStringLiteral("This employee has 2 forms.");
+        // The screen names the form in its title line, without the tax year.
+        f.ShowsFormYear = false;
         return CompleteReturnForm(f);
     }();
     return form;

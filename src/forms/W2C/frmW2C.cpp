@@ -104,7 +104,6 @@ void frmW2C::buildLayout()
 
     // Below the pages: the instructions link at the left and the form's title at the
     // right; then Delete, Print, New and Save from the left.
-    lblFormYear->hide();
     QLabel* title = FormCells::inkLine(this, QStringLiteral("W-2C             Corrected Wage and Tax Statement "), true,
                                        12);
     title->setObjectName(QStringLiteral("lblTitle"));
