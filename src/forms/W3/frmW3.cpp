@@ -160,6 +160,10 @@ void frmW3::buildBoxes()
                                           QStringLiteral("iw2-w3-w2c-w3c.pdf")),
                       row, 2);
     m_grid->addWidget(lblRecordUpdated, row, 3);
+    // Each kind is one of its group: a click on, or "X" typed into, a box empties the
+    // group and ticks the box.
+    addMarkGroup({payerGroup(), {}});
+    addMarkGroup({employerGroup(), {}});
     for (const char* centred : {"txtControl", "txtD", "txtE"})
         box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
     for (const QString& name : boxNames()) {
@@ -397,13 +401,8 @@ void frmW3::ClearKindOfEmployer()
 
 void frmW3::markChosen(QLineEdit* mark)
 {
-    const QString name = mark->objectName();
-    if (payerGroup().contains(name))
-        ClearKindOfPayer();
-    else if (employerGroup().contains(name))
-        ClearKindOfEmployer();
-    else
-        mark->clear();
+    // The sick-pay box: outside both groups, a click or X ticks it alone.
+    mark->clear();
     mark->setText(QStringLiteral("X"));
 }
 
