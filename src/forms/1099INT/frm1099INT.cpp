@@ -145,15 +145,7 @@ void frm1099INT::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
     grid->addLayout(footer, 12, 0, 1, 3);
 
-    lblEfileMsg = new QLabel(
-        QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar "), this);
-    lblEfileMsg->setObjectName(QStringLiteral("lblEfileMsg"));
-    lblEfileMsg->setAlignment(Qt::AlignCenter);
-    lblEfileMsg->setWordWrap(true);
-    QFont efileFont = lblEfileMsg->font();
-    efileFont.setBold(true);
-    efileFont.setPointSizeF(12.75);
-    lblEfileMsg->setFont(efileFont);
+    lblEfileMsg = FormCells::efileNotice(this);
 
     FormCells::finishLayout(*this, grid, {.above = {lblEfileMsg}});
 }

@@ -217,15 +217,7 @@ void frm1099R::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Department of the Treasury - Internal Revenue Service")));
     grid->addLayout(footer, 11, 0, 1, 4);
 
-    lblEfileMsg = new QLabel(
-        QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar "), this);
-    lblEfileMsg->setObjectName(QStringLiteral("lblEfileMsg"));
-    lblEfileMsg->setAlignment(Qt::AlignCenter);
-    lblEfileMsg->setWordWrap(true);
-    QFont efileFont = lblEfileMsg->font();
-    efileFont.setBold(true);
-    efileFont.setPointSizeF(12.75);
-    lblEfileMsg->setFont(efileFont);
+    lblEfileMsg = FormCells::efileNotice(this);
 
     FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
 }

@@ -71,6 +71,20 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold, qreal points)
     return label;
 }
 
+QLabel* efileNotice(QWidget* parent)
+{
+    auto* label =
+        new QLabel(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar "), parent);
+    label->setObjectName(QStringLiteral("lblEfileMsg"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    QFont font = label->font();
+    font.setBold(true);
+    font.setPointSizeF(12.75);
+    label->setFont(font);
+    return label;
+}
+
 QFrame* cell(EntryScreenWidget& screen, const QString& box)
 {
     const Box* row = screen.form().Boxes->box(box);

@@ -49,6 +49,10 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
                         const QString& taxCaption);
 
+// The note of a form the program e-files (lblEfileMsg), for a screen to place above or
+// below its form: bold, centred and wrapped.
+QLabel* efileNotice(QWidget* parent);
+
 // What a screen adds to the rows every return screen has.
 struct ScreenRows {
     QList<QWidget*> above{};   // above the form (the e-file message)
