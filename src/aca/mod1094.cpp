@@ -6,6 +6,7 @@
 #include "Prompter.h"
 #include "QuotePass.h"
 #include "RecordSet.h"
+#include "SqlScan.h"
 #include "TextHelpers.h"
 #include "Transaction.h"
 
@@ -117,11 +118,6 @@ TransmittalRule rule1094B()
     return rule;
 }
 
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
-
 // The payer's work row from its COMPANY row and its counted returns; no row when none
 // is counted.
 bool fillWorkRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
@@ -162,7 +158,7 @@ bool fillWorkRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
     }
     return run(db,
                QStringLiteral("INSERT INTO ") + rule.work + QStringLiteral(" (") + columns + QStringLiteral(") SELECT ")
-                   + values + QStringLiteral(" FROM COMPANY c JOIN ") + bracketed(rule.returns)
+                   + values + QStringLiteral(" FROM COMPANY c JOIN ") + Bracketed(rule.returns)
                    + QStringLiteral(" r ON r.COMPFEDID = c.COMPANYID") + where
                    + QStringLiteral(" GROUP BY c.COMPANYID HAVING COUNT(*) > 0"),
                params, rule.fillLabel);
@@ -189,7 +185,7 @@ bool emptyWork(DBObj& db, const TransmittalRule& rule)
 // The payer's kept row of the rule deleted.
 bool deleteKept(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
 {
-    return run(db, QStringLiteral("DELETE FROM ") + bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
+    return run(db, QStringLiteral("DELETE FROM ") + Bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
                rowParams(rule, payerKey), rule.deleteLabel);
 }
 
@@ -206,9 +202,9 @@ bool refreshKept(DBObj& db, const TransmittalRule& rule, qint64 payerKey)
     QStringList assignments;
     for (const QString& column : rule.refreshed)
         assignments << column + QStringLiteral(" = (SELECT t.") + column + QStringLiteral(" FROM ") + rule.work
-                + QStringLiteral(" t WHERE t.COMPFEDID = ") + bracketed(rule.table) + QStringLiteral(".COMPFEDID)");
+                + QStringLiteral(" t WHERE t.COMPFEDID = ") + Bracketed(rule.table) + QStringLiteral(".COMPFEDID)");
     return run(db,
-               QStringLiteral("UPDATE ") + bracketed(rule.table) + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
+               QStringLiteral("UPDATE ") + Bracketed(rule.table) + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
                    + QStringLiteral(" WHERE ") + rowCondition(rule),
                rowParams(rule, payerKey), rule.updateLabel);
 }
@@ -219,7 +215,7 @@ bool keepRow(DBObj& db, const TransmittalRule& rule, qint64 payerKey, const Stat
     const std::optional<bool> counted =
         hasRow(db, QStringLiteral("SELECT 1 FROM ") + rule.work + QStringLiteral(" WHERE COMPFEDID = ?"), {payerKey});
     const std::optional<bool> stored = hasRow(
-        db, QStringLiteral("SELECT 1 FROM ") + bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
+        db, QStringLiteral("SELECT 1 FROM ") + Bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
         rowParams(rule, payerKey));
     if (!counted || !stored)
         return false;
@@ -261,7 +257,7 @@ bool rebuild(DBObj& db, const TransmittalRule& rule, std::optional<qint64> payer
     try {
         Transaction tx(db);
         // Nothing counted, nothing stored and an empty work table: nothing to write.
-        QString counted = QStringLiteral("SELECT 1 FROM ") + bracketed(rule.returns)
+        QString counted = QStringLiteral("SELECT 1 FROM ") + Bracketed(rule.returns)
             + QStringLiteral(" WHERE COMPFEDID = ? AND FINISHED = -1 AND ID_CLIENT = '1'");
         QVariantList params{*payerKey};
         if (rule.corrected) {
@@ -270,7 +266,7 @@ bool rebuild(DBObj& db, const TransmittalRule& rule, std::optional<qint64> payer
         }
         const std::optional<bool> anyCounted = hasRow(db, counted, params);
         const std::optional<bool> anyStored = hasRow(
-            db, QStringLiteral("SELECT 1 FROM ") + bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
+            db, QStringLiteral("SELECT 1 FROM ") + Bracketed(rule.table) + QStringLiteral(" WHERE ") + rowCondition(rule),
             rowParams(rule, *payerKey));
         const std::optional<bool> anyWork = hasRow(db, QStringLiteral("SELECT 1 FROM ") + rule.work, {});
         if (!anyCounted || !anyStored || !anyWork)

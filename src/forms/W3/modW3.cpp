@@ -12,6 +12,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "RecordSet.h"
+#include "SqlScan.h"
 #include "Transaction.h"
 
 namespace {
@@ -72,11 +73,6 @@ const QStringList& paperColumns()
                                         "SS_TIPS",   "ALLOC_TPS", "ADV_EIC",  "DEP_BENF", "NON_PLAN",     "DEF_COMP",  "SICKPAYTX",
                                         "CONTACT_NAME", "EMAIL",  "PHONE",    "FAX",          "ESTAB_NUM", "NONEAPPLY"};
     return columns;
-}
-
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
 }
 
 bool run(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
@@ -321,9 +317,9 @@ bool markKinds(DBObj& db, const QString& table, qint64 payerKey, W3KindMatch mat
         return true;
     QStringList assignments;
     for (const KindBox& box : kPayerTypes)
-        assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
     for (const KindBox& box : kEmployerKinds)
-        assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
     QVariantList params = kindMarks(type, kind, match);
     params << payerKey;
     return run(db, QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + assignments.join(QStringLiteral(", "))
@@ -449,7 +445,7 @@ std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, 
             // The first set of W-2s when several disagree on the employer's lines.
             QStringList assignments;
             for (const QString& column : paperColumns())
-                assignments.append(bracketed(column) + QStringLiteral(" = (SELECT t.") + bracketed(column)
+                assignments.append(Bracketed(column) + QStringLiteral(" = (SELECT t.") + Bracketed(column)
                                    + QStringLiteral(" FROM TempW3 t WHERE t.COMPFEDID = W3.COMPFEDID "
                                                     "ORDER BY t.rowid LIMIT 1)"));
             if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
@@ -563,7 +559,7 @@ bool PrepareW3(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, W3
         if (payerKey) {
             QStringList columns;
             for (const QString& column : SharedColumnNames(db, QStringLiteral("W3"), QStringLiteral("TempW3")))
-                columns << bracketed(column);
+                columns << Bracketed(column);
             const QString list = columns.join(QStringLiteral(", "));
             if (!run(db, QStringLiteral("INSERT INTO TempW3 (") + list + QStringLiteral(") SELECT ") + list
                              + QStringLiteral(" FROM W3 WHERE FILING = ? AND COMPFEDID = ?"),

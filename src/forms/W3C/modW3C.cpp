@@ -1,5 +1,6 @@
 #include "modW3C.h"
 
+#include "SqlScan.h"
 #include "TinFormats.h"
 
 #include <QPair>
@@ -18,11 +19,6 @@
 #include "Transaction.h"
 
 namespace {
-
-QString bracketed(const QString& name)
-{
-    return QLatin1Char('[') + name + QLatin1Char(']');
-}
 
 bool run(DBObj& db, const QString& sql, const QVariantList& params, const QString& description)
 {
@@ -172,13 +168,13 @@ bool SetW3CPayerKind(DBObj& db, qint64 payerKey)
     QStringList unchanged;
     QVariantList params;
     for (const KindBox& box : kPayerTypes) {
-        assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
-        unchanged << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
+        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+        unchanged << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
         params << mark(type == QString::fromLatin1(box.text));
     }
     for (const KindBox& box : kEmployerKinds) {
-        assignments << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
-        unchanged << bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
+        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
+        unchanged << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
         params << mark(kind == QString::fromLatin1(box.text));
     }
     // Rows already marked so are left alone.
@@ -401,7 +397,7 @@ W3CSave UpdateW3C(DBObj& db, qint64 payerKey, const QString& chosenYear, const W
             value = text;
             break;
         }
-        assignments << bracketed(column.Column) + QStringLiteral(" = ?");
+        assignments << Bracketed(column.Column) + QStringLiteral(" = ?");
         params << value;
     }
     params << payerKey << boxes.value(QStringLiteral("txtYear"));
@@ -492,7 +488,7 @@ std::optional<W3CBoxes> LoadW3C(DBObj& db, qint64 payerKey, const QString& year)
 {
     QStringList columns;
     for (const W3CColumn& column : W3CSavedColumns())
-        columns << bracketed(column.Column);
+        columns << Bracketed(column.Column);
     RecordSet snap;
     if (!db.OpenSnap(snap,
                      QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))

@@ -4,14 +4,10 @@
 #include "DBObj.h"
 #include "RecordSet.h"
 #include "ReturnValues.h"
+#include "SqlScan.h"
 #include "TextHelpers.h"
 
 namespace {
-
-QString bracketed(const QString& table)
-{
-    return u'[' + table + u']';
-}
 
 QString textOf(const QVariant& value)
 {
@@ -59,7 +55,7 @@ BoundStatement KeyedUpdateStatement(const QString& table, const QList<const Box*
         params.append(value);
     }
     params.append(KeyedWhereParams(keys));
-    return {QStringLiteral("UPDATE ") + bracketed(table) + QStringLiteral(" SET ")
+    return {QStringLiteral("UPDATE ") + Bracketed(table) + QStringLiteral(" SET ")
                 + assignments.join(QStringLiteral(", ")) + KeyedWhere(),
             params, description};
 }
@@ -83,20 +79,20 @@ BoundStatement KeyedInsertStatement(const QString& table, const ReturnKeys& keys
     QStringList marks;
     for (qsizetype i = 0; i < names.size(); ++i)
         marks.append(QStringLiteral("?"));
-    return {QStringLiteral("INSERT INTO ") + bracketed(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
+    return {QStringLiteral("INSERT INTO ") + Bracketed(table) + QStringLiteral(" (") + names.join(QStringLiteral(", "))
                 + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + u')',
             params, description};
 }
 
 BoundStatement KeyedDeleteStatement(const QString& table, const ReturnKeys& keys, const QString& description)
 {
-    return {QStringLiteral("DELETE FROM ") + bracketed(table) + KeyedWhere(), KeyedWhereParams(keys), description};
+    return {QStringLiteral("DELETE FROM ") + Bracketed(table) + KeyedWhere(), KeyedWhereParams(keys), description};
 }
 
 std::optional<bool> HasKeyedRow(DBObj& db, const QString& table, const ReturnKeys& keys)
 {
     RecordSet snap;
-    if (!db.OpenSnap(snap, QStringLiteral("SELECT PERSID FROM ") + bracketed(table) + KeyedWhere(),
+    if (!db.OpenSnap(snap, QStringLiteral("SELECT PERSID FROM ") + Bracketed(table) + KeyedWhere(),
                      KeyedWhereParams(keys)))
         return std::nullopt;
     const bool found = !snap.IsEOF();
@@ -118,7 +114,7 @@ std::optional<QHash<QString, QString>> LoadKeyedRow(DBObj& db, const BoxTable& b
     columns.append(keyColumns);
     RecordSet snap;
     if (!db.OpenSnap(snap, QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                               + bracketed(boxes.table()) + KeyedWhere(),
+                               + Bracketed(boxes.table()) + KeyedWhere(),
                      KeyedWhereParams(keys)))
         return std::nullopt;
     if (snap.IsEOF()) {
