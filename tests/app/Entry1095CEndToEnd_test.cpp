@@ -36,7 +36,21 @@
 
 namespace {
 
-using Entry1095CEndToEnd = HealthEntryEndToEnd;
+class Entry1095CEndToEnd : public HealthEntryEndToEnd {
+protected:
+    // The main window on the whole screen, the 1095-C opened from its menu item and the
+    // payer chosen in the navigator.
+    frm1095C* open1095CForThePayer()
+    {
+        loadWithNavigator();
+        screenSized(*window);
+        window->menuItem(QStringLiteral("mnu1095C"))->trigger();
+        settle();
+        Q_EMIT panel()->cboCompany->activated(0);
+        settle();
+        return screen<frm1095C>();
+    }
+};
 
 TEST_F(Entry1095CEndToEnd, AnEmployeesReturnIsEnteredSavedAndReopened)
 {
@@ -125,13 +139,7 @@ namespace {
 // screen.
 TEST_F(Entry1095CEndToEnd, TheCodeDescriptionsStandClearOfTheScreenAndClose)
 {
-    loadWithNavigator();
-    screenSized(*window);
-    window->menuItem(QStringLiteral("mnu1095C"))->trigger();
-    settle();
-    Q_EMIT panel()->cboCompany->activated(0);
-    settle();
-    frm1095C* entry = screen<frm1095C>();
+    frm1095C* entry = open1095CForThePayer();
     ASSERT_NE(entry, nullptr);
     const auto choose = [this](CodeListBox* list) {
         clickAsUser(list);
@@ -173,12 +181,7 @@ TEST_F(Entry1095CEndToEnd, UpdateFormOnThe1094CPrintReminderOpensThePayers1094C)
     exec(QStringLiteral("INSERT INTO [1095C] (COMPFEDID, PERSID, ID_CLIENT, R_SSN, R_FNAME, R_LNAME, FINISHED, CORRECTED, "
                         "PRINTED, YEAR) VALUES (1, 1, '1', '212-34-5678', 'Pat', 'Lee', -1, '', -1, '94')"));
     ASSERT_TRUE(Build1094C(db, 1));
-    loadWithNavigator();
-    screenSized(*window);
-    window->menuItem(QStringLiteral("mnu1095C"))->trigger();
-    settle();
-    Q_EMIT panel()->cboCompany->activated(0);
-    settle();
+    open1095CForThePayer();
     window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
     settle();
     auto* print = window->findChild<frmTaxPrint*>();
