@@ -65,18 +65,11 @@ void frm1099OID::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Payer block on the left, Boxes 1 and 2 in the middle, the title on the right.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral("PAYER") + QChar(0x2019)
-                                          + QStringLiteral("S name, street address, city or town, state or province, "
-                                                           "country, ZIP or foreign postal code, and telephone no."),
-                                      payerBox),
+    grid->addWidget(FormCells::lines(*this,
+                                     QStringLiteral("PAYER") + QChar(0x2019)
+                                         + QStringLiteral("S name, street address, city or town, state or province, "
+                                                          "country, ZIP or foreign postal code, and telephone no."),
+                                     {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
                     1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDiscount2000"), 1, 1);
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);

@@ -107,17 +107,9 @@ void frm1099R::buildLayout()
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119")), 0, 0, 1, 4);
 
     // Payer block, boxes 1 and 2a beside it, the title on the right.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "PAYER'S name, street address, city or town, state or province, country, and ZIP or foreign postal code"),
-        payerBox), 1, 0, 3, 1);
+        {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtGrossDist"), 1, 1);
     grid->addWidget(cell(*this, "txt2a"), 2, 1);
     auto* title = new QVBoxLayout;

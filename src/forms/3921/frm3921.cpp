@@ -52,17 +52,10 @@ void frm3921::buildLayout()
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("3921")), 0, 0, 1, 4);
 
     // Transferor block, Boxes 1 and 2, the title.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "TRANSFEROR'S name, street address, city or town, state or province, country, and ZIP or foreign postal "
-        "code."), payerBox), 1, 0, 2, 1);
+        "code."),
+        {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtDate"), 1, 1);
     grid->addWidget(cell(*this, "txtDateExercised"), 2, 1);
     // The titles at the right: the OMB number, the form and its revision, then the

@@ -53,17 +53,10 @@ void frm3922::buildLayout()
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--2129")), 0, 0, 1, 3);
 
     // Corporation block, Boxes 1 and 2, the title.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtPayer, txtPayer2, txtAddress1, txtAddress2, txt_E_CSZ, txt_E_Phone}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "CORPORATION'S name, street address, city or town, state or province, country, and ZIP or foreign "
-        "postal code."), payerBox), 1, 0, 2, 1);
+        "postal code."),
+        {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}), 1, 0, 2, 1);
     grid->addWidget(cell(*this, "txtBox1"), 1, 1);
     grid->addWidget(cell(*this, "txtBox2"), 2, 1);
     auto* title = new QVBoxLayout;

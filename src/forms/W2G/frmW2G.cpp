@@ -111,17 +111,9 @@ void frmW2G::buildLayout()
     grid->addLayout(top, 0, 0, 1, 3);
 
     // Payer and winner blocks on the left.
-    auto* payerBox = new QWidget(this);
-    auto* payerLines = new QVBoxLayout(payerBox);
-    payerLines->setContentsMargins(0, 0, 0, 0);
-    payerLines->setSpacing(0);
-    for (QLineEdit* line : {txtFullName, txtPayer2, txtAddress, txtAddress2, txtState_Zip}) {
-        line->setFrame(false);
-        payerLines->addWidget(line);
-    }
-    grid->addWidget(FormCells::framed(this, QStringLiteral(
+    grid->addWidget(FormCells::lines(*this, QStringLiteral(
         "PAYER'S name, street address, city or town, state or province, country, ZIP or foreign postal code"),
-        payerBox), 1, 0, 3, 1);
+        {"txtFullName", "txtPayer2", "txtAddress", "txtAddress2", "txtState_Zip"}), 1, 0, 3, 1);
     grid->addWidget(cell(*this, "txtFed_ID"), 4, 0);
     grid->addWidget(cell(*this, "txtPhone"), 5, 0);
     auto* nameBox = new QWidget(this);
