@@ -387,18 +387,6 @@ void frmW3::RebuildW3Efile()
     ::RebuildW3Efile(db(), payerKey(), ProgressDisplay(m_host));
 }
 
-void frmW3::ClearKindOfPayer()
-{
-    for (const QString& name : payerGroup())
-        setText(name, QString());
-}
-
-void frmW3::ClearKindOfEmployer()
-{
-    for (const QString& name : employerGroup())
-        setText(name, QString());
-}
-
 void frmW3::markChosen(QLineEdit* mark)
 {
     // The sick-pay box: outside both groups, a click or X ticks it alone.

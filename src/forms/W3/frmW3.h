@@ -48,8 +48,6 @@ public:
     void StateDupeRemove();
     void DisplayStateInfoFiling();
     void RebuildW3Efile();
-    void ClearKindOfPayer();
-    void ClearKindOfEmployer();
     const QStringList& lstState() const { return m_lstState; }
 
     QComboBox* cboState = nullptr;
