@@ -38,15 +38,6 @@ QString withoutTrailingDash(QString zip)
     return zip;
 }
 
-// City, ", ", state, a blank and ZIP; a line that begins with "," loses its first two characters.
-QString cityLine(const QString& city, const QString& state, const QString& zip)
-{
-    QString line = city + QStringLiteral(", ") + state + QLatin1Char(' ') + zip;
-    if (line.startsWith(u','))
-        line.remove(0, 2);
-    return line;
-}
-
 } // namespace
 
 std::optional<W2CBoxTexts> LoadW2C(DBObj& db, qint64 payerKey, qint64 persId, const QString& idClient)
@@ -121,13 +112,13 @@ std::optional<W2CBoxTexts> LoadInfoW2C(DBObj& db, qint64 payerKey, qint64 persId
         QString(texts.value(QStringLiteral("txtE_Address1")) + QLatin1Char(' ') + texts.value(QStringLiteral("txtE_Address2")))
             .trimmed();
     texts[QStringLiteral("txtZip")] = withoutTrailingDash(texts.value(QStringLiteral("txtZip")));
-    texts[QStringLiteral("txtE_State_Zip")] = cityLine(texts.value(QStringLiteral("txtCity")),
-                                                       texts.value(QStringLiteral("txtState")),
-                                                       texts.value(QStringLiteral("txtZip")));
+    texts[QStringLiteral("txtE_State_Zip")] = DomesticCityLine(texts.value(QStringLiteral("txtCity")),
+                                                               texts.value(QStringLiteral("txtState")),
+                                                               texts.value(QStringLiteral("txtZip")));
     texts[QStringLiteral("txtEE_Zip")] = withoutTrailingDash(texts.value(QStringLiteral("txtEE_Zip")));
     const QString employeeCity = texts.value(QStringLiteral("txtEE_City"));
     texts[QStringLiteral("txtEE_State_Zip")] =
-        cityLine(employeeCity, texts.value(QStringLiteral("txtEE_State")), texts.value(QStringLiteral("txtEE_Zip")))
+        DomesticCityLine(employeeCity, texts.value(QStringLiteral("txtEE_State")), texts.value(QStringLiteral("txtEE_Zip")))
             .trimmed();
     for (const char* box : {"txtEE_Address", "txtEE_Address2"})
         texts[QString::fromLatin1(box)] = texts.value(QString::fromLatin1(box)).trimmed();
@@ -148,16 +139,8 @@ std::optional<W2CBoxTexts> LoadInfoW2C(DBObj& db, qint64 payerKey, qint64 persId
     }
     db.CloseSnap(foreign);
     if (!IsUnitedStates(country)) {
-        const QString line = employeeCity + QStringLiteral(", ") + province + QLatin1Char(' ') + postalCode
-                             + QLatin1Char(' ') + country;
-        // One pass from the left: each pair of blanks becomes one.
-        QString single;
-        for (qsizetype i = 0; i < line.size(); ++i) {
-            single.append(line.at(i));
-            if (line.at(i) == u' ' && i + 1 < line.size() && line.at(i + 1) == u' ')
-                ++i;
-        }
-        texts[QStringLiteral("txtEE_State_Zip")] = single;
+        texts[QStringLiteral("txtEE_State_Zip")] =
+            RecipientCityLine(employeeCity, QString(), QString(), ForeignAddress{province, postalCode, country});
     }
     texts[QStringLiteral("txtAYear")] = QStringLiteral("2015");
     texts[QStringLiteral("txtACorrect")] = QString();
