@@ -15,6 +15,17 @@ QString XlsStringCharacters(const char* data, qsizetype count, bool wide)
     return text;
 }
 
+bool XlsCharactersHoldNul(const char* data, qsizetype count, bool wide)
+{
+    if (!wide)
+        return std::memchr(data, 0, size_t(count)) != nullptr;
+    for (qsizetype i = 0; i < count; ++i) {
+        if (data[2 * i] == 0 && data[2 * i + 1] == 0)
+            return true;
+    }
+    return false;
+}
+
 std::optional<XlsCellText> XlsCellTextOf(const QByteArray& data, bool biff8)
 {
     if (data.size() < (biff8 ? 9 : 8))
@@ -120,14 +131,7 @@ bool XlsSharedStrings::string(QList<Piece>& pieces)
 
 bool XlsSharedStrings::holdsNul(const Piece& piece) const
 {
-    const char* data = m_records[piece.record].constData() + piece.at;
-    if (!piece.wide)
-        return std::memchr(data, 0, size_t(piece.count)) != nullptr;
-    for (qsizetype i = 0; i < piece.count; ++i) {
-        if (data[2 * i] == 0 && data[2 * i + 1] == 0)
-            return true;
-    }
-    return false;
+    return XlsCharactersHoldNul(m_records[piece.record].constData() + piece.at, piece.count, piece.wide);
 }
 
 QString XlsSharedStrings::text(const QList<Piece>& pieces) const

@@ -49,6 +49,8 @@ private:
 // The characters of a BIFF8 string: two bytes each (UTF-16) when `wide`, else one byte
 // each (the first 256 code points).
 QString XlsStringCharacters(const char* data, qsizetype count, bool wide);
+// Whether those characters hold a NUL.
+bool XlsCharactersHoldNul(const char* data, qsizetype count, bool wide);
 
 // Where the text of a LABEL or RSTRING record stands, after its row, column and XF: its
 // length, in BIFF8 the flag of its width, then its characters (in BIFF5 bytes of the

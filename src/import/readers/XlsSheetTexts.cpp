@@ -74,10 +74,7 @@ bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Enco
         const bool wide = text->wide;
         const qsizetype count = std::min<qsizetype>(text->length, (data.size() - text->at) / (wide ? 2 : 1));
         const char* characters = data.constData() + text->at;
-        bool nul = false;
-        for (qsizetype i = 0; i < count && !nul; ++i)
-            nul = wide ? characters[2 * i] == 0 && characters[2 * i + 1] == 0 : characters[i] == 0;
-        if (nul)
+        if (XlsCharactersHoldNul(characters, count, wide))
             m_withNul.insert(cell, encoding.biff8 ? XlsStringCharacters(characters, count, wide)
                                                   : codePageText(characters, count, encoding.codePage));
         return true;
