@@ -3,8 +3,6 @@
 #include "XlsSharedStrings.h"
 #include "XlsWorkbookStream.h"
 
-#include <QList>
-
 namespace {
 
 bool isCell(quint16 type)
@@ -42,22 +40,13 @@ QString XlsRecordOrderFault(const QByteArray& stream)
     int tables = 0;
     int extents = 0;
     bool cells = false;
-    QList<QByteArray> strings;
-    bool inStrings = false;
     QString fault;
     WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
-        if (inStrings && type == XlsRecord::Continue) {
-            strings.append(data);
-            return true;
-        }
-        inStrings = false;
         if (type == XlsRecord::Sst) {
             if (!inGlobals || ++tables > 1) {
                 fault = misplacedStrings;
                 return false;
             }
-            strings.append(data);
-            inStrings = true;
         } else if (inGlobals) {
             if (type == XlsRecord::Eof)
                 inGlobals = false;
@@ -86,7 +75,8 @@ QString XlsRecordOrderFault(const QByteArray& stream)
         }
         return true;
     });
-    if (fault.isEmpty() && !strings.isEmpty() && !XlsSharedStrings(strings).read())
+    // The one table there is stands among the globals.
+    if (fault.isEmpty() && tables > 0 && !XlsSharedStrings(XlsSharedStrings::recordsOf(stream)).read())
         fault = QStringLiteral("The .xls workbook is damaged: its shared strings cannot be read.");
     return fault;
 }
