@@ -272,8 +272,8 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
     const QList<QByteArray> words = {word(0xFFFFFFFF), word(0x7FFFFFFF), word(0x80000000), word(0x00010000), word(0x00010001),
                                      word(0x0000FFFF), word(0xFFFFFFFE), word(0xFFFFFFFD), word(0), word(1), word(4096),
                                      QByteArray("\xFF\xFF", 2), QByteArray("\0\x01", 2), QByteArray("\x01", 1)};
-    const quint16 types[] = {Biff::Eof, Biff::Sst, Biff::BoundSheet, Biff::Dimension, Biff::LabelSst, Biff::Number,
-                             Biff::Label, Biff::Rk, 0x0809, 0x003C, 0x0208, 0x00BD, 0x00E0, 0x041E, 0x0022, 0x0042,
+    const quint16 types[] = {XlsRecord::Eof, XlsRecord::Sst, XlsRecord::BoundSheet, XlsRecord::Dimension, XlsRecord::LabelSst, XlsRecord::Number,
+                             XlsRecord::Label, XlsRecord::Rk, 0x0809, 0x003C, 0x0208, 0x00BD, 0x00E0, 0x041E, 0x0022, 0x0042,
                              0x00D6};
     Mutator mutator(19970101);
     Watchdog watchdog(kInputBound);

@@ -570,10 +570,10 @@ TEST_F(WorkbookTest, AnXlsSheetReadsAsItsCellsShowOutToTheExtentItDeclares)
     const auto declaring = [&](quint32 rows, quint16 columns, quint16 cellRow) {
         BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}}});
         for (BiffRecord& record : book.sheets[0]) {
-            if (record.type == Biff::Dimension) {
+            if (record.type == XlsRecord::Dimension) {
                 qToLittleEndian(rows, record.data.data() + 4);
                 qToLittleEndian(columns, record.data.data() + 10);
-            } else if (record.type == Biff::LabelSst) {
+            } else if (record.type == XlsRecord::LabelSst) {
                 qToLittleEndian(cellRow, record.data.data());
             }
         }
@@ -702,8 +702,8 @@ TEST_F(WorkbookTest, AnXlsNumberUnderADateFormatShowsWhatTheSameNumberShowsInAnX
     }
     put(several, quint16(2));
     QList<BiffRecord>& records = book.sheets[0];
-    records.insert(records.size() - 1, BiffRecord{Biff::Rk, single});
-    records.insert(records.size() - 1, BiffRecord{Biff::MulRk, several});
+    records.insert(records.size() - 1, BiffRecord{XlsRecord::Rk, single});
+    records.insert(records.size() - 1, BiffRecord{XlsRecord::MulRk, several});
     WriteFileBytes(file("rk.xls"), XlsCompoundFile(XlsStream(book), true));
     const SheetRead fromRk = ReadWorkbookSheet(file("rk.xls"), QStringLiteral("S"));
     ASSERT_TRUE(fromRk.ok()) << fromRk.detail.toStdString();
@@ -753,29 +753,29 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
     const char* const extent = "The .xls workbook is damaged: a sheet declares its extent twice, or after its cells.";
     const QList<Case> cases = {
         {"a table of strings inside the sheet (a cell's record taken for one)",
-         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], Biff::LabelSst)].type = Biff::Sst; }, misplaced},
+         [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], XlsRecord::LabelSst)].type = XlsRecord::Sst; }, misplaced},
         {"a table of strings inside the sheet",
-         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, Biff::Sst)]); }, misplaced},
+         [&](BiffBook& book) { book.sheets[0].insert(3, book.globals[indexOf(book.globals, XlsRecord::Sst)]); }, misplaced},
         {"a second table of strings",
-         [&](BiffBook& book) { book.globals.insert(indexOf(book.globals, Biff::Sst), BiffRecord{Biff::Sst, QByteArray(10, '\0')}); },
+         [&](BiffBook& book) { book.globals.insert(indexOf(book.globals, XlsRecord::Sst), BiffRecord{XlsRecord::Sst, QByteArray(10, '\0')}); },
          misplaced},
         {"a second extent",
-         [&](BiffBook& book) { book.sheets[0].insert(2, book.sheets[0][indexOf(book.sheets[0], Biff::Dimension)]); }, extent},
+         [&](BiffBook& book) { book.sheets[0].insert(2, book.sheets[0][indexOf(book.sheets[0], XlsRecord::Dimension)]); }, extent},
         {"a second extent, after a cell and far past the sheet's",
          [&](BiffBook& book) {
-             book.sheets[0].insert(3, BiffRecord{Biff::Dimension, QByteArray::fromHex("0200020010009c7500883ce4377e")});
+             book.sheets[0].insert(3, BiffRecord{XlsRecord::Dimension, QByteArray::fromHex("0200020010009c7500883ce4377e")});
          },
          extent},
         {"the extent after a cell", [&](BiffBook& book) { book.sheets[0].move(1, book.sheets[0].size() - 2); }, extent},
         {"a string split over a CONTINUE",
          [&](BiffBook& book) {
-             const qsizetype at = indexOf(book.globals, Biff::Sst);
+             const qsizetype at = indexOf(book.globals, XlsRecord::Sst);
              book.globals[at].data = table;
              book.globals.insert(at + 1, BiffRecord{0x003C, rest});
          },
          nullptr},
         {"a string that runs past its records",
-         [&](BiffBook& book) { book.globals[indexOf(book.globals, Biff::Sst)].data = table; },
+         [&](BiffBook& book) { book.globals[indexOf(book.globals, XlsRecord::Sst)].data = table; },
          "The .xls workbook is damaged: its shared strings cannot be read."},
         {"a cell's own text longer than its record",
          [&](BiffBook& book) {
@@ -783,11 +783,11 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
              for (const quint16 field : {quint16(2), quint16(0), quint16(15), quint16(0xFFFD)})
                  put16(label, field);
              label += QByteArray("\xFF\x57\x00", 3);
-             book.sheets[0].insert(book.sheets[0].size() - 1, BiffRecord{Biff::Label, label});
+             book.sheets[0].insert(book.sheets[0].size() - 1, BiffRecord{XlsRecord::Label, label});
          },
          "The .xls workbook is damaged: a cell's text runs past its record."},
         {"more strings than the table holds",
-         [&](BiffBook& book) { qToLittleEndian(quint32(9), book.globals[indexOf(book.globals, Biff::Sst)].data.data() + 4); },
+         [&](BiffBook& book) { qToLittleEndian(quint32(9), book.globals[indexOf(book.globals, XlsRecord::Sst)].data.data() + 4); },
          "The .xls workbook is damaged: its shared strings cannot be read."},
     };
     const QString path = file("records.xls");

@@ -56,7 +56,7 @@ BiffRecord bof(quint16 kind, quint16 version = 0x0600)
     put16(data, 0x07CC);
     put32(data, 0);
     put32(data, 0x0006);
-    return {0x0809, data};
+    return {XlsRecord::Bof, data};
 }
 
 // An extended format: a style one (the fifteen a workbook opens with) or a cell one.
@@ -97,9 +97,9 @@ QList<BiffRecord> sharedStrings(const QStringList& strings, qsizetype limit)
             records.append(QByteArray(1, '\x01'));   // the characters go on, two bytes each
         }
     }
-    QList<BiffRecord> table{{Biff::Sst, records[0]}};
+    QList<BiffRecord> table{{XlsRecord::Sst, records[0]}};
     for (qsizetype i = 1; i < records.size(); ++i)
-        table.append({0x003C, records[i]});
+        table.append({XlsRecord::Continue, records[i]});
     return table;
 }
 
@@ -114,12 +114,12 @@ BiffRecord label(const XlsCell& cell, bool biff5)
     put16(data, quint16(cell.text.size()));
     if (biff5) {
         data += cell.text.toLatin1();
-        return {Biff::Label, data};
+        return {XlsRecord::Label, data};
     }
     const bool wide = std::any_of(cell.text.cbegin(), cell.text.cend(), [](QChar c) { return c.unicode() > 0xFF; });
     data.append(wide ? '\x01' : '\x00');
     data += wide ? utf16(cell.text) : cell.text.toLatin1();
-    return {Biff::Label, data};
+    return {XlsRecord::Label, data};
 }
 
 } // namespace
@@ -130,7 +130,7 @@ BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
     book.globals.append(bof(0x0005, 0x0500));
     QByteArray codepage;
     put16(codepage, 1252);
-    book.globals.append({0x0042, codepage});
+    book.globals.append({XlsRecord::CodePage, codepage});
     // The fifteen style XFs and one cell XF, 16 bytes each in BIFF5.
     for (int i = 0; i < 16; ++i) {
         QByteArray data;
@@ -146,8 +146,8 @@ BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
     bound.append('\0');
     bound.append(char(sheetName.size()));
     bound += sheetName.toLatin1();
-    book.globals.append({Biff::BoundSheet, bound});
-    book.globals.append(BiffRecord{Biff::Eof, QByteArray()});
+    book.globals.append({XlsRecord::BoundSheet, bound});
+    book.globals.append(BiffRecord{XlsRecord::Eof, QByteArray()});
 
     QList<BiffRecord> records{bof(0x0010, 0x0500)};
     quint16 rows = 0;
@@ -162,10 +162,10 @@ BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
     put16(dimension, 0);
     put16(dimension, columns);
     put16(dimension, 0);
-    records.append({Biff::Dimension, dimension});
+    records.append({XlsRecord::Dimension, dimension});
     for (const XlsCell& cell : texts)
         records.append(label(cell, true));
-    records.append(BiffRecord{Biff::Eof, QByteArray()});
+    records.append(BiffRecord{XlsRecord::Eof, QByteArray()});
     book.sheets.append(records);
     return book;
 }
@@ -176,7 +176,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
     book.globals.append(bof(0x0005));
     QByteArray codepage;
     put16(codepage, 1200);
-    book.globals.append({0x0042, codepage});
+    book.globals.append({XlsRecord::CodePage, codepage});
     for (int i = 0; i < 15; ++i)
         book.globals.append(xf(0, true));
     book.globals.append(xf(0, false));    // General
@@ -198,9 +198,9 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
         bound.append(char(sheet.name.size()));
         bound.append('\x01');
         bound += utf16(sheet.name);
-        book.globals.append({Biff::BoundSheet, bound});
+        book.globals.append({XlsRecord::BoundSheet, bound});
     }
-    book.globals.append(BiffRecord{Biff::Eof, QByteArray()});
+    book.globals.append(BiffRecord{XlsRecord::Eof, QByteArray()});
 
     for (const XlsSheet& sheet : sheets) {
         QList<BiffRecord> records{bof(0x0010)};
@@ -216,7 +216,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
         put16(dimension, 0);
         put16(dimension, columns);
         put16(dimension, 0);
-        records.append({Biff::Dimension, dimension});
+        records.append({XlsRecord::Dimension, dimension});
         for (const XlsCell& cell : sheet.cells) {
             if (cell.kind == XlsCell::Label) {
                 records.append(label(cell, false));
@@ -228,13 +228,13 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
             put16(data, cell.kind == XlsCell::Date ? kDateStyle : kGeneralStyle);
             if (cell.kind == XlsCell::Text) {
                 put32(data, quint32(strings.indexOf(cell.text)));
-                records.append({Biff::LabelSst, data});
+                records.append({XlsRecord::LabelSst, data});
             } else {
                 putDouble(data, cell.number);
-                records.append({Biff::Number, data});
+                records.append({XlsRecord::Number, data});
             }
         }
-        records.append(BiffRecord{Biff::Eof, QByteArray()});
+        records.append(BiffRecord{XlsRecord::Eof, QByteArray()});
         book.sheets.append(records);
     }
     return book;
@@ -250,7 +250,7 @@ QByteArray XlsStream(const BiffBook& book)
     QByteArray stream;
     QList<qsizetype> offsets;   // where each BOUNDSHEET's offset field stands
     for (const BiffRecord& record : book.globals) {
-        if (record.type == Biff::BoundSheet && record.data.size() >= 4)
+        if (record.type == XlsRecord::BoundSheet && record.data.size() >= 4)
             offsets.append(stream.size() + 4);
         append(stream, record);
     }

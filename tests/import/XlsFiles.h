@@ -5,9 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "XlsWorkbookStream.h"
+
 // .xls workbooks the reader tests read, made at test time: BIFF8 records in the
 // Workbook stream of an OLE compound file, written byte by byte as they stand, so a
-// test can give any record any content.
+// test can give any record any content. Record types are the reader's (XlsRecord).
 
 struct BiffRecord {
     quint16 type;
@@ -58,16 +60,3 @@ void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
 // starting at sheet row `firstRow`, row 1 holding the headings "A", "B", ...: the .xls
 // twin of WriteTextWorkbook.
 void WriteTextXls(const QString& path, const QString& sheet, const QList<QStringList>& rows, int firstRow);
-
-// The BIFF8 record types the tests name.
-namespace Biff {
-constexpr quint16 Eof = 0x000A;
-constexpr quint16 Sst = 0x00FC;
-constexpr quint16 BoundSheet = 0x0085;
-constexpr quint16 Dimension = 0x0200;
-constexpr quint16 LabelSst = 0x00FD;
-constexpr quint16 Number = 0x0203;
-constexpr quint16 Label = 0x0204;
-constexpr quint16 Rk = 0x027E;
-constexpr quint16 MulRk = 0x00BD;
-} // namespace Biff
