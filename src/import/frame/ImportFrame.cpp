@@ -17,8 +17,6 @@
 #include <QHash>
 #include <QLocale>
 
-#include <sqlite3.h>
-
 #include <algorithm>
 
 #include <optional>
@@ -149,7 +147,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     // the bytes of its stored form, laid out straight from the cell.
     QStringList kept(form.columns.size());
     ImportStoredAmounts amounts(form.columns.size());
-    QStringList withoutNul;
+    ImportRowsToStage toStage(db, withNul);
     for (qsizetype index = 0; index < rows.size(); ++index) {
         bool anything = false;
         for (const QString& cell : rows[index])
@@ -158,10 +156,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             continue;   // an empty row would be dropped without a trace by the clean-up
         // A row that holds a NUL, which the database cannot take, is staged without it to
         // be taken out again.
-        const bool nul = withNul && ImportRowHoldsNul(rows[index]);
-        if (nul)
-            withoutNul = ImportRowWithoutNul(rows[index]);
-        const QStringList& row = nul ? withoutNul : rows[index];
+        const QStringList& row = toStage.row(rows[index], index);
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
             const QStringView cell = i < row.size() ? QStringView(row[i]) : QStringView();
@@ -186,8 +181,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
             stored.applyTo(i, text);
         }
         amounts.run(staged, kept, more);
-        if (nul)
-            withNul->append({index, sqlite3_last_insert_rowid(db.GetDBHandle())});
+        toStage.staged();
     }
     run.stagedInStoredForms = true;
 }

@@ -9,6 +9,8 @@
 #include "DbError.h"
 #include "SqlStatement.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 
 bool ImportRowHoldsNul(const QStringList& row)
@@ -21,6 +23,22 @@ QStringList ImportRowWithoutNul(QStringList row)
     for (QString& value : row)
         value.remove(QChar(0));
     return row;
+}
+
+const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype index)
+{
+    m_index = index;
+    m_nul = m_withNul && ImportRowHoldsNul(row);
+    if (!m_nul)
+        return row;
+    m_withoutNul = ImportRowWithoutNul(row);
+    return m_withoutNul;
+}
+
+void ImportRowsToStage::staged()
+{
+    if (m_nul)
+        m_withNul->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle())});
 }
 
 QString ImportNulRowMessage(const QString& what, qint64 number)

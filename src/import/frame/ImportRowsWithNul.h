@@ -27,6 +27,26 @@ bool ImportRowHoldsNul(const QStringList& row);
 // The row with its NULs left out.
 QStringList ImportRowWithoutNul(QStringList row);
 
+// The rows a stage step stages, one after another: with `withNul`, a row that holds a NUL
+// is staged without it and listed there once its insert has run; without, every row is
+// staged as it stands.
+class ImportRowsToStage {
+public:
+    ImportRowsToStage(DBObj& db, QList<StagedRowWithNul>* withNul) : m_db(db), m_withNul(withNul) {}
+
+    // What to stage for `row`, the `index`-th of the rows handed to the stage.
+    const QStringList& row(const QStringList& row, qsizetype index);
+    // After the insert of that row: lists it when it held a NUL.
+    void staged();
+
+private:
+    DBObj& m_db;
+    QList<StagedRowWithNul>* m_withNul;
+    QStringList m_withoutNul;
+    qsizetype m_index = 0;
+    bool m_nul = false;
+};
+
 // The staged rows that held a NUL: read for their error rows and taken out before the
 // clean-up, which so neither checks them nor clears their error rows away, and listed
 // once it is done, each with the message `message` gives its place among the rows.

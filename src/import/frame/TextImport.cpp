@@ -6,15 +6,12 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
-#include "DBObj.h"
 #include "DbError.h"
 #include "Transaction.h"
 
 #include "SchemaRegistry.h"
 
 #include <QSet>
-
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <utility>
@@ -95,16 +92,9 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     QStringList kept;
     ImportStoredAmounts amounts(columns);
     const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
-    QStringList withoutNul;
+    ImportRowsToStage toStage(db, withNul);
     for (qsizetype index = 0; index < records.size(); ++index) {
-        const bool nul = withNul && ImportRowHoldsNul(records[index]);
-        if (nul)
-            withoutNul = ImportRowWithoutNul(records[index]);
-        const QStringList& record = nul ? withoutNul : records[index];
-        const auto listNul = [&] {
-            if (nul)
-                withNul->append({index, sqlite3_last_insert_rowid(db.GetDBHandle())});
-        };
+        const QStringList& record = toStage.row(records[index], index);
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
             return width > 0 ? record.at(k).left(width) : record.at(k);
@@ -131,14 +121,14 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             for (qsizetype k = columns; k < fields; ++k)
                 kept.append(k < record.size() ? cut(k) : QString(QLatin1String("")));
             amounts.run(insert, kept, payer);
-            listNul();
+            toStage.staged();
             continue;
         }
         // A field the record lacks is null.
         for (qsizetype k = 0; k < fields; ++k)
             values[k] = k < record.size() ? QVariant(cut(k)) : QVariant();
         insert.run(values);
-        listNul();
+        toStage.staged();
     }
 }
 

@@ -67,13 +67,10 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         values.append(run.payer.key);
         insert.run(values);
     };
+    ImportRowsToStage toStage(db, withNul);
     for (qsizetype index = 0; index < rows.size(); ++index) {
-        if (!withNul || !ImportRowHoldsNul(rows[index])) {
-            stage(rows[index]);
-            continue;
-        }
-        stage(ImportRowWithoutNul(rows[index]));
-        withNul->append({index, sqlite3_last_insert_rowid(db.GetDBHandle())});
+        stage(toStage.row(rows[index], index));
+        toStage.staged();
     }
     for (int blank = 0; blank < kBlankRowsStaged; ++blank)
         stage(QStringList());
