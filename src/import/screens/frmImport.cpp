@@ -229,7 +229,6 @@ void frmImport::openFile(bool mayRetry)
         m_linked = LinkPreviousData(m_db, path, m_priorKey) == PriorLink::Linked;
         setMessage(QString());
         RecordPriorVersion(m_db, path);
-        CollectW2014Payers();
         FillW2014PayerList();
         SetPriorVersionNotNow(m_db);
     }
@@ -275,16 +274,18 @@ void frmImport::ClearPayerLists()
     lstCompany->clear();
 }
 
-void frmImport::CollectW2014Payers()
+std::optional<QList<PriorPayer>> frmImport::CollectW2014Payers()
 {
     const BusyPointer busy;
     setMessage(QStringLiteral("Collecting payers ..."));
-    m_collected = m_linked ? PriorPayersToOffer(m_db) : std::nullopt;
+    std::optional<QList<PriorPayer>> payers = m_linked ? PriorPayersToOffer(m_db) : std::nullopt;
     setMessage(QString());
+    return payers;
 }
 
 bool frmImport::FillW2014PayerList()
 {
+    const std::optional<QList<PriorPayer>> payers = CollectW2014Payers();
     if (!m_linked || PriorYearPayerCount(m_db) == 0) {
         // No payer at all: not last year's data file, or another key.
         DeleteW2014Data(m_db);
@@ -295,7 +296,6 @@ bool frmImport::FillW2014PayerList()
         SetPriorVersionNotNow(m_db);
         return false;
     }
-    const std::optional<QList<PriorPayer>> payers = m_collected;
     if (!payers || payers->isEmpty()) {
         const QString done = QStringLiteral("All previous year data has already been imported.");
         lblDatabase->setText(done);
@@ -361,7 +361,6 @@ void frmImport::optAllCompanies_Click()
     lstCompanies->show();
     lstCompany->hide();
     ClearPayerLists();
-    CollectW2014Payers();
     FillW2014PayerList();
     lstCompanies_Click();
     ShowW2014Totals();
@@ -375,7 +374,6 @@ void frmImport::optSingleCompany_Click()
     lstCompanies->hide();
     lstCompany->show();
     ClearPayerLists();
-    CollectW2014Payers();
     FillW2014PayerList();
     cmdImport->setEnabled(false);
     txtCompanyTaxID->clear();
@@ -487,7 +485,6 @@ void frmImport::cmdImport_Click()
         txtCompanyTaxID->clear();
         txtCompID->clear();
         cmdImport->setEnabled(false);
-        CollectW2014Payers();
         FillW2014PayerList();
         setMessage(QStringLiteral("Total Payers:  ") + QString::number(lstCompany->count()));
     }

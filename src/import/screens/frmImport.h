@@ -82,8 +82,9 @@ private:
     void SetImportOptions();
     void ClearPayerLists();
     // Last year's payers the current file does not hold yet, collected under the
-    // caption "Collecting payers ..." for the list FillW2014PayerList then fills.
-    void CollectW2014Payers();
+    // caption "Collecting payers ..."; none while no file is linked.
+    std::optional<QList<PriorPayer>> CollectW2014Payers();
+    // Fills the payer list with the payers CollectW2014Payers gives.
     bool FillW2014PayerList();
     void ShowW2014Totals();
     void setOption(QRadioButton* option);
@@ -104,7 +105,6 @@ private:
     bool m_currentHasPayers = false;      // CurrentHasPayers
     bool m_importDone = false;            // ImportDone
     bool m_linked = false;
-    std::optional<QList<PriorPayer>> m_collected;   // the last CollectW2014Payers
     bool m_activated = false;
     bool m_leftByButton = false;
 };
