@@ -23,7 +23,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -676,18 +675,6 @@ void frmDataImportPrep::cmdImportHelp_Click()
 void frmDataImportPrep::cmdClose_Click()
 {
     close();
-}
-
-void frmDataImportPrep::Form_Unload()
-{
-    // Nothing is left to tidy in PERSON: the recipient lists sort blank names last
-    // without storing a placeholder, and a recipient named "ZZZ" keeps the name.
-}
-
-void frmDataImportPrep::closeEvent(QCloseEvent* event)
-{
-    Form_Unload();
-    QDialog::closeEvent(event);
 }
 
 bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)

@@ -92,7 +92,6 @@ public Q_SLOTS:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void PayerList();
@@ -113,7 +112,6 @@ private:
     void importSpreadsheet(const QString& caption);
     void ImportRecipientList(qint64 records);
     void ImportTextTaxFile(const ImportForm& form);
-    void Form_Unload();
     void focusWindowChanged(QWindow* window);
 
     DBObj& m_db;
