@@ -408,16 +408,21 @@ void DBObj::LogSqlError(int number, const QString& description, const QString& p
     const PendingLog entry{number, description, procedure, statement, from, engineCode};
     // Inside a transaction the rows would go with its rollback: they are written when
     // the outermost transaction has ended, committed or not.
-    if (bOpen && dbHandle && !sqlite3_get_autocommit(dbHandle)) {
+    if (engineInTransaction()) {
         m_pendingLog.append(entry);
         return;
     }
     writeSqlErrorRows(entry);
 }
 
+bool DBObj::engineInTransaction() const
+{
+    return bOpen && dbHandle && !sqlite3_get_autocommit(dbHandle);
+}
+
 void DBObj::flushPendingLog()
 {
-    if (!bOpen || !dbHandle || !sqlite3_get_autocommit(dbHandle))
+    if (!GetDBHandle() || engineInTransaction())
         return;
     const QList<PendingLog> pending = std::exchange(m_pendingLog, {});
     for (const PendingLog& entry : pending)
@@ -484,7 +489,7 @@ void DBObj::noteWriteFailure(const DbError& error)
         return;
     m_writeFailuresShown.insert(error.engineCode());
     m_pendingWriteFailure = writeFailureText(strDBName, error);
-    if (!bOpen || !dbHandle || sqlite3_get_autocommit(dbHandle))
+    if (!engineInTransaction())
         showWriteFailure();
 }
 

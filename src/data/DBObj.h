@@ -142,6 +142,10 @@ private:
                      const QString& statement, const QString& from, int engineCode = 0);
     bool CreateSQLErrors();
 
+    // Whether the open file's engine is inside a transaction, whoever began it: what is
+    // written now would go with its rollback, so log rows and the write-failure message
+    // wait until it has ended.
+    bool engineInTransaction() const;
     void writeSqlErrorRows(const PendingLog& entry);
     void flushPendingLog();
     // A statement the engine could not write to the data file (its journal cannot be made
