@@ -28,8 +28,6 @@ public:
     int pageCount(qsizetype rows) const;
     // The width each column is drawn at (twips).
     const QList<qreal>& columnWidths() const { return m_widths; }
-    // The columns of each line of a record, first line first.
-    const QList<QList<qsizetype>>& tiers() const { return m_tiers; }
 
     // Draws page `page` (0-based) of `pages`; `rows` are that page's rows, one value per
     // column.
@@ -46,7 +44,7 @@ private:
     QSizeF m_paper;           // twips
     QList<qreal> m_widths;
     QList<QStringList> m_heads;   // each column's head, wrapped
-    QList<QList<qsizetype>> m_tiers;
+    QList<QList<qsizetype>> m_tiers;   // the columns of each line of a record, first line first
     QList<qreal> m_headTops;      // where each tier's heads begin
     qreal m_firstRow = 0;
     qreal m_recordHeight = 0;
