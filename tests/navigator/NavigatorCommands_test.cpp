@@ -25,7 +25,9 @@ public:
     }
     void WaitMs(int) override { ++waits; }
     void RememberPayerIndex(qsizetype index) override { rememberedIndex = index; }
+    void ShowProgress(const QString& text) override { progress << text; }
 
+    QStringList progress;
     int yields = 0;
     int waits = 0;
     qsizetype rememberedIndex = -1;
@@ -995,6 +997,48 @@ TEST_F(NavigatorCommands, SummaryRebuildsAndLoadsGoThroughTheProceduresTheNaviga
         summaries.calls.clear();
         c.command(screen);
         EXPECT_EQ(summaries.calls, c.calls);
+    }
+}
+
+// The 1094-B and 1094-C rebuilds after a save and a void show in the progress display
+// what they write, and end with it empty.
+TEST_F(NavigatorCommands, TransmittalRebuildsShowWhatTheyWriteInTheProgressDisplay)
+{
+    struct Case {
+        const char* key;
+        QStringList saved;
+        QStringList voided;
+    };
+    const Case cases[] = {
+        {"1095B", {"Create 1094-B info", "", "Update 1094-B info", ""}, {"Update 1094-B info", ""}},
+        // The corrected row, with no corrected return to count, shows no writing.
+        {"1095C", {"Create 1094-C info", "", "Update 1094-C info", "", ""}, {"Update 1094-C info", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        RecordingEntryScreen& screen = serve(key);
+        screen.onSaveNew = [&] {
+            insertRow(key, {{QStringLiteral("COMPFEDID"), 7},
+                            {QStringLiteral("PERSID"), 3},
+                            {QStringLiteral("R_SSN"), QStringLiteral("111-22-3333")},
+                            {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                            {QStringLiteral("CORRECTED"), QString()},
+                            {QStringLiteral("FINISHED"), -1}});
+        };
+        navigator.MutableState().mode = NavigatorMode::New;
+        navigator.MutableState().newEnabled = false;
+        view.progress.clear();
+        navigator.cmdSave_Click();
+        EXPECT_EQ(view.progress, c.saved);
+
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.boxes = {{QStringLiteral("txt_FName"), QStringLiteral("Ann")}};
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.SetFinishedLines({});
+        view.progress.clear();
+        navigator.cmdDelete_Click();
+        EXPECT_EQ(view.progress, c.voided);
     }
 }
 
