@@ -17,6 +17,8 @@ public:
     // The main window's payer panel (pnlPayer) and status panel (pnlStatus).
     virtual void SetPayerPanel(const QString& text) { (void)text; }
     virtual void SetStatusPanel(const QString& text) { (void)text; }
+    // Its progress display (pnlUpdate), shown at once.
+    virtual void SetUpdatePanel(const QString& text) { (void)text; }
     // gFormCaption and gFormLink.
     virtual void SetFormCaptions(const QString& formCaption, const QString& formLink)
     {

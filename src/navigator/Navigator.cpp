@@ -183,6 +183,11 @@ void Navigator::waitMs(int milliseconds)
         m_view.WaitMs(milliseconds);
 }
 
+SummaryStatus Navigator::progress()
+{
+    return [this](const QString& text) { m_view.ShowProgress(text); };
+}
+
 void Navigator::emptyListsAndCounters()
 {
     SetRecipientLines({});

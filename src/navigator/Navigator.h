@@ -179,6 +179,8 @@ private:
     bool summaryKey() const;
     void yieldOnce();
     void waitMs(int milliseconds);
+    // What the rebuilds write, into the main window's progress display.
+    SummaryStatus progress();
     void emptyListsAndCounters();
     void enableSearch(bool enabled);
     void enablePanelAfterCommand();

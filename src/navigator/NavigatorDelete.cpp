@@ -253,11 +253,11 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
     refreshAfterVoid(&entryScreen);
     m_undeleteOpen = false;
     if (kind == VoidKind::Form1095B)
-        m_summaries.Build1094B(m_db, m_state.payerKey);
+        m_summaries.Build1094B(m_db, m_state.payerKey, progress());
     if (kind == VoidKind::Form1095C) {
-        m_summaries.Build1094C(m_db, m_state.payerKey);
+        m_summaries.Build1094C(m_db, m_state.payerKey, progress());
         yieldOnce();
-        m_summaries.Build1094CCorrected(m_db, m_state.payerKey);
+        m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
     }
     entryScreen.SetDeleteCaption(QStringLiteral("&Delete"));
 }

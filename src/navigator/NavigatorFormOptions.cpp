@@ -79,6 +79,7 @@ NavigatorFormOptions makeRow(const FormType& type)
     o.w3TaskOnChoice = key == QLatin1String("W2");
     o.fullClearOnChoice = key == QLatin1String("W2C");
     o.populatePayerPartIII = key == QLatin1String("1095B");
+    o.listsClearScreen = key != QLatin1String("W2C");
 
     // New
     if (!o.summary) {

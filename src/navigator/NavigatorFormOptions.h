@@ -64,6 +64,12 @@ struct NavigatorFormOptions {
     bool fullClearOnChoice = false;     // W-2C: first tab, then ClearW2C before the list
     bool populatePayerPartIII = false;  // 1095-B
 
+    // lists and search
+    // A refill of the finished-return list, and a search that picks no line, clear the
+    // screen afterwards. Not the W-2C's: its payer choice clears it itself, and the
+    // search never asks about its unsaved corrections.
+    bool listsClearScreen = true;
+
     // New
     NewPayerLoad payerLoad = NewPayerLoad::TempInfoPhone;
     NewSameRecipient sameRecipient = NewSameRecipient::Ask;

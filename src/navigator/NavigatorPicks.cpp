@@ -5,6 +5,7 @@
 #include "FormTypes.h"
 #include "Navigator.h"
 #include "NavigatorData.h"
+#include "NavigatorFormOptions.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLists.h"
 #include "Prompter.h"
@@ -684,7 +685,8 @@ void NavigatorPicks::search()
     }
     pause();
     m_navigator.ShowFormCount();
-    if (entryScreen) {
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(formKey);
+    if (entryScreen && options && options->listsClearScreen) {
         const PickFacts* facts = pickFacts(formKey);
         if (facts && facts->clearsRecipientOnly)
             entryScreen->RecipientClear();

@@ -254,16 +254,16 @@ void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
     waitMs(200);
     m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
     if (options && options->rebuilds1094B)
-        m_summaries.Build1094B(m_db, m_state.payerKey);
+        m_summaries.Build1094B(m_db, m_state.payerKey, progress());
     if (options && options->rebuilds1094C) {
-        m_summaries.Build1094C(m_db, m_state.payerKey);
+        m_summaries.Build1094C(m_db, m_state.payerKey, progress());
         // Right after a new return only a corrected one touches the corrected row.
         if (testCorrected) {
             if (entryScreen && entryScreen->BoxText(QStringLiteral("txtCorrected")) == QLatin1String("X"))
-                m_summaries.Build1094CCorrected(m_db, m_state.payerKey);
+                m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
         } else {
             yieldOnce();
-            m_summaries.Build1094CCorrected(m_db, m_state.payerKey);
+            m_summaries.Build1094CCorrected(m_db, m_state.payerKey, progress());
         }
     }
     waitMs(200);

@@ -109,14 +109,17 @@ void Navigator::cboSort_Click()
 
 void Navigator::ListFinishedReturns(const QString& year)
 {
+    // Without a payer nothing is listed, and the screen stays as it is.
     const ListSort sort = ListSortFromText(m_sortText);
-    if (auto lines = ListFinished(m_db, m_state.formKey, m_state.payerKey, sort, year)) {
-        SetFinishedLines(std::move(*lines));
-        m_sortText = ListSortText(sort);
-    }
+    std::optional<std::vector<ListLine>> lines = ListFinished(m_db, m_state.formKey, m_state.payerKey, sort, year);
+    if (!lines)
+        return;
+    SetFinishedLines(std::move(*lines));
+    m_sortText = ListSortText(sort);
     const FormType* type = FormTypes::byKey(m_state.formKey);
+    const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     ReturnEntryScreen* entryScreen = Offered<ReturnEntryScreen>(screen());
-    if (!type || type->Summary || !entryScreen)
+    if (!type || type->Summary || !options || !options->listsClearScreen || !entryScreen)
         return;
     if (type->ClearKeepsPayer)
         entryScreen->RecipientClear();

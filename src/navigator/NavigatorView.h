@@ -19,6 +19,8 @@ public:
     virtual void RestoreMousePointer() {}
     // Puts the focus into the payer combo (cboCompany).
     virtual void FocusPayerCombo() {}
+    // The main window's progress display (pnlUpdate): what a rebuild writes.
+    virtual void ShowProgress(const QString& text) { (void)text; }
     // Shows or hides txtCompany over the payer combo (the state is also kept in
     // NavigatorControls::payerBoxVisible).
     virtual void ShowPayerBox(bool visible) { (void)visible; }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,10 @@ struct SummaryLists {
     std::vector<ListLine> finished;
 };
 
+// Where a rebuild shows what it writes ("Create 1094-B info"), and the empty text when it
+// is done: the main window's progress display.
+using SummaryStatus = std::function<void(const QString&)>;
+
 // The transmittal procedures the navigator runs: the summaries a saved or voided return
 // feeds, and the work rows the summary screens bind. They belong to the form modules,
 // which the navigator does not link; whoever makes the navigator hands it these.
@@ -28,11 +33,11 @@ public:
     // finished paper returns. False when a statement failed.
     virtual bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) = 0;
     // Build1094B: the payer's [1094B] row from its finished 1095-B returns.
-    virtual bool Build1094B(DBObj& db, std::optional<qint64> payerKey) = 0;
+    virtual bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) = 0;
     // Build1094C and Build1094CCorrected: the payer's [1094C] rows from its finished
     // 1095-C returns, not corrected and corrected.
-    virtual bool Build1094C(DBObj& db, std::optional<qint64> payerKey) = 0;
-    virtual bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey) = 0;
+    virtual bool Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) = 0;
+    virtual bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) = 0;
 
     // The work rows the summary screens bind for a payer. Each tells the user itself
     // when the payer has nothing to show; True when the row is there.

@@ -446,6 +446,7 @@ void frmDataList::Form_Unload()
     Yield();
 
     // The transmittal summary follows when the entry screen holds a recipient.
+    const SummaryStatus progress = [this](const QString& text) { ShowProgress(text); };
     if (const FormType* type = FormTypes::byKey(state.formKey); type && !type->Summary) {
         if (auto* entryScreen = Offered<ReturnEntryScreen>(m_screens.LoadedScreen(state.formKey))) {
             if (state.formKey == QLatin1String("W2G")) {
@@ -453,10 +454,10 @@ void frmDataList::Form_Unload()
                     m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey);
             } else if (state.formKey == QLatin1String("1095B")) {
                 if (!entryScreen->BoxText(QStringLiteral("txt_LName")).isEmpty())
-                    m_summaries.Build1094B(m_db, state.payerKey);
+                    m_summaries.Build1094B(m_db, state.payerKey, progress);
             } else if (state.formKey == QLatin1String("1095C")) {
                 if (!entryScreen->RecipientTinText().isEmpty())
-                    m_summaries.Build1094C(m_db, state.payerKey);
+                    m_summaries.Build1094C(m_db, state.payerKey, progress);
             } else if (type->SummaryKey == QLatin1String("1096")) {
                 if (!entryScreen->RecipientTinText().isEmpty())
                     m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey);
@@ -483,6 +484,12 @@ void frmDataList::Yield()
 {
     if (EventProcessingAllowed())
         QCoreApplication::processEvents();
+}
+
+void frmDataList::ShowProgress(const QString& text)
+{
+    if (m_host)
+        m_host->SetUpdatePanel(text);
 }
 
 void frmDataList::WaitMs(int milliseconds)

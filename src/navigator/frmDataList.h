@@ -50,6 +50,7 @@ public:
     // NavigatorView.
     void Yield() override;
     void WaitMs(int milliseconds) override;
+    void ShowProgress(const QString& text) override;
     void RememberPayerIndex(qsizetype index) override;
     void FocusPayerCombo() override;
     void ShowPayerBox(bool visible) override;

@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTableWidgetItem>
 #include <QVBoxLayout>
@@ -39,13 +41,22 @@ QLabel* label(QWidget* parent, const char* name, const QString& text)
     return l;
 }
 
+// A box that can be typed into, as wide as its longest entry.
 QComboBox* typedCombo(QWidget* parent, const char* name)
 {
     auto* combo = new QComboBox(parent);
     combo->setObjectName(QLatin1String(name));
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return combo;
+}
+
+// A box's text shown from its start.
+void showFromStart(QComboBox* combo)
+{
+    if (combo->lineEdit())
+        combo->lineEdit()->setCursorPosition(0);
 }
 
 } // namespace
@@ -91,6 +102,8 @@ void frmPayeesErr::buildControls()
     grdError->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdError->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdError->verticalHeader()->hide();
+    // The grid asks for the room its columns and rows take.
+    grdError->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
 
     lblCount = label(this, "lblCount", QString());
     cmdPrint = button(this, "cmdPrint", QStringLiteral("View / Print"));
@@ -116,7 +129,7 @@ void frmPayeesErr::buildControls()
     layout->addLayout(choices);
     layout->addWidget(grdError, 1);
     layout->addLayout(buttons);
-    resize(780, 420);
+    resize(sizeHint());
 
     connect(cboCompany, &QComboBox::activated, this, &frmPayeesErr::cboCompany_Click);
     connect(cboList, &QComboBox::activated, this, &frmPayeesErr::cboList_Click);
@@ -134,6 +147,22 @@ void frmPayeesErr::Form_Load()
     UnloadOtherChildForms();
     cboCompany_Click();
     cboList_Click();
+    fitToContents();
+    if (parentWidget())
+        CenterFormInMain(*this, *parentWidget());
+}
+
+void frmPayeesErr::fitToContents()
+{
+    QSize size = sizeHint();
+    if (const QScreen* shownOn = screen()) {
+        // The window's frame counts in what fits; without one yet, a title bar's worth.
+        const QRect area = shownOn->availableGeometry();
+        const QSize frame = frameGeometry().size() - geometry().size();
+        const QSize room = area.size() - (frame.isEmpty() ? QSize(8, 32) : frame);
+        size = size.boundedTo(room);
+    }
+    resize(size);
 }
 
 void frmPayeesErr::LoadErrorPayers()
@@ -157,6 +186,7 @@ void frmPayeesErr::LoadErrorFileTypes()
         cboList->addItems(::LoadErrorFileTypes(m_db, key));
     if (cboList->count() > 0) {
         cboList->setCurrentIndex(0);
+        showFromStart(cboList);
         cboList_Click();
     } else {
         cboList->setEditText(QString());
@@ -179,6 +209,11 @@ void frmPayeesErr::cboCompany_Click()
         return;
     txtCompanyID->setText(QString::number(key.toLongLong()));
     txtCompName->setText(cboCompany->itemText(index));
+    txtCompName->setCursorPosition(0);
+    // The name is shown whole.
+    txtCompName->setMinimumWidth(txtCompName->fontMetrics().horizontalAdvance(txtCompName->text())
+                                 + 2 * txtCompName->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 6);
+    showFromStart(cboCompany);
     showRows(std::nullopt);
     LoadErrorFileTypes();
     cboList_Click();
@@ -218,6 +253,7 @@ void frmPayeesErr::showRows(const std::optional<ImportErrorList>& list)
         for (int column = 0; column < cells.size() && column < grdError->columnCount(); ++column)
             grdError->setItem(row, column, new QTableWidgetItem(cells.at(column)));
     }
+    grdError->resizeColumnsToContents();
 }
 
 void frmPayeesErr::cmdDelete_Click()

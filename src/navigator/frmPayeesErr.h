@@ -66,6 +66,9 @@ protected:
 
 private:
     void buildControls();
+    // The window at the size its contents need (every column of the grid whole, the
+    // payer's name in full), within the work area of its screen.
+    void fitToContents();
     void showRows(const std::optional<ImportErrorList>& list);
     // The error list the payer and file-type boxes name (the type may be typed).
     std::optional<ImportErrorList> namedList() const;

@@ -9,24 +9,24 @@
 
 namespace {
 
-bool rebuild1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey)
+bool rebuild1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey, const SummaryStatus&)
 {
     return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
 }
 
-bool rebuild1094B(DBObj& db, std::optional<qint64> payerKey, const QString&)
+bool rebuild1094B(DBObj& db, std::optional<qint64> payerKey, const QString&, const SummaryStatus& status)
 {
-    return Build1094B(db, payerKey);
+    return Build1094B(db, payerKey, status);
 }
 
-bool rebuild1094C(DBObj& db, std::optional<qint64> payerKey, const QString&)
+bool rebuild1094C(DBObj& db, std::optional<qint64> payerKey, const QString&, const SummaryStatus& status)
 {
-    return Build1094C(db, payerKey);
+    return Build1094C(db, payerKey, status);
 }
 
-bool rebuild1094CCorrected(DBObj& db, std::optional<qint64> payerKey)
+bool rebuild1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)
 {
-    return Build1094CCorrected(db, payerKey);
+    return Build1094CCorrected(db, payerKey, status);
 }
 
 bool load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString&)
@@ -109,22 +109,25 @@ bool runRow(const QString& summaryKey, Procedure SummaryFormProcedures::*procedu
 
 bool SummaryProcedureTable::BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey)
 {
-    return runRow(QStringLiteral("1096"), &SummaryFormProcedures::rebuild, db, payerKey, formKey);
+    return runRow(QStringLiteral("1096"), &SummaryFormProcedures::rebuild, db, payerKey, formKey, SummaryStatus());
 }
 
-bool SummaryProcedureTable::Build1094B(DBObj& db, std::optional<qint64> payerKey)
+bool SummaryProcedureTable::Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)
 {
-    return runRow(QStringLiteral("1094B"), &SummaryFormProcedures::rebuild, db, payerKey, QStringLiteral("1095B"));
+    return runRow(QStringLiteral("1094B"), &SummaryFormProcedures::rebuild, db, payerKey, QStringLiteral("1095B"),
+                  status);
 }
 
-bool SummaryProcedureTable::Build1094C(DBObj& db, std::optional<qint64> payerKey)
+bool SummaryProcedureTable::Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)
 {
-    return runRow(QStringLiteral("1094C"), &SummaryFormProcedures::rebuild, db, payerKey, QStringLiteral("1095C"));
+    return runRow(QStringLiteral("1094C"), &SummaryFormProcedures::rebuild, db, payerKey, QStringLiteral("1095C"),
+                  status);
 }
 
-bool SummaryProcedureTable::Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey)
+bool SummaryProcedureTable::Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey,
+                                                const SummaryStatus& status)
 {
-    return runRow(QStringLiteral("1094C"), &SummaryFormProcedures::rebuildCorrected, db, payerKey);
+    return runRow(QStringLiteral("1094C"), &SummaryFormProcedures::rebuildCorrected, db, payerKey, status);
 }
 
 bool SummaryProcedureTable::CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)

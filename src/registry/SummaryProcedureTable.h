@@ -17,9 +17,11 @@ struct SummaryFormProcedures {
     QString summaryKey;   // the transmittal's form key: "1096", "1094B", "1094C", "W3"
     // The payer's kept summary row rebuilt from its finished returns of a form type
     // (BuildTemp1096, Build1094B, Build1094C). False when it failed.
-    bool (*rebuild)(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) = nullptr;
+    // `status` shows what it writes.
+    bool (*rebuild)(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                    const SummaryStatus& status) = nullptr;
     // The row of its corrected returns (Build1094CCorrected).
-    bool (*rebuildCorrected)(DBObj& db, std::optional<qint64> payerKey) = nullptr;
+    bool (*rebuildCorrected)(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) = nullptr;
     // The work row its screen binds for a payer (CreateW3All, Load1094B, Load1094C, and
     // Create1096Totals for one form type). False when there is none.
     bool (*load)(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey) = nullptr;
@@ -39,9 +41,9 @@ public:
     static const SummaryFormProcedures* Row(const QString& summaryKey);
 
     bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) override;
-    bool Build1094B(DBObj& db, std::optional<qint64> payerKey) override;
-    bool Build1094C(DBObj& db, std::optional<qint64> payerKey) override;
-    bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey) override;
+    bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
+    bool Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
+    bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094C(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;

@@ -2,6 +2,7 @@
 
 #include "CoverageParts1095B.h"
 #include "EntryScreenFactories.h"
+#include "EntryScreenHost.h"
 #include "FormSweep.h"
 #include "FormTypes.h"
 #include "NavigatorGlobals.h"
@@ -504,8 +505,13 @@ ScreenCallResult NavigatorScreens::list1096Payees()
 
 ScreenCallResult NavigatorScreens::load1094B()
 {
-    return loadSummaryRow(QStringLiteral("1094B"),
-                          m_summaries.Load1094B(m_db, m_prompter, m_dataList->navigator().State().payerKey));
+    Navigator& navigator = m_dataList->navigator();
+    const bool loaded = m_summaries.Load1094B(m_db, m_prompter, navigator.State().payerKey);
+    const ScreenCallResult result = loadSummaryRow(QStringLiteral("1094B"), loaded);
+    // A filer without a 1094-B is let go, as the navigator's own payer choice does.
+    if (!loaded)
+        navigator.DropPayer();
+    return result;
 }
 
 ScreenCallResult NavigatorScreens::searchEmployee1094B()
@@ -711,6 +717,12 @@ void NavigatorScreens::SetStatusPanel(const QString& text)
 {
     if (WorkspaceWindow* main = hostWindow())
         main->setStatusPanel(text);
+}
+
+void NavigatorScreens::SetUpdatePanel(const QString& text)
+{
+    if (WorkspaceWindow* main = hostWindow())
+        main->entryScreenHost().setUpdateStatus(text);
 }
 
 void NavigatorScreens::SetFormCaptions(const QString& formCaption, const QString& formLink)

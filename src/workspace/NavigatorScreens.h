@@ -74,6 +74,7 @@ public:
     void ShowTutorialOnLoad() override;
     void SetPayerPanel(const QString& text) override;
     void SetStatusPanel(const QString& text) override;
+    void SetUpdatePanel(const QString& text) override;
     void SetFormCaptions(const QString& formCaption, const QString& formLink) override;
     void UnloadOtherWindows() override;
     void SetPayerEditFlags(bool fromForm, bool fromMaster) override;

@@ -65,9 +65,15 @@ public:
     {
         return record(QStringLiteral("BuildTemp1096:") + formKey);
     }
-    bool Build1094B(DBObj&, std::optional<qint64>) override { return record(QStringLiteral("Build1094B")); }
-    bool Build1094C(DBObj&, std::optional<qint64>) override { return record(QStringLiteral("Build1094C")); }
-    bool Build1094CCorrected(DBObj&, std::optional<qint64>) override
+    bool Build1094B(DBObj&, std::optional<qint64>, const SummaryStatus&) override
+    {
+        return record(QStringLiteral("Build1094B"));
+    }
+    bool Build1094C(DBObj&, std::optional<qint64>, const SummaryStatus&) override
+    {
+        return record(QStringLiteral("Build1094C"));
+    }
+    bool Build1094CCorrected(DBObj&, std::optional<qint64>, const SummaryStatus&) override
     {
         return record(QStringLiteral("Build1094CCorrected"));
     }

@@ -435,6 +435,50 @@ TEST_F(FrmW2GScreen, AKenoWinIsSavedListedLoadedAndDeleted)
     EXPECT_EQ(count(QStringLiteral("W2G")), 0);
 }
 
+// No clear empties the payer's key or the record number, or hides the saved notice; the
+// winner's key goes with the winner (ClearW2GEmp) and with the whole screen (ClearW2G),
+// and stays with the return's boxes (Clear2G).
+TEST_F(FrmW2GScreen, TheClearsKeepThePayersKeyAndTheSavedNotice)
+{
+    const ReturnValues values = sample();
+    for (const char* name : {"txtFullName", "txtAddress", "txtState_Zip", "txtFed_ID", "txtWinnerID",
+                             "txtWinnerFirst", "txtWinnerLast", "txtWinnerAddress", "txtWinnerState_Zip", "txtAmt",
+                             "txtDate"})
+        screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
+    screen->txtCompanyID->setText(QStringLiteral("5"));
+    screen->SetSSNW2G(screen->txtWinnerID->text());
+    screen->SaveNewEmp();
+    ASSERT_TRUE(gFormUpdateDone) << shown().join(u'|').toStdString();
+    ASSERT_TRUE(screen->lblRecordUpdated->isVisible());
+    const QString notice = screen->lblRecordUpdated->text();
+
+    const struct {
+        const char* clear;
+        void (frmW2G::*member)();
+        bool winnerKeyKept;
+        bool payerNameKept;
+    } cases[] = {
+        {"ClearW2G", &frmW2G::ClearW2G, false, false},
+        {"ClearW2GEmp", &frmW2G::ClearW2GEmp, false, true},
+        {"Clear2G", &frmW2G::Clear2G, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clear);
+        screen->txtFullName->setText(values.text(QStringLiteral("txtFullName")));
+        screen->txtCompanyID->setText(QStringLiteral("5"));
+        screen->txtPersID->setText(QStringLiteral("1"));
+        screen->lblIDClient->setText(QStringLiteral("1"));
+        (screen.get()->*c.member)();
+        EXPECT_TRUE(screen->txtAmt->text().isEmpty());
+        EXPECT_EQ(screen->txtCompanyID->text(), QStringLiteral("5"));
+        EXPECT_EQ(screen->lblIDClient->text(), QStringLiteral("1"));
+        EXPECT_EQ(screen->txtPersID->text(), c.winnerKeyKept ? QStringLiteral("1") : QString());
+        EXPECT_EQ(screen->txtFullName->text().isEmpty(), !c.payerNameKept);
+        EXPECT_TRUE(screen->lblRecordUpdated->isVisible());
+        EXPECT_EQ(screen->lblRecordUpdated->text(), notice);
+    }
+}
+
 // Box 13: leaving a state code puts the payer's state ID number for it into the ID part,
 // replacing what was there; a code the payer has no number for leaves the ID part as it
 // is. SetStateID looks up the winner's state, or the payer's.

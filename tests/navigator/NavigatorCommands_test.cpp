@@ -4,6 +4,7 @@
 #include "Navigator.h"
 #include "NavigatorFormOptions.h"
 #include "NavigatorGlobals.h"
+#include "NavigatorPicks.h"
 #include "NavigatorView.h"
 #include "RecordingEntryScreen.h"
 #include "RecordingSummaries.h"
@@ -24,7 +25,9 @@ public:
     }
     void WaitMs(int) override { ++waits; }
     void RememberPayerIndex(qsizetype index) override { rememberedIndex = index; }
+    void ShowProgress(const QString& text) override { progress << text; }
 
+    QStringList progress;
     int yields = 0;
     int waits = 0;
     qsizetype rememberedIndex = -1;
@@ -720,9 +723,10 @@ TEST_F(NavigatorCommands, PayerChoicePreparesTheScreenPerFormType)
         // keep their payer).
         {"1098", NavigatorMode::New, {"SetDeleteCaption:&Delete", "FullClear", "EnableNew"}, QStringLiteral("&Cancel")},
         {"1099MISC", NavigatorMode::New, {"FullClear", "EnableNew"}, QStringLiteral("&Delete")},
-        // W-2C: caption and notice, its tabs back to the first, the whole screen emptied.
+        // W-2C: caption and notice, its tabs back to the first, the whole screen emptied
+        // once, by the payer choice itself.
         {"W2C", NavigatorMode::Normal,
-         {w2cCaption, "EnableNoticeTimer", "ShowFirstTab", "FullClear", "FullClear", "EnableNew"},
+         {w2cCaption, "EnableNoticeTimer", "ShowFirstTab", "FullClear", "EnableNew"},
          QStringLiteral("&Delete")},
         {"1095B", NavigatorMode::Normal, {"RecipientClear", "EnableNew", "PopulatePayerInPartIII"},
          QStringLiteral("&Delete")},
@@ -736,6 +740,58 @@ TEST_F(NavigatorCommands, PayerChoicePreparesTheScreenPerFormType)
         EXPECT_EQ(screen.calls, c.calls);
         EXPECT_EQ(navigator.DeleteCaption(), c.panelDelete);
     }
+}
+
+// A W-2C being typed stays on its screen while the lists are refilled: by a re-sort, by
+// a search that picks no line or several, by Backspace in the search box, by the
+// refill after a recipient's save. The 1099-MISC screen is cleared by each. Without a
+// payer a refill changes neither the lists nor the screen.
+TEST_F(NavigatorCommands, RefillsLeaveAW2cBeingTypedAndChangeNothingWithoutAPayer)
+{
+    insertRow(QStringLiteral("W2C"), {{QStringLiteral("COMPFEDID"), 7},
+                                      {QStringLiteral("PERSID"), 3},
+                                      {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                      {QStringLiteral("EE_SSN"), QStringLiteral("111-22-3333")},
+                                      {QStringLiteral("EE_LNAME"), QStringLiteral("Lee")},
+                                      {QStringLiteral("YEAR"), QStringLiteral("X")}});
+    addFinished1099Misc();
+    // Two employees with an SSN, listed for either form.
+    addRecipient(7, 4, QStringLiteral("444-55-6666"));
+    addRecipient(7, 5, QStringLiteral("555-66-7777"));
+    exec(QStringLiteral("UPDATE PERSON SET NAME2 = '', CHKSSN = -1"));
+    NavigatorPicks picks(navigator, db, prompter, screens);
+    const std::pair<const char*, std::function<void()>> refills[] = {
+        {"re-sort", [&] { navigator.cboSort_Click(); }},
+        {"search, no line", [&] { picks.SetSearchText(QStringLiteral("nobody")); picks.cmdSearch_Click(); }},
+        {"search, two lines",
+         [&] {
+             picks.SetSearchText(QStringLiteral("lee"));
+             picks.cmdSearch_Click();
+             EXPECT_EQ(navigator.RecipientLines().size(), 2u);
+         }},
+        {"Backspace", [&] { picks.txtSearch_KeyPress(8); }},
+        {"recipient saved", [&] { navigator.ListFinishedReturns(); }},
+    };
+    for (const char* key : {"W2C", "1099MISC"}) {
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(key));
+        gNavigatorPayerChosen = true;
+        for (const auto& [what, refill] : refills) {
+            SCOPED_TRACE(std::string(key) + ", " + what);
+            screen.calls.clear();
+            refill();
+            const bool cleared = screen.calls.contains(QStringLiteral("FullClear"));
+            EXPECT_EQ(cleared, QString::fromLatin1(key) != u"W2C") << screen.calls.join(u',').toStdString();
+            EXPECT_FALSE(navigator.FinishedLines().empty());
+        }
+
+        navigator.SetFinishedLines(lines(2));
+        navigator.MutableState().payerKey.reset();
+        screen.calls.clear();
+        navigator.ListFinishedReturns();
+        EXPECT_TRUE(screen.calls.isEmpty()) << key;
+        EXPECT_EQ(navigator.FinishedLines().size(), 2u) << key;
+    }
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(u'|').toStdString();
 }
 
 TEST_F(NavigatorCommands, SummaryScreensFillTheLowerListThemselves)
@@ -869,7 +925,8 @@ TEST_F(NavigatorCommands, VoidEndsWithTheScreensButtonsExceptOnW3C)
         QStringList tail;   // the screen's calls after the void's own members
     };
     const Case cases[] = {
-        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "FullClear", "EnableSave", "EnableNew", "EnableDelete"}},
+        // The W-2C's refilled lists leave its screen alone: a No keeps what it shows.
+        {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "EnableSave", "EnableNew", "EnableDelete"}},
         {"W3C", {"DeleteReturn"}},
         {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "RecipientClear",
                    "EnableSave", "EnableNew", "EnableDelete"}},
@@ -940,6 +997,48 @@ TEST_F(NavigatorCommands, SummaryRebuildsAndLoadsGoThroughTheProceduresTheNaviga
         summaries.calls.clear();
         c.command(screen);
         EXPECT_EQ(summaries.calls, c.calls);
+    }
+}
+
+// The 1094-B and 1094-C rebuilds after a save and a void show in the progress display
+// what they write, and end with it empty.
+TEST_F(NavigatorCommands, TransmittalRebuildsShowWhatTheyWriteInTheProgressDisplay)
+{
+    struct Case {
+        const char* key;
+        QStringList saved;
+        QStringList voided;
+    };
+    const Case cases[] = {
+        {"1095B", {"Create 1094-B info", "", "Update 1094-B info", ""}, {"Update 1094-B info", ""}},
+        // The corrected row, with no corrected return to count, shows no writing.
+        {"1095C", {"Create 1094-C info", "", "Update 1094-C info", "", ""}, {"Update 1094-C info", "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        const QString key = QString::fromLatin1(c.key);
+        RecordingEntryScreen& screen = serve(key);
+        screen.onSaveNew = [&] {
+            insertRow(key, {{QStringLiteral("COMPFEDID"), 7},
+                            {QStringLiteral("PERSID"), 3},
+                            {QStringLiteral("R_SSN"), QStringLiteral("111-22-3333")},
+                            {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                            {QStringLiteral("CORRECTED"), QString()},
+                            {QStringLiteral("FINISHED"), -1}});
+        };
+        navigator.MutableState().mode = NavigatorMode::New;
+        navigator.MutableState().newEnabled = false;
+        view.progress.clear();
+        navigator.cmdSave_Click();
+        EXPECT_EQ(view.progress, c.saved);
+
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        screen.boxes = {{QStringLiteral("txt_FName"), QStringLiteral("Ann")}};
+        navigator.MutableState().mode = NavigatorMode::Normal;
+        navigator.SetFinishedLines({});
+        view.progress.clear();
+        navigator.cmdDelete_Click();
+        EXPECT_EQ(view.progress, c.voided);
     }
 }
 

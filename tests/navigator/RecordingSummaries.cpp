@@ -6,22 +6,23 @@ bool RecordingSummaries::BuildTemp1096(DBObj& db, std::optional<qint64> payerKey
     return m_modules.BuildTemp1096(db, payerKey, formKey);
 }
 
-bool RecordingSummaries::Build1094B(DBObj& db, std::optional<qint64> payerKey)
+bool RecordingSummaries::Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)
 {
     calls << QStringLiteral("Build1094B");
-    return m_modules.Build1094B(db, payerKey);
+    return m_modules.Build1094B(db, payerKey, status);
 }
 
-bool RecordingSummaries::Build1094C(DBObj& db, std::optional<qint64> payerKey)
+bool RecordingSummaries::Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)
 {
     calls << QStringLiteral("Build1094C");
-    return m_modules.Build1094C(db, payerKey);
+    return m_modules.Build1094C(db, payerKey, status);
 }
 
-bool RecordingSummaries::Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey)
+bool RecordingSummaries::Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey,
+                                             const SummaryStatus& status)
 {
     calls << QStringLiteral("Build1094CCorrected");
-    return m_modules.Build1094CCorrected(db, payerKey);
+    return m_modules.Build1094CCorrected(db, payerKey, status);
 }
 
 bool RecordingSummaries::CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)

@@ -11,9 +11,9 @@ public:
     QStringList calls;
 
     bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) override;
-    bool Build1094B(DBObj& db, std::optional<qint64> payerKey) override;
-    bool Build1094C(DBObj& db, std::optional<qint64> payerKey) override;
-    bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey) override;
+    bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
+    bool Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
+    bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094B(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;
     bool Load1094C(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey) override;

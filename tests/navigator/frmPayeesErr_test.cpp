@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QHeaderView>
+#include <QScreen>
 #include <QTableWidget>
 #include <QTest>
 
@@ -165,6 +167,50 @@ TEST_F(frmPayeesErrTest, ControlsCarryTheirNames)
     EXPECT_EQ(viewer->objectName(), "frmPayeesErr");
     EXPECT_EQ(viewer->cmdPrint->text(), "View / Print");
     EXPECT_TRUE(viewer->txtCompanyID->isHidden());
+}
+
+// The viewer opens at the size its contents need: the payer's name and the file type
+// whole, every column of the grid as wide as its heading and its longest text and all
+// of them in view, within the screen's work area.
+TEST_F(frmPayeesErrTest, OpensWithThePayerAndEveryColumnWhole)
+{
+    addPayer(14, "Bluebird Bakery LLC", "45-6789012", {}, "0002", "Wholesale Division");
+    insertRow(QStringLiteral("TempPayeeErr"),
+              {{QStringLiteral("CompanyID"), 14},
+               {QStringLiteral("FILETYPE"), QStringLiteral("Recipients List")},
+               {QStringLiteral("SSN"), QStringLiteral("555-55-5555")},
+               {QStringLiteral("FirstName"), QStringLiteral("Margaret")},
+               {QStringLiteral("LastName"), QStringLiteral("Worthington-Smythe")},
+               {QStringLiteral("Address1"), QStringLiteral("1234 North Longstreet Boulevard")},
+               {QStringLiteral("City"), QStringLiteral("Springfield")},
+               {QStringLiteral("Phone"), QStringLiteral("(217) 555-0100")}});
+    exec(QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID <> 14"));
+    open();
+    viewer->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(viewer));
+    ASSERT_EQ(viewer->txtCompName->text(), "Bluebird Bakery LLC Wholesale Division");
+
+    auto showsWhole = [](const QLineEdit* box) {
+        return box->cursorPosition() == 0
+               && box->contentsRect().width() >= box->fontMetrics().horizontalAdvance(box->text());
+    };
+    EXPECT_TRUE(showsWhole(viewer->txtCompName));
+    EXPECT_TRUE(showsWhole(viewer->cboCompany->lineEdit()));
+    EXPECT_TRUE(showsWhole(viewer->cboList->lineEdit()));
+
+    QTableWidget* grid = viewer->grdError;
+    ASSERT_EQ(grid->rowCount(), 1);
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        const QTableWidgetItem* cell = grid->item(0, column);
+        const QString text = cell ? cell->text() : QString();
+        EXPECT_GE(grid->columnWidth(column), grid->fontMetrics().horizontalAdvance(text)) << column;
+        EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column;
+    }
+    const QRect area = viewer->screen()->availableGeometry();
+    if (grid->horizontalHeader()->length() + 60 < area.width())
+        EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    EXPECT_LE(viewer->frameGeometry().width(), area.width());
+    EXPECT_LE(viewer->frameGeometry().height(), area.height());
 }
 
 } // namespace

@@ -111,11 +111,15 @@ const BoxTable& BoxesW2G()
         return boxes;
     }(), [] {
         // The winner's second street line goes with the winner; no clear empties the
-        // hidden city, state and ZIP pieces, which every load fills again. The keys go as
-        // usual: a key kept from the payer or winner shown before could only be wrong.
+        // hidden city, state and ZIP pieces, which every load fills again, nor the payer's
+        // key, which comes back with every payer name shown. The winner's key goes as
+        // usual: kept by the full clear, a key of a winner no longer shown would reach
+        // the next save's TIN change and move that winner's returns to another TIN.
         QList<Box> work = workFamily(BoxGroup::Kept);
         for (Box& box : work) {
-            if (box.Name == u"txt_EE_Address2") {
+            if (box.Name == u"txtCompanyID") {
+                box.Group = BoxGroup::Kept;
+            } else if (box.Name == u"txt_EE_Address2") {
                 box.Name = QStringLiteral("txtWinnerAddress2");
                 box.Group = BoxGroup::Recipient;
             } else if (box.Name == u"txtEE_City" || box.Name == u"txtEE_State" || box.Name == u"txtEE_Zip") {
@@ -169,7 +173,9 @@ const ReturnForm& FormW2G()
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.AfterCopies = &AfterCopiesW2G;
         f.NameList = NameListLayout::ThreeBlanks;
+        // The saved notice stays until the next save changes it; no clear hides it.
         f.NoticeStays = true;
+        f.NoticeKeptBy = {ClearDepth::Full, ClearDepth::Recipient, ClearDepth::Return, ClearDepth::Tax};
         f.InstructionSheet = QStringLiteral("iw2g.pdf");
         // Its own reach: no second payer name line in the 1099-G and 1099-SA, the W-2's
         // street lines kept, and the W-2's winner statement described as a payee's.

@@ -1,6 +1,7 @@
 #include "PartyBlockLoader.h"
 
 #include <QCheckBox>
+#include <QStringList>
 
 #include "BindingCodes.h"
 #include "CForm.h"
@@ -45,26 +46,43 @@ const PartyField kRecipientFields[] = {
     {&ReturnForm::RecipientKeyBox, "PersID", FLONG},
 };
 
-// Binds a field to the control of a role (none when the form lacks it) and returns the
-// select template's piece.
-QString bindField(CForm& binder, const EntryScreenWidget& screen, const QString& roleBox, const QString& column,
-                  int type)
-{
-    QObject* control = roleBox.isEmpty() ? nullptr : screen.control(roleBox);
-    if (!control)
-        return QString();
-    binder.AddField(column, type, false, DTEXT, control);
-    return column + QStringLiteral(" <<") + column + QStringLiteral(">>, ");
-}
+// The hand-over select of a load: each field is bound to the box of its role and read
+// from its column; a role the form lacks (no box) is neither bound nor read.
+class HandOverSelect {
+public:
+    HandOverSelect(CForm& binder, const EntryScreenWidget& screen)
+        : m_binder(binder)
+        , m_screen(screen)
+    {
+    }
 
-QString bindFields(CForm& binder, const EntryScreenWidget& screen, const PartyField* begin, const PartyField* end)
-{
-    QString pieces;
-    for (const PartyField* field = begin; field != end; ++field)
-        pieces += bindField(binder, screen, screen.form().*(field->role), QString::fromLatin1(field->column),
-                            field->type);
-    return pieces;
-}
+    // `source` is the column read into the field; empty: the field's own column.
+    void add(const QString& roleBox, const QString& field, int type, const QString& source = QString())
+    {
+        QObject* control = roleBox.isEmpty() ? nullptr : m_screen.control(roleBox);
+        if (!control)
+            return;
+        m_binder.AddField(field, type, false, DTEXT, control);
+        m_pieces.append((source.isEmpty() ? field : source) + QStringLiteral(" <<") + field + QStringLiteral(">>"));
+    }
+
+    void add(const PartyField* begin, const PartyField* end)
+    {
+        for (const PartyField* field = begin; field != end; ++field)
+            add(m_screen.form().*(field->role), QString::fromLatin1(field->column), field->type);
+    }
+
+    bool isEmpty() const { return m_pieces.isEmpty(); }
+    QString text() const
+    {
+        return QStringLiteral("SELECT ") + m_pieces.join(QStringLiteral(", ")) + QStringLiteral(" FROM TempInfo ");
+    }
+
+private:
+    CForm& m_binder;
+    const EntryScreenWidget& m_screen;
+    QStringList m_pieces;
+};
 
 } // namespace
 
@@ -116,12 +134,13 @@ void PartyBlockLoader::loadPayer()
         }
         m_payerBinding = std::make_unique<CForm>(m_screen.db(), m_screen.prompter());
         CForm& binder = *m_payerBinding;
-        QString select = QStringLiteral("SELECT ") + *tinColumn + QStringLiteral(" <<Comp_ID>>, ");
-        bindField(binder, m_screen, form.PayerTinBox, QStringLiteral("COMP_ID"), FSTR);
-        select += bindFields(binder, m_screen, std::begin(kPayerFields), std::end(kPayerFields));
-        bindField(binder, m_screen, form.PayerKeyBox, QStringLiteral("CompanyID"), FLONG);
-        select += QStringLiteral("CompanyID <<CompanyID>> FROM TempInfo ");
-        if (!binder.SetSelect(select)) {
+        HandOverSelect select(binder, m_screen);
+        select.add(form.PayerTinBox, QStringLiteral("Comp_ID"), FSTR, *tinColumn);
+        select.add(std::begin(kPayerFields), std::end(kPayerFields));
+        select.add(form.PayerKeyBox, QStringLiteral("CompanyID"), FLONG);
+        if (select.isEmpty())
+            return;
+        if (!binder.SetSelect(select.text())) {
             loadFailed();
             return;
         }
@@ -150,14 +169,15 @@ void PartyBlockLoader::loadPayerAndRecipient(const QString& currentTin)
     }
     m_partyBinding = std::make_unique<CForm>(m_screen.db(), m_screen.prompter());
     CForm& binder = *m_partyBinding;
-    QString select = QStringLiteral("SELECT ") + *tinColumn + QStringLiteral(" <<Comp_ID>>, ");
-    bindField(binder, m_screen, form.PayerTinBox, QStringLiteral("COMP_ID"), FSTR);
-    select += bindFields(binder, m_screen, std::begin(kPayerFields), std::end(kPayerFields));
-    select += bindFields(binder, m_screen, std::begin(kRecipientFields), std::end(kRecipientFields));
-    bindField(binder, m_screen, form.PayerKeyBox, QStringLiteral("CompanyID"), FLONG);
-    bindField(binder, m_screen, form.AccountBox, QStringLiteral("CONTROLID"), FSTR);
-    select += QStringLiteral("CompanyID <<CompanyID>>, CONTROLID <<CONTROLID>> FROM TempInfo ");
-    if (!binder.SetSelect(select)) {
+    HandOverSelect select(binder, m_screen);
+    select.add(form.PayerTinBox, QStringLiteral("Comp_ID"), FSTR, *tinColumn);
+    select.add(std::begin(kPayerFields), std::end(kPayerFields));
+    select.add(std::begin(kRecipientFields), std::end(kRecipientFields));
+    select.add(form.PayerKeyBox, QStringLiteral("CompanyID"), FLONG);
+    select.add(form.AccountBox, QStringLiteral("CONTROLID"), FSTR);
+    if (select.isEmpty())
+        return;
+    if (!binder.SetSelect(select.text())) {
         loadFailed();
         return;
     }
