@@ -525,6 +525,31 @@ bool RebuildW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::functi
     return buildAndKeep(db, payerKey, builder, status);
 }
 
+const QStringList& W3ScreenOnlyColumns()
+{
+    static const QStringList columns = {"CTRL_NO", "OTHER_EIN", "BOX13", "HIRE_WAGE"};
+    return columns;
+}
+
+namespace {
+
+// The boxes no W-2 total fills take what the payer's stored W-3 holds: the paper row's
+// text, else the e-file row's.
+bool keepScreenOnlyColumns(DBObj& db)
+{
+    for (const QString& column : W3ScreenOnlyColumns()) {
+        if (!run(db,
+                 QStringLiteral("UPDATE TempW3 SET ") + column + QStringLiteral(" = ifnull((SELECT W3.") + column
+                     + QStringLiteral(" FROM W3 WHERE W3.COMPFEDID = TempW3.COMPFEDID AND ifnull(W3.") + column
+                     + QStringLiteral(", '') <> '' ORDER BY W3.FILING DESC LIMIT 1), ") + column + u')',
+                 {}, QStringLiteral("Keep W3 ") + column))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
 {
     qint64 rows = 0;
@@ -537,7 +562,7 @@ bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
             return false;
         }
         if (!BuildTempW3(db, *payerKey, W3TotalsRule{W3Filing::All, false, false}) || !SetTempW3PayerKind(db)
-            || !ReadTempW3(db) || !tempW3Rows(db, rows))
+            || !ReadTempW3(db) || !keepScreenOnlyColumns(db) || !tempW3Rows(db, rows))
             return false;
         tx.commit();
     } catch (const DbError&) {

@@ -100,8 +100,14 @@ bool CreateW3Paper(DBObj& db, std::optional<qint64> payerKey, const std::functio
 // clean-ups and the "None apply" preset, the kind boxes by prefix.
 bool RebuildW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status = {});
 
+// The W-3 columns only the W-3 screen fills (box a, box h, box 13, box 12b): no total
+// of the W-2s makes them.
+const QStringList& W3ScreenOnlyColumns();
+
 // CreateW3All: totals all finished W-2s of the payer into TempW3 for the W-3 screen's
-// "All" view (no filing letter), with the kind boxes of the payer (by prefix). True when
+// "All" view (no filing letter), with the kind boxes of the payer (by prefix) and the
+// screen-only columns as the payer's stored W-3 holds them (its paper row first), so
+// that what was saved there is shown again and not emptied by the next save. True when
 // TempW3 holds the payer's row (the screen binds it); otherwise, with a payer, "No W3
 // information for this company." was shown and the caller clears the screen and the
 // navigator's payer choice.
