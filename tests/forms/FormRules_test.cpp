@@ -458,25 +458,38 @@ TEST_F(FormRules, TransactionListsFollowTheirFormsAndTheW2cLeavesTheStatusPanel)
 }
 
 // A failed statement is logged under its form's own description: the purge of returns
-// without a recipient key after a first-return insert, and the new recipient's insert.
+// without a recipient key after a first-return insert (every registered form names its
+// own), and the new recipient's insert.
 TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
 {
-    const struct {
-        const char* form;
-        const char* purge;
-        const char* insert;
-    } cases[] = {
-        {"1099C", "Clear 1099", "Person.InsertEmp1099C"},   {"1098E", "Clear 1099", "Person.InsertEmp1098E"},
-        {"1099CAP", "Clear 1098", "Person.InsertEmp1099CAP"}, {"1099G", "Clear 1098", "Person.InsertEmp1099G"},
-        {"1099LTC", "Clear 1098", "Person.InsertEmp1099LTC"}, {"1099MSA", "Clear 1098", "Person.InsertEmp1099MSA"},
-        {"1099PATR", "Clear 1098", "Person.InsertEmp1099PATR"}, {"1099Q", "Clear 1098", "Person.InsertEmp1099Q"},
-        {"1099MISC", "Clear 1099MISC", "Person.InsertEmp1099MISC"}, {"W2", "Clear W2", "Person.InsertEmp"},
-        {"W2G", "Clear 1098", "Person.InsertEmpW2G"},
+    const QHash<QString, QString> purges = {
+        {"1099MISC", "Clear 1099MISC"}, {"1099B", "Clear 1099"},     {"1099R", "Clear 1099"},
+        {"1099OID", "Clear 1099OID"},   {"1099Q", "Clear 1098"},     {"1099DIV", "Clear 1099"},
+        {"1099INT", "Clear 1099"},      {"1099A", "Clear 1098"},     {"1099C", "Clear 1099"},
+        {"1099CAP", "Clear 1098"},      {"1099G", "Clear 1098"},     {"1099LTC", "Clear 1098"},
+        {"1099MSA", "Clear 1098"},      {"W2", "Clear W2"},          {"5498ESA", "Clear 5498ESA"},
+        {"5498MSA", "Clear 1098"},      {"1099PATR", "Clear 1098"},  {"1099S", "Clear 1099S"},
+        {"1098", "Clear 1098"},         {"3921", "Clear 1098"},      {"3922", "Clear 3922"},
+        {"1098E", "Clear 1099"},        {"1098T", "Clear 1098T"},    {"5498", "Clear 5498"},
+        {"W2G", "Clear 1098"},
+        // The W-2C screen inserts its first return with its own statement.
+        {"W2C", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
-        const ReturnForm* form = ReturnForms::byKey(QString::fromLatin1(c.form));
-        ASSERT_NE(form, nullptr);
+    const QHash<QString, QString> inserts = {
+        {"1099C", "Person.InsertEmp1099C"},       {"1098E", "Person.InsertEmp1098E"},
+        {"1099CAP", "Person.InsertEmp1099CAP"},   {"1099G", "Person.InsertEmp1099G"},
+        {"1099LTC", "Person.InsertEmp1099LTC"},   {"1099MSA", "Person.InsertEmp1099MSA"},
+        {"1099PATR", "Person.InsertEmp1099PATR"}, {"1099Q", "Person.InsertEmp1099Q"},
+        {"1099MISC", "Person.InsertEmp1099MISC"}, {"W2", "Person.InsertEmp"},
+        {"W2G", "Person.InsertEmpW2G"},
+    };
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        ASSERT_TRUE(purges.contains(form->FormKey));
+        const QString purge = purges.value(form->FormKey);
+        EXPECT_EQ(form->PurgeLabel, purge);
+        if (purge.isEmpty())
+            continue;
         exec(QStringLiteral("DELETE FROM SQLErrors"));
         exec(QStringLiteral("CREATE TRIGGER refused BEFORE DELETE ON ") + form->quotedTable()
              + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -486,9 +499,13 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
         values.PersId = QStringLiteral("0");
         values.setText(form->TinBox, kTin);
         EXPECT_FALSE(InsertFirstReturn(db, *form, values));
-        EXPECT_FALSE(InsertRecipient(db, *form, values));
+        QList<QVariantList> logged{{purge}};
+        if (inserts.contains(form->FormKey)) {
+            EXPECT_FALSE(InsertRecipient(db, *form, values));
+            logged << QVariantList{inserts.value(form->FormKey)};
+        }
         EXPECT_EQ(rows(QStringLiteral("SELECT CalledFrom FROM SQLErrors GROUP BY CalledFrom ORDER BY MIN(Entry)")),
-                  (QList<QVariantList>{{QString::fromLatin1(c.purge)}, {QString::fromLatin1(c.insert)}}));
+                  logged);
         exec(QStringLiteral("DROP TRIGGER refused"));
         exec(QStringLiteral("DROP TRIGGER refusedPerson"));
     }

@@ -59,6 +59,7 @@ const ReturnForm& Form1098()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098");
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.TaxCountText = QStringLiteral("This payee has 2 forms.");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098();

@@ -82,6 +82,7 @@ const ReturnForm& Form1099A()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099A");
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.TaxCountText = QStringLiteral("This payee has 2 forms.");
         f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099A();

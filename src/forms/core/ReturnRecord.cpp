@@ -201,7 +201,7 @@ bool InsertFirstReturn(DBObj& db, const ReturnForm& form, ReturnValues& values)
             return false;
         if (*persId == 0
             && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + QStringLiteral(" WHERE PersID = 0"), {},
-                    form.PurgeLabel.isEmpty() ? QStringLiteral("Clear ") + form.FormKey : form.PurgeLabel))
+                    form.PurgeLabel))
             return false;
         tx.commit();
         return true;
