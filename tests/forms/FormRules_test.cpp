@@ -511,6 +511,63 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
     }
 }
 
+// The middle name, suffix, account number and payer telephone of the forms that keep
+// them as typed: the recipient's row, the new return's insert and the copies into the
+// recipient's other returns keep the apostrophe; the return's own save and its
+// account-number row keep it too, except on the 1099-LTC and the 1098, whose save
+// stores them in the stored form of text.
+TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
+{
+    const struct {
+        const char* form;
+        bool saveQuotes;
+    } cases[] = {{"1099G", false}, {"1099PATR", false}, {"1099Q", false},
+                 {"1099S", false}, {"1099LTC", true},   {"1098", true}};
+    const QString middle = QStringLiteral("D'");
+    const QString suffix = QStringLiteral("O'K");
+    const QString account = QStringLiteral("A'1");
+    const QString phone = QStringLiteral("555'0100");
+    const auto stored = [](const QString& typed) { return QString(typed).replace(u'\'', u'"'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const ReturnForm* form = ReturnForms::byKey(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        for (const QString& table : {form->Table, QStringLiteral("1099MISC"), QStringLiteral("Person"),
+                                     QStringLiteral("ControlID")})
+            exec(QStringLiteral("DELETE FROM [") + table + u']');
+        ReturnValues values(*form->Boxes);
+        values.CompanyId = QStringLiteral("5");
+        values.TinIsSsn = true;
+        values.setText(form->PayerNameBox, QStringLiteral("Acme Supply"));
+        values.setText(form->PayerTinBox, kPayerTin);
+        values.setText(form->TinBox, kTin);
+        values.setText(form->LastNameBox, QStringLiteral("Lee"));
+        values.setText(form->MiddleBox, middle);
+        values.setText(form->SuffixBox, suffix);
+        values.setText(form->AccountBox, account);
+        values.setText(form->PayerPhoneBox, phone);
+        if (!form->RemovedWhenEmptyBox.isEmpty())
+            values.setText(form->RemovedWhenEmptyBox, QStringLiteral("12/31/2015"));
+        ASSERT_TRUE(SaveNewReturn(db, *form, values, ReturnContext(*form, 5), true));
+        QStringList columns;
+        for (const QString& box : {form->MiddleBox, form->SuffixBox, form->AccountBox, form->PayerPhoneBox})
+            columns << form->Boxes->boundBox(box)->Column;
+        const QString select =
+            QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + form->quotedTable();
+        const auto saved = [&](const QString& typed) { return c.saveQuotes ? stored(typed) : typed; };
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), saved(account), saved(phone)}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT MName, Suffix, ControlID FROM PERSON")),
+                  (QList<QVariantList>{{middle, suffix, account}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber FROM ControlID")), (QList<QVariantList>{{saved(account)}}));
+
+        // The copies into the recipient's other returns.
+        addReturn(5, values.PersId.toLongLong(), QStringLiteral("1"), kTin);
+        ASSERT_TRUE(UpdateReturn(db, *form, values, ReturnContext(*form, 5)));
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX FROM [1099MISC]")), (QList<QVariantList>{{middle, suffix}}));
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), saved(account), saved(phone)}}));
+    }
+}
+
 // A click on CORRECTED with a payer shown brings the show-once correction notice only on
 // the screens whose form has it; every screen with the box empties the return and
 // marks it.

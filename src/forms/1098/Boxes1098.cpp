@@ -49,7 +49,10 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098()
 {
-    static const BoxTable table(QStringLiteral("1098"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
+    // The return's own save stores the stored form of text; the new return's insert, the
+    // recipient's row and the copies keep what the boxes hold.
+    static const BoxTable table(QStringLiteral("1098"),
+                                keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes(), BoxWrite::Create),
                                 workFamily(BoxGroup::Payer));
     return table;
 }

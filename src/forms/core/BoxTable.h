@@ -142,6 +142,10 @@ struct Box {
     // the stored form of text); so do the recipient's row and the copies into the other
     // returns.
     bool StoresAsHeld = false;
+    // Of the return's own statements, those that store it as held when StoresAsHeld is
+    // set; the others store the stored form of text. The account number's row follows
+    // the full write (BoxWrite::Update).
+    BoxWrites HeldIn = BoxWrites(BoxWrite::Insert) | BoxWrite::Create | BoxWrite::Update;
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
     // What the statements store of its text, in place of its kind's stored form (the
