@@ -157,6 +157,40 @@ TEST_F(W2CScreen, TheEmployerBoxesAreTypedIntoAndTheEmployeeBoxesTakeTheirLimits
     EXPECT_EQ(scalar(QStringLiteral("SELECT E_NAME FROM W2C")), QStringLiteral("Acme Supply Inc"));
 }
 
+// A state code box takes letters only, in upper case, as many as are typed; leaving it
+// refuses a code the States table does not hold (three letters, for one) once the
+// employer or the employee is filled in, and the correct side fills its line's empty
+// state ID number from the payer's.
+TEST_F(W2CScreen, AStateCodeTakesAnyLettersAndLeavingRefusesAnUnknownOne)
+{
+    insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "NY"}, {"StateID", "NY-778"}});
+    showActive();
+    screen->tabW2C->setCurrentIndex(2);
+    QLineEdit* code = line("txt15_State1B");
+    typeInto(code, QStringLiteral("n1y. c"), line("txt15_StLn1B"));
+    EXPECT_EQ(code->text(), QStringLiteral("NYC"));
+    EXPECT_EQ(shownTexts(), QStringList{"Please select a proper state."});
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(line("txt15_StLn1B")->text(), QString());
+
+    prompter.shown.clear();
+    line("txtEIN")->setText(QStringLiteral("12-3456789"));
+    typeInto(code, QStringLiteral("ny"), line("txt15_StLn1B"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(line("txt15_StLn1B")->text(), QStringLiteral("NY-778"));
+    EXPECT_EQ(line("txt15_StLn2B")->text(), QString());
+    // The previously reported side is checked but never filled.
+    typeInto(line("txt15_State1A"), QStringLiteral("ny"), line("txt15_StLn1A"));
+    EXPECT_EQ(line("txt15_StLn1A")->text(), QString());
+
+    // Nothing is checked before the employer or the employee is on the screen.
+    line("txtEIN")->clear();
+    line("txtCorrectSSN")->clear();
+    typeInto(line("txt15_State2A"), QStringLiteral("abc"), line("txt15_StLn2A"));
+    EXPECT_EQ(line("txt15_State2A")->text(), QStringLiteral("ABC"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
 TEST_F(W2CScreen, AnAmountOfTenDigitsIsRefusedWithTheW2Message)
 {
     showActive();

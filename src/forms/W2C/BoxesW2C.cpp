@@ -62,6 +62,9 @@ PairCaption captionOf(const W2CPair& pair)
     return {"", ""};
 }
 
+// The most characters a text box takes: a state code box sets no limit of its own.
+constexpr int kStateCodeTyping = 32767;
+
 // Letters only, in upper case (a state code); Backspace passes.
 std::optional<QChar> stateCodeKey(QChar typed)
 {
@@ -95,7 +98,10 @@ Box pairBox(const W2CPair& pair, bool previous)
         box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 14);
         break;
     case W2CPairKind::StateCode:
+        // Any number of letters may be typed; leaving the box refuses a code the States
+        // table does not hold, so the stored code keeps its two letters.
         box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 2);
+        box.TypedLimit = kStateCodeTyping;
         box.KeyFilter = &stateCodeKey;
         break;
     case W2CPairKind::StateNumber:
