@@ -62,9 +62,6 @@ PairCaption captionOf(const W2CPair& pair)
     return {"", ""};
 }
 
-// The most characters a text box takes: a state code box sets no limit of its own.
-constexpr int kStateCodeTyping = 32767;
-
 // Letters only, in upper case (a state code); Backspace passes.
 std::optional<QChar> stateCodeKey(QChar typed)
 {
@@ -101,7 +98,7 @@ Box pairBox(const W2CPair& pair, bool previous)
         // Any number of letters may be typed; leaving the box refuses a code the States
         // table does not hold, so the stored code keeps its two letters.
         box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 2);
-        box.TypedLimit = kStateCodeTyping;
+        box.TypedLimit = kNoTypingLimit;
         box.KeyFilter = &stateCodeKey;
         break;
     case W2CPairKind::StateNumber:
