@@ -15,8 +15,11 @@ QList<Box> partyBoxes()
 {
     QList<Box> boxes = payerFamily();
     for (Box& box : boxes) {
-        if (box.Name == u"txtFedID")
+        if (box.Name == u"txtFedID") {
             box.Caption = QStringLiteral("LENDER'S Federal identification no. ");
+            // Entering the lender's TIN leaves its text unselected.
+            box.SelectOnEntry = false;
+        }
         else if (box.Name == u"txtPayer2")
             box.Prompt = QStringLiteral("Name 2");
     }
