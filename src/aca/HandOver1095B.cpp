@@ -24,14 +24,6 @@ QString joined(const QVariant& first, const QVariant& second)
     return text.trimmed();
 }
 
-QString stripKeepDashAndComma(const QString& text)
-{
-    QStringList parts = text.split(u',');
-    for (QString& part : parts)
-        part = StripPunctuationKeepDash(part);
-    return parts.join(u',');
-}
-
 void clean(BoxTexts& boxes, const QString& name, QString (*routine)(const QString&))
 {
     const auto found = boxes.find(name);
@@ -167,12 +159,11 @@ void NormalizeTexts1095B(BoxTexts& boxes)
 {
     for (const char* name : {"txt_FName", "txt_LName", "txtCompName", "txtIssuerName"})
         clean(boxes, QString::fromLatin1(name), &StripPunctuation);
-    for (const char* name : {"txt_Address", "txt_City", "txtCompAddress", "txtCompCity", "txtIssuerAddress",
-                             "txtIssuerCity"})
+    // The address lines and the postal boxes keep their dashes; a foreign holder's country
+    // and postal code lose the comma between them.
+    for (const char* name : {"txt_Address", "txt_City", "txt_Postal", "txtCompAddress", "txtCompCity",
+                             "txtCompPostal", "txtIssuerAddress", "txtIssuerCity", "txtIssuerPostal"})
         clean(boxes, QString::fromLatin1(name), &StripPunctuationKeepDash);
-    // The postal boxes keep the comma that joins a foreign country and its postal code.
-    for (const char* name : {"txt_Postal", "txtCompPostal", "txtIssuerPostal"})
-        clean(boxes, QString::fromLatin1(name), &stripKeepDashAndComma);
     const auto ssn = boxes.find(QStringLiteral("txt_SSN"));
     if (ssn != boxes.end() && *ssn == u"APPLIED FOR")
         ssn->clear();

@@ -101,14 +101,6 @@ std::optional<ForeignAddress> address(DBObj& db, const QString& sql, const QVari
     }
 }
 
-QString stripKeepDashAndComma(const QString& text)
-{
-    QStringList parts = text.split(u',');
-    for (QString& part : parts)
-        part = StripPunctuationKeepDash(part);
-    return parts.join(u',');
-}
-
 void dropTrailingDash(QString& text)
 {
     if (text.endsWith(u'-'))
@@ -188,11 +180,11 @@ void StripPunctuation1095C(BoxTexts& boxes)
     };
     for (const char* name : {"txt_FName", "txt_LName", "txt_Address", "txtCompName"})
         apply(QString::fromLatin1(name), &StripPunctuation);
-    for (const char* name : {"txt_City", "txt_State", "txtCompAddress", "txtCompCity", "txtCompState"})
+    // The postal boxes keep their dashes; a foreign country and its postal code lose the
+    // comma between them.
+    for (const char* name : {"txt_City", "txt_State", "txt_Postal", "txtCompAddress", "txtCompCity", "txtCompState",
+                             "txtCompPostal"})
         apply(QString::fromLatin1(name), &StripPunctuationKeepDash);
-    // The postal boxes keep the comma that joins a foreign country and its postal code.
-    for (const char* name : {"txt_Postal", "txtCompPostal"})
-        apply(QString::fromLatin1(name), &stripKeepDashAndComma);
     for (int line = 17; line <= 34; ++line)
         apply(CoveredCellName(line, 0), &StripPunctuation);
 }

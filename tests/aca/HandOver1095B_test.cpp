@@ -67,7 +67,7 @@ TEST(NormalizeTexts1095B, CleansNamesAndAddressesAndShowsLineEight)
     EXPECT_EQ(boxes.value("txt_FName"), QStringLiteral("MARYANN"));
     EXPECT_EQ(boxes.value("txt_LName"), QStringLiteral("OBRIEN"));
     EXPECT_EQ(boxes.value("txt_Address"), QStringLiteral("12-B Main St"));
-    EXPECT_EQ(boxes.value("txt_Postal"), QStringLiteral("CANADA, K1A 0B1"));
+    EXPECT_EQ(boxes.value("txt_Postal"), QStringLiteral("CANADA K1A 0B1"));   // the comma goes, the blank stays
     EXPECT_EQ(boxes.value("txt_State"), QStringLiteral("N.C."));   // the state is not cleaned
     EXPECT_EQ(boxes.value("txt_SSN"), QString());
     EXPECT_EQ(boxes.value("txtIssuerName"), QStringLiteral("ONEIL  SONS INC"));

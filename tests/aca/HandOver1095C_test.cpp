@@ -13,12 +13,13 @@ TEST(ShowAddress1095C, AnAddressAbroadTakesItsProvinceAndOneWithoutACountryStays
         const char* name;
         ForeignAddress address;
         const char* state;
-        const char* postal;
+        const char* postal;          // the employer's: its postal box is tidied before it is joined
+        const char* employeePostal;  // the employee's: joined, then tidied
     };
     const QList<Case> cases = {
-        {"United States", {"", "", "UNITED STATES"}, "IL", "62704"},
-        {"no country name", {"", "", ""}, "IL", "62704"},
-        {"Canada", {"ON", "K1A 0B1", "CANADA"}, "ON", "CANADA, K1A 0B1"},
+        {"United States", {"", "", "UNITED STATES"}, "IL", "62704", "62704"},
+        {"no country name", {"", "", ""}, "IL", "62704", "62704"},
+        {"Canada", {"ON", "K1A 0B1", "CANADA"}, "ON", "CANADA, K1A 0B1", "CANADA K1A 0B1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -34,7 +35,7 @@ TEST(ShowAddress1095C, AnAddressAbroadTakesItsProvinceAndOneWithoutACountryStays
         row.postalCode = row.postalCode.isEmpty() ? QStringLiteral("62704") : row.postalCode;
         ShowRecipientAddress1095C(employee, row);
         EXPECT_EQ(employee.value("txt_State"), QString::fromLatin1(c.state));
-        EXPECT_EQ(employee.value("txt_Postal"), QString::fromLatin1(c.postal));
+        EXPECT_EQ(employee.value("txt_Postal"), QString::fromLatin1(c.employeePostal));
     }
 }
 

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QHash>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -345,6 +346,44 @@ TEST_F(Frm1094, ThePartThreeLinesAreCaptionedAsOnTheForm)
         captions << label->text();
     for (const char* expected : {"23    All 12 months", "24          Jan", "29          June", "35          Dec"})
         EXPECT_TRUE(captions.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// Part IV: its title, the instruction and one bold heading over each column of boxes.
+TEST_F(Frm1094, ThePartFourListIsHeadedAsOnTheForm)
+{
+    openC();
+    screen->tab1094C->setCurrentIndex(3);
+    QTest::qWait(0);
+    QHash<QString, QList<const QLabel*>> labels;
+    for (const QLabel* label : screen->Picture4->findChildren<QLabel*>())
+        labels[label->text()] << label;
+    ASSERT_EQ(labels.value(QStringLiteral("Part IV:  Other ALE Members of Aggregated ALE Group")).size(), 1);
+    ASSERT_EQ(labels.value(QStringLiteral("Enter the names and EINs of Other ALE Members of the Aggregated ALE "
+                                          "Group (who were members at any time during the calendar year)."))
+                  .size(),
+              1);
+    for (const char* heading : {"Name", "EIN"}) {
+        const QList<const QLabel*> found = labels.value(QString::fromLatin1(heading));
+        ASSERT_EQ(found.size(), 2) << heading;
+        for (const QLabel* label : found) {
+            EXPECT_TRUE(label->font().bold()) << heading;
+            EXPECT_EQ(label->font().pointSize(), 9) << heading;
+        }
+    }
+    // Each heading stands over its column, above the first line.
+    const auto over = [&](const char* heading, int index, const char* box) {
+        const QLabel* label = labels.value(QString::fromLatin1(heading)).at(index);
+        const QRect column = screen->box(QString::fromLatin1(box))->geometry();
+        const QRect at = label->geometry();
+        EXPECT_TRUE(column.left() <= at.center().x() && at.center().x() <= column.right()) << box;
+        EXPECT_LT(at.bottom(), column.top()) << box;
+    };
+    const bool nameLeftFirst = labels.value(QStringLiteral("Name")).at(0)->x() < labels.value(QStringLiteral("Name")).at(1)->x();
+    const bool einLeftFirst = labels.value(QStringLiteral("EIN")).at(0)->x() < labels.value(QStringLiteral("EIN")).at(1)->x();
+    over("Name", nameLeftFirst ? 0 : 1, "txt36Name");
+    over("Name", nameLeftFirst ? 1 : 0, "txt51Name");
+    over("EIN", einLeftFirst ? 0 : 1, "txt36EIN");
+    over("EIN", einLeftFirst ? 1 : 0, "txt51EIN");
 }
 
 // The corrected switch for a filer without a corrected transmittal: the screen empty with

@@ -116,7 +116,7 @@ TEST_F(Frm1095C, TheHandOverFoldsAForeignAddressAndJoinsTheEmployerName)
     EXPECT_EQ(screen->BoxText(QStringLiteral("txt_City")), QStringLiteral("WINSTON-SALEM"));
     EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Address")), QStringLiteral("5 BAY ST APT 2"));
     EXPECT_EQ(screen->BoxText(QStringLiteral("txt_State")), QStringLiteral("ON"));
-    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Postal")), QStringLiteral("CANADA, K1A 0B1"));
+    EXPECT_EQ(screen->BoxText(QStringLiteral("txt_Postal")), QStringLiteral("CANADA K1A 0B1"));
     EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompName")), QStringLiteral("ACME HOLDINGS INC"));
     EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompEIN")), QStringLiteral("12-3456789"));
     EXPECT_EQ(screen->txtPersID->text(), QStringLiteral("3"));

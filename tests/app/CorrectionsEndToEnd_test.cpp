@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
@@ -138,6 +139,57 @@ TEST_F(CorrectionsEndToEnd, TheW2CScreenOpensBesideTheNavigatorReadyForACorrecti
     EXPECT_EQ(w2c->box(QStringLiteral("txtAYear"))->text(), QStringLiteral("2015"));
     EXPECT_EQ(w2c->tabW2C->count(), 3);
     EXPECT_FALSE(w2c->bChange());
+}
+
+// A new W-2C for an employee with a W-2 on file starts from what the W-2 reported: the
+// previously reported boxes are filled, count as no edit, and are saved with the
+// correction the user types.
+TEST_F(CorrectionsEndToEnd, ANewW2CStartsFromTheEmployeesW2)
+{
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 1}, {"PERSID", 2}, {"SSN", "212-34-5672"},
+                                         {"LNAME", "Kim"}, {"FNAME", "Bo"}, {"NAME2", ""}, {"CHKSSN", -1},
+                                         {"W2", -1}});
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 1}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"EE_SSN", "212-34-5672"},
+                                     {"YEAR", "X"}, {"WAGES", "40000"}, {"FEDTX_WH", "4000.5"}, {"BX13_COD1", "D"},
+                                     {"BX13_AMT1", "1500"}, {"RET_PLN", "X"}, {"OTH_LN1", "UNION 120"},
+                                     {"STATE_LN1", "IL"}, {"E_ID_LN1", "IL-22"}, {"STWGS_LN1", "40000"},
+                                     {"LOC_LN1", "O\"FALLON"}});
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuW2C"))->trigger();
+    settle();
+    auto* w2c = window->findChild<frmW2C*>();
+    ASSERT_NE(w2c, nullptr);
+    choosePayer();
+    QListWidget* recipients = panel()->lstEmployee;
+    const QList<QListWidgetItem*> bo = recipients->findItems(QStringLiteral("Kim"), Qt::MatchContains);
+    ASSERT_EQ(bo.size(), 1);
+    QTest::mouseClick(recipients->viewport(), Qt::LeftButton, {}, recipients->visualItemRect(bo.first()).center());
+    settle();
+    const std::pair<const char*, const char*> shown[] = {
+        {"txtCorrectSSN", "212-34-5672"}, {"txt_1a", "40,000.00"},   {"txt_2a", "4,000.50"},
+        {"txt_3a", ""},                   {"txt_12aCodeA", "D"},     {"txt_12aAmtA", "1,500.00"},
+        {"txtPre_Retire", "X"},           {"txtPre_Stat_E", ""},     {"txt14_1a", "UNION 120"},
+        {"txt15_State1A", "IL"},          {"txt15_StLn1A", "IL-22"}, {"txt16_StWg1A", "40,000.00"},
+        {"txt20_LcNm1A", "O'FALLON"},     {"txt_1b", ""},            {"txt15_State1B", ""}};
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(w2c->box(QString::fromLatin1(name))->text(), QString::fromLatin1(text)) << name;
+    EXPECT_FALSE(w2c->bChange());
+
+    // The show-once notice that came with the screen is closed, and the user types on.
+    for (QWidget* shownNotice : QApplication::topLevelWidgets()) {
+        if (shownNotice->objectName() == QLatin1String("frmRollOverMsg") && shownNotice->isVisible())
+            shownNotice->close();
+    }
+    activateInWorkspace(w2c);
+    w2c->tabW2C->setCurrentIndex(1);
+    typeInto(w2c->box(QStringLiteral("txt_1b")), QStringLiteral("42000"), w2c->box(QStringLiteral("txt_2a")));
+    ASSERT_EQ(w2c->box(QStringLiteral("txt_1b"))->text(), QStringLiteral("42,000.00"));
+    prompter.answers.enqueue(MsgResult::No);
+    QTest::mouseClick(w2c->cmdSave, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES || '|' || CORR_WAGE || '|' || FEDTX_WH || '|' || CODE12A || '|' || "
+                                    "RETIRE_PLAN || '|' || STATE_LN1 || '|' || LCNAME1 FROM W2C WHERE PERSID = 2")),
+              QVariant(QStringLiteral("40000.00|42000.00|4000.50|D|X|IL-22|O\"FALLON")));
 }
 
 TEST_F(CorrectionsEndToEnd, TheW3CScreenListsThePayersYearsWhenTheUserComesBackFromTheNavigator)

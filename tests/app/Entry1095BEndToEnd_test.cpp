@@ -35,7 +35,8 @@ TEST_F(Entry1095BEndToEnd, AHoldersReturnIsEnteredSavedAndReopened)
     // The holder on file: Part I from the hand-over, line 23 with the holder.
     pick(panel()->lstEmployee, 0);
     EXPECT_EQ(entry->txt_SSN->text(), QStringLiteral("212-34-5678"));
-    EXPECT_EQ(entry->box(QStringLiteral("txt_Postal"))->text(), QStringLiteral("CANADA, K1A 0B1"));
+    // The tidy after the hand-over takes the comma out of the postal box.
+    EXPECT_EQ(entry->box(QStringLiteral("txt_Postal"))->text(), QStringLiteral("CANADA K1A 0B1"));
     CoveredGrid* grid = entry->grid();
     EXPECT_EQ(grid->cellOfLine(23, 0)->text(), QStringLiteral("Pat Lee"));
     EXPECT_EQ(grid->cellOfLine(23, 1)->text(), QStringLiteral("212-34-5678"));

@@ -70,7 +70,7 @@ TEST_F(Entry1095CEndToEnd, AnEmployeesReturnIsEnteredSavedAndReopened)
     pick(panel()->lstEmployee, 0);
     EXPECT_EQ(entry->txt_SSN->text(), QStringLiteral("212-34-5678"));
     EXPECT_EQ(entry->box(QStringLiteral("txt_State"))->text(), QStringLiteral("ON"));
-    EXPECT_EQ(entry->box(QStringLiteral("txt_Postal"))->text(), QStringLiteral("CANADA, K1A 0B1"));
+    EXPECT_EQ(entry->box(QStringLiteral("txt_Postal"))->text(), QStringLiteral("CANADA K1A 0B1"));
     EXPECT_EQ(entry->txtCompName->text(), QStringLiteral("Acme Supply "));
     EXPECT_EQ(entry->txtCompEIN->text(), QStringLiteral("36-1234567"));
     EXPECT_EQ(entry->lblIDClient->text(), QStringLiteral("1"));

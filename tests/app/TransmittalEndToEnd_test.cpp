@@ -235,6 +235,53 @@ TEST_F(TransmittalEndToEnd, TheW3ShowsEveryFinishedW2AndSavesItsContact)
               QVariant(QStringLiteral("944 (Annual)|LEE")));
 }
 
+// What only the W-3 screen keeps (box a, box h, box 12b, box 13) comes back when the
+// screen is opened again, and a second save in the "All" view keeps it.
+TEST_F(TransmittalEndToEnd, TheW3BoxesOnlyTheScreenKeepsComeBackAfterTheScreenIsOpenedAgain)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnuW3"))->trigger();
+    settle();
+    auto* w3 = window->findChild<frmW3*>();
+    ASSERT_NE(w3, nullptr);
+    choosePayer();
+    ASSERT_EQ(w3->cboMethod->currentText(), QStringLiteral("All"));
+    QLineEdit* control = w3->box(QStringLiteral("txtControl"));
+    typeInto(control, QStringLiteral("CTRL1"), w3->box(QStringLiteral("txtFax")));
+    typeInto(w3->box(QStringLiteral("txtFax")), QStringLiteral("2175550188"), control);
+    typeInto(w3->box(QStringLiteral("txtH")), QStringLiteral("36-7654321"), control);
+    typeInto(w3->box(QStringLiteral("txt13")), QStringLiteral("SICK PAY"), control);
+    typeInto(w3->box(QStringLiteral("txt12b")), QStringLiteral("25"), control);
+    prompter.shown.clear();
+    QTest::mouseClick(w3->cmdSave, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(shownTexts(), QStringList{"W-3|Tax form has been saved."});
+
+    prompter.shown.clear();
+    clickCloseBox(frameOf(w3));
+    ASSERT_EQ(shownTexts(), QStringList());
+    window->menuItem(QStringLiteral("mnuW3"))->trigger();
+    settle();
+    w3 = window->findChild<frmW3*>();
+    ASSERT_NE(w3, nullptr);
+    choosePayer();
+    ASSERT_EQ(w3->cboMethod->currentText(), QStringLiteral("All"));
+    const std::pair<const char*, const char*> shown[] = {{"txtControl", "CTRL1"},   {"txtFax", "(217) 555-0188"},
+                                                         {"txtH", "36-7654321"},    {"txt13", "SICK PAY"},
+                                                         {"txt12b", "25.00"},       {"txt1", "3,000.00"}};
+    for (const auto& [name, text] : shown)
+        EXPECT_EQ(w3->box(QString::fromLatin1(name))->text(), QString::fromLatin1(text)) << name;
+    EXPECT_FALSE(w3->bChange());
+
+    prompter.shown.clear();
+    QTest::mouseClick(w3->cmdSave, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(shownTexts(), QStringList{"W-3|Tax form has been saved."});
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CTRL_NO || '|' || OTHER_EIN || '|' || BOX13 || '|' || HIRE_WAGE FROM W3 "
+                                    "WHERE COMPFEDID = 1 AND FILING = 'P'")),
+              QVariant(QStringLiteral("CTRL1|36-7654321|SICK PAY|25.00")));
+}
+
 TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
 {
     addMiscReturns();

@@ -407,6 +407,28 @@ TEST_F(Frm1099AScreen, EachClearEmptiesItsBoxes)
 }
 
 // An amount left above zero hands the navigator's working position to txtIndex.
+// Tabbing into the lender's and borrower's boxes selects their whole text, except in
+// the lender's TIN and the borrower's middle initial.
+TEST_F(Frm1099AScreen, EnteringABoxSelectsItsTextButTheLendersTinAndTheInitial)
+{
+    showLenderAndBorrower();
+    screen->setBoxText(QStringLiteral("txtMI"), QStringLiteral("Q"));
+    const struct {
+        const char* box;
+        bool selected;
+    } cases[] = {{"txtPayer", true},    {"txtFedID", false}, {"txt_EE_SSN", true},
+                 {"txt_EE_FName", true}, {"txtMI", false},   {"txt_EE_CSZ", true}};
+    for (const auto& c : cases) {
+        QLineEdit* box = screen->box(QString::fromLatin1(c.box));
+        screen->txtDesc1->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.box;
+        EXPECT_EQ(box->selectedText(), c.selected ? box->text() : QString()) << c.box;
+    }
+}
+
 TEST_F(Frm1099AScreen, AnAmountAboveZeroTakesTheWorkingIndex)
 {
     navigator.state.workingIndex = 4;

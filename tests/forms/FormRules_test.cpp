@@ -458,25 +458,38 @@ TEST_F(FormRules, TransactionListsFollowTheirFormsAndTheW2cLeavesTheStatusPanel)
 }
 
 // A failed statement is logged under its form's own description: the purge of returns
-// without a recipient key after a first-return insert, and the new recipient's insert.
+// without a recipient key after a first-return insert (every registered form names its
+// own), and the new recipient's insert.
 TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
 {
-    const struct {
-        const char* form;
-        const char* purge;
-        const char* insert;
-    } cases[] = {
-        {"1099C", "Clear 1099", "Person.InsertEmp1099C"},   {"1098E", "Clear 1099", "Person.InsertEmp1098E"},
-        {"1099CAP", "Clear 1098", "Person.InsertEmp1099CAP"}, {"1099G", "Clear 1098", "Person.InsertEmp1099G"},
-        {"1099LTC", "Clear 1098", "Person.InsertEmp1099LTC"}, {"1099MSA", "Clear 1098", "Person.InsertEmp1099MSA"},
-        {"1099PATR", "Clear 1098", "Person.InsertEmp1099PATR"}, {"1099Q", "Clear 1098", "Person.InsertEmp1099Q"},
-        {"1099MISC", "Clear 1099MISC", "Person.InsertEmp1099MISC"}, {"W2", "Clear W2", "Person.InsertEmp"},
-        {"W2G", "Clear 1098", "Person.InsertEmpW2G"},
+    const QHash<QString, QString> purges = {
+        {"1099MISC", "Clear 1099MISC"}, {"1099B", "Clear 1099"},     {"1099R", "Clear 1099"},
+        {"1099OID", "Clear 1099OID"},   {"1099Q", "Clear 1098"},     {"1099DIV", "Clear 1099"},
+        {"1099INT", "Clear 1099"},      {"1099A", "Clear 1098"},     {"1099C", "Clear 1099"},
+        {"1099CAP", "Clear 1098"},      {"1099G", "Clear 1098"},     {"1099LTC", "Clear 1098"},
+        {"1099MSA", "Clear 1098"},      {"W2", "Clear W2"},          {"5498ESA", "Clear 5498ESA"},
+        {"5498MSA", "Clear 1098"},      {"1099PATR", "Clear 1098"},  {"1099S", "Clear 1099S"},
+        {"1098", "Clear 1098"},         {"3921", "Clear 1098"},      {"3922", "Clear 3922"},
+        {"1098E", "Clear 1099"},        {"1098T", "Clear 1098T"},    {"5498", "Clear 5498"},
+        {"W2G", "Clear 1098"},
+        // The W-2C screen inserts its first return with its own statement.
+        {"W2C", ""},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.form);
-        const ReturnForm* form = ReturnForms::byKey(QString::fromLatin1(c.form));
-        ASSERT_NE(form, nullptr);
+    const QHash<QString, QString> inserts = {
+        {"1099C", "Person.InsertEmp1099C"},       {"1098E", "Person.InsertEmp1098E"},
+        {"1099CAP", "Person.InsertEmp1099CAP"},   {"1099G", "Person.InsertEmp1099G"},
+        {"1099LTC", "Person.InsertEmp1099LTC"},   {"1099MSA", "Person.InsertEmp1099MSA"},
+        {"1099PATR", "Person.InsertEmp1099PATR"}, {"1099Q", "Person.InsertEmp1099Q"},
+        {"1099MISC", "Person.InsertEmp1099MISC"}, {"W2", "Person.InsertEmp"},
+        {"W2G", "Person.InsertEmpW2G"},
+    };
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        ASSERT_TRUE(purges.contains(form->FormKey));
+        const QString purge = purges.value(form->FormKey);
+        EXPECT_EQ(form->PurgeLabel, purge);
+        if (purge.isEmpty())
+            continue;
         exec(QStringLiteral("DELETE FROM SQLErrors"));
         exec(QStringLiteral("CREATE TRIGGER refused BEFORE DELETE ON ") + form->quotedTable()
              + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'refused'); END"));
@@ -486,11 +499,72 @@ TEST_F(FormRules, FailedStatementsAreLoggedUnderTheirFormsDescriptions)
         values.PersId = QStringLiteral("0");
         values.setText(form->TinBox, kTin);
         EXPECT_FALSE(InsertFirstReturn(db, *form, values));
-        EXPECT_FALSE(InsertRecipient(db, *form, values));
+        QList<QVariantList> logged{{purge}};
+        if (inserts.contains(form->FormKey)) {
+            EXPECT_FALSE(InsertRecipient(db, *form, values));
+            logged << QVariantList{inserts.value(form->FormKey)};
+        }
         EXPECT_EQ(rows(QStringLiteral("SELECT CalledFrom FROM SQLErrors GROUP BY CalledFrom ORDER BY MIN(Entry)")),
-                  (QList<QVariantList>{{QString::fromLatin1(c.purge)}, {QString::fromLatin1(c.insert)}}));
+                  logged);
         exec(QStringLiteral("DROP TRIGGER refused"));
         exec(QStringLiteral("DROP TRIGGER refusedPerson"));
+    }
+}
+
+// The middle name, suffix, account number and payer telephone of the forms that keep
+// them as typed: the recipient's row, the new return's insert and the copies into the
+// recipient's other returns keep the apostrophe; the return's own save and its
+// account-number row keep it too, except on the 1099-LTC and the 1098, whose save
+// stores them in the stored form of text.
+TEST_F(FormRules, TheBoxesKeptAsTypedAndWhereTheSaveQuotesThem)
+{
+    const struct {
+        const char* form;
+        bool saveQuotes;
+    } cases[] = {{"1099G", false}, {"1099PATR", false}, {"1099Q", false},
+                 {"1099S", false}, {"1099LTC", true},   {"1098", true}};
+    const QString middle = QStringLiteral("D'");
+    const QString suffix = QStringLiteral("O'K");
+    const QString account = QStringLiteral("A'1");
+    const QString phone = QStringLiteral("555'0100");
+    const auto stored = [](const QString& typed) { return QString(typed).replace(u'\'', u'"'); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.form);
+        const ReturnForm* form = ReturnForms::byKey(QString::fromLatin1(c.form));
+        ASSERT_NE(form, nullptr);
+        for (const QString& table : {form->Table, QStringLiteral("1099MISC"), QStringLiteral("Person"),
+                                     QStringLiteral("ControlID")})
+            exec(QStringLiteral("DELETE FROM [") + table + u']');
+        ReturnValues values(*form->Boxes);
+        values.CompanyId = QStringLiteral("5");
+        values.TinIsSsn = true;
+        values.setText(form->PayerNameBox, QStringLiteral("Acme Supply"));
+        values.setText(form->PayerTinBox, kPayerTin);
+        values.setText(form->TinBox, kTin);
+        values.setText(form->LastNameBox, QStringLiteral("Lee"));
+        values.setText(form->MiddleBox, middle);
+        values.setText(form->SuffixBox, suffix);
+        values.setText(form->AccountBox, account);
+        values.setText(form->PayerPhoneBox, phone);
+        if (!form->RemovedWhenEmptyBox.isEmpty())
+            values.setText(form->RemovedWhenEmptyBox, QStringLiteral("12/31/2015"));
+        ASSERT_TRUE(SaveNewReturn(db, *form, values, ReturnContext(*form, 5), true));
+        QStringList columns;
+        for (const QString& box : {form->MiddleBox, form->SuffixBox, form->AccountBox, form->PayerPhoneBox})
+            columns << form->Boxes->boundBox(box)->Column;
+        const QString select =
+            QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + form->quotedTable();
+        const auto saved = [&](const QString& typed) { return c.saveQuotes ? stored(typed) : typed; };
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), saved(account), saved(phone)}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT MName, Suffix, ControlID FROM PERSON")),
+                  (QList<QVariantList>{{middle, suffix, account}}));
+        EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber FROM ControlID")), (QList<QVariantList>{{saved(account)}}));
+
+        // The copies into the recipient's other returns.
+        addReturn(5, values.PersId.toLongLong(), QStringLiteral("1"), kTin);
+        ASSERT_TRUE(UpdateReturn(db, *form, values, ReturnContext(*form, 5)));
+        EXPECT_EQ(rows(QStringLiteral("SELECT R_MNAME, R_SUFFIX FROM [1099MISC]")), (QList<QVariantList>{{middle, suffix}}));
+        EXPECT_EQ(rows(select), (QList<QVariantList>{{saved(middle), saved(suffix), saved(account), saved(phone)}}));
     }
 }
 

@@ -219,7 +219,8 @@ TEST_F(Frm1099BScreen, LeavingADateBoxChecksItWithItsOwnTexts)
 }
 
 // Picking a Form 8949 code shows its wording, a box 1f code its meaning; a load shows
-// them for the stored codes; the clears empty both lists.
+// them for the stored codes; the clears empty both lists. Only a pick in the box 1f list
+// shows or hides its label: a load and a clear change its caption alone.
 TEST_F(Frm1099BScreen, CodeListsShowTheirWordingAndMeaning)
 {
     showPayerAndRecipient();
@@ -245,7 +246,7 @@ TEST_F(Frm1099BScreen, CodeListsShowTheirWordingAndMeaning)
     EXPECT_EQ(screen->txt8949_1->text(), QStringLiteral("Long-term transaction for"));
     EXPECT_EQ(screen->txt8949_3->text(), QStringLiteral("NOT being reported to the IRS"));
     EXPECT_EQ(screen->lbl1F->text(), QStringLiteral("Market Discount"));
-    EXPECT_TRUE(screen->lbl1F->isVisibleTo(screen.get()));
+    EXPECT_TRUE(screen->lbl1F->isHidden());
     EXPECT_EQ(screen->txtBox1A->text(), QStringLiteral("100 SH O'NEIL CO"));
     EXPECT_EQ(screen->txtBox1D->text(), QStringLiteral("0.00"));
     EXPECT_EQ(screen->txtBox8->text(), QStringLiteral("-1,234.50"));
@@ -253,15 +254,19 @@ TEST_F(Frm1099BScreen, CodeListsShowTheirWordingAndMeaning)
 
     loadStored(4, {{"FORM8949_0", "X"}, {"FORM8949_1", "left over"}, {"BOX1F", ""}});
     EXPECT_EQ(screen->txt8949_1->text(), QString());
+    EXPECT_EQ(screen->lbl1F->text(), QStringLiteral("Market Discount"));
     EXPECT_TRUE(screen->lbl1F->isHidden());
 
+    pick(screen->cbo1F, QStringLiteral("W"));
     loadStored(5, {{"FORM8949_0", "B"}, {"BOX1F", "C"}});
+    EXPECT_EQ(screen->lbl1F->text(), QStringLiteral("Collectibles"));
+    EXPECT_TRUE(screen->lbl1F->isVisibleTo(screen.get()));
     screen->Clear99B();
     EXPECT_EQ(screen->cbo8949->currentText(), QString());
     EXPECT_EQ(screen->cbo1F->currentText(), QString());
     EXPECT_EQ(screen->txt8949_2->text(), QString());
     EXPECT_EQ(screen->lbl1F->text(), QString());
-    EXPECT_TRUE(screen->lbl1F->isHidden());
+    EXPECT_TRUE(screen->lbl1F->isVisibleTo(screen.get()));
 }
 
 // Box 11 is checked against boxes 8 to 10 when it is left; the minus sign goes where the
@@ -309,7 +314,7 @@ TEST_F(Frm1099BScreen, CorrectedEmptiesTheReturnWithoutANotice)
     EXPECT_EQ(screen->cbo8949->currentText() + screen->txt8949_1->text() + screen->cbo1F->currentText()
                   + screen->txtBox1D->text() + screen->txtBox6_1->text(),
               QString());
-    EXPECT_TRUE(screen->lbl1F->isHidden());
+    EXPECT_EQ(screen->lbl1F->text(), QString());
     EXPECT_EQ(screen->txtAcct->text(), QStringLiteral("AC-1"));
     EXPECT_EQ(host.notices, 0);
 }

@@ -157,6 +157,89 @@ TEST_F(W2CScreen, TheEmployerBoxesAreTypedIntoAndTheEmployeeBoxesTakeTheirLimits
     EXPECT_EQ(scalar(QStringLiteral("SELECT E_NAME FROM W2C")), QStringLiteral("Acme Supply Inc"));
 }
 
+// A state code box takes letters only, in upper case, as many as are typed; leaving it
+// refuses a code the States table does not hold (three letters, for one) once the
+// employer or the employee is filled in, and the correct side fills its line's empty
+// state ID number from the payer's.
+TEST_F(W2CScreen, AStateCodeTakesAnyLettersAndLeavingRefusesAnUnknownOne)
+{
+    insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "NY"}, {"StateID", "NY-778"}});
+    showActive();
+    screen->tabW2C->setCurrentIndex(2);
+    QLineEdit* code = line("txt15_State1B");
+    typeInto(code, QStringLiteral("n1y. c"), line("txt15_StLn1B"));
+    EXPECT_EQ(code->text(), QStringLiteral("NYC"));
+    EXPECT_EQ(shownTexts(), QStringList{"Please select a proper state."});
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(line("txt15_StLn1B")->text(), QString());
+
+    prompter.shown.clear();
+    line("txtEIN")->setText(QStringLiteral("12-3456789"));
+    typeInto(code, QStringLiteral("ny"), line("txt15_StLn1B"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(line("txt15_StLn1B")->text(), QStringLiteral("NY-778"));
+    EXPECT_EQ(line("txt15_StLn2B")->text(), QString());
+    // The previously reported side is checked but never filled.
+    typeInto(line("txt15_State1A"), QStringLiteral("ny"), line("txt15_StLn1A"));
+    EXPECT_EQ(line("txt15_StLn1A")->text(), QString());
+
+    // Nothing is checked before the employer or the employee is on the screen.
+    line("txtEIN")->clear();
+    line("txtCorrectSSN")->clear();
+    typeInto(line("txt15_State2A"), QStringLiteral("abc"), line("txt15_StLn2A"));
+    EXPECT_EQ(line("txt15_State2A")->text(), QStringLiteral("ABC"));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
+// The tab order of the three pages, as the paper form is filled in: the employee page,
+// boxes 1 to 11, line 12a, box 13, line 12b, the first line of box 14, line 12c, the
+// other two lines of box 14, line 12d, then the state and locality lines. Every box of
+// a pair is a stop.
+TEST_F(W2CScreen, TheTabOrderRunsAsTheFormIsFilledIn)
+{
+    QStringList expected = {"txtAYear",     "txtE_Name1",     "txtE_Name2",      "txtE_Address",  "txtE_State_Zip",
+                            "txtEIN",       "txtCorrect",     "txtCorrectSSN",   "txtIncorrect_SSN",
+                            "txtIncorrectName", "txtFirst",   "txtMI",           "txtLast",       "txtSuffix",
+                            "txtEE_Address", "txtEE_Address2", "txtEE_State_Zip"};
+    for (const char* box : {"1", "2", "3", "4", "5", "6", "7", "8", "10", "11"})
+        expected << QStringLiteral("txt_%1a").arg(QString::fromLatin1(box)) << QStringLiteral("txt_%1b").arg(QString::fromLatin1(box));
+    const auto line12 = [&expected](const char* line) {
+        for (const char* side : {"A", "B"})
+            expected << QStringLiteral("txt_12%1Code%2").arg(QString::fromLatin1(line), QString::fromLatin1(side))
+                     << QStringLiteral("txt_12%1Amt%2").arg(QString::fromLatin1(line), QString::fromLatin1(side));
+    };
+    line12("a");
+    expected << "txtPre_Stat_E" << "txtPre_Retire" << "txtPre_Sickpay" << "txtCorr_Stat_E" << "txtCorr_Retire"
+             << "txtCorr_Sickpay";
+    line12("b");
+    expected << "txt14_1a" << "txt14_1b";
+    line12("c");
+    expected << "txt14_2a" << "txt14_2b" << "txt14_3a" << "txt14_3b";
+    line12("d");
+    for (const char* n : {"1", "2"}) {
+        for (const char* box : {"txt15_State%1", "txt15_StLn%1", "txt16_StWg%1", "txt17_StTx%1"})
+            expected << QString::fromLatin1(box).arg(QString::fromLatin1(n)) + u'A'
+                     << QString::fromLatin1(box).arg(QString::fromLatin1(n)) + u'B';
+    }
+    for (const char* n : {"1", "2"}) {
+        for (const char* box : {"txt18_LcWg%1", "txt19_LcTx%1", "txt20_LcNm%1"})
+            expected << QString::fromLatin1(box).arg(QString::fromLatin1(n)) + u'A'
+                     << QString::fromLatin1(box).arg(QString::fromLatin1(n)) + u'B';
+    }
+
+    // The chain from box c, through every box the screen shows, back to box c.
+    const BoxTable& table = *screen->form().Boxes;
+    QStringList chain;
+    QWidget* at = line("txtAYear");
+    do {
+        const Box* row = table.boundBox(at->objectName());
+        if (row && !row->KeptHidden && qobject_cast<QLineEdit*>(at))
+            chain << at->objectName();
+        at = at->nextInFocusChain();
+    } while (at != line("txtAYear"));
+    EXPECT_EQ(chain, expected);
+}
+
 TEST_F(W2CScreen, AnAmountOfTenDigitsIsRefusedWithTheW2Message)
 {
     showActive();

@@ -64,6 +64,21 @@ TEST_F(PaperW3, TheTotalsOfTheFinishedPaperW2s)
               (QList<QVariantList>{{"", "", ""}}));
 }
 
+// Box 9 is no total of the W-2 screen's paper W-3: a new row takes it empty, a stored
+// one keeps it.
+TEST_F(PaperW3, BoxNineIsLeftAsTheRowHoldsIt)
+{
+    addW2(1, {{"WAGES", "1000"}, {"ADV_EIC", "50"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("ADV_EIC, WAGES"), (QList<QVariantList>{{"", "1000.00"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ADV_EIC IS NULL FROM TempW3")), (QList<QVariantList>{{1}}));
+
+    exec(QStringLiteral("UPDATE W3 SET ADV_EIC = '12.00' WHERE COMPFEDID = 5"));
+    exec(QStringLiteral("UPDATE W2 SET WAGES = '2000' WHERE COMPFEDID = 5"));
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(paperRow("ADV_EIC, WAGES"), (QList<QVariantList>{{"12.00", "2000.00"}}));
+}
+
 TEST_F(PaperW3, ThePaperRowGoesWithTheLastFinishedPaperW2AndNothingWithoutAnEmployer)
 {
     addW2(1, {{"WAGES", "1000"}});

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFont>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -235,11 +236,30 @@ void frm1094C::buildPartThree(QWidget* page)
 void frm1094C::buildPartFour(QWidget* page)
 {
     auto* grid = new QGridLayout(page);
-    grid->addWidget(new QLabel(QStringLiteral("Part IV:  Other ALE Members of Aggregated ALE Group"), page), 0, 0, 1, 6);
+    QFont boldArial(QStringLiteral("Arial"), 9);
+    boldArial.setBold(true);
+    auto* title = new QLabel(QStringLiteral("Part IV:  Other ALE Members of Aggregated ALE Group"), page);
+    title->setFont(boldArial);
+    grid->addWidget(title, 0, 0, 1, 6);
+    auto* instruction = new QLabel(QStringLiteral("Enter the names and EINs of Other ALE Members of the Aggregated ALE "
+                                                  "Group (who were members at any time during the calendar year)."),
+                                   page);
+    instruction->setObjectName(QStringLiteral("lblPart4Instruction"));
+    instruction->setWordWrap(true);
+    grid->addWidget(instruction, 1, 0, 1, 6);
+    // The column headings over both columns of lines.
+    for (int half = 0; half < 2; ++half) {
+        for (const auto& [heading, column] : {std::pair{"Name", 1}, std::pair{"EIN", 2}}) {
+            auto* label = new QLabel(QString::fromLatin1(heading), page);
+            label->setFont(boldArial);
+            label->setAlignment(Qt::AlignCenter);
+            grid->addWidget(label, 2, half * 3 + column);
+        }
+    }
     // Two columns of fifteen lines: 36 to 50 on the left, 51 to 65 on the right.
     for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line) {
         const int half = (line - kFirstMemberLine) / 15;
-        const int row = (line - kFirstMemberLine) % 15 + 1;
+        const int row = (line - kFirstMemberLine) % 15 + 3;
         grid->addWidget(new QLabel(QString::number(line), page), row, half * 3);
         // The name holds what its column holds; the user types or pastes 35 characters.
         QLineEdit* name = addBox(MemberBox(line, false), columnWidth(QStringLiteral("1094C"), MemberStoredColumn(line, false)),

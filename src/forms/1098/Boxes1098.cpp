@@ -49,7 +49,10 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098()
 {
-    static const BoxTable table(QStringLiteral("1098"), keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes()),
+    // The return's own save stores the stored form of text; the new return's insert, the
+    // recipient's row and the copies keep what the boxes hold.
+    static const BoxTable table(QStringLiteral("1098"),
+                                keptAsTyped(flagsFamily() + partyBoxes() + returnBoxes(), BoxWrite::Create),
                                 workFamily(BoxGroup::Payer));
     return table;
 }
@@ -59,6 +62,7 @@ const ReturnForm& Form1098()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098");
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.TaxCountText = QStringLiteral("This payee has 2 forms.");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098();

@@ -77,6 +77,7 @@ const ReturnForm& Form1098T()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1098T");
+        f.PurgeLabel = QStringLiteral("Clear 1098T");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes1098T();
         f.Name2Box.clear();

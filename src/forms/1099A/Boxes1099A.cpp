@@ -15,8 +15,11 @@ QList<Box> partyBoxes()
 {
     QList<Box> boxes = payerFamily();
     for (Box& box : boxes) {
-        if (box.Name == u"txtFedID")
+        if (box.Name == u"txtFedID") {
             box.Caption = QStringLiteral("LENDER'S Federal identification no. ");
+            // Entering the lender's TIN leaves its text unselected.
+            box.SelectOnEntry = false;
+        }
         else if (box.Name == u"txtPayer2")
             box.Prompt = QStringLiteral("Name 2");
     }
@@ -82,6 +85,7 @@ const ReturnForm& Form1099A()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099A");
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.TaxCountText = QStringLiteral("This payee has 2 forms.");
         f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099A();

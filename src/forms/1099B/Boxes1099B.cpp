@@ -154,6 +154,7 @@ const ReturnForm& Form1099B()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099B");
+        f.PurgeLabel = QStringLiteral("Clear 1099");
         f.TinKind = TinKindBox::Shown;
         f.Boxes = &Boxes1099B();
         f.Lines.States = {stateRows(1).line, stateRows(2).line};

@@ -112,18 +112,16 @@ void frm1099B::afterBoxClicked(const QString& name)
 
 // ---- the form's own steps around the shared ones ----
 
+// The clears empty the box 1f label's caption; only a pick in its list shows or hides it.
 void frm1099B::afterClear(ClearDepth)
 {
     lbl1F->clear();
-    lbl1F->hide();
 }
 
 void frm1099B::afterLoad()
 {
     txtBox1A->setText(UnquoteFromSql(txtBox1A->text()));
     Show8949Wording();
-    // The label follows the loaded code as it follows a picked one.
-    lbl1F->setVisible(!cbo1F->currentText().isEmpty());
     Show1FMeaning();
 }
 

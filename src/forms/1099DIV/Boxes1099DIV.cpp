@@ -100,6 +100,7 @@ const ReturnForm& Form1099DIV()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099DIV");
+        f.PurgeLabel = QStringLiteral("Clear 1099");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099DIV();
         // A click on CORRECTED shows the correction notice first.

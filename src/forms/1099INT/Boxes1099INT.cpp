@@ -100,6 +100,7 @@ const ReturnForm& Form1099INT()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099INT");
+        f.PurgeLabel = QStringLiteral("Clear 1099");
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099INT();
         // A click on CORRECTED shows the correction notice first.

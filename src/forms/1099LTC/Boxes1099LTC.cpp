@@ -75,7 +75,9 @@ const BoxTable& Boxes1099LTC()
         date.WrittenAsDate = true;
         boxes << contract << pairTick("txtChronical", "CHRONICALLY", "5", "Chronically ill")
               << pairTick("txtTerminal", "TERMINALLY", "", "Terminally ill") << date;
-        return keptAsTyped(boxes);
+        // The return's own save stores the stored form of text; the new return's insert,
+        // the recipient's row and the copies keep what the boxes hold.
+        return keptAsTyped(boxes, BoxWrite::Create);
     }(), workFamily(BoxGroup::Payer));
     return table;
 }

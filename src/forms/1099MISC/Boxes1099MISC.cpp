@@ -57,6 +57,7 @@ const ReturnForm& Form1099MISC()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099MISC");
+        f.PurgeLabel = QStringLiteral("Clear 1099MISC");
         // The recipient clear empties the return's boxes before the TIN, the FATCA and
         // second-TIN marks after it.
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};

@@ -96,6 +96,7 @@ const ReturnForm& Form1099OID()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099OID");
+        f.PurgeLabel = QStringLiteral("Clear 1099OID");
         f.TinKind = TinKindBox::Hidden;
         f.Boxes = &Boxes1099OID();
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};

@@ -133,6 +133,7 @@ const ReturnForm& Form1099R()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099R");
+        f.PurgeLabel = QStringLiteral("Clear 1099");
         f.TinKind = TinKindBox::Tickable;
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.Boxes = &Boxes1099R();

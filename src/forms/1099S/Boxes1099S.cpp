@@ -67,6 +67,7 @@ const ReturnForm& Form1099S()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("1099S");
+        f.PurgeLabel = QStringLiteral("Clear 1099S");
         // The count notice is a label of nine blanks.
         f.TaxCountText = QString(9, u' ');
         f.Boxes = &Boxes1099S();

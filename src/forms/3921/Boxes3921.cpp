@@ -82,6 +82,7 @@ const ReturnForm& Form3921()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("3921");
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         // The form's face carries its revision date, not the tax year.
         f.ShowsFormYear = false;
         f.Boxes = &Boxes3921();

@@ -77,6 +77,7 @@ const ReturnForm& Form3922()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("3922");
+        f.PurgeLabel = QStringLiteral("Clear 3922");
         // The form's face carries its revision date, not the tax year.
         f.ShowsFormYear = false;
         f.Boxes = &Boxes3922();

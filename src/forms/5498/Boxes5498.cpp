@@ -113,6 +113,7 @@ const ReturnForm& Form5498()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("5498");
+        f.PurgeLabel = QStringLiteral("Clear 5498");
         // The count notice is a label of nine blanks.
         f.TaxCountText = QString(9, u' ');
         f.NoticeStays = true;

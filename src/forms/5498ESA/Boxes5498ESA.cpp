@@ -58,6 +58,7 @@ const ReturnForm& Form5498ESA()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("5498ESA");
+        f.PurgeLabel = QStringLiteral("Clear 5498ESA");
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes5498ESA();
         f.Name2Box.clear();

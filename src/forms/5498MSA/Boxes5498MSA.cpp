@@ -83,6 +83,7 @@ const ReturnForm& Form5498MSA()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("5498MSA");
+        f.PurgeLabel = QStringLiteral("Clear 1098");
         f.TinKind = TinKindBox::Tickable;
         f.ShowsSsnMessage = false;
         f.Boxes = &Boxes5498MSA();

@@ -227,6 +227,7 @@ const ReturnForm& FormW2()
     static const ReturnForm form = [] {
         ReturnForm f;
         f.FormKey = QStringLiteral("W2");
+        f.PurgeLabel = QStringLiteral("Clear W2");
         f.TaxCountText = QStringLiteral("This employee has 2 forms.");
         f.PlaceholderMarks = true;
         f.RecipientClearEmptiesFirst = {BoxGroup::Account};

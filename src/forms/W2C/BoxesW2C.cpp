@@ -1,5 +1,7 @@
 #include "BoxesW2C.h"
 
+#include <algorithm>
+
 #include "TinFormats.h"
 
 #include "AmountMessages.h"
@@ -95,7 +97,10 @@ Box pairBox(const W2CPair& pair, bool previous)
         box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 14);
         break;
     case W2CPairKind::StateCode:
+        // Any number of letters may be typed; leaving the box refuses a code the States
+        // table does not hold, so the stored code keeps its two letters.
         box = BoxRows::text(name, column, number, text, BoxKind::UpperText, 2);
+        box.TypedLimit = kNoTypingLimit;
         box.KeyFilter = &stateCodeKey;
         break;
     case W2CPairKind::StateNumber:
@@ -107,6 +112,43 @@ Box pairBox(const W2CPair& pair, bool previous)
     // Box 9 is no longer on the form: its pair keeps what a return brings.
     box.KeptHidden = pair.PreviousColumn == u"ADV_PMT";
     return box;
+}
+
+// The pairs' boxes in the screen's tab order, by the previously reported column and the
+// side: boxes 1 to 11 a pair at a time, the box 12 lines each side's code and amount,
+// box 13 the previously reported three then the correct three, the box 14 lines among
+// the box 12 lines; then each state line and each locality line a pair at a time.
+QList<std::pair<QString, bool>> pairTabOrder()
+{
+    QList<std::pair<QString, bool>> order;
+    const auto pairOf = [&order](const QString& column) { order << std::pair{column, true} << std::pair{column, false}; };
+    const auto line12 = [&order](QChar line) {
+        for (const bool previous : {true, false})
+            order << std::pair{QStringLiteral("CODE12") + line, previous} << std::pair{QStringLiteral("AMT12") + line, previous};
+    };
+    for (const char* column : {"WAGES", "FEDTX_WH", "SS_WAGES", "SSTX_WH", "MED_WAGES", "MEDTX_WH", "SS_TIPS",
+                               "ALLOC_TPS", "ADV_PMT", "DEPENDENT", "NONQUALIFIED"})
+        pairOf(QString::fromLatin1(column));
+    line12(u'A');
+    for (const bool previous : {true, false}) {
+        for (const char* column : {"STAT_EE", "RETIRE_PLAN", "THIRD_PARTY"})
+            order << std::pair{QString::fromLatin1(column), previous};
+    }
+    line12(u'B');
+    pairOf(QStringLiteral("OTHER1"));
+    line12(u'C');
+    pairOf(QStringLiteral("OTHER2"));
+    pairOf(QStringLiteral("OTHER3"));
+    line12(u'D');
+    for (const QString& n : {QStringLiteral("1"), QStringLiteral("2")}) {
+        for (const char* column : {"STATE", "STATE_LN", "STWG", "STTX"})
+            pairOf(QString::fromLatin1(column) + n);
+    }
+    for (const QString& n : {QStringLiteral("1"), QStringLiteral("2")}) {
+        for (const char* column : {"LCWG", "LCTX", "LCNAME"})
+            pairOf(QString::fromLatin1(column) + n);
+    }
+    return order;
 }
 
 QList<Box> boundBoxes()
@@ -135,14 +177,8 @@ QList<Box> boundBoxes()
         boxes.last().Number = QString::fromLatin1(number);
         boxes.last().Caption = QString::fromLatin1(caption);
     };
-    employer("txtEIN", "E_FEDIDNO");
-    boxes.last().TypingFormat = &FormatEIN;
-    captioned("b", "Employer's Federal EIN");
-    employer("txtE_Name1", "E_NAME");
-    captioned("a", "Employer's name, address, and ZIP Code");
-    employer("txtE_Name2", "E_NAME2");
-    employer("txtE_Address", "E_ADDRLN1");
-    employer("txtE_State_Zip", "E_CSZ");
+    // The employee page in its tab order: box c, the employer's lines (a) and EIN (b),
+    // box e, the correct SSN (d), boxes f and g, then the names and address lines (h).
     // Box c, the form corrected and the void mark stay for another W-2C of the employee.
     Box year = text(QStringLiteral("txtAYear"), QStringLiteral("YR_CORR"), QStringLiteral("c"),
                     QStringLiteral("Tax year/Form Corrected"), BoxKind::Year, 4);
@@ -156,13 +192,29 @@ QList<Box> boundBoxes()
     form.MarksChange = true;
     form.KeptHidden = true;
     boxes << form;
-    employee("txtCorrectSSN", "EE_SSN");
-    boxes.last().TypingFormat = &FormatSSN;
-    captioned("d", "Employee's correct SSN");
+    employer("txtE_Name1", "E_NAME");
+    captioned("a", "Employer's name, address, and ZIP Code");
+    employer("txtE_Name2", "E_NAME2");
+    employer("txtE_Address", "E_ADDRLN1");
+    employer("txtE_State_Zip", "E_CSZ");
+    employer("txtEIN", "E_FEDIDNO");
+    boxes.last().TypingFormat = &FormatEIN;
+    captioned("b", "Employer's Federal EIN");
     Box corrected = mark(QStringLiteral("txtCorrect"), QStringLiteral("EE_CORR"), QStringLiteral("e"),
                          QStringLiteral("Corrected SSN and/or name (Check this box and complete boxes f and/or g if "
                                         "incorrect on form previously filed.)"));
     boxes << corrected;
+    employee("txtCorrectSSN", "EE_SSN");
+    boxes.last().TypingFormat = &FormatSSN;
+    captioned("d", "Employee's correct SSN");
+    // Boxes f and g, the previously reported SSN and name, go with the return's boxes.
+    employee("txtIncorrect_SSN", "INCOR_SSN");
+    boxes.last().TypingFormat = &FormatSSN;
+    boxes.last().Group = BoxGroup::Return;
+    captioned("f", "Employee's previously reported SSN");
+    employee("txtIncorrectName", "INCOR_NAM", 40);
+    boxes.last().Group = BoxGroup::Return;
+    captioned("g", "Employee's previously reported name");
     // Box h: one line of captions over the four name boxes.
     employee("txtFirst", "EE_FNAME", 40);
     captioned("h", "Employee's first name");
@@ -172,14 +224,6 @@ QList<Box> boundBoxes()
     captioned("", "Last name");
     employee("txtSuffix", "EE_SUFFIX", 3);
     captioned("", "Suff.");
-    // Boxes f and g, the previously reported SSN and name, go with the return's boxes.
-    employee("txtIncorrect_SSN", "INCOR_SSN");
-    boxes.last().TypingFormat = &FormatSSN;
-    boxes.last().Group = BoxGroup::Return;
-    captioned("f", "Employee's previously reported SSN");
-    employee("txtIncorrectName", "INCOR_NAM", 40);
-    boxes.last().Group = BoxGroup::Return;
-    captioned("g", "Employee's previously reported name");
     employee("txtEE_Address", "EE_ADDR1", 40);
     employee("txtEE_Address2", "EE_ADDR2", 40);
     boxes.last().Prompt = QStringLiteral("Address 2");
@@ -189,8 +233,12 @@ QList<Box> boundBoxes()
                        BoxWrite::Update, 1);
     voidMark.KeptHidden = true;
     boxes << voidMark;
-    for (const W2CPair& pair : W2CPairs())
-        boxes << pairBox(pair, true) << pairBox(pair, false);
+    for (const auto& [column, previous] : pairTabOrder()) {
+        const auto pair = std::find_if(W2CPairs().cbegin(), W2CPairs().cend(),
+                                       [&column](const W2CPair& each) { return each.PreviousColumn == column; });
+        if (pair != W2CPairs().cend())
+            boxes << pairBox(*pair, previous);
+    }
     return boxes;
 }
 

@@ -143,9 +143,14 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         if (!run(db, QStringLiteral("DELETE FROM TempW3"), {}, QStringLiteral("Delete TempW3")))
             return std::nullopt;
 
+        QList<std::pair<QString, QString>> summed;
+        for (const auto& [column, target] : summedBoxes()) {
+            if (rule.totalsBox9 || target != QLatin1String("ADV_EIC"))
+                summed.append({column, target});
+        }
         QStringList selected = groupSources();
         selected << QStringLiteral("COUNT(W2.WAGES)");
-        for (const auto& [column, target] : summedBoxes())
+        for (const auto& [column, target] : summed)
             selected << QStringLiteral("ifnull(SUM(") + centsOf(QStringLiteral("W2.") + column) + QStringLiteral("), 0)");
         QStringList deferred;
         const QStringList codeColumns = {"BX13_COD1", "BX13_COD2", "BX13_COD3", "BX13_COD4"};
@@ -174,7 +179,7 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         RecordSet snap;
         if (!db.OpenSnap(snap, sql, params))
             return std::nullopt;
-        const int sums = int(summedBoxes().size());
+        const int sums = int(summed.size());
         const int first = int(groupSources().size());
         for (; !snap.IsEOF(); snap.MoveNext()) {
             QVariantList row;
@@ -197,7 +202,7 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
 
         QStringList targets = groupTargets();
         targets << QStringLiteral("TOT_FORMS");
-        for (const auto& [column, target] : summedBoxes())
+        for (const auto& [column, target] : summed)
             targets << target;
         targets << QStringLiteral("DEF_COMP") << QStringLiteral("HIRE_WAGE") << QStringLiteral("SICKPAYTX");
         if (rule.presetNoneApply)
@@ -374,7 +379,7 @@ bool buildAndKeep(DBObj& db, std::optional<qint64> payerKey, const W3Builder& bu
                         QStringLiteral("UPDATE W2 NULL"))))
             return false;
         const bool kept = BuildTempW3(db, *payerKey, builder.rule) && ReadTempW3(db)
-                          && KeepW3Row(db, *payerKey, builder.rule.filing, builder.kindMatch, status);
+                          && KeepW3Row(db, *payerKey, builder.rule, builder.kindMatch, status);
         show(status, QString());
         if (!kept)
             return false;
@@ -424,12 +429,12 @@ bool SetTempW3PayerKind(DBObj& db)
     }
 }
 
-std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, W3KindMatch match,
+std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRule& rule, W3KindMatch match,
                                    const std::function<void(const QString&)>& status)
 {
     try {
         Transaction tx(db);
-        const QString letter = W3FilingLetter(filing);
+        const QString letter = W3FilingLetter(rule.filing);
         qint64 rows = 0;
         if (!tempW3Rows(db, rows))
             return std::nullopt;
@@ -444,10 +449,13 @@ std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, 
             show(status, QStringLiteral("Update W3 info"));
             // The first set of W-2s when several disagree on the employer's lines.
             QStringList assignments;
-            for (const QString& column : paperColumns())
+            for (const QString& column : paperColumns()) {
+                if (!rule.totalsBox9 && column == QLatin1String("ADV_EIC"))
+                    continue;
                 assignments.append(Bracketed(column) + QStringLiteral(" = (SELECT t.") + Bracketed(column)
                                    + QStringLiteral(" FROM TempW3 t WHERE t.COMPFEDID = W3.COMPFEDID "
                                                     "ORDER BY t.rowid LIMIT 1)"));
+            }
             if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
                              + QStringLiteral(" WHERE COMPFEDID = ? AND FILING = ?"),
                      {payerKey, letter}, QStringLiteral("Update W3")))
@@ -487,8 +495,11 @@ bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerNa
             if (!emptyTempW3(db))
                 return false;
         } else {
-            const bool kept = payerKey && BuildTempW3(db, *payerKey, W3Filing::Paper)
-                              && KeepW3Row(db, *payerKey, W3Filing::Paper, W3KindMatch::Prefix, status);
+            // The W-2 screen's paper totals leave box 9 to what the row holds.
+            W3TotalsRule paper{W3Filing::Paper};
+            paper.totalsBox9 = false;
+            const bool kept = payerKey && BuildTempW3(db, *payerKey, paper)
+                              && KeepW3Row(db, *payerKey, paper, W3KindMatch::Prefix, status);
             show(status, QString());
             if (!kept)
                 return false;
@@ -525,6 +536,31 @@ bool RebuildW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::functi
     return buildAndKeep(db, payerKey, builder, status);
 }
 
+const QStringList& W3ScreenOnlyColumns()
+{
+    static const QStringList columns = {"CTRL_NO", "OTHER_EIN", "BOX13", "HIRE_WAGE"};
+    return columns;
+}
+
+namespace {
+
+// The boxes no W-2 total fills take what the payer's stored W-3 holds: the paper row's
+// text, else the e-file row's.
+bool keepScreenOnlyColumns(DBObj& db)
+{
+    for (const QString& column : W3ScreenOnlyColumns()) {
+        if (!run(db,
+                 QStringLiteral("UPDATE TempW3 SET ") + column + QStringLiteral(" = ifnull((SELECT W3.") + column
+                     + QStringLiteral(" FROM W3 WHERE W3.COMPFEDID = TempW3.COMPFEDID AND ifnull(W3.") + column
+                     + QStringLiteral(", '') <> '' ORDER BY W3.FILING DESC LIMIT 1), ") + column + u')',
+                 {}, QStringLiteral("Keep W3 ") + column))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
 {
     qint64 rows = 0;
@@ -537,7 +573,7 @@ bool CreateW3All(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey)
             return false;
         }
         if (!BuildTempW3(db, *payerKey, W3TotalsRule{W3Filing::All, false, false}) || !SetTempW3PayerKind(db)
-            || !ReadTempW3(db) || !tempW3Rows(db, rows))
+            || !ReadTempW3(db) || !keepScreenOnlyColumns(db) || !tempW3Rows(db, rows))
             return false;
         tx.commit();
     } catch (const DbError&) {

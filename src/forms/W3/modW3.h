@@ -38,6 +38,8 @@ struct W3TotalsRule {
     W3Filing filing = W3Filing::Paper;
     bool writeFiling = true;        // the rows carry the filing letter
     bool presetNoneApply = true;    // NONEAPPLY "X" before any kind marks
+    bool totalsBox9 = true;         // ADV_EIC summed; otherwise it stays Null and the
+                                    // row step leaves the stored one alone
 };
 
 // Empties TempW3 and totals the payer's finished W-2s of the filing (YEAR "X") into it:
@@ -71,19 +73,20 @@ bool SetTempW3PayerKind(DBObj& db);
 
 // What the row step did to the payer's W3 row of a filing.
 enum class W3RowStep { Created, Updated, Deleted, Unchanged };
-// The payer's W3 row of the filing kept in step with TempW3: updated from its first row
-// (the columns the totals make; the control number, EIN and what the W-3 screen keeps
-// stay), created from every TempW3 row when missing, deleted when TempW3 is empty; the
-// kind marks follow an update or insert. `status` shows "Update W3 info" or "Create W3
-// info" while it writes. None when a statement failed.
-std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, W3Filing filing, W3KindMatch match,
+// The payer's W3 row of the rule's filing kept in step with TempW3: updated from its
+// first row (the columns the totals make, box 9 only where the rule totals it; the
+// control number, EIN and what the W-3 screen keeps stay), created from every TempW3 row
+// when missing, deleted when TempW3 is empty; the kind marks follow an update or insert.
+// `status` shows "Update W3 info" or "Create W3 info" while it writes. None when a
+// statement failed.
+std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRule& rule, W3KindMatch match,
                                    const std::function<void(const QString&)>& status = {});
 
 // W3Task: the payer's paper W-3 kept in step with its finished paper W-2s. TempW3 is
-// rebuilt; with an employer on the screen (`employerName` not empty) the payer's paper
-// W3 row is updated from it, created when missing, or deleted when no finished paper
-// W-2 is left, and its kind marks refreshed; then the W3 rows' empty totals that are
-// Null become empty texts. `status` shows "Update W3 info" or "Create W3 info" while the
+// rebuilt (box 9 not totalled); with an employer on the screen (`employerName` not
+// empty) the payer's paper W3 row is updated from it (its box 9 left as stored), created
+// when missing, or deleted when no finished paper W-2 is left, and its kind marks
+// refreshed; then the W3 rows' empty totals that are Null become empty texts. `status` shows "Update W3 info" or "Create W3 info" while the
 // row is written and is emptied afterwards. One unit of work: false (nothing kept) when a
 // statement failed.
 bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerName,
@@ -100,8 +103,14 @@ bool CreateW3Paper(DBObj& db, std::optional<qint64> payerKey, const std::functio
 // clean-ups and the "None apply" preset, the kind boxes by prefix.
 bool RebuildW3Efile(DBObj& db, std::optional<qint64> payerKey, const std::function<void(const QString&)>& status = {});
 
+// The W-3 columns only the W-3 screen fills (box a, box h, box 13, box 12b): no total
+// of the W-2s makes them.
+const QStringList& W3ScreenOnlyColumns();
+
 // CreateW3All: totals all finished W-2s of the payer into TempW3 for the W-3 screen's
-// "All" view (no filing letter), with the kind boxes of the payer (by prefix). True when
+// "All" view (no filing letter), with the kind boxes of the payer (by prefix) and the
+// screen-only columns as the payer's stored W-3 holds them (its paper row first), so
+// that what was saved there is shown again and not emptied by the next save. True when
 // TempW3 holds the payer's row (the screen binds it); otherwise, with a payer, "No W3
 // information for this company." was shown and the caller clears the screen and the
 // navigator's payer choice.

@@ -199,8 +199,12 @@ void BoxBehaviour::entered(QWidget* box)
     const StateLine* stateLine = m_screen.form().Lines.stateLineOf(row->Name);
     if (stateLine && stateLine->SecondLineNotice && !m_screen.boxText(m_screen.form().TinBox).isEmpty())
         m_screen.prompter().show(StopMessage(SecondStateNoticeText(), m_screen.form().Caption));
+    // A line edit selects its text when tabbed into; a box that does not select on
+    // entry takes that back.
     if (row->SelectOnEntry)
         QTimer::singleShot(0, line, [line] { line->selectAll(); });
+    else
+        QTimer::singleShot(0, line, [line] { line->deselect(); });
 }
 
 // ---- leaving ----

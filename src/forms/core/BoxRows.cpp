@@ -116,11 +116,13 @@ Box work(const QString& name, BoxGroup group, int maxLength)
     return row(name, QString(), BoxKind::Text, group, {}, maxLength);
 }
 
-QList<Box> keptAsTyped(QList<Box> boxes)
+QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn)
 {
     for (Box& box : boxes) {
-        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txtAcct" || box.Name == u"txt_E_Phone")
+        if (box.Name == u"txtMI" || box.Name == u"txtSuffix" || box.Name == u"txtAcct" || box.Name == u"txt_E_Phone") {
             box.StoresAsHeld = true;
+            box.HeldIn = heldIn;
+        }
     }
     return boxes;
 }

@@ -57,8 +57,11 @@ Box bold(Box box);
 
 // The rows with the boxes of the middle name, the suffix, the account number and the
 // payer's telephone stored exactly as they hold them (Box::StoresAsHeld), for a form
-// that keeps the apostrophe there rather than the stored form of text.
-QList<Box> keptAsTyped(QList<Box> boxes);
+// that keeps the apostrophe there rather than the stored form of text: in the
+// recipient's row, the copies into other returns and the return statements `heldIn`
+// (a form whose own save stores the stored form keeps them as held only in the new
+// return's insert).
+QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn = kAllWrites);
 // VOID and CORRECTED.
 QList<Box> flagsFamily();
 // The payer block: name, second name, two address lines, city line, telephone, TIN.

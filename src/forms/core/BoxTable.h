@@ -49,6 +49,9 @@ enum class LeaveGuard {
 
 // One box of an entry screen. A bound box keeps one column of the form's return
 // table; a work box (declared among the screen boxes) has no column and is hidden.
+// Box::TypedLimit of a box without a typing limit.
+inline constexpr int kNoTypingLimit = -1;
+
 // The screen makes one control per row, in the table's order, which is also the tab
 // order.
 struct Box {
@@ -63,7 +66,8 @@ struct Box {
     int MaxLength = 0;
     // The column's size in the schema registry (filled in by BoxTable); 0 when unbound.
     int ColumnSize = 0;
-    // When above 0: the typing limit in place of MaxLength.
+    // When above 0: the typing limit in place of MaxLength; kNoTypingLimit: the user
+    // may type any number of characters (a leave rule judges them).
     int TypedLimit = 0;
     bool CountsForFinished = false;  // the form's finished rule reads it
     bool CountsAsAmount = false;     // the check before saving counts it as an entered amount
@@ -142,6 +146,10 @@ struct Box {
     // the stored form of text); so do the recipient's row and the copies into the other
     // returns.
     bool StoresAsHeld = false;
+    // Of the return's own statements, those that store it as held when StoresAsHeld is
+    // set; the others store the stored form of text. The account number's row follows
+    // the full write (BoxWrite::Update).
+    BoxWrites HeldIn = BoxWrites(BoxWrite::Insert) | BoxWrite::Create | BoxWrite::Update;
     // The statements store its text without trailing blanks and with one blank appended.
     bool StoresOneTrailingBlank = false;
     // What the statements store of its text, in place of its kind's stored form (the

@@ -112,6 +112,8 @@ int ReturnForm::typedLimit(const Box& box) const
 {
     if (IsAmountKind(box.Kind))
         return amountEditLength();
+    if (box.TypedLimit == kNoTypingLimit)
+        return 0;
     return box.TypedLimit > 0 ? box.TypedLimit : box.MaxLength;
 }
 

@@ -265,10 +265,12 @@ struct ReturnForm {
     // text and the update then leaves as they are stored.
     QStringList NewRowEmptiesColumns;
     SaveCopyRules SaveCopies;
-    // The descriptions the SQL error log gives the first-return insert's purge of rows
-    // without a recipient key and the new recipient's insert; empty: "Clear " and
-    // "Person.InsertEmp" followed by the form key.
+    // The description the SQL error log gives the first-return insert's purge of rows
+    // without a recipient key: each form names it ("Clear 1099", "Clear 1098", ...);
+    // empty for a form whose screen inserts its first return another way.
     QString PurgeLabel;
+    // The description of the new recipient's insert; empty: "Person.InsertEmp" followed
+    // by the form key.
     QString InsertRecipientLabel;
     NewRecipientAddress NewAddress = NewRecipientAddress::PoolThenCityLine;
     // How the new recipient's list line (PERSON.NameList) is laid out.

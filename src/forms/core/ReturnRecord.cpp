@@ -201,7 +201,7 @@ bool InsertFirstReturn(DBObj& db, const ReturnForm& form, ReturnValues& values)
             return false;
         if (*persId == 0
             && !run(db, QStringLiteral("DELETE FROM ") + form.quotedTable() + QStringLiteral(" WHERE PersID = 0"), {},
-                    form.PurgeLabel.isEmpty() ? QStringLiteral("Clear ") + form.FormKey : form.PurgeLabel))
+                    form.PurgeLabel))
             return false;
         tx.commit();
         return true;
@@ -456,8 +456,12 @@ bool RecordControlID(DBObj& db, const ReturnForm& form, const ReturnValues& valu
     const std::optional<qint64> persId = values.persKey();
     if (!companyId || !persId)
         return false;
+    // The account number's row follows the return's full write.
+    const Box* box = form.AccountBox.isEmpty() || !form.Boxes ? nullptr : form.Boxes->box(form.AccountBox);
+    const QString account = values.roleText(form.AccountBox);
+    const bool held = box && box->StoresAsHeld && box->HeldIn.testFlag(BoxWrite::Update);
     return recordAccountRow(db, form.FormKey, *companyId, *persId, values.IdClient,
-                            StoredRoleText(form, values, form.AccountBox));
+                            held ? account : QuoteForSql(account));
 }
 
 bool RenewEFileLog(DBObj& db, const QString& formKey, EfileAgency agency, qint64 companyId,

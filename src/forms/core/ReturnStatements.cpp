@@ -12,13 +12,13 @@ bool RunStatement(DBObj& db, const BoundStatement& statement)
     return db.Execute(statement.Sql, statement.Params, statement.Description) == 0;
 }
 
-QString StoredValue(const Box& box, const ReturnValues& values)
+QString StoredValue(const Box& box, const ReturnValues& values, BoxWrite statement)
 {
     if (box.StoreRule)
         return box.StoreRule(values.text(box.Name));
     if (box.StoresAsAmount)
         return StoredAmount(values.text(box.Name));
-    if (box.StoresAsHeld)
+    if (box.StoresAsHeld && box.HeldIn.testFlag(statement))
         return values.text(box.Name);
     if (box.StoresAsShown)
         return StoredBoxText(BoxKind::Text, values.text(box.Name));
@@ -38,10 +38,10 @@ QString StoredRoleText(const ReturnForm& form, const ReturnValues& values, const
     return box && box->StoresAsHeld ? text : QuoteForSql(text);
 }
 
-QVariant BoundValue(const Box& box, const ReturnValues& values)
+QVariant BoundValue(const Box& box, const ReturnValues& values, BoxWrite statement)
 {
     if (!box.StoresDateOrNull)
-        return StoredValue(box, values);
+        return StoredValue(box, values, statement);
     const std::optional<QDate> date = ReadDate(values.text(box.Name));
     return date ? QVariant(*date) : QVariant();
 }
@@ -65,7 +65,7 @@ std::optional<BoundStatement> ReturnInsertStatement(const ReturnForm& form, cons
         if (!WritesColumn(*box, values))
             continue;
         columns.append(box->Column);
-        params.append(BoundValue(*box, values));
+        params.append(BoundValue(*box, values, statement));
     }
     for (const QString& column : form.NewRowEmptiesColumns) {
         columns.append(column);

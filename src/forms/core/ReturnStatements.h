@@ -23,16 +23,17 @@ struct BoundStatement {
 // Runs it; true when the database object answered 0.
 bool RunStatement(DBObj& db, const BoundStatement& statement);
 
-// The stored value of one box: amounts (and boxes stored as amounts) without
-// separators, text through QuoteForSql, a box stored as held as it stands.
-QString StoredValue(const Box& box, const ReturnValues& values);
+// The stored value of one box in a statement of the return: amounts (and boxes stored
+// as amounts) without separators, text through QuoteForSql, a box stored as held in that
+// statement as it stands.
+QString StoredValue(const Box& box, const ReturnValues& values, BoxWrite statement = BoxWrite::Update);
 // The stored text of the box of a role (empty for a role the form lacks): through
 // QuoteForSql, or as it stands for a box stored as held. What the recipient's row and
 // the copies into other returns take of the form's boxes.
 QString StoredRoleText(const ReturnForm& form, const ReturnValues& values, const QString& roleBox);
 // The value a statement binds for the box: its stored text, or for a date column its
 // date or Null.
-QVariant BoundValue(const Box& box, const ReturnValues& values);
+QVariant BoundValue(const Box& box, const ReturnValues& values, BoxWrite statement = BoxWrite::Update);
 // Whether a statement that writes the box writes it now: a box written as a date only
 // while it holds a valid date.
 bool WritesColumn(const Box& box, const ReturnValues& values);
