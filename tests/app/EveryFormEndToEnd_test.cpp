@@ -42,9 +42,10 @@ struct FormRow {
 };
 
 // The payer and recipient as the 1095 screens show them: the city, state and postal
-// code apart, the recipient's country and postal code in one box.
+// code apart, the recipient's country and postal code in one box without the comma
+// the tidy after a load takes out.
 const std::vector<std::pair<const char*, const char*>> k1095Recipient = {
-    {"txt_SSN", "212-34-5678"}, {"txt_LName", "Lee"}, {"txt_City", "Ottawa"}, {"txt_Postal", "CANADA, K1A 0B1"}};
+    {"txt_SSN", "212-34-5678"}, {"txt_LName", "Lee"}, {"txt_City", "Ottawa"}, {"txt_Postal", "CANADA K1A 0B1"}};
 
 void pickCode(QWidget* screen, const char* list, int index)
 {
