@@ -284,6 +284,9 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     EXPECT_EQ(shownTexts(), QStringList{"Delete this W2C tax?"});
     EXPECT_EQ(count(QStringLiteral("W2C")), 0);
     EXPECT_EQ(count(QStringLiteral("W3C")), 0);
+    // The deleted return leaves the screen with it.
+    EXPECT_EQ(line("txt_1b")->text(), QString());
+    EXPECT_EQ(line("txtCorrectSSN")->text(), QString());
 }
 
 // A correction of amounts alone leaves boxes f and g empty; its typed edits still ask

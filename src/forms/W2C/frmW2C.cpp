@@ -442,8 +442,13 @@ void frmW2C::DeleteReturn()
     }
     const W2CKeys keys{*payer, m_persId, boxText(QStringLiteral("lblIDClient"))};
     if (!::DeleteW2C(db(), keys, boxText(QStringLiteral("txtAYear")), boxText(QStringLiteral("txtE_Name1")),
-                     ProgressDisplay(host())))
+                     ProgressDisplay(host()))) {
         prompter().show(W2CNotSavedMessage());
+        return;
+    }
+    // The lists' refill leaves a W-2C screen alone, so the return just deleted would
+    // stay on it, and a save of it would find no row.
+    FullClear();
 }
 
 std::optional<Message> frmW2C::unsavedDataQuestion() const
