@@ -205,14 +205,12 @@ frmMain::LoadOutcome frmMain::Form_Load()
     menuItem(QStringLiteral("mnuVstatus"))->setChecked(false);
     SetDatabaseOpenState(-2);
 
-    // A second copy: one started from this program folder, or one that reaches the data
-    // file another copy has open (from another folder, or by another name). It says so
-    // before it ends.
+    // A second copy: one started from this program folder ends without a word; one that
+    // reaches the data file another copy has open (from another folder, or by another
+    // name) says why before it ends.
     const QString path = Startup::DataFilePath(m_programFolder);
-    if (!m_instanceLock.tryAcquire()) {
-        m_services.prompter.show(Startup::SecondCopyMessage());
+    if (!m_instanceLock.tryAcquire())
         return LoadOutcome::SecondCopy;
-    }
     if (!m_instanceLock.dataFile().tryLock(path)) {
         m_services.prompter.show(DataFileInUseMessage(path));
         return LoadOutcome::SecondCopy;
