@@ -431,6 +431,13 @@ void DBObj::flushPendingLog()
 
 void DBObj::writeSqlErrorRows(const PendingLog& entry)
 {
+    // The log's own statements leave the failure they record as the last one.
+    struct KeepLastError {
+        DBObj& db;
+        const int number = db.m_lastError;
+        const QString text = db.m_lastErrorText;
+        ~KeepLastError() { db.noteError(number, text); }
+    } keep{*this};
     RecordSet snap;
     if (!OpenSnap(snap, QStringLiteral("SELECT MAX(Entry) From SQLErrors")))
         return;
