@@ -115,6 +115,9 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
     request.fileName = BackupFolder(programFolder) + BackupFileName(now);
     request.filters = QStringLiteral("Database Backup (*.bkp)");
     request.defaultSuffix = QStringLiteral("bkp");
+    // Two backups within a minute are proposed under one name: the second replaces the
+    // first without a question.
+    request.confirmOverwrite = false;
     const QString target = chooser.saveFile(request);
     if (target.isEmpty())
         return ArchiveOutcome::Cancelled;

@@ -121,6 +121,7 @@ TEST_F(BackupRestoreTest, BackupProposesTheDatedNameAndCopiesTheClosedCompactedF
     EXPECT_EQ(asked.title, QStringLiteral("Back up Tallyform Database"));
     EXPECT_EQ(asked.fileName, backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp")));
     EXPECT_EQ(asked.startFolder, programFolder() + QStringLiteral("Backup/"));
+    EXPECT_FALSE(asked.confirmOverwrite);
     EXPECT_EQ(ran, (QStringList{QStringLiteral("close"), QStringLiteral("events"), QStringLiteral("compact"),
                                 QStringLiteral("events")}));
     const QString target = backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp"));
