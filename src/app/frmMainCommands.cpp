@@ -247,10 +247,10 @@ void frmMain::mnuPayeeTemplate_Click()
         refuse(WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the template."));
         return;
     }
-    if (QFile::exists(target) && !QFile::remove(target))
+    if (const QString why = CopyOver(m_programFolder + QStringLiteral("PayeeList.xlt"), target); !why.isEmpty()) {
+        refuse(why);
         return;
-    if (!QFile::copy(m_programFolder + QStringLiteral("PayeeList.xlt"), target))
-        return;
+    }
     processEvents();
     prompter.msgBox(target + QStringLiteral(" is created.") + QStringLiteral("\r\n")
                         + QStringLiteral("Use this Excel file to enter payee list for import."),

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -280,6 +281,31 @@ bool CopyFileBytes(const QString& source, const QString& target)
         written += read;
     }
     return written == size && to.flush() && ::fsync(to.handle()) == 0 && to.error() == QFileDevice::NoError;
+}
+
+QString CopyOver(const QString& source, const QString& target)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return source + QStringLiteral(" could not be read: ") + from.errorString() + QLatin1Char('.');
+    QSaveFile to(target);
+    if (!to.open(QIODevice::WriteOnly))
+        return QStringLiteral("The file could not be made: ") + to.errorString() + QLatin1Char('.');
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = from.read(chunk.data(), chunk.size());
+        if (read < 0) {
+            to.cancelWriting();
+            return source + QStringLiteral(" could not be read: ") + from.errorString() + QLatin1Char('.');
+        }
+        if (read == 0)
+            break;
+        if (to.write(chunk.constData(), read) != read)
+            break;
+    }
+    if (!to.commit())
+        return QStringLiteral("The file could not be written: ") + to.errorString() + QLatin1Char('.');
+    return QString();
 }
 
 Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const QString& keepSuffix, bool alwaysKeep)

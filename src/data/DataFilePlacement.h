@@ -82,6 +82,11 @@ bool MakeOwnerOnlyFile(const QString& path);
 // copy.
 bool CopyFileBytes(const QString& source, const QString& target);
 
+// Copies `source` to `target` through a new name beside it, which takes `target`'s name
+// only once the whole copy is written (a file already there keeps its permissions): a
+// copy that fails leaves that file as it was. The reason when it fails, otherwise empty.
+QString CopyOver(const QString& source, const QString& target);
+
 // What putting a new file in place of a data file did.
 struct Placement {
     bool placed = false;
