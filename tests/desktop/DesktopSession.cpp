@@ -5,6 +5,10 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace {
 
 // The displays a session may take: TALLYFORM_DESKTOP_DISPLAYS ("11-19"), or a range far
@@ -35,6 +39,11 @@ void EndProcess(QProcess& process)
         process.kill();
         process.waitForFinished(5000);
     }
+}
+
+void EndsWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
 DesktopSession::DesktopSession() = default;
@@ -73,6 +82,7 @@ bool DesktopSession::startServer(int displayNumber)
     // The server says its display number on its output once it takes connections; a
     // display another server holds makes it end at once.
     auto server = std::make_unique<QProcess>();
+    EndsWithTheTest(*server);
     server->setProcessChannelMode(QProcess::SeparateChannels);
     const QString display = QLatin1Char(':') + QString::number(displayNumber);
     server->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
@@ -103,6 +113,7 @@ bool DesktopSession::startServer(int displayNumber)
 bool DesktopSession::waitForWindowManager(int timeoutMs)
 {
     m_windowManager = std::make_unique<QProcess>();
+    EndsWithTheTest(*m_windowManager);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     m_windowManager->setProcessEnvironment(environment);
@@ -131,6 +142,7 @@ bool DesktopSession::waitForWindowManager(int timeoutMs)
 std::optional<QString> DesktopSession::run(const QString& program, const QStringList& arguments) const
 {
     QProcess client;
+    EndsWithTheTest(client);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), m_display);
     client.setProcessEnvironment(environment);

@@ -60,3 +60,6 @@ private:
 
 // Stops a process by its id and waits for it: asked to end first, then killed.
 void EndProcess(QProcess& process);
+// Makes the process that `process` starts end with the test program, should the test
+// program itself be killed (by the run's time limit) before it can end it.
+void EndsWithTheTest(QProcess& process);

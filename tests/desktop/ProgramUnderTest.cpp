@@ -25,6 +25,7 @@ bool ProgramUnderTest::start()
     environment.insert(QStringLiteral("DISPLAY"), m_session.display());
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_process.setProcessEnvironment(environment);
+    EndsWithTheTest(m_process);
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardOutputFile(QProcess::nullDevice());
     m_process.start(QStringLiteral(TALLYFORM_PROGRAM), {});
