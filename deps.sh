@@ -9,6 +9,7 @@ TALLYFORM_PACKAGES=(
   libzip-dev libfreexl-dev libxlsxwriter-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils
+  xvfb openbox xdotool x11-utils
 )
 
 tallyform_install_deps() {

@@ -11,6 +11,9 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build "$build_dir" --parallel "$(nproc)"
 
 export QT_QPA_PLATFORM=offscreen
+# The desktop tests start the program on an X server of their own with a window manager;
+# here a missing one fails them rather than skipping them.
+export TALLYFORM_DESKTOP_TESTS=required
 ctest --test-dir "$build_dir" --output-on-failure --no-tests=error --parallel "$(nproc)"
 
 # The file readers once more, built alone under AddressSanitizer and

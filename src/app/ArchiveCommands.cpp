@@ -4,6 +4,11 @@
 
 #include "AppPath.h"
 #include "BackupRestore.h"
+#include "DataFileCompaction.h"
+#include "DataFileHold.h"
+#include "DataFileMaker.h"
+#include "EfileRequestLog.h"
+#include "SingleInstanceLock.h"
 #include "HTMLHelp.h"
 #include "MainWindowGlobals.h"
 #include "frmArchive.h"
@@ -29,11 +34,24 @@ DataFileSteps stepsOf(frmMain& mainWindow)
 
 } // namespace
 
+QStringList ProgramOwnFiles(const QString& programFolder)
+{
+    return {programFolder + DataFile::FileName(), programFolder + CompactionTemporaryName(),
+            programFolder + SingleInstanceLock::FileName(), programFolder + QStringLiteral("error.log"),
+            EfileLogPath(programFolder)};
+}
+
 void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services)
 {
     gBackupRestoreDone = false;
-    const ArchiveOutcome outcome = BackupDatabase(services.db, services.prompter, services.chooser,
-                                                  stepsOf(mainWindow), AppPathSlash(), services.clock(), services.key);
+    ArchiveOutcome outcome = ArchiveOutcome::Cancelled;
+    {
+        // From the close to the last message nothing else works on the file; the exit
+        // comes after, as the user's own would.
+        const DataFileHold hold(services.db);
+        outcome = BackupDatabase(services.db, services.prompter, services.chooser, stepsOf(mainWindow), AppPathSlash(),
+                                 services.clock(), services.key, services.ownFiles);
+    }
     if (outcome != ArchiveOutcome::Done)
         return;
     gBackupRestoreDone = true;
@@ -42,8 +60,12 @@ void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services)
 
 void RestoreDatabase(frmMain& mainWindow, const ArchiveServices& services)
 {
-    const ArchiveOutcome outcome = RestoreDatabase(services.db, services.prompter, services.chooser,
-                                                   stepsOf(mainWindow), AppPathSlash(), services.key);
+    ArchiveOutcome outcome = ArchiveOutcome::Cancelled;
+    {
+        const DataFileHold hold(services.db);
+        outcome = RestoreDatabase(services.db, services.prompter, services.chooser, stepsOf(mainWindow),
+                                  AppPathSlash(), services.key);
+    }
     if (outcome != ArchiveOutcome::Done)
         return;
     gBackupRestoreDone = true;

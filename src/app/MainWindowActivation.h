@@ -22,6 +22,7 @@ struct FirstActivationSteps {
 // data file (whose screen the steps after it wait for), the e-file register,
 // the tables a file may lack (EfileAccount, 1095B2, Print1095B2, 1095C2, Print1095C2,
 // FilingDeadlines), the filing deadlines, the E-File items and, when LogFile asks for
-// it, the address-line rebuild. A step that fails does not stop the ones after it.
+// it, the address-line rebuild. A step that fails does not stop the ones after it; a
+// data file that is no longer ready (DBObj::IsReady) does.
 void RunFirstActivationWork(DBObj& db, const FirstActivationSteps& steps,
                             const SchemaRegistry& registry = SchemaRegistry::instance());

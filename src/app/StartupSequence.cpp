@@ -52,15 +52,6 @@ Message DataFileMissingMessage()
     return message;
 }
 
-Message SecondCopyMessage()
-{
-    Message message;
-    message.text = AppInfo::title() + QStringLiteral(" is already running.") + QStringLiteral("\r\n")
-        + QStringLiteral("Switch to the copy that is open, or close it before you start the program again.");
-    message.icon = MsgIcon::Exclamation;
-    return message;
-}
-
 bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolder, DataFileLock& lock)
 {
     gDatabasePath = DataFilePath(programFolder);

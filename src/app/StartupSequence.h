@@ -43,10 +43,6 @@ bool OpenYearDataFile(DBObj& db, Prompter& prompter, const QString& programFolde
 // "Please save the Tallyform database (w2015.mdb) in the same directory with the program."
 Message DataFileMissingMessage();
 
-// What a copy started while another copy runs from the same program folder says before
-// it ends: the program is already running.
-Message SecondCopyMessage();
-
 // The printer tax forms print on: with the setting "Tax Form Printer" empty the
 // default printer; otherwise the first installed printer of exactly that name, or
 // empty when none is installed.

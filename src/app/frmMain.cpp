@@ -23,6 +23,7 @@
 #include "AppInfo.h"
 #include "AppPath.h"
 #include "DBObj.h"
+#include "DataFileHold.h"
 #include "DataFileMaker.h"
 #include "DataFileOpening.h"
 #include "ArchiveCommands.h"
@@ -205,14 +206,12 @@ frmMain::LoadOutcome frmMain::Form_Load()
     menuItem(QStringLiteral("mnuVstatus"))->setChecked(false);
     SetDatabaseOpenState(-2);
 
-    // A second copy: one started from this program folder, or one that reaches the data
-    // file another copy has open (from another folder, or by another name). It says so
-    // before it ends.
+    // A second copy: one started from this program folder ends without a word; one that
+    // reaches the data file another copy has open (from another folder, or by another
+    // name) says why before it ends.
     const QString path = Startup::DataFilePath(m_programFolder);
-    if (!m_instanceLock.tryAcquire()) {
-        m_services.prompter.show(Startup::SecondCopyMessage());
+    if (!m_instanceLock.tryAcquire())
         return LoadOutcome::SecondCopy;
-    }
     if (!m_instanceLock.dataFile().tryLock(path)) {
         m_services.prompter.show(DataFileInUseMessage(path));
         return LoadOutcome::SecondCopy;
@@ -347,10 +346,15 @@ bool frmMain::event(QEvent* event)
 
 void frmMain::Form_Activate()
 {
+    // An activation that comes while the data file is closed, or held by a command that
+    // closes it (a backup, a restore, the compaction at exit), does nothing: its message
+    // box would close into another activation. The first activation waits for a ready file.
     DBObj& db = m_services.db;
+    if (!db.IsReady())
+        return;
     const auto between = [this] { processEvents(); };
     RunEveryActivationUpgrades(db, between);
-    if (m_firstActivationDone)
+    if (m_firstActivationDone || !db.IsReady())
         return;
     m_firstActivationDone = true;
 
@@ -450,6 +454,13 @@ void frmMain::HideLingeringForms()
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    // A close asked for in an event pass of a command that has the data file closed (a
+    // backup, a restore, the compaction at exit) waits for nothing: it is refused. The
+    // command ends the program itself when it succeeds.
+    if (DataFileHold::Held(m_services.db)) {
+        event->ignore();
+        return;
+    }
     if (!m_closingStepsDone) {
         // Query step: the workspace's windows close as the user's close of each, so an
         // entry screen with unsaved edits asks first; its Cancel keeps the program open.
@@ -493,6 +504,7 @@ void frmMain::runClosingSteps()
                 BackupDatabase(*this, archiveServices());
                 processEvents();
             } else {
+                const DataFileHold hold(m_services.db);
                 CloseDataFile();
                 processEvents();
                 mnuCompact_Click();

@@ -48,7 +48,8 @@ public:
     // the program ends at once, without closing steps.
     enum class LoadOutcome {
         Loaded,
-        SecondCopy,          // another copy runs from this program folder or has the data file open (the user was told)
+        SecondCopy,          // another copy runs from this program folder (nothing is said), or has the
+                             // data file open (the user was told)
         DataFileNotOpened,   // the data file did not open (the user was told; repair ran)
         NetworkDrive,        // the program folder is on a network drive
     };

@@ -27,6 +27,7 @@
 #include "HelpWindow.h"
 #include "DBObj.h"
 #include "DataFileCompaction.h"
+#include "DataFileHold.h"
 #include "DataFileMaker.h"
 #include "DataFilePlacement.h"
 #include "FileChooser.h"
@@ -82,6 +83,7 @@ void frmMain::mnuCompact_Click()
 {
     // Compaction leaves the data file alone while it is open, and never without a sound
     // data file; its outcome is not shown.
+    const DataFileHold hold(m_services.db);
     CompactDataFile(m_programFolder, DataFile::Key(m_services.settings), m_services.db);
     processEvents();
 }
@@ -92,8 +94,13 @@ void frmMain::mnuOpen_Click()
     gQuote = QStringLiteral("'");
     txtCompIndex->setText(QStringLiteral("-1"));
     setWindowState(windowState() | Qt::WindowMaximized);
-    SetDatabaseOpenState(-2);
-    if (!OpenCurrentYearDatabase())
+    bool opened = false;
+    {
+        const DataFileHold hold(m_services.db);
+        SetDatabaseOpenState(-2);
+        opened = OpenCurrentYearDatabase();
+    }
+    if (!opened)
         showOpenDialog(1);
     gTaxPrinter = Startup::ChooseTaxPrinter(m_services.settings, m_services.printers);
     setWindowTitle(AppInfo::title());
@@ -137,7 +144,9 @@ void frmMain::showArchive()
 
 ArchiveServices frmMain::archiveServices() const
 {
-    return ArchiveServices{m_services.db, m_services.prompter, *m_fileChooser, DataFile::Key(m_services.settings)};
+    ArchiveServices services{m_services.db, m_services.prompter, *m_fileChooser, DataFile::Key(m_services.settings)};
+    services.ownFiles = ProgramOwnFiles(m_programFolder);
+    return services;
 }
 
 void frmMain::mnuBak_Click()
@@ -227,18 +236,21 @@ void frmMain::mnuPayeeTemplate_Click()
     const QString target = m_fileChooser->saveFile(request);
     if (target.isEmpty())
         return;
-    // The copy replaces a regular file only, and never the data file.
-    const WriteTarget found = CheckWriteTarget(target, m_services.db.GetDBName());
-    if (found != WriteTarget::Allowed) {
-        prompter.msgBox(QStringLiteral("The template could not be written to ") + target + QStringLiteral(".\r\n")
-                            + WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the template."),
+    const auto refuse = [&](const QString& why) {
+        prompter.msgBox(QStringLiteral("The template could not be written to ") + target + QStringLiteral(".\r\n") + why,
                         int(MsgIcon::Exclamation), QStringLiteral("Payee List Template"));
+    };
+    // The copy replaces a regular file only, never the data file nor a file the program
+    // keeps beside it.
+    const WriteTarget found = CheckWriteTarget(target, m_services.db.GetDBName(), ProgramOwnFiles(m_programFolder));
+    if (found != WriteTarget::Allowed) {
+        refuse(WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the template."));
         return;
     }
-    if (QFile::exists(target) && !QFile::remove(target))
+    if (const QString why = CopyOver(m_programFolder + QStringLiteral("PayeeList.xlt"), target); !why.isEmpty()) {
+        refuse(why);
         return;
-    if (!QFile::copy(m_programFolder + QStringLiteral("PayeeList.xlt"), target))
-        return;
+    }
     processEvents();
     prompter.msgBox(target + QStringLiteral(" is created.") + QStringLiteral("\r\n")
                         + QStringLiteral("Use this Excel file to enter payee list for import."),

@@ -35,7 +35,9 @@
 void frmMain::RefreshEfileMenus()
 {
     const std::optional<EfileAccountState> state = RepairEfileAccounts(m_services.db, [this] { processEvents(); });
-    if (!state)
+    // Read before a command closed the file in an event pass of the repair: the closed
+    // state's items stay as they are.
+    if (!state || !m_services.db.IsReady())
         return;
     for (const EfileMenuState& item : EfileMenuStates(*state)) {
         if (QAction* action = menuItem(item.Control))

@@ -159,6 +159,7 @@ bool DBObj::OpenDB()
     m_txDepth = 0;
     m_rowsAffected = 0;
     ++m_generation;
+    m_closedForCommand = false;
     m_pendingWriteFailure.clear();
     m_writeFailuresShown.clear();
     noteError(0, QString());
@@ -196,6 +197,8 @@ void DBObj::CloseDB()
     strDBName.clear();
     m_txDepth = 0;
     ++m_generation;
+    if (m_holds > 0)
+        m_closedForCommand = true;
     if (rc != SQLITE_OK)
         throw DbErrorFromEngine(closed, rc);
 }
@@ -431,6 +434,13 @@ void DBObj::flushPendingLog()
 
 void DBObj::writeSqlErrorRows(const PendingLog& entry)
 {
+    // The log's own statements leave the failure they record as the last one.
+    struct KeepLastError {
+        DBObj& db;
+        const int number = db.m_lastError;
+        const QString text = db.m_lastErrorText;
+        ~KeepLastError() { db.noteError(number, text); }
+    } keep{*this};
     RecordSet snap;
     if (!OpenSnap(snap, QStringLiteral("SELECT MAX(Entry) From SQLErrors")))
         return;

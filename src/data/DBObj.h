@@ -107,6 +107,11 @@ public:
     bool BuildTable(const TableDef& def);
 
     bool IsOpen() const { return bOpen; }
+    // Whether the data file is there for the program's work: it is open, and no command
+    // holds it for its own (DataFileHold: a backup, a restore, a compaction, a repair, an
+    // open). What runs by itself (an activation, a timer, a queued call) asks this first
+    // and does nothing when it answers false.
+    bool IsReady() const { return bOpen && m_holds == 0; }
     bool InTransaction() const { return m_txDepth > 0; }
     // The number and text of the last failure Execute, Exec, CreateQD or a record-set
     // open met (0 and empty after a success).
@@ -119,6 +124,7 @@ public:
 
 private:
     friend class Transaction;
+    friend class DataFileHold;
     friend class DBObjTestAccess;
 
     struct CachedStatement {
@@ -199,6 +205,12 @@ private:
     QSet<int> m_writeFailuresShown;
     qint64 m_rowsAffected = 0;
     int m_txDepth = 0;
+    // DataFileHold objects alive now.
+    int m_holds = 0;
+    // The file was closed while a command held it, and has not been opened since: what
+    // still reaches the object fails without the not-open messages, which on a desktop
+    // would bring the main window's activation, and with it the same call, back again.
+    bool m_closedForCommand = false;
     quint64 m_generation = 0;
     int m_lastError = 0;
     QString m_lastErrorText;

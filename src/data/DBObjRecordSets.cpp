@@ -10,7 +10,9 @@ bool DBObj::openSet(RecordSet& target, const QString& sql, const QVariantList& p
                     const QString& notOpenMessage)
 {
     if (!bOpen) {
-        m_prompter->msgBox(notOpenMessage, 0);
+        noteError(JetError::ObjectNotSet, notOpenMessage);
+        if (m_holds == 0 && !m_closedForCommand)
+            m_prompter->msgBox(notOpenMessage, 0);
         return false;
     }
     if (sql.isEmpty())

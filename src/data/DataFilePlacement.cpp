@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,6 +19,9 @@
 namespace {
 
 const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+// Beside those of the engine: the lock file (DataFileLock), a copy on its way into the
+// file's place (KeyedConnection::snapshotTo) and the repair's rebuilt copy.
+const char* const kOwnSuffixes[] = {".lock", ".part", ".rebuild"};
 
 constexpr QFile::Permissions kOwnerOnly = QFile::ReadOwner | QFile::WriteOwner;
 
@@ -40,7 +47,47 @@ void syncFolder(const QString& file)
     ::close(folder);
 }
 
+// Whether the file system of `folder` takes a name in other letters for the same file:
+// asked of an entry of the folder that has letters.
+bool foldsCase(const QString& folder)
+{
+    const QStringList entries
+        = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    for (const QString& entry : entries) {
+        QString other = entry;
+        for (QChar& letter : other)
+            letter = letter.isUpper() ? letter.toLower() : letter.toUpper();
+        if (other != entry)
+            return SameFile(folder + QLatin1Char('/') + entry, folder + QLatin1Char('/') + other);
+    }
+    return false;
+}
+
 } // namespace
+
+QStringList DataFileCompanionNames(const QString& dataFile)
+{
+    QStringList names;
+    for (const char* suffix : kCompanionSuffixes)
+        names.append(dataFile + QLatin1String(suffix));
+    for (const char* suffix : kOwnSuffixes)
+        names.append(dataFile + QLatin1String(suffix));
+    return names;
+}
+
+bool NamesFile(const QString& path, const QString& file)
+{
+    if (SameFile(path, file))
+        return true;
+    const QFileInfo placed(ResolvedFilePath(path));
+    const QFileInfo other(ResolvedFilePath(file));
+    if (placed.absoluteFilePath() == other.absoluteFilePath())
+        return true;
+    if (placed.fileName().compare(other.fileName(), Qt::CaseInsensitive) != 0
+        || !SameFile(placed.absolutePath(), other.absolutePath()))
+        return false;
+    return foldsCase(placed.absolutePath());
+}
 
 QStringList DataFileCompanions(const QString& dataFile)
 {
@@ -93,18 +140,70 @@ QString FreeNameBeside(const QString& path, const QString& suffix)
     return name;
 }
 
-WriteTarget CheckWriteTarget(const QString& target, const QString& copied)
+namespace {
+
+// What stands at `target`: nothing or a regular file (Allowed), the copied file itself, or
+// something no file may replace.
+WriteTarget checkWhatStands(const QString& target, const QString& copied)
 {
     const QByteArray name = QFile::encodeName(target);
     struct stat facts {};
+    // Nothing is there when the name, or a folder on its way, is missing or a file (the
+    // write itself then fails, saying why).
     if (::lstat(name.constData(), &facts) != 0)
-        return errno == ENOENT ? WriteTarget::Allowed : WriteTarget::NotAFile;
+        return errno == ENOENT || errno == ENOTDIR ? WriteTarget::Allowed : WriteTarget::NotAFile;
     // A link counts as what it leads to.
     if (S_ISLNK(facts.st_mode) && ::stat(name.constData(), &facts) != 0)
         return WriteTarget::NotAFile;
     if (!S_ISREG(facts.st_mode))
         return WriteTarget::NotAFile;
-    return !copied.isEmpty() && SameFile(target, copied) ? WriteTarget::TheDataFile : WriteTarget::Allowed;
+    if (!copied.isEmpty() && SameFile(target, copied))
+        return WriteTarget::TheDataFile;
+    return WriteTarget::Allowed;
+}
+
+// The names CheckWriteTarget keeps for the program: those beside the copied file (by the
+// name given and by the file it leads to) and the program's own files with theirs.
+QStringList keptNames(const QString& copied, const QStringList& ownFiles)
+{
+    QStringList names;
+    const auto addWithCompanions = [&names](const QString& file) {
+        names.append(DataFileCompanionNames(file));
+        const QString resolved = ResolvedFilePath(file);
+        if (resolved != file)
+            names.append(DataFileCompanionNames(resolved));
+    };
+    if (!copied.isEmpty())
+        addWithCompanions(copied);
+    for (const QString& own : ownFiles) {
+        names.append(own);
+        addWithCompanions(own);
+    }
+    return names;
+}
+
+} // namespace
+
+WriteTarget CheckWriteTarget(const QString& target, const QString& copied, const QStringList& ownFiles)
+{
+    const WriteTarget kind = checkWhatStands(target, copied);
+    if (kind != WriteTarget::Allowed)
+        return kind;
+    const QStringList kept = keptNames(copied, ownFiles);
+    const bool own = std::any_of(kept.cbegin(), kept.cend(), [&](const QString& name) { return NamesFile(target, name); });
+    return own ? WriteTarget::OwnFile : WriteTarget::Allowed;
+}
+
+QString WhyNoFileCanBeMadeAt(const QString& target)
+{
+    const QString folder = QFileInfo(ResolvedFilePath(target)).absolutePath();
+    QByteArray probe = QFile::encodeName(folder + QStringLiteral("/.tallyform-XXXXXX"));
+    const int file = ::mkstemp(probe.data());
+    if (file < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    ::close(file);
+    ::unlink(probe.constData());
+    return QString();
 }
 
 QString WriteTargetRefusal(WriteTarget why)
@@ -116,6 +215,9 @@ QString WriteTargetRefusal(WriteTarget why)
         return QStringLiteral("That name is the Tallyform database itself.");
     case WriteTarget::NotAFile:
         return QStringLiteral("That name is a folder, a device or a pipe, not a file.");
+    case WriteTarget::OwnFile:
+        return QStringLiteral("That name is one the program writes or removes files of its own under, beside the "
+                              "Tallyform database (its journal, its lock or a copy on its way).");
     }
     return QString();
 }
@@ -179,6 +281,31 @@ bool CopyFileBytes(const QString& source, const QString& target)
         written += read;
     }
     return written == size && to.flush() && ::fsync(to.handle()) == 0 && to.error() == QFileDevice::NoError;
+}
+
+QString CopyOver(const QString& source, const QString& target)
+{
+    QFile from(source);
+    if (!from.open(QIODevice::ReadOnly))
+        return source + QStringLiteral(" could not be read: ") + from.errorString() + QLatin1Char('.');
+    QSaveFile to(target);
+    if (!to.open(QIODevice::WriteOnly))
+        return QStringLiteral("The file could not be made: ") + to.errorString() + QLatin1Char('.');
+    QByteArray chunk(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = from.read(chunk.data(), chunk.size());
+        if (read < 0) {
+            to.cancelWriting();
+            return source + QStringLiteral(" could not be read: ") + from.errorString() + QLatin1Char('.');
+        }
+        if (read == 0)
+            break;
+        if (to.write(chunk.constData(), read) != read)
+            break;
+    }
+    if (!to.commit())
+        return QStringLiteral("The file could not be written: ") + to.errorString() + QLatin1Char('.');
+    return QString();
 }
 
 Placement PutDataFileInPlace(const QString& copy, const QString& dataFile, const QString& keepSuffix, bool alwaysKeep)

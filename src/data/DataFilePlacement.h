@@ -21,19 +21,39 @@ bool SameFile(const QString& first, const QString& second);
 // otherwise that name followed by the date and time and, when needed, a number.
 QString FreeNameBeside(const QString& path, const QString& suffix);
 
+// The names beside a data file that the engine and the program write and remove for it:
+// its journal and log files ("-journal", "-wal", "-shm"), its lock file (".lock") and the
+// copies on their way into its place (".part", ".rebuild"). Whether they exist or not.
+QStringList DataFileCompanionNames(const QString& dataFile);
+
+// True when `path` names `file` by any of its names: the same file (a link, a hard link),
+// the same path once links are followed, or, in a folder whose file system ignores the
+// case of letters, the same name in other letters. Neither needs to exist.
+bool NamesFile(const QString& path, const QString& file);
+
 // Where a data file, a backup or a copy may be written: to a name that nothing has yet,
-// or over a regular file (also one a link leads to) that is not the file being copied.
+// or over a regular file (also one a link leads to) that is not the file being copied
+// nor one the program keeps beside it.
 // A folder, a device, a pipe, a socket, a link to one of them or a link that leads
 // nowhere is never replaced by a file, nor written through.
 enum class WriteTarget {
     Allowed,
     NotAFile,      // a folder, a device, a pipe or a socket stands there, or a link to one or to nothing
     TheDataFile,   // it is, or leads to, the file being copied
+    OwnFile,       // the program writes or removes a file of its own under that name
 };
 
 // What writing to `target` would replace. With `copied` given, a target that names that
-// file (by this or any other of its names) is TheDataFile.
-WriteTarget CheckWriteTarget(const QString& target, const QString& copied = QString());
+// file (by this or any other of its names) is TheDataFile, and one that names a file kept
+// beside it (DataFileCompanionNames, of the name given and of the file a link leads to)
+// is OwnFile; so is one that names a file of `ownFiles` or one kept beside such a file.
+WriteTarget CheckWriteTarget(const QString& target, const QString& copied = QString(),
+                             const QStringList& ownFiles = {});
+
+// Why no new file can be made in the folder `target` lies in (once links are followed)
+// now: the system's reason ("Permission denied", "Read-only file system", "Not a
+// directory"); empty when one can. The file made to find out is removed at once.
+QString WhyNoFileCanBeMadeAt(const QString& target);
 
 // The sentence that says why a refused target is not written to ("That name is the
 // Tallyform database itself."); empty for an allowed one.
@@ -61,6 +81,11 @@ bool MakeOwnerOnlyFile(const QString& path);
 // flushes them to the disk. False when anything failed; `target` may then hold part of the
 // copy.
 bool CopyFileBytes(const QString& source, const QString& target);
+
+// Copies `source` to `target` through a new name beside it, which takes `target`'s name
+// only once the whole copy is written (a file already there keeps its permissions): a
+// copy that fails leaves that file as it was. The reason when it fails, otherwise empty.
+QString CopyOver(const QString& source, const QString& target);
 
 // What putting a new file in place of a data file did.
 struct Placement {

@@ -42,15 +42,24 @@ Message backupFailedMessage(const QString& target)
 }
 
 // A backup is refused before anything is closed when its name is the data file's own
-// (by a link or any other of its names), or that of no regular file.
-std::optional<Message> backupTargetRefused(const QString& target, const QString& dataFile)
+// (by a link or any other of its names), one the program keeps files of its own under,
+// that of no regular file, or lies in a folder no file can be made in.
+std::optional<Message> backupTargetRefused(const QString& target, const QString& dataFile,
+                                           const QStringList& ownFiles)
 {
-    const WriteTarget found = CheckWriteTarget(target, dataFile);
-    if (found == WriteTarget::Allowed)
-        return std::nullopt;
-    Message message = backupFailedMessage(target);
-    message.text += kLineBreak + WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the backup.");
-    return message;
+    const WriteTarget found = CheckWriteTarget(target, dataFile, ownFiles);
+    if (found != WriteTarget::Allowed) {
+        Message message = backupFailedMessage(target);
+        message.text += kLineBreak + WriteTargetRefusal(found) + QStringLiteral(" Choose another name for the backup.");
+        return message;
+    }
+    if (const QString why = WhyNoFileCanBeMadeAt(target); !why.isEmpty()) {
+        Message message = backupFailedMessage(target);
+        message.text += kLineBreak + QStringLiteral("No file can be written in that folder: ") + why
+            + QStringLiteral(". Choose another folder for the backup.");
+        return message;
+    }
+    return std::nullopt;
 }
 
 Message restoreRefusedMessage(const QString& chosen, RestoreOutcome outcome)
@@ -96,7 +105,7 @@ RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, c
 
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                               const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
-                              const QByteArray& key)
+                              const QByteArray& key, const QStringList& ownFiles)
 {
     // The folder the backup is proposed in is there, even after the user removed it.
     QDir().mkpath(BackupFolder(programFolder));
@@ -106,12 +115,15 @@ ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& 
     request.fileName = BackupFolder(programFolder) + BackupFileName(now);
     request.filters = QStringLiteral("Database Backup (*.bkp)");
     request.defaultSuffix = QStringLiteral("bkp");
+    // Two backups within a minute are proposed under one name: the second replaces the
+    // first without a question.
+    request.confirmOverwrite = false;
     const QString target = chooser.saveFile(request);
     if (target.isEmpty())
         return ArchiveOutcome::Cancelled;
 
     const QString source = db.GetDBName();
-    if (const std::optional<Message> refused = backupTargetRefused(target, source)) {
+    if (const std::optional<Message> refused = backupTargetRefused(target, source, ownFiles)) {
         prompter.show(*refused);
         return ArchiveOutcome::Failed;
     }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -51,15 +52,17 @@ enum class RestoreOutcome {
 RestoreOutcome RestoreDataFile(const QString& chosen, const QString& dataFile, const QByteArray& key);
 
 // The backup: proposes Backup folder + BackupFileName(now) (making the folder when it is
-// missing), refuses a chosen name that is the data file's own or no regular file's
-// (CheckWriteTarget) before anything is closed, closes and compacts the data file
+// missing), refuses a chosen name that is the data file's own, one the program keeps
+// files of its own under (beside the data file, and `ownFiles` with theirs), no regular
+// file's (CheckWriteTarget), or one in a folder no file can be made in, saying why,
+// before anything is closed; then closes and compacts the data file
 // through `steps`, writes a checked copy of it to the chosen path (SnapshotDataFile: a
 // process still writing to the file cannot tear the copy) and tells the user where it
 // is; a copy that could not be made or checked is reported, and the data file is
 // opened again.
 ArchiveOutcome BackupDatabase(const DBObj& db, Prompter& prompter, FileChooser& chooser,
                               const DataFileSteps& steps, const QString& programFolder, const QDateTime& now,
-                              const QByteArray& key);
+                              const QByteArray& key, const QStringList& ownFiles = {});
 
 // The restore: asks for a backup file, refuses one that is not a sound data file with
 // this key (the data file stays open then), closes the data file and puts the copy

@@ -3,6 +3,7 @@
 #include "AppInfo.h"
 #include "DBObj.h"
 #include "DataFileCompaction.h"
+#include "DataFileHold.h"
 #include "DataFileOpening.h"
 #include "DataFileRepair.h"
 #include "NetworkDriveRefusal.h"
@@ -92,6 +93,8 @@ OpenDialogOkResult OpenDialogOk(int mode, const QString& folder, const QString& 
         context.prompter.show(LocalDriveMessage(context.supportPhone));
         return result;
     }
+    // The open and the repair hold the data file while they work and tell the user.
+    const DataFileHold hold(context.db);
     if (mode == OpenDialogOpen)
         OpenSelectedDatabase(result.path, context);
     else if (mode == OpenDialogRepair)

@@ -21,6 +21,8 @@ QString run(QWidget* parent, const FileChooser::Request& request, QFileDialog::A
             dialog.setDefaultSuffix(request.defaultSuffix);
         if (!request.fileName.isEmpty())
             dialog.selectFile(request.fileName);
+        if (!request.confirmOverwrite)
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
     }
     if (dialog.exec() != QDialog::Accepted)
         return {};

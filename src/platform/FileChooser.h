@@ -12,13 +12,15 @@ public:
         QString fileName;       // the name offered at first, if any
         QString filters;        // Qt filter text: "MS Excel (*.xls *.xlsx);;All files (*)"
         QString defaultSuffix;  // added to a typed name without one ("xls")
+        bool confirmOverwrite = true;  // a save asks before an existing file is chosen
     };
 
     virtual ~FileChooser() = default;
 
     // An existing file.
     virtual QString openFile(const Request& request) = 0;
-    // A file to write; the dialog asks before an existing file is chosen.
+    // A file to write; the dialog asks before an existing file is chosen, unless the
+    // request says otherwise.
     virtual QString saveFile(const Request& request) = 0;
     // An existing folder; only the title and the start folder are used.
     virtual QString chooseFolder(const Request& request) = 0;

@@ -1,6 +1,7 @@
 #include "NavigatorScreens.h"
 
 #include "CoverageParts1095B.h"
+#include "DBObj.h"
 #include "EntryScreenFactories.h"
 #include "EntryScreenHost.h"
 #include "FormSweep.h"
@@ -157,6 +158,10 @@ void NavigatorScreens::workspaceActivated(QMdiSubWindow* subWindow)
     const QPointer<QMdiSubWindow> previous = m_activeSubWindow;
     m_activeSubWindow = subWindow;
     const QPointer<QMdiSubWindow> coming = subWindow;
+    // A command that closes the data file closes the screens first: the windows that
+    // become active meanwhile, and any activation once the file is closed, run no steps.
+    if (!m_db.IsReady())
+        return;
     try {
         const NoEventPass steps;
         if (ScreenActivation* leaving = activationOf(previous))
@@ -621,7 +626,7 @@ void NavigatorScreens::ActivateScreen(const QString& screen)
     const FormType* type = typeOfScreen(screen);
     QWidget* window = type ? m_registry.LoadedWindow(type->Key) : nullptr;
     auto* activation = dynamic_cast<ScreenActivation*>(window);
-    if (!activation)
+    if (!activation || !m_db.IsReady())
         return;
     try {
         const NoEventPass steps;

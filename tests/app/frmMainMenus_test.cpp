@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMdiArea>
 #include <QDialog>
@@ -284,7 +285,7 @@ TEST_F(frmMainMenusTest, CheckForUpdatesStartsTheClientWithShowOrSaysWhyItCannot
 }
 
 // The payee list template goes to a new name or over a regular file; the data file
-// itself is never a target.
+// itself, and the files the program keeps beside it, are never a target.
 TEST_F(frmMainMenusTest, ThePayeeListTemplateNeverReplacesTheDataFile)
 {
     frmMain& main = loadedWindow();
@@ -319,6 +320,35 @@ TEST_F(frmMainMenusTest, ThePayeeListTemplateNeverReplacesTheDataFile)
     ASSERT_EQ(prompter.shown.size(), 2);
     EXPECT_EQ(prompter.shown[1].title, QStringLiteral("Payee List Template"));
     EXPECT_EQ(contents(copy), QByteArray("template"));
+
+    // A copy that cannot be made says why and leaves the user's file of that name as it
+    // was; so does a name the program keeps a file of its own under.
+    ASSERT_TRUE(QFile::remove(templateFile));
+    const QString lock = inProgramFolder(QStringLiteral("Tallyform2015.lock"));
+    const QByteArray lockBytes = contents(lock);
+    const struct {
+        QString target;
+        QString why;
+    } failures[] = {
+        {copy, templateFile + QStringLiteral(" could not be read: No such file or directory.")},
+        {lock, QStringLiteral("That name is one the program writes or removes files of its own under, beside the "
+                              "Tallyform database (its journal, its lock or a copy on its way). Choose another name "
+                              "for the template.")},
+    };
+    for (const auto& failure : failures) {
+        SCOPED_TRACE(failure.target.toStdString());
+        prompter.shown.clear();
+        prompter.answers.enqueue(MsgResult::OK);
+        files.answers.enqueue(failure.target);
+        main.mnuPayeeTemplate_Click();
+        ASSERT_EQ(prompter.shown.size(), 2);
+        EXPECT_EQ(prompter.shown[1].text, QStringLiteral("The template could not be written to ") + failure.target
+                                              + QStringLiteral(".\r\n") + failure.why);
+        EXPECT_EQ(prompter.shown[1].icon, MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(contents(copy), QByteArray("template"));
+    EXPECT_EQ(contents(lock), lockBytes);
+    EXPECT_TRUE(QFileInfo::exists(lock));
 }
 
 TEST_F(frmMainMenusTest, TheToolbarAndStatusSwitchesFollowTheirCheckMarks)

@@ -204,7 +204,7 @@ TEST_F(frmMainStartupTest, TheTaxFormPrinterIsTheSavedOneWhenInstalledTheDefault
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
-TEST_F(frmMainStartupTest, ASecondCopySaysSoAndEndsBeforeItTouchesTheDataFile)
+TEST_F(frmMainStartupTest, ASecondCopyFromTheSameFolderEndsSilentlyBeforeItTouchesTheDataFile)
 {
     installDataFile();
     frmMain& first = loadedWindow();
@@ -213,12 +213,7 @@ TEST_F(frmMainStartupTest, ASecondCopySaysSoAndEndsBeforeItTouchesTheDataFile)
     frmMain second(MainWindowServices{otherDb, prompter, settings, drives, printers, shell, screens}, programFolder());
     EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
     EXPECT_FALSE(otherDb.IsOpen());
-    ASSERT_EQ(prompter.shown.size(), 1);
-    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Tallyform for 2015 is already running.\r\n"
-                                                     "Switch to the copy that is open, or close it before you start "
-                                                     "the program again."));
-    EXPECT_EQ(prompter.shown[0].shownTitle(), QStringLiteral("Tallyform for 2015"));
-    EXPECT_EQ(prompter.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_FALSE(second.isVisible());
     EXPECT_TRUE(first.isVisible());
 }
@@ -335,21 +330,21 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
     const QByteArray before = fileHash(dataFilePath());
 
     {
-        // The other process holds the file open: no folder, link or name gets it, and the
-        // copy says why it ends: its folder's copy runs, or its data file is open there.
+        // The other process holds the file open: no folder, link or name gets it. A copy of
+        // that folder (by its name or a link to it) ends silently; one of another folder
+        // says its data file is open there.
         WriterProcess first;
         ASSERT_EQ(first.start({QStringLiteral("hold-open"), programFolder(), QString::fromLatin1(dataFileKey())}),
                   QStringLiteral("open"));
-        const QString running = QStringLiteral("Tallyform for 2015 is already running.\r\n");
         const QString inUse = QStringLiteral("This Tallyform database is already open in another copy of the program:\r\n");
         const struct {
             QString folder;
             QString message;
         } copies[] = {
             {other, inUse + other + QStringLiteral("w2015.mdb")},
-            {linkedFolder, running},
+            {linkedFolder, QString()},
             {hardLinked, inUse + hardLinked + QStringLiteral("w2015.mdb")},
-            {programFolder(), running},
+            {programFolder(), QString()},
         };
         for (const auto& copy : copies) {
             SCOPED_TRACE(copy.folder.toStdString());
@@ -359,6 +354,11 @@ TEST_F(frmMainStartupTest, ACopyThatReachesADataFileOpenInAnotherCopyDoesNotOpen
                            copy.folder);
             EXPECT_EQ(second.Form_Load(), frmMain::LoadOutcome::SecondCopy);
             EXPECT_FALSE(secondDb.IsOpen());
+            // A copy of this very folder ends without a word.
+            if (copy.message.isEmpty()) {
+                EXPECT_TRUE(prompter.shown.isEmpty());
+                continue;
+            }
             ASSERT_EQ(prompter.shown.size(), 1);
             EXPECT_TRUE(prompter.shown[0].text.startsWith(copy.message)) << prompter.shown[0].text.toStdString();
         }

@@ -2,6 +2,7 @@
 #include <QFileInfo>
 
 #include "DataFileFixture.h"
+#include "DataFileHold.h"
 #include "DbError.h"
 #include "RecordSet.h"
 #include "Transaction.h"
@@ -152,6 +153,44 @@ TEST_F(DBObjTest, ExecuteWithoutADatabaseOrLogStillFails)
     EXPECT_EQ(db.Execute(QStringLiteral("DELETE FROM Nowhere"), QStringLiteral("x")), -1);
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Trying to open a snapshot when the database is not open!"));
+}
+
+// A command that closes the data file for its work holds it: meanwhile the file is not
+// ready, and what still reaches it once closed fails with its number but without the
+// not-open message, also after the command (which may end the program) until the next
+// open. A file closed by no command still says so.
+TEST_F(DBObjTest, AFileACommandHoldsIsNotReadyAndFailsQuietlyOnceItClosedIt)
+{
+    const QString select = QStringLiteral("SELECT count(*) FROM SQLErrors");
+    RecordSet rows;
+    EXPECT_TRUE(db.IsReady());
+    {
+        const DataFileHold hold(db);
+        EXPECT_TRUE(DataFileHold::Held(db));
+        EXPECT_TRUE(db.IsOpen());
+        EXPECT_FALSE(db.IsReady());
+        {
+            const DataFileHold inner(db);
+            EXPECT_FALSE(db.IsReady());
+        }
+        EXPECT_FALSE(db.IsReady());
+        db.CloseDB();
+        EXPECT_FALSE(db.OpenSnap(rows, select));
+        EXPECT_EQ(db.LastErrorNumber(), 91);
+        EXPECT_EQ(db.Execute(QStringLiteral("DELETE FROM SQLErrors"), QStringLiteral("x")), -1);
+    }
+    EXPECT_FALSE(DataFileHold::Held(db));
+    EXPECT_FALSE(db.IsReady());
+    EXPECT_FALSE(db.OpenDyn(rows, select));
+    EXPECT_FALSE(db.OpenRecordSet(rows, select, 4));
+    EXPECT_TRUE(prompter.shown.isEmpty());
+
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
+    EXPECT_TRUE(db.IsReady());
+    db.CloseDB();
+    EXPECT_FALSE(db.OpenSnap(rows, select));
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("|Trying to open a snapshot when the database is not open!")});
 }
 
 // A statement the engine cannot write into the data file, because it cannot make its

@@ -1,3 +1,8 @@
+#include <QFile>
+#include <QFileInfo>
+
+#include <functional>
+
 #include "DataFileFixture.h"
 #include "DbError.h"
 #include "Transaction.h"
@@ -90,12 +95,69 @@ TEST_F(TransactionTest, FailuresInsideAreStillLoggedAfterRollback)
         exec(QStringLiteral("INSERT INTO T VALUES (1)"));
         EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO Missing VALUES (?)"), {7}, QStringLiteral("inside")), -1);
     }
+    // Writing the log row after the rollback leaves the failure the caller asks about.
+    EXPECT_EQ(db.LastErrorNumber(), 3265);
+    EXPECT_FALSE(db.LastErrorDescription().isEmpty());
     EXPECT_EQ(count(), 0);
     const QList<QVariantList> log = rows(QStringLiteral("SELECT CalledFrom, strSQL, Err FROM SQLErrors"));
     ASSERT_EQ(log.size(), 1);
     EXPECT_EQ(log.first().at(0).toString(), QStringLiteral("inside"));
     EXPECT_EQ(log.first().at(1).toString(), QStringLiteral("INSERT INTO Missing VALUES (?)"));
     EXPECT_EQ(log.first().at(2).toInt(), 3265);
+}
+
+// A unit of work in a folder that takes no journal (the save of a return in a read-only
+// program folder) fails, and its caller learns the engine's number and text: the
+// rollback's attempt to log the failure, which cannot be written either, keeps them.
+TEST_F(TransactionTest, AUnitTheFolderTakesNoJournalForReportsTheEnginesFailure)
+{
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString journal = path + QStringLiteral("-journal");
+    const struct {
+        const char* way;
+        std::function<bool()> block;
+        std::function<void()> unblock;
+    } ways[] = {
+        // Permissions do not bind root: this way is left out when the folder still takes files.
+        {"read-only folder",
+         [&] {
+             QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+             return !QFile(folder + QStringLiteral("/probe")).open(QIODevice::WriteOnly);
+         },
+         [&] {
+             QFile::remove(folder + QStringLiteral("/probe"));
+             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+         }},
+        // Binds every user: the journal's name leads into a folder that is not there.
+        {"journal name leading nowhere",
+         [&] { return QFile::link(folder + QStringLiteral("/no such folder/journal"), journal); },
+         [&] { QFile::remove(journal); }},
+    };
+    int ran = 0;
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.way);
+        const bool blocked = way.block();
+        if (blocked) {
+            ++ran;
+            prompter.shown.clear();
+            {
+                Transaction tx(db);
+                EXPECT_EQ(db.Execute(QStringLiteral("INSERT INTO T VALUES (?)"), {1}, QStringLiteral("SaveNewEmp")), -1);
+            }
+            EXPECT_EQ(db.LastErrorNumber(), 3024);
+            EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("unable to open database file"));
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_TRUE(prompter.shown.first().text.startsWith(
+                QStringLiteral("The change could not be written to the Tallyform database:")));
+        }
+        way.unblock();
+        // The reason is told once while the file is open: open it afresh for the next way.
+        db.CloseDB();
+        db.DatabaseName(path);
+        ASSERT_TRUE(db.OpenDB());
+    }
+    EXPECT_GE(ran, 1);
+    EXPECT_EQ(count(), 0);
 }
 
 TEST_F(TransactionTest, CannotStartWithoutADatabase)

@@ -11,6 +11,7 @@
 #include "DataFileCompaction.h"
 #include "DataFileFixture.h"
 #include "DataFileLock.h"
+#include "DataFilePlacement.h"
 #include "FakeFileChooser.h"
 #include "FakePrompter.h"
 #include "frmArchive.h"
@@ -120,6 +121,7 @@ TEST_F(BackupRestoreTest, BackupProposesTheDatedNameAndCopiesTheClosedCompactedF
     EXPECT_EQ(asked.title, QStringLiteral("Back up Tallyform Database"));
     EXPECT_EQ(asked.fileName, backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp")));
     EXPECT_EQ(asked.startFolder, programFolder() + QStringLiteral("Backup/"));
+    EXPECT_FALSE(asked.confirmOverwrite);
     EXPECT_EQ(ran, (QStringList{QStringLiteral("close"), QStringLiteral("events"), QStringLiteral("compact"),
                                 QStringLiteral("events")}));
     const QString target = backupPath(QStringLiteral("Tallyform-Bkp_2016-02-05--1407.bkp"));
@@ -155,7 +157,14 @@ TEST_F(BackupRestoreTest, ACancelledBackupChangesNothing)
 
 TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFileAndTheDataFileOpen)
 {
-    const QString target = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
+    // The folder goes while the data file is compacted: the copy fails after the close.
+    const QString folder = inProgramFolder(QStringLiteral("gone later"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    steps.compact = [this, folder] {
+        ran << QStringLiteral("compact");
+        QDir(folder).removeRecursively();
+    };
+    const QString target = folder + QStringLiteral("/backup.bkp");
     chooser.answers.enqueue(target);
 
     EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
@@ -181,6 +190,56 @@ TEST_F(BackupRestoreTest, AFailedBackupIsReportedAndLeavesNoFileAndTheDataFileOp
     EXPECT_FALSE(db.IsOpen());
 }
 
+// A folder no file can be made in is known before anything is closed: the user is told
+// why, once, and the data file stays open as it was.
+TEST_F(BackupRestoreTest, ABackupIntoAFolderNoFileCanBeMadeInIsRefusedWithTheReason)
+{
+    const QString aFile = inProgramFolder(QStringLiteral("a file"));
+    ASSERT_TRUE(writeFile(aFile, "not a folder"));
+    struct Case {
+        QString target;
+        QString reason;   // empty: whatever the system gives
+    };
+    QList<Case> cases = {
+        {inProgramFolder(QStringLiteral("no such folder/backup.bkp")), QStringLiteral("No such file or directory")},
+        {aFile + QStringLiteral("/backup.bkp"), QStringLiteral("Not a directory")},
+    };
+    // A folder the program may not write: made read-only, where that binds this process (it
+    // does not bind root), or else sysfs, which takes no new file from anyone.
+    const QString readOnly = inProgramFolder(QStringLiteral("read-only"));
+    ASSERT_TRUE(QDir().mkpath(readOnly));
+    ASSERT_TRUE(QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::ExeOwner));
+    for (const QString& folder : {readOnly, QStringLiteral("/sys")}) {
+        if (!WhyNoFileCanBeMadeAt(folder + QStringLiteral("/backup.bkp")).isEmpty()) {
+            cases.append({folder + QStringLiteral("/backup.bkp"), QString()});
+            break;
+        }
+    }
+    ASSERT_EQ(cases.size(), 3) << "no folder refuses new files to this process";
+
+    for (const Case& c : std::as_const(cases)) {
+        SCOPED_TRACE(c.target.toStdString());
+        ran.clear();
+        prompter.shown.clear();
+        chooser.answers.enqueue(c.target);
+        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        const QString head = QStringLiteral("Tallyform database could not be saved as: \r\n") + c.target
+            + QStringLiteral("\r\nThe backup was not made.\r\nNo file can be written in that folder: ");
+        const QString tail = QStringLiteral(". Choose another folder for the backup.");
+        const QString text = prompter.shown.first().text;
+        EXPECT_TRUE(text.startsWith(head) && text.endsWith(tail)) << text.toStdString();
+        const QString reason = text.mid(head.size(), text.size() - head.size() - tail.size());
+        if (!c.reason.isEmpty())
+            EXPECT_EQ(reason, c.reason);
+        EXPECT_FALSE(reason.isEmpty());
+        EXPECT_TRUE(ran.isEmpty());
+        EXPECT_TRUE(db.IsOpen());
+    }
+    QFile::setPermissions(readOnly, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 // A backup over the data file itself, by its own name, a link to it, a second name of
 // it or a linked folder, is refused before anything is closed: it would copy the file
 // onto itself and say a backup exists when none does.
@@ -204,6 +263,55 @@ TEST_F(BackupRestoreTest, ABackupThatIsOrLeadsToTheDataFileIsRefusedBeforeAnythi
 // node of the test's own where the test may make one, a link to a pipe, a link to
 // nothing), is refused before anything is closed and stays what it was: never replaced
 // by a file, never written through.
+// The names the engine and the program write and remove beside the data file, and the
+// program's own files given to it, by their own names or through a linked folder: a
+// backup there would be reported made and then lost (the journal rolled into the data
+// file, the lock removed at exit, the compaction's copy deleted at the next compaction).
+TEST_F(BackupRestoreTest, ABackupNamedAfterAFileTheProgramKeepsBesideTheDataFileIsRefused)
+{
+    const QString workFile = inProgramFolder(QStringLiteral("w20152.mdb"));
+    const QStringList ownFiles = {workFile};
+    ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), backupPath(QStringLiteral("program"))));
+    // One of them there now, as the lock is while the program runs.
+    ASSERT_TRUE(writeFile(dataPath() + QStringLiteral(".lock"), ""));
+    const QByteArray before = bytesOf(dataPath());
+    const QString why = QStringLiteral("That name is one the program writes or removes files of its own under, beside "
+                                       "the Tallyform database (its journal, its lock or a copy on its way).");
+    const QStringList targets = {
+        dataPath() + QStringLiteral("-journal"),
+        dataPath() + QStringLiteral("-wal"),
+        dataPath() + QStringLiteral("-shm"),
+        dataPath() + QStringLiteral(".lock"),
+        dataPath() + QStringLiteral(".part"),
+        backupPath(QStringLiteral("program/w2015.mdb-journal")),
+        workFile,
+        workFile + QStringLiteral("-journal"),
+        backupPath(QStringLiteral("program/w20152.mdb")),
+    };
+    for (const QString& target : targets) {
+        SCOPED_TRACE(target.toStdString());
+        ran.clear();
+        prompter.shown.clear();
+        chooser.answers.enqueue(target);
+        EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key(), ownFiles),
+                  ArchiveOutcome::Failed);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
+                      + QStringLiteral("\r\nThe backup was not made.\r\n") + why
+                      + QStringLiteral(" Choose another name for the backup."));
+        EXPECT_TRUE(ran.isEmpty());
+        EXPECT_TRUE(db.IsOpen());
+    }
+    EXPECT_EQ(bytesOf(dataPath() + QStringLiteral(".lock")), QByteArray());
+    EXPECT_FALSE(QFile::exists(workFile));
+    EXPECT_EQ(bytesOf(dataPath()), before);
+
+    // A name that only begins like one of them is a backup like any other.
+    chooser.answers.enqueue(inProgramFolder(QStringLiteral("w2015.mdb-journal.bkp")));
+    EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key(), ownFiles),
+              ArchiveOutcome::Done);
+}
+
 TEST_F(BackupRestoreTest, ABackupNamedAfterAPipeASocketOrAFolderLeavesItAsItWas)
 {
     const QString pipe = backupPath(QStringLiteral("pipe.bkp"));
@@ -244,12 +352,18 @@ TEST_F(BackupRestoreTest, AFailureWhoseDataFileCannotBeOpenedAgainSaysSo)
     const QString cannotOpen = QStringLiteral("\r\n\r\nThe data file could not be opened again: \r\n") + dataPath()
         + QStringLiteral("\r\nClose the program and start it again to open it.");
 
-    const QString target = inProgramFolder(QStringLiteral("no such folder/backup.bkp"));
+    // The copy fails once the file is closed: its folder goes meanwhile.
+    const QString folder = inProgramFolder(QStringLiteral("gone later"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const auto compact = steps.compact;
+    steps.compact = [folder] { QDir(folder).removeRecursively(); };
+    const QString target = folder + QStringLiteral("/backup.bkp");
     chooser.answers.enqueue(target);
     EXPECT_EQ(BackupDatabase(db, prompter, chooser, steps, programFolder(), now, key()), ArchiveOutcome::Failed);
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Tallyform database could not be saved as: \r\n") + target
                   + QStringLiteral("\r\nThe backup was not made.") + cannotOpen);
+    steps.compact = compact;
 
     // A restore that cannot replace the data file, as another holder has its lock.
     db.DatabaseName(dataPath());

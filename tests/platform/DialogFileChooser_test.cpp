@@ -60,3 +60,22 @@ TEST(DialogFileChooser, AnswersTheChosenPathOrEmptyOnCancel)
     whenDialogShows([](QFileDialog* dialog) { static_cast<QDialog*>(dialog)->accept(); });
     EXPECT_EQ(chooser.saveFile(request), folder.path() + QStringLiteral("/1099-DIV.xls"));
 }
+
+// A save asks before it replaces an existing file, unless the request says it need not
+// (a backup under the name proposed a minute ago).
+TEST(DialogFileChooser, ASaveAsksBeforeReplacingAFileUnlessTheRequestSaysNot)
+{
+    DialogFileChooser chooser;
+    for (const bool confirm : {true, false}) {
+        SCOPED_TRACE(confirm);
+        FileChooser::Request request;
+        request.confirmOverwrite = confirm;
+        bool asks = !confirm;
+        whenDialogShows([&](QFileDialog* dialog) {
+            asks = !dialog->testOption(QFileDialog::DontConfirmOverwrite);
+            dialog->reject();
+        });
+        EXPECT_EQ(chooser.saveFile(request), QString());
+        EXPECT_EQ(asks, confirm);
+    }
+}

@@ -325,14 +325,20 @@ void UpgradeLogFile(DBObj& db)
 
 void RunEveryActivationUpgrades(DBObj& db, const BetweenSteps& betweenSteps)
 {
-    AddPerson1095Fields(db);
-    between(betweenSteps);
-    RebuildTempPayeeErrNotes(db);
-    between(betweenSteps);
-    FillSSACountry(db);
-    between(betweenSteps);
-    SetDefaultCountryUS(db);
-    between(betweenSteps);
+    // Each step runs on a data file that is ready: a command that closed it in the event
+    // pass between two steps (a backup, a restore) ends the run there.
+    const std::function<void(DBObj&)> steps[] = {
+        AddPerson1095Fields,
+        RebuildTempPayeeErrNotes,
+        [](DBObj& file) { FillSSACountry(file); },
+        SetDefaultCountryUS,
+    };
+    for (const std::function<void(DBObj&)>& step : steps) {
+        if (!db.IsReady())
+            return;
+        step(db);
+        between(betweenSteps);
+    }
 }
 
 void CreateMissingActivationTables(DBObj& db, const SchemaRegistry& registry, const BetweenSteps& betweenSteps)
@@ -347,12 +353,14 @@ void CreateMissingActivationTables(DBObj& db, const SchemaRegistry& registry, co
         {"FilingDeadlines", CreateFilingDeadlines},
     };
     for (const auto& step : steps) {
+        if (!db.IsReady())
+            return;
         try {
             if (!db.TableExists(QString::fromLatin1(step.table)))
                 step.build(db, registry);
         } catch (const DbError&) {
-            // The untrapped FilingDeadlines builder, or no database open: the program
-            // runs on without the table, as after a trapped builder's failure.
+            // The untrapped FilingDeadlines builder: the program runs on without the
+            // table, as after a trapped builder's failure.
         }
         between(betweenSteps);
     }
@@ -374,13 +382,17 @@ void RunActivationUpgrades(DBObj& db, bool firstActivation, const SchemaRegistry
                            const BetweenSteps& betweenSteps)
 {
     RunEveryActivationUpgrades(db, betweenSteps);
-    if (!firstActivation)
+    if (!firstActivation || !db.IsReady())
         return;
     UpgradeLogFile(db);
     between(betweenSteps);
     CreateMissingActivationTables(db, registry, betweenSteps);
+    if (!db.IsReady())
+        return;
     CreateMissingIndexes(db, registry);
     between(betweenSteps);
+    if (!db.IsReady())
+        return;
     FillFilingDeadlines(db);
     between(betweenSteps);
 }

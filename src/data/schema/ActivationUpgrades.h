@@ -40,7 +40,9 @@ void UpgradeLogFile(DBObj& db);
 using BetweenSteps = std::function<void()>;
 
 // Every activation: AddPerson1095Fields, RebuildTempPayeeErrNotes, FillSSACountry,
-// SetDefaultCountryUS, in this order.
+// SetDefaultCountryUS, in this order. These runners start each step only while the data
+// file is ready (DBObj::IsReady): once a command has closed it or holds it, in an event
+// pass between two steps, the steps left do not run.
 void RunEveryActivationUpgrades(DBObj& db, const BetweenSteps& betweenSteps = {});
 
 // First activation of a run: builds each of EfileAccount, 1095B2, Print1095B2, 1095C2,

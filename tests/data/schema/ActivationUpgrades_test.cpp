@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "DataFileHold.h"
 #include "PersonAndLogFile.h"
 #include "SchemaRegistry.h"
 
@@ -161,6 +162,39 @@ TEST_F(ActivationUpgradesTest, RunningAgainChangesNothing)
     RunActivationUpgrades(db, true, registry);    // the next program run
     EXPECT_EQ(dump(), upgraded);
     EXPECT_TRUE(loggedFailures().isEmpty());
+}
+
+// A command that closes the data file in the event pass between two steps (a backup
+// started meanwhile) ends the run there: the steps left do not run, and nothing is said.
+TEST_F(ActivationUpgradesTest, ACommandThatClosesTheFileBetweenTwoStepsEndsTheRun)
+{
+    for (const bool firstActivation : {false, true}) {
+        SCOPED_TRACE(firstActivation);
+        makeOldFile();
+        int steps = 0;
+        {
+            // While a command holds the file, no step starts at all.
+            DataFileHold backup(db);
+            RunActivationUpgrades(db, firstActivation, registry, [&] { ++steps; });
+        }
+        EXPECT_EQ(steps, 0);
+        EXPECT_FALSE(columns("PERSON").contains("1095C"));
+        RunActivationUpgrades(db, firstActivation, registry, [&] {
+            if (++steps == 1)
+                db.CloseDB();
+        });
+        EXPECT_EQ(steps, 1);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+        db.DatabaseName(path);
+        ASSERT_TRUE(db.OpenDB());
+        // The first step ran; the notes, the countries and the rest did not.
+        EXPECT_TRUE(columns("PERSON").contains("1095C"));
+        EXPECT_FALSE(columns("TempPayeeErr").contains("Notes2"));
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM SSA_Country").toInt(), 0);
+        EXPECT_EQ(columns("LogFile"), (QStringList{"ComputerName", "CorrectionMsg"}));
+        db.CloseDB();
+        ASSERT_TRUE(QFile::remove(path));
+    }
 }
 
 TEST_F(ActivationUpgradesTest, LaterActivationsRunOnlyTheEveryActivationSteps)

@@ -1,0 +1,206 @@
+#include "DesktopSession.h"
+
+#include <QDeadlineTimer>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QThread>
+
+#include <csignal>
+
+#include <sys/prctl.h>
+
+namespace {
+
+// The displays a session may take: TALLYFORM_DESKTOP_DISPLAYS ("11-19"), or a range far
+// from those a developer's desktop uses.
+QList<int> displayNumbers()
+{
+    const QString range = qEnvironmentVariable("TALLYFORM_DESKTOP_DISPLAYS", QStringLiteral("60-99"));
+    const int first = range.section(QLatin1Char('-'), 0, 0).toInt();
+    const int last = range.contains(QLatin1Char('-')) ? range.section(QLatin1Char('-'), 1, 1).toInt() : first;
+    QList<int> numbers;
+    for (int number = first; number <= last; ++number)
+        numbers.append(number);
+    return numbers;
+}
+
+constexpr int kServerStartMs = 15000;
+constexpr int kWindowManagerStartMs = 15000;
+constexpr int kClientMs = 10000;
+
+} // namespace
+
+void EndProcess(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(3000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+void EndsWithTheTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+DesktopSession::DesktopSession() = default;
+
+DesktopSession::~DesktopSession()
+{
+    if (m_windowManager)
+        EndProcess(*m_windowManager);
+    if (m_server)
+        EndProcess(*m_server);
+}
+
+QStringList DesktopSession::MissingPrograms()
+{
+    QStringList missing;
+    for (const char* program : {"Xvfb", "openbox", "xdotool", "xprop"}) {
+        if (QStandardPaths::findExecutable(QString::fromLatin1(program)).isEmpty())
+            missing.append(QString::fromLatin1(program));
+    }
+    return missing;
+}
+
+bool DesktopSession::start()
+{
+    for (const int number : displayNumbers()) {
+        if (startServer(number))
+            return waitForWindowManager(kWindowManagerStartMs);
+    }
+    m_error = QStringLiteral("no X server could be started on the displays ")
+        + qEnvironmentVariable("TALLYFORM_DESKTOP_DISPLAYS", QStringLiteral("60-99")) + QStringLiteral(": ") + m_error;
+    return false;
+}
+
+bool DesktopSession::startServer(int displayNumber)
+{
+    // The server says its display number on its output once it takes connections; a
+    // display another server holds makes it end at once.
+    auto server = std::make_unique<QProcess>();
+    EndsWithTheTest(*server);
+    server->setProcessChannelMode(QProcess::SeparateChannels);
+    const QString display = QLatin1Char(':') + QString::number(displayNumber);
+    server->start(QStringLiteral("Xvfb"), {display, QStringLiteral("-screen"), QStringLiteral("0"),
+                                           QStringLiteral("1366x768x24"), QStringLiteral("-nolisten"),
+                                           QStringLiteral("tcp"), QStringLiteral("-displayfd"), QStringLiteral("1")});
+    if (!server->waitForStarted(kServerStartMs)) {
+        m_error = server->errorString();
+        return false;
+    }
+    const QDeadlineTimer deadline(kServerStartMs);
+    QByteArray said;
+    while (!said.contains('\n') && !deadline.hasExpired()) {
+        if (server->state() == QProcess::NotRunning)
+            break;
+        server->waitForReadyRead(200);
+        said += server->readAllStandardOutput();
+    }
+    if (said.trimmed() != QByteArray::number(displayNumber)) {
+        m_error = QString::fromLocal8Bit(server->readAllStandardError()).trimmed().section(QLatin1Char('\n'), -1);
+        EndProcess(*server);
+        return false;
+    }
+    m_server = std::move(server);
+    m_display = display;
+    return true;
+}
+
+bool DesktopSession::waitForWindowManager(int timeoutMs)
+{
+    m_windowManager = std::make_unique<QProcess>();
+    EndsWithTheTest(*m_windowManager);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    m_windowManager->setProcessEnvironment(environment);
+    m_windowManager->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_windowManager->setStandardOutputFile(QProcess::nullDevice());
+    m_windowManager->start(QStringLiteral("openbox"), {});
+    if (!m_windowManager->waitForStarted(kWindowManagerStartMs)) {
+        m_error = QStringLiteral("openbox did not start: ") + m_windowManager->errorString();
+        return false;
+    }
+    // A window manager that follows the desktop conventions names itself on the root window.
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!deadline.hasExpired()) {
+        const std::optional<QString> said
+            = run(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        if (said && said->contains(QLatin1String("window id")))
+            return true;
+        if (m_windowManager->state() == QProcess::NotRunning)
+            break;
+        QThread::msleep(100);
+    }
+    m_error = QStringLiteral("openbox did not take the display ") + m_display;
+    return false;
+}
+
+std::optional<QString> DesktopSession::run(const QString& program, const QStringList& arguments) const
+{
+    QProcess client;
+    EndsWithTheTest(client);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), m_display);
+    client.setProcessEnvironment(environment);
+    client.start(program, arguments);
+    if (!client.waitForFinished(kClientMs)) {
+        EndProcess(client);
+        return std::nullopt;
+    }
+    if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
+        return std::nullopt;
+    return QString::fromUtf8(client.readAllStandardOutput());
+}
+
+QList<DesktopSession::Window> DesktopSession::windows() const
+{
+    QList<Window> found;
+    const std::optional<QString> ids
+        = run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                          QStringLiteral("--name"), QStringLiteral(".")});
+    if (!ids)
+        return found;
+    for (const QString& id : ids->split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        // A window that went in the meantime has no name to tell.
+        if (const std::optional<QString> name = run(QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), id}))
+            found.append({id, name->trimmed()});
+    }
+    return found;
+}
+
+std::optional<DesktopSession::Window> DesktopSession::waitForWindow(const QString& name, int timeoutMs,
+                                                                    const QList<Window>& besides) const
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    do {
+        for (const Window& window : windows()) {
+            if (window.name == name && !besides.contains(window))
+                return window;
+        }
+        QThread::msleep(100);
+    } while (!deadline.hasExpired());
+    return std::nullopt;
+}
+
+bool DesktopSession::activate(const Window& window) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("windowactivate"), QStringLiteral("--sync"), window.id})
+        .has_value();
+}
+
+bool DesktopSession::keys(const QStringList& names) const
+{
+    QStringList arguments{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("80")};
+    arguments += names;
+    return run(QStringLiteral("xdotool"), arguments).has_value();
+}
+
+bool DesktopSession::type(const QString& text) const
+{
+    return run(QStringLiteral("xdotool"), {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("30"), text})
+        .has_value();
+}

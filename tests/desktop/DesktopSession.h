@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+// An X server of its own (Xvfb, on the first free display of a range) with a window
+// manager (openbox) that activates windows as every desktop does, and the user's hands
+// on it (xdotool). Every wait has a time limit; what it started is killed by its process
+// id when it goes.
+class DesktopSession {
+public:
+    DesktopSession();
+    ~DesktopSession();
+    DesktopSession(const DesktopSession&) = delete;
+    DesktopSession& operator=(const DesktopSession&) = delete;
+
+    // The programs a session needs that are not installed (Xvfb, openbox, xdotool, xprop).
+    static QStringList MissingPrograms();
+
+    // Starts the server and the window manager; false, saying why in error(), when they
+    // do not come up in time.
+    bool start();
+    QString display() const { return m_display; }
+    QString error() const { return m_error; }
+
+    struct Window {
+        QString id;
+        QString name;
+        bool operator==(const Window&) const = default;
+    };
+    // The windows on the screen now.
+    QList<Window> windows() const;
+    // The first window on the screen whose name is `name`, other than those in `besides`,
+    // waited for up to `timeoutMs`.
+    std::optional<Window> waitForWindow(const QString& name, int timeoutMs,
+                                        const QList<Window>& besides = {}) const;
+    // Makes the window the active one (as a click on it would) and waits until it is.
+    bool activate(const Window& window) const;
+    // Key strokes to the active window: xdotool's key names ("alt+F4", "Return", "Tab").
+    bool keys(const QStringList& names) const;
+    // Text typed into the active window.
+    bool type(const QString& text) const;
+
+private:
+    bool startServer(int displayNumber);
+    bool waitForWindowManager(int timeoutMs);
+    // Runs xdotool (or another X client) on this display; its output, or none when it
+    // failed or took too long.
+    std::optional<QString> run(const QString& program, const QStringList& arguments) const;
+
+    std::unique_ptr<QProcess> m_server;
+    std::unique_ptr<QProcess> m_windowManager;
+    QString m_display;
+    QString m_error;
+};
+
+// Stops a process by its id and waits for it: asked to end first, then killed.
+void EndProcess(QProcess& process);
+// Makes the process that `process` starts end with the test program, should the test
+// program itself be killed (by the run's time limit) before it can end it.
+void EndsWithTheTest(QProcess& process);

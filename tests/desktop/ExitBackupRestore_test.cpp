@@ -1,0 +1,216 @@
+// The program on a desktop: its own X server with a window manager that activates the
+// main window whenever a dialog closes, driven through the keyboard as a user drives it.
+// Every way out that closes the data file ends the program within its time limit, and a
+// backup that cannot be made says so once while the program goes on.
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "DataFileCompaction.h"
+#include "DataFileMaker.h"
+#include "DataFilePlacement.h"
+#include "DesktopSession.h"
+#include "FreshProgramFolder.h"
+#include "IniSettings.h"
+#include "ProgramUnderTest.h"
+
+namespace {
+
+// Generous limits for a loaded machine; the program needs a second or two.
+constexpr int kWindowMs = 20000;
+constexpr int kEndMs = 20000;
+// How long a message that comes back would take at most to show again.
+constexpr int kQuietMs = 3000;
+
+class ExitBackupRestoreTest : public FreshProgramFolder {
+protected:
+    void SetUp() override
+    {
+        FreshProgramFolder::SetUp();
+        // Without an X server to run on there is nothing to try; where the run asks for
+        // these tests (./test.sh), a missing one is a failure.
+        const QStringList missing = DesktopSession::MissingPrograms();
+        if (!missing.isEmpty()) {
+            const std::string why = "not installed: " + missing.join(QStringLiteral(", ")).toStdString();
+            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
+                FAIL() << why;
+            GTEST_SKIP() << why;
+        }
+        ASSERT_TRUE(session.start()) << session.error().toStdString();
+
+        QProcess maker;
+        maker.start(QStringLiteral(DATAFILE_TOOL), {});
+        ASSERT_TRUE(maker.waitForFinished(60000));
+        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+        ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("Backup")));
+        key = DataFile::Key(IniSettings());
+        ASSERT_FALSE(key.isEmpty());
+        ASSERT_TRUE(IsSoundDataFile(dataFile(), key));
+    }
+
+    QString dataFile() const { return inProgramFolder(QStringLiteral("w2015.mdb")); }
+    QString backupFolder() const { return inProgramFolder(QStringLiteral("Backup")); }
+    QStringList backups() const
+    {
+        return QDir(backupFolder()).entryList({QStringLiteral("*.bkp")}, QDir::Files, QDir::Name);
+    }
+
+    // Waits for the window, makes it the active one and presses the keys.
+    ::testing::AssertionResult answer(const QString& name, const QStringList& keys,
+                                      const QList<DesktopSession::Window>& besides = {})
+    {
+        const std::optional<DesktopSession::Window> window = session.waitForWindow(name, kWindowMs, besides);
+        if (!window)
+            return ::testing::AssertionFailure() << "no window \"" << name.toStdString() << "\" came";
+        if (!session.activate(*window) || !session.keys(keys))
+            return ::testing::AssertionFailure() << "the keys did not reach \"" << name.toStdString() << '"';
+        return ::testing::AssertionSuccess();
+    }
+    // A message box of the program: titled as the main window, and not it.
+    ::testing::AssertionResult answerMessage(const ProgramUnderTest& program, const QStringList& keys)
+    {
+        return answer(QStringLiteral("Tallyform for 2015"), keys, {program.mainWindow()});
+    }
+    // A file dialog: the name typed (when given) and Return, again while the dialog stays
+    // (the first Return may only take the completion list's choice).
+    ::testing::AssertionResult chooseFile(const QString& title, const QString& typed)
+    {
+        const std::optional<DesktopSession::Window> dialog = session.waitForWindow(title, kWindowMs);
+        if (!dialog || !session.activate(*dialog))
+            return ::testing::AssertionFailure() << "no file dialog \"" << title.toStdString() << '"';
+        if (!typed.isEmpty() && !session.type(typed))
+            return ::testing::AssertionFailure() << "the name was not typed";
+        for (int tries = 0; tries < 3; ++tries) {
+            if (!session.windows().contains(*dialog))
+                return ::testing::AssertionSuccess();
+            session.activate(*dialog);
+            session.keys({QStringLiteral("Return")});
+            QThread::msleep(700);
+        }
+        if (!session.windows().contains(*dialog))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the file dialog \"" << title.toStdString() << "\" stayed";
+    }
+    // Utilities > Backup/Restore Database, then the dialog's button `tabs` tab stops after Help.
+    ::testing::AssertionResult archiveButton(ProgramUnderTest& program, int tabs)
+    {
+        if (!program.activateMain() || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Return")}))
+            return ::testing::AssertionFailure() << "the Utilities menu did not open";
+        QStringList keys(tabs, QStringLiteral("Tab"));
+        keys << QStringLiteral("space");
+        return answer(QStringLiteral("Backup/Restore Tallyform DB"), keys);
+    }
+    // Backs up under the proposed name from the Backup/Restore dialog; the program ends.
+    void backUpFromTheDialog()
+    {
+        ProgramUnderTest program(session);
+        ASSERT_TRUE(program.start());
+        ASSERT_TRUE(archiveButton(program, 1));
+        ASSERT_TRUE(chooseFile(QStringLiteral("Back up Tallyform Database"), QString()));
+        ASSERT_TRUE(answerMessage(program, {QStringLiteral("Return")}));
+        EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
+        ASSERT_EQ(backups().size(), 1);
+        EXPECT_TRUE(IsSoundDataFile(backupFolder() + QLatin1Char('/') + backups().first(), key));
+    }
+
+    DesktopSession session;
+    QByteArray key;
+};
+
+TEST_F(ExitBackupRestoreTest, ClosingTheMainWindowAndAnsweringNoEndsTheProgram)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(answer(QStringLiteral("Tallyform for 2015 - Backup Data"), {QStringLiteral("n")}));
+    EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
+    EXPECT_TRUE(backups().isEmpty());
+    EXPECT_TRUE(IsSoundDataFile(dataFile(), key));
+    EXPECT_FALSE(QFileInfo::exists(inProgramFolder(CompactionTemporaryName())));
+}
+
+TEST_F(ExitBackupRestoreTest, ClosingTheMainWindowAndAnsweringYesMakesTheBackupAndEndsTheProgram)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(answer(QStringLiteral("Tallyform for 2015 - Backup Data"), {QStringLiteral("y")}));
+    ASSERT_TRUE(chooseFile(QStringLiteral("Back up Tallyform Database"), QString()));
+    ASSERT_TRUE(answerMessage(program, {QStringLiteral("Return")}));
+    EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
+    ASSERT_EQ(backups().size(), 1);
+    EXPECT_TRUE(backups().first().startsWith(QLatin1String("Tallyform-Bkp_")));
+    EXPECT_TRUE(IsSoundDataFile(backupFolder() + QLatin1Char('/') + backups().first(), key));
+}
+
+TEST_F(ExitBackupRestoreTest, ABackupFromTheBackupRestoreDialogIsMadeAndEndsTheProgram)
+{
+    backUpFromTheDialog();
+}
+
+TEST_F(ExitBackupRestoreTest, ARestoreOfThatBackupPutsItInPlaceAndEndsTheProgram)
+{
+    backUpFromTheDialog();
+    ASSERT_EQ(backups().size(), 1);
+    const QString backup = backupFolder() + QLatin1Char('/') + backups().first();
+    struct stat before {};
+    ASSERT_EQ(::stat(QFile::encodeName(dataFile()).constData(), &before), 0);
+
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(archiveButton(program, 2));
+    ASSERT_TRUE(answer(QStringLiteral("Restoring Tallyform Database"), {QStringLiteral("Return")}));
+    ASSERT_TRUE(chooseFile(QStringLiteral("Restore Tallyform Database"), backup));
+    ASSERT_TRUE(answer(QStringLiteral("Database restored"), {QStringLiteral("Return")}));
+    EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
+
+    // A new file holds the backup's data in the data file's place; the backup stays.
+    struct stat after {};
+    ASSERT_EQ(::stat(QFile::encodeName(dataFile()).constData(), &after), 0);
+    EXPECT_NE(after.st_ino, before.st_ino);
+    EXPECT_TRUE(IsSoundDataFile(dataFile(), key));
+    EXPECT_TRUE(IsSoundDataFile(backup, key));
+}
+
+// The folder chosen takes no file from this process: sysfs refuses new files to every
+// user, root included; where it does not, a regular file stands where the folder should be.
+TEST_F(ExitBackupRestoreTest, ABackupIntoAFolderThatTakesNoFileSaysWhyOnceAndTheProgramGoesOn)
+{
+    QString target = QStringLiteral("/sys/tallyform-backup.bkp");
+    if (WhyNoFileCanBeMadeAt(target).isEmpty()) {
+        const QString aFile = inProgramFolder(QStringLiteral("not a folder"));
+        QFile file(aFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        target = aFile + QStringLiteral("/tallyform-backup.bkp");
+    }
+    ASSERT_FALSE(WhyNoFileCanBeMadeAt(target).isEmpty());
+
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    ASSERT_TRUE(archiveButton(program, 1));
+    ASSERT_TRUE(chooseFile(QStringLiteral("Back up Tallyform Database"), target));
+    ASSERT_TRUE(answerMessage(program, {QStringLiteral("Return")}));
+
+    // Said once: nothing comes back, and the program runs on with its main window.
+    QThread::msleep(kQuietMs);
+    const QList<DesktopSession::Window> shown = session.windows();
+    EXPECT_EQ(shown, QList<DesktopSession::Window>{program.mainWindow()});
+    EXPECT_TRUE(program.running());
+    EXPECT_FALSE(QFileInfo::exists(target));
+    EXPECT_TRUE(backups().isEmpty());
+
+    // And it still ends as a program does.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(answer(QStringLiteral("Tallyform for 2015 - Backup Data"), {QStringLiteral("n")}));
+    EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
+    EXPECT_TRUE(IsSoundDataFile(dataFile(), key));
+}
+
+} // namespace

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <optional>
+
+#include "DesktopSession.h"
+
+// The built program, started on a session's display in the program folder and settings
+// folder the test's environment names (TALLYFORM_HOME, XDG_CONFIG_HOME). Killed by its
+// process id when it goes, if it is still running.
+class ProgramUnderTest {
+public:
+    explicit ProgramUnderTest(const DesktopSession& session);
+    ~ProgramUnderTest();
+    ProgramUnderTest(const ProgramUnderTest&) = delete;
+    ProgramUnderTest& operator=(const ProgramUnderTest&) = delete;
+
+    // Starts the program and waits for its main window; false when it does not show.
+    bool start();
+    const DesktopSession::Window& mainWindow() const { return m_main; }
+    // Makes the main window the active one.
+    bool activateMain() const;
+    bool running() const { return m_process.state() != QProcess::NotRunning; }
+    // Waits up to `timeoutMs` for the program to end by itself.
+    bool endsWithin(int timeoutMs);
+    // What the program wrote on its error output (Qt's warnings among it).
+    QString errors();
+
+private:
+    const DesktopSession& m_session;
+    QProcess m_process;
+    DesktopSession::Window m_main;
+};
