@@ -63,7 +63,7 @@ bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const 
 // column, 26 at most; with a key group's 901 a copy stays under the engine's limit of 999.
 void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
 {
-    for (const StateLineRule& line : form.stateLines) {
+    for (const StateLineRule& line : form.clearedStateLines()) {
         if (!printColumn(form, line.taxColumn))
             continue;
         const PrintCopy::Value tax = copy.value(line.taxColumn);
@@ -246,7 +246,7 @@ PrintCopy& PrintStaging::dressedCopy(const PrintForm& form, bool printAmounts)
 // of them still holds something.
 bool PrintStaging::cleanStateLines(const PrintForm& form)
 {
-    for (const StateLineRule& line : form.stateLines) {
+    for (const StateLineRule& line : form.clearedStateLines()) {
         if (!printColumn(form, line.taxColumn))
             continue;
         QStringList assignments;
