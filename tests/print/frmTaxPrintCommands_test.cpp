@@ -110,27 +110,59 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     screen.optPreprinted->setChecked(true);
     screen.chkCopies[CopyA]->setChecked(true);
     screen.lstPayees->item(0)->setSelected(true);
-    // "Update Form": nothing is printed or counted, the 1094-C opens.
-    prompter.shown.clear();
-    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(reminders, 1);
-    EXPECT_TRUE(prompter.shown.isEmpty());
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 0);
-    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
-
-    // "Continue to Print".
+    // "Continue to Print": the print goes on, nothing else opens.
     update = false;
-    reminders = 0;
+    prompter.shown.clear();
     prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(reminders, 1);
-    EXPECT_EQ(host.opened1094C.size(), 1);
+    EXPECT_TRUE(host.opened1094C.isEmpty());
     ASSERT_EQ(prompter.shown.size(), 1) << shown().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompter.shown[0].text.startsWith(QStringLiteral("Would you like to print 1094-C form for 1 employee(s)")));
     // The Part III page came out: the return is counted in the 1094-C.
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 1);
+}
+
+// "Update Form" closes the reminder like "Continue to Print": the print goes on to its
+// end, and then the payer's 1094-C opens, also when the user stops at the question.
+TEST_F(TaxPrintCommands, Update1094CFormPrintsAndThenOpensThePayers1094C)
+{
+    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
+    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                        {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
+    host.caption = QStringLiteral("1094C");
+    frmTaxPrint screen(db, prompter, host);
+    int reminders = 0;
+    qsizetype openedAtReminder = -1;
+    screen.printReminder = [&] {
+        ++reminders;
+        openedAtReminder = host.opened1094C.size();
+        return false;
+    };
+    const QString path = inProgramFolder(QStringLiteral("transmittal.pdf"));
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
+    ASSERT_EQ(screen.lstPayees->count(), 1);
+    screen.optPreprinted->setChecked(true);
+    screen.chkCopies[CopyA]->setChecked(true);
+
+    screen.lstPayees->item(0)->setSelected(true);
+    prompter.answers.enqueue(MsgResult::No);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(openedAtReminder, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
+
+    host.opened1094C.clear();
+    screen.lstPayees->item(0)->setSelected(true);
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(reminders, 2);
+    EXPECT_EQ(openedAtReminder, 0);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 1);
+    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
 }
 
 namespace {

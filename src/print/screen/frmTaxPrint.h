@@ -17,6 +17,7 @@
 #include "ScreenActivation.h"
 
 class DBObj;
+struct PrintJobsResult;
 struct TransmittalTotals;
 class PrintEfileChecks;
 class PrintScreenHost;
@@ -142,7 +143,8 @@ public:
     // The screen's e-file members, asked before Copy A of a form that can be e-filed.
     PrintEfileChecks* efileChecks = nullptr;
     // The 1094-C print reminder, modal; by default the notice screen's reminder panel.
-    // False when the user chose "Update Form": the print stops and the 1094-C opens.
+    // False when the user chose "Update Form": the print goes on all the same, and the
+    // payer's 1094-C opens once it has ended.
     std::function<bool()> printReminder;
     // The choices of the Preview and Print commands as the controls stand.
     PrintRequest request() const;
@@ -273,6 +275,8 @@ private:
     // The Preview and Print commands with "Print Tax Copy Instructions " ticked: the
     // instruction sheet in place of the forms.
     void printInstructions();
+    // What the commands do with their jobs' result.
+    void endPrintCommand(const PrintRequest& chosen, const PrintJobsResult& result, bool preview);
     // What both commands do once their jobs ran.
     void commonEnd(bool preview);
     // A W-3 job leaves Copy A ticked on pre-printed paper, without IRS approval.
