@@ -329,10 +329,11 @@ TEST_F(TaxPrintScreen, TheOrientationOfThe1095CopiesOpensItsNotesAndReminds)
     EXPECT_EQ(shown(), QStringList({"Printer Settings Reminder|You selected to print in landscape orientation. \r\n"
                                     "Adjust printer settings to landscape orientation.\r\n"}));
 
-    // Blank paper clears the orientation but leaves the notes open.
+    // Blank paper clears the orientation and the copies; clearing Copy B of a 1095 runs
+    // its rule, which closes the notes.
     screen->optLaser->setChecked(true);
     EXPECT_FALSE(screen->optLandscape->isChecked());
-    EXPECT_TRUE(host.notesOpen);
+    EXPECT_FALSE(host.notesOpen);
     EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked());
 
     screen->optPreprinted->setChecked(true);
@@ -368,6 +369,9 @@ TEST_F(TaxPrintScreen, PreprintedPaperForA1099ClosesTheNotesAndBlankPaperDoesNot
     auto screen = open();
     EXPECT_EQ(screen->optPreprinted->toolTip(), QStringLiteral(" All copies will be printed from pre-printed forms. "));
     EXPECT_TRUE(screen->optLaser->toolTip().startsWith(QStringLiteral(" Copy A of 1099s if selected")));
+    // Blank paper itself leaves the notes open; with Copy A ticked, clearing it runs its
+    // rule, which closes them.
+    screen->chkCopies[CopyA]->setChecked(false);
     host.notesOpen = true;
     screen->optLaser->setChecked(true);
     EXPECT_TRUE(host.notesOpen);
@@ -679,6 +683,26 @@ TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
     EXPECT_FALSE(screen->chkPrintInstructions->isHidden());
     screen->chkB2->setChecked(true);
     EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked() || screen->chkCopies[CopyC]->isChecked());
+}
+
+// A paper change clears the copies through their click rules: the masking question
+// leaves with Copy B, its answer back at "No".
+TEST_F(TaxPrintScreen, APaperChangeClearsTheCopiesThroughTheirRules)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    for (QRadioButton* paper : {screen->optLaser, screen->optPreprinted}) {
+        SCOPED_TRACE(paper->text().toStdString());
+        screen->chkCopies[CopyB]->setChecked(true);
+        ASSERT_FALSE(screen->FraSSN->isHidden());
+        screen->optYes->setChecked(true);
+        paper->setChecked(true);
+        for (int copy = 0; copy < CopyCount; ++copy)
+            EXPECT_FALSE(screen->chkCopies[copy]->isChecked()) << copy;
+        EXPECT_TRUE(screen->FraSSN->isHidden());
+        EXPECT_TRUE(screen->optNo->isChecked());
+        EXPECT_FALSE(screen->context(screen->lstPayees).maskRecipientTin);
+    }
 }
 
 TEST(InstructionSheets, TheSheetFollowsTheFormLayoutAndCopies)

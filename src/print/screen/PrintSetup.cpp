@@ -489,8 +489,8 @@ void PrintSetup::setFormatsFor1099Misc()
 
 void PrintSetup::clearCopyChecks()
 {
-    for (bool& ticked : m_state.copyTicked)
-        ticked = false;
+    for (CopyBox copy : {CopyA, CopyB, CopyC, CopyD, Copy1, Copy2})
+        tickCopy(copy, false);
 }
 
 void PrintSetup::enableCopiesABCD()
