@@ -106,10 +106,23 @@ TEST_F(TaxPrintScreen, The1096BoxShowsThePaperTotalsAndPrintsWhenNothingIsLeft)
     EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("0"));
     EXPECT_FALSE(screen->cmdPrint->isEnabled());   // five returns still to print
 
+    EXPECT_FALSE(screen->Label8->isHidden());
+
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
     screen->cboPayer_Click();
     EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("5"));
     EXPECT_TRUE(screen->cmdPrint->isEnabled());
+
+    // Totals that cannot be read leave the panel as it was.
+    exec(QStringLiteral("ALTER TABLE [1096] RENAME TO Stored1096"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = 0 WHERE PERSID = 1"));
+    screen->cboPayer_Click();
+    EXPECT_FALSE(screen->fra96Info->isHidden());
+    EXPECT_EQ(screen->txtCount->text(), QStringLiteral("5"));
+    EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("5"));
+    EXPECT_TRUE(screen->lblMessage->isHidden());
+    EXPECT_TRUE(screen->fraPayees->isHidden());
+    exec(QStringLiteral("ALTER TABLE Stored1096 RENAME TO [1096]"));
 
     screen->opt1096->setChecked(false);
     EXPECT_TRUE(screen->fra96Info->isHidden());
@@ -648,6 +661,7 @@ TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
     EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$20.00"));
     EXPECT_EQ(screen->txtFedTax->text(), QStringLiteral("$2.00"));
     EXPECT_TRUE(screen->txtPrinted->isHidden());
+    EXPECT_TRUE(screen->Label8->isHidden());
     EXPECT_FALSE(screen->cmdPrint->isEnabled());   // the two corrected returns are still to print
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
     screen->cboPayer_Click();

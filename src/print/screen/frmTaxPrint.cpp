@@ -237,9 +237,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
                                                         {"Total Fed. Tax", txtFedTax}, {"Total Forms Printed", txtPrinted}};
     for (const auto& [label, box] : boxes) {
         box->setReadOnly(true);
-        infoLayout->addWidget(new QLabel(QLatin1String(label), fra96Info), row, 0);
+        auto* caption = new QLabel(QLatin1String(label), fra96Info);
+        infoLayout->addWidget(caption, row, 0);
         infoLayout->addWidget(box, row++, 1);
+        if (box == txtPrinted)
+            Label8 = caption;
     }
+    Label8->setObjectName(QStringLiteral("Label8"));
     fra96Info->hide();
     grid->addWidget(fraAlign, 9, 0, 1, 2);
     grid->addWidget(fra96Info, 9, 2);
@@ -611,20 +615,29 @@ void frmTaxPrint::cboPayer_Click()
     ShowSecondFormAlignment();
     refreshAlignment();
 
+    // The transmittal totals panel stands in the place of the recipient lists. Totals that
+    // cannot be read leave the panel, its message and the commands as they were.
     const bool w3 = m_setup.isChosen("W3");
-    std::optional<TransmittalTotals> totals;
-    if (w3 && !s.box1096)
-        totals = ShowW3Totals(m_db, *payer, m_host.filingMethodW3());
-    else if (s.box1096 && !chkCorrected->isChecked())
-        totals = Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
-    fra96Info->setVisible(bool(totals));
-    if (totals) {
-        showTotalsOf(*totals);
-        cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
-        cmdPreview->setEnabled(totals->found);
-    } else if (s.box1096 && !w3 && chkCorrected->isChecked()) {
+    const bool w3Totals = w3 && !s.box1096;
+    const bool totals1096 = !w3 && s.box1096;
+    if (w3Totals || totals1096)
+        fraPayees->hide();
+    if (totals1096)
         lblState->hide();
+    if (totals1096 && chkCorrected->isChecked()) {
         Display96Corrected();
+    } else if (w3Totals || totals1096) {
+        const std::optional<TransmittalTotals> totals =
+            w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3())
+                     : Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
+        if (totals) {
+            fra96Info->show();
+            showTotalsOf(*totals);
+            cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
+            cmdPreview->setEnabled(totals->found);
+        }
+    } else {
+        fra96Info->hide();
     }
     if (fra96Info->isVisible())
         fraPayees->hide();

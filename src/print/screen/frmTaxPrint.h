@@ -114,6 +114,7 @@ public:
     QLineEdit* txtAmt;
     QLineEdit* txtFedTax;
     QLineEdit* txtPrinted;
+    QLabel* Label8;   // "Total Forms Printed", shown and hidden with its box
     QPushButton* cmdPreview;
     QGroupBox* fraYearW2C;
     QComboBox* cboYearW2C;
