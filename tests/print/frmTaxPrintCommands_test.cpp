@@ -240,13 +240,24 @@ TEST_F(TaxPrintCommands, TheInstructionBoxOpensTheSheetInPlaceOfTheForms)
         EXPECT_TRUE(screen.lstPayees->selectedItems().isEmpty());
         EXPECT_EQ(screen.cmdSelectAll->text(), QStringLiteral("Select All Recipients"));
     }
+    // Clearing Copy B hides the box but leaves it ticked: the sheet still opens.
+    screen.chkPrintInstructions->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(false);
+    ASSERT_TRUE(screen.chkPrintInstructions->isHidden());
+    ASSERT_TRUE(screen.chkPrintInstructions->isChecked());
+    host.sheets.clear();
+    QTest::mouseClick(screen.cmdPreview, Qt::LeftButton);
+    EXPECT_EQ(host.sheets, QStringList({"1099misc.pdf"}));
+    EXPECT_FALSE(screen.chkPrintInstructions->isChecked());
+
     EXPECT_EQ(outputs, 0);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
 }
 
 // After a print the analysis line counts the returns now printed, the second-form box is
-// unticked and hidden, and a second press without a new choice in a list has no returns.
+// unticked (and hidden with the lines' choice), and a second press without a new choice in
+// a list has no returns.
 TEST_F(TaxPrintCommands, APrintEndsWithTheAnalysisLineAndTheListsUpToDate)
 {
     frmTaxPrint screen(db, prompter, host);

@@ -121,7 +121,8 @@ void frmTaxPrint::runPrintCommand(bool preview)
     // A command arriving while one runs is refused.
     if (m_commandRunning)
         return;
-    if (chkPrintInstructions->isChecked() && !chkPrintInstructions->isHidden()) {
+    // A ticked instruction box opens the sheet, shown or not.
+    if (chkPrintInstructions->isChecked()) {
         printInstructions();
         return;
     }
@@ -194,7 +195,6 @@ void frmTaxPrint::commonEnd(bool preview)
 {
     PrintSetupState& s = m_setup.state();
     s.secondFormTicked = false;
-    s.secondFormBoxShown = false;
     cmdSelectAll->setText(kSelectAllCaption);
     refreshPayeeAnalysis();
     if (!preview)
