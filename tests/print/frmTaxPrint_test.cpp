@@ -8,10 +8,13 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "PayerDataFile.h"
@@ -690,9 +693,15 @@ TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
     screen->chkCopies[CopyC]->setChecked(true);
     EXPECT_TRUE(screen->FraSSN->isHidden());
 
-    // Blank paper offers "B & 2", which clears the single copies.
+    // Blank paper offers "B & 2" in the place of Copy D; it clears the single copies.
+    screen->show();
+    screen->layout()->activate();
+    const QPoint copyD = screen->chkCopies[CopyD]->pos();
     screen->optLaser->setChecked(true);
+    screen->layout()->activate();
     EXPECT_FALSE(screen->chkB2->isHidden());
+    EXPECT_TRUE(screen->chkCopies[CopyD]->isHidden());
+    EXPECT_EQ(screen->chkB2->pos(), copyD);
     screen->chkCopies[CopyB]->setChecked(true);
     EXPECT_FALSE(screen->chkPrintInstructions->isHidden());
     screen->chkB2->setChecked(true);
@@ -716,6 +725,55 @@ TEST_F(TaxPrintScreen, APaperChangeClearsTheCopiesThroughTheirRules)
         EXPECT_TRUE(screen->FraSSN->isHidden());
         EXPECT_TRUE(screen->optNo->isChecked());
         EXPECT_FALSE(screen->context(screen->lstPayees).maskRecipientTin);
+    }
+}
+
+// The tips of Down and Up, the lists, the batch size and the instruction box: the first
+// movement after a reset only arms them, a movement strictly inside shows the tip and
+// starts the timer, and the timer takes every tip away but the instruction box's.
+TEST_F(TaxPrintScreen, TheTimedTipsShowOnTheSecondMovementAndTheTimerTakesThemAway)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    auto move = [](QWidget* source, QPoint at) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(source->mapToGlobal(at)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(source, &event);
+    };
+    const struct {
+        QWidget* control;
+        QWidget* source;
+        const char* tip;
+        bool kept;
+    } cases[] = {
+        {screen->cmdDown, screen->cmdDown, " Move highlighted payee(s) from the top list to the bottom list. ", false},
+        {screen->cmdUp, screen->cmdUp, " Move highlighted payee(s) from the bottom list to the top list. ", false},
+        {screen->lstPayees, screen->lstPayees->viewport(), " List of payees with forms not yet printed. ", false},
+        {screen->lstPrinted, screen->lstPrinted->viewport(), " List of payees with forms already printed. ", false},
+        {screen->txtThreshold, screen->txtThreshold, " Number of payee(s) to print at one time. ", false},
+        {screen->chkPrintInstructions, screen->chkPrintInstructions,
+         " View and print tax instructions for recipient/payee. ", true},
+    };
+    TimedToolTips& tips = screen->timedTips();
+    EXPECT_EQ(tips.timer().interval(), 3600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        c.source->resize(120, 40);
+        ASSERT_FALSE(tips.armed());
+        move(c.source, {10, 10});
+        EXPECT_TRUE(tips.armed());
+        EXPECT_TRUE(c.control->toolTip().isEmpty());
+        EXPECT_FALSE(tips.timer().isActive());
+        move(c.source, {0, 10});   // on the left edge: not inside
+        EXPECT_TRUE(c.control->toolTip().isEmpty());
+        move(c.source, {10, 10});
+        EXPECT_EQ(c.control->toolTip(), QLatin1String(c.tip));
+        EXPECT_TRUE(tips.timer().isActive());
+        tips.Timer1_Timer();
+        EXPECT_FALSE(tips.armed());
+        EXPECT_EQ(c.control->toolTip(), c.kept ? QLatin1String(c.tip) : QString());
+        tips.Timer1_Timer();   // not armed: nothing changes
+        EXPECT_EQ(c.control->toolTip().isEmpty(), !c.kept);
     }
 }
 

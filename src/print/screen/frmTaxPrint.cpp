@@ -102,9 +102,16 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     fraCopy = new QGroupBox(QStringLiteral("Copy"), this);
     auto* copyLayout = new QVBoxLayout(fraCopy);
     const char* copyNames[] = {"Copy A", "Copy B", "Copy C", "Copy D", "Copy 1", "Copy 2"};
+    // "B && 2" takes the place of Copy D when it is offered: they share one cell.
+    auto* copyDSlot = new QGridLayout;
     for (int i = 0; i < CopyCount; ++i) {
         chkCopies[i] = new QCheckBox(QLatin1String(copyNames[i]), fraCopy);
-        copyLayout->addWidget(chkCopies[i]);
+        if (i == CopyD) {
+            copyDSlot->addWidget(chkCopies[i], 0, 0);
+            copyLayout->addLayout(copyDSlot);
+        } else {
+            copyLayout->addWidget(chkCopies[i]);
+        }
     }
     fraOrientation = new QGroupBox(fraCopy);
     auto* orientationLayout = new QVBoxLayout(fraOrientation);
@@ -129,6 +136,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     fraPage1094C->hide();
     copyLayout->addWidget(fraPage1094C);
     buildCopyOptions(copyLayout);
+    copyDSlot->addWidget(chkB2, 0, 0);
     optPreprinted->setToolTip(PreprintedToolTip());
     optLaser->setToolTip(LaserToolTip());
 
@@ -142,8 +150,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         list->setSelectionMode(QAbstractItemView::MultiSelection);
     cmdDown = new QPushButton(QStringLiteral(" Down "), fraPayees);
     cmdUp = new QPushButton(QStringLiteral(" Up "), fraPayees);
-    cmdDown->setToolTip(QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
-    cmdUp->setToolTip(QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
+    m_timedTips.add(cmdDown, QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
+    m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
     txtThreshold->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));

@@ -15,6 +15,7 @@
 #include "PrintRequest.h"
 #include "PrintSetup.h"
 #include "ScreenActivation.h"
+#include "TimedToolTips.h"
 
 class DBObj;
 struct PrintJobsResult;
@@ -132,6 +133,9 @@ public:
     // The four alignment offsets of the last computation.
     const AlignmentTwips& alignmentTwips() const { return m_twips; }
     const PrintSetup& setup() const { return m_setup; }
+    // The tips of the Down and Up buttons, the lists, the batch size and the instruction
+    // box, shown a while after the mouse moves over them (Timer1).
+    TimedToolTips& timedTips() { return m_timedTips; }
     // The print job's choices as the controls stand, with the chosen returns of `list`.
     PrintContext context(const QListWidget* list) const;
 
@@ -262,6 +266,7 @@ private:
     AlignmentItems m_lineItems = AlignmentItems::Lines150;
     AlignmentItems m_columnItems = AlignmentItems::Columns200;
     CopyChoice m_copies{m_setup};
+    TimedToolTips m_timedTips;
     bool m_applying = false;
     bool m_topListActive = true;
     bool m_bottomListActive = false;
