@@ -150,6 +150,20 @@ bool PrintStaging::stagePseudoLine(const PrintContext& context, const QString& i
     return stageLine(context, idClient, Dressing());
 }
 
+bool PrintStaging::stagePrintLine(const PrintContext& context, const PrintReturnKey& key)
+{
+    const PrintForm* form = PrintForms::byKey(context.formKey);
+    if (!form)
+        return false;
+    const bool pseudo = (key.idClient == QLatin1String("99") && form->pseudoKeys != PseudoKeys::None)
+        || (key.idClient == QLatin1String("98") && form->pseudoKeys == PseudoKeys::NinetyEightAndNinetyNine);
+    if (pseudo)
+        return stageLine(context, key.idClient, Dressing());
+    PrintContext line = context;
+    line.returns = {key};
+    return stageCopies(*form, line, Dressing());
+}
+
 bool PrintStaging::stageLine(const PrintContext& context, const QString& idClient, Dressing dressing)
 {
     const PrintForm* form = PrintForms::byKey(context.formKey);
