@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QWidget>
 
@@ -668,6 +669,16 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         }
         EXPECT_EQ(titles, (QStringList{"Preview - Copy B (1 of 3)", "Preview - Copy C (2 of 3)",
                                        "Preview - Copy 2 (3 of 3)"}));
+        // A window's print command proposes a file named after the forms, not a folder:
+        // the printer's own file where no printer is installed, else the document's name
+        // that the print dialog makes a file of.
+        for (QPrintPreviewDialog* window : windows) {
+            QPrinter* printer = window->printer();
+            EXPECT_EQ(printer->docName(), QStringLiteral("Tallyform tax forms"));
+            if (printer->outputFormat() == QPrinter::PdfFormat)
+                EXPECT_TRUE(printer->outputFileName().endsWith(QStringLiteral("/Tallyform tax forms.pdf")))
+                    << printer->outputFileName().toStdString();
+        }
         qDeleteAll(windows);
     }
     request.layout = SheetLayout::ThreeUp;
