@@ -8,7 +8,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -695,10 +694,10 @@ TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
 
     // Blank paper offers "B & 2" in the place of Copy D; it clears the single copies.
     screen->show();
-    screen->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     const QPoint copyD = screen->chkCopies[CopyD]->pos();
     screen->optLaser->setChecked(true);
-    screen->layout()->activate();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_FALSE(screen->chkB2->isHidden());
     EXPECT_TRUE(screen->chkCopies[CopyD]->isHidden());
     EXPECT_EQ(screen->chkB2->pos(), copyD);

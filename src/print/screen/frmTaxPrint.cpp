@@ -1,5 +1,7 @@
 #include "frmTaxPrint.h"
 
+#include <algorithm>
+
 #include "YearStateFills.h"
 
 #include <QButtonGroup>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -61,7 +64,20 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(grey);
-    auto* grid = new QGridLayout(this);
+    // The boxes stand on a page that scrolls inside the screen where the workspace is
+    // lower than the page.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_page = new QWidget(m_scroll);
+    m_page->setObjectName(QStringLiteral("printPage"));
+    m_scroll->setWidget(m_page);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_page->setAutoFillBackground(false);
+    outer->addWidget(m_scroll);
+    auto* grid = new QGridLayout(m_page);
 
     cboPayer = new QComboBox(this);
     cboPayer->setMaxVisibleItems(16);
@@ -137,6 +153,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     copyLayout->addWidget(fraPage1094C);
     buildCopyOptions(copyLayout);
     copyDSlot->addWidget(chkB2, 0, 0);
+    // The copy frame keeps the width of its widest box whichever boxes it shows, so that
+    // a box coming or going never moves the others under the mouse.
+    int widest = 0;
+    for (QWidget* child : fraCopy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, child->sizeHint().width());
+    const QMargins frame = fraCopy->contentsMargins() + copyLayout->contentsMargins();
+    fraCopy->setMinimumWidth(widest + frame.left() + frame.right());
     optPreprinted->setToolTip(PreprintedToolTip());
     optLaser->setToolTip(LaserToolTip());
 
@@ -200,17 +223,19 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     alignLayout->addWidget(new QLabel(QStringLiteral("Left / Right"), fraAlign), 1, 0);
     alignLayout->addWidget(cboLeftRight, 1, 1);
     lnSeparate = new QFrame(fraAlign);
-    lnSeparate->setFrameShape(QFrame::HLine);
+    lnSeparate->setFrameShape(QFrame::VLine);
     lblLine = new QLabel(QStringLiteral("Line"), fraAlign);
     lbl2ndForm = new QLabel(QStringLiteral("Second Form Align"), fraAlign);
     // The label names the list beside it; as its buddy it reads its caption as a
     // mnemonic text, so "2nd && 3rd forms" shows one ampersand.
     lbl2ndForm->setBuddy(cboForm2Alignment);
-    alignLayout->addWidget(lnSeparate, 2, 0, 1, 2);
-    alignLayout->addWidget(lbl2ndForm, 3, 0);
-    alignLayout->addWidget(cboForm2Alignment, 3, 1);
-    alignLayout->addWidget(lblLine, 3, 2);
-    alignLayout->addWidget(cmdAlign, 4, 1);
+    // The second form's offset stands beside the page offsets, the save below it: two
+    // rows, so the screen stays low enough for a 768-pixel screen.
+    alignLayout->addWidget(lnSeparate, 0, 2, 2, 1);
+    alignLayout->addWidget(lbl2ndForm, 0, 3);
+    alignLayout->addWidget(cboForm2Alignment, 0, 4);
+    alignLayout->addWidget(lblLine, 0, 5);
+    alignLayout->addWidget(cmdAlign, 1, 4);
     for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {
         combo->setMaxVisibleItems(16);
         // The list shows a stored text that is none of its items as it stands; the user
@@ -299,6 +324,11 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     commandRow->addWidget(cmdHelp);
     commandRow->addWidget(cmdExit);
     grid->addLayout(commandRow, 10, 0, 1, 3);
+    // Room beyond what the contents need stays empty right of and below them: a
+    // maximised screen keeps its boxes at the top left, clear of the guidance panels
+    // that stand at the workspace's right.
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(12, 1);
 
     m_setup.payerRefresh = [this] { cboPayer_Click(); };
     m_setup.alignmentTwips = [this] { SetAlignmentTwips(); };
@@ -419,6 +449,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     SelectOptionForCaption(handedCaption, handedLink);
     ShowSecondFormAlignment();
     applySetup();
+    // From now on the screen grows with its page.
+    m_page->installEventFilter(this);
 }
 
 frmTaxPrint::~frmTaxPrint() = default;

@@ -37,6 +37,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class ReportOutput;
 
 // The print screen "Tax Form Printing": payer, form type, layout, paper and copies, the
@@ -221,10 +222,18 @@ public:
     bool topListActive() const { return m_topListActive; }
     bool bottomListActive() const { return m_bottomListActive; }
 
+    // Grows the screen's frame (its workspace window, or the screen itself when it is a
+    // window) to the size its contents need, as far as the room right of and below it
+    // allows; it never shrinks what the user made larger.
+    void fitToContents();
+
 protected:
     // However the screen closes: the main window's status panel and remembered payer
     // emptied, the notices closed and the flags of a screen in use cleared.
     void closeEvent(QCloseEvent* event) override;
+    // The screen grows with its contents: a payer, a form type or a choice that shows
+    // more of it.
+    bool event(QEvent* event) override;
 
 private:
     void FillPayerCombo();
@@ -267,6 +276,8 @@ private:
     AlignmentItems m_columnItems = AlignmentItems::Columns200;
     CopyChoice m_copies{m_setup};
     TimedToolTips m_timedTips;
+    QScrollArea* m_scroll = nullptr;   // the page of boxes, scrolled where the workspace is too low
+    QWidget* m_page = nullptr;
     bool m_applying = false;
     bool m_topListActive = true;
     bool m_bottomListActive = false;

@@ -78,6 +78,12 @@ void frmTaxPrint::connectListTools()
 
 bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
 {
+    // The page's contents changed: the screen grows with them.
+    if (watched == m_page) {
+        if (event->type() == QEvent::LayoutRequest)
+            fitToContents();
+        return QWidget::eventFilter(watched, event);
+    }
     // A click in an alignment list's text opens the list, as a list that shows only its
     // items does.
     for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {
