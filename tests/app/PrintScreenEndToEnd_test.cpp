@@ -138,6 +138,22 @@ TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
     EXPECT_EQ(window->txtCompIndex->text(), QStringLiteral("-1"));
 }
 
+// The Close button closes the print screen and its frame in the workspace.
+TEST_F(PrintScreenEndToEnd, CloseTakesThePrintScreensFrameAway)
+{
+    openPrintScreenOfBeta();
+    QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    QPointer<QMdiSubWindow> frame(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+    ASSERT_FALSE(frame.isNull());
+    QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_FALSE(gPrintFromForm);
+    EXPECT_EQ(window->txtCompIndex->text(), QStringLiteral("-1"));
+}
+
 TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
 {
     load();

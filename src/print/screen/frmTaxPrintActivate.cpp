@@ -106,7 +106,11 @@ void frmTaxPrint::cmdExit_Click()
     m_host.closeTestPrintNotice();
     m_host.setPrintScreenInUse(false);
     PrintScreenHost& host = m_host;
-    close();
+    // In the workspace the screen's frame closes with it; an empty frame would stay.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
     host.turnTutorialTo(0);
 }
 
