@@ -40,6 +40,16 @@ protected:
         }
     }
 
+    // A printed 1095-C of recipient 1 that waits for its 1094-C, and the print screen
+    // opened on the 1094-C.
+    void a1095CWaitingFor1094C()
+    {
+        exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
+        insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                            {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
+        host.caption = QStringLiteral("1094C");
+    }
+
     FakePrintHost host;
 };
 
@@ -85,16 +95,12 @@ TEST_F(TaxPrintCommands, PrintSendsTheChosenReturnsToPaperAndMovesThemToThePrint
 // before the transmittal is staged, the page printed and the return counted in it.
 TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
 {
-    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
-    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
-                                        {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
-    host.caption = QStringLiteral("1094C");
+    a1095CWaitingFor1094C();
     frmTaxPrint screen(db, prompter, host);
     int reminders = 0;
-    bool update = true;
     screen.printReminder = [&] {
         ++reminders;
-        return !update;
+        return true;
     };
     const QString path = inProgramFolder(QStringLiteral("transmittal.pdf"));
     screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
@@ -111,7 +117,6 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     screen.chkCopies[CopyA]->setChecked(true);
     screen.lstPayees->item(0)->setSelected(true);
     // "Continue to Print": the print goes on, nothing else opens.
-    update = false;
     prompter.shown.clear();
     prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
@@ -128,10 +133,7 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
 // end, and then the payer's 1094-C opens, also when the user stops at the question.
 TEST_F(TaxPrintCommands, Update1094CFormPrintsAndThenOpensThePayers1094C)
 {
-    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
-    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
-                                        {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
-    host.caption = QStringLiteral("1094C");
+    a1095CWaitingFor1094C();
     frmTaxPrint screen(db, prompter, host);
     int reminders = 0;
     qsizetype openedAtReminder = -1;
