@@ -172,8 +172,8 @@ TEST_F(Entry1095CEndToEnd, TheCodeDescriptionsStandClearOfTheScreenAndClose)
     EXPECT_EQ(window->findChild<frmCodeDescription*>(), nullptr);
 }
 
-// "Update Form" of the 1094-C print reminder: nothing is printed, and the 1094-C of the
-// payer opens beside the navigator.
+// "Update Form" of the 1094-C print reminder: the print goes on as for "Continue to
+// Print", and then the 1094-C of the payer opens beside the navigator.
 TEST_F(Entry1095CEndToEnd, UpdateFormOnThe1094CPrintReminderOpensThePayers1094C)
 {
     exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PersID = 1"));
@@ -213,7 +213,7 @@ TEST_F(Entry1095CEndToEnd, UpdateFormOnThe1094CPrintReminderOpensThePayers1094C)
     settle();
     EXPECT_TRUE(update.answered());
     EXPECT_TRUE(reminded);
-    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(QFile::exists(pdf));
     EXPECT_EQ(window->findChild<frmTaxPrint*>(), nullptr);
     auto* transmittal = screen<frm1094C>();
     ASSERT_NE(transmittal, nullptr);

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -13,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -134,6 +138,22 @@ TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
     EXPECT_EQ(window->txtCompIndex->text(), QStringLiteral("-1"));
 }
 
+// The Close button closes the print screen and its frame in the workspace.
+TEST_F(PrintScreenEndToEnd, CloseTakesThePrintScreensFrameAway)
+{
+    openPrintScreenOfBeta();
+    QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    QPointer<QMdiSubWindow> frame(qobject_cast<QMdiSubWindow*>(screen->parentWidget()));
+    ASSERT_FALSE(frame.isNull());
+    QTest::mouseClick(screen->cmdExit, Qt::LeftButton);
+    settle();
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_FALSE(gPrintFromForm);
+    EXPECT_EQ(window->txtCompIndex->text(), QStringLiteral("-1"));
+}
+
 TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
 {
     load();
@@ -224,6 +244,75 @@ TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePri
     workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
     settle();
     EXPECT_TRUE(notes.isNull() || !notes->isVisible());
+}
+
+// On a 1366 x 768 screen the print screen opens small, with no payer chosen, and grows
+// to the size its contents need when a payer and a form type bring the lists, the copy
+// options and the alignment in, staying inside the workspace. The copy frame keeps its
+// width as boxes come and go, so Copy C stays under the mouse after Copy B brings the
+// instruction box, and a maximised screen keeps its boxes at the top left.
+TEST_F(PrintScreenEndToEnd, ThePrintScreenGrowsWithItsContentsInsideTheWorkspace)
+{
+    load();
+    window->showNormal();
+    window->resize(1366, 740);
+    settle();
+    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+    settle();
+    auto* screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(screen->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(screen->payerKey());
+    const QSize opened = frame->size();
+
+    const int beta = screen->cboPayer->findText(QStringLiteral("Beta Tools"), Qt::MatchContains);
+    ASSERT_GE(beta, 0);
+    screen->cboPayer->setCurrentIndex(beta);
+    Q_EMIT screen->cboPayer->activated(beta);
+    settle();
+    const int misc = screen->cboTaxForm->findText(QStringLiteral("1099-MISC"));
+    ASSERT_GE(misc, 0);
+    screen->cboTaxForm->setCurrentIndex(misc);
+    Q_EMIT screen->cboTaxForm->activated(misc);
+    settle();
+    ASSERT_EQ(screen->lstPayees->count(), 4);
+
+    const QRect workspace = window->MDIClient->viewport()->rect();
+    EXPECT_GT(frame->width(), opened.width());
+    EXPECT_GT(frame->height(), opened.height());
+    EXPECT_TRUE(workspace.contains(frame->geometry()))
+        << frame->width() << "x" << frame->height() << " at " << frame->x() << "," << frame->y() << " in "
+        << workspace.width() << "x" << workspace.height();
+    // Nothing squeezed below what it needs: the page of boxes is as wide as its contents
+    // want, with no scrolling sideways (a page higher than the workspace scrolls down).
+    auto* page = screen->findChild<QWidget*>(QStringLiteral("printPage"));
+    auto* scroll = screen->findChild<QScrollArea*>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_GE(page->width(), page->layout()->totalSizeHint().width());
+    EXPECT_GE(page->height(), page->layout()->totalMinimumSize().height());
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    for (QWidget* control : {static_cast<QWidget*>(screen->lstPayees), static_cast<QWidget*>(screen->lstPrinted),
+                             static_cast<QWidget*>(screen->cmdDown), static_cast<QWidget*>(screen->cmdUp),
+                             static_cast<QWidget*>(screen->opt2Up), static_cast<QWidget*>(screen->opt4Horiz)})
+        EXPECT_GE(control->width(), control->sizeHint().width()) << control->metaObject()->className();
+    EXPECT_GE(screen->lstPayees->width(), 300);
+
+    screen->optLaser->setChecked(true);
+    settle();
+    const QPoint copyC = screen->chkCopies[CopyC]->mapTo(screen, QPoint(0, 0));
+    screen->chkCopies[CopyB]->setChecked(true);
+    settle();
+    ASSERT_FALSE(screen->chkPrintInstructions->isHidden());
+    EXPECT_EQ(screen->chkCopies[CopyC]->mapTo(screen, QPoint(0, 0)), copyC);
+    EXPECT_TRUE(workspace.contains(frame->geometry()));
+
+    frame->showMaximized();
+    settle();
+    const QRect copies(screen->fraCopy->mapTo(screen, QPoint(0, 0)), screen->fraCopy->size());
+    EXPECT_LE(copies.right(), page->layout()->totalSizeHint().width());
+
 }
 
 // Coming back to the print screen from another window of the workspace runs its

@@ -393,7 +393,6 @@ TEST_F(HealthJobs, The1094CRemindsPrintsTheChosenPageAndCountsTheReturns)
     faced.showPrintReminder = [&] {
         ++reminders;
         countedAtReminder.append(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")));
-        return true;
     };
     PrintRequest request = healthRequest("1094C", {1, 2}, Paper::Blank, PageOrientation::None);
     request.context.copyA = true;

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QWidget>
 
@@ -55,6 +56,14 @@ public:
 
 private:
     bool m_preview;
+};
+
+// A PDF file that takes the pages of a preview, so a test can read where they put
+// their words.
+class PreviewPdfOutput : public PdfReportOutput {
+public:
+    using PdfReportOutput::PdfReportOutput;
+    bool isPreview() const override { return true; }
 };
 
 // The e-file members of the screen as a script.
@@ -660,6 +669,16 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         }
         EXPECT_EQ(titles, (QStringList{"Preview - Copy B (1 of 3)", "Preview - Copy C (2 of 3)",
                                        "Preview - Copy 2 (3 of 3)"}));
+        // A window's print command proposes a file named after the forms, not a folder:
+        // the printer's own file where no printer is installed, else the document's name
+        // that the print dialog makes a file of.
+        for (QPrintPreviewDialog* window : windows) {
+            QPrinter* printer = window->printer();
+            EXPECT_EQ(printer->docName(), QStringLiteral("Tallyform tax forms"));
+            if (printer->outputFormat() == QPrinter::PdfFormat)
+                EXPECT_TRUE(printer->outputFileName().endsWith(QStringLiteral("/Tallyform tax forms.pdf")))
+                    << printer->outputFileName().toStdString();
+        }
         qDeleteAll(windows);
     }
     request.layout = SheetLayout::ThreeUp;
@@ -700,4 +719,60 @@ TEST_F(PrintJobsTest, TheW3OfChosenEmployeesTotalsTheirW2s)
                              "this process."));
     EXPECT_EQ(output.pages, 1);
     EXPECT_EQ(rows(QStringLiteral("SELECT WAGES FROM TempPrintW3")).value(0).value(0).toString().toDouble(), 2000.0);
+}
+
+// On pre-printed forms the preview of the W-2, the 1099-MISC and their 2-up sisters
+// draws the second form of a sheet 60 twips (3 points) higher than the print; the
+// first form and the forms that use the stored alignment as it is stand where the
+// print puts them, and blank paper takes no alignment at all.
+TEST_F(PrintJobsTest, APreviewOnPreprintedFormsDrawsTheSecondFormHigherThanThePrint)
+{
+    addMisc(1, "Baker");
+    addMisc(2, "Cole");
+    for (const auto& [table, finished] : {std::pair{"W2", "YEAR"}, std::pair{"W2G", "FINISHED"}}) {
+        for (qint64 persId = 1; persId <= 2; ++persId)
+            insertRow(QString::fromLatin1(table),
+                      {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"},
+                       {QString::fromLatin1(finished), QString::fromLatin1(table) == u"W2" ? QVariant("X") : QVariant(-1)},
+                       {"EE_SSN", QStringLiteral("123-45-678%1").arg(persId)},
+                       {"EE_FNAME", "Ann"}, {"EE_LNAME", persId == 1 ? "Baker" : "Cole"}, {"E_NAME", "Acme Supply"}});
+    }
+    const struct {
+        const char* form;
+        Paper paper;
+        double shift;   // points the preview's second form stands above the print's
+    } cases[] = {
+        {"W2", Paper::Preprinted, 3},
+        {"1099MISC", Paper::Preprinted, 3},
+        {"W2G", Paper::Preprinted, 0},
+        {"1099MISC", Paper::Blank, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + (c.paper == Paper::Blank ? " blank" : " pre-printed"));
+        PrintRequest request = requestFor(c.form, 2, c.paper);
+        request.context.copyB = true;
+        request.offsetTop = QStringLiteral("300");
+        request.offsetBottom = QStringLiteral("600");
+        const QString printPath = inProgramFolder(QStringLiteral("print.pdf"));
+        const QString previewPath = inProgramFolder(QStringLiteral("preview.pdf"));
+        QFile::remove(printPath);
+        QFile::remove(previewPath);
+        {
+            PdfReportOutput print(printPath);
+            ASSERT_EQ(jobs.Print(request, print).outcome, PrintOutcome::Done)
+                << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+            PreviewPdfOutput preview(previewPath);
+            ASSERT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done)
+                << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+        }
+        const PdfText printed = PdfText::read(printPath);
+        const PdfText previewed = PdfText::read(previewPath);
+        ASSERT_TRUE(printed.error.isEmpty() && previewed.error.isEmpty());
+        for (const auto& [name, shift] : {std::pair{"Baker", 0.0}, std::pair{"Cole", c.shift}}) {
+            const QString word = QString::fromLatin1(name);
+            ASSERT_FALSE(printed.find(word).isEmpty() || previewed.find(word).isEmpty()) << name;
+            EXPECT_NEAR(printed.find(word).first().box.top() - previewed.find(word).first().box.top(), shift, 0.2)
+                << name;
+        }
+    }
 }

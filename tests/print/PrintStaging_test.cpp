@@ -2,6 +2,7 @@
 
 #include <QVariant>
 
+#include <map>
 #include <ostream>
 #include <string>
 
@@ -413,6 +414,98 @@ TEST_F(PrintStagingTest, StagingLeavesEveryStoredReturnAsItWas)
     EXPECT_EQ(scalar(QStringLiteral("SELECT TXTSTATE_1 FROM Print99R WHERE ID_CLIENT = '1'")), QString());
     ASSERT_TRUE(QuotePrint1099MISC(db));
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_NAME FROM Print99MISC WHERE ID_CLIENT = '1'")), QStringLiteral("O\"Neil"));
+}
+
+// Each form's state-line clean-up, held here by form: where a form's screen declares its
+// state lines they replace the print form's own, so a form whose screen declares none must
+// keep the clean-up of its copies all the same. A form without a row here fails.
+TEST(PrintStagingStateLines, EveryFormClearsTheStateLinesOfItsReturns)
+{
+    const std::map<QString, QStringList> expected = {
+        {"W2", {}},
+        {"W2C", {}},
+        {"W2G", {"BOX15: BOX13A BOX13B BOX14"}},
+        {"1099A", {}},
+        {"1099B", {"BOX16_1: BOX14_1 BOX15_1", "BOX16_2: BOX14_2 BOX15_2"}},
+        {"1099C", {}},
+        {"1099CAP", {}},
+        {"1099DIV", {"STATETAX: STATE STATEID", "STATETAX2: STATE2 STATEID2"}},
+        {"1099G", {"STATE_TAX: STATE STATE_ID", "STATETAX2: STATE2 STATEID2"}},
+        {"1099INT", {"STATETAX: STATE STATEID", "STATETAX2: STATE2 STATEID2"}},
+        {"1099LTC", {}},
+        {"1099MISC", {"STATETX1: P_STATE1 P_STATEID1 P_STATEID1B STATEINC1",
+                      "STATETX2: P_STATE2 P_STATEID2 P_STATEID2B STATEINC2"}},
+        {"1099MSA", {}},
+        {"1099OID", {}},
+        {"1099PATR", {}},
+        {"1099Q", {}},
+        {"1099R", {"TXT10_1: TXTSTATE_1 TXTSTATELN_1 TXTSTATELN_1B TXT12_1",
+                   "TXT10_2: TXTSTATE_2 TXTSTATELN_2 TXTSTATELN_2B TXT12_2"}},
+        {"1099S", {}},
+        {"1098", {}},
+        {"1098E", {}},
+        {"1098T", {}},
+        {"3921", {}},
+        {"3922", {}},
+        {"5498", {}},
+        {"5498ESA", {}},
+        {"5498MSA", {}},
+    };
+    QStringList forms;
+    for (const PrintForm& form : PrintForms::all()) {
+        forms.append(form.key);
+        QStringList lines;
+        for (const StateLineRule& line : form.clearedStateLines()) {
+            // A line that empties nothing (the W-2's, the 1099-OID's) is no clean-up.
+            if (!line.cleared.isEmpty())
+                lines.append(line.taxColumn.toUpper() + QStringLiteral(": ") + line.cleared.join(u' ').toUpper());
+        }
+        const auto row = expected.find(form.key);
+        ASSERT_NE(row, expected.end()) << form.key.toStdString() << " has no row";
+        EXPECT_EQ(lines, row->second) << form.key.toStdString();
+    }
+    EXPECT_EQ(forms.size(), qsizetype(expected.size()));
+}
+
+// The W-2G's screen declares no state line: its copies still print boxes 13 and 14 empty
+// where box 15 is empty text, and keep them beside any state tax, a Null one included.
+TEST_F(PrintStagingTest, AW2GWithoutStateTaxPrintsNoStateLine)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    const struct {
+        qint64 persId;
+        QVariant box15;
+        const char* printed;   // Box13a/Box13b/Box14 of the copy
+    } cases[] = {
+        {1, QString(), "//"},
+        {2, QStringLiteral("5.00"), "NY/12-34/100.00"},
+        {3, QVariant(), "NY/12-34/100.00"},
+    };
+    PrintContext job;
+    job.formKey = QStringLiteral("W2G");
+    job.payerKey = 7;
+    for (const auto& c : cases) {
+        insertRow(QStringLiteral("W2G"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), c.persId},
+                                          {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                          {QStringLiteral("EE_SSN"), QStringLiteral("123-45-6789")},
+                                          {QStringLiteral("Box13a"), QStringLiteral("NY")},
+                                          {QStringLiteral("Box13b"), QStringLiteral("12-34")},
+                                          {QStringLiteral("Box14"), QStringLiteral("100.00")},
+                                          {QStringLiteral("Box15"), c.box15}, {QStringLiteral("FINISHED"), -1}});
+        job.returns.append({c.persId, QStringLiteral("1")});
+    }
+    const QStringList before = dumpReturnTables();
+    ASSERT_TRUE(staging.stageJob(job));
+    for (const auto& c : cases) {
+        const QList<QVariantList> copy = rows(QStringLiteral("SELECT Box13a, Box13b, Box14 FROM PrintW2G WHERE PERSID = ?"),
+                                              {c.persId});
+        ASSERT_EQ(copy.size(), 1);
+        QStringList cells;
+        for (const QVariant& cell : copy.first())
+            cells.append(cell.toString());
+        EXPECT_EQ(cells.join(u'/'), QString::fromLatin1(c.printed)) << c.persId;
+    }
+    EXPECT_EQ(dumpReturnTables(), before);
 }
 
 // A step run on its own dresses the rows a caller left in the print table as well as

@@ -40,6 +40,16 @@ protected:
         }
     }
 
+    // A printed 1095-C of recipient 1 that waits for its 1094-C, and the print screen
+    // opened on the 1094-C.
+    void a1095CWaitingFor1094C()
+    {
+        exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
+        insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
+                                            {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
+        host.caption = QStringLiteral("1094C");
+    }
+
     FakePrintHost host;
 };
 
@@ -85,16 +95,12 @@ TEST_F(TaxPrintCommands, PrintSendsTheChosenReturnsToPaperAndMovesThemToThePrint
 // before the transmittal is staged, the page printed and the return counted in it.
 TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
 {
-    exec(QStringLiteral("UPDATE PERSON SET [1095C] = -1 WHERE PERSID = 1"));
-    insertRow(QStringLiteral("1095C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"FINISHED", -1},
-                                        {"PRINTED", -1}, {"YEAR", "94"}, {"CORRECTED", ""}});
-    host.caption = QStringLiteral("1094C");
+    a1095CWaitingFor1094C();
     frmTaxPrint screen(db, prompter, host);
     int reminders = 0;
-    bool update = true;
     screen.printReminder = [&] {
         ++reminders;
-        return !update;
+        return true;
     };
     const QString path = inProgramFolder(QStringLiteral("transmittal.pdf"));
     screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
@@ -110,27 +116,55 @@ TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)
     screen.optPreprinted->setChecked(true);
     screen.chkCopies[CopyA]->setChecked(true);
     screen.lstPayees->item(0)->setSelected(true);
-    // "Update Form": nothing is printed or counted, the 1094-C opens.
+    // "Continue to Print": the print goes on, nothing else opens.
     prompter.shown.clear();
-    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
-    EXPECT_EQ(reminders, 1);
-    EXPECT_TRUE(prompter.shown.isEmpty());
-    EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 0);
-    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
-
-    // "Continue to Print".
-    update = false;
-    reminders = 0;
     prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
     EXPECT_EQ(reminders, 1);
-    EXPECT_EQ(host.opened1094C.size(), 1);
+    EXPECT_TRUE(host.opened1094C.isEmpty());
     ASSERT_EQ(prompter.shown.size(), 1) << shown().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(prompter.shown[0].text.startsWith(QStringLiteral("Would you like to print 1094-C form for 1 employee(s)")));
     // The Part III page came out: the return is counted in the 1094-C.
     EXPECT_TRUE(QFile::exists(path));
     EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 1);
+}
+
+// "Update Form" closes the reminder like "Continue to Print": the print goes on to its
+// end, and then the payer's 1094-C opens, also when the user stops at the question.
+TEST_F(TaxPrintCommands, Update1094CFormPrintsAndThenOpensThePayers1094C)
+{
+    a1095CWaitingFor1094C();
+    frmTaxPrint screen(db, prompter, host);
+    int reminders = 0;
+    qsizetype openedAtReminder = -1;
+    screen.printReminder = [&] {
+        ++reminders;
+        openedAtReminder = host.opened1094C.size();
+        return false;
+    };
+    const QString path = inProgramFolder(QStringLiteral("transmittal.pdf"));
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
+    ASSERT_EQ(screen.lstPayees->count(), 1);
+    screen.optPreprinted->setChecked(true);
+    screen.chkCopies[CopyA]->setChecked(true);
+
+    screen.lstPayees->item(0)->setSelected(true);
+    prompter.answers.enqueue(MsgResult::No);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(reminders, 1);
+    EXPECT_EQ(openedAtReminder, 0);
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
+
+    host.opened1094C.clear();
+    screen.lstPayees->item(0)->setSelected(true);
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_EQ(reminders, 2);
+    EXPECT_EQ(openedAtReminder, 0);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(count(QStringLiteral("1095C"), QStringLiteral("YEAR = 'C94'")), 1);
+    EXPECT_EQ(host.opened1094C, QStringList{QStringLiteral("1095C")});
 }
 
 namespace {
@@ -208,13 +242,24 @@ TEST_F(TaxPrintCommands, TheInstructionBoxOpensTheSheetInPlaceOfTheForms)
         EXPECT_TRUE(screen.lstPayees->selectedItems().isEmpty());
         EXPECT_EQ(screen.cmdSelectAll->text(), QStringLiteral("Select All Recipients"));
     }
+    // Clearing Copy B hides the box but leaves it ticked: the sheet still opens.
+    screen.chkPrintInstructions->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(false);
+    ASSERT_TRUE(screen.chkPrintInstructions->isHidden());
+    ASSERT_TRUE(screen.chkPrintInstructions->isChecked());
+    host.sheets.clear();
+    QTest::mouseClick(screen.cmdPreview, Qt::LeftButton);
+    EXPECT_EQ(host.sheets, QStringList({"1099misc.pdf"}));
+    EXPECT_FALSE(screen.chkPrintInstructions->isChecked());
+
     EXPECT_EQ(outputs, 0);
     EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
 }
 
 // After a print the analysis line counts the returns now printed, the second-form box is
-// unticked and hidden, and a second press without a new choice in a list has no returns.
+// unticked (and hidden with the lines' choice), and a second press without a new choice in
+// a list has no returns.
 TEST_F(TaxPrintCommands, APrintEndsWithTheAnalysisLineAndTheListsUpToDate)
 {
     frmTaxPrint screen(db, prompter, host);

@@ -12,6 +12,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "PayerDataFile.h"
@@ -106,10 +108,23 @@ TEST_F(TaxPrintScreen, The1096BoxShowsThePaperTotalsAndPrintsWhenNothingIsLeft)
     EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("0"));
     EXPECT_FALSE(screen->cmdPrint->isEnabled());   // five returns still to print
 
+    EXPECT_FALSE(screen->Label8->isHidden());
+
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
     screen->cboPayer_Click();
     EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("5"));
     EXPECT_TRUE(screen->cmdPrint->isEnabled());
+
+    // Totals that cannot be read leave the panel as it was.
+    exec(QStringLiteral("ALTER TABLE [1096] RENAME TO Stored1096"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = 0 WHERE PERSID = 1"));
+    screen->cboPayer_Click();
+    EXPECT_FALSE(screen->fra96Info->isHidden());
+    EXPECT_EQ(screen->txtCount->text(), QStringLiteral("5"));
+    EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("5"));
+    EXPECT_TRUE(screen->lblMessage->isHidden());
+    EXPECT_TRUE(screen->fraPayees->isHidden());
+    exec(QStringLiteral("ALTER TABLE Stored1096 RENAME TO [1096]"));
 
     screen->opt1096->setChecked(false);
     EXPECT_TRUE(screen->fra96Info->isHidden());
@@ -329,10 +344,11 @@ TEST_F(TaxPrintScreen, TheOrientationOfThe1095CopiesOpensItsNotesAndReminds)
     EXPECT_EQ(shown(), QStringList({"Printer Settings Reminder|You selected to print in landscape orientation. \r\n"
                                     "Adjust printer settings to landscape orientation.\r\n"}));
 
-    // Blank paper clears the orientation but leaves the notes open.
+    // Blank paper clears the orientation and the copies; clearing Copy B of a 1095 runs
+    // its rule, which closes the notes.
     screen->optLaser->setChecked(true);
     EXPECT_FALSE(screen->optLandscape->isChecked());
-    EXPECT_TRUE(host.notesOpen);
+    EXPECT_FALSE(host.notesOpen);
     EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked());
 
     screen->optPreprinted->setChecked(true);
@@ -368,6 +384,9 @@ TEST_F(TaxPrintScreen, PreprintedPaperForA1099ClosesTheNotesAndBlankPaperDoesNot
     auto screen = open();
     EXPECT_EQ(screen->optPreprinted->toolTip(), QStringLiteral(" All copies will be printed from pre-printed forms. "));
     EXPECT_TRUE(screen->optLaser->toolTip().startsWith(QStringLiteral(" Copy A of 1099s if selected")));
+    // Blank paper itself leaves the notes open; with Copy A ticked, clearing it runs its
+    // rule, which closes them.
+    screen->chkCopies[CopyA]->setChecked(false);
     host.notesOpen = true;
     screen->optLaser->setChecked(true);
     EXPECT_TRUE(host.notesOpen);
@@ -644,6 +663,7 @@ TEST_F(TaxPrintScreen, TheCorrectedBoxShowsTheCorrectedReturnsAsA1096)
     EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$20.00"));
     EXPECT_EQ(screen->txtFedTax->text(), QStringLiteral("$2.00"));
     EXPECT_TRUE(screen->txtPrinted->isHidden());
+    EXPECT_TRUE(screen->Label8->isHidden());
     EXPECT_FALSE(screen->cmdPrint->isEnabled());   // the two corrected returns are still to print
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = -1"));
     screen->cboPayer_Click();
@@ -672,13 +692,88 @@ TEST_F(TaxPrintScreen, CopyBOfA1099AsksAboutTinMaskingAndCopyCDoesNot)
     screen->chkCopies[CopyC]->setChecked(true);
     EXPECT_TRUE(screen->FraSSN->isHidden());
 
-    // Blank paper offers "B & 2", which clears the single copies.
+    // Blank paper offers "B & 2" in the place of Copy D; it clears the single copies.
+    screen->show();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPoint copyD = screen->chkCopies[CopyD]->pos();
     screen->optLaser->setChecked(true);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     EXPECT_FALSE(screen->chkB2->isHidden());
+    EXPECT_TRUE(screen->chkCopies[CopyD]->isHidden());
+    EXPECT_EQ(screen->chkB2->pos(), copyD);
     screen->chkCopies[CopyB]->setChecked(true);
     EXPECT_FALSE(screen->chkPrintInstructions->isHidden());
     screen->chkB2->setChecked(true);
     EXPECT_FALSE(screen->chkCopies[CopyB]->isChecked() || screen->chkCopies[CopyC]->isChecked());
+}
+
+// A paper change clears the copies through their click rules: the masking question
+// leaves with Copy B, its answer back at "No".
+TEST_F(TaxPrintScreen, APaperChangeClearsTheCopiesThroughTheirRules)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    for (QRadioButton* paper : {screen->optLaser, screen->optPreprinted}) {
+        SCOPED_TRACE(paper->text().toStdString());
+        screen->chkCopies[CopyB]->setChecked(true);
+        ASSERT_FALSE(screen->FraSSN->isHidden());
+        screen->optYes->setChecked(true);
+        paper->setChecked(true);
+        for (int copy = 0; copy < CopyCount; ++copy)
+            EXPECT_FALSE(screen->chkCopies[copy]->isChecked()) << copy;
+        EXPECT_TRUE(screen->FraSSN->isHidden());
+        EXPECT_TRUE(screen->optNo->isChecked());
+        EXPECT_FALSE(screen->context(screen->lstPayees).maskRecipientTin);
+    }
+}
+
+// The tips of Down and Up, the lists, the batch size and the instruction box: the first
+// movement after a reset only arms them, a movement strictly inside shows the tip and
+// starts the timer, and the timer takes every tip away but the instruction box's.
+TEST_F(TaxPrintScreen, TheTimedTipsShowOnTheSecondMovementAndTheTimerTakesThemAway)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    auto move = [](QWidget* source, QPoint at) {
+        QMouseEvent event(QEvent::MouseMove, QPointF(at), QPointF(source->mapToGlobal(at)), Qt::NoButton,
+                          Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(source, &event);
+    };
+    const struct {
+        QWidget* control;
+        QWidget* source;
+        const char* tip;
+        bool kept;
+    } cases[] = {
+        {screen->cmdDown, screen->cmdDown, " Move highlighted payee(s) from the top list to the bottom list. ", false},
+        {screen->cmdUp, screen->cmdUp, " Move highlighted payee(s) from the bottom list to the top list. ", false},
+        {screen->lstPayees, screen->lstPayees->viewport(), " List of payees with forms not yet printed. ", false},
+        {screen->lstPrinted, screen->lstPrinted->viewport(), " List of payees with forms already printed. ", false},
+        {screen->txtThreshold, screen->txtThreshold, " Number of payee(s) to print at one time. ", false},
+        {screen->chkPrintInstructions, screen->chkPrintInstructions,
+         " View and print tax instructions for recipient/payee. ", true},
+    };
+    TimedToolTips& tips = screen->timedTips();
+    EXPECT_EQ(tips.timer().interval(), 3600);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tip);
+        c.source->resize(120, 40);
+        ASSERT_FALSE(tips.armed());
+        move(c.source, {10, 10});
+        EXPECT_TRUE(tips.armed());
+        EXPECT_TRUE(c.control->toolTip().isEmpty());
+        EXPECT_FALSE(tips.timer().isActive());
+        move(c.source, {0, 10});   // on the left edge: not inside
+        EXPECT_TRUE(c.control->toolTip().isEmpty());
+        move(c.source, {10, 10});
+        EXPECT_EQ(c.control->toolTip(), QLatin1String(c.tip));
+        EXPECT_TRUE(tips.timer().isActive());
+        tips.Timer1_Timer();
+        EXPECT_FALSE(tips.armed());
+        EXPECT_EQ(c.control->toolTip(), c.kept ? QLatin1String(c.tip) : QString());
+        tips.Timer1_Timer();   // not armed: nothing changes
+        EXPECT_EQ(c.control->toolTip().isEmpty(), !c.kept);
+    }
 }
 
 TEST(InstructionSheets, TheSheetFollowsTheFormLayoutAndCopies)

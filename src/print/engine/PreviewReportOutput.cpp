@@ -1,5 +1,6 @@
 #include "PreviewReportOutput.h"
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -7,9 +8,11 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "PageWriter.h"
+#include "PrinterReportOutput.h"
 
 namespace {
 
@@ -68,7 +71,16 @@ void PreviewReportOutput::endRun()
         return;
     const QList<ReportPage> pages = std::move(m_pending);
     m_pending.clear();
-    auto* window = new QPrintPreviewDialog(m_parent, Qt::Window);
+    // The window's print command proposes a file of a name of ours where the forms go to
+    // a file: the printer's own file when no printer is installed, else the name the
+    // system's print dialog makes of the document's name.
+    auto printer = std::make_shared<QPrinter>(QPrinter::HighResolution);
+    printer->setDocName(QFileInfo(PrinterReportOutput::suggestedPdfFile()).completeBaseName());
+    if (printer->outputFormat() == QPrinter::PdfFormat)
+        printer->setOutputFileName(PrinterReportOutput::suggestedPdfFile());
+    auto* window = new QPrintPreviewDialog(printer.get(), m_parent, Qt::Window);
+    // The printer lives as long as its window.
+    QObject::connect(window, &QObject::destroyed, [printer] {});
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::NonModal);
     QObject::connect(window, &QPrintPreviewDialog::paintRequested, window, [pages](QPrinter* printer) {

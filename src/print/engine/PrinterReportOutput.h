@@ -42,8 +42,11 @@ public:
     bool finish() override;
     ReportError lastError() const override { return m_error; }
 
-private:
+    // The file the print dialogs propose for forms printed to a file: "Tallyform tax
+    // forms.pdf" in the user's documents folder (the home folder without one).
     static QString suggestedPdfFile();
+
+private:
     bool showPrintDialog(QPrinter& printer);
 
     const Printers& m_printers;

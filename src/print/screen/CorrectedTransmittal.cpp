@@ -25,50 +25,6 @@ QString text(const QVariant& value)
     return value.isNull() ? QString() : value.toString();
 }
 
-QList<QVariantList> readRows(DBObj& db, const QString& sql, const QVariantList& params)
-{
-    QList<QVariantList> rows;
-    RecordSet snap;
-    if (!db.OpenSnap(snap, sql, params))
-        throw DbError(db.LastErrorNumber() != 0 ? db.LastErrorNumber() : -1, db.LastErrorDescription());
-    while (!snap.IsEOF()) {
-        QVariantList row;
-        for (int i = 0; i < snap.FieldCount(); ++i)
-            row.append(snap.Value(i));
-        rows.append(row);
-        snap.MoveNext();
-    }
-    db.CloseSnap(snap);
-    return rows;
-}
-
-// "1234.50", or "1,234.50" grouped; below one dollar without the leading zero (".50").
-QString totalText(qint64 cents, bool grouped)
-{
-    QString written = grouped ? GroupedCentsText(cents) : CentsText(cents);
-    if (written.startsWith(QLatin1String("0.")))
-        written.remove(0, 1);
-    else if (written.startsWith(QLatin1String("-0.")))
-        written.remove(1, 1);
-    return written;
-}
-
-struct Group {
-    QString name, name2, city;
-    qint64 count = 0;
-    qint64 fedTax = 0;
-    qint64 total = 0;
-};
-
-qint64 add(qint64 sum, const QVariant& amount)
-{
-    const std::optional<qint64> cents = ValCents(text(amount));
-    const std::optional<qint64> result = cents ? AddCents(sum, *cents) : std::nullopt;
-    if (!result)
-        throw DbError(6, QStringLiteral("Overflow"));
-    return *result;
-}
-
 } // namespace
 
 std::optional<TransmittalTotals> Corrected1096Totals(DBObj& db, const QString& formKey, qint64 payerKey)

@@ -159,8 +159,8 @@ PrintJobsResult PrintJobs::runHealthTransmittal(const PrintRequest& request, Rep
                           int(MsgIcon::Information), kTitle);
         return {PrintOutcome::Refused, 0, {}};
     }
-    if (forPrint && !form.b && showPrintReminder && !showPrintReminder())
-        return {PrintOutcome::Answered, 0, {}};
+    if (forPrint && !form.b && showPrintReminder)
+        showPrintReminder();
     if (!context.corrected) {
         // Returns chosen among the printed ones: no transmittal.
         if (!request.fromPayeeList())

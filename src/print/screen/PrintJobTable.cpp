@@ -29,30 +29,37 @@ QList<PrintJobForm> buildForms()
     PrintJobForm w2 = pairs("W2", all6, true, true, true);
     w2.gate = SheetLayout::None;   // every W-2 layout prints
     PrintJobForm w2c{QStringLiteral("W2C"), D::OneKeyAJob, all6, SheetLayout::None, false, true, true, false};
+    // The previews that draw the second form 60 twips higher than the stored alignment.
+    auto lowered = [](PrintJobForm form, SecondFormPreview preview) {
+        form.secondFormPreview = preview;
+        return form;
+    };
+    const SecondFormPreview always = SecondFormPreview::Lowered;
+    const SecondFormPreview preprinted = SecondFormPreview::LoweredOnPreprinted;
     return {
-        w2,
+        lowered(w2, preprinted),
         w2c,
         other("W3C", D::Transmittal),
         other("W3", D::Transmittal),
         other("1094B", D::Health),
-        other("1094C", D::Health),
-        other("1095B", D::Health),
-        other("1095C", D::Health),
+        lowered(other("1094C", D::Health), always),
+        lowered(other("1095B", D::Health), always),
+        lowered(other("1095C", D::Health), always),
         pairs("W2G", all6, false, true, true),
-        pages("1099A", abc, false, true),
-        pairs("1099B", abc, true, false, true),
+        lowered(pages("1099A", abc, false, true), always),
+        lowered(pairs("1099B", abc, true, false, true), preprinted),
         pages("1099C", abc, true, false),
         pages("1099CAP", abc, false, true),
-        pairs("1099DIV", abc, true, false, true),
+        lowered(pairs("1099DIV", abc, true, false, true), preprinted),
         pages("1099G", abc, false, true),
-        pairs("1099INT", abc, true, false, true),
+        lowered(pairs("1099INT", abc, true, false, true), preprinted),
         pages("1099LTC", abcd, false, true),
-        pairs("1099MISC", {C::A, C::B, C::C, C::B2, C::One, C::Two}, true, false, false),
+        lowered(pairs("1099MISC", {C::A, C::B, C::C, C::B2, C::One, C::Two}, true, false, false), preprinted),
         pages("1099MSA", abc, false, true),
         pairs("1099OID", abc, false, true, true),
         pages("1099PATR", abc, false, true),
         pages("1099Q", abc, false, true),
-        pairs("1099R", abcd, true, false, true),
+        lowered(pairs("1099R", abcd, true, false, true), preprinted),
         pages("1099S", abc, true, false),
         pages("1098", abc, true, false),
         pages("1098E", abc, false, true),
@@ -81,4 +88,14 @@ const PrintJobForm* PrintJobFormFor(const QString& formKey)
             return &form;
     }
     return nullptr;
+}
+
+QString SecondFormOffset(const PrintJobForm* form, const QString& stored, bool preview, bool preprinted)
+{
+    if (!preview || !form || form->secondFormPreview == SecondFormPreview::Stored
+        || (form->secondFormPreview == SecondFormPreview::LoweredOnPreprinted && !preprinted))
+        return stored;
+    bool number = false;
+    const double twips = stored.trimmed().toDouble(&number);
+    return number ? QString::number(twips - 60) : stored;
 }

@@ -16,6 +16,13 @@ enum class PrintDriver {
                     // transmittal page over the chosen 1095 returns
 };
 
+// What a preview does with the second form's up-down offset of the stored alignment.
+enum class SecondFormPreview {
+    Stored,                // uses it as stored
+    Lowered,               // uses it 60 twips less
+    LoweredOnPreprinted,   // so on pre-printed forms; as stored on blank paper
+};
+
 // One form type as the preview and print commands see it.
 struct PrintJobForm {
     QString formKey;
@@ -26,7 +33,13 @@ struct PrintJobForm {
     bool previewOutsourcePre = false;   // the preview takes the pre-printed layouts with Outsource
     bool singleOutsourcePre = false;    // so does the one-key job of the Print command
     bool secondFormSlot = false;     // one return may print on the second form of a 2-up sheet
+    SecondFormPreview secondFormPreview = SecondFormPreview::Stored;
 };
+
+// The second form's up-down offset, in twips as text, that a run of `form` uses: a
+// preview of the forms that say so uses it 60 twips less, a print as stored. A text
+// that is no number stays as it is.
+QString SecondFormOffset(const PrintJobForm* form, const QString& stored, bool preview, bool preprinted);
 
 // One row per form type of the print screen.
 const QList<PrintJobForm>& PrintJobForms();

@@ -289,7 +289,8 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
     choice.twoUp = request.layout == SheetLayout::TwoUp;
     choice.irsApproval = request.irsApproval;
     choice.top = request.offsetTop;
-    choice.bottom = request.offsetBottom;
+    choice.bottom = SecondFormOffset(PrintJobFormFor(request.context.formKey), request.offsetBottom, !forPrint,
+                                     request.paper == Paper::Preprinted);
     choice.left = request.offsetLeft;
     const PrintRunResult result = RunPrintReport(m_engine, choice, output);
     pages = result.pages;

@@ -63,9 +63,9 @@ public:
     // and answers false.
     bool CheckChoices(const PrintRequest& request, const QList<PrintReturnKey>& keys, bool forPrint);
 
-    // The 1094-C print reminder, shown modally before the transmittal is staged; false
-    // when the user chose to update the 1094-C first: the print then stops.
-    std::function<bool()> showPrintReminder;
+    // The 1094-C print reminder, shown modally before the transmittal is staged. It
+    // answers nothing: the print goes on whichever button closed it.
+    std::function<void()> showPrintReminder;
 
 private:
     PrintJobsResult run(const PrintRequest& request, ReportOutput& output, bool forPrint);

@@ -104,7 +104,7 @@ void PrintSetup::choosePaper(Paper paper)
         m_state.alignFrameEnabled = true;
         call(alignmentTwips);
         call(secondFormOption);
-        clearCopyChecks();
+        untickCopies();
         m_state.irsApprovalTicked = false;
         m_state.copyEnabled[CopyA] = true;
         m_state.copyFrameEnabled = true;
@@ -119,7 +119,7 @@ void PrintSetup::choosePaper(Paper paper)
     } else if (paper == Paper::Blank) {
         call(alignmentTwips);
         m_state.alignFrameEnabled = false;
-        clearCopyChecks();
+        untickCopies();
         m_state.copyEnabled[CopyA] = false;
         m_state.copyFrameEnabled = true;
         showOrientationOptions(health);
@@ -491,6 +491,12 @@ void PrintSetup::clearCopyChecks()
 {
     for (bool& ticked : m_state.copyTicked)
         ticked = false;
+}
+
+void PrintSetup::untickCopies()
+{
+    for (CopyBox copy : {CopyA, CopyB, CopyC, CopyD, Copy1, Copy2})
+        tickCopy(copy, false);
 }
 
 void PrintSetup::enableCopiesABCD()

@@ -151,6 +151,8 @@ private:
     void enablePrintChoices(bool enabled);
     void setFormatsFor1099Misc();
     void clearCopyChecks();
+    // The paper handlers' clear: every copy box unticked through its click rules.
+    void untickCopies();
     void enableCopiesABCD();
     void enableCopies12();
     void showLaserCopyOptions(bool shown);

@@ -1,5 +1,7 @@
 #include "frmTaxPrint.h"
 
+#include <algorithm>
+
 #include "YearStateFills.h"
 
 #include <QButtonGroup>
@@ -17,6 +19,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -61,7 +64,20 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xE0, 0xE0, 0xE0));
     setPalette(grey);
-    auto* grid = new QGridLayout(this);
+    // The boxes stand on a page that scrolls inside the screen where the workspace is
+    // lower than the page.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_scroll = new QScrollArea(this);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_page = new QWidget(m_scroll);
+    m_page->setObjectName(QStringLiteral("printPage"));
+    m_scroll->setWidget(m_page);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    m_page->setAutoFillBackground(false);
+    outer->addWidget(m_scroll);
+    auto* grid = new QGridLayout(m_page);
 
     cboPayer = new QComboBox(this);
     cboPayer->setMaxVisibleItems(16);
@@ -102,9 +118,16 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     fraCopy = new QGroupBox(QStringLiteral("Copy"), this);
     auto* copyLayout = new QVBoxLayout(fraCopy);
     const char* copyNames[] = {"Copy A", "Copy B", "Copy C", "Copy D", "Copy 1", "Copy 2"};
+    // "B && 2" takes the place of Copy D when it is offered: they share one cell.
+    auto* copyDSlot = new QGridLayout;
     for (int i = 0; i < CopyCount; ++i) {
         chkCopies[i] = new QCheckBox(QLatin1String(copyNames[i]), fraCopy);
-        copyLayout->addWidget(chkCopies[i]);
+        if (i == CopyD) {
+            copyDSlot->addWidget(chkCopies[i], 0, 0);
+            copyLayout->addLayout(copyDSlot);
+        } else {
+            copyLayout->addWidget(chkCopies[i]);
+        }
     }
     fraOrientation = new QGroupBox(fraCopy);
     auto* orientationLayout = new QVBoxLayout(fraOrientation);
@@ -129,6 +152,14 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     fraPage1094C->hide();
     copyLayout->addWidget(fraPage1094C);
     buildCopyOptions(copyLayout);
+    copyDSlot->addWidget(chkB2, 0, 0);
+    // The copy frame keeps the width of its widest box whichever boxes it shows, so that
+    // a box coming or going never moves the others under the mouse.
+    int widest = 0;
+    for (QWidget* child : fraCopy->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        widest = std::max(widest, child->sizeHint().width());
+    const QMargins frame = fraCopy->contentsMargins() + copyLayout->contentsMargins();
+    fraCopy->setMinimumWidth(widest + frame.left() + frame.right());
     optPreprinted->setToolTip(PreprintedToolTip());
     optLaser->setToolTip(LaserToolTip());
 
@@ -142,8 +173,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         list->setSelectionMode(QAbstractItemView::MultiSelection);
     cmdDown = new QPushButton(QStringLiteral(" Down "), fraPayees);
     cmdUp = new QPushButton(QStringLiteral(" Up "), fraPayees);
-    cmdDown->setToolTip(QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
-    cmdUp->setToolTip(QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
+    m_timedTips.add(cmdDown, QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
+    m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
     txtThreshold->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
@@ -192,17 +223,19 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     alignLayout->addWidget(new QLabel(QStringLiteral("Left / Right"), fraAlign), 1, 0);
     alignLayout->addWidget(cboLeftRight, 1, 1);
     lnSeparate = new QFrame(fraAlign);
-    lnSeparate->setFrameShape(QFrame::HLine);
+    lnSeparate->setFrameShape(QFrame::VLine);
     lblLine = new QLabel(QStringLiteral("Line"), fraAlign);
     lbl2ndForm = new QLabel(QStringLiteral("Second Form Align"), fraAlign);
     // The label names the list beside it; as its buddy it reads its caption as a
     // mnemonic text, so "2nd && 3rd forms" shows one ampersand.
     lbl2ndForm->setBuddy(cboForm2Alignment);
-    alignLayout->addWidget(lnSeparate, 2, 0, 1, 2);
-    alignLayout->addWidget(lbl2ndForm, 3, 0);
-    alignLayout->addWidget(cboForm2Alignment, 3, 1);
-    alignLayout->addWidget(lblLine, 3, 2);
-    alignLayout->addWidget(cmdAlign, 4, 1);
+    // The second form's offset stands beside the page offsets, the save below it: two
+    // rows, so the screen stays low enough for a 768-pixel screen.
+    alignLayout->addWidget(lnSeparate, 0, 2, 2, 1);
+    alignLayout->addWidget(lbl2ndForm, 0, 3);
+    alignLayout->addWidget(cboForm2Alignment, 0, 4);
+    alignLayout->addWidget(lblLine, 0, 5);
+    alignLayout->addWidget(cmdAlign, 1, 4);
     for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {
         combo->setMaxVisibleItems(16);
         // The list shows a stored text that is none of its items as it stands; the user
@@ -237,9 +270,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
                                                         {"Total Fed. Tax", txtFedTax}, {"Total Forms Printed", txtPrinted}};
     for (const auto& [label, box] : boxes) {
         box->setReadOnly(true);
-        infoLayout->addWidget(new QLabel(QLatin1String(label), fra96Info), row, 0);
+        auto* caption = new QLabel(QLatin1String(label), fra96Info);
+        infoLayout->addWidget(caption, row, 0);
         infoLayout->addWidget(box, row++, 1);
+        if (box == txtPrinted)
+            Label8 = caption;
     }
+    Label8->setObjectName(QStringLiteral("Label8"));
     fra96Info->hide();
     grid->addWidget(fraAlign, 9, 0, 1, 2);
     grid->addWidget(fra96Info, 9, 2);
@@ -287,6 +324,11 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     commandRow->addWidget(cmdHelp);
     commandRow->addWidget(cmdExit);
     grid->addLayout(commandRow, 10, 0, 1, 3);
+    // Room beyond what the contents need stays empty right of and below them: a
+    // maximised screen keeps its boxes at the top left, clear of the guidance panels
+    // that stand at the workspace's right.
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(12, 1);
 
     m_setup.payerRefresh = [this] { cboPayer_Click(); };
     m_setup.alignmentTwips = [this] { SetAlignmentTwips(); };
@@ -407,6 +449,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     SelectOptionForCaption(handedCaption, handedLink);
     ShowSecondFormAlignment();
     applySetup();
+    // From now on the screen grows with its page.
+    m_page->installEventFilter(this);
 }
 
 frmTaxPrint::~frmTaxPrint() = default;
@@ -611,20 +655,29 @@ void frmTaxPrint::cboPayer_Click()
     ShowSecondFormAlignment();
     refreshAlignment();
 
+    // The transmittal totals panel stands in the place of the recipient lists. Totals that
+    // cannot be read leave the panel, its message and the commands as they were.
     const bool w3 = m_setup.isChosen("W3");
-    std::optional<TransmittalTotals> totals;
-    if (w3 && !s.box1096)
-        totals = ShowW3Totals(m_db, *payer, m_host.filingMethodW3());
-    else if (s.box1096 && !chkCorrected->isChecked())
-        totals = Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
-    fra96Info->setVisible(bool(totals));
-    if (totals) {
-        showTotalsOf(*totals);
-        cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
-        cmdPreview->setEnabled(totals->found);
-    } else if (s.box1096 && !w3 && chkCorrected->isChecked()) {
+    const bool w3Totals = w3 && !s.box1096;
+    const bool totals1096 = !w3 && s.box1096;
+    if (w3Totals || totals1096)
+        fraPayees->hide();
+    if (totals1096)
         lblState->hide();
+    if (totals1096 && chkCorrected->isChecked()) {
         Display96Corrected();
+    } else if (w3Totals || totals1096) {
+        const std::optional<TransmittalTotals> totals =
+            w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3())
+                     : Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
+        if (totals) {
+            fra96Info->show();
+            showTotalsOf(*totals);
+            cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
+            cmdPreview->setEnabled(totals->found);
+        }
+    } else {
+        fra96Info->hide();
     }
     if (fra96Info->isVisible())
         fraPayees->hide();

@@ -15,8 +15,10 @@
 #include "PrintRequest.h"
 #include "PrintSetup.h"
 #include "ScreenActivation.h"
+#include "TimedToolTips.h"
 
 class DBObj;
+struct PrintJobsResult;
 struct TransmittalTotals;
 class PrintEfileChecks;
 class PrintScreenHost;
@@ -35,6 +37,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class ReportOutput;
 
 // The print screen "Tax Form Printing": payer, form type, layout, paper and copies, the
@@ -113,6 +116,7 @@ public:
     QLineEdit* txtAmt;
     QLineEdit* txtFedTax;
     QLineEdit* txtPrinted;
+    QLabel* Label8;   // "Total Forms Printed", shown and hidden with its box
     QPushButton* cmdPreview;
     QGroupBox* fraYearW2C;
     QComboBox* cboYearW2C;
@@ -130,6 +134,9 @@ public:
     // The four alignment offsets of the last computation.
     const AlignmentTwips& alignmentTwips() const { return m_twips; }
     const PrintSetup& setup() const { return m_setup; }
+    // The tips of the Down and Up buttons, the lists, the batch size and the instruction
+    // box, shown a while after the mouse moves over them (Timer1).
+    TimedToolTips& timedTips() { return m_timedTips; }
     // The print job's choices as the controls stand, with the chosen returns of `list`.
     PrintContext context(const QListWidget* list) const;
 
@@ -142,7 +149,8 @@ public:
     // The screen's e-file members, asked before Copy A of a form that can be e-filed.
     PrintEfileChecks* efileChecks = nullptr;
     // The 1094-C print reminder, modal; by default the notice screen's reminder panel.
-    // False when the user chose "Update Form": the print stops and the 1094-C opens.
+    // False when the user chose "Update Form": the print goes on all the same, and the
+    // payer's 1094-C opens once it has ended.
     std::function<bool()> printReminder;
     // The choices of the Preview and Print commands as the controls stand.
     PrintRequest request() const;
@@ -214,10 +222,18 @@ public:
     bool topListActive() const { return m_topListActive; }
     bool bottomListActive() const { return m_bottomListActive; }
 
+    // Grows the screen's frame (its workspace window, or the screen itself when it is a
+    // window) to the size its contents need, as far as the room right of and below it
+    // allows; it never shrinks what the user made larger.
+    void fitToContents();
+
 protected:
     // However the screen closes: the main window's status panel and remembered payer
     // emptied, the notices closed and the flags of a screen in use cleared.
     void closeEvent(QCloseEvent* event) override;
+    // The screen grows with its contents: a payer, a form type or a choice that shows
+    // more of it.
+    bool event(QEvent* event) override;
 
 private:
     void FillPayerCombo();
@@ -259,6 +275,9 @@ private:
     AlignmentItems m_lineItems = AlignmentItems::Lines150;
     AlignmentItems m_columnItems = AlignmentItems::Columns200;
     CopyChoice m_copies{m_setup};
+    TimedToolTips m_timedTips;
+    QScrollArea* m_scroll = nullptr;   // the page of boxes, scrolled where the workspace is too low
+    QWidget* m_page = nullptr;
     bool m_applying = false;
     bool m_topListActive = true;
     bool m_bottomListActive = false;
@@ -273,6 +292,8 @@ private:
     // The Preview and Print commands with "Print Tax Copy Instructions " ticked: the
     // instruction sheet in place of the forms.
     void printInstructions();
+    // What the commands do with their jobs' result.
+    void endPrintCommand(const PrintRequest& chosen, const PrintJobsResult& result, bool preview);
     // What both commands do once their jobs ran.
     void commonEnd(bool preview);
     // A W-3 job leaves Copy A ticked on pre-printed paper, without IRS approval.

@@ -6,6 +6,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,7 +106,11 @@ void frmTaxPrint::cmdExit_Click()
     m_host.closeTestPrintNotice();
     m_host.setPrintScreenInUse(false);
     PrintScreenHost& host = m_host;
-    close();
+    // In the workspace the screen's frame closes with it; an empty frame would stay.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->close();
+    else
+        close();
     host.turnTutorialTo(0);
 }
 
@@ -129,4 +141,40 @@ void frmTaxPrint::Form_Unload()
 void frmTaxPrint::Form_Terminate()
 {
     m_host.setPrintScreenInUse(false);
+}
+
+bool frmTaxPrint::event(QEvent* event)
+{
+    const bool handled = QWidget::event(event);
+    if (event->type() == QEvent::Show)
+        fitToContents();
+    return handled;
+}
+
+void frmTaxPrint::fitToContents()
+{
+    if (!m_page || !m_page->layout())
+        return;
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame && isWindow())
+        frame = this;
+    if (!frame || frame->isMaximized() || frame->isMinimized())
+        return;
+    QSize room;
+    if (frame != this && frame->parentWidget())
+        room = frame->parentWidget()->size() - QSize(frame->x(), frame->y());
+    else if (screen())
+        room = screen()->availableGeometry().size();
+    else
+        return;
+    // The frame's title bar and borders; the page's own size as its layout wants it.
+    const QSize borders = frame == this ? QSize(0, 0) : (frame->size() - size()).expandedTo(QSize(0, 0));
+    const QSize page = m_page->layout()->totalSizeHint();
+    QSize wanted = size().expandedTo(page).boundedTo(room - borders);
+    // A page higher than the room scrolls: the screen takes the scroll bar's width too.
+    if (page.height() > wanted.height())
+        wanted.setWidth(std::min(room.width() - borders.width(),
+                                 std::max(wanted.width(), page.width() + m_scroll->verticalScrollBar()->sizeHint().width())));
+    if (wanted != size())
+        frame->resize(wanted + borders);
 }

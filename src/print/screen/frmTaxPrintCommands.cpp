@@ -121,7 +121,8 @@ void frmTaxPrint::runPrintCommand(bool preview)
     // A command arriving while one runs is refused.
     if (m_commandRunning)
         return;
-    if (chkPrintInstructions->isChecked() && !chkPrintInstructions->isHidden()) {
+    // A ticked instruction box opens the sheet, shown or not.
+    if (chkPrintInstructions->isChecked()) {
         printInstructions();
         return;
     }
@@ -148,24 +149,27 @@ void frmTaxPrint::runPrintCommand(bool preview)
     PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
     bool updateChosen = false;
     jobs.showPrintReminder = [this, &updateChosen] {
-        if (printReminder)
+        if (printReminder) {
             updateChosen = !printReminder();
-        else {
-            frmACAmsg reminder(this);
-            reminder.placePrintReminder();
-            reminder.exec();
-            updateChosen = reminder.updateChosen();
+            return;
         }
-        return !updateChosen;
+        frmACAmsg reminder(this);
+        reminder.placePrintReminder();
+        reminder.exec();
+        updateChosen = reminder.updateChosen();
     };
     const PrintRequest chosen = request();
     const PrintJobsResult result = preview ? jobs.Preview(chosen, *output) : jobs.Print(chosen, *output);
     m_commandRunning = false;
-    // "Update Form": the 1094-C of the payer opens in place of the print.
-    if (updateChosen) {
+    endPrintCommand(chosen, result, preview);
+    // "Update Form" let the print go on; the payer's 1094-C opens once it has ended. The
+    // main window's 1094-C command closes this screen, so nothing may follow it here.
+    if (updateChosen)
         m_host.open1094CKeeping(QStringLiteral("1095C"));
-        return;
-    }
+}
+
+void frmTaxPrint::endPrintCommand(const PrintRequest& chosen, const PrintJobsResult& result, bool preview)
+{
     if (result.outcome == PrintOutcome::Refused || result.outcome == PrintOutcome::EfileRoute
         || result.outcome == PrintOutcome::Answered)
         return;
@@ -191,7 +195,6 @@ void frmTaxPrint::commonEnd(bool preview)
 {
     PrintSetupState& s = m_setup.state();
     s.secondFormTicked = false;
-    s.secondFormBoxShown = false;
     cmdSelectAll->setText(kSelectAllCaption);
     refreshPayeeAnalysis();
     if (!preview)

@@ -28,8 +28,10 @@ void frmTaxPrint::buildCopyOptions(QLayout* copyLayout)
     chkSecondForm->setToolTip(
         QStringLiteral(" Print on second form of W-2, 1099-DIV, 1099-INT, 1099-MISC or 1099-R tax form. "));
     chkPrintInstructions = new QCheckBox(QStringLiteral("Print Tax Copy Instructions "), fraCopy);
-    chkPrintInstructions->setToolTip(QStringLiteral(" View and print tax instructions for recipient/payee. "));
-    for (QCheckBox* box : {chkB2, chkBB, chkPrintInstructions})
+    // Its tip, once shown, stays: the timer leaves it alone.
+    m_timedTips.add(chkPrintInstructions, QStringLiteral(" View and print tax instructions for recipient/payee. "),
+                    TimedToolTips::Clearing::Kept);
+    for (QCheckBox* box : {chkBB, chkPrintInstructions})
         copyLayout->addWidget(box);
     for (QCheckBox* box : {chkB2, chkBB, chkTotal, chkVoid, chkPrintInstructions})
         box->hide();
@@ -88,6 +90,7 @@ void frmTaxPrint::applyCopyOptions()
     const PrintSetupState& s = m_setup.state();
     chkB2->setVisible(s.laserCopyShown);
     chkB2->setChecked(s.laserCopyTicked);
+    chkCopies[CopyD]->setVisible(!s.laserCopyShown);
     chkBB->hide();
     chkBB->setChecked(false);
     chkTotal->setVisible(s.totalBoxShown);

@@ -29,9 +29,11 @@ const QString kSelectSort = QStringLiteral("Select Sort Option");
 
 void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
 {
-    lstPayees->setToolTip(QStringLiteral(" List of payees with forms not yet printed. "));
-    lstPrinted->setToolTip(QStringLiteral(" List of payees with forms already printed. "));
-    txtThreshold->setToolTip(QStringLiteral(" Number of payee(s) to print at one time. "));
+    m_timedTips.add(lstPayees, QStringLiteral(" List of payees with forms not yet printed. "),
+                    TimedToolTips::Clearing::ByTimer, lstPayees->viewport());
+    m_timedTips.add(lstPrinted, QStringLiteral(" List of payees with forms already printed. "),
+                    TimedToolTips::Clearing::ByTimer, lstPrinted->viewport());
+    m_timedTips.add(txtThreshold, QStringLiteral(" Number of payee(s) to print at one time. "));
     cmdSelectAll->setToolTip(QStringLiteral(" Select ALL recipients in the list. "));
 
     Label2 = new QLabel(QStringLiteral("Sort Recipients:  "), fraPayees);
@@ -76,6 +78,12 @@ void frmTaxPrint::connectListTools()
 
 bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
 {
+    // The page's contents changed: the screen grows with them.
+    if (watched == m_page) {
+        if (event->type() == QEvent::LayoutRequest)
+            fitToContents();
+        return QWidget::eventFilter(watched, event);
+    }
     // A click in an alignment list's text opens the list, as a list that shows only its
     // items does.
     for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {

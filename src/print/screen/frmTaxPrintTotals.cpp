@@ -25,6 +25,7 @@ void frmTaxPrint::showTotalsOf(const TransmittalTotals& totals)
     txtFedTax->setText(totals.fedTax);
     txtPrinted->setText(totals.printed.value_or(QString()));
     txtPrinted->setVisible(bool(totals.printed));
+    Label8->setVisible(bool(totals.printed));
     lblMessage->setText(totals.message);
     lblMessage->setVisible(!totals.found);
 }
@@ -45,6 +46,7 @@ void frmTaxPrint::Display96Corrected()
         fra96Info->show();
     }
     txtPrinted->hide();
+    Label8->hide();
 }
 
 namespace {

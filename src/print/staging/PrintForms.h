@@ -36,6 +36,9 @@ struct PrintForm {
     // The state lines emptied on the copies whose state tax is empty: the entry
     // screen's state lines for a form that has its screen, otherwise listed here.
     QList<StateLineRule> stateLines;
+    // A state line that only the copies clear: its boxes are no state line on the
+    // entry screen (the W-2G's boxes 13 and 14, emptied where box 15 is).
+    QList<StateLineRule> copyOnlyStateLines;
     // The name and address columns whose double quotes the copies print as apostrophes.
     QStringList quotedColumns;
     // Further text columns of the return printed the same way (the 1099-OID's description).
@@ -72,6 +75,8 @@ struct PrintForm {
     QString lastNameColumn() const { return recipientPrefix + QStringLiteral("LNAME"); }
     QString secondNameColumn() const { return recipientPrefix + QStringLiteral("NAME2"); }
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
+    // Every state line the copies clear: the screen's, then those of the copies only.
+    QList<StateLineRule> clearedStateLines() const { return stateLines + copyOnlyStateLines; }
     // Every column the quote passes turn: the name and address columns, then the others.
     QStringList allQuotedColumns() const { return quotedColumns + quotedTextColumns; }
     // The SQL function that gives one of the total amounts its printed form; empty for

@@ -63,7 +63,7 @@ bool convertQuotes(DBObj& db, const PrintForm& form, const QString& from, const 
 // column, 26 at most; with a key group's 901 a copy stays under the engine's limit of 999.
 void dressCopy(PrintCopy& copy, const PrintForm& form, bool printAmounts)
 {
-    for (const StateLineRule& line : form.stateLines) {
+    for (const StateLineRule& line : form.clearedStateLines()) {
         if (!printColumn(form, line.taxColumn))
             continue;
         const PrintCopy::Value tax = copy.value(line.taxColumn);
@@ -148,6 +148,20 @@ bool PrintStaging::appendReturns(const PrintContext& context)
 bool PrintStaging::stagePseudoLine(const PrintContext& context, const QString& idClient)
 {
     return stageLine(context, idClient, Dressing());
+}
+
+bool PrintStaging::stagePrintLine(const PrintContext& context, const PrintReturnKey& key)
+{
+    const PrintForm* form = PrintForms::byKey(context.formKey);
+    if (!form)
+        return false;
+    const bool pseudo = (key.idClient == QLatin1String("99") && form->pseudoKeys != PseudoKeys::None)
+        || (key.idClient == QLatin1String("98") && form->pseudoKeys == PseudoKeys::NinetyEightAndNinetyNine);
+    if (pseudo)
+        return stageLine(context, key.idClient, Dressing());
+    PrintContext line = context;
+    line.returns = {key};
+    return stageCopies(*form, line, Dressing());
 }
 
 bool PrintStaging::stageLine(const PrintContext& context, const QString& idClient, Dressing dressing)
@@ -246,7 +260,7 @@ PrintCopy& PrintStaging::dressedCopy(const PrintForm& form, bool printAmounts)
 // of them still holds something.
 bool PrintStaging::cleanStateLines(const PrintForm& form)
 {
-    for (const StateLineRule& line : form.stateLines) {
+    for (const StateLineRule& line : form.clearedStateLines()) {
         if (!printColumn(form, line.taxColumn))
             continue;
         QStringList assignments;

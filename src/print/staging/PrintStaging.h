@@ -37,6 +37,9 @@ public:
     // The pseudo line "98" or "99": the void rows or the totals row that the options ask
     // for; for a form without that pseudo key, a line staged like any other key.
     bool stagePseudoLine(const PrintContext& context, const QString& idClient);
+    // One line of the print list, as the print jobs hand it over: a pseudo key of the form
+    // as stagePseudoLine stages it, any other key as stageReturns stages that return.
+    bool stagePrintLine(const PrintContext& context, const PrintReturnKey& key);
     // Writes the masked TIN of every row of the form's print table.
     bool maskPrintTable(const PrintForm& form);
     // Empties the form's print table.
