@@ -46,6 +46,8 @@ void frmProgress::showEvent(QShowEvent* event)
 
 void frmProgress::Form_Activate()
 {
+    if (!m_db.IsReady())
+        return;
     CountPayersAndRecipients();
     cmdUpdate->click();
 }
@@ -63,6 +65,8 @@ void frmProgress::CountPayersAndRecipients()
 
 void frmProgress::cmdUpdate_Click()
 {
+    if (!m_db.IsReady())
+        return;
     cmdUpdate->setEnabled(false);
     const bool done = RebuildAddressLines(m_db, [this](const QString& message, int step, int steps) {
         if (lblMessage->text() != message) {
