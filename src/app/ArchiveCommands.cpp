@@ -8,10 +8,9 @@
 #include "DataFileHold.h"
 #include "DataFileMaker.h"
 #include "EfileRequestLog.h"
+#include "ErrorLog.h"
 #include "SingleInstanceLock.h"
-#include "HTMLHelp.h"
 #include "MainWindowGlobals.h"
-#include "frmArchive.h"
 #include "frmMain.h"
 
 namespace {
@@ -37,7 +36,7 @@ DataFileSteps stepsOf(frmMain& mainWindow)
 QStringList ProgramOwnFiles(const QString& programFolder)
 {
     return {programFolder + DataFile::FileName(), programFolder + CompactionTemporaryName(),
-            programFolder + SingleInstanceLock::FileName(), programFolder + QStringLiteral("error.log"),
+            programFolder + SingleInstanceLock::FileName(), programFolder + ErrorLogName(),
             EfileLogPath(programFolder)};
 }
 
@@ -70,17 +69,4 @@ void RestoreDatabase(frmMain& mainWindow, const ArchiveServices& services)
         return;
     gBackupRestoreDone = true;
     mainWindow.mnuExit_Click();
-}
-
-frmArchive* ShowArchive(frmMain& mainWindow, const ArchiveServices& services, HelpViewer& viewer)
-{
-    frmArchive::Commands commands;
-    commands.backup = [&mainWindow, services] { BackupDatabase(mainWindow, services); };
-    commands.restore = [&mainWindow, services] { RestoreDatabase(mainWindow, services); };
-    commands.help = [&prompter = services.prompter, &viewer] {
-        ShowHelpTopic(HelpTopics::BackupRestore, prompter, viewer);
-    };
-    auto* dialog = new frmArchive(&mainWindow, services.prompter, std::move(commands));
-    dialog->show();
-    return dialog;
 }

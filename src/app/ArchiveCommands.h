@@ -8,9 +8,7 @@
 
 class DBObj;
 class FileChooser;
-class HelpViewer;
 class Prompter;
-class frmArchive;
 class frmMain;
 
 // What backup and restore work with when the main window starts them.
@@ -36,6 +34,3 @@ void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services);
 // place of the data file, and on success marks gBackupRestoreDone and runs its exit command.
 void RestoreDatabase(frmMain& mainWindow, const ArchiveServices& services);
 
-// Shows frmArchive (modeless) over the main window, wired to the main window's backup
-// and restore and to the help viewer.
-frmArchive* ShowArchive(frmMain& mainWindow, const ArchiveServices& services, HelpViewer& viewer);

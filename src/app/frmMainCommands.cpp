@@ -144,9 +144,8 @@ void frmMain::showArchive()
 
 ArchiveServices frmMain::archiveServices() const
 {
-    ArchiveServices services{m_services.db, m_services.prompter, *m_fileChooser, DataFile::Key(m_services.settings)};
-    services.ownFiles = ProgramOwnFiles(m_programFolder);
-    return services;
+    return ArchiveServices{m_services.db, m_services.prompter, *m_fileChooser, DataFile::Key(m_services.settings),
+                           ProgramOwnFiles(m_programFolder)};
 }
 
 void frmMain::mnuBak_Click()

@@ -4,6 +4,11 @@
 
 #include "AppPath.h"
 
+QString ErrorLogName()
+{
+    return QStringLiteral("error.log");
+}
+
 QString ErrorLogLine(const QDateTime& when, const QString& message)
 {
     return when.toString(QStringLiteral("MM-dd-yyyy")) % QLatin1Char('\t')
@@ -21,7 +26,7 @@ bool WriteErrorLog(bool condition, const QString& message, const QDateTime& when
     if (condition)
         return condition;
     // Opened, written in one piece and closed for each line, so lines never interleave.
-    QFile log(AppPathSlash() + QStringLiteral("error.log"));
+    QFile log(AppPathSlash() + ErrorLogName());
     if (log.open(QIODevice::WriteOnly | QIODevice::Append))
         log.write(ErrorLogLine(when, message).toUtf8());
     return condition;

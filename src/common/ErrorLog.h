@@ -10,6 +10,9 @@
 // Tells the time a log line is stamped with; an empty one means the system clock.
 using ErrorLogClock = std::function<QDateTime()>;
 
+// The log's file name in the program folder.
+QString ErrorLogName();
+
 // One line of error.log: "mm-dd-yyyy<TAB>hh:mm:ss<TAB>message" followed by CR LF.
 QString ErrorLogLine(const QDateTime& when, const QString& message);
 
