@@ -2,6 +2,7 @@
 
 #include "WorkbookFiles.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -122,6 +123,79 @@ BiffRecord label(const XlsCell& cell, bool biff5)
     return {XlsRecord::Label, data};
 }
 
+
+// A long stream's compound file: sectors of 4096 bytes (version 4), as many FAT sectors
+// as its chain takes (the header lists up to 109), then the directory, then the stream.
+QByteArray largeCompoundFile(QByteArray stream)
+{
+    constexpr quint32 kSector = 4096;
+    constexpr quint32 kPerSector = kSector / 4;
+    constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+    constexpr quint32 kFree = 0xFFFFFFFF;
+    constexpr quint32 kFatSector = 0xFFFFFFFD;
+    const quint32 streamSectors = quint32((stream.size() + kSector - 1) / kSector);
+    quint32 fatSectors = 1;
+    while (fatSectors * kPerSector < fatSectors + 1 + streamSectors)
+        ++fatSectors;
+    if (fatSectors > 109)
+        throw std::runtime_error("the workbook stream is too long for the header's FAT sectors");
+    const quint32 directorySector = fatSectors;
+    const quint32 first = fatSectors + 1;
+
+    QByteArray header;
+    header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(16, '\0');
+    put16(header, 0x003E);
+    put16(header, 0x0004);
+    put16(header, 0xFFFE);
+    put16(header, 12);
+    put16(header, 6);
+    header.append(6, '\0');
+    put32(header, 1);             // directory sectors
+    put32(header, fatSectors);
+    put32(header, directorySector);
+    put32(header, 0);
+    put32(header, 4096);          // the mini stream's cut-off
+    put32(header, kEndOfChain);   // no mini FAT
+    put32(header, 0);
+    put32(header, kEndOfChain);   // no DIFAT sectors
+    put32(header, 0);
+    for (quint32 i = 0; i < 109; ++i)
+        put32(header, i < fatSectors ? i : kFree);
+    header.append(qsizetype(kSector) - header.size(), '\0');
+
+    QByteArray fat;
+    for (quint32 i = 0; i < fatSectors; ++i)
+        put32(fat, kFatSector);
+    put32(fat, kEndOfChain);   // the directory
+    for (quint32 s = 0; s < streamSectors; ++s)
+        put32(fat, s + 1 < streamSectors ? first + s + 1 : kEndOfChain);
+    while (fat.size() < qsizetype(fatSectors * kSector))
+        put32(fat, kFree);
+
+    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray out = name.isEmpty() ? QByteArray() : utf16(name) + QByteArray(2, '\0');
+        out.append(64 - out.size(), '\0');
+        put16(out, quint16(name.isEmpty() ? 0 : (name.size() + 1) * 2));
+        out.append(char(type));
+        out.append(char(1));
+        put32(out, kFree);
+        put32(out, kFree);
+        put32(out, child);
+        out.append(16 + 4 + 8 + 8, '\0');
+        put32(out, start);
+        put32(out, size);
+        put32(out, 0);
+        return out;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
+    directory += entry(QStringLiteral("Workbook"), 2, kFree, first, quint32(stream.size()));
+    while (directory.size() < qsizetype(kSector))
+        directory += entry(QString(), 0, kFree, 0, 0);
+
+    stream.append(qsizetype(streamSectors * kSector) - stream.size(), '\0');
+    return header + fat + directory + stream;
+}
 } // namespace
 
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
@@ -183,10 +257,13 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
     book.globals.append(xf(14, false));   // m/d/yyyy
 
     QStringList strings;
+    QHash<QString, quint32> stringIndex;
     for (const XlsSheet& sheet : sheets) {
         for (const XlsCell& cell : sheet.cells) {
-            if (cell.kind == XlsCell::Text && !strings.contains(cell.text))
+            if (cell.kind == XlsCell::Text && !stringIndex.contains(cell.text)) {
+                stringIndex.insert(cell.text, quint32(strings.size()));
                 strings.append(cell.text);
+            }
         }
     }
     book.globals.append(sharedStrings(strings, stringBytes));
@@ -227,7 +304,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
             put16(data, cell.column);
             put16(data, cell.kind == XlsCell::Date ? kDateStyle : kGeneralStyle);
             if (cell.kind == XlsCell::Text) {
-                put32(data, quint32(strings.indexOf(cell.text)));
+                put32(data, stringIndex.value(cell.text));
                 records.append({XlsRecord::LabelSst, data});
             } else {
                 putDouble(data, cell.number);
@@ -282,8 +359,11 @@ QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small)
     const quint32 first = small ? 3 : 2;
     const quint32 streamBytes = small ? miniSectors * kMiniSector : quint32(stream.size());
     const quint32 streamSectors = (streamBytes + kSector - 1) / kSector;
-    if (streamSectors + first > kSector / 4)
-        throw std::runtime_error("the workbook stream is too long for one FAT sector");
+    if (streamSectors + first > kSector / 4) {
+        if (small)
+            throw std::runtime_error("the mini stream is too long for one FAT sector");
+        return largeCompoundFile(stream);
+    }
     QByteArray header;
     header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     header.append(16, '\0');

@@ -53,6 +53,8 @@ QByteArray XlsStream(const BiffBook& book);
 // An OLE compound file whose one stream, "Workbook", holds these bytes: in sectors of
 // its own (padded to the 4096 bytes from which a stream is kept so), or, when it is
 // shorter than that and `small` is set, in the 64-byte mini sectors of the mini stream.
+// A stream longer than one FAT sector of 512-byte sectors can chain lies in 4096-byte
+// sectors (the compound file's version 4), as a workbook of many rows does.
 QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small = false);
 
 void WriteXls(const QString& path, const QList<XlsSheet>& sheets);
