@@ -75,27 +75,31 @@ constexpr quint16 kGeneralStyle = 15;
 constexpr quint16 kDateStyle = 16;
 
 // The shared-string table: the SST record and the CONTINUE records after it, none over
-// `limit` bytes.
-QList<BiffRecord> sharedStrings(const QStringList& strings, qsizetype limit)
+// `limit` bytes. With `narrow`, a string whose characters all fit in one byte is kept so.
+QList<BiffRecord> sharedStrings(const QStringList& strings, qsizetype limit, bool narrow)
 {
     QList<QByteArray> records(1);
     put32(records[0], quint32(strings.size()));
     put32(records[0], quint32(strings.size()));
     const auto room = [&] { return limit - records.last().size(); };
     for (const QString& text : strings) {
+        const bool oneByte =
+            narrow && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+        const qsizetype width = oneByte ? 1 : 2;
+        const char flag = oneByte ? '\x00' : '\x01';
         // A string's header and its first character stand in one record.
-        if (room() < 5)
+        if (room() < 3 + width)
             records.append(QByteArray());
         put16(records.last(), quint16(text.size()));
-        records.last().append('\x01');
+        records.last().append(flag);
         qsizetype at = 0;
         while (true) {
-            const qsizetype fit = std::min<qsizetype>(text.size() - at, room() / 2);
-            records.last() += utf16(text.mid(at, fit));
+            const qsizetype fit = std::min<qsizetype>(text.size() - at, room() / width);
+            records.last() += oneByte ? text.mid(at, fit).toLatin1() : utf16(text.mid(at, fit));
             at += fit;
             if (at == text.size())
                 break;
-            records.append(QByteArray(1, '\x01'));   // the characters go on, two bytes each
+            records.append(QByteArray(1, flag));   // the characters go on, as wide as before
         }
     }
     QList<BiffRecord> table{{XlsRecord::Sst, records[0]}};
@@ -244,7 +248,7 @@ BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
     return book;
 }
 
-BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
+BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narrowStrings)
 {
     BiffBook book;
     book.globals.append(bof(0x0005));
@@ -266,7 +270,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
             }
         }
     }
-    book.globals.append(sharedStrings(strings, stringBytes));
+    book.globals.append(sharedStrings(strings, stringBytes, narrowStrings));
     for (const XlsSheet& sheet : sheets) {
         QByteArray bound;
         put32(bound, 0);   // set by XlsStream

@@ -42,9 +42,10 @@ struct XlsSheet {
 
 // The records of a sound workbook holding these sheets, each with a DIMENSION that
 // spans its cells. The shared strings' record holds at most `stringBytes` bytes; what
-// is left goes on in CONTINUE records, a string's characters split between two where
-// they do not fit, as a long table's are.
-BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224);
+// is left goes on in CONTINUE records, a string's characters split between records where
+// they do not fit, as a long table's are. Shared strings are kept two bytes a character,
+// or, with `narrowStrings`, one byte where all of a string's characters fit in one.
+BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224, bool narrowStrings = false);
 // The records of a sound BIFF5 workbook (of the code page 1252) holding one sheet of
 // texts, each in a LABEL record, its characters the code page's bytes.
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts);
