@@ -962,3 +962,32 @@ TEST_F(WorkbookTest, AnXlsWhoseSharedStringsRunOverSeveralRecordsReadsWhole)
     EXPECT_EQ(past.detail, "The texts of the sheet cannot be read.");
     EXPECT_TRUE(past.rows.isEmpty());
 }
+
+// The escape a spreadsheet writes for a character XML cannot carry, "_xHHHH_", reads as
+// that character, in a shared string (across its runs, each run on its own), an inline
+// string and a formula's text; "_x005F_" keeps an escape-like text as it stands, and
+// what only looks like one stays.
+TEST_F(WorkbookTest, AnXlsxEscapeOfACharacterReadsAsTheCharacter)
+{
+    CraftedWorkbook crafted;
+    crafted.sharedStrings = "<si><t>ROW_x0001_NAME</t></si><si><t>ROW_x0000_NAME2</t></si>"
+                            "<si><r><t>A_x000a_</t></r><r><t>B_x000D_</t></r></si><si><t>_x005F_x0041_</t></si>"
+                            "<si><t>_x12_ _xZZZZ_ _x0041 x0041_ _X0041_</t></si><si><t>_x0041__x0042_</t></si>";
+    for (int i = 0; i < 6; ++i)
+        crafted.sheetData += "<row r=\"" + QByteArray::number(i + 1) + "\"><c r=\"A" + QByteArray::number(i + 1)
+                             + "\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c></row>";
+    crafted.sheetData += "<row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>TAB_x0009_X</t></is></c>"
+                         "<c r=\"B7\" t=\"str\"><f>A1</f><v>F_x001B_</v></c><c r=\"C7\"><v>1</v></c></row>";
+    const QString path = file("escapes.xlsx");
+    WriteCraftedWorkbook(path, crafted);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    const QList<QStringList> expected = {{QStringLiteral("ROW\u0001NAME")},
+                                         {QStringLiteral("ROW") + QChar(0) + QStringLiteral("NAME2")},
+                                         {QStringLiteral("A\nB\r")},
+                                         {QStringLiteral("_x0041_")},
+                                         {QStringLiteral("_x12_ _xZZZZ_ _x0041 x0041_ _X0041_")},
+                                         {QStringLiteral("AB")},
+                                         {QStringLiteral("TAB\tX"), QStringLiteral("F\u001B"), QStringLiteral("1")}};
+    EXPECT_EQ(read.rows, expected);
+}
