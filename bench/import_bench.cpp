@@ -307,7 +307,7 @@ void BM_ImportText1099MISC(benchmark::State& state)
     // The rows the text reader returns, as the wizard's Process reads them off the
     // file's text: where the import starts, as the workbook imports start from the rows
     // of the workbook reader.
-    const QList<QStringList> records = ReadTextImportRecords(DecodeTextImportFile(file), {});
+    const TextImportRecords records = ReadTextImportFileRecords(DecodeTextImportFile(file), {});
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();

@@ -15,7 +15,7 @@
 
 class DBObj;
 struct ImportRun;
-struct StagedRowWithNul;
+struct StagedRowTakenOut;
 
 // How a recipient's display line is made of an 11-character TIN's names: last name,
 // first, middle and second name, leaving out an empty last or first name; or always
@@ -323,8 +323,9 @@ struct ImportForm {
     // A form whose stage, clean-up and save steps are its own (the health-coverage
     // returns): the frame runs these in its unit of work in place of its own. The save
     // says whether anything was staged to append.
-    // The stage lists there each row that holds a NUL, staged without it.
-    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&, QList<StagedRowWithNul>*)> ownStage;
+    // The stage lists there each row that holds a control character it cannot take,
+    // staged without its control characters.
+    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&, QList<StagedRowTakenOut>*)> ownStage;
     std::function<void(DBObj&, ImportRun&)> ownCleanUp;
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 

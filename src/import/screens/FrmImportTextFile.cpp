@@ -209,7 +209,6 @@ void FrmImportTextFile::cmdFinish_Click()
     run.payer = *payer;
     run.formCode = form->formCode;
     run.append = m_importScreen.appendChosen();
-    run.firstRecordLine = options.firstRowNames ? 2 : 1;
     const auto showOnPanel = [this](const QString& caption) {
         m_importScreen.SSPanel->setText(caption);
         m_importScreen.SSPanel->repaint();
@@ -219,7 +218,7 @@ void FrmImportTextFile::cmdFinish_Click()
     // far is drawn as it grows, without taking any input meanwhile.
     const qint64 length = QFileInfo(m_source).size();
     QString shown;
-    const QList<QStringList> records = ReadTextImportRecordsTelling(text, options, [&](qint64 read) {
+    const TextImportRecords records = ReadTextImportFileRecords(text, options, [&](qint64 read) {
         const QString percent = TextImportPercentText(read, length);
         if (percent == shown)
             return;
