@@ -36,7 +36,7 @@ ImportForm make()
     form.returnColumns << ImportStagedReturnColumn("BOX1", "BOX1") << ImportStagedReturnColumn("BOX2", "BOX2")
                        << ImportStagedReturnColumn("BOX3", "BOX3") << ImportStagedReturnColumn("BOX4", "BOX4")
                        << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2")
-                       << ImportStagedReturnColumn("CHKLOSS", "CHKBOX");
+                       << ImportStagedReturnColumn("CHKLOSS", "", ReturnColumn::Source::Fixed);
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     // The name list puts the last name first, and a recipient on file takes the one of
