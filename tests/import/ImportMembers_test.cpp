@@ -305,7 +305,8 @@ TEST_F(ImportMembersTest, AFailedReturnInsertLeavesEveryTableAsBefore)
     EXPECT_EQ(state(), before);
 }
 
-// 1099-CAP: a TIN twice, once under another name, is listed and imported; the
+// 1099-CAP: a TIN twice, once under another name, is listed and imported, every error
+// row of it noted with the name warning; the
 // shareholder is his TIN, so adding the sheet again adds no recipient and numbers on,
 // and two older recipients of one TIN under two names both stay.
 TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
@@ -328,9 +329,9 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
     ImportRun run = importForm(cap, sheet, 1, true);
     EXPECT_EQ(run.total, 4);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE FILETYPE = '1099CAP' ORDER BY NOTES, rowid"),
-              (QList<QVariantList>{{"DOE", "Duplicate TIN"},
-                                   {"DOE", "Duplicate TIN"},
-                                   {"DOW", "Duplicate TIN"},
+              (QList<QVariantList>{{"DOE", "Same TIN with different First and Last Name"},
+                                   {"DOE", "Same TIN with different First and Last Name"},
+                                   {"DOW", "Same TIN with different First and Last Name"},
                                    {"DOE", "Same TIN with different First and Last Name"},
                                    {"DOE", "Same TIN with different First and Last Name"},
                                    {"DOW", "Same TIN with different First and Last Name"}}));

@@ -28,6 +28,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warn1099CAPTin;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
     form.clearsEarlierErrors = true;
     form.recipientByTin = true;

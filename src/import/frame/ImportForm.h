@@ -200,6 +200,10 @@ struct ImportForm {
     // in the error list; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
+    // The error rows of a warned TIN take their notes by TIN: every row listed for it
+    // ends with its last message (a TIN both repeated and under other names has its
+    // "Duplicate TIN" rows read "Same TIN with different First and Last Name").
+    bool tinWarningsNotedByTin = false;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
     bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's only its amount rule)
     // The faults of a row's own (its own checks, each amount too large) take out only
