@@ -218,3 +218,21 @@ TEST_F(HealthAppend, ATextLineWithANulLeavesAloneWithAnErrorRowNamingIt)
 }
 
 } // namespace
+
+// A 1095-C row without a TIN at all, as a text line that ends before it stages it, stays
+// through the clean-up's blank-row delete and is counted; a blank line holds nothing and
+// goes.
+TEST_F(HealthAppend, A1095CRowWithoutATinIsCountedNotDroppedAsBlank)
+{
+    ImportRun run = runFor(1);
+    run.formCode = QStringLiteral("1095C");
+    const QStringList good = employee("234567890", "ANN", "LEE");
+    const ImportOutcome outcome = RunTextImport(
+        db, run, formOf(QStringLiteral("1095C")), LineRecords({good, {}, {QString(), QString()}, {"BO", "", "DAY"}}),
+        prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(run.original, 2);
+    EXPECT_EQ(run.total + run.errors, 2);
+    EXPECT_EQ(rows("SELECT R_SSN, R_LNAME FROM [1095C] ORDER BY R_LNAME"),
+              (QList<QVariantList>{{"APPLIED FOR", "DAY"}, {"234-56-7890", "LEE"}}));
+}
