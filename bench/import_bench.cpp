@@ -33,6 +33,7 @@
 #include "TextImport.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportRowsTakenOut.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
@@ -375,6 +376,24 @@ void BM_BareInsert1099MISCSheet(benchmark::State& state)
     RunBareInsertBenchmark(state, Import1099MISCForm(), miscSheetRows());
 }
 BENCHMARK(BM_BareInsert1099MISCSheet)->Apply(ImportBenchShape);
+
+// The stage's check of every row for control characters, alone, over the 100,000 rows of
+// the 1099-DIV import: what it adds to the import beside the insert of each row.
+void BM_RowControlCharacterCheck(benchmark::State& state)
+{
+    const QList<QStringList>& rows = sheetRows();
+    QStringList fields;
+    for (const ImportColumn& column : Import1099DIVForm().columns)
+        fields.append(column.field);
+    const ImportTextColumns text(Import1099DIVForm(), fields);
+    for (auto _ : state) {
+        qsizetype faults = 0;
+        for (const QStringList& row : rows)
+            faults += ImportRowFault(row, text).isEmpty() ? 0 : 1;
+        benchmark::DoNotOptimize(faults);
+    }
+}
+BENCHMARK(BM_RowControlCharacterCheck)->Apply(ImportBenchShape);
 
 QString writeWorkbook(const QString& path)
 {

@@ -26,17 +26,24 @@ ImportTextColumns ImportTextColumns::all(qsizetype count)
 
 QString ImportRowFault(const QStringList& row, const ImportTextColumns& textColumns)
 {
-    // A NUL anywhere outranks the rest.
+    // A NUL anywhere outranks the rest. A text column is read once: a value without a
+    // control character holds no NUL either.
+    const QString nul = QStringLiteral("holds a control character (NUL)");
     QChar first;
     for (qsizetype k = 0; k < row.size(); ++k) {
         const QString& value = row[k];
-        if (value.contains(QChar(0)))
-            return QStringLiteral("holds a control character (NUL)");
-        if (first.isNull() && textColumns.holdsText(k)) {
-            const qsizetype at = FirstControlCharacter(value);
-            if (at >= 0)
-                first = value.at(at);
+        if (!textColumns.holdsText(k)) {
+            if (value.contains(QChar(0)))
+                return nul;
+            continue;
         }
+        const qsizetype at = FirstControlCharacter(value);
+        if (at < 0)
+            continue;
+        if (value.at(at).isNull() || value.indexOf(QChar(0), at) >= 0)
+            return nul;
+        if (first.isNull())
+            first = value.at(at);
     }
     if (first.isNull())
         return QString();
