@@ -33,6 +33,7 @@
 #include "TextImport.h"
 #include "ImportFrame.h"
 #include "ImportPayer.h"
+#include "ImportRowsTakenOut.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "SqlStatement.h"
@@ -307,7 +308,7 @@ void BM_ImportText1099MISC(benchmark::State& state)
     // The rows the text reader returns, as the wizard's Process reads them off the
     // file's text: where the import starts, as the workbook imports start from the rows
     // of the workbook reader.
-    const QList<QStringList> records = ReadTextImportRecords(DecodeTextImportFile(file), {});
+    const TextImportRecords records = ReadTextImportFileRecords(DecodeTextImportFile(file), {});
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -375,6 +376,24 @@ void BM_BareInsert1099MISCSheet(benchmark::State& state)
     RunBareInsertBenchmark(state, Import1099MISCForm(), miscSheetRows());
 }
 BENCHMARK(BM_BareInsert1099MISCSheet)->Apply(ImportBenchShape);
+
+// The stage's check of every row for control characters, alone, over the 100,000 rows of
+// the 1099-DIV import: what it adds to the import beside the insert of each row.
+void BM_RowControlCharacterCheck(benchmark::State& state)
+{
+    const QList<QStringList>& rows = sheetRows();
+    QStringList fields;
+    for (const ImportColumn& column : Import1099DIVForm().columns)
+        fields.append(column.field);
+    const ImportTextColumns text(Import1099DIVForm(), fields);
+    for (auto _ : state) {
+        qsizetype faults = 0;
+        for (const QStringList& row : rows)
+            faults += ImportRowFault(row, text).isEmpty() ? 0 : 1;
+        benchmark::DoNotOptimize(faults);
+    }
+}
+BENCHMARK(BM_RowControlCharacterCheck)->Apply(ImportBenchShape);
 
 QString writeWorkbook(const QString& path)
 {

@@ -61,7 +61,7 @@ TEST_F(EfileCollectionTest, MultiplePayerModeTakesAndMarksOnlyThePayersEligibleR
     addMisc(5, 4, "1", {{"CORRECTED", "X"}});       // corrected
     addMisc(5, 4, "2", {{"EFILE", "Y"}});           // e-filed before
     addMisc(5, 4, "3", {{"VOID", "X"}});            // void, still taken
-    addMisc(6, 1, "1", {{"R_LNAME", "ZZZ"}});       // another payer's placeholder
+    addMisc(6, 1, "1", {{"R_LNAME", "ZZZ"}});       // another payer's recipient named ZZZ
     EfileCollection collection(db);
     ASSERT_TRUE(collection.CollectEfileData(misc, EfileScope{5, false, 0, {}}));
     ASSERT_TRUE(collection.UpdateEfilePayerInfo(misc, EfileScope{5, false, 0, {}}));
@@ -69,8 +69,8 @@ TEST_F(EfileCollectionTest, MultiplePayerModeTakesAndMarksOnlyThePayersEligibleR
     EXPECT_EQ(rows("SELECT COMPFEDID, PersID FROM IRS_1099MISC ORDER BY PersID"),
               (QList<QVariantList>{{5, 3}, {5, 4}}));
     EXPECT_EQ(efileMarks(), (QStringList{"5/3/1:Y", "5/3/2:N", "5/4/1:N", "5/4/2:Y", "5/4/3:Y", "6/1/1:N"}));
-    // The placeholder is emptied in every payer's returns.
-    EXPECT_EQ(scalar("SELECT R_LNAME FROM [1099MISC] WHERE COMPFEDID = 6").toString(), "");
+    // A name that reads like the lists' old placeholder is a name: no payer's is emptied.
+    EXPECT_EQ(scalar("SELECT R_LNAME FROM [1099MISC] WHERE COMPFEDID = 6").toString(), "ZZZ");
 
     // Recipient 3: second name line, ZIP for the missing postal code; 4: postal code.
     EXPECT_EQ(rows("SELECT rname1, rname2, raddress1, rcity, rcountry, rzip FROM IRS_1099MISC WHERE PersID = 3"),

@@ -1,12 +1,15 @@
 #include "EfileServiceText.h"
 
 #include <QJsonDocument>
+#include <QFile>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include "EfileAccountStore.h"
 #include "EfileCredentialMask.h"
+#include "EfileRequestLog.h"
 #include "EfileRequests.h"
 #include "OpenDataFile.h"
 
@@ -148,6 +151,66 @@ TEST(MaskCredentialsTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
                              "<UserId>u</UserId><TokenPair/>", R"({"Details":"Invalid password: try again"})",
                              R"({"e":"a\/b \u00e9 \\ \"q\" \x"})"})
         EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
+}
+
+// A named credential with blanks or a line end around its equals sign, and a secret
+// under any name that says it is one (a password, a token, a key, a secret, an
+// authorization, in any case and spelling, as a member, an element, a header, an
+// attribute or a named pair's value), are masked in whatever text carries them: escaped
+// JSON, XML entities, a link's percent escapes. Masked alike on their way into the log.
+TEST(MaskCredentialsTest, ASecretUnderAnyNameOrSpacingIsMaskedAndReachesNoLog)
+{
+    const struct {
+        const char* answer;
+        const char* logged;
+    } cases[] = {
+        {"TokenPair = S3CR3T", "TokenPair = ********"},
+        {"tn= S3CR3T&fn=1", "tn= ********&fn=1"},
+        {"TokenPair\t=\tS3CR3T", "TokenPair\t=\t********"},
+        {"TokenPair=\nS3CR3T", "TokenPair=\n********"},
+        {"TokenPair= \"S3CR3T\"", "TokenPair= \"********\""},
+        {R"("TokenPair" = "S3CR3T")", R"("TokenPair" = "********")"},
+        {R"({"password":"S3CR3T","email":"a@b.com"})", R"({"password":"********","email":"a@b.com"})"},
+        {"<R><Password>S3CR3T</Password><UserId>u</UserId></R>", "<R><Password>********</Password><UserId>u</UserId></R>"},
+        {R"({"token":"S3CR3T"})", R"({"token":"********"})"},
+        {R"({"access_token":"S3CR3T","expires_in":3600})", R"({"access_token":"********","expires_in":3600})"},
+        {"Authorization: Bearer S3CR3T\r\nAccept: */*", "Authorization: ********\r\nAccept: */*"},
+        {"X-Api-Key: S3CR3T", "X-Api-Key: ********"},
+        {"email: a@b.com, password: S3CR3T", "email: a@b.com, password: ********"},
+        {R"({"Name":"TokenPair","Value":"S3CR3T"})", R"({"Name":"TokenPair","Value":"********"})"},
+        {R"([{"key":"password","value":"S3CR3T"}])", R"([{"key":"password","value":"********"}])"},
+        {R"(<Field name="TokenPair" value="S3CR3T"/>)", R"(<Field name="TokenPair" value="********"/>)"},
+        {R"(<Field Key="ClientSecret">S3CR3T</Field>)", R"(<Field Key="********">********</Field>)"},
+        {"<d>{&quot;TokenPair&quot;:&quot;tn=S3CR3T&quot;}</d>", "<d>{&quot;TokenPair&quot;:&quot;********&quot;}</d>"},
+        {"https://p/x?next=%2Fy%3Ftn%3DS3CR3T%26fn%3D1", "https://p/x?next=%2Fy%3Ftn%3D********%26fn%3D1"},
+        {R"({"Token-Pair":"S3CR3T"})", R"({"Token-Pair":"********"})"},
+        {R"({"d":"{\"Password\":\"S3CR3T\"}"})", R"({"d":"{\"Password\":\"********\"}"})"},
+    };
+    QStringList lines;
+    QByteArray logged;
+    for (const auto& c : cases) {
+        const QString masked = MaskCredentials(QString::fromUtf8(c.answer));
+        EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
+        EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
+        lines.append(QString::fromUtf8(c.answer));
+        logged += QByteArray(c.logged) + "\r\n";
+    }
+    // Prose that names a password or a token keeps its words.
+    for (const char* kept : {"The token has expired.", "Your password must have: a digit and a letter",
+                             R"({"Key":"UserId","Value":"u","expires_in":3600})", "<Key>tn</Key>"}) {
+        EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
+        lines.append(QString::fromUtf8(kept));
+        logged += QByteArray(kept) + "\r\n";
+    }
+
+    const QTemporaryDir folder;
+    const QString programFolder = folder.path() + QLatin1Char('/');
+    ASSERT_TRUE(AppendEfileLogBlock(programFolder, lines));
+    QFile log(EfileLogPath(programFolder));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray written = log.readAll();
+    EXPECT_FALSE(written.contains("S3CR"));
+    EXPECT_EQ(written.toStdString(), logged.toStdString());
 }
 
 TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)

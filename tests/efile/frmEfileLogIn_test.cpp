@@ -122,7 +122,9 @@ TEST_F(frmEfileLogInTest, AnAnswerWrappedInAStringLogsInAndItsSecretsStayOutOfTh
         const QByteArray log = logBytes();
         EXPECT_TRUE(log.contains("RESPONSE = {\"d\":\"{\\\""));
         EXPECT_TRUE(log.contains("AccountAlreadyExists"));
-        EXPECT_EQ(log.count("********"), 3);   // the password, the reset link and the token
+        // The product key, the password, the reset link and the token.
+        EXPECT_EQ(log.count("********"), 4);
+        EXPECT_FALSE(log.contains("PK-2015"));
         EXPECT_FALSE(log.contains("SECRETTOKEN"));
         EXPECT_FALSE(log.contains("Reset.aspx"));
     }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -45,4 +47,33 @@ TEST_F(TextWizardTest, ASourceThatIsNoFileIsRefusedWithItsReason)
         EXPECT_EQ(wizard.page(), 1);
         prompter.shown.clear();
     }
+}
+
+// The preview shows six lines of the file and its headings whole, without scrolling,
+// whatever the font: the window opens at the size its contents need, never below its
+// client area of 6810 by 3645 twips.
+TEST_F(TextWizardTest, ThePreviewShowsSixLinesOfTheFile)
+{
+    FakePrompter prompter;
+    FakeFileChooser files;
+    frmDataImportPrep screen(db, prompter, files);
+    const QString folder = path + QStringLiteral(".dir");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString source = folder + QStringLiteral("/lines.csv");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    for (int i = 1; i <= 10; ++i)
+        file.write("ANN,DOE,400-12-345" + QByteArray::number(i % 10) + ",10\r\n");
+    file.close();
+
+    FrmImportTextFile wizard(db, prompter, screen, source, QStringLiteral("y151099MISC"));
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    EXPECT_GE(wizard.width(), 454);
+    EXPECT_GE(wizard.height(), 243);
+    wizard.optDelimiter[2]->click();
+    ASSERT_EQ(wizard.flxPreview->rowCount(), 10);
+    EXPECT_LE(wizard.flxPreview->rowViewportPosition(5) + wizard.flxPreview->rowHeight(5),
+              wizard.flxPreview->viewport()->height());
+    EXPECT_GE(wizard.flxPreview->rowViewportPosition(5), 0);
 }

@@ -4,6 +4,7 @@
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
 #include "TextImport.h"
+#include "TextRecords.h"
 
 namespace {
 
@@ -183,7 +184,7 @@ TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
         run.formCode = formCode;
         const QStringList good = formCode == QLatin1String("1095C") ? employee("234567890", "ANN", "LEE")
                                                                      : insured("234567890", "ANN", "LEE");
-        const ImportOutcome outcome = RunTextImport(db, run, formOf(formCode), {good, {QString()}}, prefixes);
+        const ImportOutcome outcome = RunTextImport(db, run, formOf(formCode), LineRecords({good, {QString()}}), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_EQ(run.original, 1) << formCode.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN FROM [") + formCode + QStringLiteral("]")),
@@ -205,7 +206,7 @@ TEST_F(HealthAppend, ATextLineWithANulLeavesAloneWithAnErrorRowNamingIt)
         const bool c = formCode == QLatin1String("1095C");
         const QStringList good = c ? employee("234567890", "ANN", "LEE") : insured("234567890", "ANN", "LEE");
         const QStringList bad = c ? employee("345678901", "BO", "D" + nul + "AY") : insured("345678901", "BO", "D" + nul + "AY");
-        const ImportOutcome outcome = RunTextImport(db, run, formOf(formCode), {good, bad}, prefixes);
+        const ImportOutcome outcome = RunTextImport(db, run, formOf(formCode), LineRecords({good, bad}), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN FROM [") + formCode + QStringLiteral("]")), (QList<QVariantList>{{"234-56-7890"}}));
         EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr"),
@@ -217,3 +218,21 @@ TEST_F(HealthAppend, ATextLineWithANulLeavesAloneWithAnErrorRowNamingIt)
 }
 
 } // namespace
+
+// A 1095-C row without a TIN at all, as a text line that ends before it stages it, stays
+// through the clean-up's blank-row delete and is counted; a blank line holds nothing and
+// goes.
+TEST_F(HealthAppend, A1095CRowWithoutATinIsCountedNotDroppedAsBlank)
+{
+    ImportRun run = runFor(1);
+    run.formCode = QStringLiteral("1095C");
+    const QStringList good = employee("234567890", "ANN", "LEE");
+    const ImportOutcome outcome = RunTextImport(
+        db, run, formOf(QStringLiteral("1095C")), LineRecords({good, {}, {QString(), QString()}, {"BO", "", "DAY"}}),
+        prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(run.original, 2);
+    EXPECT_EQ(run.total + run.errors, 2);
+    EXPECT_EQ(rows("SELECT R_SSN, R_LNAME FROM [1095C] ORDER BY R_LNAME"),
+              (QList<QVariantList>{{"APPLIED FOR", "DAY"}, {"234-56-7890", "LEE"}}));
+}

@@ -142,28 +142,33 @@ TEST_F(HealthStaging, The1095BSheetKeepsItsInitialTrimmedAndStagesNothingPastCol
     EXPECT_EQ(count(QStringLiteral("y151095B"), QStringLiteral("EMPLOYER_POSTAL LIKE 'D%'")), 0);
 }
 
-// A sheet row that holds a NUL, which the database cannot take, leaves alone with an error
-// row of the form that names its sheet row; the other rows are imported.
-TEST_F(HealthStaging, ASheetRowWithANulLeavesAloneWithAnErrorRowNamingItsSheetRow)
+// A sheet row that holds a NUL, which the database cannot take, or another control
+// character in a name, leaves alone with an error row of the form that names its sheet
+// row and the character; the other rows are imported.
+TEST_F(HealthStaging, ASheetRowWithAControlCharacterLeavesAloneWithAnErrorRowNamingItsSheetRow)
 {
     const QString nul(QChar(0));
+    const QString escape(QChar(0x1B));
     for (const QString formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
         SCOPED_TRACE(formCode.toStdString());
         exec("DELETE FROM TempPayeeErr");
         const bool c = formCode == QLatin1String("1095C");
         ImportSheet sheet;
         sheet.rows = {c ? employee("234567890", "ANN", "LEE") : insured("234567890", "ANN", "LEE"),
-                      c ? employee("345678901", "BO", "D" + nul + "AY") : insured("345678901", "BO", "D" + nul + "AY")};
-        sheet.sheetRows = {10, 12};
+                      c ? employee("345678901", "BO", "D" + nul + "AY") : insured("345678901", "BO", "D" + nul + "AY"),
+                      c ? employee("456789012", "CY", "FO" + escape + "X") : insured("456789012", "CY", "FO" + escape + "X")};
+        sheet.sheetRows = {10, 12, 13};
         ImportRun run = runFor(1);
         run.formCode = formCode;
         const ImportOutcome outcome = RunImport(db, run, formOf(formCode), sheet, prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT R_SSN FROM [") + formCode + QStringLiteral("]")), (QList<QVariantList>{{"234-56-7890"}}));
-        EXPECT_EQ(rows("SELECT SSN, LastName, NOTES, FILETYPE FROM TempPayeeErr"),
+        EXPECT_EQ(rows("SELECT SSN, LastName, NOTES, FILETYPE FROM TempPayeeErr ORDER BY rowid"),
                   (QList<QVariantList>{{"345678901", "DAY", "Row 12 holds a control character (NUL) and was not imported",
+                                        c ? "1095-C" : "1095-B"},
+                                       {"456789012", "FOX", "Row 13 holds a control character (U+001B) and was not imported",
                                         c ? "1095-C" : "1095-B"}}));
-        EXPECT_EQ(run.errors, 1);
+        EXPECT_EQ(run.errors, 2);
         EXPECT_EQ(run.total, 1);
     }
 }

@@ -471,8 +471,9 @@ TEST_F(Import1098FamilyTest, A1099SImportWritesItsReturns)
 }
 
 // The 1098-E: every TIN regrouped as an SSN and checked ("APPLIED FOR" refused); a TIN
-// on several rows or under several names is listed and imported all the same; the
-// payer's earlier 1098-E error rows leave the list, nobody else's.
+// on several rows or under several names is listed and imported all the same, every
+// error row of a TIN under several names noted with the name warning; the payer's
+// earlier 1098-E error rows leave the list, nobody else's.
 TEST_F(Import1098FamilyTest, The1098EListsDuplicatesAndNamesAndRefusesOnlyBadTins)
 {
     const ImportForm& e = Import1098EForm();
@@ -503,8 +504,8 @@ TEST_F(Import1098FamilyTest, The1098EListsDuplicatesAndNamesAndRefusesOnlyBadTin
                                    {1, "APPLIED FOR", "ANN", "TIN not in proper format"},
                                    {1, "400-12-3456", "ANN", "Duplicate TIN"},
                                    {1, "400-12-3456", "ann", "Duplicate TIN"},
-                                   {1, "401-12-3456", "ANN", "Duplicate TIN"},
-                                   {1, "401-12-3456", "ROB", "Duplicate TIN"},
+                                   {1, "401-12-3456", "ANN", names},
+                                   {1, "401-12-3456", "ROB", names},
                                    {1, "401-12-3456", "ANN", names},
                                    {1, "401-12-3456", "ROB", names}}));
     EXPECT_EQ(run.original, 6);

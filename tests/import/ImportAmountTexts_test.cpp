@@ -4,6 +4,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "TextImport.h"
+#include "TextRecords.h"
 #include "WorkbookFiles.h"
 #include "modAppend1098.h"
 #include "modAppend1099OID.h"
@@ -193,7 +194,7 @@ TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPat
 
         clear(form);
         ImportRun run = runOf(form, 1);
-        const ImportOutcome outcome = RunTextImport(db, run, form, textRecords(form, cells), prefixes);
+        const ImportOutcome outcome = RunTextImport(db, run, form, LineRecords(textRecords(form, cells)), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         expectCases(form, field, QString::fromLatin1(f.column), "text file");
     }
@@ -202,7 +203,7 @@ TEST_F(ImportAmountTextsTest, AnAmountTextIsStoredAsItsNumberOrRefusedOnEveryPat
     const ImportForm& w2c = ImportW2CForm();
     clear(w2c);
     ImportRun run = runOf(w2c, 1);
-    const ImportOutcome outcome = RunTextImport(db, run, w2c, textRecords(w2c, caseRows(w2c, "CORR_BOX1")), prefixes);
+    const ImportOutcome outcome = RunTextImport(db, run, w2c, LineRecords(textRecords(w2c, caseRows(w2c, "CORR_BOX1"))), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     expectCases(w2c, "CORR_BOX1", "CORR_WAGE", "text file");
     EXPECT_EQ(run.total, 5);

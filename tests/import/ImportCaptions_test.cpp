@@ -4,6 +4,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "TextImport.h"
+#include "TextRecords.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +81,7 @@ TEST_F(ImportCaptionsTest, ASmallImportShowsEveryStepAndRowInOrder)
     EXPECT_EQ(shown, QStringList{"Copying 1099MISC tax..."} + cleanUp + save);
 
     shown.clear();
-    outcome = RunTextImport(db, run, form, rows, prefixes);
+    outcome = RunTextImport(db, run, form, LineRecords(rows), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(shown, cleanUp + save);
 }

@@ -2,6 +2,8 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
+#include "TextImport.h"
+#include "TextRecords.h"
 #include "WorkbookFiles.h"
 #include "modAppend1099C.h"
 #include "modAppend1099CAP.h"
@@ -303,7 +305,8 @@ TEST_F(ImportMembersTest, AFailedReturnInsertLeavesEveryTableAsBefore)
     EXPECT_EQ(state(), before);
 }
 
-// 1099-CAP: a TIN twice, once under another name, is listed and imported; the
+// 1099-CAP: a TIN twice, once under another name, is listed and imported, every error
+// row of it noted with the name warning; the
 // shareholder is his TIN, so adding the sheet again adds no recipient and numbers on,
 // and two older recipients of one TIN under two names both stay.
 TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
@@ -326,9 +329,9 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
     ImportRun run = importForm(cap, sheet, 1, true);
     EXPECT_EQ(run.total, 4);
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE FILETYPE = '1099CAP' ORDER BY NOTES, rowid"),
-              (QList<QVariantList>{{"DOE", "Duplicate TIN"},
-                                   {"DOE", "Duplicate TIN"},
-                                   {"DOW", "Duplicate TIN"},
+              (QList<QVariantList>{{"DOE", "Same TIN with different First and Last Name"},
+                                   {"DOE", "Same TIN with different First and Last Name"},
+                                   {"DOW", "Same TIN with different First and Last Name"},
                                    {"DOE", "Same TIN with different First and Last Name"},
                                    {"DOE", "Same TIN with different First and Last Name"},
                                    {"DOW", "Same TIN with different First and Last Name"}}));
@@ -415,4 +418,23 @@ TEST_F(ImportMembersTest, ACapitalFormDateFailingBothTestsIsListedForEach)
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{{"BAD", "No Date"}, {"BAD", "Incorrect Date"}}));
     EXPECT_EQ(rows("SELECT LASTNAME FROM y151099CAP"), (QList<QVariantList>{{"OTHER"}}));
+}
+
+// The 1099-CAP import leaves the box of a loss unticked, whatever the staging table's
+// check box holds: a text file that fills it by position ticks nothing.
+TEST_F(ImportMembersTest, TheCapitalFormsLossBoxStaysUntickedFromAnyFile)
+{
+    const ImportForm& cap = Import1099CAPForm();
+    Fields cells = goodRow(cap, "400-12-3456", "DOE");
+    cells.insert("CHKBOX", "X");
+    QStringList record;
+    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(y151099CAP)"))) {
+        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            record.append(cells.value(column.value(1).toString()));
+    }
+    ASSERT_TRUE(record.contains("X"));
+    ImportRun run = runOf(cap, 1);
+    const ImportOutcome outcome = RunTextImport(db, run, cap, LineRecords({record}), prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT R_SSN, CHKLOSS FROM [1099CAP] WHERE COMPFEDID = 1"), (QList<QVariantList>{{"400-12-3456", ""}}));
 }

@@ -206,15 +206,17 @@ TEST_F(RecipientListTest, ARejectedTinMeetsEachErrorRowAndAFailureChangesNothing
     EXPECT_EQ(rows("SELECT * FROM PERSON ORDER BY rowid"), before);
 }
 
-// A row holding a NUL, which the database cannot take, leaves the list with an error row
-// that names its sheet row; the other rows are saved. A list whose every row holds one
-// saves nothing, so the recipients on file stay even when the run would replace them.
-TEST_F(RecipientListTest, ARowWithANulLeavesAloneWithAnErrorRowNamingItsSheetRow)
+// A row holding a NUL, which the database cannot take, or another control character,
+// leaves the list with an error row that names its sheet row and the character; the other
+// rows are saved. A list whose every row holds one saves nothing, so the recipients on
+// file stay even when the run would replace them.
+TEST_F(RecipientListTest, ARowWithAControlCharacterLeavesAloneWithAnErrorRowNamingItsSheetRow)
 {
     const QString nul(QChar(0));
     const RecipientListOutcome outcome =
         importList({listRow("400-12-3451", "ANN", "DOE"), listRow("400-12-3452", "B" + nul + "OB", "O'NEIL"),
-                    listRow("400-12-3453", "CY", "LEE", {{"PHONE", "303-555-1234" + nul}})},
+                    listRow("400-12-3453", "CY", "LEE", {{"PHONE", "303-555-1234" + nul}}),
+                    listRow("400-12-3455", "DI", "MA", {{"CITY", QStringLiteral("DEN VER")}})},
                    false, 1);
     ASSERT_EQ(outcome.result, RecipientListResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_TRUE(outcome.errorsOnFile);
@@ -226,6 +228,8 @@ TEST_F(RecipientListTest, ARowWithANulLeavesAloneWithAnErrorRowNamingItsSheetRow
                    "Recipients List"},
                   {"400-12-3453", "CY", "LEE", "(303) 555-1234",
                    "Row 4 holds a control character (NUL) and was not imported", "Recipients List"},
+                  {"400-12-3455", "DI", "MA", "", "Row 5 holds a control character (U+2028) and was not imported",
+                   "Recipients List"},
               }));
 
     const QList<QVariantList> before = rows("SELECT * FROM PERSON ORDER BY rowid");

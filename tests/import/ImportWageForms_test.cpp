@@ -11,6 +11,8 @@
 
 #include <QTemporaryDir>
 
+#include "TextRecords.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -364,7 +366,7 @@ TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
             values.append(record.value(field.Name));
     }
     ImportRun run = runOf(ImportW2Form(), 1);
-    const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), {values}, prefixes);
+    const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), LineRecords({values}), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, SICKPAY, STATE_LN1 FROM W2"),
               (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));

@@ -324,6 +324,96 @@ TEST(ReaderFuzz, ChangedXlsWorkbooksAreReadOrRefusedWithAReason)
     }
 }
 
+// Sheets whose records break off: a record's length field given another value (none,
+// one byte, 0x7F, 0x80, one more or less, past the stream), or the stream cut short at a
+// random place, as its directory entry may cut it. Each is refused with a reason or, where
+// the change left every record whole, read with every cell of the sound sheet: never a
+// sheet with cells missing. Half the rounds run on a workbook whose shared strings go on
+// in several CONTINUE records, which the reader gives the .xls library a copy of, without
+// them; those also take the random changes of the test above.
+TEST(ReaderFuzz, XlsSheetsThatBreakOffAreRefusedOrReadWhole)
+{
+    QTemporaryDir dir;
+    QList<XlsCell> cells;
+    for (quint16 r = 0; r < 40; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+        if (r % 5 == 0)
+            cells.append({r, 3, XlsCell::Date, {}, 42067.0 + r});
+    }
+    QList<XlsCell> longCells = cells;
+    longCells.append({40, 0, XlsCell::Text, QString(17000, QLatin1Char('L'))});
+    longCells.append({40, 1, XlsCell::Text, QString(4500, QChar(0x20AC))});
+    const QList<BiffBook> seeds = {XlsBook({{QStringLiteral("S"), cells}}),
+                                   XlsBook({{QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}},
+                                            {QStringLiteral("S"), longCells}},
+                                           8224, true)};
+    QList<QList<QStringList>> sound;
+    for (const BiffBook& book : seeds) {
+        WriteFileBytes(dir.filePath("seed.xls"), XlsCompoundFile(XlsStream(book)));
+        const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        sound.append(read.rows);
+    }
+    ASSERT_EQ(sound[1].size(), 41);
+    ASSERT_EQ(sound[1][40].value(0).size(), 17000);
+
+    const QList<QByteArray> words = {QByteArray("\xFF\xFF\xFF\xFF", 4), QByteArray("\0\0\0\0", 4),
+                                     QByteArray("\xFF\xFF", 2), QByteArray("\0\x01", 2), QByteArray("\x01", 1)};
+    Mutator mutator(20160115);
+    Watchdog watchdog(kInputBound);
+    const QString path = dir.filePath("broken.xls");
+    for (int round = 0; round < 1200; ++round) {
+        const int which = round % 2;
+        const BiffBook& book = seeds[which];
+        QByteArray stream = XlsStream(book);
+        // The first byte of sheet S and the offset of each of its records.
+        const QList<BiffRecord>& records = book.sheets.last();
+        qsizetype sheetAt = stream.size();
+        for (const BiffRecord& record : records)
+            sheetAt -= 4 + record.data.size();
+        QList<qsizetype> offsets;
+        for (qsizetype at = sheetAt, i = 0; i < records.size(); at += 4 + records[i].data.size(), ++i)
+            offsets.append(at);
+        bool randomChange = false;
+        switch (mutator.below(which == 1 ? 4 : 3)) {
+        case 0:
+        case 1: {
+            const qsizetype i = mutator.below(quint32(records.size()));
+            const quint16 length = quint16(records[i].data.size());
+            const quint16 lengths[] = {0, 1, 0x7F, 0x80, 0xFFFE, quint16(length + 1), quint16(length - 1), quint16(length + 6)};
+            qToLittleEndian(lengths[mutator.below(quint32(std::size(lengths)))], stream.data() + offsets[i] + 2);
+            break;
+        }
+        case 2:
+            stream.truncate(sheetAt + qsizetype(mutator.below(quint32(stream.size() - sheetAt))));
+            break;
+        default:
+            stream = mutator.mutate(stream, words);
+            randomChange = true;
+            break;
+        }
+        WriteFileBytes(path, XlsCompoundFile(stream));
+        const std::string input = inputName("the broken .xls", round, path);
+        watchdog.start(input);
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        watchdog.stop();
+        if (!read.ok()) {
+            EXPECT_FALSE(read.detail.isEmpty()) << input;
+            EXPECT_TRUE(read.rows.isEmpty()) << input;
+        } else if (!randomChange) {
+            EXPECT_EQ(read.rows, sound[which]) << input << ": a sheet that broke off read with other cells";
+        } else {
+            EXPECT_LE(read.rows.size(), 65536) << input;
+        }
+        if (HasFailure()) {
+            dir.setAutoRemove(false);
+            return;
+        }
+    }
+}
+
 TEST(ReaderFuzz, ChangedTextFilesAreReadAsRecordsAndPreviews)
 {
     QTemporaryDir dir;

@@ -50,3 +50,55 @@ TEST(TextImportFile, AFileIsReadWholeAndANameThatIsNoFileIsRefusedWithoutWaiting
         EXPECT_EQ(missing.problem, "The file does not exist.");
     }
 }
+
+// A line end inside a value that opens with the qualifier belongs to the value, as
+// spreadsheet programs write a value of several lines: the record goes on on the next
+// line, the line end kept in it, and the records after it name the lines they start on.
+// Without a qualifier, or where the qualifier does not open the value, every line is a
+// record of its own; a value that opens and never closes holds no line end.
+TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLine)
+{
+    TextImportOptions quoted;
+    quoted.qualifier = QStringLiteral("\"");
+    TextImportOptions plain;
+    TextImportOptions named = quoted;
+    named.firstRowNames = true;
+    TextImportOptions spaced = quoted;
+    spaced.delimiter = QStringLiteral(" ");
+    TextImportOptions braced;
+    braced.qualifier = QStringLiteral("{q}");
+    struct Case {
+        const char* what;
+        const char* text;
+        TextImportOptions options;
+        QList<QStringList> records;
+        QList<qint64> lines;
+        qsizetype firstLineValues;
+    };
+    const Case cases[] = {
+        {"a line feed inside quotes", "A,B,C\r\n1,\"LEE\nANN\",3\r\n4,5,6\r\n", quoted,
+         {{"A", "B", "C"}, {"1", "LEE\nANN", "3"}, {"4", "5", "6"}}, {1, 2, 4}, 3},
+        {"CR LF and a lone CR inside quotes, over three lines", "\"a\r\nb\rc\",d\r\ne", quoted,
+         {{"a\r\nb\rc", "d"}, {"e"}}, {1, 4}, 2},
+        {"blanks before the quote, a doubled quote that does not close it", "x,  \"O\"\"NEIL\nJR\"\ny", quoted,
+         {{"x", "ONEIL\nJR"}, {"y"}}, {1, 3}, 2},
+        {"the names' line counted", "NAME,TIN\n\"A\nB\",1\n2,3", named, {{"A\nB", "1"}, {"2", "3"}}, {2, 4}, 2},
+        {"a quote inside a value opens nothing", "5\" PIPE,1\n2,3", quoted, {{"5 PIPE", "1"}, {"2", "3"}}, {1, 2}, 2},
+        {"a value that never closes", "a,\"b\nc,d\ne", quoted, {{"a", "b"}, {"c", "d"}, {"e"}}, {1, 2, 3}, 2},
+        {"without a qualifier", "a,\"b\nc\",d", plain, {{"a", "\"b"}, {"c\"", "d"}}, {1, 2}, 2},
+        {"a blank delimiter, the quote at the value's start", "a \"b\nc\" d", spaced, {{"a", "b\nc", "d"}}, {1}, 3},
+        {"a qualifier of several characters", "{q}a\nb{q},c", braced, {{"a\nb", "c"}}, {1}, 2},
+    };
+    for (const Case& c : cases) {
+        const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), c.options);
+        EXPECT_EQ(read.records, c.records) << c.what;
+        EXPECT_EQ(read.lines, c.lines) << c.what;
+        EXPECT_EQ(read.firstLineValues, c.firstLineValues) << c.what;
+    }
+
+    // Told after each record: the characters of its lines, the qualifiers and line ends
+    // not counted.
+    QList<qint64> told;
+    ReadTextImportFileRecords(QStringLiteral("A,B\r\n\"C\nD\",E\r\nF"), quoted, [&told](qint64 read) { told.append(read); });
+    EXPECT_EQ(told, (QList<qint64>{3, 7, 8}));
+}

@@ -1,6 +1,6 @@
 #include "TextImportProgress.h"
 
-#include "TextImport.h"
+#include "TextImportFile.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(TextImportProgress, TheLinesTakenAreTheImportsRecordsAndCountTheirCharacter
         options.firstRowNames = c.names;
         const QString text = QString::fromLatin1(c.text);
         QList<qint64> told;
-        EXPECT_EQ(ReadTextImportRecordsTelling(text, options, [&told](qint64 read) { told.append(read); }),
+        EXPECT_EQ(ReadTextImportFileRecords(text, options, [&told](qint64 read) { told.append(read); }).records,
                   ReadTextImportRecords(text, options));
         EXPECT_EQ(told, c.told);
     }

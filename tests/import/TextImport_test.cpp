@@ -8,6 +8,7 @@
 #include "ImportPayer.h"
 #include "ImportStatements.h"
 #include "TextImport.h"
+#include "TextRecords.h"
 #include "Transaction.h"
 
 #include <gtest/gtest.h>
@@ -219,11 +220,11 @@ TEST_F(TextImportTest, ValuesStagedInStoredFormsLeaveTheCleanUpWhatTheTypedValue
     EXPECT_TRUE(StageTextRecordsInStoredForms(db, misc, Import1099MISCForm(), {}));
 }
 
-// A line that holds a NUL, which the database cannot take, leaves alone with an error
-// row naming it, whichever way the form's text rows are staged and cleaned; the other
-// lines are imported. Any other control character is kept as typed, and one in an amount
-// makes it no amount.
-TEST_F(TextImportTest, ALineWithANulLeavesAloneWithAnErrorRowNamingIt)
+// A line that holds a NUL, which the database cannot take, or another control character
+// in a name, leaves alone with an error row naming it, whichever way the form's text rows
+// are staged and cleaned; the other lines are imported. Another control character in an
+// amount makes it no amount.
+TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNamingIt)
 {
     const QString nul(QChar(0));
     const QString bell(QChar(7));
@@ -245,7 +246,10 @@ TEST_F(TextImportTest, ALineWithANulLeavesAloneWithAnErrorRowNamingIt)
         {"a form staged as typed and cleaned after", "1099CAP", 1, "DOE", nul,
          "Line 3 holds a control character (NUL) and was not imported", {{"BOX1", "01/15/2015"}}},
         {"another control character in an amount", "1099MISC", 1, "DOE", "1" + bell + "0", "The amount in BOX1 is not a number"},
-        {"another control character in a name", "1099MISC", 1, "DO" + bell + "E", "10", QString()},
+        {"another control character in a name", "1099MISC", 1, "DO" + bell + "E", "10",
+         "Line 3 holds a control character (U+0007) and was not imported"},
+        {"another control character in a name, staged as typed", "1099CAP", 2, "DOE" + bell, "10",
+         "Line 4 holds a control character (U+0007) and was not imported", {{"BOX1", "01/15/2015"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -271,8 +275,10 @@ TEST_F(TextImportTest, ALineWithANulLeavesAloneWithAnErrorRowNamingIt)
             records.append(record);
         }
         ImportRun run = runOf(form, 1);
-        run.firstRecordLine = c.firstRecordLine;
-        const ImportOutcome outcome = RunTextImport(db, run, form, records, prefixes);
+        TextImportRecords read = LineRecords(records);
+        for (qint64& line : read.lines)
+            line += c.firstRecordLine - 1;
+        const ImportOutcome outcome = RunTextImport(db, run, form, read, prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         const bool leaves = !c.notes.isEmpty();
         EXPECT_EQ(count(form.tableName, "COMPFEDID = 1"), leaves ? 4 : 5);
@@ -281,10 +287,82 @@ TEST_F(TextImportTest, ALineWithANulLeavesAloneWithAnErrorRowNamingIt)
         EXPECT_EQ(run.total, leaves ? 4 : 5);
         if (leaves)
             EXPECT_EQ(rows("SELECT CompanyID, SSN, FirstName, LastName, NOTES, FILETYPE FROM TempPayeeErr"),
-                      (QList<QVariantList>{{1, "400-12-3453", "ANN", QString(c.lastName).remove(QChar(0)), c.notes, form.formCode}}));
+                      (QList<QVariantList>{{1, "400-12-3453", "ANN", QString(c.lastName).remove(QChar(0)).remove(bell),
+                                            c.notes, form.formCode}}));
         else
             EXPECT_EQ(scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = '400-12-3453'")
                                  .arg(form.recipient.lastName, form.returnTable(), form.recipient.tin)),
                       c.lastName);
+    }
+}
+
+// A line end inside a value of a text file never drops a record without a word: inside a
+// qualified value it stays in the value, which then leaves with its line named for the
+// control character; unqualified, it leaves two short lines, each named. A blank line
+// is no record and leaves none.
+TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
+{
+    const ImportForm& form = Import1099MISCForm();
+    QStringList fields;
+    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
+        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            fields.append(column.value(1).toString());
+    }
+    const auto line = [&](int i, const QString& lastName) {
+        QStringList values;
+        for (const QString& field : fields) {
+            if (field == QLatin1String("TIN"))
+                values.append(QStringLiteral("400-12-345%1").arg(i));
+            else if (field == QLatin1String("FIRSTNAME"))
+                values.append(QStringLiteral("ANN"));
+            else if (field == QLatin1String("LASTNAME"))
+                values.append(lastName);
+            else if (field == QLatin1String("BOX1"))
+                values.append(QStringLiteral("10"));
+            else
+                values.append(QString());
+        }
+        return values.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    };
+    // The TIN stands after the names, so a line cut in the last name has none.
+    const struct {
+        const char* what;
+        QString lastName;   // of the third record
+        const char* qualifier;
+        QList<QVariantList> errors;   // TIN, last name, message
+    } cases[] = {
+        {"a qualified value", QStringLiteral("\"LEE\nANN\""), "\"",
+         {{"400-12-3453", "LEEANN", "Line 3 holds a control character (U+000A) and was not imported"}}},
+        {"an unqualified value", QStringLiteral("LEE\nANN"), "{none}",
+         {{"", "LEE", "Line 3 has fewer values than the first line and was not imported"},
+          {"", "", "Line 4 has fewer values than the first line and was not imported"}}},
+        {"quotes the qualifier leaves alone", QStringLiteral("\"LEE\r\nANN\""), "{none}",
+         {{"", "\"LEE", "Line 3 has fewer values than the first line and was not imported"},
+          {"", "", "Line 4 has fewer values than the first line and was not imported"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM TempPayeeErr");
+        QString text;
+        for (int i = 1; i <= 5; ++i)
+            text += line(i, i == 3 ? c.lastName : QStringLiteral("DOE"));
+        text += QStringLiteral("\r\n");   // a blank line at the end
+        TextImportOptions options;
+        options.qualifier = QString::fromLatin1(c.qualifier);
+        ImportRun run = runOf(form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList found;
+        for (const QVariantList& error : rows("SELECT ifnull(SSN, ''), ifnull(LastName, ''), NOTES FROM TempPayeeErr "
+                                              "WHERE CompanyID = 1 ORDER BY rowid"))
+            found.append(error[0].toString() + QLatin1Char('|') + error[1].toString() + QLatin1Char('|') + error[2].toString());
+        QStringList expected;
+        for (const QVariantList& error : c.errors)
+            expected.append(error[0].toString() + QLatin1Char('|') + error[1].toString() + QLatin1Char('|') + error[2].toString());
+        EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(count("1099MISC", "COMPFEDID = 1"), 4);
+        EXPECT_EQ(run.errors, c.errors.size());
+        EXPECT_EQ(run.total, 4);
+        EXPECT_EQ(run.original, 4 + c.errors.size());
     }
 }

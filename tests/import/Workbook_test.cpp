@@ -806,3 +806,188 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
         EXPECT_TRUE(read.rows.isEmpty()) << c.what;
     }
 }
+
+namespace {
+
+// Where record `index` of sheet 0 of the book stands in its stream (XlsStream).
+qsizetype sheetRecordOffset(const BiffBook& book, qsizetype index)
+{
+    qsizetype at = 0;
+    for (const BiffRecord& record : book.globals)
+        at += 4 + record.data.size();
+    for (qsizetype i = 0; i < index; ++i)
+        at += 4 + book.sheets[0][i].data.size();
+    return at;
+}
+
+// The place of the n-th record of the type in sheet 0 (n from 1).
+qsizetype nthSheetRecord(const BiffBook& book, quint16 type, int n)
+{
+    for (qsizetype i = 0; i < book.sheets[0].size(); ++i) {
+        if (book.sheets[0][i].type == type && --n == 0)
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+// A sheet whose records break off is refused, naming the last row read before the break,
+// where the .xls library read it as a sheet whose cells past the break are empty: a cell
+// record's length field changed (past the stream, to none, to one byte, or to more or less
+// than its kind holds), a record that runs past the end of the stream, a stream its
+// directory entry cuts short in the middle of the sheet. The same sheet unbroken reads
+// whole.
+TEST_F(WorkbookTest, AnXlsSheetWhoseRecordsBreakOffIsRefusedNamingTheRowBeforeTheBreak)
+{
+    QList<XlsCell> cells;
+    for (quint16 r = 0; r < 20; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+    }
+    const BiffBook book = XlsBook({{QStringLiteral("Returns"), cells}});
+    const QByteArray sound = XlsStream(book);
+    const QString path = file("broken.xls");
+    WriteFileBytes(path, XlsCompoundFile(sound));
+    const SheetRead whole = ReadWorkbookSheet(path, QStringLiteral("returns"));
+    ASSERT_TRUE(whole.ok()) << whole.detail.toStdString();
+    ASSERT_EQ(whole.rows.size(), 20);
+    EXPECT_EQ(whole.rows[19], (QStringList{"NAME19", "400-12-3419", "31.5"}));
+
+    const auto lengthOf = [&](quint16 type, int n, quint16 length) {
+        QByteArray stream = sound;
+        qToLittleEndian(length, stream.data() + sheetRecordOffset(book, nthSheetRecord(book, type, n)) + 2);
+        return stream;
+    };
+    // Row 10's LABEL, the 10th; its LABELSST and NUMBER after it.
+    const struct {
+        const char* what;
+        QByteArray stream;
+        const char* refusal;
+    } cases[] = {
+        {"a LABEL whose length runs past the stream", lengthOf(XlsRecord::Label, 10, 0xFFFE), "after row 9"},
+        {"a LABEL of no length", lengthOf(XlsRecord::Label, 10, 0), "after row 9"},
+        {"a LABEL of one byte", lengthOf(XlsRecord::Label, 10, 1), "after row 9"},
+        {"a LABEL longer than its text", lengthOf(XlsRecord::Label, 10, 0x7F), "after row 9"},
+        {"a LABEL far longer than its text", lengthOf(XlsRecord::Label, 10, 0x80), "after row 9"},
+        {"a LABELSST of no length", lengthOf(XlsRecord::LabelSst, 10, 0), "after row 10"},
+        {"a LABELSST of 0x7F bytes", lengthOf(XlsRecord::LabelSst, 10, 0x7F), "after row 10"},
+        {"a NUMBER of 0x80 bytes", lengthOf(XlsRecord::Number, 10, 0x80), "after row 10"},
+        {"the first cell's record broken", lengthOf(XlsRecord::Label, 1, 1), "before its first row"},
+        {"the last cell's record running past the stream", lengthOf(XlsRecord::Number, 20, 0x0400), "after row 20"},
+        {"the stream cut short in row 15", sound.left(sheetRecordOffset(book, nthSheetRecord(book, XlsRecord::Label, 15)) + 6),
+         "after row 14"},
+        {"the stream cut short before the sheet's EOF", sound.left(sound.size() - 4), "after row 20"},
+    };
+    for (const auto& c : cases) {
+        WriteFileBytes(path, XlsCompoundFile(c.stream));
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Returns"));
+        EXPECT_EQ(read.status, WorkbookStatus::Damaged) << c.what;
+        EXPECT_EQ(read.detail, QString(QStringLiteral("The sheet Returns is damaged ") + QString::fromLatin1(c.refusal) + '.'))
+            << c.what;
+        EXPECT_TRUE(read.rows.isEmpty()) << c.what;
+    }
+
+    // The directory entry gives the stream a size that ends in the middle of the sheet
+    // (of 300 rows, so that the stream stays longer than those kept in the mini stream).
+    for (quint16 r = 20; r < 300; ++r)
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+    const BiffBook longer = XlsBook({{QStringLiteral("Returns"), cells}});
+    QByteArray cut = XlsCompoundFile(XlsStream(longer));
+    const qsizetype sizeField = cut.indexOf(QByteArray("W\0o\0r\0k\0b\0o\0o\0k\0", 16)) + 0x78;
+    qToLittleEndian(quint32(sheetRecordOffset(longer, nthSheetRecord(longer, XlsRecord::Label, 250))), cut.data() + sizeField);
+    WriteFileBytes(path, cut);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Returns"));
+    EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+    EXPECT_EQ(read.detail, "The sheet Returns is damaged after row 249.");
+}
+
+// Shared strings whose table goes on in more than one CONTINUE record (a string of some
+// 8,200 narrow or 4,100 wide characters and more), which the .xls library gives up on,
+// read whole beside the sheet's numbers, dates and other texts.
+TEST_F(WorkbookTest, AnXlsWhoseSharedStringsRunOverSeveralRecordsReadsWhole)
+{
+    const QString nul(QChar(0));
+    const QString narrow = QString(16500, QLatin1Char('N'));
+    const QString wide = QString(4000, QChar(0x20AC)) + QStringLiteral("END");
+    const QList<XlsCell> cells = {
+        {0, 0, XlsCell::Text, QStringLiteral("TIN")},
+        {0, 1, XlsCell::Text, narrow},
+        {1, 0, XlsCell::Text, QStringLiteral("400-12-3456")},
+        {1, 1, XlsCell::Number, {}, 12.5},
+        {1, 2, XlsCell::Date, {}, 42067},
+        {2, 0, XlsCell::Text, wide},
+        {2, 1, XlsCell::Text, "RO" + nul + "E"},
+        {2, 2, XlsCell::Label, QStringLiteral("OWN LABEL")},
+        {3, 3, XlsCell::Text, QString()},
+    };
+    const QList<QStringList> expected = {{"TIN", narrow},
+                                         {"400-12-3456", "12.5", "3/4/2015"},
+                                         {wide, "RO" + nul + "E", "OWN LABEL"},
+                                         {}};
+    const QString path = file("long.xls");
+    for (const bool narrowStrings : {true, false}) {
+        const BiffBook book = XlsBook({{QStringLiteral("Other"), {{0, 0, XlsCell::Text, QStringLiteral("x")}}},
+                                       {QStringLiteral("S"), cells}},
+                                      8224, narrowStrings);
+        int continued = 0;
+        for (const BiffRecord& record : book.globals)
+            continued += record.type == XlsRecord::Continue ? 1 : 0;
+        ASSERT_GE(continued, 2);
+        WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString() << (narrowStrings ? " (narrow)" : " (wide)");
+        EXPECT_EQ(read.rows, expected) << (narrowStrings ? "narrow" : "wide");
+        EXPECT_EQ(ReadWorkbookSheet(path, QStringLiteral("Other")).rows, (QList<QStringList>{{"x"}}));
+    }
+
+    // A shared text given again as a number reads as the number.
+    BiffBook again = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, narrow}, {0, 1, XlsCell::Text, QStringLiteral("B")},
+                                                    {0, 1, XlsCell::Number, {}, 7}}}},
+                             8224, true);
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    EXPECT_EQ(read.rows, (QList<QStringList>{{narrow, "7"}}));
+
+    // A cell that names a string past the table's end cannot be read.
+    for (BiffRecord& record : again.sheets[0]) {
+        if (record.type == XlsRecord::LabelSst)
+            qToLittleEndian(quint32(9), record.data.data() + 6);
+    }
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(again)));
+    const SheetRead past = ReadWorkbookSheet(path, QStringLiteral("S"));
+    EXPECT_EQ(past.status, WorkbookStatus::Damaged);
+    EXPECT_EQ(past.detail, "The texts of the sheet cannot be read.");
+    EXPECT_TRUE(past.rows.isEmpty());
+}
+
+// The escape a spreadsheet writes for a character XML cannot carry, "_xHHHH_", reads as
+// that character, in a shared string (across its runs, each run on its own), an inline
+// string and a formula's text; "_x005F_" keeps an escape-like text as it stands, and
+// what only looks like one stays.
+TEST_F(WorkbookTest, AnXlsxEscapeOfACharacterReadsAsTheCharacter)
+{
+    CraftedWorkbook crafted;
+    crafted.sharedStrings = "<si><t>ROW_x0001_NAME</t></si><si><t>ROW_x0000_NAME2</t></si>"
+                            "<si><r><t>A_x000a_</t></r><r><t>B_x000D_</t></r></si><si><t>_x005F_x0041_</t></si>"
+                            "<si><t>_x12_ _xZZZZ_ _x0041 x0041_ _X0041_</t></si><si><t>_x0041__x0042_</t></si>";
+    for (int i = 0; i < 6; ++i)
+        crafted.sheetData += "<row r=\"" + QByteArray::number(i + 1) + "\"><c r=\"A" + QByteArray::number(i + 1)
+                             + "\" t=\"s\"><v>" + QByteArray::number(i) + "</v></c></row>";
+    crafted.sheetData += "<row r=\"7\"><c r=\"A7\" t=\"inlineStr\"><is><t>TAB_x0009_X</t></is></c>"
+                         "<c r=\"B7\" t=\"str\"><f>A1</f><v>F_x001B_</v></c><c r=\"C7\"><v>1</v></c></row>";
+    const QString path = file("escapes.xlsx");
+    WriteCraftedWorkbook(path, crafted);
+    const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+    ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+    const QList<QStringList> expected = {{QStringLiteral("ROW\u0001NAME")},
+                                         {QStringLiteral("ROW") + QChar(0) + QStringLiteral("NAME2")},
+                                         {QStringLiteral("A\nB\r")},
+                                         {QStringLiteral("_x0041_")},
+                                         {QStringLiteral("_x12_ _xZZZZ_ _x0041 x0041_ _X0041_")},
+                                         {QStringLiteral("AB")},
+                                         {QStringLiteral("TAB\tX"), QStringLiteral("F\u001B"), QStringLiteral("1")}};
+    EXPECT_EQ(read.rows, expected);
+}

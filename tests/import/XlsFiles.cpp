@@ -2,6 +2,7 @@
 
 #include "WorkbookFiles.h"
 
+#include <QHash>
 #include <QtEndian>
 
 #include <algorithm>
@@ -74,27 +75,31 @@ constexpr quint16 kGeneralStyle = 15;
 constexpr quint16 kDateStyle = 16;
 
 // The shared-string table: the SST record and the CONTINUE records after it, none over
-// `limit` bytes.
-QList<BiffRecord> sharedStrings(const QStringList& strings, qsizetype limit)
+// `limit` bytes. With `narrow`, a string whose characters all fit in one byte is kept so.
+QList<BiffRecord> sharedStrings(const QStringList& strings, qsizetype limit, bool narrow)
 {
     QList<QByteArray> records(1);
     put32(records[0], quint32(strings.size()));
     put32(records[0], quint32(strings.size()));
     const auto room = [&] { return limit - records.last().size(); };
     for (const QString& text : strings) {
+        const bool oneByte =
+            narrow && std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() <= 0xFF; });
+        const qsizetype width = oneByte ? 1 : 2;
+        const char flag = oneByte ? '\x00' : '\x01';
         // A string's header and its first character stand in one record.
-        if (room() < 5)
+        if (room() < 3 + width)
             records.append(QByteArray());
         put16(records.last(), quint16(text.size()));
-        records.last().append('\x01');
+        records.last().append(flag);
         qsizetype at = 0;
         while (true) {
-            const qsizetype fit = std::min<qsizetype>(text.size() - at, room() / 2);
-            records.last() += utf16(text.mid(at, fit));
+            const qsizetype fit = std::min<qsizetype>(text.size() - at, room() / width);
+            records.last() += oneByte ? text.mid(at, fit).toLatin1() : utf16(text.mid(at, fit));
             at += fit;
             if (at == text.size())
                 break;
-            records.append(QByteArray(1, '\x01'));   // the characters go on, two bytes each
+            records.append(QByteArray(1, flag));   // the characters go on, as wide as before
         }
     }
     QList<BiffRecord> table{{XlsRecord::Sst, records[0]}};
@@ -122,6 +127,79 @@ BiffRecord label(const XlsCell& cell, bool biff5)
     return {XlsRecord::Label, data};
 }
 
+
+// A long stream's compound file: sectors of 4096 bytes (version 4), as many FAT sectors
+// as its chain takes (the header lists up to 109), then the directory, then the stream.
+QByteArray largeCompoundFile(QByteArray stream)
+{
+    constexpr quint32 kSector = 4096;
+    constexpr quint32 kPerSector = kSector / 4;
+    constexpr quint32 kEndOfChain = 0xFFFFFFFE;
+    constexpr quint32 kFree = 0xFFFFFFFF;
+    constexpr quint32 kFatSector = 0xFFFFFFFD;
+    const quint32 streamSectors = quint32((stream.size() + kSector - 1) / kSector);
+    quint32 fatSectors = 1;
+    while (fatSectors * kPerSector < fatSectors + 1 + streamSectors)
+        ++fatSectors;
+    if (fatSectors > 109)
+        throw std::runtime_error("the workbook stream is too long for the header's FAT sectors");
+    const quint32 directorySector = fatSectors;
+    const quint32 first = fatSectors + 1;
+
+    QByteArray header;
+    header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+    header.append(16, '\0');
+    put16(header, 0x003E);
+    put16(header, 0x0004);
+    put16(header, 0xFFFE);
+    put16(header, 12);
+    put16(header, 6);
+    header.append(6, '\0');
+    put32(header, 1);             // directory sectors
+    put32(header, fatSectors);
+    put32(header, directorySector);
+    put32(header, 0);
+    put32(header, 4096);          // the mini stream's cut-off
+    put32(header, kEndOfChain);   // no mini FAT
+    put32(header, 0);
+    put32(header, kEndOfChain);   // no DIFAT sectors
+    put32(header, 0);
+    for (quint32 i = 0; i < 109; ++i)
+        put32(header, i < fatSectors ? i : kFree);
+    header.append(qsizetype(kSector) - header.size(), '\0');
+
+    QByteArray fat;
+    for (quint32 i = 0; i < fatSectors; ++i)
+        put32(fat, kFatSector);
+    put32(fat, kEndOfChain);   // the directory
+    for (quint32 s = 0; s < streamSectors; ++s)
+        put32(fat, s + 1 < streamSectors ? first + s + 1 : kEndOfChain);
+    while (fat.size() < qsizetype(fatSectors * kSector))
+        put32(fat, kFree);
+
+    const auto entry = [](const QString& name, quint8 type, quint32 child, quint32 start, quint32 size) {
+        QByteArray out = name.isEmpty() ? QByteArray() : utf16(name) + QByteArray(2, '\0');
+        out.append(64 - out.size(), '\0');
+        put16(out, quint16(name.isEmpty() ? 0 : (name.size() + 1) * 2));
+        out.append(char(type));
+        out.append(char(1));
+        put32(out, kFree);
+        put32(out, kFree);
+        put32(out, child);
+        out.append(16 + 4 + 8 + 8, '\0');
+        put32(out, start);
+        put32(out, size);
+        put32(out, 0);
+        return out;
+    };
+    QByteArray directory = entry(QStringLiteral("Root Entry"), 5, 1, kEndOfChain, 0);
+    directory += entry(QStringLiteral("Workbook"), 2, kFree, first, quint32(stream.size()));
+    while (directory.size() < qsizetype(kSector))
+        directory += entry(QString(), 0, kFree, 0, 0);
+
+    stream.append(qsizetype(streamSectors * kSector) - stream.size(), '\0');
+    return header + fat + directory + stream;
+}
 } // namespace
 
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
@@ -170,7 +248,7 @@ BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts)
     return book;
 }
 
-BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
+BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes, bool narrowStrings)
 {
     BiffBook book;
     book.globals.append(bof(0x0005));
@@ -183,13 +261,16 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
     book.globals.append(xf(14, false));   // m/d/yyyy
 
     QStringList strings;
+    QHash<QString, quint32> stringIndex;
     for (const XlsSheet& sheet : sheets) {
         for (const XlsCell& cell : sheet.cells) {
-            if (cell.kind == XlsCell::Text && !strings.contains(cell.text))
+            if (cell.kind == XlsCell::Text && !stringIndex.contains(cell.text)) {
+                stringIndex.insert(cell.text, quint32(strings.size()));
                 strings.append(cell.text);
+            }
         }
     }
-    book.globals.append(sharedStrings(strings, stringBytes));
+    book.globals.append(sharedStrings(strings, stringBytes, narrowStrings));
     for (const XlsSheet& sheet : sheets) {
         QByteArray bound;
         put32(bound, 0);   // set by XlsStream
@@ -227,7 +308,7 @@ BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes)
             put16(data, cell.column);
             put16(data, cell.kind == XlsCell::Date ? kDateStyle : kGeneralStyle);
             if (cell.kind == XlsCell::Text) {
-                put32(data, quint32(strings.indexOf(cell.text)));
+                put32(data, stringIndex.value(cell.text));
                 records.append({XlsRecord::LabelSst, data});
             } else {
                 putDouble(data, cell.number);
@@ -282,8 +363,11 @@ QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small)
     const quint32 first = small ? 3 : 2;
     const quint32 streamBytes = small ? miniSectors * kMiniSector : quint32(stream.size());
     const quint32 streamSectors = (streamBytes + kSector - 1) / kSector;
-    if (streamSectors + first > kSector / 4)
-        throw std::runtime_error("the workbook stream is too long for one FAT sector");
+    if (streamSectors + first > kSector / 4) {
+        if (small)
+            throw std::runtime_error("the mini stream is too long for one FAT sector");
+        return largeCompoundFile(stream);
+    }
     QByteArray header;
     header.append("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
     header.append(16, '\0');

@@ -42,9 +42,10 @@ struct XlsSheet {
 
 // The records of a sound workbook holding these sheets, each with a DIMENSION that
 // spans its cells. The shared strings' record holds at most `stringBytes` bytes; what
-// is left goes on in CONTINUE records, a string's characters split between two where
-// they do not fit, as a long table's are.
-BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224);
+// is left goes on in CONTINUE records, a string's characters split between records where
+// they do not fit, as a long table's are. Shared strings are kept two bytes a character,
+// or, with `narrowStrings`, one byte where all of a string's characters fit in one.
+BiffBook XlsBook(const QList<XlsSheet>& sheets, qsizetype stringBytes = 8224, bool narrowStrings = false);
 // The records of a sound BIFF5 workbook (of the code page 1252) holding one sheet of
 // texts, each in a LABEL record, its characters the code page's bytes.
 BiffBook XlsBiff5Book(const QString& sheetName, const QList<XlsCell>& texts);
@@ -53,6 +54,8 @@ QByteArray XlsStream(const BiffBook& book);
 // An OLE compound file whose one stream, "Workbook", holds these bytes: in sectors of
 // its own (padded to the 4096 bytes from which a stream is kept so), or, when it is
 // shorter than that and `small` is set, in the 64-byte mini sectors of the mini stream.
+// A stream longer than one FAT sector of 512-byte sectors can chain lies in 4096-byte
+// sectors (the compound file's version 4), as a workbook of many rows does.
 QByteArray XlsCompoundFile(const QByteArray& workbookStream, bool small = false);
 
 void WriteXls(const QString& path, const QList<XlsSheet>& sheets);

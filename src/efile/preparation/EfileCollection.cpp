@@ -62,21 +62,9 @@ void EfileCollection::yield()
         m_processEvents();
 }
 
-bool EfileCollection::ClearPlaceholders(const EfileForm& form)
-{
-    for (const QString& column : form.PlaceholderColumns) {
-        const QString c = bracket(column);
-        if (!run(QStringLiteral("UPDATE %1 SET %2 = '' WHERE %2 = 'ZZZ'").arg(bracket(form.Key), c), {},
-                 QStringLiteral("Update Tax table")))
-            return false;
-        yield();
-    }
-    return true;
-}
-
 bool EfileCollection::CollectEfileData(const EfileForm& form, const EfileScope& scope)
 {
-    return ClearPlaceholders(form) && CollectEfileRow(form, scope) && SetEfiled(form, scope);
+    return CollectEfileRow(form, scope) && SetEfiled(form, scope);
 }
 
 QString EfileCollection::workScope(const EfileForm& form, const EfileScope& scope, QVariantList& params) const

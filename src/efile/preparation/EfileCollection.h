@@ -29,11 +29,11 @@ public:
     explicit EfileCollection(DBObj& db, std::function<void(const QString&)> status = {},
                              std::function<void()> processEvents = {});
 
-    // Empties the "ZZZ" name placeholders, copies the returns in scope that are
-    // finished, uncorrected and not yet e-filed, and marks exactly those e-filed.
+    // Copies the returns in scope that are finished, uncorrected and not yet e-filed, and
+    // marks exactly those e-filed. No name placeholder is cleared first: the lists sort
+    // blank names last with sort expressions and never store one, so a recipient really
+    // named "ZZZ" keeps the name.
     bool CollectEfileData(const EfileForm& form, const EfileScope& scope);
-    // The "ZZZ" clean-up alone, over every return of the form type.
-    bool ClearPlaceholders(const EfileForm& form);
     // Completes the payer's work rows from COMPANY, cleans the phones, blanks "APPLIED
     // FOR" TINs, writes the form type and turns check marks into TRUE and FALSE.
     bool UpdateEfilePayerInfo(const EfileForm& form, const EfileScope& scope);

@@ -70,8 +70,6 @@ EfileForm irsForm(const char* key, const char* name, const char* label, Pairs ow
     form.WorkTable = QStringLiteral("IRS_") + form.Key;
     form.FormTypeText = form.Name;
     form.MarkLabel = QString::fromLatin1(label);
-    form.PlaceholderColumns = form.Key == QLatin1String("1099C") ? words("D_FNAME D_LNAME D_NAME2")
-                                                                 : words("R_FNAME R_LNAME R_NAME2");
     form.Columns = partyBlocks(form.Key == QLatin1String("1099C")) + own + keys();
     form.BitColumns = words(bits);
     return form;
@@ -85,7 +83,6 @@ EfileForm w2Form()
     form.WorkTable = QStringLiteral("SSA_W2");
     form.FormTypeText = QStringLiteral("W-2");
     form.MarkLabel = QStringLiteral("W2");
-    form.PlaceholderColumns = words("EE_FNAME EE_LNAME");
     form.Columns = pairs({{"pfin", "FEDERALID"}, {"pname", "E_NAME || ' ' || E_NAME2"}, {"paddress1", "E_ADDRLN1"},
                           {"paddress2", "E_ADDRLN2"}, {"pcity", "''"}, {"pstate", "''"}, {"pzip", "''"},
                           {"pphone", "''"}, {"pphoneext", "''"}, {"rfin", "EE_SSN"},

@@ -14,8 +14,6 @@ struct EfileForm {
     QString WorkTable;     // "IRS_1099MISC"
     QString FormTypeText;  // what the payer step writes into FormType
     QString MarkLabel;     // "99MISC": the tail of the e-filed flag's statement labels
-    // Return-table name columns whose "ZZZ" placeholder is emptied before a collection.
-    QStringList PlaceholderColumns;
     // Work column and the SQL expression over the return table that fills it, in the
     // insert's order. Expressions use the return table's own column names.
     QList<QPair<QString, QString>> Columns;

@@ -45,9 +45,6 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
         Transaction tx(db);
         if (db.Execute(QStringLiteral("DELETE FROM ") + form.WorkTable, {}, QStringLiteral("Clear off Efile table")) != 0)
             return std::nullopt;
-        // The placeholder clean-up covers every return of the form type: once is enough.
-        if (!collection.ClearPlaceholders(form))
-            return std::nullopt;
         for (const qint64 payer : selection.Payers) {
             show(form.W2 ? QStringLiteral("Collecting W-2 data...") : QStringLiteral("Creating tax records..."));
             const std::optional<qint64> firstRow = nextRow(db, form);

@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QList>
+#include <QPair>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 namespace {
@@ -20,26 +22,64 @@ struct TextEdit {
     QString replacement;
 };
 
-// The names under which the service hands out a credential: the log-in token (a token
-// pair, whose name part is "tn") and the password reset link.
-bool namesCredential(QStringView name)
+// A name as it is compared: its letters and digits alone, in lower case, so that
+// "Token-Pair", "token_pair" and "TOKENPAIR" are one name.
+QString normalizedName(QStringView name)
 {
-    for (const char* credential : {"TokenPair", "PasswordResetLink", "tn"}) {
-        if (name.compare(QLatin1String(credential), Qt::CaseInsensitive) == 0)
+    QString normal;
+    normal.reserve(name.size());
+    for (const QChar c : name) {
+        if (c.isLetterOrNumber())
+            normal.append(c.toLower());
+    }
+    return normal;
+}
+
+// The names under which the service hands out a credential: the log-in token (a token
+// pair, whose name part is "tn") and the password reset link. They are masked wherever
+// they name a value.
+bool namesServiceCredential(const QString& normal)
+{
+    return normal == QLatin1String("tokenpair") || normal == QLatin1String("passwordresetlink")
+           || normal == QLatin1String("tn");
+}
+
+// A name that holds a secret by what it says: the service's own credentials, and any
+// password, token, secret, key or authorization, in any case and spelling
+// ("access_token", "apiKey", "Authorization"). "Key" alone names a pair's name, not a
+// secret.
+bool namesSecret(QStringView name)
+{
+    const QString normal = normalizedName(name);
+    if (namesServiceCredential(normal))
+        return true;
+    if (normal == QLatin1String("key"))
+        return false;
+    for (const char* part : {"password", "passwd", "token", "secret", "authorization"}) {
+        if (normal.contains(QLatin1String(part)))
             return true;
     }
-    return false;
+    return normal.endsWith(QLatin1String("key")) || normal.endsWith(QLatin1String("pwd"));
 }
 
 // The query parameters of a link that carry a secret: the log-in token the partner
-// links append ("tn") and the keys of reset and sign-in pages.
+// links append ("tn") and the keys of reset and sign-in pages, besides any name that
+// holds one.
 bool namesLinkSecret(QStringView name)
 {
     for (const char* secret : {"tn", "k", "token", "key", "password"}) {
         if (name.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0)
             return true;
     }
-    return false;
+    return namesSecret(name);
+}
+
+// The names of a pair's members that say what the pair holds: {"Key": "tn", "Value": ..}
+// or {"Name": "TokenPair", "Value": ..}, and the same as attributes of an XML element.
+bool namesPairName(QStringView name)
+{
+    return name.compare(QLatin1String("Key"), Qt::CaseInsensitive) == 0
+           || name.compare(QLatin1String("Name"), Qt::CaseInsensitive) == 0;
 }
 
 bool isNameChar(QChar c)
@@ -82,6 +122,19 @@ public:
 
     QList<TextEdit> edits()
     {
+        // A text carried inside another in an encoding of its own: XML's entities
+        // (&quot;-escaped JSON inside an element) and a link's percent escapes
+        // ("tn%3D..." inside a parameter) are searched decoded as well.
+        if (m_depth < kMaxStringDepth) {
+            maskDecoded(entityDecoded(), [](QString mask) {
+                return mask.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+                    .replace(QLatin1Char('"'), QLatin1String("&quot;"))
+                    .replace(QLatin1Char('\''), QLatin1String("&apos;"));
+            });
+            maskDecoded(percentDecoded(), [](QString mask) {
+                return mask.replace(QLatin1Char('"'), QLatin1String("%22")).replace(QLatin1Char('\''), QLatin1String("%27"));
+            });
+        }
         qsizetype at = 0;
         while (at < m_text.size()) {
             const QChar c = m_text.at(at);
@@ -141,9 +194,11 @@ private:
         const qsizetype end = stringEnd(at);
         const DecodedString decoded = decode(at, end);
         maskInside(decoded, m_text.at(at));
-        const qsizetype colon = skipBlanks(end);
-        if (colon < m_text.size() && m_text.at(colon) == QLatin1Char(':'))
-            return afterMember(decoded.text, true, skipBlanks(colon + 1));
+        const qsizetype next = skipBlanks(end);
+        if (next < m_text.size() && m_text.at(next) == QLatin1Char(':'))
+            return afterMember(decoded.text, true, skipBlanks(next + 1));
+        if (next < m_text.size() && m_text.at(next) == QLatin1Char('=') && namesSecret(decoded.text))
+            return afterAssignment(skipBlanks(next + 1));
         return end;
     }
 
@@ -151,18 +206,34 @@ private:
     // link's parameter when an equals sign does.
     qsizetype afterName(qsizetype at)
     {
+        // A header's name goes on past a hyphen ("X-Api-Key").
         qsizetype nameEnd = at;
-        while (nameEnd < m_text.size() && isNameChar(m_text.at(nameEnd)))
+        while (nameEnd < m_text.size()
+               && (isNameChar(m_text.at(nameEnd))
+                   || (m_text.at(nameEnd) == QLatin1Char('-') && nameEnd + 1 < m_text.size()
+                       && isNameChar(m_text.at(nameEnd + 1)))))
             ++nameEnd;
         const QString name = m_text.mid(at, nameEnd - at);
         const qsizetype next = skipBlanks(nameEnd);
         if (next >= m_text.size())
             return nameEnd;
-        if (m_text.at(next) == QLatin1Char(':'))
+        if (m_text.at(next) == QLatin1Char(':')) {
+            // A name that holds a secret by what it says names a member or a header only
+            // where one stands, not in the middle of a sentence ("Invalid password: ...").
+            if (!namesServiceCredential(normalizedName(name)) && namesSecret(name) && !standsAsName(at))
+                return nameEnd;
             return afterMember(name, false, skipBlanks(next + 1));
-        if (m_text.at(next) != QLatin1Char('=') || !(namesCredential(name) || namesLinkSecret(name)))
+        }
+        if (m_text.at(next) != QLatin1Char('=') || !namesLinkSecret(name))
             return nameEnd;
-        const qsizetype value = next + 1;
+        return afterAssignment(skipBlanks(next + 1));
+    }
+
+    // The value of a secret given with an equals sign (a link's parameter, an attribute,
+    // "TokenPair = ..."), blanks and line ends before it skipped. Gives the position to
+    // go on from.
+    qsizetype afterAssignment(qsizetype value)
+    {
         if (value < m_text.size() && isQuote(m_text.at(value))) {
             const TextSpan span{value, stringEnd(value)};
             addMask(span, true);
@@ -176,11 +247,21 @@ private:
         return valueEnd;
     }
 
+    // Whether the name at `at` stands where a member's or a header's name does: first on
+    // its line, or after an opening bracket or a separator.
+    bool standsAsName(qsizetype at) const
+    {
+        qsizetype before = at - 1;
+        while (before >= 0 && (m_text.at(before) == QLatin1Char(' ') || m_text.at(before) == QLatin1Char('\t')))
+            --before;
+        return before < 0 || QStringLiteral("\r\n{[,;(").contains(m_text.at(before));
+    }
+
     // The member `name` whose value starts at `value`. Gives the position to go on from.
     qsizetype afterMember(const QString& name, bool quotedName, qsizetype value)
     {
-        if (namesCredential(name)) {
-            const TextSpan span{value, valueEnd(value)};
+        if (namesSecret(name)) {
+            const TextSpan span{value, secretValueEnd(value)};
             if (!isNull(span))
                 addMask(span, quotedName);
             return span.to;
@@ -188,12 +269,12 @@ private:
         if (m_objects.isEmpty() || value >= m_text.size())
             return value;
         ObjectState& object = m_objects.last();
-        if (name.compare(QLatin1String("Key"), Qt::CaseInsensitive) == 0) {
+        if (namesPairName(name)) {
             // A name is a string or a bare word; an object or a list names nothing.
             const QChar first = m_text.at(value);
             if (first != QLatin1Char('{') && first != QLatin1Char('['))
                 object.keyNamesCredential =
-                    object.keyNamesCredential || namesCredential(valueText({value, valueEnd(value)}));
+                    object.keyNamesCredential || namesSecret(valueText({value, valueEnd(value)}));
         } else if (name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
             object.valueAt = value;
         }
@@ -222,8 +303,10 @@ private:
             addMask(span, true);
     }
 
-    // An element named after a credential, <TokenPair> or <a:TokenPair>: its content up
-    // to its end tag. Its attributes are searched as the rest of the text is.
+    // An element named after a secret, <TokenPair>, <a:Password>: its content up to its
+    // end tag. An element whose name or key attribute names one, <Field name="TokenPair"
+    // value="...">: its value attribute, or its content where it has none. Its other
+    // attributes are searched as the rest of the text is.
     void maskElement(qsizetype at)
     {
         if (at < m_elementMaskedTo)
@@ -232,10 +315,20 @@ private:
         while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
             ++nameEnd;
         const QString name = m_text.mid(at + 1, nameEnd - at - 1);
-        if (!namesCredential(QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1)))
+        if (name.isEmpty())
             return;
         const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
-        if (tagEnd < 0 || m_text.at(tagEnd - 1) == QLatin1Char('/'))
+        if (tagEnd < 0)
+            return;
+        bool named = namesSecret(QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1));
+        if (!named) {
+            const std::optional<TextSpan> value = pairValueAttribute(nameEnd, tagEnd, named);
+            if (value) {
+                addMask(*value, true);
+                return;
+            }
+        }
+        if (!named || m_text.at(tagEnd - 1) == QLatin1Char('/'))
             return;
         qsizetype contentEnd = m_text.indexOf(QStringLiteral("</") + name, tagEnd + 1, Qt::CaseInsensitive);
         if (contentEnd < 0)
@@ -244,6 +337,37 @@ private:
             m_edits.append({{tagEnd + 1, contentEnd}, CredentialMask()});
             m_elementMaskedTo = contentEnd;
         }
+    }
+
+    // The attributes of a tag between `from` and `to`: where one named "name" or "key"
+    // names a secret, `named` is set and the span of its "value" attribute given (none
+    // when the tag has no such attribute).
+    std::optional<TextSpan> pairValueAttribute(qsizetype from, qsizetype to, bool& named) const
+    {
+        std::optional<TextSpan> value;
+        qsizetype at = from;
+        while (at < to) {
+            at = skipBlanks(at);
+            qsizetype attributeEnd = at;
+            while (attributeEnd < to && isXmlNameChar(m_text.at(attributeEnd)))
+                ++attributeEnd;
+            if (attributeEnd == at)
+                break;
+            const QStringView attribute = QStringView(m_text).mid(at, attributeEnd - at);
+            const qsizetype equals = skipBlanks(attributeEnd);
+            if (equals >= to || m_text.at(equals) != QLatin1Char('='))
+                break;
+            const qsizetype open = skipBlanks(equals + 1);
+            if (open >= to || !isQuote(m_text.at(open)))
+                break;
+            const TextSpan span{open, std::min(stringEnd(open), to)};
+            if (namesPairName(attribute) && namesSecret(valueText(span)))
+                named = true;
+            else if (attribute.compare(QLatin1String("value"), Qt::CaseInsensitive) == 0)
+                value = span;
+            at = span.to;
+        }
+        return named ? value : std::nullopt;
     }
 
     // The credential in `span` gives way to the mask: quoted like the value, or like its
@@ -278,6 +402,92 @@ private:
             replacement.replace(quote, backslash + quote);
             m_edits.append({{decoded.rawAt.at(inner.span.from), decoded.rawAt.at(inner.span.to)}, replacement});
         }
+    }
+
+    // The credentials a decoded form of this text holds, carried back into it, each
+    // mask encoded as `encode` says.
+    template <typename Encode>
+    void maskDecoded(const std::optional<DecodedString>& decoded, Encode encode)
+    {
+        if (!decoded)
+            return;
+        for (const TextEdit& inner : CredentialScanner(decoded->text, m_depth + 1).edits())
+            m_edits.append({{decoded->rawAt.at(inner.span.from), decoded->rawAt.at(inner.span.to)}, encode(inner.replacement)});
+    }
+
+    // The text with XML's character entities decoded; none when it holds none.
+    std::optional<DecodedString> entityDecoded() const
+    {
+        if (!m_text.contains(QLatin1Char('&')))
+            return std::nullopt;
+        static const QList<QPair<QLatin1String, QChar>> named = {
+            {QLatin1String("&quot;"), QLatin1Char('"')}, {QLatin1String("&apos;"), QLatin1Char('\'')},
+            {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&lt;"), QLatin1Char('<')},
+            {QLatin1String("&gt;"), QLatin1Char('>')}};
+        DecodedString decoded;
+        bool any = false;
+        qsizetype at = 0;
+        while (at < m_text.size()) {
+            const QStringView rest = QStringView(m_text).mid(at);
+            qsizetype taken = 0;
+            QChar c;
+            for (const auto& [entity, character] : named) {
+                if (rest.startsWith(entity)) {
+                    taken = entity.size();
+                    c = character;
+                    break;
+                }
+            }
+            if (!taken && rest.startsWith(QLatin1String("&#"))) {
+                const qsizetype end = rest.indexOf(QLatin1Char(';'));
+                const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
+                bool ok = false;
+                const ushort unit = end > 2 && end < 10 ? rest.mid(hex ? 3 : 2, end - (hex ? 3 : 2)).toUShort(&ok, hex ? 16 : 10)
+                                                        : 0;
+                if (ok) {
+                    taken = end + 1;
+                    c = QChar(unit);
+                }
+            }
+            decoded.rawAt.append(at);
+            if (taken) {
+                decoded.text.append(c);
+                at += taken;
+                any = true;
+            } else {
+                decoded.text.append(m_text.at(at++));
+            }
+        }
+        decoded.rawAt.append(at);
+        if (!any)
+            return std::nullopt;
+        return decoded;
+    }
+
+    // The text with a link's percent escapes decoded (each byte as the character of that
+    // code); none when it holds none.
+    std::optional<DecodedString> percentDecoded() const
+    {
+        const auto hexAt = [this](qsizetype at) {
+            return at < m_text.size() && isxdigit(m_text.at(at).toLatin1()) && m_text.at(at).unicode() < 0x80;
+        };
+        DecodedString decoded;
+        bool any = false;
+        qsizetype at = 0;
+        while (at < m_text.size()) {
+            decoded.rawAt.append(at);
+            if (m_text.at(at) == QLatin1Char('%') && hexAt(at + 1) && hexAt(at + 2)) {
+                decoded.text.append(QChar(char16_t(QStringView(m_text).mid(at + 1, 2).toUShort(nullptr, 16))));
+                at += 3;
+                any = true;
+            } else {
+                decoded.text.append(m_text.at(at++));
+            }
+        }
+        decoded.rawAt.append(at);
+        if (!any)
+            return std::nullopt;
+        return decoded;
     }
 
     qsizetype skipBlanks(qsizetype at) const
@@ -325,6 +535,21 @@ private:
             return at;
         }
         while (at < m_text.size() && !m_text.at(at).isSpace() && !QStringLiteral(",}]<&").contains(m_text.at(at)))
+            ++at;
+        return at;
+    }
+
+    // The position after a secret's value that starts at `at`: a bare word runs on to
+    // the end of its line or a separator, as the value of a header does
+    // ("Authorization: Bearer ...").
+    qsizetype secretValueEnd(qsizetype at) const
+    {
+        if (at >= m_text.size())
+            return at;
+        const QChar first = m_text.at(at);
+        if (isQuote(first) || first == QLatin1Char('{') || first == QLatin1Char('['))
+            return valueEnd(at);
+        while (at < m_text.size() && !QStringLiteral("\r\n,;}]<&").contains(m_text.at(at)))
             ++at;
         return at;
     }

@@ -8,13 +8,20 @@
 QString CredentialMask();
 
 // A text as a log shows it: every credential in it replaced by the mask, in whatever
-// shape the text holds it. A credential is the value of a "TokenPair",
-// "PasswordResetLink" or "tn" member in any letter case (its name quoted, single-quoted
-// or bare; the value text, an object, an array or a bare word), the Value of a Key/Value
-// pair that names one, the content or attribute of an XML element of those names, and
-// the value of a link's "tn", "k", "token", "key" or "password" parameter, at any depth:
-// the text inside every string value is searched as well, so a JSON text carried as an
-// escaped string is masked too. The rest of the text is kept as it is.
+// shape the text holds it. A credential is the value of a member, header, element or
+// attribute whose name says it holds a secret: the service's "TokenPair",
+// "PasswordResetLink" and "tn", and any password, token, key, secret or authorization
+// ("access_token", "Token-Pair", "apiKey", "Authorization: Bearer ..."), in any letter
+// case and spelling (its name quoted, single-quoted or bare, before a colon or an equals
+// sign, blanks and line ends around it; the value text, an object, an array or a bare
+// word); the value of a pair whose Key or Name names one ({"Name": "TokenPair", "Value":
+// ...}, <Field name="TokenPair" value="..."/>); and the value of a link's "tn", "k",
+// "token", "key" or "password" parameter. A bare name that only says it holds a secret
+// names a member or a header where one stands (first on its line, after a bracket or a
+// separator), not in the middle of a sentence. Every string value, and the text decoded
+// from XML's entities and from a link's percent escapes, is searched as well, so a JSON
+// text carried escaped inside another is masked too. The rest of the text is kept as it
+// is.
 QString MaskCredentials(const QString& text);
 
 // The text with every occurrence of `secret` replaced by the mask (an empty secret

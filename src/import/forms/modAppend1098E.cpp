@@ -29,6 +29,7 @@ ImportForm make()
     form.appliedForTest = false;
     form.ssnAlways = true;
     form.tinWarnings = ImportTinAndNameWarnings;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
     form.clearsOwnErrors = true;
     form.recipientByTin = true;

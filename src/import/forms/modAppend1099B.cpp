@@ -152,7 +152,10 @@ QStringList Check1099BRow(const StagedValues& row)
 void Fill1099BForm8949Wording(DBObj& db, ImportRun& run)
 {
     // One pass, rewriting only the returns whose wording is not yet that of their code:
-    // a text missing becomes empty, the codes A, B, D and E take their three lines.
+    // a text missing becomes empty, the codes A, B, D and E take their three lines. Only
+    // the payer's returns: another payer's hold the wording their own saves gave them
+    // (the entry screen's, whose code A lines end in a blank), which an import for this
+    // payer has no business rewriting.
     QStringList lines;
     QVariantList values;
     int number = 0;

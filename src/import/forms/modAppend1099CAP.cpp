@@ -28,6 +28,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warn1099CAPTin;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME"};
     form.clearsEarlierErrors = true;
     form.recipientByTin = true;
@@ -36,7 +37,7 @@ ImportForm make()
     form.returnColumns << ImportStagedReturnColumn("BOX1", "BOX1") << ImportStagedReturnColumn("BOX2", "BOX2")
                        << ImportStagedReturnColumn("BOX3", "BOX3") << ImportStagedReturnColumn("BOX4", "BOX4")
                        << ImportStagedReturnColumn("DESC1", "BOX5_1") << ImportStagedReturnColumn("DESC2", "BOX5_2")
-                       << ImportStagedReturnColumn("CHKLOSS", "CHKBOX");
+                       << ImportStagedReturnColumn("CHKLOSS", "", ReturnColumn::Source::Fixed);
     // Every cell of the sheet keeps its apostrophes as double quotes.
     form.quoteEveryCell = true;
     // The name list puts the last name first, and a recipient on file takes the one of

@@ -1068,8 +1068,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     return;
                 QStringList messages = form.tinWarnings(group);
                 messages.removeDuplicates();
+                // Each message lists every row of the TIN; noted by TIN, every row so
+                // listed ends with the last one.
                 if (!messages.isEmpty())
-                    warnings.append({tin, messages});
+                    warnings.append({tin, form.tinWarningsNotedByTin ? QStringList(messages.size(), messages.last())
+                                                                     : messages});
                 group.clear();
             };
             while (read.Step()) {

@@ -15,7 +15,7 @@
 
 class DBObj;
 struct ImportRun;
-struct StagedRowWithNul;
+struct StagedRowTakenOut;
 
 // How a recipient's display line is made of an 11-character TIN's names: last name,
 // first, middle and second name, leaving out an empty last or first name; or always
@@ -200,6 +200,10 @@ struct ImportForm {
     // in the error list; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
+    // The error rows of a warned TIN take their notes by TIN: every row listed for it
+    // ends with its last message (a TIN both repeated and under other names has its
+    // "Duplicate TIN" rows read "Same TIN with different First and Last Name").
+    bool tinWarningsNotedByTin = false;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
     bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's only its amount rule)
     // The faults of a row's own (its own checks, each amount too large) take out only
@@ -323,8 +327,9 @@ struct ImportForm {
     // A form whose stage, clean-up and save steps are its own (the health-coverage
     // returns): the frame runs these in its unit of work in place of its own. The save
     // says whether anything was staged to append.
-    // The stage lists there each row that holds a NUL, staged without it.
-    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&, QList<StagedRowWithNul>*)> ownStage;
+    // The stage lists there each row that holds a control character it cannot take,
+    // staged without its control characters.
+    std::function<void(DBObj&, ImportRun&, const QList<QStringList>&, QList<StagedRowTakenOut>*)> ownStage;
     std::function<void(DBObj&, ImportRun&)> ownCleanUp;
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 

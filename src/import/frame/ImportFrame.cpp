@@ -106,7 +106,7 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
 }
 
 void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
-                     QList<StagedRowWithNul>* withNul)
+                     QList<StagedRowTakenOut>* takenOut)
 {
     QStringList fields;
     QStringList marks;
@@ -147,15 +147,19 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     // the bytes of its stored form, laid out straight from the cell.
     QStringList kept(form.columns.size());
     ImportStoredAmounts amounts(form.columns.size());
-    ImportRowsToStage toStage(db, withNul);
+    QStringList columnFields;
+    for (const ImportColumn& column : form.columns)
+        columnFields.append(column.field);
+    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(form, columnFields));
     for (qsizetype index = 0; index < rows.size(); ++index) {
         bool anything = false;
         for (const QString& cell : rows[index])
             anything = anything || !cell.isEmpty();
         if (!anything)
             continue;   // an empty row would be dropped without a trace by the clean-up
-        // A row that holds a NUL, which the database cannot take, is staged without it to
-        // be taken out again.
+        // A row that holds a NUL, which the database cannot take, or a control character in
+        // a name, an address, a code or an ID, is staged without them to be taken out
+        // again.
         const QStringList& row = toStage.row(rows[index], index);
         for (qsizetype i = 0; i < form.columns.size(); ++i) {
             const ImportColumn& column = form.columns[i];
@@ -301,19 +305,17 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         ImportStagingCopy staging(db, form.stagingTable(), true);
-        // A row that holds a NUL, which the database cannot take, leaves alone.
-        QList<StagedRowWithNul> withNul;
+        // A row that holds a control character it cannot take leaves alone.
+        QList<StagedRowTakenOut> leaving;
         if (form.ownStage)
-            form.ownStage(db, run, sheet.rows, &withNul);
+            form.ownStage(db, run, sheet.rows, &leaving);
         else
-            StageImportRows(db, run, form, sheet.rows, &withNul);
+            StageImportRows(db, run, form, sheet.rows, &leaving);
         staging.addIndexes();
         run.stagedInStoredForms = true;
         ImportRowsTakenOut takenOut(
-            db, form, withNul,
-            [&](qsizetype index) {
-                return ImportNulRowMessage(QStringLiteral("Row"), sheet.sheetRows.value(index, form.firstDataRow + index));
-            },
+            db, form, leaving, QStringLiteral("Row"),
+            [&](qsizetype index) { return sheet.sheetRows.value(index, form.firstDataRow + index); },
             QStringLiteral("Copying ") + form.formCode + QStringLiteral(" tax"));
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);

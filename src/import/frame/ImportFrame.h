@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "ImportForm.h"
-#include "ImportRowsWithNul.h"
+#include "ImportRowsTakenOut.h"
 #include "ImportStatements.h"
 #include "Workbook.h"
 
@@ -65,10 +65,11 @@ QList<QStringList> SheetRowsWithCells(const SheetRead& read, qint64 firstRow, qi
 
 // The stage step: one staging row per data row that holds anything, each cell kept as
 // its column says and in its stored form, with the payer's key; the run is marked as
-// staged in stored forms. With `withNul` a row that holds a NUL is staged without it and
-// listed there; without, such a row fails the step. Failures are ImportFailure.
+// staged in stored forms. With `takenOut` a row that holds a NUL, or a control character
+// in a text column (ImportTextColumns), is staged without its control characters and
+// listed there; without, a row with a NUL fails the step. Failures are ImportFailure.
 void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& rows,
-                     QList<StagedRowWithNul>* withNul = nullptr);
+                     QList<StagedRowTakenOut>* takenOut = nullptr);
 
 // The after-import save: nothing when the staging table is empty; else the form's
 // flag cleared on the payer's recipients, the append step, the transmittal totals and

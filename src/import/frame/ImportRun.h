@@ -34,9 +34,6 @@ struct ImportRun {
     qint64 original = 0;     // staged rows with a TIN before the checks
     qint64 errors = 0;       // error-list rows of the form code
     qint64 total = 0;        // staged rows kept
-    // The line of a text file its first record stands on (2 when the first line names
-    // the columns): the error list names a line that could not be imported by it.
-    qint64 firstRecordLine = 1;
     // The stage step wrote the rows in their stored forms (amounts, TINs, telephones):
     // the clean-up's format pass has nothing to do. Rows of a text file are not.
     bool stagedInStoredForms = false;

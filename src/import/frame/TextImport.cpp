@@ -2,7 +2,7 @@
 
 #include "ImportCleanUp.h"
 #include "ImportForm.h"
-#include "ImportRowsWithNul.h"
+#include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -57,12 +57,25 @@ struct TextRowForms {
     QList<qsizetype> anyTextFlags;
 };
 
+// Why a record leaves for its values' count: it has values, but fewer than the file's
+// first line.
+QString shortRecordReason(const QStringList& record, qsizetype firstLineValues)
+{
+    if (record.size() >= firstLineValues)
+        return QString();
+    for (const QString& value : record) {
+        if (!value.isEmpty())
+            return QStringLiteral("has fewer values than the first line");
+    }
+    return QString();
+}
+
 // One insert per record: value k to text field k, cut to the field's width, NULL where
 // the record has no value k. With `stored` the values of the form's columns take their
-// stored forms, a missing one as the empty text. With `withNul` a record that holds a
-// NUL is staged without it and listed there; without, the engine refuses it.
+// stored forms, a missing one as the empty text. With `takenOut` the records it names are
+// staged without their control characters and listed; without, the engine refuses a NUL.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                  std::optional<qint64> payerKey, const TextRowForms* stored, QList<StagedRowWithNul>* withNul)
+                  std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut)
 {
     const TextStagingFields staging = textStagingFields(stagingTable);
     if (!staging.table)
@@ -92,9 +105,12 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     QStringList kept;
     ImportStoredAmounts amounts(columns);
     const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
-    ImportRowsToStage toStage(db, withNul);
+    ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
+                              takenOut ? takenOut->textColumns : ImportTextColumns());
+    const qsizetype firstLineValues = takenOut ? takenOut->firstLineValues : 0;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        const QStringList& record = toStage.row(records[index], index);
+        const QStringList& record =
+            toStage.row(records[index], index, shortRecordReason(records[index], firstLineValues));
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
             return width > 0 ? record.at(k).left(width) : record.at(k);
@@ -172,19 +188,24 @@ bool storedFormsFitText(const ImportForm& form)
 } // namespace
 
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey, QList<StagedRowWithNul>* withNul)
+                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut)
 {
-    stageRecords(db, stagingTable, records, payerKey, nullptr, withNul);
+    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut);
 }
 
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
-                                   const QList<QStringList>& records, QList<StagedRowWithNul>* withNul)
+                                   const QList<QStringList>& records, const TextRowsTakenOut* takenOut)
 {
     if (!storedFormsFitText(form))
         return false;
     const TextRowForms stored(form);
-    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, withNul);
+    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut);
     return true;
+}
+
+ImportTextColumns TextImportTextColumns(const ImportForm& form)
+{
+    return ImportTextColumns(form, textStagingFields(form.stagingTable()).names);
 }
 
 QString CleanTextFieldName(const QString& name)
@@ -221,7 +242,7 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
     return repaired;
 }
 
-ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& records,
+ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes)
 {
     ImportOutcome outcome;
@@ -234,16 +255,18 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         DeleteImportTransmittal(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
-        // A line that holds a NUL, which the database cannot take, leaves alone.
-        QList<StagedRowWithNul> withNul;
-        run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records, &withNul);
+        // A line that holds a control character, or that a line end cut short, leaves
+        // alone.
+        QList<StagedRowTakenOut> leaving;
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues};
+        run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
-            StageTextRecords(db, staging, records, run.payer.key, &withNul);
+            StageTextRecords(db, staging, records.records, run.payer.key, &checks);
         ImportRowsTakenOut takenOut(
-            db, form, withNul,
-            [&run](qsizetype index) { return ImportNulRowMessage(QStringLiteral("Line"), run.firstRecordLine + index); },
+            db, form, leaving, QStringLiteral("Line"),
+            [&records](qsizetype index) { return records.lines.value(index, index + 1); },
             QStringLiteral("Import text row"));
         if (form.ownCleanUp)
             form.ownCleanUp(db, run);

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "ImportFrame.h"
-#include "ImportRowsWithNul.h"
+#include "ImportRowsTakenOut.h"
 #include "TextImportFile.h"
 
 class DBObj;
@@ -19,14 +19,25 @@ struct ImportRun;
 
 // The import of delimited text files of returns: their records staged by position.
 
+// What a stage of a text file's records takes out, each with an error row of its own:
+// a record that holds a control character (ImportRowFault, by the text columns in the
+// order the records give their values), and one with values but fewer of them than the
+// file's first line, which a line end inside an unqualified value leaves (none is short
+// with no first-line count). They are listed in `rows`.
+struct TextRowsTakenOut {
+    QList<StagedRowTakenOut>* rows = nullptr;
+    ImportTextColumns textColumns;
+    qsizetype firstLineValues = 0;
+};
+
 // Adds one row per record to a staging table: value k to the table's k-th text field,
 // cut to the field's width; values past the last field are dropped, fields past the
 // last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
-// (the table's payer column). With `withNul` a record that holds a NUL is staged without
-// it and listed there; without, such a record fails the step. Failures are
-// ImportFailure.
+// (the table's payer column). With `takenOut` the records it names are staged without
+// their control characters and listed; without, a record that holds a NUL fails the step.
+// Failures are ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey = std::nullopt, QList<StagedRowWithNul>* withNul = nullptr);
+                      std::optional<qint64> payerKey = std::nullopt, const TextRowsTakenOut* takenOut = nullptr);
 // The same for one import of the form, with the run's payer's key, the values of the
 // form's columns already in the stored forms the clean-up's format pass would give them
 // (the rules the stage step gives a sheet's cells) and a missing one staged empty: the
@@ -35,7 +46,7 @@ void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStrin
 // staging table's first text fields, a field with two rules, or upper-cased or given a
 // stand-in before its rule, a clean-up of its own or none).
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
-                                   const QList<QStringList>& records, QList<StagedRowWithNul>* withNul = nullptr);
+                                   const QList<QStringList>& records, const TextRowsTakenOut* takenOut = nullptr);
 
 // The letters a to z, A to Z and the digits of a column name, in order; empty when the
 // first of them is a digit.
@@ -50,6 +61,12 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // transmittal row of the form deleted, the staging table emptied, the records staged by
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
-// that holds a NUL leaves alone, with an error row that names its line.
-ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const QList<QStringList>& records,
+// that holds a NUL, a control character in a name, an address, a code or an ID, or fewer
+// values than the file's first line leaves alone, with an error row that names the
+// line it starts on.
+ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
+
+// The text columns of the form's staging table for a text file's records, in the order
+// the records give their values (the table's text fields).
+ImportTextColumns TextImportTextColumns(const ImportForm& form);

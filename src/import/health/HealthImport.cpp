@@ -4,7 +4,7 @@
 #include "ImportForm.h"
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
-#include "ImportRowsWithNul.h"
+#include "ImportRowsTakenOut.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -40,7 +40,7 @@ ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 c
 }
 
 void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows, QList<StagedRowWithNul>* withNul)
+                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut)
 {
     QStringList fields;
     QStringList marks;
@@ -67,7 +67,13 @@ void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, co
         values.append(run.payer.key);
         insert.run(values);
     };
-    ImportRowsToStage toStage(db, withNul);
+    // The sheet's cells in order: those of the layout's rows a sheet column feeds.
+    QList<bool> textColumns;
+    for (const HealthStagingField& field : layout) {
+        if (field.rule != HealthCellRule::NotInSheet)
+            textColumns.append(field.rule != HealthCellRule::Amount);
+    }
+    ImportRowsToStage toStage(db, takenOut, ImportTextColumns(textColumns));
     for (qsizetype index = 0; index < rows.size(); ++index) {
         stage(toStage.row(rows[index], index));
         toStage.staged();
@@ -184,8 +190,8 @@ ImportForm HealthImportForm(const QString& caption, const QString& formCode, con
     form.errorListFields = listed;
     const QString staging = form.stagingTable();
     form.ownStage = [staging, &layout](DBObj& db, ImportRun& run, const QList<QStringList>& rows,
-                                       QList<StagedRowWithNul>* withNul) {
-        StageHealthRows(db, run, staging, layout, rows, withNul);
+                                       QList<StagedRowTakenOut>* takenOut) {
+        StageHealthRows(db, run, staging, layout, rows, takenOut);
     };
     form.ownCleanUp = cleanUp;
     form.ownSave = [append](DBObj& db, ImportRun& run) { return SaveImportedHealthTax(db, run, append); };

@@ -13,7 +13,7 @@ class DBObj;
 struct ImportForm;
 struct ImportRun;
 struct ImportSheet;
-struct StagedRowWithNul;
+struct StagedRowTakenOut;
 
 // The steps the 1095-B and 1095-C workbook imports share: reading the sheet, staging
 // its rows by the form's layout table, walking the staged rows, and the recipient and
@@ -25,11 +25,12 @@ struct StagedRowWithNul;
 ImportSheet ReadExcelSheet(const ImportForm& form, const QString& path, qint64 count);
 
 // One staged row per data row, each cell kept as its layout row says, then six empty
-// rows (the blank rows below a read sheet), each with the payer's key. With `withNul` a
-// row that holds a NUL is staged without it and listed there; without, such a row fails
-// the step.
+// rows (the blank rows below a read sheet), each with the payer's key. With `takenOut` a
+// row that holds a NUL, or a control character in a cell the layout keeps as text (any
+// but an amount), is staged without its control characters and listed there; without, a
+// row with a NUL fails the step.
 void StageHealthRows(DBObj& db, const ImportRun& run, const QString& staging, const QList<HealthStagingField>& layout,
-                     const QList<QStringList>& rows, QList<StagedRowWithNul>* withNul = nullptr);
+                     const QList<QStringList>& rows, QList<StagedRowTakenOut>* takenOut = nullptr);
 
 // Walks every staged row in the order `order` gives (then as staged), handing
 // `visit` the texts of `fields` (a null read as empty). The rows whose texts it changed,

@@ -41,7 +41,8 @@ TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)
 
 namespace {
 
-// Calls `line` with each line of the text, without its end.
+// Calls `line` with each line of the text, without its end, and with the end it has
+// (empty for a last line without one).
 template <typename Line>
 void forEachTextLine(QStringView text, Line line)
 {
@@ -50,13 +51,58 @@ void forEachTextLine(QStringView text, Line line)
         const char16_t c = text[i].unicode();
         if (c != u'\r' && c != u'\n')
             continue;
-        line(text.sliced(start, i - start));
+        const qsizetype end = i;
         if (c == u'\r' && i + 1 < text.size() && text[i + 1].unicode() == u'\n')
             ++i;
+        line(text.sliced(start, end - start), text.sliced(end, i + 1 - end));
         start = i + 1;
     }
     if (start < text.size())
-        line(text.sliced(start));
+        line(text.sliced(start), QStringView());
+}
+
+// Whether a value opened with the qualifier is still open at the end of the line, given
+// whether it was at its start: a value opens with the qualifier at its start (after
+// blanks, unless the delimiter is a blank) and closes at the next one that is not
+// doubled.
+bool openAtLineEnd(QStringView line, bool open, const QString& qualifier, const QString& delimiter)
+{
+    const bool blanksLead = !delimiter.startsWith(QLatin1Char(' '));
+    bool fieldStart = !open;
+    qsizetype i = 0;
+    while (i < line.size()) {
+        if (open) {
+            if (line.sliced(i).startsWith(qualifier)) {
+                i += qualifier.size();
+                if (line.sliced(i).startsWith(qualifier))
+                    i += qualifier.size();
+                else
+                    open = false;
+            } else {
+                ++i;
+            }
+            continue;
+        }
+        if (fieldStart) {
+            if (blanksLead && line[i] == QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            fieldStart = false;
+            if (line.sliced(i).startsWith(qualifier)) {
+                open = true;
+                i += qualifier.size();
+                continue;
+            }
+        }
+        if (!delimiter.isEmpty() && line.sliced(i).startsWith(delimiter)) {
+            fieldStart = true;
+            i += delimiter.size();
+        } else {
+            ++i;
+        }
+    }
+    return open;
 }
 
 QStringView trimBlanks(QStringView value)
@@ -106,7 +152,7 @@ QStringList splitLine(QStringView line, const QString& delimiter, qsizetype expe
 QStringList TextImportLines(const QString& text)
 {
     QStringList lines;
-    forEachTextLine(text, [&](QStringView line) { lines.append(line.toString()); });
+    forEachTextLine(text, [&](QStringView line, QStringView) { lines.append(line.toString()); });
     return lines;
 }
 
@@ -117,24 +163,75 @@ QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
     return splitLine(line, options.delimiter, 0);
 }
 
-QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options)
+TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImportOptions& options,
+                                            const std::function<void(qint64)>& charactersRead)
 {
-    QList<QStringList> records;
+    TextImportRecords read;
     bool names = options.firstRowNames;
     const bool qualified = removesQualifier(options);
     qsizetype expected = 0;   // the values of the last record: most records have as many
-    forEachTextLine(text, [&](QStringView line) {
+    qint64 characters = 0;
+    qint64 lineNumber = 0;
+    const auto take = [&](QStringView record, qint64 firstLine, qint64 length) {
+        QStringList values = qualified ? SplitTextImportLine(record.toString(), options)
+                                       : splitLine(record, options.delimiter, expected);
+        if (firstLine == 1)
+            read.firstLineValues = values.size();
         if (names) {
             names = false;
             return;
         }
-        if (qualified)
-            records.append(SplitTextImportLine(line.toString(), options));
-        else
-            records.append(splitLine(line, options.delimiter, expected));
-        expected = records.last().size();
+        expected = values.size();
+        read.records.append(std::move(values));
+        read.lines.append(firstLine);
+        characters += length;
+        if (charactersRead)
+            charactersRead(characters);
+    };
+    const auto lengthOf = [&](QStringView line) {
+        return qualified ? qint64(line.size() - line.count(options.qualifier) * options.qualifier.size()) : qint64(line.size());
+    };
+    // The lines of a record that goes on past its first, with their ends.
+    struct Pending {
+        QString text;
+        QList<QStringView> lines;
+        qint64 firstLine = 0;
+        qint64 length = 0;
+    } pending;
+    bool open = false;
+    forEachTextLine(text, [&](QStringView line, QStringView end) {
+        ++lineNumber;
+        if (!qualified) {
+            take(line, lineNumber, line.size());
+            return;
+        }
+        const bool wasOpen = open;
+        open = openAtLineEnd(line, open, options.qualifier, options.delimiter);
+        if (!wasOpen && !open) {
+            take(line, lineNumber, lengthOf(line));
+            return;
+        }
+        if (!wasOpen)
+            pending = Pending{QString(), {}, lineNumber, 0};
+        pending.text += line;
+        pending.lines.append(line);
+        pending.length += lengthOf(line);
+        if (open) {
+            pending.text += end;
+            return;
+        }
+        take(pending.text, pending.firstLine, pending.length);
+        pending = Pending();
     });
-    return records;
+    // A value that never closed holds no line end after all.
+    for (qsizetype i = 0; i < pending.lines.size(); ++i)
+        take(pending.lines[i], pending.firstLine + i, lengthOf(pending.lines[i]));
+    return read;
+}
+
+QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options)
+{
+    return ReadTextImportFileRecords(text, options).records;
 }
 
 TextPreview BuildTextPreview(const QString& text, const QString& delimiter, bool firstRowNames)

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Delimited text files of returns as the text import reads them: one record a line,
 // values by position.
 
@@ -37,7 +39,26 @@ QStringList TextImportLines(const QString& text);
 // The values of one line: the qualifier removed, split at every delimiter, each value
 // trimmed of blanks. An empty line has no values.
 QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
-// The records of a file's text, the names' line left out when the options say so.
+// The records of a file's text as the import takes them, the names' line left out when
+// the options say so: each record's values and the line it starts on (from 1, the names'
+// line counted), and how many values the file's first line has. With a qualifier, a line
+// end inside a value that opens with it (after blanks) and has not closed yet belongs to
+// the value, as spreadsheet programs write a value of several lines: the record goes on
+// on the next line, the line end kept in the value. A doubled qualifier inside such a
+// value does not close it. A value that opens so and does not close before the file ends
+// holds no line end: its lines are records of their own. The values themselves are
+// those of SplitTextImportLine: every qualifier removed, split at every delimiter.
+struct TextImportRecords {
+    QList<QStringList> records;
+    QList<qint64> lines;
+    qsizetype firstLineValues = 0;
+};
+// `charactersRead` is told after each record how many characters have been read: the
+// lengths of the lines taken so far once the qualifier is out, line ends not counted
+// (the names' line neither).
+TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImportOptions& options,
+                                            const std::function<void(qint64)>& charactersRead = {});
+// Their values alone.
 QList<QStringList> ReadTextImportRecords(const QString& text, const TextImportOptions& options);
 
 // What the text import wizard shows of a file: one column per value of the first line

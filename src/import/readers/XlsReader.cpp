@@ -2,7 +2,10 @@
 
 #include "NumberFormat.h"
 #include "RegularFile.h"
+#include "XlsLibraryCopy.h"
 #include "XlsRecordOrder.h"
+#include "XlsSharedStrings.h"
+#include "XlsSheetDamage.h"
 #include "XlsSheetNumbers.h"
 #include "XlsSheetTexts.h"
 #include "XlsWorkbookStream.h"
@@ -76,43 +79,68 @@ QString dateOrTimeText(const FreeXL_CellValue& value, double number)
                                                                   : QStringLiteral("hh:mm:ss"));
 }
 
-} // namespace
+// What FreeXL made of the workbook: a read, a reason it was not read, or a refusal of
+// the whole workbook, which the reader may answer by giving it a copy it can open.
+struct LibraryRead {
+    SheetRead read;
+    bool refused = false;
+};
 
-SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetRange range)
+LibraryRead refusedBy(const QString& detail)
 {
-    QByteArray stream;
-    if (!ReadXlsWorkbookStream(file.descriptor(), stream))
-        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
-    const QString fault = XlsRecordOrderFault(stream);
-    if (!fault.isEmpty())
-        return failed(WorkbookStatus::Damaged, fault);
+    LibraryRead outcome;
+    outcome.read = failed(WorkbookStatus::Damaged, detail);
+    outcome.refused = true;
+    return outcome;
+}
 
+LibraryRead readBy(SheetRead read)
+{
+    LibraryRead outcome;
+    outcome.read = std::move(read);
+    return outcome;
+}
+
+// The sheet read through FreeXL from the file of that name, whose workbook stream is
+// `stream`. With `ownSharedTexts` every cell that names a shared string takes its text
+// from the reader's own table (the copy of XlsLibraryCopy holds the number 0 there).
+LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream, const QString& sheetName,
+                               SheetRange range, bool ownSharedTexts, bool recordsChecked)
+{
     FreeXlHandle handle;
-    const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
     if (freexl_open(name.constData(), handle.out()) != FREEXL_OK || !handle.get())
-        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
+        return refusedBy(QStringLiteral("The .xls workbook cannot be read."));
 
     unsigned int sheets = 0;
     if (freexl_get_info(handle.get(), FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK)
-        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook lists no sheets."));
+        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook lists no sheets.")));
     int found = -1;
+    QString foundName;
     for (unsigned int i = 0; i < sheets && found < 0; ++i) {
         const char* sheet = nullptr;
         if (freexl_get_worksheet_name(handle.get(), static_cast<unsigned short>(i), &sheet) == FREEXL_OK && sheet
-            && QString::fromUtf8(sheet).compare(sheetName, Qt::CaseInsensitive) == 0)
+            && QString::fromUtf8(sheet).compare(sheetName, Qt::CaseInsensitive) == 0) {
             found = int(i);
+            foundName = QString::fromUtf8(sheet);
+        }
     }
     if (found < 0)
-        return failed(WorkbookStatus::NoSheet, QStringLiteral("The workbook has no sheet ") + sheetName + QLatin1Char('.'));
+        return readBy(failed(WorkbookStatus::NoSheet, QStringLiteral("The workbook has no sheet ") + sheetName + QLatin1Char('.')));
+    // A sheet whose records break off would read as a sheet whose cells past the break are
+    // empty.
+    const QString damage = recordsChecked ? QString() : XlsSheetDamage(stream, unsigned(found), foundName);
+    if (!damage.isEmpty())
+        return readBy(failed(WorkbookStatus::Damaged, damage));
     unsigned int rows = 0;
     unsigned short columns = 0;
     if (freexl_select_active_worksheet(handle.get(), static_cast<unsigned short>(found)) != FREEXL_OK
         || freexl_worksheet_dimensions(handle.get(), &rows, &columns) != FREEXL_OK)
-        return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet cannot be read."));
+        return refusedBy(QStringLiteral("The sheet cannot be read."));
     // FreeXL holds the cells of the extent the sheet declares; none may be larger than
     // a sheet of the format.
     if (rows > kLastRow || columns > kLastColumn)
-        return failed(WorkbookStatus::Damaged, QStringLiteral("The sheet declares more rows or columns than a sheet can hold."));
+        return readBy(failed(WorkbookStatus::Damaged,
+                             QStringLiteral("The sheet declares more rows or columns than a sheet can hold.")));
     if (range.lastRow > 0 && rows > range.lastRow)
         rows = static_cast<unsigned int>(range.lastRow);
     if (range.lastColumn > 0 && columns > range.lastColumn)
@@ -124,7 +152,7 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     unsigned int codePage = 0;
     if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
         || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
-        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
+        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read.")));
     encoding.biff8 = version == FREEXL_BIFF_VER_8;
     encoding.codePage = codePage;
 
@@ -132,32 +160,41 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     read.status = WorkbookStatus::Read;
     read.rows.reserve(rows);
     // The sheet's numbers, read when its first date or time cell is met, and its texts
-    // that hold a NUL, which FreeXL cuts there, when its first text cell is.
+    // that hold a NUL, which FreeXL cuts there, when its first text cell is (every shared
+    // text at once when FreeXL has none of them).
     std::optional<XlsSheetNumbers> numbers;
     std::optional<XlsSheetTexts> texts;
+    const QString textsUnread = QStringLiteral("The texts of the sheet cannot be read.");
+    if (ownSharedTexts
+        && !texts.emplace().read(stream, unsigned(found), encoding, XlsSheetTexts::Kept::WithNulAndShared))
+        return readBy(failed(WorkbookStatus::Damaged, textsUnread));
     for (unsigned int r = 0; r < rows; ++r) {
         // A row as long as its last cell with a text: a declared extent takes no memory
         // of its own where it holds nothing.
         QStringList line;
         for (unsigned short c = 0; c < columns; ++c) {
-            FreeXL_CellValue value;
-            if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
-                return failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read."));
             QString text;
-            if (isDateOrTime(value)) {
-                if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
-                    return failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read."));
-                const std::optional<double> number = numbers->at(r, c);
-                if (!number)
-                    return failed(WorkbookStatus::Damaged, QStringLiteral("A date cell of the sheet cannot be read."));
-                text = dateOrTimeText(value, *number);
+            if (std::optional<QString> own = ownSharedTexts ? texts->text(r, c) : std::nullopt) {
+                text = std::move(*own);
             } else {
-                text = cellText(value);
-                if (isText(value)) {
-                    if (!texts && !texts.emplace().read(stream, unsigned(found), encoding))
-                        return failed(WorkbookStatus::Damaged, QStringLiteral("The texts of the sheet cannot be read."));
-                    if (std::optional<QString> whole = texts->withNul(r, c))
-                        text = std::move(*whole);
+                FreeXL_CellValue value;
+                if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
+                    return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read.")));
+                if (isDateOrTime(value)) {
+                    if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
+                        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read.")));
+                    const std::optional<double> number = numbers->at(r, c);
+                    if (!number)
+                        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A date cell of the sheet cannot be read.")));
+                    text = dateOrTimeText(value, *number);
+                } else {
+                    text = cellText(value);
+                    if (isText(value)) {
+                        if (!texts && !texts.emplace().read(stream, unsigned(found), encoding))
+                            return readBy(failed(WorkbookStatus::Damaged, textsUnread));
+                        if (std::optional<QString> whole = texts->text(r, c))
+                            text = std::move(*whole);
+                    }
                 }
             }
             if (text.isEmpty())
@@ -168,5 +205,39 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
         }
         read.rows.append(line);
     }
-    return read;
+    return readBy(std::move(read));
+}
+
+} // namespace
+
+SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetRange range)
+{
+    QByteArray stream;
+    XlsStreamPlace place;
+    if (!ReadXlsWorkbookStream(file.descriptor(), stream, &place))
+        return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
+    const QString fault = XlsRecordOrderFault(stream);
+    if (!fault.isEmpty())
+        return failed(WorkbookStatus::Damaged, fault);
+
+    // The sheet's records are checked before FreeXL is given the file, which may give up
+    // on a damaged one without a reason; a sheet the reader cannot find by its name is
+    // checked once FreeXL has found it.
+    const std::optional<QString> damage = XlsSheetDamageByName(stream, sheetName);
+    if (damage && !damage->isEmpty())
+        return failed(WorkbookStatus::Damaged, *damage);
+    const bool checked = damage.has_value();
+
+    const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
+    LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, checked);
+    if (!outcome.refused)
+        return std::move(outcome.read);
+    // FreeXL gives up on a shared string that goes on in more than one CONTINUE record;
+    // the reader reads the table itself, so FreeXL is given the workbook without it.
+    if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
+        return std::move(outcome.read);
+    XlsLibraryCopy copy;
+    if (!copy.make(file.descriptor(), stream, place))
+        return std::move(outcome.read);
+    return std::move(readThroughLibrary(copy.name(), stream, sheetName, range, true, checked).read);
 }

@@ -9,8 +9,10 @@ class RegularFile;
 // .xlsx reader's formats: dates m/d/yyyy, date-times yyyy-mm-dd hh:mm:ss, times
 // hh:mm:ss, and nothing for a number no date can show. A text that holds a NUL reads
 // whole from its record, the NUL kept, where FreeXL would end it there (XlsSheetTexts).
-// A workbook whose records FreeXL
-// cannot be given (XlsRecordOrderFault) is refused first. FreeXL opens the file by the
-// name of the descriptor already checked, so a file put in the place of this one since
-// cannot be read instead.
+// A workbook whose records FreeXL cannot be given (XlsRecordOrderFault) is refused first,
+// a sheet whose records break off (XlsSheetDamage) before its cells are read. Where FreeXL
+// gives up on the workbook's shared strings, it is given a copy without them and the
+// reader takes the shared texts from its own table (XlsLibraryCopy). FreeXL opens the
+// file by the name of the descriptor already checked, so a file put in the place of this
+// one since cannot be read instead.
 SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetRange range);

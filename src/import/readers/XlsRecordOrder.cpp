@@ -3,29 +3,6 @@
 #include "XlsSharedStrings.h"
 #include "XlsWorkbookStream.h"
 
-namespace {
-
-bool isCell(quint16 type)
-{
-    switch (type) {
-    case XlsRecord::Formula:
-    case XlsRecord::MulRk:
-    case XlsRecord::MulBlank:
-    case XlsRecord::RString:
-    case XlsRecord::LabelSst:
-    case XlsRecord::Blank:
-    case XlsRecord::Number:
-    case XlsRecord::Label:
-    case XlsRecord::BoolErr:
-    case XlsRecord::Rk:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 QString XlsRecordOrderFault(const QByteArray& stream)
 {
     const QString misplacedStrings =
@@ -33,8 +10,7 @@ QString XlsRecordOrderFault(const QByteArray& stream)
     const QString extentTwice =
         QStringLiteral("The .xls workbook is damaged: a sheet declares its extent twice, or after its cells.");
     const QString textPastRecord = QStringLiteral("The .xls workbook is damaged: a cell's text runs past its record.");
-    // BIFF8 keeps a flag of each text's width before its characters.
-    const bool biff8 = stream.size() >= 6 && XlsU16(stream, 0) == XlsRecord::Bof && XlsU16(stream, 4) == 0x0600;
+    const bool biff8 = XlsIsBiff8(stream);
     bool inGlobals = true;
     int depth = 0;
     int tables = 0;
@@ -63,7 +39,7 @@ QString XlsRecordOrderFault(const QByteArray& stream)
                 fault = extentTwice;
                 return false;
             }
-        } else if (isCell(type)) {
+        } else if (XlsIsCellRecord(type)) {
             cells = true;
         }
         if (type == XlsRecord::Label || type == XlsRecord::RString) {

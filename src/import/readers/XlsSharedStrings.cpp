@@ -56,7 +56,7 @@ QList<QByteArray> XlsSharedStrings::recordsOf(const QByteArray& stream)
     return records;
 }
 
-bool XlsSharedStrings::read(QHash<quint32, QString>* withNul)
+bool XlsSharedStrings::read(Kept which, QHash<quint32, QString>* strings)
 {
     if (m_records.isEmpty() || m_records.first().size() < 8)
         return false;
@@ -68,8 +68,11 @@ bool XlsSharedStrings::read(QHash<quint32, QString>* withNul)
         pieces.clear();
         if (!string(pieces))
             return false;
-        if (withNul && std::any_of(pieces.cbegin(), pieces.cend(), [this](const Piece& piece) { return holdsNul(piece); }))
-            withNul->insert(i, text(pieces));
+        if (!strings || which == Kept::None)
+            continue;
+        if (which == Kept::Every
+            || std::any_of(pieces.cbegin(), pieces.cend(), [this](const Piece& piece) { return holdsNul(piece); }))
+            strings->insert(i, text(pieces));
     }
     return true;
 }

@@ -16,10 +16,12 @@ public:
     // The SST record's data and the CONTINUE records that follow it, in order.
     explicit XlsSharedStrings(const QList<QByteArray>& records) : m_records(records) {}
 
-    // Reads every string the table counts; false when one runs past the records. With
-    // `withNul`, each string that holds a NUL is kept there whole, by its place in the
-    // table.
-    bool read(QHash<quint32, QString>* withNul = nullptr);
+    // Which strings a read keeps: none, those that hold a NUL, or every one.
+    enum class Kept { None, WithNul, Every };
+
+    // Reads every string the table counts; false when one runs past the records. The
+    // strings `which` names are kept in `strings` whole, by their place in the table.
+    bool read(Kept which = Kept::None, QHash<quint32, QString>* strings = nullptr);
 
     // The SST record and the CONTINUE records after it among the globals of a workbook
     // stream (ReadXlsWorkbookStream); none when the globals hold no table.

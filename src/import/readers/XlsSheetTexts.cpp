@@ -48,26 +48,42 @@ QString codePageText(const char* data, qsizetype count, unsigned int codePage)
 
 } // namespace
 
-bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Encoding encoding)
+bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Encoding encoding, Kept kept)
 {
-    m_withNul.clear();
+    m_texts.clear();
     QHash<quint32, QString> shared;
     if (encoding.biff8)
-        XlsSharedStrings(XlsSharedStrings::recordsOf(stream)).read(&shared);
-    // A cell given twice holds what it was given last.
-    return WalkXlsSheetRecords(stream, sheetIndex, [&](quint16 type, const QByteArray& data) {
-        if (type != XlsRecord::Label && type != XlsRecord::RString && type != XlsRecord::LabelSst)
+        XlsSharedStrings(XlsSharedStrings::recordsOf(stream))
+            .read(kept == Kept::WithNulAndShared ? XlsSharedStrings::Kept::Every : XlsSharedStrings::Kept::WithNul,
+                  &shared);
+    // A cell given twice holds what it was given last. Where every shared text is kept, a
+    // cell that names a string the table does not hold cannot be read.
+    bool unknownString = false;
+    const bool listed = WalkXlsSheetRecords(stream, sheetIndex, [&](quint16 type, const QByteArray& data) {
+        if (!XlsIsCellRecord(type) || data.size() < 6)
             return true;
-        if (data.size() < 6)
-            return true;
-        const quint64 cell = XlsCellKey(XlsU16(data, 0), XlsU16(data, 2));
-        m_withNul.remove(cell);
+        const unsigned int row = XlsU16(data, 0);
+        const unsigned int column = XlsU16(data, 2);
+        if (!m_texts.isEmpty()) {
+            if (type == XlsRecord::MulRk || type == XlsRecord::MulBlank) {
+                // The columns from the first to the last the record gives.
+                for (unsigned int c = column; c <= XlsU16(data, data.size() - 2); ++c)
+                    m_texts.remove(XlsCellKey(row, c));
+            } else {
+                m_texts.remove(XlsCellKey(row, column));
+            }
+        }
+        const quint64 cell = XlsCellKey(row, column);
         if (type == XlsRecord::LabelSst) {
             const auto found = data.size() >= 10 ? shared.constFind(XlsU32(data, 6)) : shared.cend();
             if (found != shared.cend())
-                m_withNul.insert(cell, *found);
-            return true;
+                m_texts.insert(cell, *found);
+            else if (kept == Kept::WithNulAndShared)
+                unknownString = true;
+            return !unknownString;
         }
+        if (type != XlsRecord::Label && type != XlsRecord::RString)
+            return true;
         const std::optional<XlsCellText> text = XlsCellTextOf(data, encoding.biff8);
         if (!text)
             return true;
@@ -75,16 +91,19 @@ bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Enco
         const qsizetype count = std::min<qsizetype>(text->length, (data.size() - text->at) / (wide ? 2 : 1));
         const char* characters = data.constData() + text->at;
         if (XlsCharactersHoldNul(characters, count, wide))
-            m_withNul.insert(cell, encoding.biff8 ? XlsStringCharacters(characters, count, wide)
-                                                  : codePageText(characters, count, encoding.codePage));
+            m_texts.insert(cell, encoding.biff8 ? XlsStringCharacters(characters, count, wide)
+                                                : codePageText(characters, count, encoding.codePage));
         return true;
     });
+    if (unknownString)
+        m_texts.clear();
+    return listed && !unknownString;
 }
 
-std::optional<QString> XlsSheetTexts::withNul(unsigned int row, unsigned int column) const
+std::optional<QString> XlsSheetTexts::text(unsigned int row, unsigned int column) const
 {
-    const auto found = m_withNul.constFind(XlsCellKey(row, column));
-    if (found == m_withNul.constEnd())
+    const auto found = m_texts.constFind(XlsCellKey(row, column));
+    if (found == m_texts.constEnd())
         return std::nullopt;
     return *found;
 }

@@ -41,8 +41,9 @@ public:
         return readFat();
     }
 
-    // The stream of the directory entry named `name` (without regard to case).
-    bool stream(const QString& name, QByteArray& bytes)
+    // The stream of the directory entry named `name` (without regard to case), and where
+    // its sectors lie.
+    bool stream(const QString& name, QByteArray& bytes, XlsStreamPlace* place)
     {
         QByteArray directory;
         if (!readChain(XlsU32(m_header, 0x30), directory))
@@ -75,7 +76,7 @@ public:
             if (size < XlsU32(m_header, 0x38))
                 read = readMiniStream(directory, XlsU32(entry, 0x74), bytes);
             else
-                read = readChain(XlsU32(entry, 0x74), bytes);
+                read = readChain(XlsU32(entry, 0x74), bytes, place);
             if (!read || quint64(bytes.size()) < size)
                 return false;
             bytes.truncate(qsizetype(size));
@@ -148,17 +149,23 @@ private:
         return true;
     }
 
-    bool readChain(quint32 start, QByteArray& bytes) const
+    bool readChain(quint32 start, QByteArray& bytes, XlsStreamPlace* place = nullptr) const
     {
         QList<quint32> sectors;
         if (!chain(start, m_fat, m_sectorCount, sectors))
             return false;
         bytes.clear();
+        if (place) {
+            place->sectorBytes = m_sectorBytes;
+            place->sectorOffsets.clear();
+        }
         for (const quint32 sector : std::as_const(sectors)) {
             QByteArray contents;
             if (!readSector(sector, contents))
                 return false;
             bytes += contents;
+            if (place)
+                place->sectorOffsets.append((qint64(sector) + 1) * m_sectorBytes);
         }
         return true;
     }
@@ -198,9 +205,12 @@ private:
 
 } // namespace
 
-bool ReadXlsWorkbookStream(int descriptor, QByteArray& stream)
+bool ReadXlsWorkbookStream(int descriptor, QByteArray& stream, XlsStreamPlace* place)
 {
     stream.clear();
+    if (place)
+        *place = XlsStreamPlace();
     CompoundFile file(descriptor);
-    return file.open() && (file.stream(QStringLiteral("Workbook"), stream) || file.stream(QStringLiteral("Book"), stream));
+    return file.open()
+           && (file.stream(QStringLiteral("Workbook"), stream, place) || file.stream(QStringLiteral("Book"), stream, place));
 }

@@ -7,11 +7,19 @@
 // The records of a BIFF (.xls) workbook as the reader takes them itself, beside FreeXL:
 // the workbook stream out of the file's compound document, and the records in it.
 
+// Where the bytes of a stream lie in its file: byte k of the stream at
+// sectorOffsets[k / sectorBytes] + k % sectorBytes. No sectors for a stream kept in the
+// mini stream, whose bytes the reader takes from another stream's sectors.
+struct XlsStreamPlace {
+    QList<qint64> sectorOffsets;
+    qsizetype sectorBytes = 0;
+};
+
 // The "Workbook" stream (of an older workbook, "Book") of the compound file open at
-// `descriptor`. The file is outside input: every sector, chain and size is checked
-// against the file's real size before it is followed. False when the file holds no
-// such stream or it cannot be read.
-bool ReadXlsWorkbookStream(int descriptor, QByteArray& stream);
+// `descriptor`, and, when asked, where it lies in the file. The file is outside input:
+// every sector, chain and size is checked against the file's real size before it is
+// followed. False when the file holds no such stream or it cannot be read.
+bool ReadXlsWorkbookStream(int descriptor, QByteArray& stream, XlsStreamPlace* place = nullptr);
 
 // The record types the reader looks at.
 namespace XlsRecord {
@@ -34,6 +42,26 @@ constexpr quint16 Rk = 0x027E;
 constexpr quint16 Bof = 0x0809;
 } // namespace XlsRecord
 
+// Whether a record of this type gives a cell of a sheet its value (or its format alone).
+inline bool XlsIsCellRecord(quint16 type)
+{
+    switch (type) {
+    case XlsRecord::Formula:
+    case XlsRecord::MulRk:
+    case XlsRecord::MulBlank:
+    case XlsRecord::RString:
+    case XlsRecord::LabelSst:
+    case XlsRecord::Blank:
+    case XlsRecord::Number:
+    case XlsRecord::Label:
+    case XlsRecord::BoolErr:
+    case XlsRecord::Rk:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Little-endian fields of a record, at offsets the caller has checked.
 inline quint16 XlsU16(const QByteArray& bytes, qsizetype at)
 {
@@ -42,6 +70,13 @@ inline quint16 XlsU16(const QByteArray& bytes, qsizetype at)
 inline quint32 XlsU32(const QByteArray& bytes, qsizetype at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
+}
+
+// Whether the stream is of a BIFF8 workbook, which keeps a flag of each text's width
+// before its characters (and its shared texts in a table); else an older one.
+inline bool XlsIsBiff8(const QByteArray& stream)
+{
+    return stream.size() >= 6 && XlsU16(stream, 0) == XlsRecord::Bof && XlsU16(stream, 4) == 0x0600;
 }
 
 // One key for a cell of a sheet (0-based row and column).

@@ -192,6 +192,42 @@ std::optional<PartFailure> readRelationships(ZipArchive& zip, const QString& rel
     return failure;
 }
 
+bool isHexDigit(QChar c)
+{
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+}
+
+// A cell's text with the escapes a spreadsheet writes for characters XML cannot carry
+// decoded: "_x0001_" is the character U+0001, "_x005F_" the underscore that keeps a text
+// such as "_x0041_" as it is.
+QString decodedText(QString text)
+{
+    qsizetype at = text.indexOf(QLatin1String("_x"));
+    if (at < 0)
+        return text;
+    QString decoded;
+    decoded.reserve(text.size());
+    qsizetype done = 0;
+    for (; at >= 0; at = text.indexOf(QLatin1String("_x"), at)) {
+        if (at + 7 > text.size())
+            break;
+        bool escape = text.at(at + 6) == QLatin1Char('_');
+        for (qsizetype i = at + 2; escape && i < at + 6; ++i)
+            escape = isHexDigit(text.at(i));
+        if (!escape) {
+            at += 1;
+            continue;
+        }
+        decoded += QStringView(text).mid(done, at - done);
+        decoded += QChar(char16_t(QStringView(text).mid(at + 2, 4).toUShort(nullptr, 16)));
+        at += 7;
+        done = at;
+    }
+    decoded += QStringView(text).mid(done);
+    return decoded;
+}
+
 std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& part, QStringList& strings)
 {
     QByteArray bytes;
@@ -210,7 +246,7 @@ std::optional<PartFailure> readSharedStrings(ZipArchive& zip, const QString& par
             } else if (xml.name() == QLatin1String("rPh")) {
                 ++phonetic;
             } else if (xml.name() == QLatin1String("t") && inItem && phonetic == 0) {
-                current += xml.readElementText();
+                current += decodedText(xml.readElementText());
             }
         } else if (xml.isEndElement()) {
             if (xml.name() == QLatin1String("si")) {
@@ -323,7 +359,9 @@ QString displayed(const QString& type, const QString& value, const QString& inli
         return inlineText;
     if (type == QLatin1String("b"))
         return value.trimmed() == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    if (type == QLatin1String("str") || type == QLatin1String("e") || type == QLatin1String("d"))
+    if (type == QLatin1String("str"))
+        return decodedText(value);
+    if (type == QLatin1String("e") || type == QLatin1String("d"))
         return value;
     if (value.isEmpty())
         return QString();
@@ -420,7 +458,7 @@ std::optional<PartFailure> readSheet(ZipArchive& zip, const QString& part, const
             if (xml.name() == QLatin1String("v"))
                 value = xml.readElementText();
             else if (xml.name() == QLatin1String("t"))
-                inlineText += xml.readElementText();
+                inlineText += decodedText(xml.readElementText());
             else if (xml.name() == QLatin1String("f") || xml.name() == QLatin1String("rPh"))
                 xml.skipCurrentElement();
         }

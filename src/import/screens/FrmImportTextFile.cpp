@@ -23,14 +23,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
 const QString kTitle = QStringLiteral("Text Import Wizard");
 const QString kError = QStringLiteral("Error:");
 const char* const kDelimiters[] = {"\t", ";", ",", " "};
+// The lines of the file the preview shows without scrolling.
+constexpr int kPreviewRowsShown = 6;
 
 } // namespace
 
@@ -107,7 +112,15 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
     layout->addLayout(top);
     layout->addWidget(flxPreview, 1);
     layout->addLayout(bottom);
-    resize(454, 243);   // 6810 by 3645 twips
+    // The preview shows a few lines of the file whatever the font: rows as high as a
+    // line of text, room for the heading, six rows and the scroll bar. The window opens
+    // at the client area of 6810 by 3645 twips, or larger where its contents need it.
+    flxPreview->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    flxPreview->setMinimumHeight(flxPreview->horizontalHeader()->sizeHint().height()
+                                 + kPreviewRowsShown * flxPreview->verticalHeader()->defaultSectionSize()
+                                 + flxPreview->horizontalScrollBar()->sizeHint().height() + 2 * flxPreview->frameWidth());
+    const QSize needed = sizeHint();
+    resize(std::max(454, needed.width()), std::max(243, needed.height()));
 }
 
 bool FrmImportTextFile::readSource(QString& text, QString& problem)
@@ -209,7 +222,6 @@ void FrmImportTextFile::cmdFinish_Click()
     run.payer = *payer;
     run.formCode = form->formCode;
     run.append = m_importScreen.appendChosen();
-    run.firstRecordLine = options.firstRowNames ? 2 : 1;
     const auto showOnPanel = [this](const QString& caption) {
         m_importScreen.SSPanel->setText(caption);
         m_importScreen.SSPanel->repaint();
@@ -219,7 +231,7 @@ void FrmImportTextFile::cmdFinish_Click()
     // far is drawn as it grows, without taking any input meanwhile.
     const qint64 length = QFileInfo(m_source).size();
     QString shown;
-    const QList<QStringList> records = ReadTextImportRecordsTelling(text, options, [&](qint64 read) {
+    const TextImportRecords records = ReadTextImportFileRecords(text, options, [&](qint64 read) {
         const QString percent = TextImportPercentText(read, length);
         if (percent == shown)
             return;

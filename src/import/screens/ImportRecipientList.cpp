@@ -5,7 +5,6 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReset.h"
-#include "ImportRowsWithNul.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 
@@ -133,10 +132,10 @@ bool stagedTexts(const QStringList& row, QStringList& texts)
     return true;
 }
 
-// The rows that held a NUL, which the database cannot take: each in the import error
-// list with what it holds but the NUL, named by its sheet row.
-void listRowsWithNul(DBObj& db, qint64 payer, const QList<QStringList>& rows, const QList<qint64>& sheetRows,
-                     const QList<qsizetype>& withNul)
+// The rows that held a control character: each in the import error list with what it
+// holds but its control characters, named by its sheet row.
+void listRowsTakenOut(DBObj& db, qint64 payer, const QList<QStringList>& rows, const QList<qint64>& sheetRows,
+                      const QList<StagedRowTakenOut>& leaving)
 {
     ImportRows list(db,
                     QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, "
@@ -144,12 +143,13 @@ void listRowsWithNul(DBObj& db, qint64 payer, const QList<QStringList>& rows, co
                                    "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                     QStringLiteral("Create TempPayeeErr table"));
     QStringList v;
-    for (const qsizetype i : withNul) {
-        stagedTexts(ImportRowWithoutNul(rows[i]), v);
+    for (const StagedRowTakenOut& row : leaving) {
+        const qsizetype i = row.index;
+        stagedTexts(ImportRowWithoutControlCharacters(rows[i]), v);
         // Without the rows' own places, the list's first row stands on sheet row 2.
         const qint64 sheetRow = i < sheetRows.size() ? sheetRows[i] : i + 2;
         list.run({payer, v[Tin], v[First], v[Middle], v[Last], v[Name2], v[Address1], v[Address2], v[City], v[State],
-                  v[Zip], v[Phone], kFileType, ImportNulRowMessage(QStringLiteral("Row"), sheetRow)});
+                  v[Zip], v[Phone], kFileType, ImportTakenOutRowMessage(QStringLiteral("Row"), sheetRow, row.reason)});
     }
 }
 
@@ -194,22 +194,23 @@ RecipientSheet ReadRecipientSheet(const QString& path, qint64 count)
     return sheet;
 }
 
-QList<qsizetype> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows)
+QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows)
 {
     const QString insert = QStringLiteral("INSERT INTO ImportPayees (COMPANYID, ") + stagedColumns()
                            + QStringLiteral(") VALUES (?") + QStringLiteral(", ?").repeated(kColumnCount)
                            + QLatin1Char(')');
     ImportRows staged(db, insert, QStringLiteral("Import recipient rows"));
-    QList<qsizetype> withNul;
+    QList<StagedRowTakenOut> leaving;
+    const ImportTextColumns textColumns = ImportTextColumns::all(kColumnCount);
     QVariantList values;
     values.reserve(kColumnCount + 1);
     for (qsizetype i = 0; i < rows.size(); ++i) {
-        const bool nul = ImportRowHoldsNul(rows[i]);
+        const QString reason = ImportRowFault(rows[i], textColumns);
         QStringList texts;
-        if (!stagedTexts(nul ? ImportRowWithoutNul(rows[i]) : rows[i], texts))
+        if (!stagedTexts(reason.isEmpty() ? rows[i] : ImportRowWithoutControlCharacters(rows[i]), texts))
             continue;
-        if (nul) {
-            withNul.append(i);
+        if (!reason.isEmpty()) {
+            leaving.append({i, 0, reason});
             continue;
         }
         values.clear();
@@ -218,7 +219,7 @@ QList<qsizetype> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QSt
             values.append(text);
         staged.run(values);
     }
-    return withNul;
+    return leaving;
 }
 
 QString NextRecipientListPersID(DBObj& db, qint64 payerKey)
@@ -467,22 +468,22 @@ RecipientListOutcome ImportRecipientList(DBObj& db, ImportRun& run, const QList<
         ImportExec(db, QStringLiteral("DELETE FROM ImportPayees WHERE COMPANYID = ?"), {payer},
                    QStringLiteral("Delete ImportPayees"));
         run.show(QStringLiteral("Importing..."));
-        const QList<qsizetype> withNul = ImportRecipientRows(db, payer, rows);
+        const QList<StagedRowTakenOut> leaving = ImportRecipientRows(db, payer, rows);
         run.stagedInStoredForms = true;
         const qint64 staged = ImportScalar(db, QStringLiteral("SELECT count(*) FROM ImportPayees WHERE COMPANYID = ?"),
                                            {payer}, QStringLiteral("Delete ImportPayees"))
                                   .toLongLong();
-        if (staged == 0 && withNul.isEmpty()) {
+        if (staged == 0 && leaving.isEmpty()) {
             outcome.result = RecipientListResult::NothingStaged;
             return outcome;   // rolled back: nothing changed
         }
-        // A list whose every row held a NUL saves nothing and leaves the payer's
-        // recipients as they are; its rows are listed all the same.
+        // A list whose every row held a control character saves nothing and leaves the
+        // payer's recipients as they are; its rows are listed all the same.
         if (staged > 0)
             SaveRecipientList(db, run, prefixes);
         else
             run.show(QString());
-        listRowsWithNul(db, payer, rows, sheetRows, withNul);
+        listRowsTakenOut(db, payer, rows, sheetRows, leaving);
         tx.commit();
         outcome.result = RecipientListResult::Imported;
     } catch (const ImportFailure& failure) {

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include "ImportForm.h"
+#include "ImportRowsTakenOut.h"
 #include "Workbook.h"
 
 class DBObj;
@@ -30,9 +31,10 @@ RecipientSheet ReadRecipientSheet(const QString& path, qint64 count);
 // One ImportPayees row of the payer per sheet row, each cell trimmed and cut to its
 // column's width, the names and address lines with apostrophes as double quotes; the
 // rows without TIN, first name and second name line are left out as blank. A row that
-// holds a NUL is not staged: the answer is the places of such rows among `rows`.
-// Failures are ImportFailure.
-QList<qsizetype> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
+// holds a control character (every column of the list is a name, an address or an ID) is
+// not staged: the answer is the places of such rows among `rows` and why (no staged row:
+// `rowId` 0). Failures are ImportFailure.
+QList<StagedRowTakenOut> ImportRecipientRows(DBObj& db, qint64 payerKey, const QList<QStringList>& rows);
 
 // The checks and the save of the payer's staged rows: TINs, ZIP codes and telephones
 // brought into their stored forms, rejected TINs recorded in the import error list and

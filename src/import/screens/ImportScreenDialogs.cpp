@@ -1,24 +1,89 @@
 #include "ImportScreenDialogs.h"
 
+#include <QEvent>
+#include <QWidget>
+
+struct ImportScreenDialogs::OpenDialogs {
+    std::function<bool()> screenHasFocus;
+    int count = 0;
+    bool tookFromScreen = false;
+    bool returning = false;
+
+    void opening()
+    {
+        // A dialog opened from another of the dialogs took the focus from that one.
+        if (count++ == 0)
+            tookFromScreen = screenHasFocus();
+    }
+    void closing()
+    {
+        if (--count == 0)
+            returning = tookFromScreen && !screenHasFocus();
+    }
+};
+
+namespace {
+
+// Counts a window among the open dialogs while it is shown; it goes with the window.
+class ShownWindow : public QObject {
+public:
+    ShownWindow(QWidget& window, std::weak_ptr<ImportScreenDialogs::OpenDialogs> open)
+        : QObject(&window), m_open(std::move(open))
+    {
+        window.installEventFilter(this);
+        if (window.isVisible())
+            shown();
+    }
+    ~ShownWindow() override { hidden(); }
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            shown();
+        else if (event->type() == QEvent::Hide)
+            hidden();
+        return false;
+    }
+
+private:
+    void shown()
+    {
+        if (m_counted)
+            return;
+        if (const auto open = m_open.lock()) {
+            open->opening();
+            m_counted = true;
+        }
+    }
+    void hidden()
+    {
+        if (!m_counted)
+            return;
+        m_counted = false;
+        if (const auto open = m_open.lock())
+            open->closing();
+    }
+
+    std::weak_ptr<ImportScreenDialogs::OpenDialogs> m_open;
+    bool m_counted = false;
+};
+
+} // namespace
+
 ImportScreenDialogs::ImportScreenDialogs(Prompter& prompter, FileChooser& files, std::function<bool()> screenHasFocus)
-    : m_prompter(prompter), m_files(files), m_screenHasFocus(std::move(screenHasFocus))
+    : m_prompter(prompter), m_files(files), m_open(std::make_shared<OpenDialogs>())
 {
+    m_open->screenHasFocus = std::move(screenHasFocus);
 }
 
 template <typename Run>
 auto ImportScreenDialogs::around(Run run)
 {
-    // A dialog opened from another of the dialogs took the focus from that one.
-    if (m_open++ == 0)
-        m_tookFromScreen = m_screenHasFocus();
+    m_open->opening();
     struct Closing {
-        ImportScreenDialogs& dialogs;
-        ~Closing()
-        {
-            if (--dialogs.m_open == 0)
-                dialogs.m_returning = dialogs.m_tookFromScreen && !dialogs.m_screenHasFocus();
-        }
-    } closing{*this};
+        OpenDialogs& open;
+        ~Closing() { open.closing(); }
+    } closing{*m_open};
     return run();
 }
 
@@ -47,11 +112,16 @@ QString ImportScreenDialogs::chooseFolder(const Request& request)
     return around([&] { return m_files.chooseFolder(request); });
 }
 
+void ImportScreenDialogs::watch(QWidget& window)
+{
+    new ShownWindow(window, m_open);
+}
+
 bool ImportScreenDialogs::activationIsTheirs()
 {
-    if (m_open > 0)
+    if (m_open->count > 0)
         return true;
-    const bool returning = m_returning;
-    m_returning = false;
+    const bool returning = m_open->returning;
+    m_open->returning = false;
     return returning;
 }

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "FileChooser.h"
 #include "Prompter.h"
+
+class QWidget;
 
 // The import screen's own message boxes and file dialogs: every one of them runs through
 // this, which hands it on to the program's prompter or file chooser. Closing such a
 // dialog makes the window system activate a window again, the screen itself or first
 // another of the program's windows; that activation is the dialog's doing, not the
-// user's coming back to the screen, and must not reset the screen's choices.
+// user's coming back to the screen, and must not reset the screen's choices. The same
+// holds for a window of the screen's own that does not wait, its text import wizard.
 class ImportScreenDialogs : public Prompter, public FileChooser {
 public:
     // `screenHasFocus` says whether the screen's window holds the focus.
@@ -21,10 +25,19 @@ public:
     QString saveFile(const Request& request) override;
     QString chooseFolder(const Request& request) override;
 
+    // Counts `window` among the dialogs while it is shown, from now until it is gone:
+    // the screen's own window that does not wait, through which the user goes back and
+    // forth to the screen while it is open.
+    void watch(QWidget& window);
+
     // Asked when the screen's window gets the focus: true while one of the dialogs is
     // open, and once when the focus comes back after a dialog that took it from the
     // screen.
     bool activationIsTheirs();
+
+    // How many of the dialogs are open, and whether the last to close took the focus
+    // from the screen; shared with the watched windows, which may outlive this.
+    struct OpenDialogs;
 
 private:
     template <typename Run>
@@ -32,8 +45,5 @@ private:
 
     Prompter& m_prompter;
     FileChooser& m_files;
-    std::function<bool()> m_screenHasFocus;
-    int m_open = 0;
-    bool m_tookFromScreen = false;
-    bool m_returning = false;
+    std::shared_ptr<OpenDialogs> m_open;
 };

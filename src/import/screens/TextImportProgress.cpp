@@ -1,7 +1,5 @@
 #include "TextImportProgress.h"
 
-#include "TextImport.h"
-
 #include <cmath>
 
 QString TextImportPercentText(qint64 charactersRead, qint64 fileLength)
@@ -10,20 +8,4 @@ QString TextImportPercentText(qint64 charactersRead, qint64 fileLength)
     // nearbyint rounds halves to the even neighbour in the default rounding mode.
     const auto percent = static_cast<qint64>(std::fabs(std::nearbyint(share - 1.0)));
     return QString::number(percent) + QStringLiteral("% Complete");
-}
-
-QList<QStringList> ReadTextImportRecordsTelling(const QString& text, const TextImportOptions& options,
-                                                const std::function<void(qint64)>& charactersRead)
-{
-    QList<QStringList> records;
-    const QStringList lines = TextImportLines(text);
-    const bool qualified = !options.qualifier.isEmpty() && options.qualifier != QLatin1String("{none}");
-    qint64 read = 0;
-    for (qsizetype i = options.firstRowNames ? 1 : 0; i < lines.size(); ++i) {
-        records.append(SplitTextImportLine(lines.at(i), options));
-        read += qualified ? QString(lines.at(i)).remove(options.qualifier, Qt::CaseSensitive).size() : lines.at(i).size();
-        if (charactersRead)
-            charactersRead(read);
-    }
-    return records;
 }

@@ -1,0 +1,78 @@
+// The .xls reader on a sheet of 50,000 returns: the recipients' names, TINs and
+// addresses as shared strings, two amounts as numbers and a date under a date format,
+// the records from row 10 as the import's sheets hold them. The workbook is written once
+// (BIFF8 in a compound file, as the reader tests make theirs); each repetition reads the
+// sheet as an import does.
+
+#include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
+
+#include "Workbook.h"
+#include "WorkbookFiles.h"
+#include "XlsFiles.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 50000;
+constexpr int kRecipients = 20000;
+constexpr int kFirstRow = 10;
+
+QString tinOf(int recipient)
+{
+    return QStringLiteral("%1-%2-%3")
+        .arg(400 + recipient / 1000)
+        .arg(10 + (recipient % 1000) / 100)
+        .arg(1000 + recipient % 100);
+}
+
+QList<XlsCell> sheetCells()
+{
+    QList<XlsCell> cells;
+    const QStringList headings = {"FIRST", "LAST", "TIN", "ADDRESS", "CITY", "STATE", "ZIP", "BOX1", "BOX7", "PAID"};
+    for (int c = 0; c < headings.size(); ++c)
+        cells.append({0, quint16(c), XlsCell::Text, headings[c]});
+    for (int i = 0; i < kRows; ++i) {
+        const int recipient = i % kRecipients;
+        const quint16 row = quint16(kFirstRow - 1 + i);
+        cells.append({row, 0, XlsCell::Text, QStringLiteral("FIRST%1").arg(recipient)});
+        cells.append({row, 1, XlsCell::Text, QStringLiteral("LAST%1").arg(recipient)});
+        cells.append({row, 2, XlsCell::Text, tinOf(recipient)});
+        cells.append({row, 3, XlsCell::Text, QStringLiteral("%1 MAIN ST").arg(recipient)});
+        cells.append({row, 4, XlsCell::Text, QStringLiteral("DENVER")});
+        cells.append({row, 5, XlsCell::Text, QStringLiteral("CO")});
+        cells.append({row, 6, XlsCell::Text, QStringLiteral("80202")});
+        cells.append({row, 7, XlsCell::Number, {}, 1234.5});
+        cells.append({row, 8, XlsCell::Number, {}, double(i % 977)});
+        cells.append({row, 9, XlsCell::Date, {}, 42067.0 + i % 300});
+    }
+    return cells;
+}
+
+void BM_ReadXlsSheet(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("y151099MISC.xls"));
+    WriteFileBytes(path, XlsCompoundFile(XlsStream(XlsBook({{QStringLiteral("y151099MISC"), sheetCells()}}))));
+    for (auto _ : state) {
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("y151099MISC"), SheetRange{kFirstRow + kRows + 2, 40});
+        if (!read.ok() || read.rows.size() < kFirstRow - 1 + kRows) {
+            state.SkipWithError("the read failed");
+            return;
+        }
+        benchmark::DoNotOptimize(read.rows.size());
+    }
+}
+BENCHMARK(BM_ReadXlsSheet)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->Repetitions(7)
+    ->ReportAggregatesOnly(true)
+    ->ComputeStatistics("min", [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,132 @@
+#include "ImportRowsTakenOut.h"
+
+#include "ImportCleanUp.h"
+#include "ImportForm.h"
+#include "ImportRun.h"
+#include "ImportStatements.h"
+
+#include "ControlCharacters.h"
+#include "DBObj.h"
+#include "DbError.h"
+#include "SqlStatement.h"
+
+#include <sqlite3.h>
+
+ImportTextColumns::ImportTextColumns(const ImportForm& form, const QStringList& fields)
+{
+    m_text.reserve(fields.size());
+    for (const QString& field : fields)
+        m_text.append(!form.amountFields.contains(field) && !form.flagFields.contains(field));
+}
+
+ImportTextColumns ImportTextColumns::all(qsizetype count)
+{
+    return ImportTextColumns(QList<bool>(count, true));
+}
+
+QString ImportRowFault(const QStringList& row, const ImportTextColumns& textColumns)
+{
+    // A NUL anywhere outranks the rest. A text column is read once: a value without a
+    // control character holds no NUL either.
+    const QString nul = QStringLiteral("holds a control character (NUL)");
+    QChar first;
+    for (qsizetype k = 0; k < row.size(); ++k) {
+        const QString& value = row[k];
+        if (!textColumns.holdsText(k)) {
+            if (value.contains(QChar(0)))
+                return nul;
+            continue;
+        }
+        const qsizetype at = FirstControlCharacter(value);
+        if (at < 0)
+            continue;
+        if (value.at(at).isNull() || value.indexOf(QChar(0), at) >= 0)
+            return nul;
+        if (first.isNull())
+            first = value.at(at);
+    }
+    if (first.isNull())
+        return QString();
+    return QStringLiteral("holds a control character (") + ControlCharacterName(first.unicode()) + QLatin1Char(')');
+}
+
+QStringList ImportRowWithoutControlCharacters(QStringList row)
+{
+    for (QString& value : row) {
+        if (HoldsControlCharacter(value))
+            value = WithoutControlCharacters(value);
+    }
+    return row;
+}
+
+const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype index, const QString& reason)
+{
+    m_index = index;
+    m_reason.clear();
+    if (!m_takenOut)
+        return row;
+    m_reason = reason.isEmpty() ? ImportRowFault(row, m_textColumns) : reason;
+    if (m_reason.isEmpty())
+        return row;
+    m_cleaned = ImportRowWithoutControlCharacters(row);
+    return m_cleaned;
+}
+
+void ImportRowsToStage::staged()
+{
+    if (!m_reason.isEmpty())
+        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason});
+}
+
+QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QString& reason)
+{
+    return what + QLatin1Char(' ') + QString::number(number) + QLatin1Char(' ') + reason
+           + QStringLiteral(" and was not imported");
+}
+
+ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const QList<StagedRowTakenOut>& rows,
+                                       const QString& what, const std::function<qint64(qsizetype index)>& number,
+                                       const QString& step)
+    : m_db(db), m_fileType(form.errorFileType.isEmpty() ? form.formCode : form.errorFileType)
+{
+    if (rows.isEmpty())
+        return;
+    const QString staging = form.stagingTable();
+    try {
+        SqlStatement read = SqlStatement::Prepare(
+            db.GetDBHandle(), QStringLiteral("SELECT ") + ImportErrorListSources(form, QStringLiteral("s")).join(QStringLiteral(", "))
+                                  + QStringLiteral(" FROM ") + staging + QStringLiteral(" s WHERE s.rowid = ?"));
+        for (const StagedRowTakenOut& row : rows) {
+            read.Reset();
+            read.Bind({row.rowId});
+            if (!read.Step())
+                continue;
+            QVariantList values;
+            for (int c = 0; c < read.ColumnCount(); ++c)
+                values.append(read.Column(c));
+            values.append(ImportTakenOutRowMessage(what, number(row.index), row.reason));
+            m_rows.append(values);
+        }
+    } catch (const DbError&) {
+        throw ImportFailure(step);
+    }
+    ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"), step);
+    for (const StagedRowTakenOut& row : rows)
+        remove.run({row.rowId});
+}
+
+void ImportRowsTakenOut::list(ImportRun& run)
+{
+    if (m_rows.isEmpty())
+        return;
+    const QString columns = ImportErrorListColumns();
+    ImportRows listed(m_db,
+                      QStringLiteral("INSERT INTO TempPayeeErr (") + columns + QStringLiteral(", NOTES, FILETYPE, CompName) VALUES (")
+                          + QStringList(columns.count(QLatin1Char(',')) + 2, QStringLiteral("?")).join(QStringLiteral(", "))
+                          + QStringLiteral(", ?, '1')"),
+                      QStringLiteral("Create TempPayeeErr table"));
+    for (const QVariantList& row : std::as_const(m_rows))
+        listed.run(row + QVariantList{m_fileType});
+    run.original += m_rows.size();
+    run.errors += m_rows.size();
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+
+#include <functional>
+
+class DBObj;
+struct ImportForm;
+struct ImportRun;
+
+// The rows of a sheet or a text file that cannot be imported as they stand: a NUL in any
+// value, which the database cannot take, or another control character in a name, an
+// address, a code or an ID, which print and e-file records cannot carry (and typing
+// cannot give). Each is staged without its control characters, then taken out again with
+// an error row of its own that names where it stands and why; the other rows are
+// imported. A text file's reader adds the lines it cannot take whole.
+
+// A row taken out: its place among the rows handed to the stage, the staged row it
+// became and why it is taken out ("holds a control character (U+0009)").
+struct StagedRowTakenOut {
+    qsizetype index = 0;
+    qint64 rowId = 0;
+    QString reason;
+};
+
+// Which values of a row answer to the control-character rule, by position: those of the
+// names, addresses, codes and IDs. Amounts and marks do not: the clean-up makes a number
+// or a mark of them, and says of an amount that is none that it is not a number.
+class ImportTextColumns {
+public:
+    ImportTextColumns() = default;
+    // The form's fields in the order the row gives their values.
+    ImportTextColumns(const ImportForm& form, const QStringList& fields);
+    // Every value up to `count`.
+    static ImportTextColumns all(qsizetype count);
+    // The listed positions.
+    explicit ImportTextColumns(QList<bool> text) : m_text(std::move(text)) {}
+
+    bool holdsText(qsizetype column) const { return column < m_text.size() && m_text[column]; }
+
+private:
+    QList<bool> m_text;
+};
+
+// Why the row cannot be imported as it stands: "holds a control character (NUL)" for a
+// NUL in any value, "... (U+0009)" for the first other one in a text column; empty
+// when it can.
+QString ImportRowFault(const QStringList& row, const ImportTextColumns& textColumns);
+// The row with its control characters left out, as its error row shows it.
+QStringList ImportRowWithoutControlCharacters(QStringList row);
+
+// The rows a stage step stages, one after another: with `takenOut`, a row that cannot be
+// imported as it stands is staged without its control characters and listed there once
+// its insert has run; without, every row is staged as it stands.
+class ImportRowsToStage {
+public:
+    ImportRowsToStage(DBObj& db, QList<StagedRowTakenOut>* takenOut, ImportTextColumns textColumns)
+        : m_db(db), m_takenOut(takenOut), m_textColumns(std::move(textColumns))
+    {
+    }
+
+    // What to stage for `row`, the `index`-th of the rows handed to the stage; a
+    // `reason` of the caller's own takes it out as well.
+    const QStringList& row(const QStringList& row, qsizetype index, const QString& reason = QString());
+    // After the insert of that row: lists it when it is taken out.
+    void staged();
+
+private:
+    DBObj& m_db;
+    QList<StagedRowTakenOut>* m_takenOut;
+    ImportTextColumns m_textColumns;
+    QStringList m_cleaned;
+    qsizetype m_index = 0;
+    QString m_reason;
+};
+
+// The staged rows taken out: read for their error rows and deleted before the clean-up,
+// which so neither checks them nor clears their error rows away, and listed once it is
+// done, each named by `what` ("Row", "Line") and the number `number` gives its place
+// among the rows. Failures are ImportFailure under `step`.
+class ImportRowsTakenOut {
+public:
+    ImportRowsTakenOut(DBObj& db, const ImportForm& form, const QList<StagedRowTakenOut>& rows, const QString& what,
+                       const std::function<qint64(qsizetype index)>& number, const QString& step);
+
+    // Their error rows, counted among the rows read and the errors.
+    void list(ImportRun& run);
+
+private:
+    DBObj& m_db;
+    QString m_fileType;
+    QList<QVariantList> m_rows;   // the error list's values of each, its message last
+};
+
+// "Line 3 holds a control character (NUL) and was not imported", or "Row 3 ...": the
+// message of a row taken out, named by what it is, its number and why.
+QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QString& reason);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+// Whether the records of one sheet of a BIFF (.xls) workbook can be read whole: from the
+// sheet's BOF to the EOF that closes it, every record inside the workbook stream, and
+// every cell record of the size its kind has. A sheet that fails is damaged past that
+// point (a length field changed, a stream cut short by its directory entry), and the
+// .xls library would read it as a sheet whose cells after it are empty.
+
+// Why sheet `sheetIndex` (0-based, in the order the globals list their sheets) of the
+// workbook stream (ReadXlsWorkbookStream) cannot be read whole, naming it `sheetName` and
+// the last row whose cell records were read before the damage; empty when it can.
+QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName);
+
+// The same for the sheet the globals name `sheetName` (without regard to case), as they
+// spell it; none when they name no such sheet in a way the reader can read (a BIFF5 name
+// is taken as Latin-1), so that the sheet is looked for by FreeXL.
+std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName);

@@ -1,0 +1,140 @@
+#include "Import1099MISC.h"
+#include "ImportFixture.h"
+#include "ImportForm.h"
+#include "ImportFrame.h"
+#include "TextImport.h"
+#include "WorkbookFiles.h"
+#include "XlsFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+namespace {
+
+// The characters no name, address, code or ID may hold that a file can bring: C0
+// controls, DEL, C1 controls and the line separator.
+const char16_t kCharacters[] = {0x0001, 0x0007, 0x0008, 0x0009, 0x000A, 0x000B, 0x000C,
+                                0x000D, 0x001B, 0x001F, 0x007F, 0x0085, 0x009B, 0x2028};
+// The recipient's texts that hold them in turn.
+const char* const kTexts[] = {"LASTNAME", "FIRSTNAME", "ADDR_LN1", "CITY", "ACCOUNT_NO", "TIN", "NAME2", "STATE_ID1"};
+
+class ImportControlCharactersTest : public ImportFixture {
+protected:
+    // Row i of the import: a recipient of its own, TIN 400-12-34ii, 10 in box 1.
+    static QMap<QString, QString> cellsOf(int i)
+    {
+        return {{"TIN", QStringLiteral("400-12-34%1").arg(i, 2, 10, QLatin1Char('0'))},
+                {"FIRSTNAME", "ANN"},
+                {"LASTNAME", "LEE"},
+                {"ADDR_LN1", "1 MAIN ST"},
+                {"CITY", "DENVER"},
+                {"STATE", "CO"},
+                {"ZIP", "80202"},
+                {"ACCOUNT_NO", QStringLiteral("AC%1").arg(i)},
+                {"BOX1", "10"}};
+    }
+
+    // Two sound rows, then one row per character, each in another text, then a row whose
+    // amount holds one.
+    static QList<QMap<QString, QString>> allCells()
+    {
+        QList<QMap<QString, QString>> cells{cellsOf(0), cellsOf(1)};
+        for (int i = 0; i < int(std::size(kCharacters)); ++i) {
+            QMap<QString, QString> row = cellsOf(2 + i);
+            const QString field = QString::fromLatin1(kTexts[i % std::size(kTexts)]);
+            QString& text = row[field];
+            if (text.isEmpty())
+                text = QStringLiteral("X");
+            text.insert(1, QChar(kCharacters[i]));
+            cells.append(row);
+        }
+        QMap<QString, QString> amount = cellsOf(2 + int(std::size(kCharacters)));
+        amount.insert("BOX1", QStringLiteral("1") + QChar(0x0007) + QStringLiteral("2"));
+        cells.append(amount);
+        return cells;
+    }
+
+    // What the import leaves: the error list's rows (TIN, last name, message) and the
+    // TINs imported, checked to hold no control character.
+    void expectLeft(const QString& what, const std::function<qint64(int)>& number)
+    {
+        QList<QVariantList> expected{{"400-12-3416", "LEE", "The amount in BOX1 is not a number"}};
+        for (int i = 0; i < int(std::size(kCharacters)); ++i) {
+            // The error row shows the row without its control character.
+            const QString message = what + QLatin1Char(' ') + QString::number(number(2 + i))
+                                    + QStringLiteral(" holds a control character (")
+                                    + QStringLiteral("U+%1").arg(uint(kCharacters[i]), 4, 16, QLatin1Char('0')).toUpper()
+                                    + QStringLiteral(") and was not imported");
+            expected.append(QVariantList{QStringLiteral("400-12-34%1").arg(2 + i, 2, 10, QLatin1Char('0')),
+                                         QStringLiteral("LEE"), message});
+        }
+        EXPECT_EQ(rows("SELECT SSN, LastName, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"), expected);
+        EXPECT_EQ(rows("SELECT R_SSN FROM [1099MISC] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
+                  (QList<QVariantList>{{"400-12-3400"}, {"400-12-3401"}}));
+        EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 2);
+    }
+};
+
+// A name, an address, a code or an ID that holds a control character takes its row out
+// with an error row naming the character and the row, from every kind of file, as a NUL
+// does; an amount that holds one is no number. The other rows are imported.
+TEST_F(ImportControlCharactersTest, ARowWithAControlCharacterInATextLeavesFromEveryKindOfFile)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const QList<QMap<QString, QString>> cells = allCells();
+    QList<QStringList> sheet;
+    for (const auto& row : cells)
+        sheet.append(sheetRow(form, row));
+    const QString dir = path + QStringLiteral(".dir");
+    QDir().mkpath(dir);
+    for (const QString kind : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+        SCOPED_TRACE(kind.toStdString());
+        exec("DELETE FROM TempPayeeErr");
+        const QString file = dir + QStringLiteral("/returns.") + kind;
+        if (kind == QLatin1String("xlsx"))
+            WriteTextWorkbook(file, form.worksheet, sheet, 10);
+        else
+            WriteTextXls(file, form.worksheet, sheet, 10);
+        const ImportSheet read = ReadImportSheet(form, file, sheet.size());
+        ASSERT_TRUE(read.read.ok()) << read.read.detail.toStdString();
+        ImportRun run = runOf(form, 1);
+        const ImportOutcome outcome = RunImport(db, run, form, read, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        expectLeft(QStringLiteral("Row"), [](int i) { return 10 + i; });
+        EXPECT_EQ(run.original, cells.size());
+        EXPECT_EQ(run.errors, cells.size() - 2);
+        EXPECT_EQ(run.total, 2);
+    }
+
+    // A text file, every value qualified: a line end inside a value goes on on the next
+    // line, so the records after it start a line further on.
+    exec("DELETE FROM TempPayeeErr");
+    QStringList fields;
+    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
+        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            fields.append(column.value(1).toString());
+    }
+    QString text;
+    QList<qint64> lines;
+    qint64 line = 1;
+    for (const auto& row : cells) {
+        QStringList values;
+        for (const QString& field : fields)
+            values.append(QLatin1Char('"') + row.value(field) + QLatin1Char('"'));
+        const QString record = values.join(QLatin1Char(','));
+        lines.append(line);
+        line += 1 + record.count(QLatin1Char('\n')) + record.count(QLatin1Char('\r'));
+        text += record + QStringLiteral("\r\n");
+    }
+    TextImportOptions options;
+    options.qualifier = QStringLiteral("\"");
+    const TextImportRecords records = ReadTextImportFileRecords(text, options);
+    ASSERT_EQ(records.records.size(), cells.size());
+    ImportRun run = runOf(form, 1);
+    const ImportOutcome outcome = RunTextImport(db, run, form, records, prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    expectLeft(QStringLiteral("Line"), [&lines](int i) { return lines[i]; });
+}
+
+} // namespace
