@@ -215,6 +215,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         notes->addWidget(note);
     notes->addStretch();
     auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QLatin1String(kCommandRowName));
     buttons->addWidget(screen.cmdDelete);
     buttons->addWidget(screen.cmdCompPrint);
     buttons->addStretch();

@@ -53,6 +53,10 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
 // below its form: bold, centred and wrapped.
 QLabel* efileNotice(QWidget* parent);
 
+// The object name of a screen's last row, its record buttons and saved notice: a host
+// whose screens scroll keeps that row in view below the scrolling form.
+inline constexpr char kCommandRowName[] = "layCommands";
+
 // What a screen adds to the rows every return screen has.
 struct ScreenRows {
     QList<QWidget*> above{};   // above the form (the e-file message)
