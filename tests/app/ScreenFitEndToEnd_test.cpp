@@ -14,6 +14,7 @@
 
 #include "HealthEntryFixture.h"
 #include "TaxFormItems.h"
+#include "frmEfileGuide.h"
 #include "frmQuickHelp.h"
 
 namespace {
@@ -223,6 +224,46 @@ TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmall
     EXPECT_LT(frame->width(), wide);
     EXPECT_TRUE(window->MDIClient->viewport()->rect().contains(frame->geometry()));
     EXPECT_FALSE(window->MDIClient->horizontalScrollBar()->isVisible());
+}
+
+// The e-file on-screen instructions beside the e-file screens show every step, the
+// notes and the cost note whole, each text as tall as its lines: all in view on a 1366 x
+// 768 screen, and on a shorter window scrolled into view, never cut.
+TEST_F(ScreenFitEndToEnd, TheEfileInstructionsShowEveryStepAndNoteWhole)
+{
+    loadWithoutGuidance();
+    for (const int windowHeight : {708, 420}) {
+        SCOPED_TRACE(windowHeight);
+        window->showNormal();
+        window->resize(1366, windowHeight);
+        settle();
+        auto* guide = new frmEfileGuide(window.get());
+        guide->Form_Load();
+        guide->show();
+        settle();
+        for (int tab = 0; tab < guide->tabPayers->count(); ++tab) {
+            SCOPED_TRACE(tab);
+            guide->tabPayers->setCurrentIndex(tab);
+            settle();
+            QWidget* page = guide->tabPayers->currentWidget();
+            auto* scrolled = qobject_cast<QScrollArea*>(page) ? qobject_cast<QScrollArea*>(page) : page->findChild<QScrollArea*>();
+            QWidget* shownPart = scrolled ? scrolled->viewport() : page;
+            const QList<QLabel*> texts = page->findChildren<QLabel*>();
+            ASSERT_GE(texts.size(), 12);
+            for (QLabel* text : texts) {
+                SCOPED_TRACE(text->text().left(40).toStdString());
+                EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+                if (scrolled && windowHeight != 708) {
+                    scrolled->ensureWidgetVisible(text, 0, 0);
+                    settle();
+                }
+                const QRect shown(text->mapTo(shownPart, QPoint(0, 0)), text->size());
+                EXPECT_TRUE(shownPart->rect().contains(shown));
+            }
+        }
+        guide->close();
+        settle();
+    }
 }
 
 } // namespace
