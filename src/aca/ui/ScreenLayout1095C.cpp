@@ -89,8 +89,19 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* grid = new QGridLayout(s.Picture1);
     grid->addWidget(caption(QStringLiteral("Part I:  Employee"), s.Picture1, true), 0, 0, 1, 4);
+    // The full-time mark and its caption stand at Part I's top left, hidden: no step of
+    // the screen shows them.
     auto* fullTime = s.makeLine(QStringLiteral("txt_FullTime"), s.Picture1);
+    fullTime->setAlignment(Qt::AlignCenter);
+    QFont fullTimeFont = fullTime->font();
+    fullTimeFont.setPointSizeF(8.25);
+    fullTimeFont.setBold(true);
+    fullTime->setFont(fullTimeFont);
     fullTime->hide();
+    QLabel* fullTimeCaption = caption(QStringLiteral("Full-time employee"), s.Picture1, true);
+    fullTimeCaption->setObjectName(QStringLiteral("lblFullTime"));
+    fullTimeCaption->setFont(fullTimeFont);
+    fullTimeCaption->hide();
     struct Cell {
         const char* name;
         const char* caption;
