@@ -5,6 +5,7 @@
 #include "EntryScreenHost.h"
 #include "EntryScreenRegistry.h"
 #include "EntryScreens.h"
+#include "WorkspaceFit.h"
 #include "WorkspaceWindow.h"
 
 namespace {
@@ -24,7 +25,10 @@ void RegisterEntryScreens(EntryScreenRegistry& registry)
     for (const QList<EntryScreenRow>* rows : {&EntryScreenRows(), &SummaryScreenRows()}) {
         for (const EntryScreenRow& row : *rows) {
             registry.Register(row.FormKey, [make = row.Make](const EntryScreenServices& services) {
-                return make(services.db, services.prompter, hostOf(services));
+                EntryScreen* screen = make(services.db, services.prompter, hostOf(services));
+                if (auto* window = dynamic_cast<QWidget*>(screen))
+                    WorkspaceFit::Apply(*window);
+                return screen;
             });
         }
     }

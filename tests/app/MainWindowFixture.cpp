@@ -145,6 +145,10 @@ void MainWindowTest::clickCloseBox(QMdiSubWindow* frame)
     option.rect = QRect(0, 0, frame->width(), frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
     const QPoint at =
         frame->style()->subControlRect(QStyle::CC_TitleBar, &option, QStyle::SC_TitleBarCloseButton, frame).center();
+    // From inside the window first: a pointer already resting on the spot (the close box
+    // of a window just closed there) would otherwise not move, and the box would not know
+    // it is under the pointer.
+    QTest::mouseMove(frame, frame->rect().center());
     QTest::mouseMove(frame, at);
     QTest::mouseClick(frame, Qt::LeftButton, {}, at);
     settle();

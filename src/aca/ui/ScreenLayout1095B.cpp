@@ -14,9 +14,12 @@
 
 namespace {
 
+// A caption over its box, wrapped where its column is narrower than its words; a
+// heading (bold) on one line.
 QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
+    label->setWordWrap(!bold);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);

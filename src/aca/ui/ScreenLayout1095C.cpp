@@ -17,14 +17,26 @@
 
 namespace {
 
+// A caption over its box, wrapped where its column is narrower than its words; a
+// heading (bold) on one line.
 QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
 {
     auto* label = new QLabel(text, parent);
+    label->setWordWrap(!bold);
     if (bold) {
         QFont font = label->font();
         font.setBold(true);
         label->setFont(font);
     }
+    return label;
+}
+
+// The form's small print: the offer grid's line captions and column heads.
+QLabel* smallPrint(QLabel* label)
+{
+    QFont font = label->font();
+    font.setPointSizeF(6.75);
+    label->setFont(font);
     return label;
 }
 
@@ -77,8 +89,19 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.Picture1->setObjectName(QStringLiteral("Picture1"));
     auto* grid = new QGridLayout(s.Picture1);
     grid->addWidget(caption(QStringLiteral("Part I:  Employee"), s.Picture1, true), 0, 0, 1, 4);
+    // The full-time mark and its caption stand at Part I's top left, hidden: no step of
+    // the screen shows them.
     auto* fullTime = s.makeLine(QStringLiteral("txt_FullTime"), s.Picture1);
+    fullTime->setAlignment(Qt::AlignCenter);
+    QFont fullTimeFont = fullTime->font();
+    fullTimeFont.setPointSizeF(8.25);
+    fullTimeFont.setBold(true);
+    fullTime->setFont(fullTimeFont);
     fullTime->hide();
+    QLabel* fullTimeCaption = caption(QStringLiteral("Full-time employee"), s.Picture1, true);
+    fullTimeCaption->setObjectName(QStringLiteral("lblFullTime"));
+    fullTimeCaption->setFont(fullTimeFont);
+    fullTimeCaption->hide();
     struct Cell {
         const char* name;
         const char* caption;
@@ -119,7 +142,10 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.txtMonthStart->setFixedWidth(30);
     grid->addWidget(s.txtMonthStart, 13, 5);
 
+    // The offer grid in the form's small print, its thirteen columns packed close, so
+    // that the whole year stands beside the line captions.
     auto* offer = new QGridLayout;
+    offer->setHorizontalSpacing(3);
     static const char* const heads[] = {"All 12 months", "Jan", "Feb", "Mar", "Apr", "May", "June",
                                         "July", "Aug", "Sept", "Oct", "Nov", "Dec"};
     const char* const lines[] = {
@@ -127,16 +153,26 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         "15.  Employee Share of Lowest Cost Monthly Premium, for Self-Only Minimum Value Coverage",
         "16.  Applicable Section 4980H Safe Harbor (enter code, if applicable)"};
     for (int line = 0; line < 3; ++line) {
-        QLabel* lineCaption = caption(QString::fromLatin1(lines[line]), s.Picture1);
+        QLabel* lineCaption = smallPrint(caption(QString::fromLatin1(lines[line]), s.Picture1));
         lineCaption->setWordWrap(true);
-        lineCaption->setMinimumWidth(220);
+        lineCaption->setMinimumWidth(lineCaption->fontMetrics().averageCharWidth() * 20);
         offer->addWidget(lineCaption, line + 1, 0);
     }
-    for (int column = 0; column < 13; ++column)
-        offer->addWidget(caption(QString::fromLatin1(heads[column]), s.Picture1), 0, column + 1, Qt::AlignCenter);
+    for (int column = 0; column < 13; ++column) {
+        QLabel* head = smallPrint(caption(QString::fromLatin1(heads[column]), s.Picture1));
+        head->setWordWrap(column == 0);
+        head->setAlignment(Qt::AlignCenter);
+        offer->addWidget(head, 0, column + 1);
+    }
+    // A code has no icon: its list is as narrow as two characters and the arrow.
+    const auto codes = [&s](const QString& name) {
+        CodeListBox* list = s.makeCodes(name, s.Picture1);
+        list->setIconSize(QSize(0, 0));
+        return list;
+    };
     // Made line by line, so that the Tab key walks the whole of line 14, then 15, then 16.
     for (int column = 0; column < 13; ++column)
-        offer->addWidget(s.makeCodes(Code14Box(column), s.Picture1), 1, column + 1);
+        offer->addWidget(codes(Code14Box(column)), 1, column + 1);
     for (int column = 0; column < 13; ++column) {
         QLineEdit* cost = s.makeLine(CostBox(column), s.Picture1);
         cost->setAlignment(Qt::AlignCenter);
@@ -144,7 +180,7 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         offer->addWidget(cost, 2, column + 1);
     }
     for (int column = 0; column < 13; ++column)
-        offer->addWidget(s.makeCodes(Code16Box(column), s.Picture1), 3, column + 1);
+        offer->addWidget(codes(Code16Box(column)), 3, column + 1);
     grid->addLayout(offer, 14, 0, 1, 6);
     grid->setRowStretch(15, 1);
     return s.Picture1;

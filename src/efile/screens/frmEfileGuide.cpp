@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -23,10 +25,13 @@ struct GuideLine {
     const char* text;
 };
 
+// A tab's page: each step's number, then its text taking the rest of the width; the page
+// scrolls where the window is shorter than its lines, so no line is ever cut.
 QWidget* buildTab(const QList<GuideLine>& lines, QLabel* costNote)
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
+    grid->setColumnStretch(1, 1);
     int row = 0;
     for (const GuideLine& line : lines) {
         auto* text = new QLabel(QString::fromUtf8(line.text));
@@ -42,7 +47,12 @@ QWidget* buildTab(const QList<GuideLine>& lines, QLabel* costNote)
     costNote->setWordWrap(true);
     grid->addWidget(costNote, row++, 0, 1, 2);
     grid->setRowStretch(row, 1);
-    return page;
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(page);
+    return scroll;
 }
 
 const char* const kHeading = "Upload your filings by 8pm ET on March 31, 2016 to meet the IRS e-file deadline.";
@@ -146,7 +156,11 @@ void frmEfileGuide::Form_Load()
                            PixelsToTwipsY(*background, background->height()));
         const PanelPlacement place = EfileGuidePlacement(inner, kGuideInnerWidth);
         const QPoint origin = background->mapToGlobal(QPoint(0, 0));
-        resize(width(), TwipsToPixelsY(*this, *place.height));
+        // The placement's height is the window's whole height, its title bar included, so
+        // that the Close button stands inside the work area.
+        const int frame = frameGeometry().height() - height();
+        const int titleBar = frame > 0 ? frame : style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+        resize(width(), std::max(0, TwipsToPixelsY(*this, *place.height) - titleBar));
         move(origin + QPoint(TwipsToPixelsX(*this, place.left), TwipsToPixelsY(*this, place.top)));
     }
     setWindowTitle(AppInfo::title() + QStringLiteral(" - E-file On-Screen Instructions"));

@@ -99,6 +99,10 @@ void frm1096::buildBoxes()
                               "1099-G 86", "1099-INT 92", "1099-K 10",   "1099-LTC 93", "1099-MISC 95", "1099-OID 96",
                               "1099-PATR 97", "1099-Q 31", "1099-R 98", "1099-S 75",   "1099-SA 94", "3921 25",
                               "3922 26",   "5498 28",     "5498-ESA 72", "5498-SA 27",  ""};
+    // The form-type boxes in a table of their own, whose columns are as wide as their
+    // captions, not as the payer block's.
+    auto* formTypes = new QGridLayout;
+    int typeRow = 0;
     int column = 0;
     for (qsizetype i = 0; i < FormBoxes1096().size(); ++i) {
         const FormBox1096& each = FormBoxes1096().at(i);
@@ -110,15 +114,16 @@ void frm1096::buildBoxes()
             made->hide();
             continue;
         }
-        m_grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), row, column);
-        m_grid->addWidget(made, row, column + 1);
+        formTypes->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), typeRow, column);
+        formTypes->addWidget(made, typeRow, column + 1);
         column += 2;
         if (column >= 12) {
             column = 0;
-            ++row;
+            ++typeRow;
         }
     }
-    ++row;
+    formTypes->setColumnStretch(12, 1);
+    m_grid->addLayout(formTypes, row++, 0, 1, 6);
     for (const char* hidden : {"txtTax", "txtCompFedID"})
         addBox(QString::fromLatin1(hidden), 0, true, K::Free, false, false)->hide();
     lblWarning = new QLabel(QStringLiteral("Please select the payer's proper tax form box to view its 1096 data."), this);

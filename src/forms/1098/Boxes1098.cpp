@@ -29,12 +29,14 @@ QList<Box> partyBoxes()
 QList<Box> returnBoxes()
 {
     // Boxes 1 to 3 count for the finished test and as an entered amount. Box 4 counts for
-    // neither and is stored as shown, its separators included.
-    Box insurance = amount(QStringLiteral("txtInsurance"), QStringLiteral("INSURANCE"), QStringLiteral("4"), QString(),
-                           false);
+    // neither and is stored as shown, its separators included. Boxes 4 and 5 are captioned
+    // by what they hold: the mortgage insurance premiums of the INSURANCE column, and two
+    // lines of other information for the borrower.
+    Box insurance = amount(QStringLiteral("txtInsurance"), QStringLiteral("INSURANCE"), QStringLiteral("4"),
+                           QStringLiteral("Mortgage insurance premiums"), false);
     insurance.StoresAsShown = true;
-    Box line1 = text(QStringLiteral("txtDesc1"), QStringLiteral("DESC1"), QStringLiteral("5"), QString(),
-                     BoxKind::Text, 30);
+    Box line1 = text(QStringLiteral("txtDesc1"), QStringLiteral("DESC1"), QStringLiteral("5"),
+                     QStringLiteral("Other information"), BoxKind::Text, 30);
     Box line2 = text(QStringLiteral("txtDesc2"), QStringLiteral("DESC2"), QString(), QString(), BoxKind::Text, 30);
     return {amount(QStringLiteral("txtInterest"), QStringLiteral("INTEREST"), QStringLiteral("1"),
                    QStringLiteral("Mortgage interest received from payer(s) / borrower(s)"), true),

@@ -37,6 +37,13 @@ frm1098::frm1098(DBObj& db, Prompter& prompter, QWidget* parent)
 
 frm1098::~frm1098() = default;
 
+namespace {
+
+// The light blue ground of the lender's caption.
+const QColor kLenderCaptionGround(228, 240, 250);
+
+} // namespace
+
 void frm1098::FormButtons(bool enable)
 {
     for (QPushButton* button : {cmdDelete, cmdCompPrint, cmdNew, cmdSave})
@@ -52,11 +59,18 @@ void frm1098::buildLayout()
 
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0901")), 0, 0, 1, 3);
 
-    // Left column: the lender, the two TINs, the borrower and the account number.
-    grid->addWidget(FormCells::lines(*this, QStringLiteral(
+    // Left column: the lender, the two TINs, the borrower and the account number. The
+    // lender's caption keeps a light blue ground of its own.
+    QFrame* lender = FormCells::lines(*this, QStringLiteral(
         "RECIPIENT'S/LENDER'S name, street address, city or town, state or province, country, ZIP or foreign postal "
-        "code, and telephone no."), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"}),
-                    1, 0, 2, 1);
+        "code, and telephone no."), {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"});
+    if (QLabel* caption = FormCells::captionOf(lender)) {
+        QPalette ground = caption->palette();
+        ground.setColor(QPalette::Window, kLenderCaptionGround);
+        caption->setPalette(ground);
+        caption->setAutoFillBackground(true);
+    }
+    grid->addWidget(lender, 1, 0, 2, 1);
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
     tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("PAYER'S social security number")));
@@ -69,9 +83,19 @@ void frm1098::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
 
-    // Right columns: Boxes 1 to 5 and the title.
+    // Right columns: Boxes 1 to 5 and the title, the dark red block above it.
     grid->addWidget(cell(*this, "txtInterest"), 1, 1);
+    Text1 = new QLineEdit(this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setReadOnly(true);
+    Text1->setEnabled(false);
+    Text1->setFocusPolicy(Qt::NoFocus);
+    Text1->setFrame(false);
+    Text1->setStyleSheet(QStringLiteral("background: rgb(192, 0, 0);"));
+    const int side = Text1->sizeHint().height();
+    Text1->setFixedSize(side, side);
     auto* title = new QVBoxLayout;
+    title->addWidget(Text1);
     title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1098"), true, 14.25));
@@ -79,8 +103,9 @@ void frm1098::buildLayout()
     grid->addLayout(title, 1, 2, 2, 1);
     grid->addWidget(cell(*this, "txtPointPaid"), 2, 1);
     grid->addWidget(cell(*this, "txtOverPaid"), 3, 1);
-    grid->addWidget(cell(*this, "txtInsurance"), 4, 1);
-    grid->addWidget(FormCells::lines(*this, QStringLiteral("5"), {"txtDesc1", "txtDesc2"}), 5, 1, 2, 2);
+    // The paper form prints no "$" at Box 4.
+    grid->addWidget(cell(*this, "txtInsurance", false), 4, 1);
+    grid->addWidget(FormCells::linesCell(*this, {"txtDesc1", "txtDesc2"}), 5, 1, 2, 2);
     grid->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. If you are "
         "required to file a return, a negligence penalty or other sanction may be imposed on you if this income is "

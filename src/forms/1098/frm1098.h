@@ -50,6 +50,9 @@ public:
     QLineEdit *txt_EE_SSN, *txt_EE_FName, *txtMI, *txt_EE_LName, *txtSuffix, *txtName2, *txt_EE_Address,
         *txt_EE_CSZ, *txtAcct;
     QLineEdit *txtInterest, *txtPointPaid, *txtOverPaid, *txtInsurance, *txtDesc1, *txtDesc2;
+    // The dark red block near the top of the form, as the paper form prints it: never
+    // typed into, never a tab stop.
+    QLineEdit* Text1 = nullptr;
     // Hidden keys and work boxes.
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex;

@@ -114,9 +114,7 @@ void frm1099MISC::buildLayout()
         for (int column = 0; column < 4; ++column)
             stateLines->addWidget(lines.at(row).at(column), row + 1, column);
         lines.at(row).at(1)->setMaximumWidth(40);
-        QFont font = lines.at(row).at(2)->font();
-        font.setPointSizeF(8.25);
-        lines.at(row).at(2)->setFont(font);
+        FormCells::narrowNumber(lines.at(row).at(2));
     }
     grid->addLayout(stateLines, 10, 0, 1, 3);
 

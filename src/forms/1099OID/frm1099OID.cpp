@@ -81,10 +81,10 @@ void frm1099OID::buildLayout()
     title->addWidget(ink(this, QStringLiteral("Original Issue Discount "), true));
     grid->addLayout(title, 1, 2, 2, 1);
 
-    // The TINs beside Boxes 3 and 4.
+    // The TINs beside Boxes 3 and 4, captioned as this form prints them.
     auto* tins = new QHBoxLayout;
-    tins->addWidget(cell(*this, "txtFedID"));
-    tins->addWidget(FormCells::tinWithKind(*this));
+    tins->addWidget(FormCells::framed(this, QStringLiteral("PAYER'S federal identification no. "), txtFedID));
+    tins->addWidget(FormCells::tinWithKind(*this, QStringLiteral("RECIPIENT'S identification no. ")));
     grid->addLayout(tins, 3, 0);
     grid->addWidget(cell(*this, "txtPenalty"), 3, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 3, 2);
@@ -98,7 +98,8 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtAcquisition"), 4, 2);
 
     // Street address beside Box 7's two description lines.
-    grid->addWidget(cell(*this, "txt_EE_Address"), 5, 0);
+    grid->addWidget(FormCells::framed(this, QStringLiteral("Street address (including apt.no.)"), txt_EE_Address), 5,
+                    0);
     auto* descriptionBox = new QWidget(this);
     auto* descriptionLines = new QVBoxLayout(descriptionBox);
     descriptionLines->setContentsMargins(0, 0, 0, 0);
@@ -115,7 +116,7 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtTreasury"), 6, 1, 1, 2);
     auto* account = new QHBoxLayout;
-    account->addWidget(cell(*this, "txtAcct"), 3);
+    account->addWidget(FormCells::framed(this, QStringLiteral("Account  no. (see instructions)"), txtAcct), 3);
     account->addWidget(cell(*this, "txtFATCA"), 1);
     account->addWidget(cell(*this, "txtTIN2"), 1);
     grid->addLayout(account, 7, 0);
@@ -134,9 +135,7 @@ void frm1099OID::buildLayout()
             stateLines->addWidget(lines.at(row).at(column), row + 1, column);
         lines.at(row).at(0)->setMaximumWidth(40);
         lines.at(row).at(0)->setAlignment(Qt::AlignCenter);
-        QFont font = lines.at(row).at(1)->font();
-        font.setPointSizeF(8.25);
-        lines.at(row).at(1)->setFont(font);
+        FormCells::narrowNumber(lines.at(row).at(1));
     }
     grid->addLayout(stateLines, 8, 1, 2, 2);
 

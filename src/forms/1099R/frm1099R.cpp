@@ -196,9 +196,7 @@ void frm1099R::buildLayout()
         lines->addWidget(localRows.at(row).at(1), row + 4, 1, 1, 2);
         lines->addWidget(localRows.at(row).at(2), row + 4, 3);
         rows.at(row).at(1)->setMaximumWidth(40);
-        QFont narrow = rows.at(row).at(2)->font();
-        narrow.setPointSizeF(8.25);
-        rows.at(row).at(2)->setFont(narrow);
+        FormCells::narrowNumber(rows.at(row).at(2));
     }
     grid->addLayout(lines, 8, 1, 3, 3);
 

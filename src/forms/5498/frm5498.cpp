@@ -140,9 +140,10 @@ void frm5498::buildLayout()
         box7Row->addWidget(ink(this, QString::fromLatin1(caption)));
         box7Row->addWidget(mark);
     }
-    // Each row: the left box, then the boxes at its right; the empty row is box 7's.
+    // Each row: the left box, then the boxes at its right; the empty row is box 7's. Box 2
+    // stands under box 1, both beside the title.
     const QList<QStringList> rows = {
-        {"txtIRA", "txtRollover"},   {"txtRoth", "txtRe_Contrib"},   {"txtMarket", "txtInsurance"}, {},
+        {"txtIRA"}, {"txtRollover"}, {"txtRoth", "txtRe_Contrib"},   {"txtMarket", "txtInsurance"}, {},
         {"txtSEP", "txtSIMPLE"},     {"txtRothIRA", "txtRMD"},       {"txtDate", "txtRMDamount"},
         {"txt13a", "txt13b", "txt13c"}, {"txt14a", "txt14b"},        {"txt15a", "txt15b"}};
     int at = 1;
@@ -152,13 +153,16 @@ void frm5498::buildLayout()
             continue;
         }
         grid->addWidget(cell(*this, row.first()), at, 1);
-        auto* right = new QHBoxLayout;
-        for (const QString& name : row.mid(1))
-            right->addWidget(cell(*this, name));
-        grid->addLayout(right, at++, 2);
+        if (row.size() > 1) {
+            auto* right = new QHBoxLayout;
+            for (const QString& name : row.mid(1))
+                right->addWidget(cell(*this, name));
+            grid->addLayout(right, at, 2);
+        }
+        ++at;
     }
-    grid->addWidget(lblBox14b, 9, 3);
-    grid->addWidget(lblBox15b, 10, 3);
+    grid->addWidget(lblBox14b, 10, 3);
+    grid->addWidget(lblBox15b, 11, 3);
 
     // Right column: the OMB number, the year and the form's number; under them, flush
     // right, the form's name with the department, then the notice beside boxes 7 to 13a.
@@ -169,7 +173,7 @@ void frm5498::buildLayout()
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("5498"), true, 11.25));
     title->addLayout(formName);
-    grid->addLayout(title, 1, 3, 2, 1);
+    grid->addLayout(title, 1, 2, 2, 2);
     auto* name = new QVBoxLayout;
     QLabel* formTitle = ink(this, QStringLiteral("IRA Contribution Information "), true, 12);
     formTitle->setAlignment(Qt::AlignRight);
@@ -185,7 +189,7 @@ void frm5498::buildLayout()
     important->setAlignment(Qt::AlignRight | Qt::AlignTop);
     // The notice wraps to the column's width and never widens it.
     important->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    grid->addWidget(important, 4, 3, 5, 1);
+    grid->addWidget(important, 4, 3, 6, 1);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -51,6 +51,9 @@ void frm5498MSA::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected, txtHSA, txtArcher, txtChoice})
         small->setMaximumWidth(28);
+    // Box 6's three lines are bold like the VOID and CORRECTED marks.
+    for (QLineEdit* mark : {txtHSA, txtArcher, txtChoice})
+        FormCells::embolden(mark);
 
     // Top row: the form's name, VOID and CORRECTED.
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498-SA")), 0, 0, 1, 3);

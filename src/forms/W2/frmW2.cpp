@@ -235,9 +235,7 @@ void frmW2::buildLayout()
         for (int c = 0; c < lineBoxes.at(r).size(); ++c)
             stateLines->addWidget(lineBoxes.at(r).at(c), r + 1, c);
         lineBoxes.at(r).at(0)->setMaximumWidth(40);
-        QFont narrow = lineBoxes.at(r).at(1)->font();
-        narrow.setPointSizeF(8.25);
-        lineBoxes.at(r).at(1)->setFont(narrow);
+        FormCells::narrowNumber(lineBoxes.at(r).at(1));
     }
     grid->addLayout(stateLines, row, 0, 1, 3);
     ++row;

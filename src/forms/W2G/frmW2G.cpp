@@ -159,6 +159,7 @@ void frmW2G::buildLayout()
         notes->addWidget(note);
     notes->addStretch();
     auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QLatin1String(FormCells::kCommandRowName));
     buttons->addWidget(cmdDelete);
     buttons->addStretch();
     buttons->addWidget(lblRecordUpdated);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QStyle>
 #include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -201,12 +202,18 @@ frmW3C::~frmW3C() = default;
 void frmW3C::buildBoxes()
 {
     cboMethod->hide();
+    // Each caption close above its box, as on the paper form, so the whole form stands in
+    // the height of a common screen; the rows keep the usual gap between their boxes.
+    const int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    m_grid->setHorizontalSpacing(gap);
+    m_grid->setVerticalSpacing(2);
     cboYear = new QComboBox(this);
     cboYear->setObjectName(QStringLiteral("cboYear"));
     cboYear->setToolTip(QStringLiteral("Click this drop-down list to select the year for W3C tax"));
     cboState = new QComboBox(this);
     cboState->setObjectName(QStringLiteral("cboState"));
     auto* top = new QHBoxLayout;
+    top->setSpacing(gap);
     top->addWidget(new QLabel(QStringLiteral("a  Tax year corrected"), this));
     top->addWidget(cboYear);
     top->addWidget(new QLabel(QStringLiteral("Click the Tax year drop-down list to select the year for W3C tax."), this));
@@ -284,6 +291,7 @@ void frmW3C::buildBoxes()
         if (code) {
             const QString codeName = QString::fromLatin1(code);
             auto* pair = new QHBoxLayout;
+            pair->setSpacing(gap);
             pair->addWidget(made, 1);
             pair->addWidget(addBox(codeName, 2, true, TransmittalKeys::Free, marksEdits(codeName), false));
             m_grid->addLayout(pair, r + 1, slot % kColumns);
@@ -296,6 +304,8 @@ void frmW3C::buildBoxes()
 
     // Box c: the kind of payer with third-party sick pay beside it, then the kind of employer.
     auto* kinds = new QGridLayout;
+    kinds->setHorizontalSpacing(gap);
+    kinds->setVerticalSpacing(2);
     const int payerKinds = int(std::size(kPayerKindBoxes));
     kinds->addWidget(label(QStringLiteral("Kind of payer"), nullptr, false), 0, 0, 1, payerKinds);
     kinds->addWidget(label(QStringLiteral("(Check one)"), nullptr, false), 1, 0, 1, payerKinds);

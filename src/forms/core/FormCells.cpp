@@ -18,6 +18,8 @@ namespace {
 const QColor kInkRed(192, 0, 0);
 // The box captions in the small print of the paper form.
 constexpr qreal kCaptionPoints = 8;
+// Marks a cell's caption label among the labels of its frame.
+constexpr char kCaptionProperty[] = "cellCaption";
 
 QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption, QWidget* content, bool dollar,
                   bool wraps = true)
@@ -33,6 +35,7 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
         head->addWidget(FormCells::ink(frame, number, true, 8.25));
     if (!caption.isEmpty()) {
         QLabel* text = FormCells::ink(frame, caption, false, kCaptionPoints);
+        text->setProperty(kCaptionProperty, true);
         text->setWordWrap(wraps);
         head->addWidget(text, 1);
     }
@@ -43,6 +46,22 @@ QFrame* frameWith(QWidget* parent, const QString& number, const QString& caption
     row->addWidget(content, 1);
     layout->addLayout(row);
     return frame;
+}
+
+// The boxes one under the other without frames of their own.
+QWidget* stacked(EntryScreenWidget& screen, const QStringList& boxes)
+{
+    auto* block = new QWidget(&screen);
+    auto* column = new QVBoxLayout(block);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (const QString& name : boxes) {
+        if (QLineEdit* line = screen.box(name)) {
+            line->setFrame(false);
+            column->addWidget(line);
+        }
+    }
+    return block;
 }
 
 } // namespace
@@ -60,6 +79,11 @@ QLabel* ink(QWidget* parent, const QString& text, bool bold, qreal points)
 {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
+    return inked(label, bold, points);
+}
+
+QLabel* inked(QLabel* label, bool bold, qreal points)
+{
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, kInkRed);
     label->setPalette(palette);
@@ -85,12 +109,30 @@ QLabel* efileNotice(QWidget* parent)
     return label;
 }
 
-QFrame* cell(EntryScreenWidget& screen, const QString& box)
+QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar)
 {
     const Box* row = screen.form().Boxes->box(box);
     QWidget* control = screen.control(box);
     return frameWith(&screen, row ? row->Number : QString(), row ? row->Caption : QString(), control,
-                     row && IsAmountKind(row->Kind));
+                     dollar && row && IsAmountKind(row->Kind));
+}
+
+QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes)
+{
+    const Box* first = boxes.isEmpty() ? nullptr : screen.form().Boxes->box(boxes.first());
+    return frameWith(&screen, first ? first->Number : QString(), first ? first->Caption : QString(),
+                     stacked(screen, boxes), false);
+}
+
+QLabel* captionOf(QFrame* cell)
+{
+    if (!cell)
+        return nullptr;
+    for (QLabel* label : cell->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (label->property(kCaptionProperty).toBool())
+            return label;
+    }
+    return nullptr;
 }
 
 QFrame* framed(QWidget* parent, const QString& caption, QWidget* content)
@@ -105,17 +147,7 @@ QFrame* numbered(QWidget* parent, const QString& number, const QString& caption,
 
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes)
 {
-    auto* block = new QWidget(&screen);
-    auto* column = new QVBoxLayout(block);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    for (const QString& name : boxes) {
-        if (QLineEdit* line = screen.box(name)) {
-            line->setFrame(false);
-            column->addWidget(line);
-        }
-    }
-    return framed(&screen, caption, block);
+    return framed(&screen, caption, stacked(screen, boxes));
 }
 
 QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
@@ -178,7 +210,25 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption)
     }
     if (QWidget* suffix = screen.control(form.SuffixBox))
         suffix->setToolTip(QStringLiteral("Suffix"));
+    for (const QString& initial : {form.MiddleBox, form.SuffixBox}) {
+        if (QLineEdit* box = screen.box(initial))
+            box->setAlignment(Qt::AlignCenter);
+    }
     return framed(&screen, caption, block);
+}
+
+void narrowNumber(QLineEdit* box)
+{
+    QFont font = box->font();
+    font.setStretch(QFont::Condensed);
+    box->setFont(font);
+}
+
+void embolden(QWidget* box)
+{
+    QFont font = box->font();
+    font.setBold(true);
+    box->setFont(font);
 }
 
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
@@ -215,6 +265,7 @@ void finishLayout(EntryScreenWidget& screen, QGridLayout* grid, const ScreenRows
         notes->addWidget(note);
     notes->addStretch();
     auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QLatin1String(kCommandRowName));
     buttons->addWidget(screen.cmdDelete);
     buttons->addWidget(screen.cmdCompPrint);
     buttons->addStretch();

@@ -9,6 +9,7 @@ class QFrame;
 class QHBoxLayout;
 class QGridLayout;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // The pieces a form's layout places its boxes in, drawn like the paper form: captions
@@ -17,11 +18,20 @@ namespace FormCells {
 
 // A caption in red ink, wrapped; bold and a point size when given.
 QLabel* ink(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
+// Puts a label the screen already has (its year label) in the red ink, bold and at a point
+// size when given.
+QLabel* inked(QLabel* label, bool bold = false, qreal points = 0);
 // A caption in red ink on one line, never wrapped (a line set apart at a cell's edge).
 QLabel* inkLine(QWidget* parent, const QString& text, bool bold = false, qreal points = 0);
 // The framed cell of a box of the screen: its box number and caption (from the box
-// table) above, then a "$" for an amount, then the control itself.
-QFrame* cell(EntryScreenWidget& screen, const QString& box);
+// table) above, then a "$" for an amount (unless `dollar` is false: an amount box the
+// paper form prints without one), then the control itself.
+QFrame* cell(EntryScreenWidget& screen, const QString& box, bool dollar = true);
+// The framed cell of boxes one under the other (a description's lines) under the number
+// and caption the box table gives the first of them.
+QFrame* linesCell(EntryScreenWidget& screen, const QStringList& boxes);
+// The caption label of a cell made here; null for a cell without a caption.
+QLabel* captionOf(QFrame* cell);
 // A framed cell holding any widget under a caption (a block of several boxes).
 QFrame* framed(QWidget* parent, const QString& caption, QWidget* content);
 // A framed cell holding any widget under a box number and a caption on one line, never
@@ -42,8 +52,13 @@ QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName)
 QFrame* tinWithKind(EntryScreenWidget& screen, const QString& caption);
 QFrame* tinWithKind(EntryScreenWidget& screen);
 // The recipient's name boxes of the form's roles (first, middle, last, suffix) on one
-// framed line under the caption.
+// framed line under the caption, the middle initial and the suffix centred.
 QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
+// A state number box in a narrow face of the size of the boxes beside it, so a long number
+// shows whole.
+void narrowNumber(QLineEdit* box);
+// A box's text in bold.
+void embolden(QWidget* box);
 // The form's state lines as a table under three captions: the state code (narrow and
 // centred), the state number, then "$" and the state tax.
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,
@@ -52,6 +67,10 @@ QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, c
 // The note of a form the program e-files (lblEfileMsg), for a screen to place above or
 // below its form: bold, centred and wrapped.
 QLabel* efileNotice(QWidget* parent);
+
+// The object name of a screen's last row, its record buttons and saved notice: a host
+// whose screens scroll keeps that row in view below the scrolling form.
+inline constexpr char kCommandRowName[] = "layCommands";
 
 // What a screen adds to the rows every return screen has.
 struct ScreenRows {

@@ -1,0 +1,139 @@
+#include "WorkspaceFit.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLayout>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "FormCells.h"
+#include "FormScrollArea.h"
+
+namespace {
+
+// The step by which a screen taller than the room is made wider.
+constexpr int kWidening = 20;
+
+} // namespace
+
+void WorkspaceFit::Apply(QWidget& screen)
+{
+    QLayout* layout = screen.layout();
+    if (!layout)
+        return;
+    // The screen's record buttons, its layout's last row, stay in view below the form.
+    QLayout* commands = nullptr;
+    if (auto* rows = qobject_cast<QBoxLayout*>(layout); rows && rows->count() > 0) {
+        QLayout* last = rows->itemAt(rows->count() - 1)->layout();
+        if (last && last->objectName() == QLatin1String(FormCells::kCommandRowName)) {
+            rows->takeAt(rows->count() - 1);
+            last->setParent(nullptr);
+            commands = last;
+        }
+    }
+    // The screen's other children (hidden keys and work boxes) stay where they are.
+    auto* area = new FormScrollArea(screen, *layout);
+    auto* outer = new QVBoxLayout(&screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    outer->addWidget(area, 1);
+    if (commands) {
+        const QMargins around = layout->contentsMargins();
+        commands->setContentsMargins(around.left(), 0, around.right(), around.bottom());
+        outer->addLayout(commands);
+    }
+    auto* fit = new WorkspaceFit(screen, *area);
+    screen.installEventFilter(fit);
+    fit->watchFrame();
+}
+
+WorkspaceFit::WorkspaceFit(QWidget& screen, FormScrollArea& area)
+    : QObject(&screen)
+    , m_screen(screen)
+    , m_area(area)
+{
+}
+
+void WorkspaceFit::watchFrame()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(m_screen.parentWidget());
+    if (frame == m_frame)
+        return;
+    if (m_frame)
+        m_frame->removeEventFilter(this);
+    if (m_workspace)
+        m_workspace->removeEventFilter(this);
+    m_frame = frame;
+    m_workspace = frame ? frame->parentWidget() : nullptr;
+    if (m_frame)
+        m_frame->installEventFilter(this);
+    if (m_workspace)
+        m_workspace->installEventFilter(this);
+}
+
+bool WorkspaceFit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == &m_screen) {
+        if (event->type() == QEvent::ParentChange)
+            watchFrame();
+    } else if (watched == m_frame) {
+        if (event->type() == QEvent::Show)
+            fit(true);
+        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            fit(false);
+    } else if (watched == m_workspace && event->type() == QEvent::Resize) {
+        fit(false);
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WorkspaceFit::fit(bool grow)
+{
+    if (m_fitting || !m_frame || !m_workspace)
+        return;
+    if (m_frame->isMaximized() || m_frame->isMinimized() || m_frame->isShaded())
+        return;
+    const QRect place = m_frame->geometry();
+    const QSize room(m_workspace->width() - place.x(), m_workspace->height() - place.y());
+    if (room.width() <= 0 || room.height() <= 0)
+        return;   // moved out of the workspace by hand: left where the user put it
+    // The frame's title bar and borders around the screen, and the least the screen's
+    // form needs (not a minimum height a host gave the screen).
+    const QSize frameExtra = (m_frame->minimumSizeHint()
+                              - m_screen.minimumSizeHint().expandedTo(m_screen.minimumSize()))
+                                 .expandedTo(QSize(0, 0));
+    const QSize least = m_screen.minimumSizeHint() + frameExtra;
+    QSize size = place.size();
+    if (size.width() > room.width()) {
+        size.setWidth(std::max(least.width(), room.width()));
+        grow = true;
+    }
+    if (grow) {
+        // As tall as the form is at its width, where the workspace has room for it; where
+        // it has not, first wider, so its captions take fewer lines. Besides the form, the
+        // frame and the screen's rows below it (its record buttons) take their height.
+        const int besides =
+            frameExtra.height() + m_screen.minimumSizeHint().height() - m_area.minimumSizeHint().height();
+        const auto inside = [&] { return size.width() - frameExtra.width(); };
+        int height = m_area.leastHeight(inside()) + besides;
+        while (height > room.height() && size.width() + kWidening <= room.width()) {
+            size.setWidth(size.width() + kWidening);
+            height = m_area.leastHeight(inside()) + besides;
+        }
+        height = std::max(height, std::min(m_area.preferredHeight(inside()) + besides, room.height()));
+        size.setHeight(std::max(size.height(), height));
+    }
+    if (size.height() > room.height())
+        size.setHeight(std::max(least.height(), room.height()));
+    if (size == place.size())
+        return;
+    m_fitting = true;
+    // A minimum height a host gave the screen gives way to the room: the form scrolls.
+    const int screenHeight = size.height() - frameExtra.height();
+    if (m_screen.minimumHeight() > screenHeight)
+        m_screen.setMinimumHeight(std::max(0, screenHeight));
+    m_frame->resize(size);
+    m_fitting = false;
+}

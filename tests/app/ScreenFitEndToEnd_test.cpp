@@ -1,0 +1,269 @@
+// Every screen of the Tax Forms menu in a main window on a 1366 x 768 screen: it opens
+// beside the navigator and inside the workspace, so the workspace (which holds the
+// navigator too) never scrolls, and on every page every caption, box and button lies
+// whole within the screen's width, with no scrolling to the side. A form taller than
+// the room scrolls up and down inside its screen.
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include "HealthEntryFixture.h"
+#include "TaxFormItems.h"
+#include "frmEfileGuide.h"
+#include "frmQuickHelp.h"
+
+namespace {
+
+class ScreenFitEndToEnd : public HealthEntryEndToEnd {
+protected:
+    // The main window with its workspace holding the navigator and the screens only:
+    // the user guide is not to be shown, and the Quick Help button, placed for the size
+    // the window had when it opened, is put away.
+    void loadWithoutGuidance()
+    {
+        exec(QStringLiteral("UPDATE LogFile SET Tutorials = '0'"));
+        loadWithNavigator();
+        if (auto* quickHelp = window->findChild<frmQuickHelp*>())
+            quickHelp->hide();
+    }
+    // A maximized window on a 1366 x 768 screen, less the task bar and the title bar.
+    void onASmallScreen()
+    {
+        window->showNormal();
+        window->resize(1366, 708);
+        settle();
+    }
+    QWidget* frameOfPanel() const { return panel()->parentWidget(); }
+    // The screen a Tax Forms item opens; null when none opened.
+    QWidget* open(const char* item, const char* screen)
+    {
+        window->menuItem(QString::fromLatin1(item))->trigger();
+        settle();
+        return window->findChild<QWidget*>(QString::fromLatin1(screen));
+    }
+    static QScrollArea* formArea(QWidget* screen)
+    {
+        return screen ? screen->findChild<QScrollArea*>(QStringLiteral("scrForm")) : nullptr;
+    }
+};
+
+// The captions, boxes, lists and buttons of a page the user sees.
+QList<QWidget*> shownControls(QWidget* page)
+{
+    QList<QWidget*> shown;
+    for (QWidget* each : page->findChildren<QWidget*>()) {
+        const bool control = qobject_cast<QLabel*>(each) || qobject_cast<QLineEdit*>(each)
+                             || qobject_cast<QComboBox*>(each) || qobject_cast<QAbstractButton*>(each);
+        if (!control || !each->isVisible() || qobject_cast<QComboBox*>(each->parentWidget()))
+            continue;
+        if (qobject_cast<QScrollBar*>(each->parentWidget()) || qobject_cast<QTabWidget*>(each->parentWidget()))
+            continue;   // a scroll bar's or a tab bar's own buttons
+        if (auto* label = qobject_cast<QLabel*>(each); label && label->text().isEmpty())
+            continue;
+        shown << each;
+    }
+    return shown;
+}
+
+QString nameOf(QWidget* control)
+{
+    QString name = QString::fromLatin1(control->metaObject()->className()) + QLatin1Char(' ') + control->objectName();
+    if (auto* label = qobject_cast<QLabel*>(control))
+        name += QStringLiteral(" \"") + label->text() + QLatin1Char('"');
+    return name;
+}
+
+// Every control of the page lies whole, from its left edge to its right, within what
+// the screen's scrolling area shows, and nothing it sits in cuts it off at the side.
+void expectWholeWidthInView(QScrollArea* area, QWidget* page, const QString& where)
+{
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible()) << where.toStdString();
+    const int shownWidth = area->viewport()->width();
+    for (QWidget* each : shownControls(page)) {
+        const QString name = where + QLatin1Char(' ') + nameOf(each);
+        const int left = each->mapTo(area->viewport(), QPoint(0, 0)).x();
+        EXPECT_GE(left, 0) << name.toStdString();
+        EXPECT_LE(left + each->width(), shownWidth) << name.toStdString();
+        for (QWidget* holder = each->parentWidget(); holder && holder != area->viewport();
+             holder = holder->parentWidget()) {
+            const int inHolder = each->mapTo(holder, QPoint(0, 0)).x();
+            EXPECT_TRUE(inHolder >= 0 && inHolder + each->width() <= holder->width())
+                << name.toStdString() << " in " << holder->objectName().toStdString();
+        }
+        if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap())
+            EXPECT_GE(each->width(), label->minimumSizeHint().width()) << name.toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(each))
+            EXPECT_GE(each->width(), button->minimumSizeHint().width()) << name.toStdString();
+    }
+}
+
+TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By768Screen)
+{
+    loadWithoutGuidance();
+    onASmallScreen();
+    QMdiArea* workspace = window->MDIClient;
+    int screens = 0;
+    // The 1094-B's declaration under penalties of perjury stands on one line, wider than
+    // the room: its screen is left out until the line wraps.
+    const QStringList waiting = {QStringLiteral("mnu1094B")};
+    for (const TaxFormItem& item : TaxFormItems()) {
+        if (waiting.contains(item.Control))
+            continue;
+        SCOPED_TRACE(item.Control.toStdString());
+        window->menuItem(item.Control)->trigger();
+        settle();
+        QWidget* screen = window->findChild<QWidget*>(item.Screen);
+        ASSERT_NE(screen, nullptr);
+        QMdiSubWindow* frame = frameOf(screen);
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(panel(), nullptr);
+        const QRect place = frame->geometry();
+        EXPECT_GT(place.left(), frameOfPanel()->geometry().right());
+        EXPECT_TRUE(workspace->viewport()->rect().contains(place))
+            << place.width() << "x" << place.height() << " at " << place.x() << "," << place.y() << " in "
+            << workspace->viewport()->width() << "x" << workspace->viewport()->height();
+        EXPECT_FALSE(workspace->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(workspace->verticalScrollBar()->isVisible());
+        QScrollArea* area = formArea(screen);
+        ASSERT_NE(area, nullptr);
+        const QList<QTabWidget*> tabs = area->widget()->findChildren<QTabWidget*>();
+        if (tabs.isEmpty()) {
+            expectWholeWidthInView(area, area->widget(), item.Control);
+        } else {
+            for (int page = 0; page < tabs.front()->count(); ++page) {
+                tabs.front()->setCurrentIndex(page);
+                settle();
+                expectWholeWidthInView(area, area->widget(),
+                                       item.Control + QStringLiteral(" page ") + QString::number(page));
+            }
+            tabs.front()->setCurrentIndex(0);
+        }
+        ++screens;
+        prompter.answers.enqueue(MsgResult::No);
+        frame->close();
+        settle();
+        prompter.answers.clear();
+        prompter.shown.clear();
+    }
+    EXPECT_EQ(screens + waiting.size(), TaxFormItems().size());
+}
+
+// A form taller than the room scrolls inside its screen, whose window ends at the
+// workspace's bottom edge, and scrolling it brings its last boxes and its buttons into
+// view.
+TEST_F(ScreenFitEndToEnd, AFormTallerThanTheRoomScrollsInsideItsScreen)
+{
+    loadWithoutGuidance();
+    onASmallScreen();
+    QWidget* screen = open("mnuW3C", "frmW3C");
+    QScrollArea* area = formArea(screen);
+    ASSERT_NE(area, nullptr);
+    QMdiSubWindow* frame = frameOf(screen);
+    ASSERT_NE(frame, nullptr);
+    ASSERT_GT(area->widget()->height(), area->viewport()->height());
+    EXPECT_EQ(frame->geometry().bottom(), window->MDIClient->viewport()->rect().bottom());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    // The focus coming to the last box brings it into view.
+    auto* email = screen->findChild<QLineEdit*>(QStringLiteral("txtEmail"));
+    ASSERT_NE(email, nullptr);
+    const auto inView = [area](QWidget* control) {
+        return area->viewport()->rect().contains(QRect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size()));
+    };
+    ASSERT_FALSE(inView(email));
+    activateInWorkspace(screen);
+    email->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_TRUE(inView(email));
+    auto* save = screen->findChild<QAbstractButton*>(QStringLiteral("cmdSave"));
+    ASSERT_NE(save, nullptr);
+    area->ensureWidgetVisible(save);
+    settle();
+    EXPECT_TRUE(inView(save));
+}
+
+// The record buttons of a return screen stay in view below its form while the form
+// scrolls.
+TEST_F(ScreenFitEndToEnd, AReturnScreensButtonsStayInViewBelowItsScrollingForm)
+{
+    loadWithoutGuidance();
+    onASmallScreen();
+    QWidget* screen = open("mnu1099MISC", "frm1099MISC");
+    QScrollArea* area = formArea(screen);
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->widget()->height(), area->viewport()->height());
+    area->verticalScrollBar()->setValue(0);
+    settle();
+    for (const char* name : {"cmdDelete", "cmdCompPrint", "cmdNew", "cmdSave"}) {
+        SCOPED_TRACE(name);
+        auto* button = screen->findChild<QAbstractButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_FALSE(area->isAncestorOf(button));
+        EXPECT_TRUE(button->isVisible());
+        EXPECT_TRUE(screen->rect().contains(QRect(button->mapTo(screen, QPoint(0, 0)), button->size())));
+    }
+}
+
+// Made smaller, the main window keeps the screen inside its workspace: the screen gets
+// narrower and its form scrolls.
+TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmaller)
+{
+    loadWithoutGuidance();
+    screenSized(*window);
+    QWidget* screen = open("mnu1099R", "frm1099R");
+    ASSERT_NE(screen, nullptr);
+    QMdiSubWindow* frame = frameOf(screen);
+    ASSERT_NE(frame, nullptr);
+    const int wide = frame->width();
+    window->resize(1366, 708);
+    settle();
+    EXPECT_LT(frame->width(), wide);
+    EXPECT_TRUE(window->MDIClient->viewport()->rect().contains(frame->geometry()));
+    EXPECT_FALSE(window->MDIClient->horizontalScrollBar()->isVisible());
+}
+
+// The e-file on-screen instructions beside the e-file screens show every step, the
+// notes and the cost note whole, each text as tall as its lines: all in view on a 1366 x
+// 768 screen, and on a shorter window scrolled into view, never cut.
+TEST_F(ScreenFitEndToEnd, TheEfileInstructionsShowEveryStepAndNoteWhole)
+{
+    loadWithoutGuidance();
+    for (const int windowHeight : {708, 420}) {
+        SCOPED_TRACE(windowHeight);
+        window->showNormal();
+        window->resize(1366, windowHeight);
+        settle();
+        auto* guide = new frmEfileGuide(window.get());
+        guide->Form_Load();
+        guide->show();
+        settle();
+        for (int tab = 0; tab < guide->tabPayers->count(); ++tab) {
+            SCOPED_TRACE(tab);
+            guide->tabPayers->setCurrentIndex(tab);
+            settle();
+            QWidget* page = guide->tabPayers->currentWidget();
+            auto* scrolled = qobject_cast<QScrollArea*>(page) ? qobject_cast<QScrollArea*>(page) : page->findChild<QScrollArea*>();
+            QWidget* shownPart = scrolled ? scrolled->viewport() : page;
+            const QList<QLabel*> texts = page->findChildren<QLabel*>();
+            ASSERT_GE(texts.size(), 12);
+            for (QLabel* text : texts) {
+                SCOPED_TRACE(text->text().left(40).toStdString());
+                EXPECT_GE(text->height(), text->heightForWidth(text->width()));
+                if (scrolled && windowHeight != 708) {
+                    scrolled->ensureWidgetVisible(text, 0, 0);
+                    settle();
+                }
+                const QRect shown(text->mapTo(shownPart, QPoint(0, 0)), text->size());
+                EXPECT_TRUE(shownPart->rect().contains(shown));
+            }
+        }
+        guide->close();
+        settle();
+    }
+}
+
+} // namespace

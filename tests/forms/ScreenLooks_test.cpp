@@ -1,0 +1,230 @@
+// How the entry screens word and draw their boxes: the captions at the boxes, the "$"
+// signs, the alignment and weight of the small boxes, the year label, the state number
+// face, where a box stands and which boxes the Tab key reaches.
+
+#include <gtest/gtest.h>
+
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "EntryScreenWidget.h"
+#include "FormCells.h"
+#include "ReturnFixture.h"
+#include "frm1098.h"
+#include "frm1099C.h"
+#include "frm1099INT.h"
+#include "frm1099OID.h"
+#include "frm1099PATR.h"
+#include "frm5498.h"
+#include "frm5498ESA.h"
+#include "frm5498MSA.h"
+#include "frmW2.h"
+
+namespace {
+
+using Make = std::function<std::unique_ptr<EntryScreenWidget>(DBObj&, Prompter&)>;
+
+template <typename Screen>
+Make make()
+{
+    return [](DBObj& db, Prompter& prompter) { return std::make_unique<Screen>(db, prompter); };
+}
+
+class ScreenLooks : public ReturnDataFile {
+protected:
+    EntryScreenWidget& open(const Make& screen)
+    {
+        m_screen = screen(db, prompter);
+        m_screen->resize(1000, 760);
+        m_screen->show();
+        QTest::qWait(0);
+        return *m_screen;
+    }
+    void TearDown() override
+    {
+        m_screen.reset();
+        ReturnDataFile::TearDown();
+    }
+
+private:
+    std::unique_ptr<EntryScreenWidget> m_screen;
+};
+
+// The cell a box stands in: the nearest frame around it that has a caption.
+QFrame* cellOf(QWidget* box)
+{
+    for (QWidget* up = box ? box->parentWidget() : nullptr; up; up = up->parentWidget()) {
+        if (auto* frame = qobject_cast<QFrame*>(up); frame && FormCells::captionOf(frame))
+            return frame;
+    }
+    return nullptr;
+}
+
+QString captionAt(QWidget* box)
+{
+    QLabel* caption = FormCells::captionOf(cellOf(box));
+    return caption ? caption->text() : QStringLiteral("<none>");
+}
+
+// The "$" labels of the row a box stands on inside its cell.
+int dollarsAt(QWidget* box)
+{
+    QFrame* cell = cellOf(box);
+    int dollars = 0;
+    for (QLabel* label : cell ? cell->findChildren<QLabel*>() : QList<QLabel*>())
+        dollars += label->text() == QLatin1String("$");
+    return dollars;
+}
+
+TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        const char* box;
+        const char* caption;
+    } cases[] = {
+        {"1099-OID", make<frm1099OID>(), "txtFedID", "PAYER'S federal identification no. "},
+        {"1099-OID", make<frm1099OID>(), "txt_EE_SSN", "RECIPIENT'S identification no. "},
+        {"1099-OID", make<frm1099OID>(), "txt_EE_Address", "Street address (including apt.no.)"},
+        {"1099-OID", make<frm1099OID>(), "txtAcct", "Account  no. (see instructions)"},
+        {"1098", make<frm1098>(), "txtFedID", "RECIPIENT'S Federal I.D."},
+        {"1098", make<frm1098>(), "txt_EE_SSN", "PAYER'S social security number"},
+        {"1098", make<frm1098>(), "txtInsurance", "Mortgage insurance premiums"},
+        {"1098", make<frm1098>(), "txtDesc1", "Other information"},
+        {"1098", make<frm1098>(), "txtDesc2", "Other information"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.box);
+        EntryScreenWidget& screen = open(each.screen);
+        EXPECT_EQ(captionAt(screen.box(QString::fromLatin1(each.box))), QString::fromLatin1(each.caption));
+    }
+}
+
+// The 1098 prints "$" before Boxes 1 to 3 only; its lender caption keeps a light blue
+// ground and a dark red block stands near the top, never reached or typed into.
+TEST_F(ScreenLooks, The1098sDollarSignsLenderCaptionAndRedBlock)
+{
+    auto& screen = static_cast<frm1098&>(open(make<frm1098>()));
+    for (const auto& [box, dollars] :
+         {std::pair{"txtInterest", 1}, {"txtPointPaid", 1}, {"txtOverPaid", 1}, {"txtInsurance", 0}}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(dollarsAt(screen.box(QString::fromLatin1(box))), dollars);
+    }
+    QLabel* lender = FormCells::captionOf(cellOf(screen.txtPayer));
+    ASSERT_NE(lender, nullptr);
+    EXPECT_TRUE(lender->text().startsWith(QLatin1String("RECIPIENT'S/LENDER'S name")));
+    EXPECT_TRUE(lender->autoFillBackground());
+    EXPECT_EQ(lender->palette().color(QPalette::Window), QColor(228, 240, 250));
+    ASSERT_NE(screen.Text1, nullptr);
+    EXPECT_EQ(screen.Text1->objectName(), QStringLiteral("Text1"));
+    EXPECT_TRUE(screen.Text1->isVisible());
+    EXPECT_FALSE(screen.Text1->isEnabled());
+    EXPECT_TRUE(screen.Text1->isReadOnly());
+    EXPECT_EQ(screen.Text1->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(screen.Text1->width(), screen.Text1->height());
+    EXPECT_EQ(screen.Text1->grab().toImage().pixelColor(screen.Text1->width() / 2, screen.Text1->height() / 2),
+              QColor(192, 0, 0));
+}
+
+TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        const char* box;
+        bool bold;
+    } cases[] = {
+        {"1099-C", make<frm1099C>(), "txtMI", false},        {"1099-C", make<frm1099C>(), "txtSuffix", false},
+        {"1099-PATR", make<frm1099PATR>(), "txtMI", false},  {"1099-PATR", make<frm1099PATR>(), "txtSuffix", false},
+        {"1099-OID", make<frm1099OID>(), "txtMI", false},    {"1099-OID", make<frm1099OID>(), "txtSuffix", false},
+        {"5498-SA", make<frm5498MSA>(), "txtHSA", true},     {"5498-SA", make<frm5498MSA>(), "txtArcher", true},
+        {"5498-SA", make<frm5498MSA>(), "txtChoice", true},  {"5498-SA", make<frm5498MSA>(), "txtVoid", true},
+        {"5498-SA", make<frm5498MSA>(), "txtCorrected", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.box);
+        EntryScreenWidget& screen = open(each.screen);
+        QLineEdit* box = screen.box(QString::fromLatin1(each.box));
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        if (each.bold) {
+            EXPECT_TRUE(box->font().bold());
+        }
+    }
+}
+
+// The 1099-INT's year: large, bold, centred and in the form's dark red.
+TEST_F(ScreenLooks, The1099IntYearIsLargeBoldAndRed)
+{
+    auto& screen = static_cast<frm1099INT&>(open(make<frm1099INT>()));
+    EXPECT_EQ(screen.lblFormYear->text(), QStringLiteral("2015"));
+    EXPECT_DOUBLE_EQ(screen.lblFormYear->font().pointSizeF(), 24);
+    EXPECT_TRUE(screen.lblFormYear->font().bold());
+    EXPECT_EQ(screen.lblFormYear->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(screen.lblFormYear->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+}
+
+// The W-2's state ID takes a narrow face at the size of the boxes beside it, not a smaller
+// one.
+TEST_F(ScreenLooks, TheW2sStateIdIsNarrowAtTheSizeOfItsLine)
+{
+    auto& screen = static_cast<frmW2&>(open(make<frmW2>()));
+    for (const auto& [number, beside] : {std::pair{"txtStateID1", "txt16_1"}, {"txtStateID2", "txt16_2"}}) {
+        SCOPED_TRACE(number);
+        const QFont font = screen.box(QString::fromLatin1(number))->font();
+        EXPECT_EQ(font.pointSizeF(), screen.box(QString::fromLatin1(beside))->font().pointSizeF());
+        EXPECT_LT(font.stretch(), int(QFont::Unstretched));
+    }
+}
+
+// The 5498's Box 2 stands under Box 1, in the same column.
+TEST_F(ScreenLooks, The5498sBox2StandsUnderBox1)
+{
+    EntryScreenWidget& screen = open(make<frm5498>());
+    QFrame* one = cellOf(screen.box(QStringLiteral("txtIRA")));
+    QFrame* two = cellOf(screen.box(QStringLiteral("txtRollover")));
+    ASSERT_NE(one, nullptr);
+    ASSERT_NE(two, nullptr);
+    const QRect first(one->mapTo(&screen, QPoint(0, 0)), one->size());
+    const QRect second(two->mapTo(&screen, QPoint(0, 0)), two->size());
+    EXPECT_EQ(second.left(), first.left());
+    EXPECT_GT(second.top(), first.bottom());
+}
+
+// The boxes the Tab key walks through, from the first one.
+QStringList tabStops(QWidget& screen)
+{
+    QStringList stops;
+    QWidget* each = &screen;
+    for (int guard = 0; guard < 500; ++guard) {
+        each = each->nextInFocusChain();
+        if (each == &screen)
+            break;
+        if ((each->focusPolicy() & Qt::TabFocus) && each->isVisible() && each->isEnabled()
+            && qobject_cast<QLineEdit*>(each))
+            stops << each->objectName();
+    }
+    return stops;
+}
+
+// The 5498-ESA's VOID and CORRECTED marks are no tab stops, but a click still reaches them.
+TEST_F(ScreenLooks, The5498EsaMarksAreNoTabStops)
+{
+    EntryScreenWidget& screen = open(make<frm5498ESA>());
+    const QStringList stops = tabStops(screen);
+    ASSERT_FALSE(stops.isEmpty());
+    EXPECT_EQ(stops.first(), QStringLiteral("txtPayer"));
+    for (const char* mark : {"txtVoid", "txtCorrected"}) {
+        SCOPED_TRACE(mark);
+        EXPECT_FALSE(stops.contains(QString::fromLatin1(mark)));
+        EXPECT_TRUE(screen.box(QString::fromLatin1(mark))->focusPolicy() & Qt::ClickFocus);
+    }
+}
+
+} // namespace
