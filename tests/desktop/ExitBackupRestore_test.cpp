@@ -72,6 +72,19 @@ protected:
             return ::testing::AssertionFailure() << "the keys did not reach \"" << name.toStdString() << '"';
         return ::testing::AssertionSuccess();
     }
+    // Alt+F4 on the main window, until its backup question comes: on a loaded machine the
+    // first activation's windows can still take the focus from it after the start.
+    ::testing::AssertionResult closeMainWindow(const ProgramUnderTest& program)
+    {
+        const QString question = QStringLiteral("Tallyform for 2015 - Backup Data");
+        for (int tries = 0; tries < 4; ++tries) {
+            if (!program.activateMain() || !session.keys({QStringLiteral("alt+F4")}))
+                continue;
+            if (session.waitForWindow(question, kWindowMs / 4))
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << "no window \"" << question.toStdString() << "\" came";
+    }
     // A message box of the program: titled as the main window, and not it.
     ::testing::AssertionResult answerMessage(const ProgramUnderTest& program, const QStringList& keys)
     {
@@ -127,7 +140,7 @@ TEST_F(ExitBackupRestoreTest, ClosingTheMainWindowAndAnsweringNoEndsTheProgram)
 {
     ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
-    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(closeMainWindow(program));
     ASSERT_TRUE(answer(QStringLiteral("Tallyform for 2015 - Backup Data"), {QStringLiteral("n")}));
     EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
     EXPECT_TRUE(backups().isEmpty());
@@ -139,7 +152,7 @@ TEST_F(ExitBackupRestoreTest, ClosingTheMainWindowAndAnsweringYesMakesTheBackupA
 {
     ProgramUnderTest program(session);
     ASSERT_TRUE(program.start());
-    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(closeMainWindow(program));
     ASSERT_TRUE(answer(QStringLiteral("Tallyform for 2015 - Backup Data"), {QStringLiteral("y")}));
     ASSERT_TRUE(chooseFile(QStringLiteral("Back up Tallyform Database"), QString()));
     ASSERT_TRUE(answerMessage(program, {QStringLiteral("Return")}));
@@ -206,8 +219,7 @@ TEST_F(ExitBackupRestoreTest, ABackupIntoAFolderThatTakesNoFileSaysWhyOnceAndThe
     EXPECT_TRUE(backups().isEmpty());
 
     // And it still ends as a program does.
-    ASSERT_TRUE(program.activateMain());
-    ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+    ASSERT_TRUE(closeMainWindow(program));
     ASSERT_TRUE(answer(QStringLiteral("Tallyform for 2015 - Backup Data"), {QStringLiteral("n")}));
     EXPECT_TRUE(program.endsWithin(kEndMs)) << program.errors().toStdString();
     EXPECT_TRUE(IsSoundDataFile(dataFile(), key));
