@@ -170,6 +170,8 @@ void frmImport::showEvent(QShowEvent* event)
 
 void frmImport::Form_Activate()
 {
+    if (!m_db.IsReady())
+        return;
     m_activated = true;
     if (const QString recorded = RecordedPriorPath(m_db); !recorded.isEmpty())
         txtPath->setText(recorded);
