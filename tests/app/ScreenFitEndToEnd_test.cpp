@@ -108,12 +108,7 @@ TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By
     onASmallScreen();
     QMdiArea* workspace = window->MDIClient;
     int screens = 0;
-    // The 1094-B's declaration under penalties of perjury stands on one line, wider than
-    // the room: its screen is left out until the line wraps.
-    const QStringList waiting = {QStringLiteral("mnu1094B")};
     for (const TaxFormItem& item : TaxFormItems()) {
-        if (waiting.contains(item.Control))
-            continue;
         SCOPED_TRACE(item.Control.toStdString());
         window->menuItem(item.Control)->trigger();
         settle();
@@ -150,7 +145,7 @@ TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By
         prompter.answers.clear();
         prompter.shown.clear();
     }
-    EXPECT_EQ(screens + waiting.size(), TaxFormItems().size());
+    EXPECT_EQ(screens, TaxFormItems().size());
 }
 
 // A form taller than the room scrolls inside its screen, whose window ends at the

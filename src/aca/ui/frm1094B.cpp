@@ -71,11 +71,12 @@ frm1094B::frm1094B(DBObj& db, Prompter& prompter, QWidget* parent)
         m_grid->addWidget(new QLabel(QString::fromLatin1(each.caption), this), row, 0, 1, 2);
         m_grid->addWidget(made, row++, 2, 1, 2);
     }
-    m_grid->addWidget(new QLabel(QStringLiteral("Under penalties of perjury, I declare that I have examined this "
-                                                "return and accompanying documents, and, to the best of my knowledge "
-                                                "and belief, they are true, correct and complete."),
-                                 this),
-                      row++, 0, 1, 4);
+    auto* declaration = new QLabel(QStringLiteral("Under penalties of perjury, I declare that I have examined this "
+                                                  "return and accompanying documents, and, to the best of my "
+                                                  "knowledge and belief, they are true, correct and complete."),
+                                   this);
+    declaration->setWordWrap(true);
+    m_grid->addWidget(declaration, row++, 0, 1, 4);
     m_grid->addWidget(new QLabel(QStringLiteral("Title: "), this), row, 0);
     // Only the title's edits count as unsaved.
     m_grid->addWidget(addBox(QStringLiteral("txtTitle"), 38, false, TransmittalKeys::Free, true), row++, 1, 1, 3);
