@@ -16,6 +16,7 @@
 #include "FormCells.h"
 #include "ReturnFixture.h"
 #include "frm1098.h"
+#include "frm1098T.h"
 #include "frm1099C.h"
 #include "frm1099INT.h"
 #include "frm1099OID.h"
@@ -225,6 +226,18 @@ TEST_F(ScreenLooks, The5498EsaMarksAreNoTabStops)
         EXPECT_FALSE(stops.contains(QString::fromLatin1(mark)));
         EXPECT_TRUE(screen.box(QString::fromLatin1(mark))->focusPolicy() & Qt::ClickFocus);
     }
+}
+
+// The 1098-T's Box 8 follows the account number and comes before Box 1.
+TEST_F(ScreenLooks, The1098TsBox8FollowsTheAccountNumber)
+{
+    EntryScreenWidget& screen = open(make<frm1098T>());
+    const QStringList stops = tabStops(screen);
+    const qsizetype account = stops.indexOf(QStringLiteral("txtAcct"));
+    ASSERT_GE(account, 0);
+    ASSERT_LT(account + 2, stops.size());
+    EXPECT_EQ(stops.at(account + 1), QStringLiteral("txtDesc1"));
+    EXPECT_EQ(stops.at(account + 2), QStringLiteral("txtTuition"));
 }
 
 } // namespace

@@ -22,6 +22,8 @@ QList<Box> partyBoxes()
             box.Caption = QStringLiteral("STUDENT'S social security number ");
         else if (box.Name == u"txt_EE_Address")
             box.Caption = QStringLiteral("Street address (including apt.no.)");
+        else if (box.Name == u"txt_EE_FName" || box.Name == u"txt_EE_LName")
+            box.MaxLength = 20;
     }
     // The service provider: never shown, loaded with the return and written back as it
     // came; only the full clear empties it.
@@ -50,7 +52,9 @@ QList<Box> returnBoxes()
                        "Check this box if the amount in box 1 or 2 includes amounts for an academic period "
                        "beginning Jan. - Mar.  2016 ");
     box7.ClickToggles = true;
-    return {amount("txtTuition", "TUITION", "1", "Payments received for qualified tuition & related expenses", true),
+    // Box 8 comes right after the account number, before Box 1.
+    return {setMark("txtDesc1", "HALFTIME", "8", "Check if at least half-time student"),
+            amount("txtTuition", "TUITION", "1", "Payments received for qualified tuition & related expenses", true),
             amount("txtRelatedPay", "RELATEDPAY", "2", "Amounts billed for qualified tuition and related expenses",
                    true),
             setMark("txtMethod", "METHOD2006", "3", "Check if you have changed your reporting method for 2015 "),
@@ -58,7 +62,6 @@ QList<Box> returnBoxes()
             amount("txtGrants", "GRANTS", "5", "Scholarships or grants", true),
             amount("txtBox5", "BOX5", "6", "Adjustments to scholarships or grants to a prior year", true),
             box7,
-            setMark("txtDesc1", "HALFTIME", "8", "Check if at least half-time student"),
             setMark("txtDesc2", "GRADUATE", "9", "Check if a graduate student    .   .   .   .  .    ."),
             amount("txtBox7", "BOX7", "10", "Ins. contract reimb./refund", true)};
 }
