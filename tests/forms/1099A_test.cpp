@@ -242,16 +242,6 @@ TEST_F(Record1099A, DescriptionsPrintWithApostrophes)
     EXPECT_EQ(column("DESC1"), QStringLiteral("Pat\"s house"));
 }
 
-// The navigator beside the screen: a state the test sets.
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 class Frm1099AScreen : public ReturnDataFile {
 protected:
     void SetUp() override

@@ -220,16 +220,6 @@ TEST_F(Record1099C, TheCodeListAndCodeNamesComeFromTheCodeTable)
     EXPECT_EQ(CodeName1099C(db, QString()), std::nullopt);
 }
 
-// The navigator beside the screen: a state the test sets.
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 class Frm1099CScreen : public Record1099C {
 protected:
     void SetUp() override

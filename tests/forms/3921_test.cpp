@@ -299,16 +299,6 @@ TEST_F(Record3921, PrintCopiesShowApostrophes)
     }
 }
 
-// The navigator beside the screen: a state the test sets.
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 class Frm3921Screen : public ReturnDataFile {
 protected:
     void SetUp() override

@@ -183,15 +183,6 @@ TEST(PrintForm3922, TotalsTheSharesAsAWholeNumberAndPrintsNamesWithApostrophes)
     EXPECT_TRUE(form->quotedTextColumns.isEmpty());
 }
 
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 class Frm3922Screen : public ReturnDataFile {
 protected:
     void SetUp() override

@@ -18,15 +18,6 @@ namespace {
 
 using namespace BoxRows;
 
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 // A small form on the 1099-B table with one box of each kind the 1099-MISC lacks: a
 // code list, a date and a pair of exclusive marks.
 const BoxTable& kindsTable()

@@ -3,9 +3,20 @@
 #include <QSet>
 #include <QString>
 
+#include "NavigatorLink.h"
 #include "PayerDataFile.h"
 #include "ReturnValues.h"
 #include "TinFormats.h"
+
+// The navigator beside a screen: a state the test sets, buttons that do nothing.
+class StillNavigator : public NavigatorLink {
+public:
+    const NavigatorState& State() const override { return state; }
+    void PressNew() override {}
+    void PressSave() override {}
+    void PressDelete() override {}
+    NavigatorState state;
+};
 
 // EIN prefixes from a fixed set.
 class FixedPrefixes : public EinPrefixLookup {

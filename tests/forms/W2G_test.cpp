@@ -282,16 +282,6 @@ TEST_F(RecordW2G, PrintCopiesShowApostrophesAndTotalTheWinnings)
     EXPECT_EQ(form->totalAmounts, (QStringList{"Box1", "Box2", "Box7", "Box14", "Box15", "Box16", "Box17"}));
 }
 
-// The navigator beside the screen: a state the test sets.
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 class FrmW2GScreen : public ReturnDataFile {
 protected:
     void SetUp() override

@@ -15,15 +15,6 @@
 
 namespace {
 
-class StillNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 // A host that counts the correction notices it was asked to show.
 class NoticeHost : public EntryScreenHost {
 public:
