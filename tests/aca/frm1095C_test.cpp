@@ -22,6 +22,7 @@
 #include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
+#include "X11Keys.h"
 #include "frm1095C.h"
 
 namespace {
@@ -383,9 +384,10 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
     QTest::keyClick(cell(19, 0), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(cell(19, 0)->text(), QString(28, QLatin1Char('A')));
 
+    // An SSN cell drops the control keys, Ctrl+V among them, as the desktop sends it.
     clipboard->setText(QStringLiteral("234567890"));
     cell(17, 1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(cell(17, 1), Qt::Key_V, Qt::ControlModifier);
+    X11Keys::ctrlV(cell(17, 1));
     EXPECT_EQ(cell(17, 1)->text(), QString());
 }
 
@@ -393,8 +395,9 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
 
 namespace {
 
-// The keyboard's paste, the cell's menu and a drop take a text by one rule: a name cell
-// what the name rule lets through within its limit, an SSN or a month mark nothing.
+// The keyboard's paste, the cell's menu and a drop take a text by one rule, the cell's
+// typing rule: a name cell what the name rule lets through within its limit, an SSN cell
+// its digits laid out as typed, a month mark an X.
 TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
 {
     showActive();
@@ -438,8 +441,10 @@ TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
     } cells[] = {
         {0, QString(40, QLatin1Char('A')) + QStringLiteral("!"), QString(28, QLatin1Char('A'))},
         {0, QStringLiteral("Kid O'Lee!"), QStringLiteral("Kid OLee")},
-        {1, QStringLiteral("234567890"), QString()},
+        {1, QStringLiteral("234567890"), QStringLiteral("234-56-7890")},
+        {1, QStringLiteral("234 56\t789"), QStringLiteral("234-56-789")},
         {4, QStringLiteral("Q"), QString()},
+        {4, QStringLiteral("x"), QStringLiteral("X")},
     };
     for (size_t way = 0; way < std::size(ways); ++way) {
         for (const auto& each : cells) {

@@ -4,12 +4,15 @@
 #include <QHash>
 #include <QString>
 
+#include "TypedEntry.h"
+
 class Prompter;
 class QEvent;
 class QLineEdit;
 class QObject;
 class QWidget;
 class frm1095B;
+struct TypedKey;
 
 // The steps the 1095-B screen's own boxes take: typing (the marks, the first-name key,
 // the date and EIN typing, the name filter and the gate of Part II under origin code E),
@@ -24,13 +27,19 @@ public:
     // was taken (a key the box does not let through).
     bool filter(QObject* watched, QEvent* event);
 
+    // What the user puts into the box other than key by key goes through its typing rule.
+    void guard(QLineEdit* line);
+
     // The most characters the user may type into a box; a step of the screen may write more.
     void setTypedLimit(QLineEdit* line, int limit) { m_typedLimits[line] = limit; }
     int typedLimit(QLineEdit* line) const { return m_typedLimits.value(line, 32767); }
 
 private:
-    bool keyTyped(QLineEdit* line, QChar typed);
-    bool typedWithin(QLineEdit* line, QChar typed);
+    bool keyTyped(QLineEdit* line, const TypedKey& typed);
+    bool typedWithin(QLineEdit* line, const TypedKey& typed);
+    // What typing a character does to the box, as keyTyped types it, without the
+    // messages and screens a refused key brings.
+    TypingStep typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const;
     // Date (separator "/") and EIN (separator "-") typing.
     bool formattedTyped(QLineEdit* line, QChar typed, QChar separator, QString (*format)(const QString&));
     void entered(QLineEdit* line);

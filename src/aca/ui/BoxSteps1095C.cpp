@@ -7,10 +7,12 @@
 
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
+#include "EntryGuard.h"
 #include "EntryScreenHost.h"
 #include "NavigatorState.h"
 #include "OfferGrid1095C.h"
 #include "QuickReferenceHint.h"
+#include "TypedKey.h"
 #include "frm1095C.h"
 
 namespace {
@@ -45,10 +47,8 @@ BoxSteps1095C::BoxSteps1095C(frm1095C& screen, Prompter& prompter)
 bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
 {
     if (auto* list = qobject_cast<CodeListBox*>(watched)) {
-        if (event->type() == QEvent::KeyPress) {
-            const QString typed = static_cast<QKeyEvent*>(event)->text();
-            return !typed.isEmpty() && typed != u"\t";   // nothing is typed into a code list
-        }
+        if (event->type() == QEvent::KeyPress)   // nothing is typed into a code list
+            return !KeyTyped(*static_cast<QKeyEvent*>(event)).none();
         if (event->type() == QEvent::FocusOut && !windowFocusReason(event)) {
             const qsizetype column = Code14Boxes().indexOf(list->objectName());
             if (column >= 0) {
@@ -63,10 +63,8 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty() || typed.at(0) == u'\t' || typed.at(0) == u'\r')
-            return false;
-        return keyTyped(line, typed);
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        return !typed.none() && keyTyped(line, typed);
     }
     case QEvent::FocusIn:
         entered(line);
@@ -84,31 +82,65 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
     }
 }
 
-bool BoxSteps1095C::typedWithin(QLineEdit* line, QChar typed)
+bool BoxSteps1095C::typedWithin(QLineEdit* line, const TypedKey& typed)
 {
-    if (typed.unicode() == 8) {
+    if (typed.backspace()) {
         line->backspace();
-    } else if (typed.unicode() >= 0x20 && line->text().size() - line->selectedText().size() < typedLimit(line)) {
-        line->insert(QString(typed));
+    } else if (!typed.control() && line->text().size() - line->selectedText().size() < typedLimit(line)) {
+        line->insert(typed.text);
     }
     return true;
 }
 
-bool BoxSteps1095C::keyTyped(QLineEdit* line, const QString& typed)
+void BoxSteps1095C::guard(QLineEdit* line)
 {
-    const QChar c = typed.at(0);
+    // What is pasted or dropped goes through the box's typing rule; a line-15 box that
+    // answers a key with its notice answers the entry with it.
+    line->setValidator(new EntryGuard(
+        *line,
+        [this, line](const QString& before, const QString& after) {
+            return JudgeEntry([this, line](const BoxTyping& box, QStringView c) { return typingStep(line, box, c); },
+                              EntryMode::AsTyped, typedLimit(line), before, after);
+        },
+        [this, line](const UserEntry& entry) { keyTyped(line, TypedKey{entry.character}); }));
+}
+
+TypingStep BoxSteps1095C::typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const
+{
+    const QChar c = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected)
+        return c == u'X' || c == u'x' ? TypingStep::taken(TypedOver(box, character)) : TypingStep::dropped();
+    if (line == m_screen.txtMonthStart)
+        return MonthStartKeyPasses(c) ? TypingStep::taken(TypedOver(box, character)) : TypingStep::dropped();
+    const qsizetype column = CostBoxes().indexOf(line->objectName());
+    if (column >= 0) {
+        switch (CostKeyTyped(m_screen.txt_FName->text(), m_screen.text(Code14Box(int(column))), c)) {
+        case CostKey::Drop:
+            return TypingStep::dropped();
+        case CostKey::Notice:
+            return TypingStep::refused();
+        case CostKey::Pass:
+            break;
+        }
+    }
+    return TypingStep::taken(TypedOver(box, character));
+}
+
+bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
+{
+    const QChar c = typed.unit();
     // The void and corrected marks take X alone: every other key, Backspace and the edit
     // shortcuts included, is dropped.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
-            typedWithin(line, c);
+            typedWithin(line, typed);
         return true;
     }
-    if (c.unicode() < 0x20 && c.unicode() != 8)
+    if (typed.control() && !typed.backspace())
         return false;   // the edit shortcuts (copy, paste, cut) work as usual
     if (line == m_screen.txtMonthStart) {
         if (MonthStartKeyPasses(c))
-            typedWithin(line, c);
+            typedWithin(line, typed);
         return true;
     }
     const qsizetype column = CostBoxes().indexOf(line->objectName());
@@ -121,10 +153,10 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const QString& typed)
             return true;
         case CostKey::Pass:
             setTypedLimit(line, 7);
-            return typedWithin(line, c);
+            return typedWithin(line, typed);
         }
     }
-    return typedWithin(line, c);
+    return typedWithin(line, typed);
 }
 
 void BoxSteps1095C::entered(QLineEdit* line)

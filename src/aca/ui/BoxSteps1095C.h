@@ -4,12 +4,15 @@
 #include <QHash>
 #include <QString>
 
+#include "TypedEntry.h"
+
 class Prompter;
 class QEvent;
 class QLineEdit;
 class QObject;
 class QWidget;
 class frm1095C;
+struct TypedKey;
 
 // The steps the 1095-C screen's own boxes take: typing (each box's key filter and the
 // most characters a user types into it), entering and leaving (the plan start month,
@@ -24,6 +27,9 @@ public:
     // taken (a key the box does not let through).
     bool filter(QObject* watched, QEvent* event);
 
+    // What the user puts into the box other than key by key goes through its typing rule.
+    void guard(QLineEdit* line);
+
     // The most characters the user may type into a box; a step of the screen may write more.
     void setTypedLimit(QLineEdit* line, int limit) { m_typedLimits[line] = limit; }
     int typedLimit(QLineEdit* line) const { return m_typedLimits.value(line, 32767); }
@@ -32,8 +38,11 @@ public:
     void refocus(QWidget* target);
 
 private:
-    bool keyTyped(QLineEdit* line, const QString& typed);
-    bool typedWithin(QLineEdit* line, QChar typed);
+    bool keyTyped(QLineEdit* line, const TypedKey& typed);
+    bool typedWithin(QLineEdit* line, const TypedKey& typed);
+    // What typing a character does to the box, as keyTyped types it, without the notice
+    // a refused key brings.
+    TypingStep typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const;
     void entered(QLineEdit* line);
     void left(QLineEdit* line);
     void costLeft(QLineEdit* cost, int column);
