@@ -46,6 +46,7 @@ frmCompany::frmCompany(DBObj& db, Prompter& prompter, QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Payer/Company"));
     buildControls();
+    guardEntries();
 }
 
 frmCompany::~frmCompany() = default;

@@ -7,6 +7,7 @@
 #include "PayerFieldRules.h"
 #include "PayerRecord.h"
 #include "PayerScreenQueries.h"
+#include "TypedEntry.h"
 
 class DBObj;
 class PayerScreenHost;
@@ -165,6 +166,11 @@ private:
     // Field rules.
     bool keyPressed(QObject* box, QKeyEvent* key);
     bool guardedKey(QLineEdit* box, QChar key);
+    // What the user puts into a box other than key by key (a paste, a drop) goes through
+    // the box's key rule as typing it would (typingStep), without the rule's blink and
+    // status steps; a box without a payer to type for refuses it with the New hint.
+    void guardEntries();
+    TypingStep typingStep(QObject* box, const BoxTyping& at, QStringView character) const;
     bool maskedKey(QLineEdit* box, MaskKind kind, QChar key);
     void gotFocus(QObject* box);
     void lostFocus(QObject* box);

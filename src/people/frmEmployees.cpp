@@ -43,6 +43,7 @@ frmEmployees::frmEmployees(DBObj& db, Prompter& prompter, QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Recipient"));
     buildControls();
+    guardEntries();
 }
 
 frmEmployees::~frmEmployees() = default;

@@ -20,12 +20,14 @@
 #include <QVBoxLayout>
 
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "PayerOverviewRules.h"
 #include "PayerScreenGlobals.h"
 #include "PayerScreenHost.h"
 #include "Prompter.h"
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
+#include "TypedKey.h"
 
 namespace {
 
@@ -123,6 +125,7 @@ void frmMasterPayers::buildControls()
     cboSort->setInsertPolicy(QComboBox::NoInsert);
     cboSort->setEditText(kSelectSort);
     txtSearch = new QLineEdit(kSearchPrompt, this);
+    txtSearch->setValidator(new EntryGuard(*txtSearch, TypingRule(), EntryMode::AsTyped, 0));
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdRecipientEdit = button(this, "cmdRecipientEdit", QStringLiteral("View/Edit"),
                               QStringLiteral("View recipient/payee information"));
@@ -542,8 +545,9 @@ bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             txtSearch_GotFocus();
     } else if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Backspace && !key->text().isEmpty())
+        // Keys that type no character (Delete, the arrows) run no search.
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        if (!typed.none() && !typed.backspace())
             txtSearch_KeyPress();
     } else if (watched == Label4 && event->type() == QEvent::DragEnter) {
         static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
