@@ -140,6 +140,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Another screen of the program becoming active deactivates this one
+    // (Form_Deactivate); coming back to it activates it again (Form_Activate).
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -201,6 +204,7 @@ private:
     int m_blinkTicks = 0;
     bool m_blinkState = false;
     bool m_activated = false;
+    bool m_deactivated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
 };

@@ -228,14 +228,15 @@ void frmEmployees::buildControls()
     connect(optControlID, &QRadioButton::clicked, this, &frmEmployees::optControlID_Click);
     connect(Timer1, &QTimer::timeout, this, &frmEmployees::Timer1_Timer);
 
-    // Edits the user makes (typing, choosing from a list) mark unsaved data; texts the
-    // screen writes itself do not.
+    // Every change of these boxes' texts, the user's or the screen's own (entering the
+    // TIN box strips its dashes), marks unsaved data while a TIN is entered; loading,
+    // clearing and saving clear the mark after they have written the boxes.
     for (QLineEdit* box : {txtAddress1, txtCity, txtFName, txtLName, txtMI, txtName2, txtPhone, txtSuffix, txtZip})
-        connect(box, &QLineEdit::textEdited, this, &frmEmployees::markEdited);
-    connect(txtAddress2, &QLineEdit::textEdited, this, &frmEmployees::address2Edited);
-    connect(txtSSN, &QLineEdit::textEdited, this, &frmEmployees::tinEdited);
+        connect(box, &QLineEdit::textChanged, this, &frmEmployees::markEdited);
+    connect(txtAddress2, &QLineEdit::textChanged, this, &frmEmployees::address2Edited);
+    connect(txtSSN, &QLineEdit::textChanged, this, &frmEmployees::tinEdited);
     for (QComboBox* combo : {cboCountry, cboProvince, cboState}) {
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &frmEmployees::markEdited);
+        connect(combo->lineEdit(), &QLineEdit::textChanged, this, &frmEmployees::markEdited);
         connect(combo, &QComboBox::activated, this, &frmEmployees::markEdited);
     }
 }

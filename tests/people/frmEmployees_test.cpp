@@ -197,17 +197,40 @@ TEST_F(RecipientScreen, AddingARecipientWithoutACityShowsTheMessageAndWritesNoth
     dispose(screen);
 }
 
-TEST_F(RecipientScreen, AValueSetByCodeIsNoEditWhileATypedOneIs)
+// Loading leaves the screen unedited; after that every change of a box's text marks an
+// unsaved edit while a TIN is shown, whether the user typed it or the screen wrote it:
+// entering the TIN box of a loaded recipient strips its dashes, so closing then asks.
+TEST_F(RecipientScreen, EveryChangeOfABoxMarksAnUnsavedEditWhileATinIsShown)
 {
     addRecipient(3, 7, "123-45-6788");
     QPointer<frmEmployees> screen = fromOverview("3", "7");
     ASSERT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_FALSE(screen->hasUnsavedEdits());
+    ASSERT_TRUE(activate(screen));
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtSSN->text(), "123456788");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+    prompter.answers.enqueue(MsgResult::No);
+    screen->close();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text,
+              "you have unsaved data.  Click Save on the form screen to save your data and continue.");
+    dispose(screen);
+    prompter.shown.clear();
 
+    // Without a TIN a change is no edit; with one, a change written by code is.
+    addRecipient(3, 8, "");
+    screen = fromOverview("3", "8");
     screen->txtCity->setText("DOVER HEIGHTS");
-    screen->cboState->setEditText("MD");
     EXPECT_FALSE(screen->hasUnsavedEdits());
+    dispose(screen);
+    screen = fromOverview("3", "7");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+    screen->cboState->setEditText("MD");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+    dispose(screen);
 
+    screen = fromOverview("3", "7");
     ASSERT_TRUE(activate(screen));
     screen->txtAddress2->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen->txtAddress2->text(), "Address 2");   // the placeholder, replaced by the first key
@@ -467,12 +490,12 @@ TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
     insertRow("W2", {{"COMPFEDID", 3}, {"PERSID", 0}, {"ID_CLIENT", "1"}, {"EE_LNAME", "LEFT OVER"}});
     host.recipientTin = QStringLiteral("123-45-6788");
     QPointer<frmEmployees> screen = fromEntryScreen(false);
+    EXPECT_FALSE(screen->hasUnsavedEdits());
     ASSERT_TRUE(activate(screen));
     ASSERT_EQ(screen->txtPersID->text(), "0");
     EXPECT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_TRUE(screen->cboCountry->currentText().startsWith("UNITED STATES"));
     EXPECT_TRUE(screen->optSSN->isChecked());
-    EXPECT_FALSE(screen->hasUnsavedEdits());
 
     screen->txtFName->setText("ANNE");
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);
