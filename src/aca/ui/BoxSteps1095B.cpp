@@ -12,6 +12,7 @@
 #include "EinPrefixSet.h"
 #include "EntryGuard.h"
 #include "EntryScreenHost.h"
+#include "FocusLeave.h"
 #include "NavigatorState.h"
 #include "PayerScreenQueries.h"
 #include "QuickReferenceHint.h"
@@ -22,11 +23,6 @@
 
 namespace {
 
-bool windowFocusReason(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
 
 // The holder's boxes whose click opens the recipient editor (not the date of birth).
 bool holderClick(const QString& name)
@@ -76,7 +72,7 @@ bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
         entered(line);
         return false;
     case QEvent::FocusOut:
-        if (!windowFocusReason(event))
+        if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))
             left(line);
         return false;
     case QEvent::MouseButtonRelease:

@@ -9,6 +9,7 @@
 #include "CodeListBox.h"
 #include "EntryGuard.h"
 #include "EntryScreenHost.h"
+#include "FocusLeave.h"
 #include "NavigatorState.h"
 #include "OfferGrid1095C.h"
 #include "QuickReferenceHint.h"
@@ -31,11 +32,6 @@ const QStringList& employerBoxes()
     return names;
 }
 
-bool windowFocusReason(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -49,7 +45,7 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
     if (auto* list = qobject_cast<CodeListBox*>(watched)) {
         if (event->type() == QEvent::KeyPress)   // nothing is typed into a code list
             return !KeyTyped(*static_cast<QKeyEvent*>(event)).none();
-        if (event->type() == QEvent::FocusOut && !windowFocusReason(event)) {
+        if (event->type() == QEvent::FocusOut && LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event))) {
             const qsizetype column = Code14Boxes().indexOf(list->objectName());
             if (column >= 0) {
                 const QString cost = CostBox(int(column));
@@ -70,7 +66,7 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
         entered(line);
         return false;
     case QEvent::FocusOut:
-        if (!windowFocusReason(event) && !m_returning)
+        if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning)
             left(line);
         return false;
     case QEvent::MouseButtonRelease:

@@ -11,6 +11,7 @@
 
 #include "Boxes1095C.h"
 #include "EntryGuard.h"
+#include "FocusLeave.h"
 #include "Prompter.h"
 #include "TypedKey.h"
 
@@ -110,8 +111,9 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         target->setSelection(0, int(target->text().size()));
         return false;
     case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        // Only leaving for another control of the screen the grid stands on runs a check.
+        const auto* screen = qobject_cast<const QWidget*>(parent());
+        if (!LeftForAnotherControl(screen ? *screen : *target->window(), *static_cast<QFocusEvent*>(event)))
             return false;
         if (m_returning) {
             // The focus is being put back into a refused cell: this cell's check waits.

@@ -6,11 +6,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "FocusLeave.h"
 #include "TypedKey.h"
 
-BoxEventFilter::BoxEventFilter(BoxEventSink& sink, QObject* parent)
-    : QObject(parent)
+BoxEventFilter::BoxEventFilter(BoxEventSink& sink, QWidget* screen)
+    : QObject(screen)
     , m_sink(sink)
+    , m_screen(*screen)
 {
 }
 
@@ -43,8 +45,7 @@ bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
             m_sink.boxEntered(box);
         break;
     case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_refocusing)
+        if (!m_refocusing && LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))
             m_sink.boxLeft(box);
         break;
     }

@@ -23,12 +23,13 @@ public:
 
 // Watches the boxes of a screen and hands their events to the screen: typed
 // characters (keys that type nothing, Delete among them, and Tab pass untouched), focus in and out, and
-// left-button clicks. Focus lost to another window or to a popup is not leaving the
-// box, nor is the way back into a box that refused (`refocus`).
+// left-button clicks. Only focus moving to another control of the screen is leaving a box (LeftForAnotherControl); the way back into a box that refused
+// (`refocus`) is not.
 class BoxEventFilter : public QObject {
     Q_OBJECT
 public:
-    explicit BoxEventFilter(BoxEventSink& sink, QObject* parent = nullptr);
+    // `screen` holds the boxes; the filter is its child.
+    BoxEventFilter(BoxEventSink& sink, QWidget* screen);
 
     void watch(QWidget* box);
     // Puts the focus back into a box (its text selected) without running the leave step
@@ -40,5 +41,6 @@ protected:
 
 private:
     BoxEventSink& m_sink;
+    QWidget& m_screen;
     bool m_refocusing = false;
 };
