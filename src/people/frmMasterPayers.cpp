@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -242,7 +243,7 @@ void frmMasterPayers::buildControls()
 
 void frmMasterPayers::Form_Load()
 {
-    move(0, 0);
+    moveToScreenCorner();
     if (gPayerEditFromForm)
         return;
     cboSort->clear();
@@ -270,8 +271,30 @@ void frmMasterPayers::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_activated && !event->spontaneous()) {
         m_activated = true;
+        // Placed again once the window manager has framed it, so that the frame, title bar
+        // included, stands at the corner, where the user can take hold of it.
+        moveToCornerOnceFramed(20);
         Form_Activate();
     }
+}
+
+void frmMasterPayers::moveToScreenCorner()
+{
+    // The corner of the screen's work area, the window's frame included.
+    move(screen()->availableGeometry().topLeft());
+}
+
+void frmMasterPayers::moveToCornerOnceFramed(int triesLeft)
+{
+    // The window manager frames a shown window a moment later; until then the window's
+    // frame is its inner area, and the title bar would be put above the screen's edge.
+    if (!isVisible())
+        return;
+    if (frameGeometry() != geometry() || triesLeft <= 0) {
+        moveToScreenCorner();
+        return;
+    }
+    QTimer::singleShot(50, this, [this, triesLeft] { moveToCornerOnceFramed(triesLeft - 1); });
 }
 
 void frmMasterPayers::Form_Activate()
