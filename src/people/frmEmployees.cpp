@@ -151,11 +151,13 @@ void frmEmployees::buildControls()
     lastRow->addWidget(txtSuffix, 1);
     grid->addWidget(caption(this, QStringLiteral("Last Name:")), row, 0);
     grid->addLayout(lastRow, row++, 1);
+    // The long caption broken into lines of its own: a word-wrapped label is given the
+    // height of the lines it would take at its preferred width, and is cut at the top and
+    // the bottom when its column is narrower.
     auto* companyCaption = caption(this,
-                                   QStringLiteral("Company Name: (If entered, recipient will not appear in recipient "
-                                                  "list when filing Form W-2)"),
+                                   QStringLiteral("Company Name: (If entered,\nrecipient will not appear in\n"
+                                                  "recipient list when filing\nForm W-2)"),
                                    false);
-    companyCaption->setWordWrap(true);
     grid->addWidget(companyCaption, row, 0);
     grid->addWidget(txtName2, row++, 1);
     grid->addWidget(caption(this, QStringLiteral("Street Address:")), row, 0);
