@@ -28,8 +28,8 @@ EntryGuard::EntryGuard(QLineEdit& line, Judge judge, Refused refused)
 EntryGuard::EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, int limit, Refused refused)
     : EntryGuard(
           line,
-          [rule = std::move(rule), mode, limit](const QString& before, const QString& after) {
-              return JudgeEntry(rule, mode, limit, before, after);
+          [rule = std::move(rule), mode, limit](const QString& before, const EnteredPart& part) {
+              return JudgeEntry(rule, mode, limit, before, part);
           },
           std::move(refused))
 {
@@ -45,24 +45,36 @@ bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
         const TypedKey typed = KeyTyped(*key);
         m_typing = typed.control() ? QString() : typed.text;
         m_undoing = key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo);
+        noteSelection();
         break;
     }
+    case QEvent::ContextMenu:
+        m_typing.clear();
+        m_undoing = false;
+        noteSelection();
+        break;
     case QEvent::KeyRelease:
     case QEvent::InputMethod:
     case QEvent::DragEnter:
     case QEvent::Drop:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-    case QEvent::ContextMenu:
     case QEvent::FocusIn:
     case QEvent::FocusOut:
         m_typing.clear();
         m_undoing = false;
+        m_selectionStart = -1;
         break;
     default:
         break;
     }
     return false;
+}
+
+void EntryGuard::noteSelection()
+{
+    m_selectionStart = m_line.hasSelectedText() ? m_line.selectionStart() : m_line.cursorPosition();
+    m_selectionLength = m_line.selectedText().size();
 }
 
 QValidator::State EntryGuard::validate(QString& input, int& pos) const
@@ -75,7 +87,9 @@ QValidator::State EntryGuard::validate(QString& input, int& pos) const
         if (EntryOf(m_held, input).entered == std::exchange(m_typing, QString()))
             return Acceptable;
     }
-    const UserEntry entry = m_judge(m_held, input);
+    const EnteredPart part = m_selectionStart >= 0 ? EntryOf(m_held, input, m_selectionStart, m_selectionLength)
+                                                   : EntryOf(m_held, input);
+    const UserEntry entry = m_judge(m_held, part);
     if (entry.verdict != UserEntry::Verdict::Taken) {
         if (m_refused) {
             // Told once the box has undone the edit, outside its own handling of it.

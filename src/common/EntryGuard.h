@@ -20,7 +20,8 @@ class QLineEdit;
 class EntryGuard : public QValidator {
     Q_OBJECT
 public:
-    using Judge = std::function<UserEntry(const QString& before, const QString& after)>;
+    // `part` is where the user's edit changed what the box held (`before`).
+    using Judge = std::function<UserEntry(const QString& before, const EnteredPart& part)>;
     using Refused = std::function<void(const UserEntry&)>;
 
     EntryGuard(QLineEdit& line, Judge judge, Refused refused = {});
@@ -33,6 +34,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void noteSelection();
+
     QLineEdit& m_line;
     QComboBox* m_combo = nullptr;   // the editable combo the box belongs to, if any
     Judge m_judge;
@@ -42,4 +45,8 @@ private:
     // The character of the key being typed, and whether the key undoes or redoes.
     mutable QString m_typing;
     mutable bool m_undoing = false;
+    // The box's selection (or caret) when a key or the box's menu began the edit: what a
+    // paste by the keyboard or the menu replaces.
+    qsizetype m_selectionStart = -1;
+    qsizetype m_selectionLength = 0;
 };

@@ -67,10 +67,26 @@ EnteredPart EntryOf(const QString& before, const QString& after)
     return {head, before.size() - head - tail, after.mid(head, after.size() - head - tail)};
 }
 
+EnteredPart EntryOf(const QString& before, const QString& after, qsizetype selectionStart, qsizetype selectionLength)
+{
+    const qsizetype start = qBound<qsizetype>(0, selectionStart, before.size());
+    const qsizetype replaced = qBound<qsizetype>(0, selectionLength, before.size() - start);
+    const qsizetype kept = before.size() - replaced;
+    if (after.size() >= kept && after.startsWith(QStringView(before).left(start))
+        && after.endsWith(QStringView(before).mid(start + replaced)))
+        return {start, replaced, after.mid(start, after.size() - kept)};
+    return EntryOf(before, after);
+}
+
 UserEntry JudgeEntry(const TypingRule& rule, EntryMode mode, int limit, const QString& before, const QString& after)
 {
-    const EnteredPart part = EntryOf(before, after);
+    return JudgeEntry(rule, mode, limit, before, EntryOf(before, after));
+}
+
+UserEntry JudgeEntry(const TypingRule& rule, EntryMode mode, int limit, const QString& before, const EnteredPart& part)
+{
     const QString& entered = part.entered;
+    const QString after = before.left(part.start) + entered + before.mid(part.start + part.replaced);
     UserEntry entry;
     entry.text = after;
     entry.caret = part.start + entered.size();

@@ -77,6 +77,10 @@ struct EnteredPart {
     QString entered;
 };
 EnteredPart EntryOf(const QString& before, const QString& after);
+// The same when the edit is known to have been made over a selection (or at the caret,
+// `selectionLength` 0): the selection is the part that gave way when it explains the
+// change, as it does for a paste over it; otherwise the texts alone tell.
+EnteredPart EntryOf(const QString& before, const QString& after, qsizetype selectionStart, qsizetype selectionLength);
 
 // `before` is what the box held, `after` what it holds with the user's entry in; the
 // part of `after` that `before` does not have is the entry, typed over the part of
@@ -84,6 +88,7 @@ EnteredPart EntryOf(const QString& before, const QString& after);
 // that would make the box longer than the limit, and longer than it was, is one typing
 // cannot put in (refused whole, or left out as typing leaves it).
 UserEntry JudgeEntry(const TypingRule& rule, EntryMode mode, int limit, const QString& before, const QString& after);
+UserEntry JudgeEntry(const TypingRule& rule, EntryMode mode, int limit, const QString& before, const EnteredPart& part);
 
 // The texts that tell why an entry was refused.
 QString NotTakenText(QStringView character);

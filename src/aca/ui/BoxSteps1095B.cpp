@@ -100,9 +100,9 @@ void BoxSteps1095B::guard(QLineEdit* line)
     // answers the key.
     line->setValidator(new EntryGuard(
         *line,
-        [this, line](const QString& before, const QString& after) {
+        [this, line](const QString& before, const EnteredPart& part) {
             return JudgeEntry([this, line](const BoxTyping& box, QStringView c) { return typingStep(line, box, c); },
-                              EntryMode::AsTyped, typedLimit(line), before, after);
+                              EntryMode::AsTyped, typedLimit(line), before, part);
         },
         [this, line](const UserEntry& entry) { keyTyped(line, TypedKey{entry.character}); }));
 }

@@ -94,9 +94,9 @@ void BoxSteps1095C::guard(QLineEdit* line)
     // answers a key with its notice answers the entry with it.
     line->setValidator(new EntryGuard(
         *line,
-        [this, line](const QString& before, const QString& after) {
+        [this, line](const QString& before, const EnteredPart& part) {
             return JudgeEntry([this, line](const BoxTyping& box, QStringView c) { return typingStep(line, box, c); },
-                              EntryMode::AsTyped, typedLimit(line), before, after);
+                              EntryMode::AsTyped, typedLimit(line), before, part);
         },
         [this, line](const UserEntry& entry) { keyTyped(line, TypedKey{entry.character}); }));
 }

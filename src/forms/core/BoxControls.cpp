@@ -135,8 +135,8 @@ void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(
             continue;
         const int limit = form.typedLimit(*row);
         line->setValidator(new EntryGuard(
-            *line, [row, limit](const QString& before, const QString& after) {
-                return JudgeUserEntry(*row, limit, before, after);
+            *line, [row, limit](const QString& before, const EnteredPart& part) {
+                return JudgeUserEntry(*row, limit, before, part);
             },
             [row, refused](const UserEntry& entry) { refused(*row, entry); }));
     }

@@ -191,9 +191,9 @@ void TransmittalScreen::guardEntries(QLineEdit* made, TransmittalKeys keys)
     // character left out is another amount. What typing drops from any other text is
     // left out of it.
     const EntryMode mode = keys == TransmittalKeys::Money ? EntryMode::Whole : EntryMode::AsTyped;
-    auto judge = [this, made, rule = typingRule(keys), mode](const QString& before, const QString& after) {
+    auto judge = [this, made, rule = typingRule(keys), mode](const QString& before, const EnteredPart& part) {
         const int limit = m_typedLimits.value(made, made->maxLength());
-        return JudgeEntry(rule, mode, limit, before, after);
+        return JudgeEntry(rule, mode, limit, before, part);
     };
     auto refused = [this, made, keys](const UserEntry& entry) {
         if (keys == TransmittalKeys::Mark) {

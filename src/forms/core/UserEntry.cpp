@@ -5,11 +5,16 @@
 
 UserEntry JudgeUserEntry(const Box& box, int typedLimit, const QString& before, const QString& after)
 {
+    return JudgeUserEntry(box, typedLimit, before, EntryOf(before, after));
+}
+
+UserEntry JudgeUserEntry(const Box& box, int typedLimit, const QString& before, const EnteredPart& part)
+{
     // A code list that takes typed text takes any character.
     const bool anyText = box.TakesPastedText || (box.Kind == BoxKind::CodeList && box.TakesTypedText);
     const TypingRule rule =
         anyText ? TypingRule() : FilterRule([&box](QChar typed) { return box.keyFiltered(typed); });
-    return JudgeEntry(rule, EntryMode::Whole, typedLimit, before, after);
+    return JudgeEntry(rule, EntryMode::Whole, typedLimit, before, part);
 }
 
 Message UserEntryRefusal(const ReturnForm& form, const Box& box, const UserEntry& entry)

@@ -16,6 +16,7 @@ struct ReturnForm;
 // is told why. A box that takes pasted text (Box::TakesPastedText) checks the limit
 // only. `typedLimit` is the box's limit (ReturnForm::typedLimit; 0 for none).
 UserEntry JudgeUserEntry(const Box& box, int typedLimit, const QString& before, const QString& after);
+UserEntry JudgeUserEntry(const Box& box, int typedLimit, const QString& before, const EnteredPart& part);
 
 // The message of a refused entry: a too long amount gets the form's amount message, as
 // typing one does on leaving the box; anything else says what the box does not take.

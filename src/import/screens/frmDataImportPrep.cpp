@@ -695,14 +695,14 @@ void frmDataImportPrep::guardRecordCount()
     // A count pasted or dropped into the box is taken as typing its digits would take
     // it, and enables Import as a typed digit does; without a payer it is refused with
     // the message a key brings.
-    auto judge = [this](const QString& before, const QString& after) {
+    auto judge = [this](const QString& before, const EnteredPart& part) {
         const UserEntry entry = JudgeEntry(
             [this](const BoxTyping& box, QStringView c) {
                 if (!payerChosen())
                     return TypingStep::refused();
                 return isDigit(c) ? TypingStep::taken(TypedOver(box, c)) : TypingStep::dropped();
             },
-            EntryMode::AsTyped, 0, before, after);
+            EntryMode::AsTyped, 0, before, part);
         if (entry.verdict == UserEntry::Verdict::Taken && entry.text != before)
             cmdImport->setEnabled(true);
         return entry;
