@@ -167,6 +167,13 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     EXPECT_EQ(all->text(), QStringLiteral("1,234.50"));
     EXPECT_TRUE(prompter.shown.isEmpty());
 
+    // A month obeys its own code: under All 12 Months alone a typed key brings the notice
+    // and is dropped. A click into the box, Delete (which X11 sends with the text DEL)
+    // and the arrows type nothing and bring nothing.
+    QTest::mouseClick(jan, Qt::LeftButton);
+    X11Keys::deleteKey(jan);
+    X11Keys::press(jan, Qt::Key_Left, Qt::NoModifier, QString());
+    EXPECT_TRUE(prompter.shown.isEmpty());
     typeInto(jan, QStringLiteral("5"), screen->txtMonthStart);
     EXPECT_EQ(jan->text(), QString());
     ASSERT_EQ(prompter.shown.size(), 1);
@@ -456,6 +463,48 @@ TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
             ways[way](target, each.text);
             EXPECT_EQ(target->text(), each.kept);
         }
+    }
+}
+
+// Delete, which X11 sends with the text DEL, deletes in every cell: it types nothing into
+// a name, and takes a mark or a digit away where no other key may. A character outside
+// the basic plane is typed whole.
+TEST_F(Frm1095C, DeleteDeletesInEveryCellAndACharacterIsTypedWhole)
+{
+    showActive();
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    screen->txtSelfInsured_Click();
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QLineEdit* name = cell(17, 0);
+    name->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    for (const QString& key : {QStringLiteral("K"), QStringLiteral("i"), emoji, QStringLiteral("m")})
+        X11Keys::type(name, key);
+    EXPECT_EQ(name->text(), QStringLiteral("Ki") + emoji + QStringLiteral("m"));
+    name->setCursorPosition(0);
+    X11Keys::deleteKey(name);
+    EXPECT_EQ(name->text(), QStringLiteral("i") + emoji + QStringLiteral("m"));
+    const struct {
+        int index;
+        QString held;
+        int caret;
+        QString left;
+    } cells[] = {
+        {1, "234-56-7890", 0, "34-56-7890"},
+        {2, "01/02/1980", 0, "1/02/1980"},
+        {3, "X", 0, ""},
+        {7, "X", 0, ""},
+    };
+    for (const auto& each : cells) {
+        SCOPED_TRACE(each.index);
+        QLineEdit* target = cell(17, each.index);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        target->setText(each.held);
+        target->setCursorPosition(each.caret);
+        X11Keys::deleteKey(target);
+        EXPECT_EQ(target->text(), each.left);
     }
 }
 
