@@ -482,6 +482,27 @@ TEST_F(RecipientScreen, ChoosingAnAccountNumberIsRecordedWithTheSave)
 
 // A recipient the navigator took from the recipient pool has no row of this payer yet:
 // Save gives it one and the edit goes to that row, not to returns numbered 0.
+// Every caption of the screen is shown whole: each gets at least the height its lines
+// need at the width it is given, the long Company Name caption among them.
+TEST_F(RecipientScreen, EveryCaptionIsShownWhole)
+{
+    addRecipient(3, 7, "123-45-6788");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+    ASSERT_TRUE(activate(screen));
+    bool companyCaptionSeen = false;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        companyCaptionSeen |= label->text().startsWith(QStringLiteral("Company Name:"));
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        EXPECT_GE(label->height(), needed.height()) << label->text().toStdString();
+        EXPECT_GE(label->width(), label->wordWrap() ? 1 : needed.width()) << label->text().toStdString();
+    }
+    EXPECT_TRUE(companyCaptionSeen);
+    dispose(screen);
+}
+
 TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
 {
     addRecipient(3, 4, "111-22-3333");
