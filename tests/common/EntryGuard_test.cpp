@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -95,6 +96,13 @@ TEST(EntryGuard, JudgesPastesAndDropsButNotTypedKeysOrTextTheProgramSets)
     QDropEvent drop(QPointF(box.rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &drop);
     EXPECT_EQ(box.text(), QStringLiteral("123123"));   // past the limit of six
+    // An input method's text is judged as a paste is.
+    box.setText(QString());
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("7\t8y"));
+    QApplication::sendEvent(&box, &composed);
+    EXPECT_EQ(box.text(), QStringLiteral("78"));
+    box.setText(QStringLiteral("123123"));
     // A key the box's own key rule let through is its rule's to judge, and so is undo.
     box.end(false);
     X11Keys::backspace(&box);
