@@ -26,10 +26,15 @@ EntryGuard::EntryGuard(QLineEdit& line, Judge judge, Refused refused)
 }
 
 EntryGuard::EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, int limit, Refused refused)
+    : EntryGuard(line, std::move(rule), mode, [limit] { return limit; }, std::move(refused))
+{
+}
+
+EntryGuard::EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, std::function<int()> limit, Refused refused)
     : EntryGuard(
           line,
-          [rule = std::move(rule), mode, limit](const QString& before, const EnteredPart& part) {
-              return JudgeEntry(rule, mode, limit, before, part);
+          [rule = std::move(rule), mode, limit = std::move(limit)](const QString& before, const EnteredPart& part) {
+              return JudgeEntry(rule, mode, limit(), before, part);
           },
           std::move(refused))
 {

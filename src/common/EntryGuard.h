@@ -25,8 +25,10 @@ public:
     using Refused = std::function<void(const UserEntry&)>;
 
     EntryGuard(QLineEdit& line, Judge judge, Refused refused = {});
-    // The guard of a box judged by its typing rule.
+    // The guard of a box judged by its typing rule, within its typing limit (0: none), or
+    // within the limit `limit` gives at the time of each entry.
     EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, int limit, Refused refused = {});
+    EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, std::function<int()> limit, Refused refused = {});
 
     State validate(QString& input, int& pos) const override;
 

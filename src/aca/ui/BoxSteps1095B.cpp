@@ -10,7 +10,6 @@
 #include "CoveredRows.h"
 #include "DateText.h"
 #include "EinPrefixSet.h"
-#include "EntryGuard.h"
 #include "EntryScreenHost.h"
 #include "FocusLeave.h"
 #include "NavigatorState.h"
@@ -82,29 +81,6 @@ bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-}
-
-bool BoxSteps1095B::typedWithin(QLineEdit* line, const TypedKey& typed)
-{
-    if (typed.backspace())
-        line->backspace();
-    else if (!typed.control() && line->text().size() - line->selectedText().size() < typedLimit(line))
-        line->insert(typed.text);
-    return true;
-}
-
-void BoxSteps1095B::guard(QLineEdit* line)
-{
-    // What is pasted or dropped goes through the box's typing rule; a box that refuses
-    // every key (the first name, Part II under origin code E) answers the entry as it
-    // answers the key.
-    line->setValidator(new EntryGuard(
-        *line,
-        [this, line](const QString& before, const EnteredPart& part) {
-            return JudgeEntry([this, line](const BoxTyping& box, QStringView c) { return typingStep(line, box, c); },
-                              EntryMode::AsTyped, typedLimit(line), before, part);
-        },
-        [this, line](const UserEntry& entry) { keyTyped(line, TypedKey{entry.character}); }));
 }
 
 TypingStep BoxSteps1095B::typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const

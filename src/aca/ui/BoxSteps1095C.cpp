@@ -7,7 +7,6 @@
 
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
-#include "EntryGuard.h"
 #include "EntryScreenHost.h"
 #include "FocusLeave.h"
 #include "NavigatorState.h"
@@ -76,29 +75,6 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
     default:
         return false;
     }
-}
-
-bool BoxSteps1095C::typedWithin(QLineEdit* line, const TypedKey& typed)
-{
-    if (typed.backspace()) {
-        line->backspace();
-    } else if (!typed.control() && line->text().size() - line->selectedText().size() < typedLimit(line)) {
-        line->insert(typed.text);
-    }
-    return true;
-}
-
-void BoxSteps1095C::guard(QLineEdit* line)
-{
-    // What is pasted or dropped goes through the box's typing rule; a line-15 box that
-    // answers a key with its notice answers the entry with it.
-    line->setValidator(new EntryGuard(
-        *line,
-        [this, line](const QString& before, const EnteredPart& part) {
-            return JudgeEntry([this, line](const BoxTyping& box, QStringView c) { return typingStep(line, box, c); },
-                              EntryMode::AsTyped, typedLimit(line), before, part);
-        },
-        [this, line](const UserEntry& entry) { keyTyped(line, TypedKey{entry.character}); }));
 }
 
 TypingStep BoxSteps1095C::typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const

@@ -1,10 +1,9 @@
 #pragma once
 
 #include <QChar>
-#include <QHash>
 #include <QString>
 
-#include "TypedEntry.h"
+#include "HealthBoxSteps.h"
 
 class Prompter;
 class QEvent;
@@ -19,7 +18,7 @@ struct TypedKey;
 // the line 14 codes and line 15 amounts, the VOID and CORRECTED marks) and clicks (the
 // employee and employer editors, the marks, the self-insured switch). The covered
 // individuals' cells have theirs in CoveredGrid.
-class BoxSteps1095C {
+class BoxSteps1095C : public HealthBoxSteps {
 public:
     BoxSteps1095C(frm1095C& screen, Prompter& prompter);
 
@@ -27,22 +26,12 @@ public:
     // taken (a key the box does not let through).
     bool filter(QObject* watched, QEvent* event);
 
-    // What the user puts into the box other than key by key goes through its typing rule.
-    void guard(QLineEdit* line);
-
-    // The most characters the user may type into a box; a step of the screen may write more.
-    void setTypedLimit(QLineEdit* line, int limit) { m_typedLimits[line] = limit; }
-    int typedLimit(QLineEdit* line) const { return m_typedLimits.value(line, 32767); }
-
     // Puts the focus back into a refused box; the box the focus comes from is not checked.
     void refocus(QWidget* target);
 
 private:
-    bool keyTyped(QLineEdit* line, const TypedKey& typed);
-    bool typedWithin(QLineEdit* line, const TypedKey& typed);
-    // What typing a character does to the box, as keyTyped types it, without the notice
-    // a refused key brings.
-    TypingStep typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const;
+    bool keyTyped(QLineEdit* line, const TypedKey& typed) override;
+    TypingStep typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const override;
     void entered(QLineEdit* line);
     void left(QLineEdit* line);
     void costLeft(QLineEdit* cost, int column);
@@ -52,6 +41,5 @@ private:
 
     frm1095C& m_screen;
     Prompter& m_prompter;
-    QHash<QLineEdit*, int> m_typedLimits;
     QWidget* m_returning = nullptr;
 };
