@@ -95,6 +95,8 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     txtExcelRecord->installEventFilter(this);
     guardRecordCount();
     txtYear = named(new QLineEdit(QStringLiteral("Year"), this), "txtYear");
+    // No key rule: what is pasted goes in without the tabs and line ends a copy brings.
+    txtYear->setValidator(new EntryGuard(*txtYear, TypingRule(), EntryMode::AsTyped, 0));
     txtYear->installEventFilter(this);
     txtYear->setVisible(false);
     txtOriginal = named(new QLineEdit(this), "txtOriginal");
