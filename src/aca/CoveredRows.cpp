@@ -1,5 +1,7 @@
 #include "CoveredRows.h"
 
+#include <algorithm>
+
 #include "DateText.h"
 #include "TinFormats.h"
 
@@ -58,12 +60,32 @@ void ssnLeft(const CoveredGridParams& grid, CoveredLeave& leave)
     ssnOrDate(grid, leave);
 }
 
+// A date whose year has three digits ("1/1/999") is a date all the same, of a year
+// long before any date of birth the grid takes.
+std::optional<QDate> threeDigitYearDate(const QString& text)
+{
+    const QStringList parts = text.trimmed().split(u'/');
+    if (parts.size() != 3 || parts.at(2).size() != 3)
+        return std::nullopt;
+    bool monthRead = false;
+    bool dayRead = false;
+    bool yearRead = false;
+    const QDate date(parts.at(2).toInt(&yearRead), parts.at(0).toInt(&monthRead), parts.at(1).toInt(&dayRead));
+    const bool digits = std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isDigit() || c == u'/' || c == u' '; });
+    if (!digits || !monthRead || !dayRead || !yearRead || parts.at(0).size() > 2 || parts.at(1).size() > 2
+        || !date.isValid())
+        return std::nullopt;
+    return date;
+}
+
 void dateLeft(const CoveredGridParams& grid, CoveredLeave& leave)
 {
     QString& date = leave.row[2];
     if (date.isEmpty() || date.contains(u'.'))
         return;
-    const std::optional<QDate> read = ReadDate(date);
+    std::optional<QDate> read = ReadDate(date);
+    if (!read)
+        read = threeDigitYearDate(date);
     if (!read) {
         leave.messages << message(kInvalidDate, MsgIcon::Critical, grid.Title);
         leave.refocus = true;

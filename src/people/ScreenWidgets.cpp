@@ -9,39 +9,20 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ControlCharacters.h"
+
 namespace ScreenWidgets {
 
 namespace {
 
-bool isControlCharacter(QChar c, bool multiLine)
-{
-    const char16_t code = c.unicode();
-    if (multiLine && (code == u'\t' || code == u'\r' || code == u'\n'))
-        return false;
-    return code < 0x20 || code == 0x7f;
-}
-
-// How many characters before `position` the filter drops.
+// How many characters before `position` the rule drops.
 int droppedBefore(const QString& text, int position, bool multiLine)
 {
-    int dropped = 0;
-    for (int i = 0; i < position && i < text.size(); ++i)
-        dropped += isControlCharacter(text.at(i), multiLine) ? 1 : 0;
-    return dropped;
+    return int(qMin<qsizetype>(position, text.size())
+               - WithoutControlCharacters(QStringView(text).left(position), multiLine).size());
 }
 
 } // namespace
-
-QString WithoutControlCharacters(const QString& text, bool multiLine)
-{
-    QString kept;
-    kept.reserve(text.size());
-    for (const QChar c : text) {
-        if (!isControlCharacter(c, multiLine))
-            kept.append(c);
-    }
-    return kept;
-}
 
 void dropControlCharacters(QLineEdit* box)
 {

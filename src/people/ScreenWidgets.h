@@ -35,10 +35,8 @@ QLabel* hiddenLabel(QWidget* parent, const char* name);
 QRadioButton* option(QWidget* parent, const char* name, const QString& caption);
 QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QString& tip = QString());
 QLabel* caption(QWidget* parent, const QString& text, bool bold = true);
-// `text` without its control characters (those below a blank, and DEL); a multi-line
-// box keeps tab, carriage return and line feed.
-QString WithoutControlCharacters(const QString& text, bool multiLine);
-// Makes a box drop every control character that reaches it, however it came.
+// Makes a box drop every control character (ControlCharacters.h) that reaches it,
+// however it came; a multi-line box keeps tab, carriage return and line feed.
 void dropControlCharacters(QLineEdit* box);
 void dropControlCharacters(QPlainTextEdit* box);
 // Twips (1,440 to the inch) to pixels of the widget's screen.

@@ -1,5 +1,6 @@
 #include "frmCompany.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFont>
@@ -8,11 +9,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 #include "DBObj.h"
 #include "PayerScreenGlobals.h"
@@ -46,6 +50,7 @@ frmCompany::frmCompany(DBObj& db, Prompter& prompter, QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Payer/Company"));
     buildControls();
+    guardEntries();
 }
 
 frmCompany::~frmCompany() = default;
@@ -366,11 +371,33 @@ void frmCompany::showEvent(QShowEvent* event)
     }
 }
 
+void frmCompany::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !m_activated)
+        return;
+    if (isActiveWindow()) {
+        // Back from another screen of the program (the State ID screen, say).
+        if (std::exchange(m_deactivated, false))
+            Form_Activate();
+        return;
+    }
+    // Another screen of the program took over; a message box, or another program, is no
+    // change of screen.
+    QWidget* active = QApplication::activeWindow();
+    if (active && active != this && !qobject_cast<QMessageBox*>(active) && !m_deactivated) {
+        m_deactivated = true;
+        Form_Deactivate();
+    }
+}
+
 void frmCompany::Form_Activate()
 {
     if (m_host)
         m_host->setMainStatus(QStringLiteral("Payer Information"));
-    if (!gPayerEditFromMaster) {
+    // Reloading reads the data file, which a backup or a restore may hold closed; and a
+    // reload would throw away what the user has typed and not saved yet.
+    if (!gPayerEditFromMaster && m_db.IsOpen() && !bPayerChanged) {
         PayerRecord payer = payerFromScreen();
         const QString overviewKey = m_overview ? m_overview->lblPayerID->text() : QString();
         const QString navigatorKey = m_host ? m_host->navigatorPayerKey() : QString();

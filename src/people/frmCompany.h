@@ -7,6 +7,7 @@
 #include "PayerFieldRules.h"
 #include "PayerRecord.h"
 #include "PayerScreenQueries.h"
+#include "TypedEntry.h"
 
 class DBObj;
 class PayerScreenHost;
@@ -139,6 +140,9 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Another screen of the program becoming active deactivates this one
+    // (Form_Deactivate); coming back to it activates it again (Form_Activate).
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildControls();
@@ -165,6 +169,11 @@ private:
     // Field rules.
     bool keyPressed(QObject* box, QKeyEvent* key);
     bool guardedKey(QLineEdit* box, QChar key);
+    // What the user puts into a box other than key by key (a paste, a drop) goes through
+    // the box's key rule as typing it would (typingStep), without the rule's blink and
+    // status steps; a box without a payer to type for refuses it with the New hint.
+    void guardEntries();
+    TypingStep typingStep(QObject* box, const BoxTyping& at, QStringView character) const;
     bool maskedKey(QLineEdit* box, MaskKind kind, QChar key);
     void gotFocus(QObject* box);
     void lostFocus(QObject* box);
@@ -195,6 +204,7 @@ private:
     int m_blinkTicks = 0;
     bool m_blinkState = false;
     bool m_activated = false;
+    bool m_deactivated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
 };

@@ -12,8 +12,10 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include "EntryGuard.h"
 #include "Prompter.h"
 #include "ScreenCombos.h"
+#include "TypedKey.h"
 
 namespace {
 
@@ -21,16 +23,15 @@ constexpr int kInformation = static_cast<int>(MsgIcon::Information);
 const QChar kBackspace(8);
 
 // The character a key press types, as the field rules see it: Backspace as character 8,
-// printable characters as themselves; a null character for every other key (Tab,
-// Enter, Escape, arrows), which the rules leave to the control.
+// other characters as the shared key rule gives them; a null character for every other
+// key (Tab, Delete, Enter, Escape, the arrows, the edit shortcuts), which the rules
+// leave to the control.
 QChar typedCharacter(const QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Backspace)
-        return kBackspace;
-    const QString text = key->text();
-    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f)
+    const TypedKey typed = KeyTyped(*key);
+    if (typed.none() || (typed.control() && !typed.backspace()))
         return QChar();
-    return text.at(0);
+    return typed.unit();
 }
 
 }
@@ -99,6 +100,55 @@ bool frmCompany::keyPressed(QObject* box, QKeyEvent* event)
     if (auto* line = qobject_cast<QLineEdit*>(box))
         return guardedKey(line, key);
     return false;
+}
+
+void frmCompany::guardEntries()
+{
+    constexpr int kTinTypingLimit = 9;
+    for (QLineEdit* line : findChildren<QLineEdit*>()) {
+        QObject* box = line;
+        if (auto* combo = qobject_cast<QComboBox*>(line->parentWidget()); combo && combo->lineEdit() == line)
+            box = combo;
+        line->setValidator(new EntryGuard(
+            *line, [this, box](const BoxTyping& at, QStringView c) { return typingStep(box, at, c); },
+            EntryMode::AsTyped, box == txtTIN ? kTinTypingLimit : 0,
+            // A box that refuses what is entered answers as it answers a key (the New hint).
+            [this, line](const UserEntry& entry) { guardedKey(line, TypedKey{entry.character}.unit()); }));
+    }
+}
+
+TypingStep frmCompany::typingStep(QObject* box, const BoxTyping& at, QStringView character) const
+{
+    const QChar key = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+    const auto upper = [&] {
+        const QChar capital = key.toUpper();
+        return TypingStep::taken(TypedOver(at, capital == key ? character : QStringView(&capital, 1)));
+    };
+    if (box == txtTIN || box == txtPostal)
+        return upper();
+    if (box == cboState) {
+        if (!((key >= u'A' && key <= u'Z') || (key >= u'a' && key <= u'z')))
+            return TypingStep::dropped();
+        // A third letter starts a new code.
+        const BoxTyping from = at.text.size() == 2 && at.selected == 0 ? BoxTyping{} : at;
+        return TypingStep::taken(TypedOver(from, QString(key.toUpper())));
+    }
+    const bool noPayer = lblCo->text().isEmpty();
+    if (box == txtCoName || box == txtContactName)
+        return noPayer ? TypingStep::dropped() : TypingStep::taken(TypedOver(at, character));
+    const bool guarded = box == txtName2 || box == txtAddress1 || box == txtAddress2 || box == txtCity
+                         || box == txtEmail || box == txtOfficeCode || box == txtPhone || box == txtSSN
+                         || box == txtZip;
+    if (guarded && noPayer)
+        return TypingStep::refused();
+    if (box == txtPhone || box == txtSSN || box == txtZip) {
+        const MaskKind kind = box == txtPhone ? MaskKind::Phone : box == txtSSN ? MaskKind::Ssn : MaskKind::Zip;
+        const auto* line = static_cast<const QLineEdit*>(box);
+        const std::optional<MaskedText> masked =
+            MaskedKey(kind, at.text, at.start, at.selected, key, line->maxLength() < 32767 ? line->maxLength() : 0);
+        return masked ? TypingStep::taken({masked->text, masked->cursor, 0}) : TypingStep::dropped();
+    }
+    return TypingStep::taken(TypedOver(at, character));
 }
 
 // The boxes that take no key while no payer is on the screen, and what a key does in

@@ -43,6 +43,7 @@ frmEmployees::frmEmployees(DBObj& db, Prompter& prompter, QWidget* parent)
     setModal(true);
     setWindowTitle(QStringLiteral("Recipient"));
     buildControls();
+    guardEntries();
 }
 
 frmEmployees::~frmEmployees() = default;
@@ -150,11 +151,13 @@ void frmEmployees::buildControls()
     lastRow->addWidget(txtSuffix, 1);
     grid->addWidget(caption(this, QStringLiteral("Last Name:")), row, 0);
     grid->addLayout(lastRow, row++, 1);
+    // The long caption broken into lines of its own: a word-wrapped label is given the
+    // height of the lines it would take at its preferred width, and is cut at the top and
+    // the bottom when its column is narrower.
     auto* companyCaption = caption(this,
-                                   QStringLiteral("Company Name: (If entered, recipient will not appear in recipient "
-                                                  "list when filing Form W-2)"),
+                                   QStringLiteral("Company Name: (If entered,\nrecipient will not appear in\n"
+                                                  "recipient list when filing\nForm W-2)"),
                                    false);
-    companyCaption->setWordWrap(true);
     grid->addWidget(companyCaption, row, 0);
     grid->addWidget(txtName2, row++, 1);
     grid->addWidget(caption(this, QStringLiteral("Street Address:")), row, 0);
@@ -227,14 +230,15 @@ void frmEmployees::buildControls()
     connect(optControlID, &QRadioButton::clicked, this, &frmEmployees::optControlID_Click);
     connect(Timer1, &QTimer::timeout, this, &frmEmployees::Timer1_Timer);
 
-    // Edits the user makes (typing, choosing from a list) mark unsaved data; texts the
-    // screen writes itself do not.
+    // Every change of these boxes' texts, the user's or the screen's own (entering the
+    // TIN box strips its dashes), marks unsaved data while a TIN is entered; loading,
+    // clearing and saving clear the mark after they have written the boxes.
     for (QLineEdit* box : {txtAddress1, txtCity, txtFName, txtLName, txtMI, txtName2, txtPhone, txtSuffix, txtZip})
-        connect(box, &QLineEdit::textEdited, this, &frmEmployees::markEdited);
-    connect(txtAddress2, &QLineEdit::textEdited, this, &frmEmployees::address2Edited);
-    connect(txtSSN, &QLineEdit::textEdited, this, &frmEmployees::tinEdited);
+        connect(box, &QLineEdit::textChanged, this, &frmEmployees::markEdited);
+    connect(txtAddress2, &QLineEdit::textChanged, this, &frmEmployees::address2Edited);
+    connect(txtSSN, &QLineEdit::textChanged, this, &frmEmployees::tinEdited);
     for (QComboBox* combo : {cboCountry, cboProvince, cboState}) {
-        connect(combo->lineEdit(), &QLineEdit::textEdited, this, &frmEmployees::markEdited);
+        connect(combo->lineEdit(), &QLineEdit::textChanged, this, &frmEmployees::markEdited);
         connect(combo, &QComboBox::activated, this, &frmEmployees::markEdited);
     }
 }

@@ -10,6 +10,7 @@
 #include "PayerScreenQueries.h"
 #include "RecipientRecord.h"
 #include "RecipientSaveChecks.h"
+#include "TypedEntry.h"
 
 class CForm;
 struct PersonSelection;
@@ -200,6 +201,11 @@ private:
     // Field rules.
     bool keyPressed(QObject* box, QKeyEvent* key);
     bool maskedKey(QLineEdit* box, MaskKind kind, QChar key);
+    // What the user puts into a box other than key by key (a paste, a drop) goes through
+    // the box's key rule as typing it would (typingStep), without the rule's blink and
+    // button steps.
+    void guardEntries();
+    TypingStep typingStep(QObject* box, const BoxTyping& at, QStringView character) const;
     void gotFocus(QObject* box);
     void lostFocus(QObject* box);
     void markEdited();

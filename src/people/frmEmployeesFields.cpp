@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "EmployeeKeys.h"
+#include "EntryGuard.h"
 #include "PayerScreenGlobals.h"
 #include "Prompter.h"
 #include "RecipientAccountNumbers.h"
@@ -20,6 +21,7 @@
 #include "RecipientScreenHost.h"
 #include "ScreenCombos.h"
 #include "TextHelpers.h"
+#include "TypedKey.h"
 #include "modEmployee.h"
 
 namespace {
@@ -31,18 +33,22 @@ constexpr qsizetype kTinTypingLimit = 9;
 constexpr qsizetype kAccountNumberLength = 20;
 
 // The character a key press types, as the field rules see it: Backspace and Tab as
-// characters 8 and 9, printable characters as themselves; a null character for every
-// other key (Enter, Escape, arrows), which the rules leave to the control.
+// characters 8 and 9, other characters as the shared key rule gives them; a null
+// character for every other key (Delete, Enter, Escape, the arrows, the edit
+// shortcuts), which the rules leave to the control.
 QChar typedCharacter(const QKeyEvent* key)
 {
-    if (key->key() == Qt::Key_Backspace)
-        return kBackspace;
     if (key->key() == Qt::Key_Tab)
         return kTab;
-    const QString text = key->text();
-    if (text.isEmpty() || text.at(0).unicode() < 0x20 || text.at(0).unicode() == 0x7f)
+    const TypedKey typed = KeyTyped(*key);
+    if (typed.none() || (typed.control() && !typed.backspace()))
         return QChar();
-    return text.at(0);
+    return typed.unit();
+}
+
+std::optional<QChar> upperCase(QChar typed)
+{
+    return typed.toUpper();
 }
 
 }
@@ -150,6 +156,55 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
         return cboControlID->currentText().size() >= kAccountNumberLength;
     }
     return false;
+}
+
+void frmEmployees::guardEntries()
+{
+    for (QLineEdit* line : findChildren<QLineEdit*>()) {
+        QObject* box = line;
+        if (auto* combo = qobject_cast<QComboBox*>(line->parentWidget()); combo && combo->lineEdit() == line)
+            box = combo;
+        const int limit = box == txtSSN ? int(kTinTypingLimit) : box == cboControlID ? int(kAccountNumberLength) : 0;
+        line->setValidator(new EntryGuard(
+            *line, [this, box](const BoxTyping& at, QStringView c) { return typingStep(box, at, c); },
+            EntryMode::AsTyped, limit));
+    }
+}
+
+TypingStep frmEmployees::typingStep(QObject* box, const BoxTyping& at, QStringView character) const
+{
+    const QChar key = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+    const auto filtered = [&](std::optional<QChar> kept) {
+        if (!kept)
+            return TypingStep::dropped();
+        return TypingStep::taken(TypedOver(at, *kept == key ? character : QStringView(&*kept, 1)));
+    };
+    if (box == txtFName || box == txtLName) {
+        const QString formKey = m_host ? m_host->navigatorFormKey() : QString();
+        return filtered(NameKeyDropped(key, gPayerEditFromForm, gPayerEditFromMaster, formKey) ? std::nullopt
+                                                                                               : std::optional(key));
+    }
+    if (box == txtMI || box == txtSuffix)
+        return filtered(LetterBoxKey(key));
+    if (box == txtSSN || box == txtPostal)
+        return filtered(upperCase(key));
+    if (box == txtPhone || box == txtZip) {
+        auto* line = static_cast<QLineEdit*>(box);
+        const std::optional<MaskedText> masked = MaskedKey(box == txtPhone ? MaskKind::Phone : MaskKind::Zip, at.text,
+                                                           at.start, at.selected, key,
+                                                           line->maxLength() < 32767 ? line->maxLength() : 0);
+        return masked ? TypingStep::taken({masked->text, masked->cursor, 0}) : TypingStep::dropped();
+    }
+    if (box == cboState) {
+        if (!((key >= u'A' && key <= u'Z') || (key >= u'a' && key <= u'z')))
+            return TypingStep::dropped();
+        // A third letter starts a new code.
+        const BoxTyping from = at.text.size() == 2 && at.selected == 0 ? BoxTyping{} : at;
+        return TypingStep::taken(TypedOver(from, QString(key.toUpper())));
+    }
+    if (box == cboProvince)
+        return TypingStep::dropped();
+    return TypingStep::taken(TypedOver(at, character));
 }
 
 // Rebuilds a masked box's text with the typed key; the key itself is then dropped.

@@ -16,16 +16,19 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "PayerOverviewRules.h"
 #include "PayerScreenGlobals.h"
 #include "PayerScreenHost.h"
 #include "Prompter.h"
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
+#include "TypedKey.h"
 
 namespace {
 
@@ -123,6 +126,7 @@ void frmMasterPayers::buildControls()
     cboSort->setInsertPolicy(QComboBox::NoInsert);
     cboSort->setEditText(kSelectSort);
     txtSearch = new QLineEdit(kSearchPrompt, this);
+    txtSearch->setValidator(new EntryGuard(*txtSearch, TypingRule(), EntryMode::AsTyped, 0));
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdRecipientEdit = button(this, "cmdRecipientEdit", QStringLiteral("View/Edit"),
                               QStringLiteral("View recipient/payee information"));
@@ -239,7 +243,7 @@ void frmMasterPayers::buildControls()
 
 void frmMasterPayers::Form_Load()
 {
-    move(0, 0);
+    moveToScreenCorner();
     if (gPayerEditFromForm)
         return;
     cboSort->clear();
@@ -267,8 +271,30 @@ void frmMasterPayers::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (!m_activated && !event->spontaneous()) {
         m_activated = true;
+        // Placed again once the window manager has framed it, so that the frame, title bar
+        // included, stands at the corner, where the user can take hold of it.
+        moveToCornerOnceFramed(20);
         Form_Activate();
     }
+}
+
+void frmMasterPayers::moveToScreenCorner()
+{
+    // The corner of the screen's work area, the window's frame included.
+    move(screen()->availableGeometry().topLeft());
+}
+
+void frmMasterPayers::moveToCornerOnceFramed(int triesLeft)
+{
+    // The window manager frames a shown window a moment later; until then the window's
+    // frame is its inner area, and the title bar would be put above the screen's edge.
+    if (!isVisible())
+        return;
+    if (frameGeometry() != geometry() || triesLeft <= 0) {
+        moveToScreenCorner();
+        return;
+    }
+    QTimer::singleShot(50, this, [this, triesLeft] { moveToCornerOnceFramed(triesLeft - 1); });
 }
 
 void frmMasterPayers::Form_Activate()
@@ -542,8 +568,9 @@ bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
             txtSearch_GotFocus();
     } else if (watched == txtSearch && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Backspace && !key->text().isEmpty())
+        // Keys that type no character (Delete, the arrows) run no search.
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        if (!typed.none() && !typed.backspace())
             txtSearch_KeyPress();
     } else if (watched == Label4 && event->type() == QEvent::DragEnter) {
         static_cast<QDragEnterEvent*>(event)->acceptProposedAction();

@@ -125,6 +125,10 @@ private:
     void ClearPayerPanel();
     void txtSearch_GotFocus();
     void txtSearch_KeyPress();
+    // Puts the window, its frame and title bar included, at the top-left corner of the
+    // screen's work area.
+    void moveToScreenCorner();
+    void moveToCornerOnceFramed(int triesLeft);
     bool payerChosen() const;
     // The user picked a line of the payer combo: that line's payer, whatever other line
     // has the same text.

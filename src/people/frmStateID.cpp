@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "Prompter.h"
 #include "ScreenCombos.h"
 #include "ScreenLists.h"
@@ -78,6 +79,10 @@ frmStateID::frmStateID(DBObj& db, Prompter& prompter, QWidget* parent)
     layout->addWidget(gridStateID, 1);
     layout->addLayout(buttons);
 
+    // Neither box has a key rule: what is pasted into them goes in as typed, without the
+    // tabs and line ends a copy brings along.
+    for (QLineEdit* line : {cboState->lineEdit(), txtStateID})
+        line->setValidator(new EntryGuard(*line, TypingRule(), EntryMode::AsTyped, 0));
     cboState->installEventFilter(this);
     txtStateID->installEventFilter(this);
     gridStateID->installEventFilter(this);

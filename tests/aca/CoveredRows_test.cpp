@@ -207,6 +207,10 @@ TEST(CoveredRows, LeavingAnSsnOrDateCellTidiesAndChecksIt)
         {"1915 passes", 2, row("ANN", "", "01/01/1915"), "", "01/01/1915", {}, false},
         {"1914", 2, row("ANN", "", "12/31/1914"), "", "12/31/1914",
          {QStringLiteral("64|1095-C|Please enter a valid Date of birth - XX/XX/XXXX.")}, true},
+        // A year of three digits is a year all the same, below 1915.
+        {"a three-digit year", 2, row("ANN", "", "1/2/999"), "", "01/02/0999",
+         {QStringLiteral("64|1095-C|Please enter a valid Date of birth - XX/XX/XXXX.")}, true},
+        {"a three-digit year, no such day", 2, row("ANN", "", "2/30/999"), "", "2/30/999", {notDate}, true},
         {"a full stop", 2, row("ANN", "234-56-7890", "01.02.1990"), "234-56-7890", "01.02.1990", {}, false},
         {"date beside an SSN", 2, row("ANN", "234-56-7890", "1/2/1990"), "234-56-7890", "", {bothC}, false},
         {"no name", 1, row("", "12345", ""), "12345", "", {}, false},

@@ -18,6 +18,7 @@
 #include "CoveredGrid.h"
 #include "NavigatorGlobals.h"
 #include "frm1095B.h"
+#include "X11Keys.h"
 
 namespace {
 
@@ -187,14 +188,28 @@ TEST_F(Frm1095B, NameBoxesFilterAndOriginEGatesEveryKeyOfPartTwo)
     QTest::keyClicks(line("txtIssuerContact"), QStringLiteral("(555) 123"));
     EXPECT_EQ(line("txtIssuerContact")->text(), QStringLiteral("555 123"));
 
-    // A stored return with code E leaves Part II open, but no key gets in.
+    // Delete deletes (X11 sends it with the text DEL); a paste goes through the name
+    // filter, its tab and DEL left out.
+    screen->txtCompName->setCursorPosition(0);
+    X11Keys::deleteKey(screen->txtCompName);
+    EXPECT_EQ(screen->txtCompName->text(), QStringLiteral("'Brien, Jr.  Co"));
+    QApplication::clipboard()->setText(QStringLiteral("A&B\tC\x7f"));
+    screen->txtCompName->selectAll();
+    X11Keys::ctrlV(screen->txtCompName);
+    EXPECT_EQ(screen->txtCompName->text(), QStringLiteral("ABC"));
+    screen->txtCompName->setText(QStringLiteral("O'Brien, Jr.  Co"));
+
+    // A stored return with code E leaves Part II open, but no key gets in: Ctrl+V is a
+    // key like any other there, and a paste by the menu is refused as a key is.
     screen->cboCode->showCode(QStringLiteral("E. Multiemployer plan"));
     focus(screen->txtCompName);
     QTest::keyClick(screen->txtCompName, Qt::Key_Backspace);
     QTest::keyClicks(screen->txtCompName, QStringLiteral("x"));
+    X11Keys::ctrlV(screen->txtCompName);
+    screen->txtCompName->paste();
+    QTest::qWait(0);
     EXPECT_EQ(screen->txtCompName->text(), QStringLiteral("O'Brien, Jr.  Co"));
-    EXPECT_EQ(shown(), (QStringList{QStringLiteral("1095-B|Issuer or Other Coverage Provider is required."),
-                                    QStringLiteral("1095-B|Issuer or Other Coverage Provider is required.")}));
+    EXPECT_EQ(shown(), QStringList(4, QStringLiteral("1095-B|Issuer or Other Coverage Provider is required.")));
 }
 
 TEST_F(Frm1095B, Box11IsCheckedOnLeavingIt)
@@ -381,6 +396,20 @@ TEST_F(Frm1095B, AKeyInTheFirstNameBoxOpensTheHoldersScreenOnceANameIsShown)
     EXPECT_EQ(prompter.shown.size(), 1u);
     EXPECT_EQ(host.calls, QStringList{QStringLiteral("recipient Edit Policy Holder 5")});
     EXPECT_EQ(screen->txt_FName->text(), QStringLiteral("PAT"));
+
+    // Enter, Escape and Ctrl+V are keys as well, as the desktop sends them; a paste by
+    // the box's menu is refused as a key is. Delete and the arrows type nothing.
+    host.calls.clear();
+    QApplication::clipboard()->setText(QStringLiteral("ZED"));
+    X11Keys::enter(screen->txt_FName);
+    X11Keys::escape(screen->txt_FName);
+    X11Keys::ctrlV(screen->txt_FName);
+    screen->txt_FName->paste();
+    QTest::qWait(0);
+    screen->txt_FName->setCursorPosition(2);
+    X11Keys::deleteKey(screen->txt_FName);
+    EXPECT_EQ(host.calls, QStringList(4, QStringLiteral("recipient Edit Policy Holder 5")));
+    EXPECT_EQ(screen->txt_FName->text(), QStringLiteral("PA"));
     screen->setHost(nullptr);
 }
 

@@ -22,6 +22,7 @@
 #include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
+#include "X11Keys.h"
 #include "frm1095C.h"
 
 namespace {
@@ -166,6 +167,13 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     EXPECT_EQ(all->text(), QStringLiteral("1,234.50"));
     EXPECT_TRUE(prompter.shown.isEmpty());
 
+    // A month obeys its own code: under All 12 Months alone a typed key brings the notice
+    // and is dropped. A click into the box, Delete (which X11 sends with the text DEL)
+    // and the arrows type nothing and bring nothing.
+    QTest::mouseClick(jan, Qt::LeftButton);
+    X11Keys::deleteKey(jan);
+    X11Keys::press(jan, Qt::Key_Left, Qt::NoModifier, QString());
+    EXPECT_TRUE(prompter.shown.isEmpty());
     typeInto(jan, QStringLiteral("5"), screen->txtMonthStart);
     EXPECT_EQ(jan->text(), QString());
     ASSERT_EQ(prompter.shown.size(), 1);
@@ -383,9 +391,10 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
     QTest::keyClick(cell(19, 0), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(cell(19, 0)->text(), QString(28, QLatin1Char('A')));
 
+    // An SSN cell drops the control keys, Ctrl+V among them, as the desktop sends it.
     clipboard->setText(QStringLiteral("234567890"));
     cell(17, 1)->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(cell(17, 1), Qt::Key_V, Qt::ControlModifier);
+    X11Keys::ctrlV(cell(17, 1));
     EXPECT_EQ(cell(17, 1)->text(), QString());
 }
 
@@ -393,8 +402,9 @@ TEST_F(Frm1095C, TheCoveredLinesTakeTabAndTheEditKeys)
 
 namespace {
 
-// The keyboard's paste, the cell's menu and a drop take a text by one rule: a name cell
-// what the name rule lets through within its limit, an SSN or a month mark nothing.
+// The keyboard's paste, the cell's menu and a drop take a text by one rule, the cell's
+// typing rule: a name cell what the name rule lets through within its limit, an SSN cell
+// its digits laid out as typed, a month mark an X.
 TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
 {
     showActive();
@@ -438,8 +448,10 @@ TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
     } cells[] = {
         {0, QString(40, QLatin1Char('A')) + QStringLiteral("!"), QString(28, QLatin1Char('A'))},
         {0, QStringLiteral("Kid O'Lee!"), QStringLiteral("Kid OLee")},
-        {1, QStringLiteral("234567890"), QString()},
+        {1, QStringLiteral("234567890"), QStringLiteral("234-56-7890")},
+        {1, QStringLiteral("234 56\t789"), QStringLiteral("234-56-789")},
         {4, QStringLiteral("Q"), QString()},
+        {4, QStringLiteral("x"), QStringLiteral("X")},
     };
     for (size_t way = 0; way < std::size(ways); ++way) {
         for (const auto& each : cells) {
@@ -451,6 +463,48 @@ TEST_F(Frm1095C, EveryWayOfPastingKeepsToTheCellsRules)
             ways[way](target, each.text);
             EXPECT_EQ(target->text(), each.kept);
         }
+    }
+}
+
+// Delete, which X11 sends with the text DEL, deletes in every cell: it types nothing into
+// a name, and takes a mark or a digit away where no other key may. A character outside
+// the basic plane is typed whole.
+TEST_F(Frm1095C, DeleteDeletesInEveryCellAndACharacterIsTypedWhole)
+{
+    showActive();
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    screen->txtSelfInsured_Click();
+    const QString emoji = QString::fromUcs4(U"\U0001F600");
+    QLineEdit* name = cell(17, 0);
+    name->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    for (const QString& key : {QStringLiteral("K"), QStringLiteral("i"), emoji, QStringLiteral("m")})
+        X11Keys::type(name, key);
+    EXPECT_EQ(name->text(), QStringLiteral("Ki") + emoji + QStringLiteral("m"));
+    name->setCursorPosition(0);
+    X11Keys::deleteKey(name);
+    EXPECT_EQ(name->text(), QStringLiteral("i") + emoji + QStringLiteral("m"));
+    const struct {
+        int index;
+        QString held;
+        int caret;
+        QString left;
+    } cells[] = {
+        {1, "234-56-7890", 0, "34-56-7890"},
+        {2, "01/02/1980", 0, "1/02/1980"},
+        {3, "X", 0, ""},
+        {7, "X", 0, ""},
+    };
+    for (const auto& each : cells) {
+        SCOPED_TRACE(each.index);
+        QLineEdit* target = cell(17, each.index);
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        target->setText(each.held);
+        target->setCursorPosition(each.caret);
+        X11Keys::deleteKey(target);
+        EXPECT_EQ(target->text(), each.left);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
@@ -238,6 +239,7 @@ TEST_F(HostileTextTest, ThePayerAndRecipientScreensDropControlCharactersHoweverT
 {
     const QString pasted = QString::fromUtf8("AN\x01N\tO\r\nL\x7f\x1b" "EE");
     frmCompany payerScreen(db, prompter, nullptr);
+    payerScreen.lblCo->setText(QStringLiteral("1"));   // a payer is on the screen: its boxes take keys
     frmEmployees recipientScreen(db, prompter, nullptr);
     QList<QLineEdit*> boxes{payerScreen.txtCoName, payerScreen.txtAddress1, payerScreen.cboCountry->lineEdit(),
                             recipientScreen.txtLName, recipientScreen.txtAddress1};

@@ -1,6 +1,7 @@
 #include "frmEfileAccount.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 #include "RichTextBox.h"
 #include "frmEfileLogIn.h"
 #include "frmEfileMsg.h"
+#include "X11Keys.h"
 
 class frmEfileAccountTest : public EfileScreenTest {
 protected:
@@ -292,6 +294,39 @@ TEST_F(frmEfileAccountTest, TypedPhoneZipAndPasswordsFollowTheirFilters)
     screen->txtPassword->clear();
     QTest::keyClicks(screen->txtPassword, QStringLiteral("ab 1~!\\"));
     EXPECT_EQ(screen->txtPassword->text(), QStringLiteral("ab1!\\"));
+    // An emoji, typed as X11 types it (both halves in one key), is not one of them.
+    X11Keys::type(screen->txtPassword, QString::fromUcs4(U"\U0001F600"));
+    EXPECT_EQ(screen->txtPassword->text(), QStringLiteral("ab1!\\"));
+    // Delete deletes.
+    screen->txtPassword->setCursorPosition(0);
+    X11Keys::deleteKey(screen->txtPassword);
+    EXPECT_EQ(screen->txtPassword->text(), QStringLiteral("b1!\\"));
+
+    // A pasted password is taken as pasted, its line end left out, or not at all: one
+    // holding a character no key types there is refused with the password message.
+    prompter.shown.clear();
+    screen->txtPassword->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Good#pass1\n"));
+    X11Keys::ctrlV(screen->txtPassword);
+    EXPECT_EQ(screen->txtPassword->text(), QStringLiteral("Good#pass1"));
+    screen->txtPassword->clear();
+    for (const QString& pasted : {QStringLiteral(" Good#pass1"), QStringLiteral("Good#pass1~")}) {
+        QApplication::clipboard()->setText(pasted);
+        X11Keys::ctrlV(screen->txtPassword);
+        QTest::qWait(0);
+        EXPECT_EQ(screen->txtPassword->text(), QString());
+    }
+    EXPECT_EQ(shown(), QStringList(2, QStringLiteral("Invalid Password Entered|The password entered does not meet the "
+                                                     "requirements.  Please enter another password.")));
+    // The other boxes take a paste without its control characters, the phone laid out.
+    screen->txtPhone->clear();
+    QApplication::clipboard()->setText(QStringLiteral("518\t555\x7f" "1234"));
+    screen->txtPhone->paste();
+    EXPECT_EQ(screen->txtPhone->text(), QStringLiteral("(518) 555-1234"));
+    screen->txtCity->clear();
+    QApplication::clipboard()->setText(QStringLiteral("Troy\tNY"));
+    screen->txtCity->paste();
+    EXPECT_EQ(screen->txtCity->text(), QStringLiteral("TroyNY"));
 }
 
 TEST_F(frmEfileAccountTest, NextIsEnabledWhenAPasswordBoxIsLeftWithText)

@@ -4,6 +4,7 @@
 #include "OwnReturnDelete.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +21,7 @@
 #include "ProgressHost.h"
 #include "frm1096.h"
 #include "frmW3.h"
+#include "X11Keys.h"
 #include "frmW3C.h"
 #include "modW3.h"
 
@@ -177,6 +179,49 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     box("txtControl")->setFocus();
     QTest::qWait(0);
     EXPECT_EQ(box("txt941")->text(), QStringLiteral("X"));
+}
+
+// What is pasted goes through the box's key rule: tabs and DEL out, letters upper-cased,
+// a telephone number laid out, an "X" ticking its mark as a typed one does. An amount is
+// taken whole or refused with the reason, never stored as another amount.
+TEST_F(W3Screen, APasteGoesThroughTheBoxsKeyRule)
+{
+    showActive();
+    const struct {
+        const char* name;
+        QString pasted;
+        QString shown;
+        QString message;
+    } cases[] = {
+        {"txtContact", "pat\tlee\x7f", "PATLEE", ""},
+        {"txtPhone", "555\t123\x7f" "4567", "(555) 123-4567", ""},
+        {"txt12b", "1234.5\r\n", "1234.5", ""},
+        {"txt12b", "12abc", "", "W-3|The text was not entered: an amount takes only digits and a decimal point, not \"a\"."},
+        {"txt943", "yes", "", ""},
+        {"txt943", "x\n", "X", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " " + c.pasted.toStdString());
+        QLineEdit* target = box(c.name);
+        target->clear();
+        target->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        prompter.shown.clear();
+        QApplication::clipboard()->setText(c.pasted);
+        X11Keys::shiftInsert(target);
+        QTest::qWait(0);
+        EXPECT_EQ(target->text(), c.shown);
+        QStringList messages;
+        for (const Message& m : prompter.shown)
+            messages << m.title + u'|' + m.text;
+        EXPECT_EQ(messages, c.message.isEmpty() ? QStringList() : QStringList{c.message});
+    }
+    // Delete deletes where a typed key is refused.
+    box("txt12b")->setText(QStringLiteral("12"));
+    box("txt12b")->setFocus(Qt::TabFocusReason);
+    box("txt12b")->setCursorPosition(0);
+    X11Keys::deleteKey(box("txt12b"));
+    EXPECT_EQ(box("txt12b")->text(), QStringLiteral("2"));
 }
 
 // A paper W-2 of payer 5 gives it a W-3: chosen by method, saved through the screen.

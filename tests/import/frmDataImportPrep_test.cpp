@@ -8,6 +8,7 @@
 #include "TwipsGeometry.h"
 #include "ImportTemplates.h"
 #include "Import1099MISC.h"
+#include "X11Keys.h"
 #include "Workbook.h"
 #include "WorkbookFiles.h"
 #include "XlsFiles.h"
@@ -23,6 +24,7 @@
 #include <QFile>
 #include <QRadioButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTableView>
@@ -464,6 +466,15 @@ TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)
     EXPECT_EQ(screen->txtExcelRecord->text(), "");
     ASSERT_EQ(panelPrompter.shown.size(), 1);
     EXPECT_EQ(panelPrompter.shown[0].text, "Please select a payer first.");
+    // Delete (its text DEL, as X11 sends it) types nothing: no message. A paste is refused
+    // as a key is, with the message once.
+    X11Keys::deleteKey(screen->txtExcelRecord);
+    QApplication::clipboard()->setText("12");
+    screen->txtExcelRecord->paste();
+    QTest::qWait(0);
+    EXPECT_EQ(screen->txtExcelRecord->text(), "");
+    ASSERT_EQ(panelPrompter.shown.size(), 2);
+    EXPECT_EQ(panelPrompter.shown[1].text, "Please select a payer first.");
     screen->cmdImport->setEnabled(true);
     screen->cmdImport->click();
     EXPECT_EQ(panelPrompter.shown.last().text, "Please select a payer first.");
@@ -472,6 +483,14 @@ TEST_F(ImportScreenTest, TheChecksComeInOrderAndTheCountBoxTakesDigitsOnly)
     EXPECT_EQ(screen->payer()->key, 2);
     QTest::keyClicks(screen->txtExcelRecord, "x4y2");
     EXPECT_EQ(screen->txtExcelRecord->text(), "42");
+    // A pasted count keeps its digits and enables Import as typed ones do.
+    screen->txtExcelRecord->clear();
+    screen->cmdImport->setEnabled(false);
+    QApplication::clipboard()->setText("3\t4x\x7f");
+    screen->txtExcelRecord->paste();
+    EXPECT_EQ(screen->txtExcelRecord->text(), "34");
+    EXPECT_TRUE(screen->cmdImport->isEnabled());
+    screen->txtExcelRecord->setText("42");
     screen->cboTaxForm->setEditText("Nothing");
     screen->cmdImport->click();
     EXPECT_EQ(panelPrompter.shown.last().text, "Please select type of tax form.");

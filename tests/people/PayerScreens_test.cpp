@@ -2,10 +2,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,7 @@
 #include "frmEmployees.h"
 #include "frmMasterPayers.h"
 #include "frmStateID.h"
+#include "X11Keys.h"
 
 namespace {
 
@@ -343,6 +346,13 @@ TEST_F(PayerScreens, TheOverviewListsTheChosenPayersRecipients)
     EXPECT_EQ(overview->txtSearch->text(), "8-1");
     EXPECT_EQ(overview->lstEmployee->currentRow(), 7);
     EXPECT_EQ(overview->lblRecipientID->text(), "2");
+    // Delete (its text DEL, as X11 sends it) is no typed key: it runs no search.
+    overview->lstEmployee->setCurrentRow(2);
+    overview->lstEmployee_Click();
+    overview->txtSearch->setCursorPosition(2);
+    X11Keys::deleteKey(overview->txtSearch);
+    EXPECT_EQ(overview->txtSearch->text(), "8-");
+    EXPECT_EQ(overview->lstEmployee->currentRow(), 2);
 
     // Closing hands the payer text to the main window and resets the openers.
     overview->close();
@@ -392,6 +402,75 @@ TEST_F(PayerScreens, StateIdNumbersAreAddedAndDeletedOnTheirScreen)
     EXPECT_EQ(screen->cmdSave->text(), "&Save");
     EXPECT_FALSE(screen->cmdDelete->isEnabled());
     EXPECT_TRUE(prompter.shown.size() == 1) << shown().join("\n").toStdString();
+    dispose(screen);
+}
+
+// The main window's status names the payer screen while it is the active screen of
+// the program. Opened from an entry screen it reloads its payer each time it becomes
+// active again (after the State ID screen, say); a message box is no change of screen;
+// a reload waits for an open data file and never throws away what the user has typed.
+TEST_F(PayerScreens, AnotherScreenDeactivatesThePayerScreenAndComingBackReloadsItsPayer)
+{
+    class StatusHost : public PayerScreenHost {
+    public:
+        void setMainStatus(const QString& text) override { status = text; }
+        QString navigatorPayerKey() const override { return QStringLiteral("5"); }
+        QString status = QStringLiteral("<none>");
+    } host;
+    addPayer(5, "Acme", "12-3456789");
+    gPayerEditFromForm = true;
+    gPayerEditFromMaster = false;
+    QPointer<frmCompany> screen = new frmCompany(db, prompter, nullptr);
+    screen->setHost(&host);
+    screen->Form_Load();
+    ASSERT_TRUE(activate(screen));
+    EXPECT_EQ(host.status, "Payer Information");
+    EXPECT_EQ(screen->txtCoName->text(), "Acme");
+    // Another screen of the program, opened from the payer screen as the State ID screen is.
+    auto* other = new QDialog(screen);
+    other->setWindowTitle(QStringLiteral("State ID"));
+
+    // Away and back: the payer as the data file now holds it.
+    exec("UPDATE COMPANY SET NAME = 'Acme Two' WHERE COMPANYID = 5");
+    ASSERT_TRUE(activate(other));
+    EXPECT_EQ(host.status, QString());
+    ASSERT_TRUE(activate(screen));
+    EXPECT_EQ(host.status, "Payer Information");
+    EXPECT_EQ(screen->txtCoName->text(), "Acme Two");
+
+    // A message box is no other screen.
+    auto* notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Payer Data"), QStringLiteral("Note"),
+                                   QMessageBox::Ok, screen);
+    ASSERT_TRUE(activate(notice));
+    EXPECT_EQ(host.status, "Payer Information");
+    notice->hide();
+    ASSERT_TRUE(activate(screen));
+
+    // Typed and not saved: coming back keeps it.
+    screen->txtCoName->setFocus(Qt::TabFocusReason);
+    screen->txtCoName->selectAll();
+    QTest::keyClicks(screen->txtCoName, "Typed");
+    exec("UPDATE COMPANY SET NAME = 'Acme Three' WHERE COMPANYID = 5");
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(screen));
+    EXPECT_EQ(screen->txtCoName->text(), "Typed");
+
+    // With the data file closed (a backup, a restore) the screen reads nothing.
+    dispose(screen);
+    prompter.shown.clear();
+    screen = new frmCompany(db, prompter, nullptr);
+    screen->setHost(&host);
+    screen->Form_Load();
+    other = new QDialog(screen);
+    ASSERT_TRUE(activate(screen));
+    ASSERT_TRUE(activate(other));
+    db.CloseDB();
+    ASSERT_TRUE(activate(screen));
+    EXPECT_EQ(screen->txtCoName->text(), "Acme Three");
+    EXPECT_EQ(host.status, "Payer Information");
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
     dispose(screen);
 }
 

@@ -197,17 +197,40 @@ TEST_F(RecipientScreen, AddingARecipientWithoutACityShowsTheMessageAndWritesNoth
     dispose(screen);
 }
 
-TEST_F(RecipientScreen, AValueSetByCodeIsNoEditWhileATypedOneIs)
+// Loading leaves the screen unedited; after that every change of a box's text marks an
+// unsaved edit while a TIN is shown, whether the user typed it or the screen wrote it:
+// entering the TIN box of a loaded recipient strips its dashes, so closing then asks.
+TEST_F(RecipientScreen, EveryChangeOfABoxMarksAnUnsavedEditWhileATinIsShown)
 {
     addRecipient(3, 7, "123-45-6788");
     QPointer<frmEmployees> screen = fromOverview("3", "7");
     ASSERT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_FALSE(screen->hasUnsavedEdits());
+    ASSERT_TRUE(activate(screen));
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(screen->txtSSN->text(), "123456788");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+    prompter.answers.enqueue(MsgResult::No);
+    screen->close();
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text,
+              "you have unsaved data.  Click Save on the form screen to save your data and continue.");
+    dispose(screen);
+    prompter.shown.clear();
 
+    // Without a TIN a change is no edit; with one, a change written by code is.
+    addRecipient(3, 8, "");
+    screen = fromOverview("3", "8");
     screen->txtCity->setText("DOVER HEIGHTS");
-    screen->cboState->setEditText("MD");
     EXPECT_FALSE(screen->hasUnsavedEdits());
+    dispose(screen);
+    screen = fromOverview("3", "7");
+    EXPECT_FALSE(screen->hasUnsavedEdits());
+    screen->cboState->setEditText("MD");
+    EXPECT_TRUE(screen->hasUnsavedEdits());
+    dispose(screen);
 
+    screen = fromOverview("3", "7");
     ASSERT_TRUE(activate(screen));
     screen->txtAddress2->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen->txtAddress2->text(), "Address 2");   // the placeholder, replaced by the first key
@@ -459,6 +482,27 @@ TEST_F(RecipientScreen, ChoosingAnAccountNumberIsRecordedWithTheSave)
 
 // A recipient the navigator took from the recipient pool has no row of this payer yet:
 // Save gives it one and the edit goes to that row, not to returns numbered 0.
+// Every caption of the screen is shown whole: each gets at least the height its lines
+// need at the width it is given, the long Company Name caption among them.
+TEST_F(RecipientScreen, EveryCaptionIsShownWhole)
+{
+    addRecipient(3, 7, "123-45-6788");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+    ASSERT_TRUE(activate(screen));
+    bool companyCaptionSeen = false;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (!label->isVisible() || label->text().isEmpty())
+            continue;
+        companyCaptionSeen |= label->text().startsWith(QStringLiteral("Company Name:"));
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                               Qt::TextWordWrap, label->text());
+        EXPECT_GE(label->height(), needed.height()) << label->text().toStdString();
+        EXPECT_GE(label->width(), label->wordWrap() ? 1 : needed.width()) << label->text().toStdString();
+    }
+    EXPECT_TRUE(companyCaptionSeen);
+    dispose(screen);
+}
+
 TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
 {
     addRecipient(3, 4, "111-22-3333");
@@ -467,12 +511,12 @@ TEST_F(RecipientScreen, SavingAPoolRecipientGivesItARowOfThePayer)
     insertRow("W2", {{"COMPFEDID", 3}, {"PERSID", 0}, {"ID_CLIENT", "1"}, {"EE_LNAME", "LEFT OVER"}});
     host.recipientTin = QStringLiteral("123-45-6788");
     QPointer<frmEmployees> screen = fromEntryScreen(false);
+    EXPECT_FALSE(screen->hasUnsavedEdits());
     ASSERT_TRUE(activate(screen));
     ASSERT_EQ(screen->txtPersID->text(), "0");
     EXPECT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_TRUE(screen->cboCountry->currentText().startsWith("UNITED STATES"));
     EXPECT_TRUE(screen->optSSN->isChecked());
-    EXPECT_FALSE(screen->hasUnsavedEdits());
 
     screen->txtFName->setText("ANNE");
     QTest::mouseClick(screen->cmdSave, Qt::LeftButton);

@@ -11,20 +11,17 @@
 #include "DateText.h"
 #include "EinPrefixSet.h"
 #include "EntryScreenHost.h"
+#include "FocusLeave.h"
 #include "NavigatorState.h"
 #include "PayerScreenQueries.h"
 #include "QuickReferenceHint.h"
 #include "TinFormats.h"
+#include "TypedKey.h"
 #include "Verify1095B.h"
 #include "frm1095B.h"
 
 namespace {
 
-bool windowFocusReason(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
 
 // The holder's boxes whose click opens the recipient editor (not the date of birth).
 bool holderClick(const QString& name)
@@ -39,6 +36,17 @@ bool selectsOnEntry(const QString& name)
     return names.contains(name) || EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name);
 }
 
+// Formatted typing (the date of birth, the EINs) as a typing rule.
+TypingStep formattedStep(const BoxTyping& box, QStringView character, QChar separator,
+                         QString (*format)(const QString&))
+{
+    if (character.size() != 1 || !(character.at(0).isDigit() || character.at(0) == separator))
+        return TypingStep::dropped();
+    const CellEdit rebuilt =
+        RebuildFormatted({box.text, int(box.start), int(box.selected)}, character.at(0), format);
+    return TypingStep::taken({rebuilt.text, rebuilt.caret, 0});
+}
+
 } // namespace
 
 BoxSteps1095B::BoxSteps1095B(frm1095B& screen, Prompter& prompter) : m_screen(screen), m_prompter(prompter)
@@ -48,27 +56,22 @@ BoxSteps1095B::BoxSteps1095B(frm1095B& screen, Prompter& prompter) : m_screen(sc
 bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
 {
     if (qobject_cast<CodeListBox*>(watched)) {
-        if (event->type() == QEvent::KeyPress) {
-            const QString typed = static_cast<QKeyEvent*>(event)->text();
-            return !typed.isEmpty() && typed != u"\t";   // nothing is typed into line 8
-        }
-        return false;
+        // Nothing is typed into line 8.
+        return event->type() == QEvent::KeyPress && !KeyTyped(*static_cast<QKeyEvent*>(event)).none();
     }
     auto* line = qobject_cast<QLineEdit*>(watched);
     if (!line)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty() || typed.at(0) == u'\t' || typed.at(0) == u'\r')
-            return false;
-        return keyTyped(line, typed.at(0));
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        return !typed.none() && keyTyped(line, typed);
     }
     case QEvent::FocusIn:
         entered(line);
         return false;
     case QEvent::FocusOut:
-        if (!windowFocusReason(event))
+        if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))
             left(line);
         return false;
     case QEvent::MouseButtonRelease:
@@ -80,13 +83,26 @@ bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
     }
 }
 
-bool BoxSteps1095B::typedWithin(QLineEdit* line, QChar typed)
+TypingStep BoxSteps1095B::typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const
 {
-    if (typed.unicode() == 8)
-        line->backspace();
-    else if (typed.unicode() >= 0x20 && line->text().size() - line->selectedText().size() < typedLimit(line))
-        line->insert(QString(typed));
-    return true;
+    const QString name = line->objectName();
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
+        if (character == u"X" || character == u"x")
+            return TypingStep::taken(TypedOver(box, character));
+        return TypingStep::dropped();
+    }
+    if (line == m_screen.txt_FName)
+        return TypingStep::refused();
+    if (line == m_screen.txt_DOB)
+        return formattedStep(box, character, u'/', &FormatDate);
+    if (EmployerBoxes1095B().contains(name) && CheckIssuerRequired(m_screen.cboCode->currentText()))
+        return TypingStep::refused();
+    if (name == u"txtCompEIN" || name == u"txtIssuerEIN")
+        return formattedStep(box, character, u'-', &FormatEIN);
+    if ((EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name)) && character.size() == 1
+        && NameCodeDropped(CoveredGrid1095B(), character.at(0).unicode()))
+        return TypingStep::dropped();
+    return TypingStep::taken(TypedOver(box, character));
 }
 
 bool BoxSteps1095B::formattedTyped(QLineEdit* line, QChar typed, QChar separator, QString (*format)(const QString&))
@@ -94,7 +110,7 @@ bool BoxSteps1095B::formattedTyped(QLineEdit* line, QChar typed, QChar separator
     if (typed.unicode() == 8)
         return false;   // the box deletes the character itself
     if (!typed.isDigit() && typed != separator)
-        return true;
+        return true;   // the control keys too: Enter, Escape, the edit shortcuts
     const int start = line->hasSelectedText() ? line->selectionStart() : line->cursorPosition();
     const CellEdit rebuilt =
         RebuildFormatted({line->text(), start, int(line->selectedText().size())}, typed, format);
@@ -103,19 +119,16 @@ bool BoxSteps1095B::formattedTyped(QLineEdit* line, QChar typed, QChar separator
     return true;
 }
 
-bool BoxSteps1095B::keyTyped(QLineEdit* line, QChar c)
+bool BoxSteps1095B::keyTyped(QLineEdit* line, const TypedKey& typed)
 {
     const QString name = line->objectName();
+    const QChar c = typed.unit();
     // The void and corrected marks take X alone: every other key, Backspace and the edit
     // shortcuts included, is dropped.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
-            typedWithin(line, c);
+            typedWithin(line, typed);
         return true;
-    }
-    if (c.unicode() < 0x20 && c.unicode() != 8) {
-        // Date and EIN typing refuse the control keys; elsewhere the edit shortcuts work.
-        return line == m_screen.txt_DOB || name == u"txtCompEIN" || name == u"txtIssuerEIN";
     }
     if (line == m_screen.txt_FName) {
         // The box is never typed into: a key opens the holder's screen, or gives the
@@ -136,10 +149,13 @@ bool BoxSteps1095B::keyTyped(QLineEdit* line, QChar c)
     }
     if (name == u"txtCompEIN" || name == u"txtIssuerEIN")
         return formattedTyped(line, c, u'-', &FormatEIN);
+    // Elsewhere the control keys (Enter, Escape, the edit shortcuts) are the box's own.
+    if (typed.control() && !typed.backspace())
+        return false;
     if ((EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name))
         && NameCodeDropped(CoveredGrid1095B(), c.unicode()))
         return true;
-    return typedWithin(line, c);
+    return typedWithin(line, typed);
 }
 
 void BoxSteps1095B::entered(QLineEdit* line)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QChar>
-#include <QHash>
 #include <QString>
+
+#include "HealthBoxSteps.h"
 
 class Prompter;
 class QEvent;
@@ -10,13 +11,14 @@ class QLineEdit;
 class QObject;
 class QWidget;
 class frm1095B;
+struct TypedKey;
 
 // The steps the 1095-B screen's own boxes take: typing (the marks, the first-name key,
 // the date and EIN typing, the name filter and the gate of Part II under origin code E),
 // entering (select on focus), leaving (the marks, the date of birth, box 11) and clicks
 // (the marks, the policy holder's and the issuer's editors). The covered individuals'
 // cells have theirs in CoveredGrid.
-class BoxSteps1095B {
+class BoxSteps1095B : public HealthBoxSteps {
 public:
     BoxSteps1095B(frm1095B& screen, Prompter& prompter);
 
@@ -24,13 +26,9 @@ public:
     // was taken (a key the box does not let through).
     bool filter(QObject* watched, QEvent* event);
 
-    // The most characters the user may type into a box; a step of the screen may write more.
-    void setTypedLimit(QLineEdit* line, int limit) { m_typedLimits[line] = limit; }
-    int typedLimit(QLineEdit* line) const { return m_typedLimits.value(line, 32767); }
-
 private:
-    bool keyTyped(QLineEdit* line, QChar typed);
-    bool typedWithin(QLineEdit* line, QChar typed);
+    bool keyTyped(QLineEdit* line, const TypedKey& typed) override;
+    TypingStep typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const override;
     // Date (separator "/") and EIN (separator "-") typing.
     bool formattedTyped(QLineEdit* line, QChar typed, QChar separator, QString (*format)(const QString&));
     void entered(QLineEdit* line);
@@ -45,5 +43,4 @@ private:
 
     frm1095B& m_screen;
     Prompter& m_prompter;
-    QHash<QLineEdit*, int> m_typedLimits;
 };

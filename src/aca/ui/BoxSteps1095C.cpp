@@ -8,9 +8,11 @@
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
 #include "EntryScreenHost.h"
+#include "FocusLeave.h"
 #include "NavigatorState.h"
 #include "OfferGrid1095C.h"
 #include "QuickReferenceHint.h"
+#include "TypedKey.h"
 #include "frm1095C.h"
 
 namespace {
@@ -29,11 +31,6 @@ const QStringList& employerBoxes()
     return names;
 }
 
-bool windowFocusReason(QEvent* event)
-{
-    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-}
 
 } // namespace
 
@@ -45,11 +42,9 @@ BoxSteps1095C::BoxSteps1095C(frm1095C& screen, Prompter& prompter)
 bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
 {
     if (auto* list = qobject_cast<CodeListBox*>(watched)) {
-        if (event->type() == QEvent::KeyPress) {
-            const QString typed = static_cast<QKeyEvent*>(event)->text();
-            return !typed.isEmpty() && typed != u"\t";   // nothing is typed into a code list
-        }
-        if (event->type() == QEvent::FocusOut && !windowFocusReason(event)) {
+        if (event->type() == QEvent::KeyPress)   // nothing is typed into a code list
+            return !KeyTyped(*static_cast<QKeyEvent*>(event)).none();
+        if (event->type() == QEvent::FocusOut && LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event))) {
             const qsizetype column = Code14Boxes().indexOf(list->objectName());
             if (column >= 0) {
                 const QString cost = CostBox(int(column));
@@ -63,16 +58,14 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const QString typed = static_cast<QKeyEvent*>(event)->text();
-        if (typed.isEmpty() || typed.at(0) == u'\t' || typed.at(0) == u'\r')
-            return false;
-        return keyTyped(line, typed);
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        return !typed.none() && keyTyped(line, typed);
     }
     case QEvent::FocusIn:
         entered(line);
         return false;
     case QEvent::FocusOut:
-        if (!windowFocusReason(event) && !m_returning)
+        if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning)
             left(line);
         return false;
     case QEvent::MouseButtonRelease:
@@ -84,31 +77,42 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
     }
 }
 
-bool BoxSteps1095C::typedWithin(QLineEdit* line, QChar typed)
+TypingStep BoxSteps1095C::typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const
 {
-    if (typed.unicode() == 8) {
-        line->backspace();
-    } else if (typed.unicode() >= 0x20 && line->text().size() - line->selectedText().size() < typedLimit(line)) {
-        line->insert(QString(typed));
+    const QChar c = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+    if (line == m_screen.txtVoid || line == m_screen.txtCorrected)
+        return c == u'X' || c == u'x' ? TypingStep::taken(TypedOver(box, character)) : TypingStep::dropped();
+    if (line == m_screen.txtMonthStart)
+        return MonthStartKeyPasses(c) ? TypingStep::taken(TypedOver(box, character)) : TypingStep::dropped();
+    const qsizetype column = CostBoxes().indexOf(line->objectName());
+    if (column >= 0) {
+        switch (CostKeyTyped(m_screen.txt_FName->text(), m_screen.text(Code14Box(int(column))), c)) {
+        case CostKey::Drop:
+            return TypingStep::dropped();
+        case CostKey::Notice:
+            return TypingStep::refused();
+        case CostKey::Pass:
+            break;
+        }
     }
-    return true;
+    return TypingStep::taken(TypedOver(box, character));
 }
 
-bool BoxSteps1095C::keyTyped(QLineEdit* line, const QString& typed)
+bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
 {
-    const QChar c = typed.at(0);
+    const QChar c = typed.unit();
     // The void and corrected marks take X alone: every other key, Backspace and the edit
     // shortcuts included, is dropped.
     if (line == m_screen.txtVoid || line == m_screen.txtCorrected) {
         if (c == u'X' || c == u'x')
-            typedWithin(line, c);
+            typedWithin(line, typed);
         return true;
     }
-    if (c.unicode() < 0x20 && c.unicode() != 8)
+    if (typed.control() && !typed.backspace())
         return false;   // the edit shortcuts (copy, paste, cut) work as usual
     if (line == m_screen.txtMonthStart) {
         if (MonthStartKeyPasses(c))
-            typedWithin(line, c);
+            typedWithin(line, typed);
         return true;
     }
     const qsizetype column = CostBoxes().indexOf(line->objectName());
@@ -121,10 +125,10 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const QString& typed)
             return true;
         case CostKey::Pass:
             setTypedLimit(line, 7);
-            return typedWithin(line, c);
+            return typedWithin(line, typed);
         }
     }
-    return typedWithin(line, c);
+    return typedWithin(line, typed);
 }
 
 void BoxSteps1095C::entered(QLineEdit* line)

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QChar>
-#include <QHash>
 #include <QString>
+
+#include "HealthBoxSteps.h"
 
 class Prompter;
 class QEvent;
@@ -10,13 +11,14 @@ class QLineEdit;
 class QObject;
 class QWidget;
 class frm1095C;
+struct TypedKey;
 
 // The steps the 1095-C screen's own boxes take: typing (each box's key filter and the
 // most characters a user types into it), entering and leaving (the plan start month,
 // the line 14 codes and line 15 amounts, the VOID and CORRECTED marks) and clicks (the
 // employee and employer editors, the marks, the self-insured switch). The covered
 // individuals' cells have theirs in CoveredGrid.
-class BoxSteps1095C {
+class BoxSteps1095C : public HealthBoxSteps {
 public:
     BoxSteps1095C(frm1095C& screen, Prompter& prompter);
 
@@ -24,16 +26,12 @@ public:
     // taken (a key the box does not let through).
     bool filter(QObject* watched, QEvent* event);
 
-    // The most characters the user may type into a box; a step of the screen may write more.
-    void setTypedLimit(QLineEdit* line, int limit) { m_typedLimits[line] = limit; }
-    int typedLimit(QLineEdit* line) const { return m_typedLimits.value(line, 32767); }
-
     // Puts the focus back into a refused box; the box the focus comes from is not checked.
     void refocus(QWidget* target);
 
 private:
-    bool keyTyped(QLineEdit* line, const QString& typed);
-    bool typedWithin(QLineEdit* line, QChar typed);
+    bool keyTyped(QLineEdit* line, const TypedKey& typed) override;
+    TypingStep typingStep(QLineEdit* line, const BoxTyping& box, QStringView character) const override;
     void entered(QLineEdit* line);
     void left(QLineEdit* line);
     void costLeft(QLineEdit* cost, int column);
@@ -43,6 +41,5 @@ private:
 
     frm1095C& m_screen;
     Prompter& m_prompter;
-    QHash<QLineEdit*, int> m_typedLimits;
     QWidget* m_returning = nullptr;
 };

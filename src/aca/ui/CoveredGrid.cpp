@@ -1,23 +1,19 @@
 #include "CoveredGrid.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include "Boxes1095C.h"
+#include "EntryGuard.h"
+#include "FocusLeave.h"
 #include "Prompter.h"
+#include "TypedKey.h"
 
 
 CoveredGrid::CoveredGrid(const CoveredGridParams& params, Prompter& prompter, QWidget* firstPage,
@@ -55,6 +51,7 @@ void CoveredGrid::build(QWidget* page, int firstRow, int rows)
             else if (index == 0)
                 cell->setMinimumWidth(180);
             cell->installEventFilter(this);
+            guard(cell, r, index);
             connect(cell, &QLineEdit::textChanged, this, [this] {
                 if (edited)
                     edited();
@@ -101,22 +98,12 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
     const int index = int(at) % kCoveredCells;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        auto* key = static_cast<QKeyEvent*>(event);
-        // Tab and Shift+Tab move on along the line and to the next one.
-        if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        if (typed.none())
             return false;
-        if (key->matches(QKeySequence::Paste)) {
-            pasteInto(target, row, index, QGuiApplication::clipboard()->text());
-            return true;
-        }
-        const QString typed = key->text();
-        if (typed.isEmpty())
-            return false;
-        // The keyboard's edit keys (copy, cut, select all, undo): the name cell leaves
-        // them to the box, the other cells drop them.
-        const bool editKey = (key->modifiers() & Qt::ControlModifier)
-                             || (typed.at(0).unicode() < 0x20 && typed.at(0).unicode() != 8);
-        if (editKey)
+        // The control keys (Enter, Escape, the edit shortcuts: copy, paste, cut, select
+        // all, undo) are the name cell's own; the other cells drop them, Backspace aside.
+        if (typed.control() && !typed.backspace())
             return index != 0;
         return keyTyped(target, row, index, typed);
     }
@@ -124,8 +111,9 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         target->setSelection(0, int(target->text().size()));
         return false;
     case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        // Only leaving for another control of the screen the grid stands on runs a check.
+        const auto* screen = qobject_cast<const QWidget*>(parent());
+        if (!LeftForAnotherControl(screen ? *screen : *target->window(), *static_cast<QFocusEvent*>(event)))
             return false;
         if (m_returning) {
             // The focus is being put back into a refused cell: this cell's check waits.
@@ -134,42 +122,20 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         left(target, row, index);
         return false;
     }
-    case QEvent::MouseButtonRelease: {
-        const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
-        if (button == Qt::LeftButton && target->isEnabled())
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && target->isEnabled())
             setRowTexts(row, CoveredClicked(payerChosen && payerChosen(), rowTexts(row), index));
-        if (button == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-            if (target->isEnabled())
-                pasteInto(target, row, index, QGuiApplication::clipboard()->text(QClipboard::Selection));
-            return true;
-        }
         return false;
-    }
-    case QEvent::ContextMenu:
-        showMenu(target, row, index, static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    case QEvent::Drop: {
-        auto* drop = static_cast<QDropEvent*>(event);
-        // Text moved within the cell stays the cell's own.
-        if (drop->source() == target)
-            return false;
-        if (drop->mimeData()->hasText() && target->isEnabled()) {
-            target->setCursorPosition(target->cursorPositionAt(drop->position().toPoint()));
-            pasteInto(target, row, index, drop->mimeData()->text());
-        }
-        drop->acceptProposedAction();
-        return true;
-    }
     default:
         return QObject::eventFilter(watched, event);
     }
 }
 
-bool CoveredGrid::keyTyped(QLineEdit* target, int row, int index, const QString& typed)
+bool CoveredGrid::keyTyped(QLineEdit* target, int row, int index, const TypedKey& typed)
 {
     const CellEdit edit{target->text(), target->hasSelectedText() ? target->selectionStart() : target->cursorPosition(),
                         int(target->selectedText().size())};
-    const CellTyping typing = CoveredKeyTyped(m_params, row, index, cell(row, 0)->text(), edit, typed.at(0));
+    const CellTyping typing = CoveredKeyTyped(m_params, row, index, cell(row, 0)->text(), edit, typed.unit());
     switch (typing.kind) {
     case CellTyping::Kind::Drop:
         break;
@@ -184,46 +150,35 @@ bool CoveredGrid::keyTyped(QLineEdit* target, int row, int index, const QString&
         } else if (typing.insert.unicode() >= 0x20
                    && target->text().size() - target->selectedText().size()
                           < CoveredTypedLimit(m_params, m_params.FirstLine + row, index)) {
-            target->insert(QString(typing.insert));
+            // A character kept as typed goes in whole, both halves of a surrogate pair.
+            target->insert(typing.insert == typed.unit() ? typed.text : QString(typing.insert));
         }
         break;
     }
     return true;
 }
 
-void CoveredGrid::pasteInto(QLineEdit* target, int row, int index, const QString& text)
+void CoveredGrid::guard(QLineEdit* target, int row, int index)
 {
-    // The SSN, date and mark cells format or judge each typed key; a paste brings none.
-    if (index != 0)
-        return;
-    // What the name rule lets through of the text, on one line, within the limit.
-    QString kept;
-    for (const QChar c : text) {
-        if (c.unicode() >= 0x20 && !NameCodeDropped(m_params, c.unicode()))
-            kept += c;
-    }
-    const qsizetype room = CoveredTypedLimit(m_params, m_params.FirstLine + row, 0)
-                           - (target->text().size() - target->selectedText().size());
-    if (room > 0 && !kept.isEmpty())
-        target->insert(kept.left(room));
-}
-
-void CoveredGrid::showMenu(QLineEdit* target, int row, int index, const QPoint& globalPos)
-{
-    QMenu* menu = target->createStandardContextMenu();
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    // The box's own Paste is the entry wired to QLineEdit::paste; it is rewired to the rule.
-    for (QAction* entry : menu->actions()) {
-        const bool boxPaste = QObject::disconnect(entry, &QAction::triggered, target, &QLineEdit::paste)
-                              || QObject::disconnect(entry, SIGNAL(triggered()), target, SLOT(paste()));
-        if (!boxPaste)
-            continue;
-        entry->setEnabled(index == 0 && entry->isEnabled());
-        connect(entry, &QAction::triggered, this, [this, target, row, index] {
-            pasteInto(target, row, index, QGuiApplication::clipboard()->text());
-        });
-    }
-    menu->popup(globalPos);
+    const int limit = CoveredTypedLimit(m_params, m_params.FirstLine + row, index);
+    auto rule = [this, row, index](const BoxTyping& box, QStringView character) {
+        const QChar unit = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+        const CellTyping typing = CoveredKeyTyped(m_params, row, index, cell(row, 0)->text(),
+                                                  {box.text, int(box.start), int(box.selected)}, unit);
+        switch (typing.kind) {
+        case CellTyping::Kind::Drop:
+            break;
+        case CellTyping::Kind::Rebuilt:
+            return TypingStep::taken({typing.rebuilt.text, typing.rebuilt.caret, 0});
+        case CellTyping::Kind::Insert:
+            if (typing.insert.unicode() >= 0x20)
+                return TypingStep::taken(
+                    TypedOver(box, typing.insert == unit ? character : QStringView(&typing.insert, 1)));
+            break;
+        }
+        return TypingStep::dropped();
+    };
+    target->setValidator(new EntryGuard(*target, rule, EntryMode::AsTyped, limit));
 }
 
 void CoveredGrid::left(QLineEdit* target, int row, int index)

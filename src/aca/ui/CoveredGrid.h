@@ -11,13 +11,13 @@
 
 class Prompter;
 class QLineEdit;
-class QPoint;
 class QWidget;
+struct TypedKey;
 
 // The covered-individuals grid of a health-coverage screen: 18 rows of 16 text cells,
 // the first rows on one page and the rest on the continuation page. Each cell is named
 // after its line and index ("txt17(3)"). The grid runs the row rules of CoveredRows:
-// typing and pasting, clicks on the month marks, the checks on leaving an SSN or
+// typing, and pasting and dropping through the same typing rule, clicks on the month marks, the checks on leaving an SSN or
 // date-of-birth cell, select-on-focus and the unsaved-edit rule, which it reports
 // through `edited`. Tab walks a line from its name to December and on to the next line.
 class CoveredGrid : public QObject {
@@ -47,13 +47,12 @@ protected:
 
 private:
     void build(QWidget* page, int firstRow, int rows);
-    bool keyTyped(QLineEdit* cell, int row, int index, const QString& typed);
-    // Every way of pasting into a cell (the keyboard, the cell's menu, a drop, the middle
-    // button): a name cell takes what the name rule lets through of the text, within its
-    // limit; the SSN, date-of-birth and mark cells take characters only as typed.
-    void pasteInto(QLineEdit* cell, int row, int index, const QString& text);
-    // The cell's own menu, its Paste going through pasteInto.
-    void showMenu(QLineEdit* cell, int row, int index, const QPoint& globalPos);
+    bool keyTyped(QLineEdit* cell, int row, int index, const TypedKey& typed);
+    // Every way of putting text into a cell other than key by key (a paste by the
+    // keyboard, the cell's menu or the middle button, a drop, an input method) takes
+    // what typing its characters would: a name cell what the name rule lets through,
+    // within its limit; an SSN or date cell its digits, laid out as typed; a mark an X.
+    void guard(QLineEdit* cell, int row, int index);
     void left(QLineEdit* cell, int row, int index);
 
     const CoveredGridParams m_params;

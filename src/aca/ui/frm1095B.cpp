@@ -52,6 +52,7 @@ void frm1095B::lineMade(const QString& name, QLineEdit* line)
 {
     if (const Box* row = Boxes1095B().box(name); row && row->TypedLimit > 0)
         m_steps->setTypedLimit(line, row->TypedLimit);
+    m_steps->guard(line);
     if (marksChange(name))
         connect(line, &QLineEdit::textChanged, this, &frm1095B::changed);
     else if (Boxes1095B().boundBox(name))

@@ -76,6 +76,7 @@ void frm1095C::lineMade(const QString& name, QLineEdit* line)
     const Box* row = Boxes1095C().box(name);
     if (row && row->TypedLimit > 0)
         m_steps->setTypedLimit(line, row->TypedLimit);
+    m_steps->guard(line);
     if (ruleABoxes().contains(name) || CostBoxes().contains(name))
         connect(line, &QLineEdit::textChanged, this, &frm1095C::changedA);
 }

@@ -10,10 +10,12 @@
 
 #include "DBObj.h"
 #include "EfileAccountRules.h"
+#include "EntryGuard.h"
 #include "EfilePasswordRule.h"
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "TinFormats.h"
+#include "TypedKey.h"
 
 namespace {
 
@@ -62,9 +64,42 @@ EfileAccountBoxes::EfileAccountBoxes(const Boxes& boxes, const QList<QLineEdit*>
     , m_db(db)
     , m_prompter(prompter)
 {
-    for (QLineEdit* text : selectOnEntry)
+    for (QLineEdit* text : selectOnEntry) {
         text->installEventFilter(this);
+        guard(text);
+    }
     m_boxes.state->installEventFilter(this);
+    guard(m_boxes.state->lineEdit());
+}
+
+void EfileAccountBoxes::guard(QLineEdit* target)
+{
+    if (target == m_boxes.password || target == m_boxes.confirm) {
+        // A password is taken as pasted or not at all: one with a character the box
+        // does not take is refused, never stored as another password.
+        auto rule = [](const BoxTyping& box, QStringView c) {
+            return c.size() == 1 && IsPasswordCharacter(c.at(0)) ? TypingStep::taken(TypedOver(box, c))
+                                                                 : TypingStep::dropped();
+        };
+        target->setValidator(new EntryGuard(*target, rule, EntryMode::Whole, target->maxLength(), [this](const UserEntry&) {
+            m_prompter.msgBox(QStringLiteral("The password entered does not meet the requirements.  Please enter "
+                                             "another password."),
+                              int(MsgIcon::Exclamation), QStringLiteral("Invalid Password Entered"));
+        }));
+        return;
+    }
+    TypingRule rule;
+    if (target == m_boxes.zip || target == m_boxes.phone || target == m_boxes.fax) {
+        const bool zip = target == m_boxes.zip;
+        rule = [zip, maxLength = target->maxLength()](const BoxTyping& box, QStringView c) {
+            if (c.size() != 1 || !(zip ? IsZipCharacter(c.at(0)) : IsPhoneCharacter(c.at(0))))
+                return TypingStep::dropped();
+            const TypedText typed = TypeIntoFormattedBox(box.text, int(box.start), int(box.selected), c.at(0),
+                                                         zip ? FormatZip : FormatPhone, maxLength);
+            return TypingStep::taken({typed.text, typed.caret, 0});
+        };
+    }
+    target->setValidator(new EntryGuard(*target, rule, EntryMode::AsTyped, 0));
 }
 
 void EfileAccountBoxes::fillStates()
@@ -74,10 +109,10 @@ void EfileAccountBoxes::fillStates()
 
 bool EfileAccountBoxes::keyTyped(QLineEdit* target, QKeyEvent* event)
 {
-    const QString text = event->text();
-    if (text.size() != 1 || event->key() == Qt::Key_Backspace || !text.at(0).isPrint())
-        return false;   // Backspace and keys without a character pass
-    const QChar c = text.at(0);
+    const TypedKey key = KeyTyped(*event);
+    if (key.none() || key.control())
+        return false;   // Backspace, Delete and the keys without a character pass
+    const QChar c = key.unit();
     if (target == m_boxes.password || target == m_boxes.confirm)
         return !IsPasswordCharacter(c);
     const bool zip = target == m_boxes.zip;

@@ -13,7 +13,8 @@ class QPushButton;
 // What the account screen's boxes do as the user types, enters and leaves them: the
 // password boxes take the rule's characters only, the phone, fax and ZIP boxes lay
 // their digits out as they are typed, the state box completes and checks its code, a
-// box entered selects its text, and leaving a password box with text enables Next.
+// box entered selects its text, leaving a password box with text enables Next, and what
+// is pasted into a box goes through the box's key rule.
 class EfileAccountBoxes : public QObject {
     Q_OBJECT
 public:
@@ -39,6 +40,10 @@ protected:
 
 private:
     bool keyTyped(QLineEdit* target, QKeyEvent* event);
+    // What is pasted or dropped into a box goes through its key rule: the password boxes
+    // take it whole or refuse it, the phone, fax and ZIP boxes lay out its digits, and
+    // the other boxes take it without control characters.
+    void guard(QLineEdit* target);
     void stateLeft();
 
     Boxes m_boxes;

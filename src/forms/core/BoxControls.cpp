@@ -9,7 +9,8 @@
 #include "BoxTable.h"
 #include "CodeListBox.h"
 #include "ReturnForm.h"
-#include "UserEntryGuard.h"
+#include "EntryGuard.h"
+#include "UserEntry.h"
 
 namespace {
 
@@ -127,13 +128,15 @@ void BoxControls::guardEntries(const ReturnForm& form, const std::function<void(
 {
     for (QWidget* control : m_all) {
         auto* line = qobject_cast<QLineEdit*>(control);
+        if (auto* list = qobject_cast<QComboBox*>(control))
+            line = list->lineEdit();   // a code list that takes typed text
         const Box* row = boxOf(control);
         if (!line || !row)
             continue;
         const int limit = form.typedLimit(*row);
-        line->setValidator(new UserEntryGuard(
-            *line, [row, limit](const QString& before, const QString& after) {
-                return JudgeUserEntry(*row, limit, before, after);
+        line->setValidator(new EntryGuard(
+            *line, [row, limit](const QString& before, const EnteredPart& part) {
+                return JudgeUserEntry(*row, limit, before, part);
             },
             [row, refused](const UserEntry& entry) { refused(*row, entry); }));
     }

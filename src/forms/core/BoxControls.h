@@ -38,9 +38,10 @@ public:
     // Every control made, in table order.
     const QList<QWidget*>& all() const { return m_all; }
 
-    // What the user puts into a text box other than key by key (pasted, dropped) is
-    // judged by its row (JudgeUserEntry); `refused` runs with the row after a refused
-    // entry, which the box has undone. Text the program sets is never judged.
+    // What the user puts into a text box, or into a code list that takes typed text,
+    // other than key by key (pasted, dropped) is judged by its row (JudgeUserEntry);
+    // `refused` runs with the row after a refused entry, which the box has undone. Text
+    // the program sets is never judged.
     void guardEntries(const ReturnForm& form, const std::function<void(const Box&, const UserEntry&)>& refused);
     // `edited` runs on the user's edit of a box that marks changes: typed, pasted,
     // dropped or cut, or a pick in a code list (the same entry again included) whose row

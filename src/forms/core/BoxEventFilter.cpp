@@ -6,29 +6,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "BoxKind.h"
+#include "FocusLeave.h"
+#include "TypedKey.h"
 
-namespace {
-
-// The character a key event types, as a key-press handler sees it: none for keys that
-// type nothing (arrows, Delete, function keys) and for Tab, which moves the focus.
-QChar typedCharacter(const QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
-        return {};
-    if (event->key() == Qt::Key_Backspace)
-        return QChar(kBackspace);
-    const QString text = event->text();
-    if (text.isEmpty() || text.at(0).unicode() == 0x7f)
-        return {};
-    return text.at(0);
-}
-
-} // namespace
-
-BoxEventFilter::BoxEventFilter(BoxEventSink& sink, QObject* parent)
-    : QObject(parent)
+BoxEventFilter::BoxEventFilter(BoxEventSink& sink, QWidget* screen)
+    : QObject(screen)
     , m_sink(sink)
+    , m_screen(*screen)
 {
 }
 
@@ -53,16 +37,15 @@ bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
-        const QChar typed = typedCharacter(static_cast<QKeyEvent*>(event));
-        return !typed.isNull() && m_sink.boxKeyTyped(box, typed);
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        return !typed.none() && m_sink.boxKeyTyped(box, typed.unit());
     }
     case QEvent::FocusIn:
         if (!m_refocusing)
             m_sink.boxEntered(box);
         break;
     case QEvent::FocusOut: {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_refocusing)
+        if (!m_refocusing && LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))
             m_sink.boxLeft(box);
         break;
     }

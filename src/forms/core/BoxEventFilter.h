@@ -9,8 +9,10 @@ class QWidget;
 class BoxEventSink {
 public:
     virtual ~BoxEventSink() = default;
-    // A character typed into a box (Backspace as code 8); true when the key is used up
-    // (dropped, or typed by the screen itself).
+    // A character typed into a box, as KeyTyped gives it (Backspace as code 8, a
+    // character outside the basic plane as U+FFFD, which the box puts in whole when the
+    // sink leaves the key to it); true when the key is used up (dropped, or typed by the
+    // screen itself).
     virtual bool boxKeyTyped(QWidget* box, QChar typed) = 0;
     virtual void boxEntered(QWidget* box) = 0;
     // Leaving a box for another box of the window; false when the box refused what it
@@ -20,13 +22,14 @@ public:
 };
 
 // Watches the boxes of a screen and hands their events to the screen: typed
-// characters (keys that type nothing, and Tab, pass untouched), focus in and out, and
-// left-button clicks. Focus lost to another window or to a popup is not leaving the
-// box, nor is the way back into a box that refused (`refocus`).
+// characters (keys that type nothing, Delete among them, and Tab pass untouched), focus in and out, and
+// left-button clicks. Only focus moving to another control of the screen is leaving a box (LeftForAnotherControl); the way back into a box that refused
+// (`refocus`) is not.
 class BoxEventFilter : public QObject {
     Q_OBJECT
 public:
-    explicit BoxEventFilter(BoxEventSink& sink, QObject* parent = nullptr);
+    // `screen` holds the boxes; the filter is its child.
+    BoxEventFilter(BoxEventSink& sink, QWidget* screen);
 
     void watch(QWidget* box);
     // Puts the focus back into a box (its text selected) without running the leave step
@@ -38,5 +41,6 @@ protected:
 
 private:
     BoxEventSink& m_sink;
+    QWidget& m_screen;
     bool m_refocusing = false;
 };

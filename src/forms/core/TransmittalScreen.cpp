@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include <QClipboard>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -18,15 +16,43 @@
 #include "BindingCodes.h"
 #include "BoxKind.h"
 #include "CForm.h"
+#include "EntryGuard.h"
 #include "EntryScreenHost.h"
 #include "FormSweep.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
+#include "TypedKey.h"
 
 namespace {
 
 // The longest box laid out as wide as its text: telephone numbers, counts, EINs.
 constexpr int kShortBox = 15;
+
+// What typing a character into a box of that key rule does, for what the user puts in
+// other than key by key. A mark box is ticked by a click or a typed "X" only.
+TypingRule typingRule(TransmittalKeys keys)
+{
+    switch (keys) {
+    case TransmittalKeys::Free:
+        return {};
+    case TransmittalKeys::Upper:
+        return FilterRule([](QChar typed) { return std::optional<QChar>(typed.toUpper()); });
+    case TransmittalKeys::Money:
+        return FilterRule([](QChar typed) { return AmountKeyAllowed(typed) ? std::optional<QChar>(typed) : std::nullopt; });
+    case TransmittalKeys::Phone:
+        return [](const BoxTyping& box, QStringView character) {
+            if (character.size() != 1)
+                return TypingStep::dropped();
+            const std::optional<MaskedTyping> typed = PhoneTyped(box.text, box.start, box.selected, character.at(0));
+            if (!typed)
+                return TypingStep::dropped();
+            return TypingStep::taken({typed->text, typed->caret, 0});
+        };
+    case TransmittalKeys::Mark:
+        return [](const BoxTyping&, QStringView) { return TypingStep::refused(); };
+    }
+    return {};
+}
 
 } // namespace
 
@@ -134,6 +160,7 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
     m_selectOnEntry.insert(made, selectOnEntry);
     m_names.append(name);
     m_filter->watch(made);
+    guardEntries(made, keys);
     if (tracked) {
         connect(made, &QLineEdit::textChanged, this, [this] {
             if (transmittalShown())
@@ -158,6 +185,31 @@ void TransmittalScreen::lblInstruction_Click()
         m_host->openInstructionSheet(m_instructionSheet);
 }
 
+void TransmittalScreen::guardEntries(QLineEdit* made, TransmittalKeys keys)
+{
+    // An amount is taken whole or not at all, and the user is told why: an amount with a
+    // character left out is another amount. What typing drops from any other text is
+    // left out of it.
+    const EntryMode mode = keys == TransmittalKeys::Money ? EntryMode::Whole : EntryMode::AsTyped;
+    auto judge = [this, made, rule = typingRule(keys), mode](const QString& before, const EnteredPart& part) {
+        const int limit = m_typedLimits.value(made, made->maxLength());
+        return JudgeEntry(rule, mode, limit, before, part);
+    };
+    auto refused = [this, made, keys](const UserEntry& entry) {
+        if (keys == TransmittalKeys::Mark) {
+            // A pasted "X" ticks the box as a typed one does.
+            if (entry.entered.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0)
+                boxKeyTyped(made, QLatin1Char('X'));
+            return;
+        }
+        const int limit = m_typedLimits.value(made, made->maxLength());
+        const QString text = entry.verdict == UserEntry::Verdict::TooLong ? TooLongText(limit)
+                                                                           : AmountNotTakenText(entry.character, false);
+        m_prompter.show(Message::fromStyle(text, int(MsgIcon::Exclamation) + int(MsgButtons::OKOnly), m_title));
+    };
+    made->setValidator(new EntryGuard(*made, std::move(judge), std::move(refused)));
+}
+
 void TransmittalScreen::limitTyping(QLineEdit* box, int limit)
 {
     m_typedLimits.insert(box, limit);
@@ -176,20 +228,11 @@ bool TransmittalScreen::eventFilter(QObject* watched, QEvent* event)
     auto* limited = qobject_cast<QLineEdit*>(watched);
     if (event->type() != QEvent::KeyPress || !limited || !m_typedLimits.contains(limited) || limited->isReadOnly())
         return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
+    const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
     const qsizetype room = m_typedLimits.value(limited) - (limited->text().size() - limited->selectedText().size());
-    if (key->matches(QKeySequence::Paste)) {
-        // What fits of the clipboard's first line.
-        const QString pasted = QGuiApplication::clipboard()->text().section(QLatin1Char('\n'), 0, 0).remove(QLatin1Char('\r'));
-        if (room > 0)
-            limited->insert(pasted.left(room));
-        return true;
-    }
-    const QString typed = key->text();
-    const bool character = !typed.isEmpty() && typed.at(0).unicode() >= 0x20 && typed.at(0).unicode() != 0x7f
-                           && !(key->modifiers() & Qt::ControlModifier);
-    // A character beyond the limit is dropped; the box's own rules see the others.
-    return character && room <= 0;
+    // A character beyond the limit is dropped; the box's own rules see the others. What
+    // is pasted is cut to the limit by the box's entry guard.
+    return !typed.none() && !typed.control() && room <= 0;
 }
 
 void TransmittalScreen::addMarkGroup(const TransmittalMarkGroup& group)

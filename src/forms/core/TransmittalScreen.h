@@ -119,7 +119,8 @@ protected:
     // sheet ("iw2-w3-w2c-w3c.pdf"); the screen places it.
     QLabel* makeInstructionLink(const QString& caption, const QString& sheet);
     // Limits what the user types or pastes into a box to `limit` characters; the program
-    // may set a longer text, up to the box's maximum length.
+    // may set a longer text, up to the box's maximum length. Without a limit of its own a
+    // box's maximum length is its typing limit.
     void limitTyping(QLineEdit* box, int limit);
     // The width of a text column of a table of the data file; 0 when it has none.
     static int columnWidth(const QString& table, const QString& column);
@@ -191,6 +192,9 @@ private:
     std::unique_ptr<CForm> m_binding;
 
     const TransmittalMarkGroup* markGroupOf(const QString& name) const;
+    // What the user puts into a box other than key by key goes through its key rule,
+    // within its typing limit.
+    void guardEntries(QLineEdit* made, TransmittalKeys keys);
     // The group emptied, then `mark` ticked.
     void tickInGroup(const TransmittalMarkGroup& group, QLineEdit* mark);
 };

@@ -16,10 +16,12 @@
 
 #include "AppPath.h"
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "FileChooser.h"
 #include "MsgBoxHooked.h"
 #include "Prompter.h"
 #include "TwipsGeometry.h"
+#include "TypedKey.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -91,7 +93,10 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     lblRecordNumber = named(new QLabel(QStringLiteral("# of Records to Import:"), this), "lblRecordNumber");
     txtExcelRecord = named(new QLineEdit(this), "txtExcelRecord");
     txtExcelRecord->installEventFilter(this);
+    guardRecordCount();
     txtYear = named(new QLineEdit(QStringLiteral("Year"), this), "txtYear");
+    // No key rule: what is pasted goes in without the tabs and line ends a copy brings.
+    txtYear->setValidator(new EntryGuard(*txtYear, TypingRule(), EntryMode::AsTyped, 0));
     txtYear->installEventFilter(this);
     txtYear->setVisible(false);
     txtOriginal = named(new QLineEdit(this), "txtOriginal");
@@ -677,18 +682,49 @@ void frmDataImportPrep::cmdClose_Click()
     close();
 }
 
+void frmDataImportPrep::sayPayerFirst()
+{
+    m_prompter.msgBox(QStringLiteral("Please select a payer first."), int(MsgIcon::Information), kTitle);
+}
+
+bool frmDataImportPrep::isDigit(QStringView typed)
+{
+    return typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9';
+}
+
+void frmDataImportPrep::guardRecordCount()
+{
+    // A count pasted or dropped into the box is taken as typing its digits would take
+    // it, and enables Import as a typed digit does; without a payer it is refused with
+    // the message a key brings.
+    auto judge = [this](const QString& before, const EnteredPart& part) {
+        const UserEntry entry = JudgeEntry(
+            [this](const BoxTyping& box, QStringView c) {
+                if (!payerChosen())
+                    return TypingStep::refused();
+                return isDigit(c) ? TypingStep::taken(TypedOver(box, c)) : TypingStep::dropped();
+            },
+            EntryMode::AsTyped, 0, before, part);
+        if (entry.verdict == UserEntry::Verdict::Taken && entry.text != before)
+            cmdImport->setEnabled(true);
+        return entry;
+    };
+    txtExcelRecord->setValidator(new EntryGuard(*txtExcelRecord, judge, [this](const UserEntry&) { sayPayerFirst(); }));
+}
+
 bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == txtExcelRecord && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->text().isEmpty() && key->key() != Qt::Key_Backspace && key->key() != Qt::Key_Tab)
-            return false;   // arrows, Home, End move the cursor
+        const TypedKey typed = KeyTyped(*key);
+        const bool tab = key->key() == Qt::Key_Tab;
+        if (typed.none() && !tab)
+            return false;   // Delete, the arrows, Home, End edit and move as usual
         if (!payerChosen()) {
-            m_prompter.msgBox(QStringLiteral("Please select a payer first."), int(MsgIcon::Information), kTitle);
+            sayPayerFirst();
             return true;
         }
-        const bool digit = key->text().size() == 1 && key->text()[0] >= QLatin1Char('0') && key->text()[0] <= QLatin1Char('9');
-        if (digit || key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Tab) {
+        if (tab || typed.backspace() || isDigit(typed.text)) {
             cmdImport->setEnabled(true);
             return false;
         }

@@ -101,6 +101,10 @@ private:
     void EnableImportCommands();
     void selectFirstFormType();
     bool payerChosen() const;
+    // The record count: what is pasted or dropped into it goes through its key rule.
+    void guardRecordCount();
+    void sayPayerFirst();
+    static bool isDigit(QStringView typed);
     void showStatus(const QString& caption);
     // Shows the sheet's heading row, then its rows from firstDataRow on as they are gone
     // through for `records` records, with the reader's count of each row, as `reading`

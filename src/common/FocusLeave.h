@@ -1,0 +1,12 @@
+#pragma once
+
+class QFocusEvent;
+class QWidget;
+
+// Whether a box that lost the focus was left for another control of its own screen, the
+// one time its leave rule runs. Focus lost to another window (a message box, another
+// program), to a popup (a menu, a list's drop-down) or to a control outside the screen
+// (the panel beside it, the frame of the screen's window with its close box) is no
+// leaving of the box: a box that refuses what it holds must not keep the user from
+// closing the screen or from working in another one.
+bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event);
