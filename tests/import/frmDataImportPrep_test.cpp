@@ -652,6 +652,8 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     // The share of the file read shows on the status panel as the lines are taken.
     screen->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    wizard->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(wizard));
     PanelPaints paints(screen->SSPanel, screen->gridExcel);
     wizard->cmdFinish->click();
     QStringList percents;
@@ -668,6 +670,14 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
               (QList<QVariantList>{{"JANE", "400-12-3456", "12.50"}, {"JOHN", "401-12-3456", "7.00"}}));
     EXPECT_EQ(count("1096", "COMPFEDID = 1 AND [1099INT] = 'X'"), 1);
     EXPECT_EQ(count("y151099INT"), 0);
+
+    // Coming back from the wizard, the screen's own window, resets none of its choices:
+    // the form type and the result stay.
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    QTest::qWait(0);
+    EXPECT_EQ(screen->cboTaxForm->currentText(), "1099-INT");
+    EXPECT_EQ(screen->SSPanel->text(), "1099INT tax file is imported.   Original: 2   //   Errors: 0   //   Imported: 2");
 }
 
 // The screen runs every form's import alike: five 1099-G records, the third with a

@@ -496,6 +496,7 @@ void frmDataImportPrep::ImportTextTaxFile(const ImportForm& form)
         m_textWizard->close();
     m_textWizard = new FrmImportTextFile(m_db, m_prompter, *this, path, form.stagingTable(), this);
     m_textWizard->setAttribute(Qt::WA_DeleteOnClose);
+    m_dialogs.watch(*m_textWizard);
     m_textWizard->show();
 }
 
@@ -660,6 +661,8 @@ void frmDataImportPrep::focusWindowChanged(QWindow* window)
 
 void frmDataImportPrep::Form_Activate()
 {
+    if (!m_db.IsReady())
+        return;
     if (txtExcelRecord->text().isEmpty())
         cmdImport->setEnabled(false);
     if (m_payer) {

@@ -86,8 +86,8 @@ public Q_SLOTS:
     void cmdImportHelp_Click();
     void cmdClose_Click();
     // Each time the screen becomes the active window again from another of the
-    // program's windows (its text wizard, say); not after its own message boxes and
-    // file dialogs, nor after the help window or another program.
+    // program's windows; not after its own message boxes, file dialogs and text import
+    // wizard, nor after the help window or another program.
     void Form_Activate();
 
 protected:
