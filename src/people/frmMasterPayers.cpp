@@ -32,6 +32,20 @@
 
 namespace {
 
+// A list's edit text that the screen sets shows from its start: the caret a set text
+// leaves at its end would show a text wider than the box by its last letters ("d Bakery
+// LLC"). What the user types keeps the caret where the typing put it.
+void showSetTextFromStart(QComboBox* list)
+{
+    QLineEdit* edit = list->lineEdit();
+    if (!edit)
+        return;
+    QObject::connect(edit, &QLineEdit::cursorPositionChanged, edit, [edit](int, int now) {
+        if (now != 0 && !edit->hasFocus())
+            edit->setCursorPosition(0);
+    });
+}
+
 const QString kSelectPayer = QStringLiteral("Select Payer");
 const QString kSelectSort = QStringLiteral("Select Sort Option");
 const QString kSearchPrompt = QStringLiteral("Search for Recipient");
@@ -103,6 +117,7 @@ void frmMasterPayers::buildControls()
     cboCompany->setObjectName(QStringLiteral("cboCompany"));
     cboCompany->setEditable(true);
     cboCompany->setInsertPolicy(QComboBox::NoInsert);
+    showSetTextFromStart(cboCompany);
     cboCompany->setEditText(kSelectPayer);
     txtPayerList = new QLineEdit(this);
     txtPayerList->setObjectName(QStringLiteral("txtPayerList"));
@@ -124,6 +139,7 @@ void frmMasterPayers::buildControls()
     cboSort->setObjectName(QStringLiteral("cboSort"));
     cboSort->setEditable(true);
     cboSort->setInsertPolicy(QComboBox::NoInsert);
+    showSetTextFromStart(cboSort);
     cboSort->setEditText(kSelectSort);
     txtSearch = new QLineEdit(kSearchPrompt, this);
     txtSearch->setValidator(new EntryGuard(*txtSearch, TypingRule(), EntryMode::AsTyped, 0));
@@ -299,6 +315,8 @@ void frmMasterPayers::moveToCornerOnceFramed(int triesLeft)
 
 void frmMasterPayers::Form_Activate()
 {
+    if (!m_db.IsReady())
+        return;
     if (gPayerEditFromForm) {
         unloadScreen();
         return;

@@ -279,6 +279,9 @@ TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)
     overview->Form_Load();
     overview->show();
     EXPECT_EQ(overview->cboCompany->currentText(), "Select Payer");
+    // Texts the screen sets show from their start, however narrow the box.
+    ASSERT_NE(overview->cboSort->lineEdit(), nullptr);
+    EXPECT_EQ(overview->cboSort->lineEdit()->cursorPosition(), 0);
 
     // Beta is shown first.
     overview->cboCompany->setEditText("be");
@@ -302,6 +305,7 @@ TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)
               (QList<QVariantList>{{4, "Acme Holdings", "West", "12-3456789", "0001"}}));
     EXPECT_TRUE(!screen || !screen->isVisible());
     EXPECT_EQ(overview->cboCompany->currentText(), "Acme Holdings West");
+    EXPECT_EQ(overview->cboCompany->lineEdit()->cursorPosition(), 0);
     EXPECT_EQ(overview->cboCompany->currentData().toLongLong(), 4);
     EXPECT_EQ(overview->lblPayerID->text(), "4");
     EXPECT_EQ(overview->lblPayerName->text(), "Acme Holdings");
