@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "CompanyNotes.h"
+#include "DBObj.h"
 #include "Prompter.h"
 #include "ScreenWidgets.h"
 #include "TwipsGeometry.h"
@@ -66,10 +67,10 @@ bool frmCompNotes::payerChosen()
 
 void frmCompNotes::Form_Activate()
 {
-    if (!payerChosen())
+    if (!m_db.IsReady() || !payerChosen())
         return;
     QCoreApplication::processEvents();
-    if (!payerChosen())
+    if (!m_db.IsReady() || !payerChosen())
         return;
     const std::optional<qint64> key = CompanyNoteKey(txtCompanyID->text());
     if (!key)
