@@ -25,7 +25,7 @@ struct CoveredGridParams {
     // holds text.
     bool LaterRowsNeedName = false;
     // The lines whose name cell takes as many characters as its column holds, not 28.
-    QList<int> LongNameLines;
+    QList<int> LongNameLines = {};
 };
 const CoveredGridParams& CoveredGrid1095C();
 const CoveredGridParams& CoveredGrid1095B();

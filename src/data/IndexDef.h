@@ -12,5 +12,5 @@ struct IndexDef {
     bool Unique = false;
     // Text fields the index orders exactly, case included (COLLATE BINARY), rather than
     // as their column compares them.
-    QStringList BinaryFields;
+    QStringList BinaryFields = {};
 };

@@ -181,8 +181,9 @@ TEST(Verify1095B, OnlyOriginEClosesPartTwo)
     EXPECT_EQ(gate->title, QStringLiteral("1095-B"));
     EXPECT_EQ(gate->icon, MsgIcon::Information);
     for (const QString& origin : OriginEntries1095B()) {
-        if (!origin.startsWith(u'E'))
+        if (!origin.startsWith(u'E')) {
             EXPECT_FALSE(CheckIssuerRequired(origin)) << origin.toStdString();
+        }
     }
     EXPECT_FALSE(CheckIssuerRequired(QStringLiteral("e")));
 }

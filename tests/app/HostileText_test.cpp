@@ -211,12 +211,14 @@ TEST_F(HostileTextTest, IsStoredExactlyOrRefusedAndTouchesNothingElse)
             } else {
                 EXPECT_EQ(after, before);
                 // A NUL is named by the database object; the screens' modules say the save failed.
-                if (hostile.text.contains(QChar(0)))
+                if (hostile.text.contains(QChar(0))) {
                     EXPECT_TRUE(shownTexts().contains(
                         QStringLiteral("A text holds a control character (NUL), which the database cannot take. "
                                        "Nothing was written.")));
-                if (save.tellsTheUser)
+                }
+                if (save.tellsTheUser) {
                     EXPECT_FALSE(prompter.shown.isEmpty());
+                }
             }
             EXPECT_EQ(rowsOfPayer(2), otherPayer);
         }

@@ -515,8 +515,9 @@ TEST_F(TransmittalEndToEnd, TheListsBesideATransmittalShowNamesWithoutTheirKeys)
                 texts << list->item(i)->text();
             return texts;
         };
-        if (!each.recipients.isEmpty())
+        if (!each.recipients.isEmpty()) {
             EXPECT_EQ(shown(panel()->lstEmployee), each.recipients);
+        }
         EXPECT_EQ(shown(panel()->lstFinishedW2), each.finished);
         const std::vector<ListLine>& lines = panel()->navigator().FinishedLines();
         ASSERT_EQ(lines.size(), size_t(each.finishedKeys.size()));

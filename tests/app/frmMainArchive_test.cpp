@@ -292,8 +292,9 @@ protected:
         desktop.main = window.get();
         QSignalSpy activated(window.get(), &frmMain::firstActivationFinished);
         EXPECT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
-        if (!window->firstActivationDone())
+        if (!window->firstActivationDone()) {
             EXPECT_TRUE(activated.wait(10000));
+        }
         settle();
         return *window;
     }

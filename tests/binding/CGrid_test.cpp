@@ -271,8 +271,9 @@ TEST_F(GridBinder, UpdateWritesEveryCellOfTheRowEmptiedOnesToo)
         const QVariant stored =
             scalar(QStringLiteral("SELECT ") + QString::fromLatin1(c.column) + QStringLiteral(" FROM T WHERE rowid = 1"));
         EXPECT_EQ(stored.isNull(), c.stored.isNull());
-        if (!c.stored.isNull())
+        if (!c.stored.isNull()) {
             EXPECT_EQ(stored.toString(), c.stored.toString());
+        }
         EXPECT_EQ(scalar(QStringLiteral("SELECT B FROM T WHERE rowid = 1")), QVariant(QStringLiteral("b1")));
     }
     EXPECT_TRUE(prompter.shown.isEmpty());

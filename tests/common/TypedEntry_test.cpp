@@ -81,10 +81,12 @@ TEST(TypedEntry, AnEntryGoesThroughTheBoxsTypingRuleOneCharacterAtATime)
         SCOPED_TRACE(c.what);
         const UserEntry entry = JudgeEntry(c.rule, c.mode, c.limit, c.before, c.after);
         EXPECT_EQ(entry.verdict, c.verdict);
-        if (c.verdict == V::Taken)
+        if (c.verdict == V::Taken) {
             EXPECT_EQ(entry.text, c.text);
-        if (c.verdict == V::Character)
+        }
+        if (c.verdict == V::Character) {
             EXPECT_EQ(entry.character, c.character);
+        }
     }
 }
 

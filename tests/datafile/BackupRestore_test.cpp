@@ -230,8 +230,9 @@ TEST_F(BackupRestoreTest, ABackupIntoAFolderNoFileCanBeMadeInIsRefusedWithTheRea
         const QString text = prompter.shown.first().text;
         EXPECT_TRUE(text.startsWith(head) && text.endsWith(tail)) << text.toStdString();
         const QString reason = text.mid(head.size(), text.size() - head.size() - tail.size());
-        if (!c.reason.isEmpty())
+        if (!c.reason.isEmpty()) {
             EXPECT_EQ(reason, c.reason);
+        }
         EXPECT_FALSE(reason.isEmpty());
         EXPECT_TRUE(ran.isEmpty());
         EXPECT_TRUE(db.IsOpen());

@@ -114,8 +114,9 @@ TEST(Verify5498ESA, FirstFailureWithItsTitleAndNoFocus)
         }
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->message.title, c.title);
-        if (!c.text.isEmpty())
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(failure->message.text, c.text);
+        }
         EXPECT_TRUE(failure->box.isEmpty()) << failure->box.toStdString();
     }
 }

@@ -107,10 +107,12 @@ TEST(BoxKind, APastedTextIsTakenOnlyAsTypingCouldHaveMadeIt)
         SCOPED_TRACE(c.after.toStdString());
         const UserEntry entry = JudgeUserEntry(*c.box, c.limit, c.before, c.after);
         EXPECT_EQ(entry.verdict, c.verdict);
-        if (c.verdict == V::Taken)
+        if (c.verdict == V::Taken) {
             EXPECT_EQ(entry.text, c.text);
-        if (c.verdict == V::Character)
+        }
+        if (c.verdict == V::Character) {
             EXPECT_EQ(entry.character, QChar(c.character));
+        }
     }
 }
 

@@ -78,7 +78,7 @@ TEST_F(HandOver1099R, TheHandOverKeepsTextsWholeAndLeavesTheMarkWhenNoAccountIsF
 TEST_F(HandOver1099R, APayerWithoutACountryIsShownInTheUnitedStates)
 {
     exec(QStringLiteral("UPDATE COMPANY SET COUNTRYNAME = '' WHERE COMPANYID = 5"));
-    for (const QVariant payer : {QVariant(5), QVariant(7)}) {
+    for (const QVariant& payer : {QVariant(5), QVariant(7)}) {
         SCOPED_TRACE(payer.toInt());
         screen->FullClear();
         handOver({{"CompanyID", payer}});

@@ -68,10 +68,11 @@ TEST(FormFamily, EveryFormAgreesWithItsTableItsTypeAndItsPrintRow)
             SCOPED_TRACE(box.Name.toStdString());
             const FieldDef* column = table->Def.Field(box.Column);
             ASSERT_NE(column, nullptr);
-            if (IsAmountKind(box.Kind))
+            if (IsAmountKind(box.Kind)) {
                 EXPECT_GE(column->Size, kAmountEditLength);   // the largest amount, stored bare
-            else if (column->Size > 0 && !box.StoresDateOrNull)   // a date column holds no text
+            } else if (column->Size > 0 && !box.StoresDateOrNull) {   // a date column holds no text
                 EXPECT_LE(box.MaxLength, column->Size);
+            }
         }
         for (const StateLine& line : form->Lines.States) {
             const QStringList columns = QStringList(line.BlankedColumns) << line.TaxColumn;
@@ -223,8 +224,9 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
         const ReturnForm& form = screen->form();
         EXPECT_EQ(screen->chkSSN->isHidden(), !form.tinKindShown()) << "chkSSN";
         EXPECT_EQ(screen->chkSSN->isEnabled(), form.tinKindClickable()) << "chkSSN";
-        if (form.tinKindShown())
+        if (form.tinKindShown()) {
             EXPECT_TRUE(inLayout(screen->layout(), screen->chkSSN)) << "chkSSN";
+        }
         if (form.tinKindLaysOut()) {
             screen->setBoxText(form.TinBox, QStringLiteral("123456789"));
             screen->chkSSN->setChecked(false);
@@ -234,8 +236,9 @@ TEST_F(FormFamilyScreens, EachScreenIsMadeFromItsBoxTable)
             EXPECT_EQ(screen->boxText(form.TinBox), QStringLiteral("123-45-6789"));
             EXPECT_EQ(screen->chkSSN->text(), QStringLiteral("SSN"));
         }
-        if (screen->form().ShowsSsnMessage)
+        if (screen->form().ShowsSsnMessage) {
             EXPECT_TRUE(inLayout(screen->layout(), screen->lblSSNMessage)) << "lblSSNMessage";
+        }
     }
 }
 

@@ -280,8 +280,9 @@ TEST_F(FormRules, ANewRecipientIsListedByItsFormsRule)
     qint64 persId = 10;
     for (const ReturnForm* form : ReturnForms::all()) {
         SCOPED_TRACE(form->FormKey.toStdString());
-        if (layouts.contains(form->FormKey))
+        if (layouts.contains(form->FormKey)) {
             EXPECT_EQ(form->NameList, layouts.value(form->FormKey));
+        }
         const auto listed = [&](const QString& tin) {
             ReturnValues values(*form->Boxes);
             values.CompanyId = QStringLiteral("5");

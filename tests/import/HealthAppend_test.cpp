@@ -179,7 +179,7 @@ TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
 {
     // A text file's records fill the staging table by position, sheet order; a blank
     // line leaves the TIN and the date of birth missing.
-    for (const QString formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
+    for (const QString& formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
         ImportRun run = runFor(1);
         run.formCode = formCode;
         const QStringList good = formCode == QLatin1String("1095C") ? employee("234567890", "ANN", "LEE")
@@ -198,7 +198,7 @@ TEST_F(HealthAppend, ATextFilesBlankLineNeverBecomesAnAppliedForReturn)
 TEST_F(HealthAppend, ATextLineWithANulLeavesAloneWithAnErrorRowNamingIt)
 {
     const QString nul(QChar(0));
-    for (const QString formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
+    for (const QString& formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
         SCOPED_TRACE(formCode.toStdString());
         exec("DELETE FROM TempPayeeErr");
         ImportRun run = runFor(1);

@@ -149,7 +149,7 @@ TEST_F(HealthStaging, ASheetRowWithAControlCharacterLeavesAloneWithAnErrorRowNam
 {
     const QString nul(QChar(0));
     const QString escape(QChar(0x1B));
-    for (const QString formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
+    for (const QString& formCode : {QStringLiteral("1095C"), QStringLiteral("1095B")}) {
         SCOPED_TRACE(formCode.toStdString());
         exec("DELETE FROM TempPayeeErr");
         const bool c = formCode == QLatin1String("1095C");

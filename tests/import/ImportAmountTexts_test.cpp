@@ -143,10 +143,11 @@ protected:
                 break;
             }
         }
-        if (form.totals == ImportTotalsKind::Form1096)
+        if (form.totals == ImportTotalsKind::Form1096) {
             EXPECT_EQ(rows(QStringLiteral("SELECT TotalAmt FROM [1096] WHERE COMPFEDID = 1 AND [%1] = 'X'").arg(form.tableName)),
                       (QList<QVariantList>{{centsText(total)}}))
                 << path << ' ' << form.formCode.toStdString();
+        }
     }
 
     void clear(const ImportForm& form)

@@ -88,7 +88,7 @@ TEST_F(ImportControlCharactersTest, ARowWithAControlCharacterInATextLeavesFromEv
         sheet.append(sheetRow(form, row));
     const QString dir = path + QStringLiteral(".dir");
     QDir().mkpath(dir);
-    for (const QString kind : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
+    for (const QString& kind : {QStringLiteral("xlsx"), QStringLiteral("xls")}) {
         SCOPED_TRACE(kind.toStdString());
         exec("DELETE FROM TempPayeeErr");
         const QString file = dir + QStringLiteral("/returns.") + kind;

@@ -433,9 +433,10 @@ TEST_F(ImportDescriptorsTest, EachFormStoresApostrophesAsItsTextsAreStored)
             EXPECT_EQ(mark.toStdString(), expected.toStdString()) << stored.toStdString();
         }
         // The recipient's middle name, as the form stores texts.
-        if (!f.middleName.isEmpty())
+        if (!f.middleName.isEmpty()) {
             EXPECT_EQ(rows(QStringLiteral("SELECT MNAME FROM PERSON WHERE COMPANYID = 1 AND SSN = '400-12-3456'")),
                       (QList<QVariantList>{{facts->quotes == Quotes::NamesAndAddress ? "'" : "\""}}));
+        }
         exec(QStringLiteral("DELETE FROM PERSON"));
     }
 }

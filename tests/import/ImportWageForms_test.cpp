@@ -312,8 +312,9 @@ TEST(ImportDescriptors, EveryFieldAndReturnColumnIsInItsTables)
         for (const QString& field : {f.firstName, f.middleName, f.lastName, f.suffix, f.name2, f.tin, f.address1,
                                      f.address2, f.city, f.state, f.zip, f.province, f.postalCode, f.countryCode,
                                      f.phone, f.accountNo}) {
-            if (!field.isEmpty())
+            if (!field.isEmpty()) {
                 EXPECT_TRUE(has(staging, field)) << form->formCode.toStdString() << ' ' << field.toStdString();
+            }
         }
         QStringList written;
         for (const ReturnColumn& column : form->returnColumns)

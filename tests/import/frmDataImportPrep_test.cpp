@@ -64,7 +64,7 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_panel && event->type() == QEvent::Paint) {
-            Seen now{m_panel->text(), {}, {}};
+            Seen now{m_panel->text(), {}, {}, {}};
             const QAbstractItemModel* model = m_grid->model();
             for (int r = 0; r < model->rowCount(); ++r) {
                 QStringList row;

@@ -239,8 +239,9 @@ TEST_F(PriorYearScreen, EveryWayOutLeavesNoLinkBehind)
         activateWith(priorPath);
         ASSERT_FALSE(PriorYearLinks(db).isEmpty());
         c.leave(*screen);
-        if (screen)
+        if (screen) {
             EXPECT_EQ(screen->leftByButton(), c.byButton);
+        }
         expectUnlinked();
         EXPECT_EQ(location(), (QList<QVariantList>{{"Tallyform for 2014", priorPath, "Not Now"}}));
     }

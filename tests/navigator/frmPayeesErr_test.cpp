@@ -207,8 +207,9 @@ TEST_F(frmPayeesErrTest, OpensWithThePayerAndEveryColumnWhole)
         EXPECT_GE(grid->columnWidth(column), grid->horizontalHeader()->sectionSizeHint(column)) << column;
     }
     const QRect area = viewer->screen()->availableGeometry();
-    if (grid->horizontalHeader()->length() + 60 < area.width())
+    if (grid->horizontalHeader()->length() + 60 < area.width()) {
         EXPECT_LE(grid->horizontalHeader()->length(), grid->viewport()->width());
+    }
     EXPECT_LE(viewer->frameGeometry().width(), area.width());
     EXPECT_LE(viewer->frameGeometry().height(), area.height());
 }

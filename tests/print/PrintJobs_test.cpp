@@ -675,9 +675,10 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
         for (QPrintPreviewDialog* window : windows) {
             QPrinter* printer = window->printer();
             EXPECT_EQ(printer->docName(), QStringLiteral("Tallyform tax forms"));
-            if (printer->outputFormat() == QPrinter::PdfFormat)
+            if (printer->outputFormat() == QPrinter::PdfFormat) {
                 EXPECT_TRUE(printer->outputFileName().endsWith(QStringLiteral("/Tallyform tax forms.pdf")))
                     << printer->outputFileName().toStdString();
+            }
         }
         qDeleteAll(windows);
     }

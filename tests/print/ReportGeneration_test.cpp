@@ -235,8 +235,9 @@ TEST_F(ReportGeneration, TotalsHeadsShowTheirCaptionsInFull)
     }
     for (const PdfWord& a : text.words) {
         for (const PdfWord& b : text.words) {
-            if (&a != &b && a.page == b.page)
+            if (&a != &b && a.page == b.page) {
                 EXPECT_FALSE(a.box.intersects(b.box)) << a.text.toStdString() << " / " << b.text.toStdString();
+            }
         }
     }
     // The box number stays with the first word of its caption.

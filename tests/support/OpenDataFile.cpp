@@ -68,8 +68,9 @@ void OpenDataFile::SetUp()
     db.SetKey(key());
     db.DatabaseName(path);
     ASSERT_TRUE(db.OpenDB());
-    if (m_start == Start::ErrorLogOnly)
+    if (m_start == Start::ErrorLogOnly) {
         ASSERT_TRUE(db.BuildTable(SQLErrorsTableDef()));
+    }
 }
 
 void OpenDataFile::TearDown()

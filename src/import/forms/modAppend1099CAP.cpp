@@ -10,7 +10,6 @@ namespace {
 
 ImportForm make()
 {
-    using S = ReturnColumn::Source;
     ImportForm form;
     form.caption = QStringLiteral("1099-CAP");
     form.formCode = QStringLiteral("1099CAP");

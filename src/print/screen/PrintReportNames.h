@@ -21,7 +21,7 @@ enum class ReportRunner { Preprinted, Blank };
 struct ReportRun {
     QString fileName;
     ReportRunner runner = ReportRunner::Preprinted;
-    QString caption;
+    QString caption = {};
 };
 
 // The print screen's name of a copy: "Copy A" .. "Copy 2", "B & 2"; for the 1094 and
