@@ -308,7 +308,7 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
             fields.append(column.value(1).toString());
     }
-    const auto line = [&](int i, const QString& lastName) {
+    const auto line = [&](int i, const QString& lastName) -> QString {
         QStringList values;
         for (const QString& field : fields) {
             if (field == QLatin1String("TIN"))
