@@ -115,13 +115,16 @@ TEST_F(TaxPrintScreen, The1096BoxShowsThePaperTotalsAndPrintsWhenNothingIsLeft)
     EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("5"));
     EXPECT_TRUE(screen->cmdPrint->isEnabled());
 
-    // Totals that cannot be read leave the panel as it was.
+    // Totals that cannot be read leave the panel as it was, and the printed count is
+    // read all the same.
     exec(QStringLiteral("ALTER TABLE [1096] RENAME TO Stored1096"));
     exec(QStringLiteral("UPDATE [1099MISC] SET PRINTED = 0 WHERE PERSID = 1"));
     screen->cboPayer_Click();
     EXPECT_FALSE(screen->fra96Info->isHidden());
     EXPECT_EQ(screen->txtCount->text(), QStringLiteral("5"));
-    EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("5"));
+    EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$1,234.50"));
+    EXPECT_EQ(screen->txtPrinted->text(), QStringLiteral("4"));
+    EXPECT_FALSE(screen->Label8->isHidden());
     EXPECT_TRUE(screen->lblMessage->isHidden());
     EXPECT_TRUE(screen->fraPayees->isHidden());
     exec(QStringLiteral("ALTER TABLE Stored1096 RENAME TO [1096]"));

@@ -138,17 +138,15 @@ std::optional<TransmittalTotals> Show1096Totals(DBObj& db, const QString& formKe
         + QStringLiteral(" WHERE COMPFEDID = ? AND PRINTED = -1 AND ");
     QVariantList printedParams{payerKey};
     if (paper || efile) {
-        if (!fill(totals, db,
-                  QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE ") + column
-                      + QStringLiteral(" = 'X' AND COMPFEDID = ? AND FILING = ?"),
-                  {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, message))
-            return std::nullopt;
+        totals.totalsRead = fill(totals, db,
+                                 QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE ") + column
+                                     + QStringLiteral(" = 'X' AND COMPFEDID = ? AND FILING = ?"),
+                                 {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, message);
         printedSql += QStringLiteral("EFILE = ? AND ");
         printedParams.append(paper ? QStringLiteral("N") : QStringLiteral("Y"));
     } else {
-        if (!sum1096(db, column, payerKey)
-            || !fill(totals, db, QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM TEMP1096"), {}, message))
-            return std::nullopt;
+        totals.totalsRead = sum1096(db, column, payerKey)
+            && fill(totals, db, QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM TEMP1096"), {}, message);
     }
     printedSql += QStringLiteral("VOID <> 'X'");
     if (!readPrinted(totals, db, printedSql, printedParams))
@@ -167,19 +165,16 @@ std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const 
         QStringLiteral("SELECT COUNT(PRINTED) FROM W2 WHERE COMPFEDID = ? AND PRINTED = -1 AND ");
     QVariantList printedParams{payerKey};
     if (paper || efile) {
-        if (!fill(totals, db,
-                  QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM W3 WHERE COMPFEDID = ? AND FILING = ?"),
-                  {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, kNoTaxInformation))
-            return std::nullopt;
+        totals.totalsRead = fill(
+            totals, db, QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM W3 WHERE COMPFEDID = ? AND FILING = ?"),
+            {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, kNoTaxInformation);
         printedSql += QStringLiteral("EFILE = ? AND ");
         printedParams.append(paper ? QStringLiteral("N") : QStringLiteral("Y"));
     } else {
-        if (!BuildTempW3(db, payerKey, W3Filing::All) || !SetTempW3PayerKind(db))
-            return std::nullopt;
-        if (!fill(totals, db,
-                  QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM TempW3 WHERE COMPFEDID = ? ORDER BY rowid"),
-                  {payerKey}, kNoTaxInformation))
-            return std::nullopt;
+        totals.totalsRead = BuildTempW3(db, payerKey, W3Filing::All) && SetTempW3PayerKind(db)
+            && fill(totals, db,
+                    QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM TempW3 WHERE COMPFEDID = ? ORDER BY rowid"),
+                    {payerKey}, kNoTaxInformation);
     }
     printedSql += QStringLiteral("VOID <> 'X'");
     if (!readPrinted(totals, db, printedSql, printedParams))

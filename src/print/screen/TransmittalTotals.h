@@ -18,6 +18,9 @@ struct TransmittalTotals {
     QString fedTax;               // "Total Fed. Tax", as currency
     std::optional<QString> printed;   // "Total Forms Printed"; none: the row is hidden
     bool methodFirst = false;     // the filing-method row on top (else cut off below)
+    // False when the totals could not be read: the panel keeps its frame, message,
+    // buttons and totals as they were and takes only the printed count.
+    bool totalsRead = true;
 
     // A W-3 prints only when every W-2 it counts is printed.
     bool w3PrintAllowed() const;
@@ -29,10 +32,12 @@ QString CurrencyText(const QString& amount);
 
 // The 1096 totals of the payer's form type. `efiledType`: the form type can be
 // e-filed (the filing-method row is shown). All filing methods are summed into
-// TEMP1096 first. None when no form type is chosen or a statement failed.
+// TEMP1096 first. None when no form type is chosen or the printed count could not be
+// read; totals that could not be read leave `totalsRead` false.
 std::optional<TransmittalTotals> Show1096Totals(DBObj& db, const QString& formKey, qint64 payerKey,
                                                 const QString& filingMethod, bool efiledType);
 
 // The W-3 totals of the payer: its stored W-3 of the paper or e-file method, or for
-// all methods the W-2 totals rebuilt into TempW3. None when a statement failed.
+// all methods the W-2 totals rebuilt into TempW3. None when the printed count could not
+// be read; totals that could not be read leave `totalsRead` false.
 std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const QString& filingMethod);

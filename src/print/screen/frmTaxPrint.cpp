@@ -670,11 +670,16 @@ void frmTaxPrint::cboPayer_Click()
         const std::optional<TransmittalTotals> totals =
             w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3())
                      : Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
-        if (totals) {
+        if (totals && totals->totalsRead) {
             fra96Info->show();
             showTotalsOf(*totals);
             cmdPrint->setEnabled(totals->found && (!w3 || totals->w3PrintAllowed()));
             cmdPreview->setEnabled(totals->found);
+        } else if (totals) {
+            showTotalsOf(*totals);
+            // A W-3 prints only once as many W-2s are printed as the panel counts.
+            if (w3 && (txtPrinted->text() == QLatin1String("0") || txtPrinted->text() != txtCount->text()))
+                cmdPrint->setEnabled(false);
         }
     } else {
         fra96Info->hide();

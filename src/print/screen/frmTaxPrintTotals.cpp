@@ -16,6 +16,15 @@
 
 void frmTaxPrint::showTotalsOf(const TransmittalTotals& totals)
 {
+    if (!totals.totalsRead) {
+        // The panel stays as it was but for the printed count, its amounts in currency.
+        txtPrinted->setText(totals.printed.value_or(QString()));
+        txtPrinted->setVisible(bool(totals.printed));
+        Label8->setVisible(bool(totals.printed));
+        txtAmt->setText(CurrencyText(txtAmt->text()));
+        txtFedTax->setText(CurrencyText(txtFedTax->text()));
+        return;
+    }
     fra96Info->setTitle(totals.caption);
     // A form type that cannot be e-filed shows no filing-method choice.
     lblMethod->setVisible(totals.methodFirst);
