@@ -124,6 +124,25 @@ TEST_F(Frm1095C, TheHandOverFoldsAForeignAddressAndJoinsTheEmployerName)
     EXPECT_FALSE(screen->bChange());
 }
 
+// The employer's address is tidied before its foreign country is joined to the postal
+// code, so the comma between them stays; without a postal code the country still ends
+// with it.
+TEST_F(Frm1095C, TheEmployersForeignPostalLineKeepsItsComma)
+{
+    insertRow(QStringLiteral("TempInfo"),
+              {{"CompanyID", 5}, {"Comp_ID", "12-3456789"}, {"Name", "ACME"}, {"Zip", "K1A-"}});
+    for (const auto& [postal, shown] : {std::pair{"K1A 0B1", "CANADA, K1A 0B1"}, std::pair{"", "CANADA, "}}) {
+        SCOPED_TRACE(shown);
+        exec(QStringLiteral("UPDATE COMPANY SET Province = 'ON', PostalCode = ?, CountryName = 'CANADA' "
+                            "WHERE COMPANYID = 5"),
+             {QString::fromLatin1(postal)});
+        screen->txtCompanyID->setText(QStringLiteral("5"));
+        screen->SetCompInfo();
+        EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompState")), QStringLiteral("ON"));
+        EXPECT_EQ(screen->BoxText(QStringLiteral("txtCompPostal")), QString::fromLatin1(shown));
+    }
+}
+
 TEST_F(Frm1095C, EditsCountWhileAnEmployeeIsShownAndTheClearsTreatTheFlagApart)
 {
     showActive();

@@ -142,6 +142,11 @@ void frm1095C::cleanUpShown()
     BoxTexts texts = shownTexts();
     StripPunctuation1095C(texts);
     showTexts(texts);
+    formatShown();
+}
+
+void frm1095C::formatShown()
+{
     for (const QString& name : CostBoxes()) {
         QLineEdit* cost = box(name);
         m_steps->setTypedLimit(cost, CostLimitAfterShown(cost->text(), m_steps->typedLimit(cost)));
@@ -253,9 +258,11 @@ void frm1095C::SetCompInfo()
         key ? PayerAddress1095C(m_db, *key) : std::optional<ForeignAddress>(ForeignAddress{});
     if (!address)
         return;
+    // The address step tidies the texts before it joins a foreign country to its postal
+    // code, which keeps its comma.
     ShowPayerAddress1095C(texts, *address);
     showTexts(texts);
-    cleanUpShown();
+    formatShown();
 }
 
 void frm1095C::SetInfo()
@@ -272,7 +279,7 @@ void frm1095C::SetInfo()
         texts.insert(it.key(), it.value()->text());
     ShowRecipientAddress1095C(texts, address.value_or(ForeignAddress{{}, {}, UnitedStatesName()}));
     showTexts(texts);
-    cleanUpShown();
+    formatShown();
     m_bChange = false;
 }
 

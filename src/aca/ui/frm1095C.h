@@ -101,6 +101,8 @@ private:
     // StripPunctuation1095C and FormatAmounts1095C over the whole screen, then the Part III
     // pages enabled by the self-insured mark.
     void cleanUpShown();
+    // The same without the tidy, for the hand-overs, whose address steps tidy themselves.
+    void formatShown();
     void enableCoveredPages(bool enabled);
 
     std::unique_ptr<BoxSteps1095C> m_steps;
