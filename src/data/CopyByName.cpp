@@ -3,18 +3,35 @@
 #include "DBObj.h"
 #include "SqlScan.h"
 
+namespace {
+
+struct ColumnInfo {
+    QString name;
+    QString type;   // as declared: TEXT(50), LONG, ...
+};
+
+// The columns of a table in their order (empty when there is no such table).
+QList<ColumnInfo> columnInfo(DBObj& db, const QString& table)
+{
+    QList<ColumnInfo> columns;
+    RecordSet info;
+    if (!db.OpenSnap(info, QStringLiteral("PRAGMA table_info(") + QuoteIdentifier(table) + QLatin1Char(')')))
+        return columns;
+    const int nameField = info.FieldIndex(QStringLiteral("name"));
+    const int typeField = info.FieldIndex(QStringLiteral("type"));
+    for (; !info.IsEOF(); info.MoveNext())
+        columns.append({info.Value(nameField).toString(), info.Value(typeField).toString()});
+    db.CloseSnap(info);
+    return columns;
+}
+
+} // namespace
+
 QStringList TableColumnNames(DBObj& db, const QString& table)
 {
     QStringList names;
-    RecordSet info;
-    if (!db.OpenSnap(info, QStringLiteral("PRAGMA table_info(") + QuoteIdentifier(table) + QLatin1Char(')')))
-        return names;
-    const int nameField = info.FieldIndex(QStringLiteral("name"));
-    while (!info.IsEOF()) {
-        names.append(info.Value(nameField).toString());
-        info.MoveNext();
-    }
-    db.CloseSnap(info);
+    for (const ColumnInfo& column : columnInfo(db, table))
+        names.append(column.name);
     return names;
 }
 
@@ -32,16 +49,10 @@ QStringList SharedColumnNames(DBObj& db, const QString& fromTable, const QString
 QSet<QString> TextColumnNames(DBObj& db, const QString& table)
 {
     QSet<QString> names;
-    RecordSet info;
-    if (!db.OpenSnap(info, QStringLiteral("PRAGMA table_info(") + QuoteIdentifier(table) + QLatin1Char(')')))
-        return names;
-    const int nameField = info.FieldIndex(QStringLiteral("name"));
-    const int typeField = info.FieldIndex(QStringLiteral("type"));
-    for (; !info.IsEOF(); info.MoveNext()) {
-        if (info.Value(typeField).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-            names.insert(info.Value(nameField).toString().toLower());
+    for (const ColumnInfo& column : columnInfo(db, table)) {
+        if (column.type.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            names.insert(column.name.toLower());
     }
-    db.CloseSnap(info);
     return names;
 }
 
