@@ -397,8 +397,9 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
         // The staging writes into the data file; the file itself stays the database.
         EXPECT_EQ(header(db.GetDBName()), dataFile);
         EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
-        if (!existed)
+        if (!existed) {
             EXPECT_FALSE(QFileInfo::exists(target));
+        }
         EXPECT_TRUE(shown().join(QLatin1Char('\n')).contains(why))
             << shown().join(QLatin1Char('\n')).toStdString();
     }
