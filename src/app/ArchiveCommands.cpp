@@ -4,12 +4,7 @@
 
 #include "AppPath.h"
 #include "BackupRestore.h"
-#include "DataFileCompaction.h"
 #include "DataFileHold.h"
-#include "DataFileMaker.h"
-#include "EfileRequestLog.h"
-#include "ErrorLog.h"
-#include "SingleInstanceLock.h"
 #include "MainWindowGlobals.h"
 #include "frmMain.h"
 
@@ -32,13 +27,6 @@ DataFileSteps stepsOf(frmMain& mainWindow)
 }
 
 } // namespace
-
-QStringList ProgramOwnFiles(const QString& programFolder)
-{
-    return {programFolder + DataFile::FileName(), programFolder + CompactionTemporaryName(),
-            programFolder + SingleInstanceLock::FileName(), programFolder + ErrorLogName(),
-            EfileLogPath(programFolder)};
-}
 
 void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services)
 {

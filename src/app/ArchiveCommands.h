@@ -21,12 +21,6 @@ struct ArchiveServices {
     std::function<QDateTime()> clock = [] { return QDateTime::currentDateTime(); };
 };
 
-// The files the program writes or removes in its folder beside the year's data file,
-// which no backup or copy may take the name of: the data file itself (the compaction
-// writes over it whatever file is open), the compaction's copy "w20152.mdb", the lock of
-// the running program, error.log and the e-file log.
-QStringList ProgramOwnFiles(const QString& programFolder);
-
 // The backup for the main window: runs its close and compact commands, copies the data
 // file, and on success marks gBackupRestoreDone and runs its exit command.
 void BackupDatabase(frmMain& mainWindow, const ArchiveServices& services);

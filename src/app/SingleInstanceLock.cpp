@@ -1,5 +1,7 @@
 #include "SingleInstanceLock.h"
 
+#include "ProgramOwnFiles.h"
+
 SingleInstanceLock::SingleInstanceLock(const QString& programFolder)
     : m_lock(programFolder + FileName())
 {
@@ -19,5 +21,5 @@ bool SingleInstanceLock::tryAcquire()
 
 QString SingleInstanceLock::FileName()
 {
-    return QStringLiteral("Tallyform2015.lock");
+    return ProgramLockName();
 }

@@ -20,6 +20,7 @@
 #include "frmTaxPrinter.h"
 #include "SupportContacts.h"
 #include "ArchiveCommands.h"
+#include "ProgramOwnFiles.h"
 #include "frmArchive.h"
 #include "frmOpen.h"
 #include "HTMLHelp.h"

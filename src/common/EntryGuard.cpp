@@ -40,6 +40,19 @@ EntryGuard::EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, std::fu
 {
 }
 
+EntryGuard* EntryGuard::AsTyped(QLineEdit& line, int limit)
+{
+    auto* guard = new EntryGuard(line, TypingRule(), EntryMode::AsTyped, limit);
+    line.setValidator(guard);
+    return guard;
+}
+
+EntryGuard* EntryGuard::AsTyped(QComboBox& combo, int limit)
+{
+    QLineEdit* line = combo.lineEdit();
+    return line ? AsTyped(*line, limit) : nullptr;
+}
+
 bool EntryGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != &m_line && watched != m_combo)

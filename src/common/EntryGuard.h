@@ -30,6 +30,12 @@ public:
     EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, int limit, Refused refused = {});
     EntryGuard(QLineEdit& line, TypingRule rule, EntryMode mode, std::function<int()> limit, Refused refused = {});
 
+    // The guard of a box with no typing rule of its own but that typing gives no control
+    // character: what is pasted, dropped or composed goes in without them, within the
+    // typing limit `limit` (0: none). An editable combo is guarded through its text box.
+    static EntryGuard* AsTyped(QLineEdit& line, int limit = 0);
+    static EntryGuard* AsTyped(QComboBox& combo, int limit = 0);
+
     State validate(QString& input, int& pos) const override;
 
 protected:

@@ -3,18 +3,35 @@
 #include "DBObj.h"
 #include "SqlScan.h"
 
+namespace {
+
+struct ColumnInfo {
+    QString name;
+    QString type;   // as declared: TEXT(50), LONG, ...
+};
+
+// The columns of a table in their order (empty when there is no such table).
+QList<ColumnInfo> columnInfo(DBObj& db, const QString& table)
+{
+    QList<ColumnInfo> columns;
+    RecordSet info;
+    if (!db.OpenSnap(info, QStringLiteral("PRAGMA table_info(") + QuoteIdentifier(table) + QLatin1Char(')')))
+        return columns;
+    const int nameField = info.FieldIndex(QStringLiteral("name"));
+    const int typeField = info.FieldIndex(QStringLiteral("type"));
+    for (; !info.IsEOF(); info.MoveNext())
+        columns.append({info.Value(nameField).toString(), info.Value(typeField).toString()});
+    db.CloseSnap(info);
+    return columns;
+}
+
+} // namespace
+
 QStringList TableColumnNames(DBObj& db, const QString& table)
 {
     QStringList names;
-    RecordSet info;
-    if (!db.OpenSnap(info, QStringLiteral("PRAGMA table_info(") + QuoteIdentifier(table) + QLatin1Char(')')))
-        return names;
-    const int nameField = info.FieldIndex(QStringLiteral("name"));
-    while (!info.IsEOF()) {
-        names.append(info.Value(nameField).toString());
-        info.MoveNext();
-    }
-    db.CloseSnap(info);
+    for (const ColumnInfo& column : columnInfo(db, table))
+        names.append(column.name);
     return names;
 }
 
@@ -29,8 +46,26 @@ QStringList SharedColumnNames(DBObj& db, const QString& fromTable, const QString
     return shared;
 }
 
+QSet<QString> TextColumnNames(DBObj& db, const QString& table)
+{
+    QSet<QString> names;
+    for (const ColumnInfo& column : columnInfo(db, table)) {
+        if (column.type.startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            names.insert(column.name.toLower());
+    }
+    return names;
+}
+
+QString CopiedText::selected(const QString& column, const QString& source, const QSet<QString>& textColumns) const
+{
+    if (!withoutControlCharacters || !textColumns.contains(column.toLower())
+        || keptAsStored.contains(column, Qt::CaseInsensitive))
+        return source;
+    return QStringLiteral("WithoutControlCharacters(") + source + QLatin1Char(')');
+}
+
 int CopyRowsByName(DBObj& db, const QString& fromTable, const QString& toTable, const QString& condition,
-                   const QVariantList& params, const QString& strFrom)
+                   const QVariantList& params, const QString& strFrom, const CopiedText& text)
 {
     const QStringList source = TableColumnNames(db, fromTable);
     const QStringList target = TableColumnNames(db, toTable);
@@ -45,12 +80,16 @@ int CopyRowsByName(DBObj& db, const QString& fromTable, const QString& toTable, 
     }
     if (columns.isEmpty())
         return -1;
+    const QSet<QString> textColumns = text.withoutControlCharacters ? TextColumnNames(db, toTable) : QSet<QString>();
     QStringList quoted;
-    for (const QString& column : columns)
+    QStringList selected;
+    for (const QString& column : columns) {
         quoted.append(QuoteIdentifier(column));
-    const QString list = quoted.join(QStringLiteral(", "));
-    QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(toTable) + QStringLiteral(" (") + list
-        + QStringLiteral(") SELECT ") + list + QStringLiteral(" FROM ") + QuoteIdentifier(fromTable);
+        selected.append(text.selected(column, QuoteIdentifier(column), textColumns));
+    }
+    QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(toTable) + QStringLiteral(" (")
+        + quoted.join(QStringLiteral(", ")) + QStringLiteral(") SELECT ") + selected.join(QStringLiteral(", "))
+        + QStringLiteral(" FROM ") + QuoteIdentifier(fromTable);
     if (!condition.trimmed().isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
     return db.Execute(sql, params, strFrom);

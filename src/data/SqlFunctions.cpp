@@ -5,6 +5,8 @@
 
 #include <sqlite3.h>
 
+#include "ControlCharacters.h"
+
 #include <limits>
 
 #include <charconv>
@@ -264,14 +266,42 @@ void centsFunction(sqlite3_context* context, int, sqlite3_value** args)
     sqlite3_result_int64(context, engineInteger(engineRound(value * 100)));
 }
 
+void withoutControlCharactersFunction(sqlite3_context* context, int, sqlite3_value** args)
+{
+    sqlite3_value* arg = args[0];
+    if (sqlite3_value_type(arg) != SQLITE_TEXT) {
+        sqlite3_result_value(context, arg);
+        return;
+    }
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
+    const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(arg));
+    // A text without such a character comes back as it was stored, byte for byte.
+    if (!HoldsControlCharacter(text)) {
+        sqlite3_result_value(context, arg);
+        return;
+    }
+    const QByteArray kept = WithoutControlCharacters(text).toUtf8();
+    sqlite3_result_text(context, kept.constData(), int(kept.size()), SQLITE_TRANSIENT);
+}
+
 }
 
 int RegisterSqlFunctions(sqlite3* db)
 {
-    const int rc = sqlite3_create_function_v2(db, "Val", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                              valFunction, nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK)
-        return rc;
-    return sqlite3_create_function_v2(db, "Cents", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, centsFunction,
-                                      nullptr, nullptr, nullptr);
+    struct Function {
+        const char* name;
+        void (*call)(sqlite3_context*, int, sqlite3_value**);
+    };
+    static const Function functions[] = {
+        {"Val", valFunction},
+        {"Cents", centsFunction},
+        {"WithoutControlCharacters", withoutControlCharactersFunction},
+    };
+    for (const Function& function : functions) {
+        const int rc = sqlite3_create_function_v2(db, function.name, 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                                                  function.call, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK)
+            return rc;
+    }
+    return SQLITE_OK;
 }

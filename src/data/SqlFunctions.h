@@ -21,6 +21,9 @@ std::optional<double> VbVal(QStringView text);
 // Registers Val on the connection: Val(NULL) is NULL, Val of a text or a number the
 // Double VbVal gives, an overflow fails the statement with "Overflow". Registers Cents
 // too: Cents(X) is CAST(round(Val(X) * 100) AS INTEGER) in one call, the whole cents
-// of an amount column (NULL for NULL), for totals over many rows.
+// of an amount column (NULL for NULL), for totals over many rows. Registers
+// WithoutControlCharacters too: WithoutControlCharacters(X) is a text X without the
+// characters no name, address, code or ID may hold (ControlCharacters.h), any other
+// value (a number, NULL) as it is, for copies of rows from another data file.
 // Returns SQLite's result code.
 int RegisterSqlFunctions(sqlite3* db);

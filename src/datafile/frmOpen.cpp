@@ -14,6 +14,7 @@
 #include <QStorageInfo>
 
 #include "DataFileGlobals.h"
+#include "EntryGuard.h"
 #include "Prompter.h"
 
 namespace {
@@ -43,6 +44,8 @@ frmOpen::frmOpen(int mode, OpenDialogContext context, const QString& startFolder
     filFiles->setObjectName(QStringLiteral("filFiles"));
     cboFileType->setObjectName(QStringLiteral("cboFileType"));
     txtFileName->setObjectName(QStringLiteral("txtFileName"));
+    // A file name pasted into the box goes in without the tab or line end a copy brings.
+    EntryGuard::AsTyped(*txtFileName);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdOK->setAutoDefault(false);

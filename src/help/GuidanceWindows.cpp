@@ -8,6 +8,7 @@
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
 
+#include <QMdiSubWindow>
 #include <QTabWidget>
 
 GuidanceWindows::GuidanceWindows(QWidget* workspace, DBObj& db, Shell& shell, Settings& settings)
@@ -59,11 +60,13 @@ void BringUpBesideOpenScreens(QWidget& panel)
     QWidget* workspace = panel.parentWidget();
     if (!workspace)
         return;
-    // The workspace's windows from the bottom up; the background fills the whole workspace.
+    // The workspace's windows from the bottom up. The background fills the whole
+    // workspace; a screen maximised over it is a screen like any other.
     for (QObject* child : workspace->children()) {
         auto* window = qobject_cast<QWidget*>(child);
-        if (!window || window == &panel || window->isWindow() || !window->isVisible()
-            || window->geometry().contains(workspace->rect()))
+        if (!window || window == &panel || window->isWindow() || !window->isVisible())
+            continue;
+        if (!qobject_cast<QMdiSubWindow*>(window) && window->geometry().contains(workspace->rect()))
             continue;
         if (window->geometry().intersects(panel.geometry())) {
             panel.stackUnder(window);

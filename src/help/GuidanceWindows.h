@@ -47,7 +47,8 @@ private:
 };
 
 // Brings a guidance panel up in its workspace without covering an open screen: on top,
-// unless it overlaps one of the workspace's windows, then under the lowest of those.
+// unless it overlaps one of the workspace's windows (a maximised one too), then under the
+// lowest of those.
 void BringUpBesideOpenScreens(QWidget& panel);
 // When LogFile.Tutorials reads "-1": shows the tutorial panel (the same one when it is
 // open) beside the open screens and sets gTutorialClosed to false. Any failure ends it

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "AppInfo.h"
+#include "EntryGuard.h"
 #include "Shell.h"
 
 HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
@@ -28,6 +29,7 @@ HelpWindow::HelpWindow(QWidget* parent, Shell& shell)
     txtFind = new QLineEdit(this);
     txtFind->setObjectName(QStringLiteral("txtFind"));
     txtFind->setPlaceholderText(QStringLiteral("Find on this page"));
+    EntryGuard::AsTyped(*txtFind);
     txtPage = new QTextBrowser(this);
     txtPage->setObjectName(QStringLiteral("txtPage"));
     txtPage->setOpenLinks(false);

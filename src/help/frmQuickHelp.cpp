@@ -47,6 +47,8 @@ frmQuickHelp::frmQuickHelp(QWidget* parent, Shell& shell)
     connect(picHelp, &ClickableLabel::clicked, this, &frmQuickHelp::picHelp_Click);
 
     adjustSize();
+    if (parent)
+        parent->installEventFilter(this);
     placeAtBottom();
 }
 
@@ -68,6 +70,10 @@ void frmQuickHelp::picHelp_Click()
 
 bool frmQuickHelp::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        placeAtBottom();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::MouseMove) {
         auto* control = qobject_cast<QWidget*>(watched);
         const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();

@@ -7,7 +7,8 @@ class Shell;
 
 // The quick-help panel: a small borderless white panel at the lower left of the
 // workspace with a picture and the label "Quick Help"; a click on either opens
-// QuickHelp.pdf from the program folder.
+// QuickHelp.pdf from the program folder. It keeps to the lower left whenever its parent
+// changes its size.
 class frmQuickHelp : public QWidget {
     Q_OBJECT
 public:

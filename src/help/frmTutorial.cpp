@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -123,6 +124,10 @@ frmTutorial::frmTutorial(QWidget* parent, DBObj& db, Shell& shell, const Support
     // As wide as designed, or as the five tab captions need.
     resize(std::max(TwipsToPixelsX(*this, 4080), tabTutorial->tabBar()->sizeHint().width() + 24),
            TwipsToPixelsY(*this, 11100));
+    // Placed for the workspace as it is now, the panel would stand past its edges once the
+    // main window is made smaller, and the workspace would scroll the side panel away.
+    if (parent)
+        parent->installEventFilter(this);
     Form_Load();
 }
 
@@ -236,8 +241,7 @@ RichTextBox* frmTutorial::stepText(const QString& name) const
 
 void frmTutorial::Form_Load()
 {
-    if (parentWidget())
-        PlaceFormRight(*this, *parentWidget());
+    placeAtRightEdge();
     tabTutorial->setCurrentIndex(0);
     tabTutorial_Click();
     try {
@@ -249,6 +253,19 @@ void frmTutorial::Form_Load()
     SetStepTexts();
     setWindowTitle(AppInfo::title() + QStringLiteral(" - On-Screen Instructions"));
     gTutorialClosed = false;
+}
+
+void frmTutorial::placeAtRightEdge()
+{
+    if (parentWidget())
+        PlaceFormRight(*this, *parentWidget());
+}
+
+bool frmTutorial::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        placeAtRightEdge();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmTutorial::LoadTutorialChoice()

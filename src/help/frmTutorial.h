@@ -19,7 +19,8 @@ struct SupportContacts;
 // (0 "Guide", 1 "Step 1" payer, 2 "Step 2" recipient, 3 "Step 3" tax form, 4 "Step 4"
 // printing). Its "do not show" box decides, through LogFile.Tutorials, whether
 // ShowTutorialIfFlagged brings it up again; every way of closing it writes that flag
-// once and sets gTutorialClosed.
+// once and sets gTutorialClosed. It keeps to the right edge of its workspace whenever the
+// workspace changes its size, so it never stands past the workspace's edges.
 class frmTutorial : public QWidget {
     Q_OBJECT
 public:
@@ -60,6 +61,7 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildGuideTab();
@@ -69,6 +71,8 @@ private:
     QWidget* linkLine(const QString& before, ClickableLabel*& link, const QString& name, const QString& after,
                       const QString& address);
     void Form_Load();
+    // Along the workspace's right edge over its whole height.
+    void placeAtRightEdge();
     void LoadTutorialChoice();
     void SetStepTexts();
     void runCloseSteps();

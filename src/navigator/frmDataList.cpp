@@ -2,6 +2,7 @@
 
 #include "DBObj.h"
 #include "DataListHost.h"
+#include "EntryGuard.h"
 #include "FormTypes.h"
 #include "NavigatorData.h"
 #include "NavigatorGlobals.h"
@@ -132,6 +133,9 @@ void frmDataList::buildLayout()
 
     txtSearch = new QLineEdit;
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    // What is pasted is searched for as typing could have given it: without control
+    // characters.
+    EntryGuard::AsTyped(*txtSearch);
     txtSearch->installEventFilter(this);
     cmdSearch = newButton("cmdSearch", QStringLiteral("Search"));
     optTop = new QRadioButton(QStringLiteral("Top Window"));

@@ -19,6 +19,7 @@
 #include <utility>
 
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "ImportErrorReport.h"
 #include "Prompter.h"
 #include "TwipsGeometry.h"
@@ -49,6 +50,8 @@ QComboBox* typedCombo(QWidget* parent, const char* name)
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // The typed text names the list shown, printed or deleted: no control character.
+    EntryGuard::AsTyped(*combo);
     return combo;
 }
 

@@ -142,7 +142,7 @@ void frmMasterPayers::buildControls()
     showSetTextFromStart(cboSort);
     cboSort->setEditText(kSelectSort);
     txtSearch = new QLineEdit(kSearchPrompt, this);
-    txtSearch->setValidator(new EntryGuard(*txtSearch, TypingRule(), EntryMode::AsTyped, 0));
+    EntryGuard::AsTyped(*txtSearch);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     cmdRecipientEdit = button(this, "cmdRecipientEdit", QStringLiteral("View/Edit"),
                               QStringLiteral("View recipient/payee information"));

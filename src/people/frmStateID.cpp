@@ -82,7 +82,7 @@ frmStateID::frmStateID(DBObj& db, Prompter& prompter, QWidget* parent)
     // Neither box has a key rule: what is pasted into them goes in as typed, without the
     // tabs and line ends a copy brings along.
     for (QLineEdit* line : {cboState->lineEdit(), txtStateID})
-        line->setValidator(new EntryGuard(*line, TypingRule(), EntryMode::AsTyped, 0));
+        EntryGuard::AsTyped(*line);
     cboState->installEventFilter(this);
     txtStateID->installEventFilter(this);
     gridStateID->installEventFilter(this);

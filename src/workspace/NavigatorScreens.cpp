@@ -22,7 +22,6 @@
 #include "SummaryProcedures.h"
 #include "ScreenActivation.h"
 #include "WaitMs.h"
-#include "WholeLayout.h"
 #include "W3StateSummary.h"
 
 #include <QApplication>
@@ -31,7 +30,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include <algorithm>
 #include <exception>
 
 namespace {
@@ -388,39 +386,9 @@ void NavigatorScreens::ShowScreen(const QString& screen, bool navigatorHeight)
         if (navigatorHeight)
             shown->resize(shown->width(), panel->height());
     }
-    showWholeLayout(*window, *shown);
+    // As it is shown, its frame takes the height its form needs within the workspace.
     shown->show();
     shown->raise();
-}
-
-void NavigatorScreens::showWholeLayout(QWidget& window, QWidget& shown)
-{
-    // A screen is never squeezed below the height its captions and boxes need, whatever
-    // height it takes from the navigator. Where that height does not fit the workspace,
-    // the screen first takes more of the free width, so its captions take fewer lines.
-    if (!window.layout())
-        return;
-    // The frame's title bar and borders, from the smallest frame around the smallest window
-    // (the window itself may not be laid out yet).
-    QSize frameExtra(0, 0);
-    if (&shown != &window)
-        frameExtra = (shown.minimumSizeHint() - window.minimumSizeHint().expandedTo(window.minimumSize()))
-                         .expandedTo(QSize(0, 0));
-    QSize room = shown.parentWidget() ? shown.parentWidget()->size() - QSize(shown.x(), shown.y()) : shown.size();
-    room -= frameExtra;
-    constexpr int kStep = 20;
-    int width = shown.width() - frameExtra.width();
-    int height = WholeLayoutMinimum(window, width).height();
-    while (height > room.height() && width + kStep <= room.width()) {
-        width += kStep;
-        height = WholeLayoutMinimum(window, width).height();
-    }
-    // Its preferred height where the workspace has room for it, but never past the
-    // workspace's bottom edge, where the screen's own buttons would be out of reach.
-    height = std::max(height, window.layout()->totalSizeHint().height());
-    height = std::max(shown.height() - frameExtra.height(), std::min(height, room.height()));
-    window.setMinimumHeight(height);
-    shown.resize(width + frameExtra.width(), height + frameExtra.height());
 }
 
 void NavigatorScreens::showTaxPrint()

@@ -133,8 +133,6 @@ private:
     // The print screen while it is loaded.
     QPointer<frmTaxPrint> m_taxPrint;
     void showTaxPrint();
-    // Makes the shown frame at least as large as the window's whole layout needs.
-    static void showWholeLayout(QWidget& window, QWidget& shown);
     QPointer<QMdiSubWindow> m_activeSubWindow;
     std::optional<NavigatorPayer> m_lastPayer;
     QPointer<QMdiArea> m_activationHooked;

@@ -130,10 +130,6 @@ void WorkspaceFit::fit(bool grow)
     if (size == place.size())
         return;
     m_fitting = true;
-    // A minimum height a host gave the screen gives way to the room: the form scrolls.
-    const int screenHeight = size.height() - frameExtra.height();
-    if (m_screen.minimumHeight() > screenHeight)
-        m_screen.setMinimumHeight(std::max(0, screenHeight));
     m_frame->resize(size);
     m_fitting = false;
 }

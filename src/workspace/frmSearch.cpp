@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "EntryGuard.h"
+
 frmSearch::frmSearch(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
 {
@@ -21,6 +23,7 @@ frmSearch::frmSearch(QWidget* parent)
     cboSort->setObjectName(QStringLiteral("cboSort"));
     txtSearch = new QLineEdit(this);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    EntryGuard::AsTyped(*txtSearch);
     fraLists = new QGroupBox(QStringLiteral("Lists"), this);
     fraLists->setObjectName(QStringLiteral("fraLists"));
     optTop = new QRadioButton(QStringLiteral("Top List"), fraLists);

@@ -21,8 +21,10 @@
 #include "CodeListBox.h"
 #include "ControlCharacters.h"
 #include "CoveredGrid.h"
+#include "DataFileGlobals.h"
 #include "EfileScreens.h"
 #include "HealthEntryFixture.h"
+#include "HelpWindow.h"
 #include "RecordSet.h"
 #include "X11Keys.h"
 #include "frm1095B.h"
@@ -33,9 +35,16 @@
 #include "frmCompany.h"
 #include "frmDataImportPrep.h"
 #include "frmEfileAccount.h"
+#include "frmEfileLogIn.h"
 #include "frmEmployees.h"
+#include "frmImport.h"
 #include "frmMasterPayers.h"
+#include "frmOpen.h"
+#include "frmPayeesErr.h"
+#include "frmPrintCriteria.h"
+#include "frmSearch.h"
 #include "frmStateID.h"
+#include "frmTaxPrint.h"
 
 namespace {
 
@@ -226,6 +235,7 @@ TEST_F(KeysAndPastes, DeleteDeletesAndNoControlCharacterReachesAnyBoxOrTheDataFi
     loadWithNavigator();
     screenSized(*window);
     const QString tabbed = QStringLiteral("A\tB\x7f" "C");
+    const QString priorFile = programFolder() + QStringLiteral("/W2014.mdb");
 
     const QList<ScreenCase> screens = {
         {"1099-MISC",
@@ -389,7 +399,9 @@ TEST_F(KeysAndPastes, DeleteDeletesAndNoControlCharacterReachesAnyBoxOrTheDataFi
              settle();
              return import;
          },
-         {{"txtExcelRecord", "12", "12", "2", QStringLiteral("3\t4\x7f" "x"), "34"}},
+         {{"txtExcelRecord", "12", "12", "2", QStringLiteral("3\t4\x7f" "x"), "34"},
+          {"cboCompany", "", "", "", QStringLiteral("Ac\tme"), "Acme"},
+          {"cboTaxForm", "", "", "", QStringLiteral("1099-\tMISC\r\n"), "1099-MISC"}},
          [](QWidget* import) { import->close(); },
          QString(), QString()},
         {"e-file account",
@@ -417,6 +429,122 @@ TEST_F(KeysAndPastes, DeleteDeletesAndNoControlCharacterReachesAnyBoxOrTheDataFi
              account->close();
          },
          "SELECT Efile_FIRSTNAME || '|' || Efile_PHONE FROM EfileAccount", "Ann|(518) 555-1234"},
+        {"e-file log-in",
+         [this] {
+             if (!efileServices)
+                 efileServices.emplace(db, prompter, settings, shell, programFolder(), window.get());
+             auto* logIn = new frmEfileLogIn(*efileServices, window.get());
+             logIn->setAttribute(Qt::WA_DeleteOnClose);
+             logIn->Form_Load();
+             logIn->show();
+             settle();
+             return logIn;
+         },
+         {{"txtEmail", "ab", "ab", "b", QStringLiteral("ann@example.com\r\n"), "ann@example.com"},
+          {"txtPassword", "ab", "ab", "b", QStringLiteral("Pass#1\t\x7f"), "Pass#1"}},
+         [](QWidget* logIn) { logIn->close(); },
+         QString(), QString()},
+        {"navigator search",
+         [this]() -> QWidget* {
+             openEntry<frm1099MISC>("mnu1099MISC", false);
+             return panel();
+         },
+         {{"txtSearch", "Le", "Le", "e", QStringLiteral("L\te\x7f" "e"), "Lee"}},
+         [this](QWidget*) {
+             if (auto* entry = screen<frm1099MISC>())
+                 closeEntry(entry);
+         },
+         QString(), QString()},
+        {"print screen",
+         [this]() -> QWidget* {
+             window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
+             settle();
+             return window->findChild<frmTaxPrint*>();
+         },
+         {{"txtSearch", "Le", "Le", "e", QStringLiteral("L\te\x7f" "e"), "Lee"},
+          {"txtThreshold", "12", "12", "2", QStringLiteral("3\t4\x7f" "x"), "34"}},
+         [this](QWidget*) {
+             workspace.UnloadScreen(QStringLiteral("frmTaxPrint"));
+             settle();
+         },
+         QString(), QString()},
+        {"search window",
+         [this] {
+             auto* search = new frmSearch(window.get());
+             search->show();
+             settle();
+             return search;
+         },
+         {{"txtSearch", "Le", "Le", "e", QStringLiteral("L\te\x7f" "e"), "Lee"}},
+         [](QWidget* search) { search->close(); },
+         QString(), QString()},
+        {"reports screen",
+         [this] {
+             auto* reports = new frmPrintCriteria(db, prompter, window.get());
+             reports->setAttribute(Qt::WA_DeleteOnClose);
+             reports->Form_Load();
+             reports->show();
+             settle();
+             return reports;
+         },
+         {{"cboReports", "", "", "", QStringLiteral("Sum\tmary\x7f"), "Summary"}},
+         [](QWidget* reports) { reports->close(); },
+         QString(), QString()},
+        {"import error list",
+         [this] {
+             auto* errors = new frmPayeesErr(db, prompter, window.get());
+             errors->Form_Load();
+             errors->show();
+             settle();
+             return errors;
+         },
+         {{"cboList", "", "", "", QStringLiteral("1099\tMISC\n"), "1099MISC"}},
+         [](QWidget* errors) { errors->close(); },
+         QString(), QString()},
+        {"prior-year import",
+         [this] {
+             auto* import = new frmImport(db, prompter, files, QByteArrayLiteral("last year's key"), window.get());
+             import->setAttribute(Qt::WA_DeleteOnClose);
+             import->Form_Load();
+             import->show();
+             settle();
+             return import;
+         },
+         {{"txtPath", "ab", "ab", "b", priorFile + QStringLiteral("\r\n"), priorFile}},
+         [this](QWidget* import) {
+             // Open records the file named in the box.
+             static_cast<frmImport*>(import)->cmdOpen->click();
+             settle();
+             import->close();
+             settle();
+         },
+         "SELECT DirectoryName FROM PriorVersionLocation", priorFile},
+        {"open dialog",
+         [this] {
+             auto* open = new frmOpen(1, OpenDialogContext{db, prompter, settings, drives, {}, {}, {}},
+                                      programFolder(), window.get());
+             open->show();
+             settle();
+             return open;
+         },
+         {{"txtFileName", "ab", "ab", "b", QStringLiteral("w2015.mdb\n"), "w2015.mdb"}},
+         [](QWidget* open) {
+             const QString held = gDatabasePath;
+             open->close();
+             gDatabasePath = held;
+         },
+         QString(), QString()},
+        {"help window",
+         [this] {
+             auto* help = new HelpWindow(window.get(), shell);
+             help->setAttribute(Qt::WA_DeleteOnClose);
+             help->show();
+             settle();
+             return help;
+         },
+         {{"txtFind", "ab", "ab", "b", QStringLiteral("pay\ter\x7f"), "payer"}},
+         [](QWidget* help) { help->close(); },
+         QString(), QString()},
     };
 
     for (const ScreenCase& each : screens) {

@@ -1,43 +1,49 @@
-// Every screen of the Tax Forms menu in a main window on a 1366 x 768 screen: it opens
-// beside the navigator and inside the workspace, so the workspace (which holds the
+// Every screen of the Tax Forms menu in a main window on a 1366 x 768 and on a 1600 x
+// 1000 screen, with the user guide and the Quick Help button as a user has them: it
+// opens beside the navigator and inside the workspace, so the workspace (which holds the
 // navigator too) never scrolls, and on every page every caption, box and button lies
 // whole within the screen's width, with no scrolling to the side. A form taller than
-// the room scrolls up and down inside its screen.
+// the room scrolls up and down inside its screen. The user guide and the Quick Help
+// button keep inside the workspace, at its right edge and its lower left, whatever size
+// the window takes.
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 
+#include "GuidanceWindows.h"
 #include "HealthEntryFixture.h"
 #include "TaxFormItems.h"
+#include "TwipsGeometry.h"
 #include "frmEfileGuide.h"
 #include "frmQuickHelp.h"
+#include "frmRollOverMsg.h"
+#include "frmTaxPrint.h"
+#include "frmTutorial.h"
 
 namespace {
 
+// Maximized windows on a 1366 x 768 and a 1600 x 1000 screen, less the task bar and the
+// title bar.
+const QSize SmallScreenWindow(1366, 708);
+const QSize WideScreenWindow(1600, 940);
+
 class ScreenFitEndToEnd : public HealthEntryEndToEnd {
 protected:
-    // The main window with its workspace holding the navigator and the screens only:
-    // the user guide is not to be shown, and the Quick Help button, placed for the size
-    // the window had when it opened, is put away.
-    void loadWithoutGuidance()
-    {
-        exec(QStringLiteral("UPDATE LogFile SET Tutorials = '0'"));
-        loadWithNavigator();
-        if (auto* quickHelp = window->findChild<frmQuickHelp*>())
-            quickHelp->hide();
-    }
-    // A maximized window on a 1366 x 768 screen, less the task bar and the title bar.
-    void onASmallScreen()
+    void sized(QSize size)
     {
         window->showNormal();
-        window->resize(1366, 708);
+        window->resize(size);
         settle();
     }
+    void onASmallScreen() { sized(SmallScreenWindow); }
     QWidget* frameOfPanel() const { return panel()->parentWidget(); }
     // The screen a Tax Forms item opens; null when none opened.
     QWidget* open(const char* item, const char* screen)
@@ -49,6 +55,44 @@ protected:
     static QScrollArea* formArea(QWidget* screen)
     {
         return screen ? screen->findChild<QScrollArea*>(QStringLiteral("scrForm")) : nullptr;
+    }
+    frmTutorial* userGuide() const { return window->guidance().openTutorial(); }
+    // The workspace's window in front at a point of the workspace.
+    QWidget* inFrontAt(QPoint at) const { return window->MDIClient->viewport()->childAt(at); }
+
+    // The user guide (unless it is closed) stands along the workspace's right edge over
+    // its whole height and the Quick Help button at its lower left, both shown and whole
+    // inside the workspace, which has nothing to scroll to.
+    void expectGuidanceInside(const std::string& where, bool guideOpen = true) const
+    {
+        SCOPED_TRACE(where);
+        QWidget* shown = window->MDIClient->viewport();
+        const QRect workspace = shown->rect();
+        const auto describe = [&](const QWidget* panel) {
+            const QRect place = panel->geometry();
+            return std::to_string(place.width()) + "x" + std::to_string(place.height()) + " at "
+                   + std::to_string(place.x()) + "," + std::to_string(place.y()) + " in "
+                   + std::to_string(workspace.width()) + "x" + std::to_string(workspace.height());
+        };
+        frmTutorial* guide = userGuide();
+        EXPECT_EQ(guide != nullptr, guideOpen);
+        if (guide) {
+            EXPECT_TRUE(guide->isVisible());
+            EXPECT_TRUE(workspace.contains(guide->geometry())) << describe(guide);
+            EXPECT_NEAR(workspace.right() - guide->geometry().right(), TwipsToPixelsX(*shown, 100), 1)
+                << describe(guide);
+            EXPECT_NEAR(guide->y(), TwipsToPixelsY(*shown, 10), 1) << describe(guide);
+            EXPECT_NEAR(guide->geometry().bottom(), workspace.bottom(), 1) << describe(guide);
+        }
+        auto* quickHelp = window->findChild<frmQuickHelp*>();
+        ASSERT_NE(quickHelp, nullptr);
+        EXPECT_TRUE(quickHelp->isVisible());
+        EXPECT_TRUE(workspace.contains(quickHelp->geometry())) << describe(quickHelp);
+        EXPECT_NEAR(quickHelp->x(), TwipsToPixelsX(*shown, 100), 1) << describe(quickHelp);
+        EXPECT_NEAR(workspace.bottom() - quickHelp->geometry().bottom(), TwipsToPixelsY(*shown, 200), 1)
+            << describe(quickHelp);
+        EXPECT_FALSE(window->MDIClient->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(window->MDIClient->verticalScrollBar()->isVisible());
     }
 };
 
@@ -95,57 +139,137 @@ void expectWholeWidthInView(QScrollArea* area, QWidget* page, const QString& whe
             EXPECT_TRUE(inHolder >= 0 && inHolder + each->width() <= holder->width())
                 << name.toStdString() << " in " << holder->objectName().toStdString();
         }
-        if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap())
+        if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap()) {
             EXPECT_GE(each->width(), label->minimumSizeHint().width()) << name.toStdString();
-        if (auto* button = qobject_cast<QAbstractButton*>(each))
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(each)) {
             EXPECT_GE(each->width(), button->minimumSizeHint().width()) << name.toStdString();
+        }
     }
 }
 
-TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By768Screen)
+TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By768AndA1600By1000Screen)
 {
-    loadWithoutGuidance();
-    onASmallScreen();
+    loadWithNavigator();
     QMdiArea* workspace = window->MDIClient;
-    int screens = 0;
-    for (const TaxFormItem& item : TaxFormItems()) {
-        SCOPED_TRACE(item.Control.toStdString());
-        window->menuItem(item.Control)->trigger();
-        settle();
-        QWidget* screen = window->findChild<QWidget*>(item.Screen);
-        ASSERT_NE(screen, nullptr);
-        QMdiSubWindow* frame = frameOf(screen);
-        ASSERT_NE(frame, nullptr);
-        ASSERT_NE(panel(), nullptr);
-        const QRect place = frame->geometry();
-        EXPECT_GT(place.left(), frameOfPanel()->geometry().right());
-        EXPECT_TRUE(workspace->viewport()->rect().contains(place))
-            << place.width() << "x" << place.height() << " at " << place.x() << "," << place.y() << " in "
-            << workspace->viewport()->width() << "x" << workspace->viewport()->height();
-        EXPECT_FALSE(workspace->horizontalScrollBar()->isVisible());
-        EXPECT_FALSE(workspace->verticalScrollBar()->isVisible());
-        QScrollArea* area = formArea(screen);
-        ASSERT_NE(area, nullptr);
-        const QList<QTabWidget*> tabs = area->widget()->findChildren<QTabWidget*>();
-        if (tabs.isEmpty()) {
-            expectWholeWidthInView(area, area->widget(), item.Control);
-        } else {
-            for (int page = 0; page < tabs.front()->count(); ++page) {
-                tabs.front()->setCurrentIndex(page);
-                settle();
-                expectWholeWidthInView(area, area->widget(),
-                                       item.Control + QStringLiteral(" page ") + QString::number(page));
+    for (const QSize size : {SmallScreenWindow, WideScreenWindow}) {
+        SCOPED_TRACE(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+        sized(size);
+        int screens = 0;
+        for (const TaxFormItem& item : TaxFormItems()) {
+            SCOPED_TRACE(item.Control.toStdString());
+            window->menuItem(item.Control)->trigger();
+            settle();
+            QWidget* screen = window->findChild<QWidget*>(item.Screen);
+            ASSERT_NE(screen, nullptr);
+            QMdiSubWindow* frame = frameOf(screen);
+            ASSERT_NE(frame, nullptr);
+            ASSERT_NE(panel(), nullptr);
+            const QRect place = frame->geometry();
+            EXPECT_GT(place.left(), frameOfPanel()->geometry().right());
+            EXPECT_TRUE(workspace->viewport()->rect().contains(place))
+                << place.width() << "x" << place.height() << " at " << place.x() << "," << place.y() << " in "
+                << workspace->viewport()->width() << "x" << workspace->viewport()->height();
+            // The 1095-B and 1095-C items close the user guide; the others open it with the
+            // navigator.
+            const bool closesGuide = item.Control == QLatin1String("mnu1095B") || item.Control == QLatin1String("mnu1095C");
+            expectGuidanceInside(item.Control.toStdString(), !closesGuide);
+            QScrollArea* area = formArea(screen);
+            ASSERT_NE(area, nullptr);
+            const QList<QTabWidget*> tabs = area->widget()->findChildren<QTabWidget*>();
+            if (tabs.isEmpty()) {
+                expectWholeWidthInView(area, area->widget(), item.Control);
+            } else {
+                for (int page = 0; page < tabs.front()->count(); ++page) {
+                    tabs.front()->setCurrentIndex(page);
+                    settle();
+                    expectWholeWidthInView(area, area->widget(),
+                                           item.Control + QStringLiteral(" page ") + QString::number(page));
+                }
+                tabs.front()->setCurrentIndex(0);
             }
-            tabs.front()->setCurrentIndex(0);
+            ++screens;
+            prompter.answers.enqueue(MsgResult::No);
+            frame->close();
+            settle();
+            prompter.answers.clear();
+            prompter.shown.clear();
         }
-        ++screens;
-        prompter.answers.enqueue(MsgResult::No);
-        frame->close();
-        settle();
-        prompter.answers.clear();
-        prompter.shown.clear();
+        EXPECT_EQ(screens, TaxFormItems().size());
     }
-    EXPECT_EQ(screens, TaxFormItems().size());
+}
+
+// The user guide and the Quick Help button are placed again whenever the main window
+// changes its size, made smaller as well as larger, so neither stands past the workspace
+// nor away from its edge.
+TEST_F(ScreenFitEndToEnd, TheUserGuideAndQuickHelpFollowTheWorkspaceAsTheWindowChangesSize)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    ASSERT_NE(open("mnu1099MISC", "frm1099MISC"), nullptr);
+    expectGuidanceInside("1600x1000");
+    for (const QSize size : {SmallScreenWindow, WideScreenWindow, QSize(1366, 768)}) {
+        sized(size);
+        expectGuidanceInside(std::to_string(size.width()) + "x" + std::to_string(size.height()));
+    }
+}
+
+// On a print screen maximised at 1366 x 768 the copy boxes stay in view: a user guide
+// the program brings up (closing the test-print notice does) comes up behind the
+// maximised screen, and one the user asks for from the Help menu comes to the front at
+// the workspace's right edge, clear of the copy boxes at the screen's left.
+TEST_F(ScreenFitEndToEnd, TheUserGuideLeavesTheCopyBoxesOfAMaximisedPrintScreenInView)
+{
+    loadWithNavigator();
+    onASmallScreen();
+    ASSERT_NE(open("mnuTaxPrint", "frmTaxPrint"), nullptr);
+    auto* screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    QMdiSubWindow* frame = frameOf(screen);
+    ASSERT_NE(frame, nullptr);
+    frame->showMaximized();
+    settle();
+    const int payer = screen->cboPayer->findText(QStringLiteral("Acme Supply"), Qt::MatchContains);
+    ASSERT_GE(payer, 0);
+    screen->cboPayer->setCurrentIndex(payer);
+    Q_EMIT screen->cboPayer->activated(payer);
+    settle();
+    const int w2 = screen->cboTaxForm->findText(QStringLiteral("W-2"));
+    ASSERT_GE(w2, 0);
+    screen->cboTaxForm->setCurrentIndex(w2);
+    Q_EMIT screen->cboTaxForm->activated(w2);
+    settle();
+    screen->optLaser->setChecked(true);
+    settle();
+
+    const auto expectCopiesInView = [&] {
+        int shown = 0;
+        for (QCheckBox* copy : screen->chkCopies) {
+            if (!copy->isVisible())
+                continue;
+            ++shown;
+            QWidget* front = inFrontAt(copy->mapTo(window->MDIClient->viewport(), copy->rect().center()));
+            EXPECT_TRUE(front == copy || copy->isAncestorOf(front)) << copy->text().toStdString();
+        }
+        EXPECT_GE(shown, 3);
+    };
+    frmRollOverMsg* notice = window->guidance().openNotice();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    QTest::mouseClick(notice->cmdClose, Qt::LeftButton);
+    settle();
+    frmTutorial* guide = userGuide();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_TRUE(frame->isAncestorOf(inFrontAt(guide->geometry().center())));
+    expectCopiesInView();
+
+    window->menuItem(QStringLiteral("mnuTutorial"))->trigger();
+    settle();
+    QWidget* front = inFrontAt(guide->geometry().center());
+    EXPECT_TRUE(front == guide || guide->isAncestorOf(front));
+    expectGuidanceInside("asked for");
+    expectCopiesInView();
 }
 
 // A form taller than the room scrolls inside its screen, whose window ends at the
@@ -153,7 +277,7 @@ TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By
 // view.
 TEST_F(ScreenFitEndToEnd, AFormTallerThanTheRoomScrollsInsideItsScreen)
 {
-    loadWithoutGuidance();
+    loadWithNavigator();
     onASmallScreen();
     QWidget* screen = open("mnuW3C", "frmW3C");
     QScrollArea* area = formArea(screen);
@@ -185,7 +309,7 @@ TEST_F(ScreenFitEndToEnd, AFormTallerThanTheRoomScrollsInsideItsScreen)
 // scrolls.
 TEST_F(ScreenFitEndToEnd, AReturnScreensButtonsStayInViewBelowItsScrollingForm)
 {
-    loadWithoutGuidance();
+    loadWithNavigator();
     onASmallScreen();
     QWidget* screen = open("mnu1099MISC", "frm1099MISC");
     QScrollArea* area = formArea(screen);
@@ -207,7 +331,7 @@ TEST_F(ScreenFitEndToEnd, AReturnScreensButtonsStayInViewBelowItsScrollingForm)
 // narrower and its form scrolls.
 TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmaller)
 {
-    loadWithoutGuidance();
+    loadWithNavigator();
     screenSized(*window);
     QWidget* screen = open("mnu1099R", "frm1099R");
     ASSERT_NE(screen, nullptr);
@@ -226,7 +350,7 @@ TEST_F(ScreenFitEndToEnd, AScreenKeepsInsideTheWorkspaceWhenTheWindowIsMadeSmall
 // 768 screen, and on a shorter window scrolled into view, never cut.
 TEST_F(ScreenFitEndToEnd, TheEfileInstructionsShowEveryStepAndNoteWhole)
 {
-    loadWithoutGuidance();
+    loadWithNavigator();
     for (const int windowHeight : {708, 420}) {
         SCOPED_TRACE(windowHeight);
         window->showNormal();

@@ -81,19 +81,24 @@ void expectLaidOut(QWidget* frame, QWidget* page, const QString& where)
         // frame around it.
         const int textHeight = each->fontMetrics().height();
         auto* edit = qobject_cast<QLineEdit*>(each);
-        if (qobject_cast<QLabel*>(each) || (edit && !edit->hasFrame()))
+        if (qobject_cast<QLabel*>(each) || (edit && !edit->hasFrame())) {
             EXPECT_GE(each->height(), textHeight) << name.toStdString();
-        else
+        } else {
             EXPECT_GE(each->height(), textHeight + 4) << name.toStdString();
-        if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap())
+        }
+        if (auto* label = qobject_cast<QLabel*>(each); label && !label->wordWrap()) {
             EXPECT_GE(each->width(), label->minimumSizeHint().width()) << name.toStdString();
-        if (auto* label = qobject_cast<QLabel*>(each); label && label->wordWrap())
+        }
+        if (auto* label = qobject_cast<QLabel*>(each); label && label->wordWrap()) {
             EXPECT_GE(each->height(), label->heightForWidth(each->width())) << name.toStdString();
-        if (auto* button = qobject_cast<QAbstractButton*>(each))
+        }
+        if (auto* button = qobject_cast<QAbstractButton*>(each)) {
             EXPECT_GE(each->width(), button->minimumSizeHint().width()) << name.toStdString();
+        }
         // A box shows at least one character whole.
-        if (auto* box = qobject_cast<QLineEdit*>(each))
+        if (auto* box = qobject_cast<QLineEdit*>(each)) {
             EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(QStringLiteral("X")) + 8) << name.toStdString();
+        }
     }
     for (qsizetype i = 0; i < places.size(); ++i) {
         for (qsizetype j = i + 1; j < places.size(); ++j) {

@@ -83,6 +83,19 @@ TEST_F(SqlFunctionsTest, ValIsAnSqlFunctionOfEveryConnection)
 }
 
 
+// WithoutControlCharacters(X): a text without the characters no name or address may hold,
+// anything else as it is: a number keeps its type, NULL stays NULL, a text without such
+// a character comes back unchanged.
+TEST_F(SqlFunctionsTest, WithoutControlCharactersLeavesOutOnlyThem)
+{
+    const QString held = QString::fromUtf16(u"\tA\x7f" "B\x85" "C\u2028" "D\u2029\r\n\x01" "\u00e9\U0001F600");
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WithoutControlCharacters(?)"), {held}).toString(),
+              QString::fromUtf16(u"ABCD\u00e9\U0001F600"));
+    EXPECT_EQ(rows(QStringLiteral("SELECT WithoutControlCharacters(12), typeof(WithoutControlCharacters(1.5)), "
+                                  "WithoutControlCharacters(NULL) IS NULL, WithoutControlCharacters(' Lee ')")),
+              (QList<QVariantList>{{12, "real", 1, " Lee "}}));
+}
+
 // Cents(X) answers what CAST(round(Val(X) * 100) AS INTEGER) answers on the same
 // engine, for every kind of amount an amount column (15 characters) can hold: the
 // totals that use it must not move a cent.

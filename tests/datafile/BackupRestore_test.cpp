@@ -260,10 +260,6 @@ TEST_F(BackupRestoreTest, ABackupThatIsOrLeadsToTheDataFileIsRefusedBeforeAnythi
     EXPECT_TRUE(leftovers().isEmpty());
 }
 
-// A name that is no regular file, or leads to none (a pipe, a socket, a folder, a device
-// node of the test's own where the test may make one, a link to a pipe, a link to
-// nothing), is refused before anything is closed and stays what it was: never replaced
-// by a file, never written through.
 // The names the engine and the program write and remove beside the data file, and the
 // program's own files given to it, by their own names or through a linked folder: a
 // backup there would be reported made and then lost (the journal rolled into the data
@@ -313,6 +309,10 @@ TEST_F(BackupRestoreTest, ABackupNamedAfterAFileTheProgramKeepsBesideTheDataFile
               ArchiveOutcome::Done);
 }
 
+// A name that is no regular file, or leads to none (a pipe, a socket, a folder, a device
+// node of the test's own where the test may make one, a link to a pipe, a link to
+// nothing), is refused before anything is closed and stays what it was: never replaced
+// by a file, never written through.
 TEST_F(BackupRestoreTest, ABackupNamedAfterAPipeASocketOrAFolderLeavesItAsItWas)
 {
     const QString pipe = backupPath(QStringLiteral("pipe.bkp"));

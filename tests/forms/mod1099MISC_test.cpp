@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
+
 #include "DBObj.h"
 #include "ReturnFixture.h"
 #include "mod1099MISC.h"
@@ -237,6 +240,31 @@ TEST_F(Record1099MISC, AFailedStatementStoresNothingAndAnswersFalse)
     mainRan = true;
     EXPECT_FALSE(Update1099MISC(db, SampleReturn(), Context1099MISC(std::nullopt), &mainRan));
     EXPECT_FALSE(mainRan);
+}
+
+// A save the folder cannot journal (a read-only program folder) answers false and leaves
+// the engine's reason for the caller: its number and its text. The journal's name leads
+// into a folder that is not there, which binds every user, root as well.
+TEST_F(Record1099MISC, ASaveTheFolderCannotJournalAnswersFalseWithTheEnginesReason)
+{
+    const QString journal = path + QStringLiteral("-journal");
+    ASSERT_TRUE(QFile::link(QFileInfo(path).absolutePath() + QStringLiteral("/no such folder/journal"), journal));
+    ReturnValues values = SampleReturn();
+    values.PersId.clear();
+    values.IdClient.clear();
+    prompter.shown.clear();
+    EXPECT_FALSE(SaveNewEmp(db, values, Context1099MISC(5), true));
+    EXPECT_EQ(db.LastErrorNumber(), 3024);
+    EXPECT_EQ(db.LastErrorDescription(), QStringLiteral("unable to open database file"));
+    EXPECT_EQ(prompter.shown.size(), 1);
+
+    // Nothing of the save is in the file.
+    ASSERT_TRUE(QFile::remove(journal));
+    db.CloseDB();
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("COMPFEDID = 5")), 0);
+    EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 5")), 0);
 }
 
 TEST(RecipientNameList, TinLengthDecidesTheLayout)

@@ -6,6 +6,7 @@
 
 #include "HealthImportFixture.h"
 #include "ImportForm.h"
+#include "ImportStatements.h"
 #include "modAppend1095B.h"
 #include "modAppend1095C.h"
 
@@ -170,6 +171,40 @@ TEST_F(HealthStaging, ASheetRowWithAControlCharacterLeavesAloneWithAnErrorRowNam
                                         c ? "1095-C" : "1095-B"}}));
         EXPECT_EQ(run.errors, 2);
         EXPECT_EQ(run.total, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The 1095 copy-to-staging steps take no list of rows taken out: a name that holds a
+// control character stops the step, naming its row, and is never staged.
+TEST_F(HealthStaging, ACopyToStagingStopsAtANameThatHoldsAControlCharacter)
+{
+    const struct {
+        const char* formCode;
+        void (*copy)(DBObj&, ImportRun&, const QList<QStringList>&);
+        QList<QStringList> rows;
+    } cases[] = {
+        {"1095B", Copy1095BToStaging,
+         {insured("123-45-6789", "ANN", "DOE"), insured("123-45-6780", "B\x7f" "OB", "DOE")}},
+        {"1095C", Copy1095CToStaging,
+         {employee("123-45-6789", "ANN", "DOE"), employee("123-45-6780", "BOB", "DO\tE")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.formCode);
+        const QString staging = formOf(QString::fromLatin1(c.formCode)).stagingTable();
+        ImportRun run = runFor(1);
+        try {
+            c.copy(db, run, c.rows);
+            ADD_FAILURE() << "the row with a control character was staged";
+        } catch (const ImportFailure& failure) {
+            EXPECT_TRUE(failure.step().startsWith(QStringLiteral("Row 2 holds a control character (U+00")))
+                << failure.step().toStdString();
+        }
+        EXPECT_EQ(count(staging, QStringLiteral("R_FNAME LIKE '%' || char(127) || '%' OR R_LNAME LIKE '%' || char(9) || '%'")),
+                  0);
     }
 }
 

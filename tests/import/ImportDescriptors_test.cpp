@@ -4,6 +4,7 @@
 #include "ImportCleanUp.h"
 #include "ImportFrame.h"
 #include "ImportRecipientList.h"
+#include "ImportStatements.h"
 #include "modAppend1099G.h"
 #include "WorkbookFiles.h"
 
@@ -164,6 +165,33 @@ TEST_F(ImportDescriptorsTest, EveryFormThatCanBeImportedHasItsFacts)
     for (const ImportForm* form : ImportForms())
         EXPECT_NE(factsOf(*form), nullptr) << form->formCode.toStdString();
     EXPECT_EQ(descriptorFacts().size(), ImportForms().size());
+}
+
+// Staged with no list to take rows out on (each form's own copy-to-staging step), a row
+// that holds a control character in a name stops the step, naming the row, and nothing is
+// staged holding it.
+TEST_F(ImportDescriptorsTest, EachFormsStageWithoutAListOfRowsTakenOutStopsAtAControlCharacter)
+{
+    for (const ImportForm* form : ImportForms()) {
+        if (form->ownStage)
+            continue;   // the health forms' own stage, tried with their staging
+        SCOPED_TRACE(form->formCode.toStdString());
+        exec(QStringLiteral("DELETE FROM ") + form->stagingTable());
+        ImportRun run = runOf(*form, 1);
+        const QList<QStringList> sheet = {
+            sheetRow(*form, {{form->staged.tin, "400-12-3456"}, {form->staged.lastName, "DOE"}}),
+            sheetRow(*form, {{form->staged.tin, "400-12-3457"}, {form->staged.lastName, "DO\tE"}}),
+        };
+        try {
+            StageImportRows(db, run, *form, sheet);
+            ADD_FAILURE() << "the row with a tab was staged";
+        } catch (const ImportFailure& failure) {
+            EXPECT_EQ(failure.step(), "Row 2 holds a control character (U+0009)");
+        }
+        EXPECT_EQ(count(form->stagingTable(), form->staged.lastName + QStringLiteral(" LIKE '%' || char(9) || '%'")),
+                  0);
+        exec(QStringLiteral("DELETE FROM ") + form->stagingTable());
+    }
 }
 
 // A count of 3 on a sheet of 8 records reads exactly 3 rows from the first record row,

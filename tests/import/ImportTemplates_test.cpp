@@ -362,8 +362,8 @@ TEST_F(ImportTemplateRoundTrip, AMissingTemplateOrAnUnwritableTargetIsSaid)
     EXPECT_EQ(prompter.shown.size(), 2);
 }
 
-// A copy never replaces the open data file, by its name or a link to it, nor a pipe or a
-// folder chosen in the dialog.
+// A copy never replaces the open data file, by its name or a link to it, nor a file the
+// program keeps in its folder, nor a pipe or a folder chosen in the dialog.
 TEST_F(ImportTemplateRoundTrip, ACopyNamedAfterTheDataFileOrNoFileLeavesItAlone)
 {
     const auto contents = [](const QString& name) {
@@ -378,6 +378,8 @@ TEST_F(ImportTemplateRoundTrip, ACopyNamedAfterTheDataFileOrNoFileLeavesItAlone)
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
     const QString folder = path + ".folder.xlsx";
     ASSERT_TRUE(QDir().mkpath(folder));
+    const QString ownFile = "That name is one the program writes or removes files of its own under, beside the "
+                            "Tallyform database (its journal, its lock or a copy on its way).";
 
     const struct {
         QString target;
@@ -387,6 +389,9 @@ TEST_F(ImportTemplateRoundTrip, ACopyNamedAfterTheDataFileOrNoFileLeavesItAlone)
         {link, "That name is the Tallyform database itself."},
         {pipe, "That name is a folder, a device or a pipe, not a file."},
         {folder, "That name is a folder, a device or a pipe, not a file."},
+        {AppPathSlash() + "w20152.mdb", ownFile},
+        {AppPathSlash() + "EfileLog.txt", ownFile},
+        {AppPathSlash() + "error.log", ownFile},
     };
     choose("Acme", "1099-DIV");
     for (const auto& c : cases) {

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "ControlCharacters.h"
+#include "CopyByName.h"
 #include "DataFileMaker.h"
 #include "FakeSettings.h"
 #include "PriorYearFixture.h"
@@ -248,6 +250,101 @@ TEST_F(RollOver, ARecipientWithoutACountryIsRolledOverInTheUnitedStates)
     EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("COMPANYID = 8 AND COUNTRYCODE = 'US'")), 9);
     EXPECT_EQ(rows(QStringLiteral("SELECT COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 7")),
               (QList<QVariantList>{{"", ""}}));
+}
+
+// Last year's file may hold what typing cannot give (a tab, a DEL, a C1 control, a line
+// separator) in a name, an address, a code or an ID: the roll-over brings the text in
+// without them, in every table it writes, by one payer or all; the e-file password, which
+// is only checked against the rule and then dropped, is carried as it was stored.
+class RollOverControlCharacters : public PriorYearFile {
+protected:
+    void SetUp() override
+    {
+        PriorYearFile::SetUp();
+        // A tab, a DEL, the C1 control NEL and the line separator.
+        const auto text = [](const char16_t* value) { return QString::fromUtf16(value); };
+        inPriorFile(QStringLiteral("UPDATE COMPANY SET NAME = ?, COMP_ID = ?, ADDRESS1 = ?, CITY = ?, CONTACTNAME = ? "
+                                   "WHERE COMPANYID = 41"),
+                    {text(u" Baker\tCo\x7f"), text(u"98-7654321\t"), text(u"9 Elm\x85 St"), text(u"Troy\u2028"),
+                     text(u"\x7f" "Dana \t")});
+        inPriorFile(QStringLiteral("UPDATE PERSON SET LName = ?, FName = ?, Address1 = ?, City = ?, SSN = ?, "
+                                   "NameList = ? WHERE COMPANYID = 41"),
+                    {text(u"N\tg"), text(u"Kim\x7f"), text(u"1\x85 Oak Rd"), text(u"\u2028" "Akron"),
+                     text(u"222-22-2222\t"), text(u"222-22-2222   Ng,\tKim")});
+        inPriorFile(QStringLiteral("INSERT INTO StateID (Comp_ID, CompName, State, StateID) VALUES (?, ?, ?, ?)"),
+                    {text(u"98-7654321\t"), text(u"Baker\x7f"), text(u"OH"), text(u"OH\x85-2")});
+        inPriorFile(QStringLiteral("UPDATE W2 SET CONTR_NO = ?, ID_CLIENT = ?"), {text(u"W-77\u2028"), text(u"1\t")});
+        inPriorFile(QStringLiteral("INSERT INTO Recipient (FirstName, LastName, Address1) VALUES (?, ?, ?)"),
+                    {text(u"Ann\t"), text(u"Lee\x7f"), text(u"2\x85 Pine")});
+        inPriorFile(QStringLiteral("UPDATE EfileAccount SET Efile_LASTNAME = ?, Efile_PASSWORD = ?"),
+                    {text(u"Ro\te"), text(u"Old\tpass#1")});
+    }
+
+    // Every text of the tables the roll-over writes that holds a control character.
+    QStringList heldControlCharacters()
+    {
+        QStringList found;
+        for (const char* table : {"COMPANY", "PERSON", "StateID", "ControlID", "Recipient", "EfileAccount"}) {
+            const QStringList columns = TableColumnNames(db, QString::fromLatin1(table));
+            for (const QVariantList& row : rows(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(table))) {
+                for (qsizetype i = 0; i < row.size(); ++i) {
+                    if (row[i].typeId() == QMetaType::QString && HoldsControlCharacter(row[i].toString()))
+                        found << QString::fromLatin1(table) + QLatin1Char('.') + columns.value(i);
+                }
+            }
+        }
+        return found;
+    }
+};
+
+TEST_F(RollOverControlCharacters, EveryPayerComesInWithoutThem)
+{
+    ASSERT_EQ(link(), PriorLink::Linked);
+    ASSERT_TRUE(RollOverPriorYear(db, std::nullopt));
+    // Blanks around a name are cut after the characters are left out.
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAME, COMP_ID, ADDRESS1, CITY, CONTACTNAME FROM COMPANY WHERE COMPANYID = 2")),
+              (QList<QVariantList>{{"BakerCo", "98-7654321", "9 Elm St", "Troy", "Dana"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT LName, FName, Address1, City, SSN, NameList FROM PERSON WHERE COMPANYID = 2")),
+              (QList<QVariantList>{{"Ng", "Kim", "1 Oak Rd", "Akron", "222-22-2222", "222-22-2222   Ng,Kim"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Comp_ID, CompName, StateID FROM StateID WHERE State = 'OH' ORDER BY Comp_ID")),
+              (QList<QVariantList>{{"12-3456789", "Acme", "OH-1"}, {"98-7654321", "Baker", "OH-2"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT CompanyID, PersID, ClientID, AccountNumber FROM ControlID WHERE TaxForm = 'W2'")),
+              (QList<QVariantList>{{2, 1, "1", "W-77"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT FirstName, LastName, Address1 FROM Recipient")),
+              (QList<QVariantList>{{"Ann", "Lee", "2 Pine"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Efile_LASTNAME, Efile_PASSWORD FROM EfileAccount")),
+              (QList<QVariantList>{{"Roe", "Old\tpass#1"}}));
+    EXPECT_EQ(heldControlCharacters(), QStringList{QStringLiteral("EfileAccount.Efile_PASSWORD")});
+}
+
+TEST_F(RollOverControlCharacters, OnePayerIsOfferedAndComesInWithoutThemAndIsNotOfferedAgain)
+{
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+    std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
+    ASSERT_TRUE(offered);
+    std::optional<PriorPayer> baker;
+    for (const PriorPayer& payer : *offered) {
+        if (payer.companyId == 41)
+            baker = payer;
+    }
+    ASSERT_TRUE(baker);
+    EXPECT_EQ(baker->tin, QStringLiteral("98-7654321"));
+    EXPECT_EQ(baker->name, QStringLiteral(" BakerCo"));
+
+    ASSERT_TRUE(RollOverPriorYear(db, baker));
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAME, COMP_ID FROM COMPANY WHERE COMPANYID = 8")),
+              (QList<QVariantList>{{"BakerCo", "98-7654321"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT LName, SSN FROM PERSON WHERE COMPANYID = 8")),
+              (QList<QVariantList>{{"Ng", "222-22-2222"}}));
+    // Its state ID is found by the TIN as the list showed it.
+    EXPECT_EQ(rows(QStringLiteral("SELECT StateID FROM StateID WHERE Comp_ID = '98-7654321'")),
+              (QList<QVariantList>{{"OH-2"}}));
+    EXPECT_EQ(heldControlCharacters(), QStringList{QStringLiteral("EfileAccount.Efile_PASSWORD")});
+    offered = PriorPayersToOffer(db);
+    ASSERT_TRUE(offered);
+    for (const PriorPayer& payer : *offered)
+        EXPECT_NE(payer.companyId, 41);
 }
 
 TEST_F(RollOver, EachStepSaysWhatItDoes)

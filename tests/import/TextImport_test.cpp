@@ -275,9 +275,7 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
             records.append(record);
         }
         ImportRun run = runOf(form, 1);
-        TextImportRecords read = LineRecords(records);
-        for (qint64& line : read.lines)
-            line += c.firstRecordLine - 1;
+        const TextImportRecords read = LineRecords(records, c.firstRecordLine == 2 ? std::optional(fields) : std::nullopt);
         const ImportOutcome outcome = RunTextImport(db, run, form, read, prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         const bool leaves = !c.notes.isEmpty();
@@ -296,19 +294,85 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
     }
 }
 
+// A stage takes out, staged whole under its first line, only a record a bare line end
+// plainly cut in two: two lines that make one by the count of the file's first line, the
+// first short or the second a single value. A line that just ends early is staged with
+// its missing fields empty, and so is every line of a file of one value a line.
+TEST_F(TextImportTest, AStageTakesOutARecordCutInTwoAndStagesALineThatEndsEarly)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const QString cut = QStringLiteral("is cut in two by a line end inside a value");
+    TextImportOptions names;
+    names.firstRowNames = true;
+    TextImportOptions quotedNames = names;
+    quotedNames.qualifier = QStringLiteral("\"");
+    const TextImportOptions plain;
+    const struct {
+        const char* what;
+        QString text;
+        TextImportOptions options;
+        QStringList staged;     // FIRSTNAME|MIDNAME|LASTNAME, "-" for NULL
+        QStringList takenOut;   // the line it starts on, why
+    } cases[] = {
+        {"a line that ends early", "FIRST,MID,LAST\na,b\n", names, {"a|b|-"}, {}},
+        {"a line end inside a value", "FIRST,MID,LAST\n1,LE\nE,3\n", names, {"1|L|3"}, {"2 " + cut}},
+        {"a line end inside the last value", "FIRST,MID,LAST\r\n1,2,LE\r\nE\r\n", names, {"1|2|LEE"}, {"2 " + cut}},
+        {"the line after a cut record is read afresh", "FIRST,MID,LAST\n1,2,LE\nE\nF\n", names, {"1|2|LEE", "F|-|-"},
+         {"2 " + cut}},
+        {"the first line's count from a line of values", "1,2,3\n1,LE\nE,3\n", plain, {"1|2|3", "1|L|3"}, {"2 " + cut}},
+        {"two short lines that do not make one", "FIRST,MID,LAST\na\nb\n", names, {"a|-|-", "b|-|-"}, {}},
+        {"a blank line is no half", "FIRST,MID,LAST\na,b\n\nc,d,e,f\n", names, {"a|b|-", "-|-|-", "c|d|e"}, {}},
+        {"a line of blanks after a full line", "FIRST,MID,LAST\n1,2,3\n   \n", names, {"1|2|3", "|-|-"}, {}},
+        {"a file of one value a line", "a\nb\nc\n", plain, {"a|-|-", "b|-|-", "c|-|-"}, {}},
+        {"a qualified line end stays in its value", "FIRST,MID,LAST\n\"1\",\"2\",\"LE\nE\"\n", quotedNames, {"1|2|LEE"},
+         {"2 holds a control character (U+000A)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+        const TextImportRecords read = ReadTextImportFileRecords(c.text, c.options);
+        QList<StagedRowTakenOut> leaving;
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.firstLineValues};
+        StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
+        QStringList staged;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, MIDNAME, LASTNAME FROM ") + form.stagingTable()
+                                            + QStringLiteral(" ORDER BY rowid"))) {
+            QStringList cells;
+            for (const QVariant& cell : row)
+                cells.append(cell.isNull() ? QStringLiteral("-") : cell.toString());
+            staged.append(cells.join(QLatin1Char('|')));
+        }
+        EXPECT_EQ(staged, c.staged);
+        QStringList takenOut;
+        for (const StagedRowTakenOut& row : std::as_const(leaving))
+            takenOut.append(QString::number(read.lines.at(row.index)) + QLatin1Char(' ') + row.reason);
+        EXPECT_EQ(takenOut, c.takenOut);
+    }
+}
+
 // A line end inside a value of a text file never drops a record without a word: inside a
 // qualified value it stays in the value, which then leaves with its line named for the
-// control character; unqualified, it leaves two short lines, each named. A blank line
-// is no record and leaves none.
+// control character; a bare one that cuts the record in two takes the record out whole,
+// named by the line it starts on and counted once. A line that only ends early is
+// imported. A blank line is no record and leaves none.
 TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
 {
     const ImportForm& form = Import1099MISCForm();
+    // The file's columns: the staging table's text fields up to the first amount, named
+    // on the first line.
     QStringList fields;
     for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-            fields.append(column.value(1).toString());
+        if (!column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive) || fields.contains("BOX1"))
+            continue;
+        fields.append(column.value(1).toString());
     }
-    const auto line = [&](int i, const QString& lastName) -> QString {
+    ASSERT_EQ(fields.last(), "BOX1");
+    struct Record {
+        QString lastName = QStringLiteral("DOE");
+        QString amount = QStringLiteral("10");
+        bool endsAfterTin = false;
+    };
+    const auto line = [&](int i, const Record& record) -> QString {
         QStringList values;
         for (const QString& field : fields) {
             if (field == QLatin1String("TIN"))
@@ -316,39 +380,41 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
             else if (field == QLatin1String("FIRSTNAME"))
                 values.append(QStringLiteral("ANN"));
             else if (field == QLatin1String("LASTNAME"))
-                values.append(lastName);
+                values.append(record.lastName);
             else if (field == QLatin1String("BOX1"))
-                values.append(QStringLiteral("10"));
+                values.append(record.amount);
             else
                 values.append(QString());
+            if (record.endsAfterTin && field == QLatin1String("TIN"))
+                break;
         }
         return values.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
-    // The TIN stands after the names, so a line cut in the last name has none.
+    const QString cut = QStringLiteral("Line 4 is cut in two by a line end inside a value and was not imported");
     const struct {
         const char* what;
-        QString lastName;   // of the third record
+        Record third;   // the third record, on line 4
         const char* qualifier;
         QList<QVariantList> errors;   // TIN, last name, message
     } cases[] = {
-        {"a qualified value", QStringLiteral("\"LEE\nANN\""), "\"",
-         {{"400-12-3453", "LEEANN", "Line 3 holds a control character (U+000A) and was not imported"}}},
-        {"an unqualified value", QStringLiteral("LEE\nANN"), "{none}",
-         {{"", "LEE", "Line 3 has fewer values than the first line and was not imported"},
-          {"", "", "Line 4 has fewer values than the first line and was not imported"}}},
-        {"quotes the qualifier leaves alone", QStringLiteral("\"LEE\r\nANN\""), "{none}",
-         {{"", "\"LEE", "Line 3 has fewer values than the first line and was not imported"},
-          {"", "", "Line 4 has fewer values than the first line and was not imported"}}},
+        {"a line that ends early", {QStringLiteral("LEE"), QString(), true}, "{none}", {}},
+        {"a bare line end inside a value", {QStringLiteral("LEE\nANN")}, "{none}", {{"400-12-3453", "LEEANN", cut}}},
+        {"a bare line end inside the last value", {QStringLiteral("DOE"), QStringLiteral("1\r\n0")}, "{none}",
+         {{"400-12-3453", "DOE", cut}}},
+        {"quotes the qualifier leaves alone", {QStringLiteral("\"LEE\r\nANN\"")}, "{none}", {{"400-12-3453", "\"LEEANN\"", cut}}},
+        {"a qualified value", {QStringLiteral("\"LEE\nANN\"")}, "\"",
+         {{"400-12-3453", "LEEANN", "Line 4 holds a control character (U+000A) and was not imported"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM TempPayeeErr");
-        QString text;
+        QString text = fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
         for (int i = 1; i <= 5; ++i)
-            text += line(i, i == 3 ? c.lastName : QStringLiteral("DOE"));
+            text += line(i, i == 3 ? c.third : Record());
         text += QStringLiteral("\r\n");   // a blank line at the end
         TextImportOptions options;
         options.qualifier = QString::fromLatin1(c.qualifier);
+        options.firstRowNames = true;
         ImportRun run = runOf(form, 1);
         const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
@@ -360,9 +426,14 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         for (const QVariantList& error : c.errors)
             expected.append(error[0].toString() + QLatin1Char('|') + error[1].toString() + QLatin1Char('|') + error[2].toString());
         EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
-        EXPECT_EQ(count("1099MISC", "COMPFEDID = 1"), 4);
+        // Original: 5 // Errors: 1 // Imported: 4 for a record taken out.
+        const int imported = c.errors.isEmpty() ? 5 : 4;
+        EXPECT_EQ(run.original, 5);
         EXPECT_EQ(run.errors, c.errors.size());
-        EXPECT_EQ(run.total, 4);
-        EXPECT_EQ(run.original, 4 + c.errors.size());
+        EXPECT_EQ(run.total, imported);
+        EXPECT_EQ(count("1099MISC", "COMPFEDID = 1"), imported);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(form.returnTable(), form.recipient.tin),
+                         {QStringLiteral("400-12-3453")}).toInt(),
+                  c.errors.isEmpty() ? 1 : 0);
     }
 }

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+#include "ControlCharacters.h"
 #include "DataFileMaker.h"
 #include "DemoData.h"
 #include "LabelPaints.h"
@@ -160,6 +161,45 @@ TEST_F(DemoImport, AFileThatIsNoTestingFileLeavesEveryRowInPlace)
                                     "not been changed."}));
     EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Mine"}}));
     EXPECT_EQ(count("PERSON") + count("1095C") + count("1095C2"), 3);
+    expectUnlinked();
+}
+
+// A testing file may hold what typing cannot give (a tab, a DEL, a C1 control, a line
+// separator) in a name, an address, a code or an ID, in a payer, a recipient or a return:
+// it comes in without them, every other value and every key as the file holds it.
+TEST_F(DemoImport, TextComesInWithoutControlCharacters)
+{
+    const QString made = makeTestingFile("Demo2015.mdb", key());
+    {
+        DBObj other(prompter);
+        other.SetKey(key());
+        other.DatabaseName(made);
+        ASSERT_TRUE(other.OpenDB());
+        const auto text = [](const char16_t* value) { return QString::fromUtf16(value); };
+        ASSERT_EQ(other.Execute("UPDATE COMPANY SET NAME = ?, ADDRESS1 = ? WHERE COMPANYID = 1",
+                                {text(u"Demo\tHardware\x7f Supply"), text(u"1\x85 Main\u2028")}, "fixture"),
+                  0);
+        ASSERT_EQ(other.Execute("UPDATE PERSON SET LNAME = 'L' || char(9) || LNAME, CITY = CITY || char(8232)", "fixture"), 0);
+        ASSERT_EQ(other.Execute("UPDATE [1099MISC] SET R_LNAME = R_LNAME || char(127), ACCT_NO = char(133) || 'A-1'",
+                                "fixture"),
+                  0);
+        other.CloseDB();
+    }
+    process(made);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(" / ").toStdString();
+    EXPECT_EQ(rows("SELECT NAME, ADDRESS1 FROM COMPANY WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{"DemoHardware Supply", "1 Main"}}));
+    EXPECT_EQ(count("PERSON"), 6);
+    EXPECT_EQ(count("PERSON", "LNAME NOT LIKE 'L%'"), 0);
+    EXPECT_EQ(count("1099MISC", "ACCT_NO = 'A-1'"), 6);
+    for (const char* table : {"COMPANY", "PERSON", "1099MISC"}) {
+        SCOPED_TRACE(table);
+        for (const QVariantList& row : rows(QStringLiteral("SELECT * FROM [") + table + "]")) {
+            for (const QVariant& value : row)
+                EXPECT_FALSE(value.typeId() == QMetaType::QString && HoldsControlCharacter(value.toString()))
+                    << value.toString().toStdString();
+        }
+    }
     expectUnlinked();
 }
 

@@ -357,8 +357,9 @@ TEST_F(TaxPrintCommands, ThePdfPrinterWritesTheFormsToTheFileChosenInThePrintDia
 
 namespace {
 
-// A PDF named after the open data file (or a link to it) is not written: the data file
-// stays whole, the returns stay unprinted and the run says why.
+// A PDF named after the open data file (or a link to it), or after a file the program
+// keeps in its folder, is not written: the data file stays whole, the returns stay
+// unprinted and the run says why.
 TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
 {
     host.printer = Printers::pdfPrinterName();
@@ -371,8 +372,19 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
     ASSERT_EQ(dataFile.size(), 16);
     const QString link = inProgramFolder(QStringLiteral("forms.pdf"));
     ASSERT_TRUE(QFile::link(db.GetDBName(), link));
-    for (const QString& target : {db.GetDBName(), link}) {
+    const QString ownFile = QStringLiteral("That name is one the program writes or removes files of its own under");
+    const struct {
+        QString target;
+        QString why;
+    } cases[] = {
+        {db.GetDBName(), QStringLiteral("That name is the Tallyform database itself.")},
+        {link, QStringLiteral("That name is the Tallyform database itself.")},
+        {inProgramFolder(QStringLiteral("w20152.mdb")), ownFile},
+        {inProgramFolder(QStringLiteral("Tallyform2015.lock")), ownFile},
+    };
+    for (const auto& [target, why] : cases) {
         SCOPED_TRACE(target.toStdString());
+        const bool existed = QFileInfo::exists(target);
         prompter.shown.clear();
         screen.printDialog = [&](QPrinter& printer) {
             printer.setOutputFileName(target);
@@ -385,7 +397,10 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
         // The staging writes into the data file; the file itself stays the database.
         EXPECT_EQ(header(db.GetDBName()), dataFile);
         EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 0);
-        EXPECT_TRUE(shown().join(QLatin1Char('\n')).contains(QStringLiteral("That name is the Tallyform database itself.")))
+        if (!existed) {
+            EXPECT_FALSE(QFileInfo::exists(target));
+        }
+        EXPECT_TRUE(shown().join(QLatin1Char('\n')).contains(why))
             << shown().join(QLatin1Char('\n')).toStdString();
     }
 }

@@ -22,6 +22,7 @@
 #include "EfileRequests.h"
 #include "EfileServiceAddress.h"
 #include "EfileSiteLinks.h"
+#include "EntryGuard.h"
 #include "ProgramHelpers.h"
 #include "Prompter.h"
 #include "TwipsGeometry.h"
@@ -57,6 +58,12 @@ frmEfileLogIn::frmEfileLogIn(const EfileScreenServices& services, QWidget* paren
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
     txtPassword->setMaxLength(15);
+    // Typing gives these boxes any character but a control character, and what is pasted
+    // into them goes in the same way: no tab or line end a copy brings along reaches the
+    // e-mail that is stored or the password that is sent. The log-in applies none of the
+    // account screen's password rules: an older password may hold other characters.
+    EntryGuard::AsTyped(*txtEmail);
+    EntryGuard::AsTyped(*txtPassword, txtPassword->maxLength());
     cmdLogIn = new QPushButton(QStringLiteral("Log In"));
     cmdLogIn->setObjectName(QStringLiteral("cmdLogIn"));
     cmdLogIn->setAutoDefault(false);

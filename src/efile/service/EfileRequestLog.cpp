@@ -4,10 +4,11 @@
 #include <QFile>
 
 #include "EfileCredentialMask.h"
+#include "ProgramOwnFiles.h"
 
 QString EfileLogPath(const QString& programFolder)
 {
-    return programFolder + QStringLiteral("EfileLog.txt");
+    return programFolder + EfileLogName();
 }
 
 QString EfileLogDate()

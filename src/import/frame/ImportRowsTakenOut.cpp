@@ -63,9 +63,15 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
 {
     m_index = index;
     m_reason.clear();
-    if (!m_takenOut)
+    const QString fault = reason.isEmpty() ? ImportRowFault(row, m_textColumns) : reason;
+    // With no list to take it out on, a row that cannot be stored as it stands stops the
+    // stage: it is never stored with its control characters, nor quietly without them.
+    if (!m_takenOut) {
+        if (!fault.isEmpty())
+            throw ImportFailure(QStringLiteral("Row ") + QString::number(index + 1) + QLatin1Char(' ') + fault);
         return row;
-    m_reason = reason.isEmpty() ? ImportRowFault(row, m_textColumns) : reason;
+    }
+    m_reason = fault;
     if (m_reason.isEmpty())
         return row;
     m_cleaned = ImportRowWithoutControlCharacters(row);

@@ -54,7 +54,9 @@ QStringList ImportRowWithoutControlCharacters(QStringList row);
 
 // The rows a stage step stages, one after another: with `takenOut`, a row that cannot be
 // imported as it stands is staged without its control characters and listed there once
-// its insert has run; without, every row is staged as it stands.
+// its insert has run; without, such a row stops the stage with an ImportFailure that
+// names it ("Row 3 holds a control character (U+0009)", counted among the rows handed
+// over) and every other row is staged as it stands.
 class ImportRowsToStage {
 public:
     ImportRowsToStage(DBObj& db, QList<StagedRowTakenOut>* takenOut, ImportTextColumns textColumns)

@@ -57,17 +57,27 @@ struct TextRowForms {
     QList<qsizetype> anyTextFlags;
 };
 
-// Why a record leaves for its values' count: it has values, but fewer than the file's
-// first line.
-QString shortRecordReason(const QStringList& record, qsizetype firstLineValues)
+// Whether two records that follow each other are one record a bare line end cut in two:
+// their values, the one it cut counted once, are as many as the file's first line has,
+// and the first has fewer than that (the cut inside a value) or the second is one value
+// with text in it (the cut inside the last). A blank line is no half; nor, in a file of
+// one value a line, is any line. Any other record short of values is one that ends early.
+bool cutInTwo(const QStringList& first, const QStringList& second, qsizetype firstLineValues)
 {
-    if (record.size() >= firstLineValues)
-        return QString();
-    for (const QString& value : record) {
-        if (!value.isEmpty())
-            return QStringLiteral("has fewer values than the first line");
-    }
-    return QString();
+    if (first.isEmpty() || second.isEmpty() || first.size() + second.size() - 1 != firstLineValues)
+        return false;
+    if (first.size() < firstLineValues)
+        return true;
+    return firstLineValues > 1 && !second.first().isEmpty();
+}
+
+// The record the two halves were: the cut value joined again.
+QStringList joinedHalves(const QStringList& first, const QStringList& second)
+{
+    QStringList record = first;
+    record.last() += second.first();
+    record.append(second.mid(1));
+    return record;
 }
 
 // One insert per record: value k to text field k, cut to the field's width, NULL where
@@ -108,9 +118,17 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     const qsizetype firstLineValues = takenOut ? takenOut->firstLineValues : 0;
+    const QString cutReason = QStringLiteral("is cut in two by a line end inside a value");
+    QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        const QStringList& record =
-            toStage.row(records[index], index, shortRecordReason(records[index], firstLineValues));
+        // A record cut in two is staged once, whole, and leaves under its first line.
+        const bool halves = firstLineValues > 0 && index + 1 < records.size()
+                            && cutInTwo(records[index], records[index + 1], firstLineValues);
+        if (halves)
+            joined = joinedHalves(records[index], records[index + 1]);
+        const QStringList& record = halves ? toStage.row(joined, index, cutReason) : toStage.row(records[index], index);
+        if (halves)
+            ++index;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
             return width > 0 ? record.at(k).left(width) : record.at(k);
@@ -255,8 +273,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         DeleteImportTransmittal(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
-        // A line that holds a control character, or that a line end cut short, leaves
-        // alone.
+        // A line that holds a control character, and a record a bare line end cut in
+        // two, leave alone.
         QList<StagedRowTakenOut> leaving;
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);

@@ -21,9 +21,11 @@ struct ImportRun;
 
 // What a stage of a text file's records takes out, each with an error row of its own:
 // a record that holds a control character (ImportRowFault, by the text columns in the
-// order the records give their values), and one with values but fewer of them than the
-// file's first line, which a line end inside an unqualified value leaves (none is short
-// with no first-line count). They are listed in `rows`.
+// order the records give their values), and one that a bare line end inside a value cut
+// into two lines, staged whole under the first: two lines that follow each other whose
+// values, the cut one counted once, are as many as the file's first line has, the first
+// short of them or the second one value (none with no first-line count). Any other line
+// short of values is imported, its missing fields empty. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
@@ -61,9 +63,9 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // transmittal row of the form deleted, the staging table emptied, the records staged by
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
-// that holds a NUL, a control character in a name, an address, a code or an ID, or fewer
-// values than the file's first line leaves alone, with an error row that names the
-// line it starts on.
+// that holds a NUL, or a control character in a name, an address, a code or an ID, and
+// one a bare line end cut into two lines leave alone, with an error row that names the
+// line they start on.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 

@@ -109,7 +109,7 @@ bool ImportDemoFiles(DBObj& db, const std::function<void(const QString&)>& capti
             for (const SchemaTable* table : copied()) {
                 if (taxData(table) == tax
                     && CopyRowsByName(db, linkName(*table), table->name(), QString(), {},
-                                      QStringLiteral("Import testing ") + table->name())
+                                      QStringLiteral("Import testing ") + table->name(), CopiedText::clean())
                            != 0)
                     return false;
             }

@@ -40,7 +40,8 @@ void DeleteDemoTables(DBObj& db);
 // Empties the current tables (DemoClear), in registry order, through Execute.
 bool ClearCurrentData(DBObj& db);
 // Empties the current tables and copies every row of the linked ones, by column name,
-// in one transaction: false, and the data file as it was, when a statement fails.
+// in one transaction: false, and the data file as it was, when a statement fails. Text
+// comes in without control characters: the testing file's rows keep everything else.
 // The payers, recipients and what hangs on them come first under the caption
 // "Collecting payers' and payees' data...", then the returns and transmittals under
 // "Collecting tax data...", each caption drawn at once. Requires the links of

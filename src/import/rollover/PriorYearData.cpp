@@ -84,20 +84,37 @@ QSet<QString> linkColumns(DBObj& db, const QString& view)
     return columns;
 }
 
+// What the collection does with last year's text: no name, address, code or ID comes in
+// holding a control character. The e-file password, kept only until the user has been
+// told it breaks the rule, is carried as it was stored.
+CopiedText collectedText()
+{
+    return CopiedText::clean({QStringLiteral("Efile_PASSWORD")});
+}
+
+// A link column's text as the collection takes it.
+QString cleaned(const QString& column)
+{
+    return QStringLiteral("WithoutControlCharacters(") + column + QLatin1Char(')');
+}
+
 // INSERT INTO work (w1, w2, ...) SELECT l1, l2, ... FROM link [WHERE condition], over the
-// pairs whose link column exists (last year's file may lack a newer column).
+// pairs whose link column exists (last year's file may lack a newer column); the text
+// columns of the work table take their text without control characters.
 bool collect(DBObj& db, const QString& work, const QString& view, const QList<QPair<QString, QString>>& pairs,
              const QString& condition, const QVariantList& params, const QString& label)
 {
     if (!linked(db, view))
         return true;   // a table last year's file lacks: nothing to collect
     const QSet<QString> have = linkColumns(db, view);
+    const QSet<QString> text = TextColumnNames(db, work);
+    const CopiedText taken = collectedText();
     QStringList into;
     QStringList from;
     for (const auto& [workColumn, linkColumn] : pairs) {
         if (have.contains(linkColumn.toLower())) {
             into << workColumn;
-            from << linkColumn;
+            from << taken.selected(workColumn, linkColumn, text);
         }
     }
     if (into.isEmpty())
@@ -241,9 +258,12 @@ std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db)
     RecordSet rows;
     const QString sql = QStringLiteral(
         "SELECT p.tin, p.Name, p.OFFICECODE, p.CompanyID, p.NAME2 FROM ("
-        " SELECT Comp_ID AS tin, Name, OFFICECODE, CompanyID, NAME2 FROM W2014Company WHERE ifnull(Comp_ID, '') <> ''"
+        " SELECT WithoutControlCharacters(Comp_ID) AS tin, WithoutControlCharacters(Name) AS Name,"
+        " WithoutControlCharacters(OFFICECODE) AS OFFICECODE, CompanyID, WithoutControlCharacters(NAME2) AS NAME2"
+        " FROM W2014Company WHERE ifnull(Comp_ID, '') <> ''"
         " UNION ALL"
-        " SELECT E_SSN, Name, OFFICECODE, CompanyID, NAME2 FROM W2014Company WHERE ifnull(E_SSN, '') <> '') AS p"
+        " SELECT WithoutControlCharacters(E_SSN), WithoutControlCharacters(Name), WithoutControlCharacters(OFFICECODE),"
+        " CompanyID, WithoutControlCharacters(NAME2) FROM W2014Company WHERE ifnull(E_SSN, '') <> '') AS p"
         " WHERE NOT EXISTS (SELECT 1 FROM COMPANY c WHERE (c.COMP_ID = p.tin OR c.E_SSN = p.tin)"
         " AND ifnull(c.OFFICECODE, '') = ifnull(p.OFFICECODE, ''))"
         " ORDER BY p.Name");
@@ -358,7 +378,7 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
         || !say(caption, onePayer ? "Collecting payer' StateID data..." : "Collecting payers' StateID data...")
         || !collect(db, QStringLiteral("v2014StateID"), QStringLiteral("W2014StateID"),
                     samePairs({"Comp_ID", "CompName", "State", "StateID"}),
-                    onePayer ? QStringLiteral("Comp_ID = ?") : QString(),
+                    onePayer ? cleaned(QStringLiteral("Comp_ID")) + QStringLiteral(" = ?") : QString(),
                     onePayer ? QVariantList{onePayer->tin} : QVariantList{}, QStringLiteral("Collecting StateID data")))
         return false;
     if (onePayer
@@ -377,7 +397,7 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
         say(caption, text);
         if (linked(db, view)
             && CopyRowsByName(db, QString::fromLatin1(view), QString::fromLatin1(work), QString(), {},
-                              QStringLiteral("Collecting ") + QString::fromLatin1(work))
+                              QStringLiteral("Collecting ") + QString::fromLatin1(work), collectedText())
                    != 0)
             return false;
     }
@@ -429,8 +449,9 @@ bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& capt
         const QString column = QString::fromLatin1(source.column);
         if (!run(db,
                  QStringLiteral("INSERT INTO v2014ControlID (OldCompanyID, OldPersID, ClientID, TaxForm, AccountNumber) "
-                                "SELECT COMPFEDID, PERSID, ID_CLIENT, ?, ") + column + QStringLiteral(" FROM ") + view
-                     + QStringLiteral(" WHERE ifnull(") + column + QStringLiteral(", '') <> ''"),
+                                "SELECT COMPFEDID, PERSID, ") + cleaned(QStringLiteral("ID_CLIENT"))
+                     + QStringLiteral(", ?, ") + cleaned(column) + QStringLiteral(" FROM ") + view
+                     + QStringLiteral(" WHERE ifnull(") + cleaned(column) + QStringLiteral(", '') <> ''"),
                  {QString::fromLatin1(source.tag)}, QStringLiteral("Collecting Account Number")))
             return false;
     }

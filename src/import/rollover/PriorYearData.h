@@ -45,7 +45,8 @@ struct PriorPayer {
 };
 // Last year's payers that the current data file does not hold yet (none with the same
 // TIN and office code), by name; a payer with both an EIN and an SSN is listed under
-// each. Empty when nothing is linked.
+// each. Their texts are read as the roll-over takes them, without control characters,
+// so that a payer rolled over once is not offered again. Empty when nothing is linked.
 std::optional<QList<PriorPayer>> PriorPayersToOffer(DBObj& db);
 
 // Whether a current payer has this TIN (as EIN or SSN) and office code.
@@ -67,7 +68,8 @@ using RollOverCaption = std::function<void(const QString&)>;
 // their recipients, state IDs, alignment, e-file account, account numbers and
 // recipient pool are collected, renumbered and written, and the work tables emptied
 // again. One transaction: a statement that fails leaves the data file as it was.
-// Requires the links of LinkPreviousData.
+// Last year's names, addresses, codes and IDs come in without the control characters
+// they may hold, as typing could have given them. Requires the links of LinkPreviousData.
 struct RollOverCounts {
     qint64 payers = 0;
     qint64 recipients = 0;

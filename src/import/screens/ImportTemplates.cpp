@@ -7,6 +7,7 @@
 #include "ImportRecipientList.h"
 
 #include "ProgramHelpers.h"
+#include "ProgramOwnFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -207,7 +208,7 @@ TemplateCopy CopyImportTemplate(const QString& programFolder, const ImportFormTy
     const ImportTemplate layout = ImportTemplateFor(type);
     if (layout.isEmpty())
         return TemplateCopy::NoTemplate;
-    const WriteTarget found = CheckWriteTarget(target, dataFile);
+    const WriteTarget found = CheckWriteTarget(target, dataFile, ProgramOwnFiles(programFolder));
     if (found != WriteTarget::Allowed) {
         if (refusal)
             *refusal = WriteTargetRefusal(found);

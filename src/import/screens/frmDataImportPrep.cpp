@@ -77,6 +77,10 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     cboTaxForm->setEditable(true);
     cboTaxForm->setInsertPolicy(QComboBox::NoInsert);
     cboTaxForm->setMaxVisibleItems(16);
+    // The typed payer and form type are looked up among the items as typing could have
+    // given them: without control characters.
+    EntryGuard::AsTyped(*cboCompany);
+    EntryGuard::AsTyped(*cboTaxForm);
     optSpreadsheet = named(new QRadioButton(QStringLiteral("Spreadsheet (Excel)"), this), "optSpreadsheet");
     optASCII = named(new QRadioButton(QStringLiteral("ASCII (Text)"), this), "optASCII");
     optNone = named(new QRadioButton(QStringLiteral("Mix"), this), "optNone");
@@ -96,7 +100,7 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     guardRecordCount();
     txtYear = named(new QLineEdit(QStringLiteral("Year"), this), "txtYear");
     // No key rule: what is pasted goes in without the tabs and line ends a copy brings.
-    txtYear->setValidator(new EntryGuard(*txtYear, TypingRule(), EntryMode::AsTyped, 0));
+    EntryGuard::AsTyped(*txtYear);
     txtYear->installEventFilter(this);
     txtYear->setVisible(false);
     txtOriginal = named(new QLineEdit(this), "txtOriginal");

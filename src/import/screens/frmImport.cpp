@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "FileChooser.h"
 #include "Prompter.h"
 #include "RecordSet.h"
@@ -67,6 +68,9 @@ frmImport::frmImport(DBObj& db, Prompter& prompter, FileChooser& files, QByteArr
     lblDatabase->setWordWrap(true);
     txtPath = named(new QLineEdit(picImport[0]), "txtPath");
     txtPath->setMinimumWidth(330);
+    // A path pasted into the box goes in without the tab or line end a copy brings: it is
+    // recorded as the prior year's file.
+    EntryGuard::AsTyped(*txtPath);
     cmdBrowse = named(new QPushButton(QStringLiteral("&Browse"), picImport[0]), "cmdBrowse");
     cmdOpen = named(new QPushButton(QStringLiteral("&Open"), picImport[0]), "cmdOpen");
     cmdOpen->hide();

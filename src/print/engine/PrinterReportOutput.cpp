@@ -53,7 +53,7 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
             }
             const QString file = m_printer->outputFileName();
             if (m_printer->outputFormat() == QPrinter::PdfFormat) {
-                if (const WriteTarget found = CheckWriteTarget(file, dataFile); found != WriteTarget::Allowed) {
+                if (const WriteTarget found = CheckWriteTarget(file, dataFile, ownFiles); found != WriteTarget::Allowed) {
                     m_error = {ReportError::PrinterFailure,
                                QStringLiteral("The file %1 was not written. ").arg(file) + WriteTargetRefusal(found)};
                     abort();

@@ -2,6 +2,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -31,8 +32,10 @@ public:
     std::function<bool(QPrinter& printer)> printDialog;
 
     // The open data file: a PDF is never written over it (by its name or a link to it),
+    // nor over a file the program keeps beside it or of `ownFiles` (ProgramOwnFiles),
     // nor over a folder, a device or a pipe.
     QString dataFile;
+    QStringList ownFiles;
 
     bool isPreview() const override { return false; }
     ReportError check() override;

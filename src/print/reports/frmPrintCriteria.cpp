@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "DBObj.h"
+#include "EntryGuard.h"
 #include "PayerScreenGlobals.h"
 #include "PreviewReportOutput.h"
 #include "Prompter.h"
@@ -37,6 +38,8 @@ QComboBox* chooser(QWidget* parent, const char* name)
     box->setEditable(true);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(16);
+    // What is typed or pasted is looked up among the items as typing could have given it.
+    EntryGuard::AsTyped(*box);
     return box;
 }
 

@@ -17,7 +17,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRegularExpressionValidator>
 #include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
@@ -177,7 +176,6 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
-    txtThreshold->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")), this));
     lblTopList = new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), fraPayees);
     lblBottomList = new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), fraPayees);
     payeesGrid->addWidget(lblTopList, 0, 0);

@@ -9,11 +9,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "AppPath.h"
 #include "DBObj.h"
 #include "PreviewReportOutput.h"
 #include "PrintJobs.h"
 #include "PrintScreenHost.h"
 #include "PrinterReportOutput.h"
+#include "ProgramOwnFiles.h"
 #include "Prompter.h"
 #include "ReportEngine.h"
 #include "SystemPrinters.h"
@@ -140,6 +142,7 @@ void frmTaxPrint::runPrintCommand(bool preview)
             m_printers = std::make_unique<SystemPrinters>();
         auto printer = std::make_unique<PrinterReportOutput>(*m_printers, m_host.taxPrinter(), this);
         printer->dataFile = m_db.GetDBName();
+        printer->ownFiles = ProgramOwnFiles(AppPathSlash());
         if (printDialog)
             printer->printDialog = printDialog;
         output = std::move(printer);

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,8 +16,10 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 
+#include "EntryGuard.h"
 #include "PrintChoiceRules.h"
 #include "RecipientAnalysis.h"
+#include "TypedKey.h"
 
 namespace {
 
@@ -24,6 +27,12 @@ const QString kSelectAll = QStringLiteral("Select All Recipients");
 const QString kDeselectAll = QStringLiteral("Deselect All Recipients");
 const QString kSearchPrompt = QStringLiteral("Search for Recipient");
 const QString kSelectSort = QStringLiteral("Select Sort Option");
+
+// The batch size takes the digits 0 to 9, typed or pasted.
+bool isBatchDigit(QStringView typed)
+{
+    return typed.size() == 1 && typed.at(0) >= u'0' && typed.at(0) <= u'9';
+}
 
 } // namespace
 
@@ -47,7 +56,18 @@ void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
     lblCount->hide();
     lblAnalysis = new QLabel(fraPayees);
     txtSearch = new QLineEdit(kSearchPrompt, fraPayees);
+    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    // What is pasted is searched for as typing could have given it: without control
+    // characters.
+    EntryGuard::AsTyped(*txtSearch);
     txtSearch->installEventFilter(this);
+    txtThreshold->setObjectName(QStringLiteral("txtThreshold"));
+    txtThreshold->setValidator(new EntryGuard(
+        *txtThreshold,
+        [](const BoxTyping& box, QStringView c) {
+            return isBatchDigit(c) ? TypingStep::taken(TypedOver(box, c)) : TypingStep::dropped();
+        },
+        EntryMode::AsTyped, 0));
     txtThreshold->installEventFilter(this);
     optTop = new QRadioButton(QStringLiteral("Top Window"), fraPayees);
     optBottom = new QRadioButton(QStringLiteral("Bottom Window"), fraPayees);
@@ -95,6 +115,13 @@ bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == txtThreshold && event->type() == QEvent::MouseButtonRelease)
         txtThreshold->selectAll();
+    if (watched == txtThreshold && event->type() == QEvent::KeyPress) {
+        // Backspace and the keys that type no character (Tab, Delete, the arrows) edit and
+        // move as usual; of the characters typed, only the digits go in.
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        if (!typed.none() && !typed.backspace() && !isBatchDigit(typed.text))
+            return true;
+    }
     if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn)
             txtSearch_GotFocus();
