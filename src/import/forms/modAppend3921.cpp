@@ -36,6 +36,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = ImportTinNamesAndSecondNameWarnings;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
     form.clearsOwnErrors = true;
     form.recipientByTin = true;

@@ -32,6 +32,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warnings3922;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
     form.clearsOwnErrors = true;
 
