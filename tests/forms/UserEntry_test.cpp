@@ -282,3 +282,26 @@ TEST(LaidOutBoxTables, EveryLaidOutBoxTakesItsWholeLayout)
 }
 
 } // namespace
+
+namespace {
+
+// An X pasted into one box of a pair of marks empties the other, as an X typed there does.
+TEST_F(LaidOutBoxes, AMarkPastedIntoAPairEmptiesItsPartnerAsTypingDoes)
+{
+    openLtc();
+    for (const bool typed : {true, false}) {
+        SCOPED_TRACE(typed ? "typed" : "pasted");
+        screen->box(QStringLiteral("txtReimbursed"))->setText(QStringLiteral("X"));
+        if (typed) {
+            QLineEdit* line = ready(QStringLiteral("txtDiem"), QString(), 0, 0);
+            ASSERT_NE(line, nullptr);
+            X11Keys::type(line, QStringLiteral("X"));
+        } else {
+            paste("txtDiem", QStringLiteral("X"));
+        }
+        EXPECT_EQ(screen->box(QStringLiteral("txtDiem"))->text(), QStringLiteral("X"));
+        EXPECT_EQ(screen->box(QStringLiteral("txtReimbursed"))->text(), QString());
+    }
+}
+
+} // namespace
