@@ -192,7 +192,8 @@ void TransmittalScreen::guardEntries(QLineEdit* made, TransmittalKeys keys)
     // left out of it.
     const EntryMode mode = keys == TransmittalKeys::Money ? EntryMode::Whole : EntryMode::AsTyped;
     auto judge = [this, made, rule = typingRule(keys), mode](const QString& before, const EnteredPart& part) {
-        const int limit = m_typedLimits.value(made, made->maxLength());
+        // The box's own limit, which its guard keeps while a paste runs with it lifted.
+        const int limit = m_typedLimits.value(made, EntryGuard::MaxLengthOf(*made));
         return JudgeEntry(rule, mode, limit, before, part);
     };
     auto refused = [this, made, keys](const UserEntry& entry) {
@@ -202,8 +203,7 @@ void TransmittalScreen::guardEntries(QLineEdit* made, TransmittalKeys keys)
                 boxKeyTyped(made, QLatin1Char('X'));
             return;
         }
-        const int limit = m_typedLimits.value(made, made->maxLength());
-        const QString text = entry.verdict == UserEntry::Verdict::TooLong ? TooLongText(limit)
+        const QString text = entry.verdict == UserEntry::Verdict::TooLong ? TooLongText(entry.limit)
                                                                            : AmountNotTakenText(entry.character, false);
         m_prompter.show(Message::fromStyle(text, int(MsgIcon::Exclamation) + int(MsgButtons::OKOnly), m_title));
     };
