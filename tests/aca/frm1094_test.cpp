@@ -13,6 +13,7 @@
 #include "AcaScreenFakes.h"
 #include "FakePrompter.h"
 #include "OpenDataFile.h"
+#include "X11Keys.h"
 #include "frm1094B.h"
 #include "frm1094C.h"
 #include "frmACAmsg.h"
@@ -407,6 +408,69 @@ TEST_F(Frm1094, TheLoadRunsAtTheFirstShowingOnly)
     screen->hide();
     screen->show();
     EXPECT_EQ(screen->tab1094C->currentIndex(), 2);
+}
+
+// What a paste puts into a box is what typing its characters one by one puts there, by
+// the box's own key rule: the EIN laid out, the counts digits only, a column (e) code a
+// capital within the box's one character, and a line 21 box taking an "x" as the key
+// does, the other box of the pair emptied. The keyboard's paste keys both, as the
+// desktop sends them.
+TEST_F(Frm1094, APasteGivesWhatTypingItsCharactersGives)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("txt19");
+    click("txt21Yes");
+    click("txt22C");
+    const struct {
+        const char* name;
+        QString entered;
+        QString shown;
+        const char* partner;   // a box the keys also change; empty: none
+        QString partnerBefore;
+        QString partnerAfter;
+    } cases[] = {
+        {"txtEIN", "12ab3", "12-3", "", "", ""},
+        {"txt37EIN", "12ab3", "12-3", "", "", ""},
+        {"txt20", "1a2", "12", "", "", ""},
+        {"txt1095Ctotal", "1a", "1", "", "", ""},
+        {"txt24B", "12a", "12", "", "", ""},
+        {"txt24E", "ab", "A", "", "", ""},
+        {"txt21No", "x", "x", "txt21Yes", "X", ""},
+        {"txt21No", "q", "", "txt21Yes", "X", ""},
+        {"txt21Yes", "\tx", "x", "txt21No", "X", ""},
+    };
+    enum class Way { Typed, ShiftInsert, CtrlV };
+    for (const auto& c : cases) {
+        QLineEdit* target = box(c.name);
+        ASSERT_TRUE(target->isEnabled()) << c.name;
+        target->setFocus();
+        QTest::qWait(0);
+        for (const Way way : {Way::Typed, Way::ShiftInsert, Way::CtrlV}) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.entered.toStdString() + " "
+                         + (way == Way::Typed ? "typed" : way == Way::ShiftInsert ? "Shift+Insert" : "Ctrl+V"));
+            target->setText(QString());
+            if (*c.partner)
+                box(c.partner)->setText(c.partnerBefore);
+            if (way == Way::Typed) {
+                for (const QChar key : c.entered) {
+                    if (key != u'\t')   // a tab copied along is no character; typed, it would leave the box
+                        X11Keys::type(target, QString(key));
+                }
+            } else {
+                QApplication::clipboard()->setText(c.entered);
+                way == Way::ShiftInsert ? X11Keys::shiftInsert(target) : X11Keys::ctrlV(target);
+                QTest::qWait(0);
+            }
+            EXPECT_EQ(target->text(), c.shown);
+            if (*c.partner) {
+                EXPECT_EQ(box(c.partner)->text(), c.partnerAfter);
+            }
+            // Left empty, so that leaving it for the next box checks nothing.
+            target->setText(QString());
+        }
+    }
 }
 
 } // namespace
