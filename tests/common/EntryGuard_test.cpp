@@ -95,6 +95,9 @@ TEST(EntryGuard, JudgesPastesAndDropsButNotTypedKeysOrTextTheProgramSets)
     QMimeData dragged;
     dragged.setText(QStringLiteral("45"));
     box.setCursorPosition(3);
+    // A box takes a drop only after the drag has entered it.
+    QDragEnterEvent entered(box.rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &entered);
     QDropEvent drop(QPointF(box.rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &drop);
     EXPECT_EQ(box.text(), QStringLiteral("123123"));   // past the limit of six
