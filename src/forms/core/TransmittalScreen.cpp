@@ -402,12 +402,9 @@ void TransmittalScreen::closeEvent(QCloseEvent* event)
 
 bool TransmittalScreen::boxKeyTyped(QWidget* widget, QChar typed)
 {
-    // Ctrl+V, as a desktop sends it, pastes into a box the user can type into; the
-    // paste goes through the box's typing step. Elsewhere it is a key like any other.
-    constexpr char16_t kPasteKey = 0x16;
-    const auto* line = qobject_cast<QLineEdit*>(widget);
-    if (typed == kPasteKey && line && !line->isReadOnly())
-        return false;
+    // Ctrl+V, as a desktop sends it, is a key like any other here: a box whose rule
+    // keeps only its own characters drops it, as it drops every other key; Shift+Insert,
+    // the menu, a drop and the middle button paste through the box's typing step.
     return keyTyped(widget, typed);
 }
 

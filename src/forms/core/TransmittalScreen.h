@@ -151,8 +151,7 @@ protected:
     // A click on, or "X" typed into, a mark box.
     virtual void markChosen(QLineEdit* mark) { (void)mark; }
     // A character typed into a box, as the box's key rule takes it: true when the key is
-    // used up (dropped, or typed by the screen itself). The paste key never comes here
-    // from a box the user can type into: it pastes there.
+    // used up (dropped, or typed by the screen itself).
     virtual bool keyTyped(QWidget* box, QChar typed);
     // What typing one character into a box does, by the same rule: what the user pastes,
     // drops or composes into a box goes in as typing its characters one by one would put
