@@ -1,14 +1,8 @@
 #include "TypedEntry.h"
 
-#include <QList>
-
 #include "ControlCharacters.h"
 
-namespace {
-
-// The characters of a text one by one, a surrogate pair as one; lone surrogate halves
-// and control characters are passed over.
-QList<QStringView> characters(QStringView text)
+QList<QStringView> TypedCharacters(QStringView text)
 {
     QList<QStringView> found;
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -22,6 +16,8 @@ QList<QStringView> characters(QStringView text)
     }
     return found;
 }
+
+namespace {
 
 QString named(QStringView character)
 {
@@ -95,12 +91,13 @@ UserEntry JudgeEntry(const TypingRule& rule, EntryMode mode, int limit, const QS
     entry.entered = WithoutControlCharacters(entered);
 
     BoxTyping box{before, part.start, part.replaced};
-    for (const QStringView character : characters(entered)) {
+    for (const QStringView character : TypedCharacters(entered)) {
         const TypingStep step = rule ? rule(box, character) : TypingStep::taken(TypedOver(box, character));
         const bool pastLimit = step.kind == TypingStep::Kind::Taken && limit > 0 && step.after.text.size() > limit
                                && step.after.text.size() > box.text.size() - box.selected;
         if (pastLimit && mode == EntryMode::Whole) {
             entry.verdict = UserEntry::Verdict::TooLong;
+            entry.limit = limit;
             return entry;
         }
         if (step.kind == TypingStep::Kind::Refused

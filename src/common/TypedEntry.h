@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -23,6 +24,10 @@ struct BoxTyping {
 
 // `box` with `typed` put in place of its selection, the caret after it.
 BoxTyping TypedOver(const BoxTyping& box, QStringView typed);
+
+// The characters of an entry as keys would type them, one by one, a surrogate pair as
+// one; control characters and lone surrogate halves are no text and are passed over.
+QList<QStringView> TypedCharacters(QStringView text);
 
 // What typing one character does to a box.
 struct TypingStep {
@@ -66,6 +71,7 @@ struct UserEntry {
     QString text;          // Taken: what the box holds afterwards
     qsizetype caret = 0;   // Taken: the caret, after what was entered
     QString character;     // Character: the first character refused
+    int limit = 0;         // TooLong: the most characters the box takes
     QString entered;       // what the user entered, its control characters left out
 };
 

@@ -145,7 +145,7 @@ TypingStep frmCompany::typingStep(QObject* box, const BoxTyping& at, QStringView
         const MaskKind kind = box == txtPhone ? MaskKind::Phone : box == txtSSN ? MaskKind::Ssn : MaskKind::Zip;
         const auto* line = static_cast<const QLineEdit*>(box);
         const std::optional<MaskedText> masked =
-            MaskedKey(kind, at.text, at.start, at.selected, key, line->maxLength() < 32767 ? line->maxLength() : 0);
+            MaskedKey(kind, at.text, at.start, at.selected, key, EntryGuard::MaxLengthOf(*line));
         return masked ? TypingStep::taken({masked->text, masked->cursor, 0}) : TypingStep::dropped();
     }
     return TypingStep::taken(TypedOver(at, character));

@@ -191,8 +191,7 @@ TypingStep frmEmployees::typingStep(QObject* box, const BoxTyping& at, QStringVi
     if (box == txtPhone || box == txtZip) {
         auto* line = static_cast<QLineEdit*>(box);
         const std::optional<MaskedText> masked = MaskedKey(box == txtPhone ? MaskKind::Phone : MaskKind::Zip, at.text,
-                                                           at.start, at.selected, key,
-                                                           line->maxLength() < 32767 ? line->maxLength() : 0);
+                                                           at.start, at.selected, key, EntryGuard::MaxLengthOf(*line));
         return masked ? TypingStep::taken({masked->text, masked->cursor, 0}) : TypingStep::dropped();
     }
     if (box == cboState) {

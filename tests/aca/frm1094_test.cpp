@@ -13,6 +13,7 @@
 #include "AcaScreenFakes.h"
 #include "FakePrompter.h"
 #include "OpenDataFile.h"
+#include "X11Keys.h"
 #include "frm1094B.h"
 #include "frm1094C.h"
 #include "frmACAmsg.h"
@@ -407,6 +408,73 @@ TEST_F(Frm1094, TheLoadRunsAtTheFirstShowingOnly)
     screen->hide();
     screen->show();
     EXPECT_EQ(screen->tab1094C->currentIndex(), 2);
+}
+
+// What a paste puts into a box is what typing its characters one by one puts there, by
+// the box's own key rule: the EIN laid out, the counts digits only, a column (e) code a
+// capital within the box's one character, and a line 21 box taking an "x" as the key
+// does, the other box of the pair emptied. The keyboard's paste keys both, as the
+// desktop sends them.
+TEST_F(Frm1094, APasteGivesWhatTypingItsCharactersGives)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("txt19");
+    click("txt21Yes");
+    click("txt22C");
+    const struct {
+        const char* name;
+        QString entered;
+        QString shown;
+        const char* partner;   // a box the keys also change; empty: none
+        QString partnerBefore;
+        QString partnerAfter;
+        bool ctrlVPastes;   // the box's rule leaves Ctrl+V to the box, which pastes
+    } cases[] = {
+        {"txtEIN", "12ab3", "12-3", "", "", "", false},
+        {"txt37EIN", "12ab3", "12-3", "", "", "", false},
+        {"txt20", "1a2", "12", "", "", "", false},
+        {"txt1095Ctotal", "1a", "1", "", "", "", false},
+        {"txt24B", "12a", "12", "", "", "", false},
+        {"txt24E", "ab", "A", "", "", "", true},
+        {"txt21No", "x", "x", "txt21Yes", "X", "", false},
+        {"txt21No", "q", "", "txt21Yes", "X", "", false},
+        {"txt21Yes", "\tx", "x", "txt21No", "X", "", false},
+    };
+    enum class Way { Typed, ShiftInsert, CtrlV };
+    for (const auto& c : cases) {
+        QLineEdit* target = box(c.name);
+        ASSERT_TRUE(target->isEnabled()) << c.name;
+        target->setFocus();
+        QTest::qWait(0);
+        for (const Way way : {Way::Typed, Way::ShiftInsert, Way::CtrlV}) {
+            SCOPED_TRACE(std::string(c.name) + " " + c.entered.toStdString() + " "
+                         + (way == Way::Typed ? "typed" : way == Way::ShiftInsert ? "Shift+Insert" : "Ctrl+V"));
+            target->setText(QString());
+            if (*c.partner)
+                box(c.partner)->setText(c.partnerBefore);
+            if (way == Way::Typed) {
+                for (const QChar key : c.entered) {
+                    if (key != u'\t')   // a tab copied along is no character; typed, it would leave the box
+                        X11Keys::type(target, QString(key));
+                }
+            } else {
+                QApplication::clipboard()->setText(c.entered);
+                way == Way::ShiftInsert ? X11Keys::shiftInsert(target) : X11Keys::ctrlV(target);
+                QTest::qWait(0);
+            }
+            // Ctrl+V is a key most of these boxes' rules drop, as every key but their own
+            // (the line 21 boxes empty their partner at any key); a monthly code box leaves
+            // it to the box, and the paste goes through its typing step.
+            EXPECT_EQ(target->text(), way == Way::CtrlV && !c.ctrlVPastes ? QString() : c.shown);
+            if (*c.partner) {
+                EXPECT_EQ(box(c.partner)->text(), c.partnerAfter);
+            }
+            // Left empty, so that leaving it for the next box checks nothing.
+            target->setText(QString());
+        }
+    }
 }
 
 } // namespace

@@ -6,8 +6,10 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
+#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,9 @@ TEST(EntryGuard, JudgesPastesAndDropsButNotTypedKeysOrTextTheProgramSets)
     QMimeData dragged;
     dragged.setText(QStringLiteral("45"));
     box.setCursorPosition(3);
+    // A box takes a drop only after the drag has entered it.
+    QDragEnterEvent entered(box.rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &entered);
     QDropEvent drop(QPointF(box.rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &drop);
     EXPECT_EQ(box.text(), QStringLiteral("123123"));   // past the limit of six
@@ -141,4 +146,214 @@ TEST(EntryGuard, AnEditableListsTypedKeysAreNotTakenForAPaste)
     QApplication::clipboard()->setText(QStringLiteral("axb"));
     X11Keys::shiftInsert(&list);
     EXPECT_EQ(list.currentText(), QStringLiteral("xab"));
+}
+
+namespace {
+
+// The ways a user puts text into a box other than key by key.
+enum class Route { ShiftInsert, CtrlV, Menu, Drop, InputMethod, MiddleButton };
+
+const char* routeName(Route route)
+{
+    switch (route) {
+    case Route::ShiftInsert: return "Shift+Insert";
+    case Route::CtrlV: return "Ctrl+V";
+    case Route::Menu: return "the box's menu";
+    case Route::Drop: return "a drop";
+    case Route::InputMethod: return "an input method";
+    case Route::MiddleButton: return "the middle button";
+    }
+    return "";
+}
+
+// The box's own menu while it is open.
+QMenu* openMenuOf(QLineEdit& box)
+{
+    for (QMenu* menu : box.findChildren<QMenu*>()) {
+        if (menu->isVisible())
+            return menu;
+    }
+    return nullptr;
+}
+
+// Puts `text` into the box by `route`, as a user does, and lets the events that follow
+// run. False when the desktop has no middle-button paste (no selection clipboard).
+bool enter(QLineEdit& box, Route route, const QString& text)
+{
+    QClipboard* clipboard = QApplication::clipboard();
+    switch (route) {
+    case Route::ShiftInsert:
+        clipboard->setText(text);
+        X11Keys::shiftInsert(&box);
+        break;
+    case Route::CtrlV:
+        clipboard->setText(text);
+        X11Keys::ctrlV(&box);
+        break;
+    case Route::Menu: {
+        clipboard->setText(text);
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, box.rect().center(), box.mapToGlobal(box.rect().center()));
+        QApplication::sendEvent(&box, &opened);
+        QTest::qWait(0);   // the user reads the menu
+        QMenu* menu = openMenuOf(box);
+        QAction* paste = nullptr;
+        for (QAction* action : menu ? menu->actions() : QList<QAction*>()) {
+            if (action->text().remove(u'&').startsWith(QStringLiteral("Paste")))
+                paste = action;
+        }
+        if (!paste) {
+            ADD_FAILURE() << "the box's menu has no Paste";
+            return true;
+        }
+        menu->setActiveAction(paste);
+        QTest::keyClick(menu, Qt::Key_Return);
+        break;
+    }
+    case Route::Drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        QDragEnterEvent entered(box.rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &entered);
+        QDropEvent drop(QPointF(box.rect().center()), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&box, &drop);
+        break;
+    }
+    case Route::InputMethod: {
+        QInputMethodEvent composed;
+        composed.setCommitString(text);
+        QApplication::sendEvent(&box, &composed);
+        break;
+    }
+    case Route::MiddleButton:
+        if (!clipboard->supportsSelection())
+            return false;
+        clipboard->setText(text, QClipboard::Selection);
+        QTest::mouseClick(&box, Qt::MiddleButton);
+        break;
+    }
+    QTest::qWait(0);
+    return true;
+}
+
+TypingStep digitsOnly(const BoxTyping& at, QStringView c)
+{
+    return c.size() == 1 && c.at(0).isDigit() ? TypingStep::taken(TypedOver(at, c)) : TypingStep::dropped();
+}
+
+} // namespace
+
+// The box's maximum length is its typing rule's to keep, not Qt's: a paste is cut to it
+// only after the rule has left out the control characters, so they take no room, and a
+// box that takes an entry whole gets all of it or nothing. After every way in the box
+// has its own limit again, and a key typed into a full box still goes nowhere.
+TEST(EntryGuard, AControlCharacterTakesNoRoomWithinTheBoxsLimit)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* free = new QLineEdit(&window);
+    free->setMaxLength(3);
+    EntryGuard::AsTyped(*free);
+    auto* whole = new QLineEdit(&window);
+    whole->setMaxLength(4);
+    int refusals = 0;
+    whole->setValidator(new EntryGuard(*whole, &digitsOnly, EntryMode::Whole, 0, [&refusals](const UserEntry& entry) {
+        EXPECT_EQ(entry.verdict, UserEntry::Verdict::TooLong);
+        ++refusals;
+    }));
+    auto* held = new QLineEdit(&window);
+    held->setMaxLength(4);
+    EntryGuard::AsTyped(*held);
+    for (QLineEdit* box : {free, whole, held})
+        layout->addWidget(box);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    const struct {
+        const char* what;
+        QLineEdit* box;
+        QString before;
+        int start;      // the caret, or where the selection starts
+        int selected;   // how many characters are selected
+        QString entered;
+        QString after;
+        int refused;
+        bool anyRoute;   // false: the keyboard, the menu and an input method only, which enter at the caret
+    } cases[] = {
+        {"a tab and a DEL among three letters", free, "", 0, 0, "A\tB\x7f" "C", "ABC", 0, true},
+        {"whole, with a tab", whole, "", 0, 0, "12\t34", "1234", 0, true},
+        {"whole, one digit too many", whole, "", 0, 0, "12345", "", 1, true},
+        {"at the caret in the middle, cut at the limit", held, "AB", 1, 0, "x\ty\tz", "AxyB", 0, false},
+        {"over a selection in the middle", held, "ABCD", 1, 2, "x\ty\tz", "AxyD", 0, false},
+    };
+    for (const Route route : {Route::ShiftInsert, Route::CtrlV, Route::Menu, Route::Drop, Route::InputMethod,
+                              Route::MiddleButton}) {
+        for (const auto& c : cases) {
+            if (!c.anyRoute && (route == Route::Drop || route == Route::MiddleButton))
+                continue;
+            SCOPED_TRACE(std::string(routeName(route)) + ": " + c.what);
+            const int maxLength = c.box->maxLength();
+            c.box->setFocus();
+            c.box->setText(c.before);
+            if (c.selected > 0)
+                c.box->setSelection(c.start, c.selected);
+            else
+                c.box->setCursorPosition(c.start);
+            refusals = 0;
+            if (!enter(*c.box, route, c.entered))
+                continue;
+            EXPECT_EQ(c.box->text(), c.after);
+            EXPECT_EQ(refusals, c.refused);
+            EXPECT_EQ(c.box->maxLength(), maxLength);
+            // Typing stops at the limit as it always did.
+            c.box->setText(QString(maxLength, QLatin1Char('9')));
+            X11Keys::type(c.box, QStringLiteral("7"));
+            EXPECT_EQ(c.box->text(), QString(maxLength, QLatin1Char('9')));
+        }
+    }
+}
+
+// While a paste runs with the box's limit lifted, a rule that reads the limit reads the
+// box's own. Opening the box's menu lifts nothing: its Undo still undoes what was typed.
+TEST(EntryGuard, TheRulesReadTheBoxsOwnLimitAndItsMenuKeepsItsUndo)
+{
+    QLineEdit box;
+    box.setMaxLength(3);
+    QList<int> seen;
+    box.setValidator(new EntryGuard(
+        box,
+        [&box, &seen](const BoxTyping& at, QStringView c) {
+            seen << EntryGuard::MaxLengthOf(box) << box.maxLength();
+            return TypingStep::taken(TypedOver(at, c));
+        },
+        EntryMode::AsTyped, 0));
+    box.show();
+    QApplication::setActiveWindow(&box);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QApplication::clipboard()->setText(QStringLiteral("\tA\tB\t"));
+    X11Keys::shiftInsert(&box);
+    QTest::qWait(0);
+    EXPECT_EQ(box.text(), QStringLiteral("AB"));
+    EXPECT_EQ(seen, (QList<int>{3, 32767, 3, 32767}));
+    EXPECT_EQ(box.maxLength(), 3);
+
+    box.clear();
+    X11Keys::type(&box, QStringLiteral("b"));
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, box.rect().center(), box.mapToGlobal(box.rect().center()));
+    QApplication::sendEvent(&box, &opened);
+    QTest::qWait(0);
+    QMenu* menu = openMenuOf(box);
+    ASSERT_TRUE(menu);
+    QAction* undo = nullptr;
+    for (QAction* action : menu->actions()) {
+        if (action->text().remove(u'&').startsWith(QStringLiteral("Undo")))
+            undo = action;
+    }
+    ASSERT_TRUE(undo);
+    EXPECT_TRUE(undo->isEnabled());
+    menu->setActiveAction(undo);
+    QTest::keyClick(menu, Qt::Key_Return);
+    QTest::qWait(0);
+    EXPECT_EQ(box.text(), QString());
+    EXPECT_EQ(box.maxLength(), 3);
 }

@@ -392,6 +392,33 @@ TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
     EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));
 }
 
+// The final-return box takes a pasted "x" as a typed one, and no other character: what
+// it holds on leaving is upper-cased and saved, so a pasted "a" would be saved as "A".
+TEST_F(Screen1096, APasteIntoTheFinalReturnBoxTakesWhatTypingTakes)
+{
+    showActive();
+    box("txtPayer")->setText(QStringLiteral("ACME"));
+    const struct {
+        QString entered;
+        QString shown;
+    } cases[] = {{"a", ""}, {"x", "x"}, {"a\tX", "X"}};
+    QLineEdit* final = box("chkFinal");
+    final->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    for (const auto& c : cases) {
+        for (const bool controlV : {false, true}) {
+            SCOPED_TRACE(c.entered.toStdString() + (controlV ? " Ctrl+V" : " Shift+Insert"));
+            final->clear();
+            QApplication::clipboard()->setText(c.entered);
+            controlV ? X11Keys::ctrlV(final) : X11Keys::shiftInsert(final);
+            QTest::qWait(0);
+            // Ctrl+V is a key the box drops, as every key but X.
+            EXPECT_EQ(final->text(), controlV ? QString() : c.shown);
+        }
+    }
+    EXPECT_EQ(shown(), QStringList());
+}
+
 // A click into the final-return box marks it, and a second click leaves the mark; the
 // mark is an edit of the 1096 on the screen.
 TEST_F(Screen1096, AClickMarksTheFinalReturn)

@@ -486,7 +486,7 @@ bool frm1094C::Update1094C()
     return true;
 }
 
-bool frm1094C::boxKeyTyped(QWidget* widget, QChar typed)
+bool frm1094C::keyTyped(QWidget* widget, QChar typed)
 {
     auto* made = qobject_cast<QLineEdit*>(widget);
     if (!made)
@@ -524,7 +524,38 @@ bool frm1094C::boxKeyTyped(QWidget* widget, QChar typed)
         apply(key.changes);
         return !key.entered;
     }
-    return TransmittalScreen::boxKeyTyped(widget, typed);
+    return TransmittalScreen::keyTyped(widget, typed);
+}
+
+TypingStep frm1094C::typingStep(QLineEdit* made, const BoxTyping& at, QStringView character) const
+{
+    const QString name = made->objectName();
+    const QChar typed = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+    // The rules read the box as the key finds it.
+    BoxTexts shown = texts();
+    shown.insert(name, at.text);
+    const auto enter = [&](std::optional<QChar> entered) {
+        if (!entered)
+            return TypingStep::dropped();
+        return TypingStep::taken(TypedOver(at, *entered == typed ? character : QStringView(&*entered, 1)));
+    };
+    if (const std::optional<MonthlyCell> cell = MonthlyCellOf(name))
+        return enter(MonthlyKeyTyped(shown, *cell, typed));
+    const std::optional<MemberCell> member = MemberCellOf(name);
+    if ((member && member->ein) || name == u"txtEIN") {
+        const CellTyping typing = EinKeyTyped({at.text, int(at.start), int(at.selected)}, typed);
+        if (typing.kind == CellTyping::Kind::Rebuilt)
+            return TypingStep::taken({typing.rebuilt.text, typing.rebuilt.caret, 0});
+        return typing.kind == CellTyping::Kind::Insert ? TypingStep::taken(TypedOver(at, character)) : TypingStep::dropped();
+    }
+    if (name == u"txt1095Ctotal" || name == u"txt20")
+        return enter(CountKeyAllowed(!shown.value(QStringLiteral("txt_ALE_Name")).isEmpty(), typed) ? std::optional(typed)
+                                                                                                      : std::nullopt);
+    // A key in a line 21 box empties the other box of the pair, whether it is taken or
+    // not: each character goes in as that key.
+    if (name == u"txt21Yes" || name == u"txt21No")
+        return TypingStep::refused();
+    return TransmittalScreen::typingStep(made, at, character);
 }
 
 void frm1094C::boxClicked(QWidget* widget)

@@ -74,7 +74,8 @@ protected:
     bool transmittalShown() const override;
     // The title's edits and the unsaved-data question: a member's name is shown.
     bool editsAreShown() const override;
-    bool boxKeyTyped(QWidget* box, QChar typed) override;
+    bool keyTyped(QWidget* box, QChar typed) override;
+    TypingStep typingStep(QLineEdit* box, const BoxTyping& at, QStringView character) const override;
     void boxClicked(QWidget* box) override;
     bool leftBox(QLineEdit* box) override;
     void beforePrint() override {}

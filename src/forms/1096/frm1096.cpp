@@ -32,6 +32,12 @@ const FormBox1096* formBox(const QString& name)
     return nullptr;
 }
 
+// The final-return box takes "X" or "x" and no other key, Backspace neither.
+bool finalMarkKey(QChar typed)
+{
+    return typed == u'X' || typed == u'x';
+}
+
 } // namespace
 
 frm1096::frm1096(DBObj& db, Prompter& prompter, QWidget* parent)
@@ -396,18 +402,26 @@ void frm1096::markChosen(QLineEdit* mark)
     SelectFormType(mark->objectName());
 }
 
-bool frm1096::boxKeyTyped(QWidget* widget, QChar typed)
+bool frm1096::keyTyped(QWidget* widget, QChar typed)
 {
     const QString name = widget->objectName();
     if (name == QLatin1String("chkFinal"))
-        return typed != u'X' && typed != u'x';
+        return !finalMarkKey(typed);
     if (const FormBox1096* owner = formBox(name)) {
         // Any key in a live box not ticked chooses it, as a click does.
         if (owner->key && name != QLatin1String("txt1097BTC"))
             SelectFormType(name);
         return true;
     }
-    return TransmittalScreen::boxKeyTyped(widget, typed);
+    return TransmittalScreen::keyTyped(widget, typed);
+}
+
+TypingStep frm1096::typingStep(QLineEdit* box, const BoxTyping& at, QStringView character) const
+{
+    if (box->objectName() == QLatin1String("chkFinal"))
+        return character.size() == 1 && finalMarkKey(character.at(0)) ? TypingStep::taken(TypedOver(at, character))
+                                                                       : TypingStep::dropped();
+    return TransmittalScreen::typingStep(box, at, character);
 }
 
 void frm1096::boxClicked(QWidget* widget)

@@ -57,7 +57,8 @@ protected:
     void markChosen(QLineEdit* mark) override;
     bool leftBox(QLineEdit* box) override;
     void enteredBox(QLineEdit* box) override;
-    bool boxKeyTyped(QWidget* box, QChar typed) override;
+    bool keyTyped(QWidget* box, QChar typed) override;
+    TypingStep typingStep(QLineEdit* box, const BoxTyping& at, QStringView character) const override;
     // A click into the final-return box marks it; a click never empties it.
     void boxClicked(QWidget* box) override;
     void beforePrint() override;

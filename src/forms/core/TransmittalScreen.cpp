@@ -191,23 +191,45 @@ void TransmittalScreen::guardEntries(QLineEdit* made, TransmittalKeys keys)
     // character left out is another amount. What typing drops from any other text is
     // left out of it.
     const EntryMode mode = keys == TransmittalKeys::Money ? EntryMode::Whole : EntryMode::AsTyped;
-    auto judge = [this, made, rule = typingRule(keys), mode](const QString& before, const EnteredPart& part) {
-        const int limit = m_typedLimits.value(made, made->maxLength());
-        return JudgeEntry(rule, mode, limit, before, part);
-    };
-    auto refused = [this, made, keys](const UserEntry& entry) {
-        if (keys == TransmittalKeys::Mark) {
-            // A pasted "X" ticks the box as a typed one does.
-            if (entry.entered.compare(QStringLiteral("X"), Qt::CaseInsensitive) == 0)
-                boxKeyTyped(made, QLatin1Char('X'));
+    auto rule = [this, made](const BoxTyping& at, QStringView character) { return typingStep(made, at, character); };
+    auto limit = [this, made] { return m_typedLimits.value(made, 0); };
+    auto refused = [this, made, mode](const UserEntry& entry) {
+        if (mode == EntryMode::AsTyped && entry.verdict == UserEntry::Verdict::Character) {
+            typeAsKeys(made, entry.entered);
             return;
         }
-        const int limit = m_typedLimits.value(made, made->maxLength());
-        const QString text = entry.verdict == UserEntry::Verdict::TooLong ? TooLongText(limit)
+        const QString text = entry.verdict == UserEntry::Verdict::TooLong ? TooLongText(entry.limit)
                                                                            : AmountNotTakenText(entry.character, false);
         m_prompter.show(Message::fromStyle(text, int(MsgIcon::Exclamation) + int(MsgButtons::OKOnly), m_title));
     };
-    made->setValidator(new EntryGuard(*made, std::move(judge), std::move(refused)));
+    made->setValidator(new EntryGuard(*made, std::move(rule), mode, std::move(limit), std::move(refused)));
+}
+
+TypingStep TransmittalScreen::typingStep(QLineEdit* made, const BoxTyping& at, QStringView character) const
+{
+    const TypingRule rule = typingRule(m_keys.value(made));
+    return rule ? rule(at, character) : TypingStep::taken(TypedOver(at, character));
+}
+
+void TransmittalScreen::typeAsKeys(QLineEdit* made, const QString& entered)
+{
+    for (const QStringView character : TypedCharacters(entered)) {
+        const qsizetype selected = made->selectedText().size();
+        const qsizetype start = selected > 0 ? made->selectionStart() : made->cursorPosition();
+        // A box with a typing limit of its own drops a key past it before its rule sees it.
+        if (m_typedLimits.contains(made) && made->text().size() - selected >= m_typedLimits.value(made))
+            continue;
+        const QChar unit = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
+        if (keyTyped(made, unit))
+            continue;
+        // Left to the box, which takes the key in place of its selection within its length.
+        const BoxTyping typed = TypedOver({made->text(), start, selected}, character);
+        const int maxLength = EntryGuard::MaxLengthOf(*made);
+        if (maxLength > 0 && typed.text.size() > maxLength)
+            continue;
+        made->setText(typed.text);
+        made->setCursorPosition(int(typed.start));
+    }
 }
 
 void TransmittalScreen::limitTyping(QLineEdit* box, int limit)
@@ -379,6 +401,14 @@ void TransmittalScreen::closeEvent(QCloseEvent* event)
 }
 
 bool TransmittalScreen::boxKeyTyped(QWidget* widget, QChar typed)
+{
+    // Ctrl+V, as a desktop sends it, is a key like any other here: a box whose rule
+    // keeps only its own characters drops it, as it drops every other key; Shift+Insert,
+    // the menu, a drop and the middle button paste through the box's typing step.
+    return keyTyped(widget, typed);
+}
+
+bool TransmittalScreen::keyTyped(QWidget* widget, QChar typed)
 {
     auto* made = qobject_cast<QLineEdit*>(widget);
     if (!made)

@@ -12,6 +12,7 @@
 #include "NavigatorLink.h"
 #include "ScreenActivation.h"
 #include "SummaryEntryScreen.h"
+#include "TypedEntry.h"
 
 class CForm;
 class DBObj;
@@ -149,6 +150,14 @@ protected:
     virtual bool editsAreShown() const { return transmittalShown(); }
     // A click on, or "X" typed into, a mark box.
     virtual void markChosen(QLineEdit* mark) { (void)mark; }
+    // A character typed into a box, as the box's key rule takes it: true when the key is
+    // used up (dropped, or typed by the screen itself).
+    virtual bool keyTyped(QWidget* box, QChar typed);
+    // What typing one character into a box does, by the same rule: what the user pastes,
+    // drops or composes into a box goes in as typing its characters one by one would put
+    // them. A step that refuses leaves each character to keyTyped, as a key (a mark
+    // ticks); the others change the box's text alone.
+    virtual TypingStep typingStep(QLineEdit* box, const BoxTyping& at, QStringView character) const;
     // Leaving and entering a box, after the shared rules; false refuses the leave.
     virtual bool leftBox(QLineEdit* box) { (void)box; return true; }
     virtual void enteredBox(QLineEdit* box) { (void)box; }
@@ -163,7 +172,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // BoxEventSink
-    bool boxKeyTyped(QWidget* box, QChar typed) override;
     void boxEntered(QWidget* box) override;
     bool boxLeft(QWidget* box) override;
     void boxClicked(QWidget* box) override;
@@ -191,10 +199,13 @@ private:
     QList<TransmittalMarkGroup> m_markGroups;
     std::unique_ptr<CForm> m_binding;
 
+    bool boxKeyTyped(QWidget* box, QChar typed) final;
     const TransmittalMarkGroup* markGroupOf(const QString& name) const;
-    // What the user puts into a box other than key by key goes through its key rule,
+    // What the user puts into a box other than key by key goes through its typing step,
     // within its typing limit.
     void guardEntries(QLineEdit* made, TransmittalKeys keys);
+    // An entry whose typing step refused it, typed key by key through keyTyped.
+    void typeAsKeys(QLineEdit* made, const QString& entered);
     // The group emptied, then `mark` ticked.
     void tickInGroup(const TransmittalMarkGroup& group, QLineEdit* mark);
 };
