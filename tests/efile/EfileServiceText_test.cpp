@@ -314,6 +314,31 @@ TEST(MaskCredentialsTest, ASecretDeepInEntitiesAndPercentEscapesIsMaskedAndTheRe
     EXPECT_EQ(MaskCredentials(padded), CredentialMask());
 }
 
+// A reply of tens of thousands of elements left open, each under a name of its own, or
+// of values run together that each hold the rest of the text, is read in one pass: the
+// secret after them is masked and the rest kept, at twice the length as well.
+TEST(MaskCredentialsTest, ManyElementsLeftOpenOrValuesRunTogetherAreReadOnce)
+{
+    for (const int count : {32000, 64000}) {
+        QString openTags;
+        const char* pairNames[] = {"Value", "Key", "Name"};
+        for (int i = 0; i < count; ++i)
+            openTags += QStringLiteral("<p%1:%2>").arg(i).arg(QLatin1String(pairNames[i % 3]));
+        EXPECT_EQ(MaskCredentials(openTags + QStringLiteral("<Key>TokenPair</Key><Value>S3CR3T</Value>")),
+                  openTags + QStringLiteral("<Key>TokenPair</Key><Value>********</Value>"))
+            << count;
+
+        const QString pairNamesRunTogether = QStringLiteral("{Key:x").repeated(count);
+        EXPECT_EQ(MaskCredentials(pairNamesRunTogether + QStringLiteral("\"TokenPair\":\"S3CR3T\"")),
+                  pairNamesRunTogether + QStringLiteral("\"TokenPair\":\"********\""))
+            << count;
+
+        // Every object's Value is a bare word that runs to the end of the text.
+        const QString pairs = QStringLiteral("{\"Key\":\"tn\"\"Value\":S3CR3T").repeated(count);
+        EXPECT_EQ(MaskCredentials(pairs), QStringLiteral("{\"Key\":\"tn\"\"Value\":\"********\"")) << count;
+    }
+}
+
 TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)
 {
     const struct {

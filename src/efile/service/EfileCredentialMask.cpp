@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 
 #include <algorithm>
@@ -200,6 +201,9 @@ struct ScanWork {
 };
 
 constexpr qsizetype kWorkPerCharacter = 64;
+
+// A text longer than this (a pair's Key or Name, quoted or not) names nothing.
+constexpr qsizetype kLongestName = 256;
 constexpr qsizetype kWorkBase = 1 << 16;
 
 QList<TextEdit> searchText(const QString& text, int depth, ScanWork& work);
@@ -456,9 +460,11 @@ private:
         if (namesPairName(name)) {
             // A name is a string or a bare word; an object or a list names nothing.
             const QChar first = m_text.at(value);
-            if (first != QLatin1Char('{') && first != QLatin1Char('['))
-                object.keyNamesCredential =
-                    object.keyNamesCredential || namesSecret(valueText({value, valueEnd(value)}));
+            if (first != QLatin1Char('{') && first != QLatin1Char('[')) {
+                const TextSpan pairName{value, valueEnd(value)};
+                if (pairName.to - pairName.from <= kLongestName)
+                    object.keyNamesCredential = object.keyNamesCredential || namesSecret(valueText(pairName));
+            }
         } else if (name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
             object.valueAt = value;
         }
@@ -549,8 +555,7 @@ private:
     // secret; a content too long for a name names none.
     bool pairNameIsSecret(qsizetype from, qsizetype to) const
     {
-        constexpr qsizetype longestName = 256;
-        return to - from <= longestName && namesSecret(QStringView(m_text).mid(from, to - from).trimmed());
+        return to - from <= kLongestName && namesSecret(QStringView(m_text).mid(from, to - from).trimmed());
     }
 
     void closeElement(qsizetype at)
@@ -577,21 +582,29 @@ private:
     }
 
     // Where the end tag of the element `name` whose content starts at `from` begins (the
-    // end of the text when it has none), remembered for each name as the ">" is.
+    // end of the text when it has none). The end tags are found in one reading of the
+    // text, the first time one is asked for, so that many elements left open (each
+    // under a name of its own) cost no more than the text's length.
     qsizetype endTagFrom(const QString& name, qsizetype from)
     {
-        const QString key = name.toLower();
-        Search& search = m_endTags[key];
-        if (!search.answers(from)) {
-            const QString endTag = QStringLiteral("</") + name;
-            qsizetype found = m_text.indexOf(endTag, from, Qt::CaseInsensitive);
-            // "</Key" does not end a <Key> where it begins "</KeyValuePair>".
-            while (found >= 0 && found + endTag.size() < m_text.size()
-                   && isXmlNameChar(m_text.at(found + endTag.size())))
-                found = m_text.indexOf(endTag, found + 1, Qt::CaseInsensitive);
-            search = {from, found};
+        if (!m_endTags) {
+            m_endTags.emplace();
+            for (qsizetype at = m_text.indexOf(QLatin1String("</")); at >= 0;
+                 at = m_text.indexOf(QLatin1String("</"), at + 2)) {
+                qsizetype nameEnd = at + 2;
+                while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+                    ++nameEnd;
+                // "</Key" does not end a <Key> where it begins "</KeyValuePair>": an end
+                // tag is listed under its whole name.
+                if (nameEnd > at + 2)
+                    (*m_endTags)[m_text.mid(at + 2, nameEnd - at - 2).toCaseFolded()].append(at);
+            }
         }
-        return search.found < 0 ? m_text.size() : search.found;
+        const auto tags = m_endTags->constFind(name.toCaseFolded());
+        if (tags == m_endTags->constEnd())
+            return m_text.size();
+        const auto found = std::lower_bound(tags->begin(), tags->end(), from);
+        return found == tags->end() ? m_text.size() : *found;
     }
 
     // The attributes of a tag between `from` and `to`: where one named "name" or "key"
@@ -714,9 +727,29 @@ private:
             }
             return at;
         }
-        while (at < m_text.size() && !m_text.at(at).isSpace() && !QStringLiteral(",}]<&").contains(m_text.at(at)))
-            ++at;
-        return at;
+        return wordEnd(at);
+    }
+
+    // The position after the bare word that starts at `at`. Every word read is
+    // remembered with its end, and a word that runs into one read before ends where that
+    // one does, so that values run together (each the rest of the one before it, read
+    // in either order) cost no more than the text's length.
+    qsizetype wordEnd(qsizetype at) const
+    {
+        auto next = m_words.upperBound(at);
+        if (next != m_words.begin() && at < std::prev(next).value())
+            return std::prev(next).value();
+        qsizetype end = at;
+        while (end < m_text.size() && !m_text.at(end).isSpace() && !QStringLiteral(",}]<&").contains(m_text.at(end))) {
+            if (next != m_words.end() && end == next.key()) {
+                end = next.value();
+                m_words.erase(next);
+                break;
+            }
+            ++end;
+        }
+        m_words.insert(at, end);
+        return end;
     }
 
     // The position after a secret's value that starts at `at`: a bare word runs on to
@@ -806,7 +839,8 @@ private:
     OpenElements m_openElements;
     qsizetype m_elementMaskedTo = 0;
     Search m_tagEnd;                   // the last ">" searched for
-    QHash<QString, Search> m_endTags;  // the last end tag searched for, by name
+    mutable QMap<qsizetype, qsizetype> m_words;   // the bare words read: where each starts and ends
+    std::optional<QHash<QString, QList<qsizetype>>> m_endTags;   // where each end tag begins, by name
     QList<TextEdit> m_edits;
 };
 
