@@ -37,43 +37,78 @@ QString normalizedName(QStringView name)
     return normal;
 }
 
-// The names under which the service hands out a credential: the log-in token (a token
-// pair, whose name part is "tn") and the password reset link. They are masked wherever
-// they name a value.
-bool namesServiceCredential(const QString& normal)
-{
-    return normal == QLatin1String("tokenpair") || normal == QLatin1String("passwordresetlink")
-           || normal == QLatin1String("tn");
-}
+// How a name of the table below fits a name of a text (both as they are compared).
+enum class NameFit {
+    Whole,    // the whole name
+    Part,     // anywhere in it ("access_token")
+    Ending,   // at its end ("apiKey")
+};
 
-// A name that holds a secret by what it says: the service's own credentials, and any
-// password, token, secret, key or authorization, in any case and spelling
-// ("access_token", "apiKey", "Authorization"). "Key" alone names a pair's name, not a
-// secret.
-bool namesSecret(QStringView name)
+// What a name says of the value it names.
+enum class SecretKind {
+    None,
+    Service,    // a credential the service hands out: masked wherever it names a value
+    Secret,     // a secret by what its name says: masked where a member's or a header's name stands
+    Cookie,     // a secret whose header runs on to the end of its line, over every pair after a ";"
+    LinkOnly,   // a secret only as a link's query parameter
+};
+
+struct SecretName {
+    const char* normal;
+    NameFit fit;
+    SecretKind kind;
+};
+
+// The names that say a value is a credential, the first row that fits deciding: the
+// log-in token the service hands out (a token pair, whose name part is "tn") and its
+// password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
+// names a pair's name, not a secret); and any password, pass phrase, token, secret,
+// credential, authorization, cookie or key, in any case and spelling. "pass" counts
+// only as a whole name, never inside "passed" or "compass".
+constexpr SecretName kSecretNames[] = {
+    {"tokenpair", NameFit::Whole, SecretKind::Service},
+    {"passwordresetlink", NameFit::Whole, SecretKind::Service},
+    {"tn", NameFit::Whole, SecretKind::Service},
+    {"k", NameFit::Whole, SecretKind::LinkOnly},
+    {"key", NameFit::Whole, SecretKind::LinkOnly},
+    {"pass", NameFit::Whole, SecretKind::Secret},
+    {"password", NameFit::Part, SecretKind::Secret},
+    {"passwd", NameFit::Part, SecretKind::Secret},
+    {"passphrase", NameFit::Part, SecretKind::Secret},
+    {"token", NameFit::Part, SecretKind::Secret},
+    {"secret", NameFit::Part, SecretKind::Secret},
+    {"credential", NameFit::Part, SecretKind::Secret},
+    {"authorization", NameFit::Part, SecretKind::Secret},
+    {"cookie", NameFit::Part, SecretKind::Cookie},
+    {"key", NameFit::Ending, SecretKind::Secret},
+    {"pwd", NameFit::Ending, SecretKind::Secret},
+};
+
+SecretKind secretKind(QStringView name)
 {
     const QString normal = normalizedName(name);
-    if (namesServiceCredential(normal))
-        return true;
-    if (normal == QLatin1String("key"))
-        return false;
-    for (const char* part : {"password", "passwd", "token", "secret", "authorization"}) {
-        if (normal.contains(QLatin1String(part)))
-            return true;
+    for (const SecretName& row : kSecretNames) {
+        const QLatin1String known(row.normal);
+        const bool fits = row.fit == NameFit::Whole  ? normal == known
+                          : row.fit == NameFit::Part ? normal.contains(known)
+                                                     : normal.endsWith(known);
+        if (fits)
+            return row.kind;
     }
-    return normal.endsWith(QLatin1String("key")) || normal.endsWith(QLatin1String("pwd"));
+    return SecretKind::None;
 }
 
-// The query parameters of a link that carry a secret: the log-in token the partner
-// links append ("tn") and the keys of reset and sign-in pages, besides any name that
-// holds one.
+// A name that holds a secret by what it says, wherever it stands.
+bool namesSecret(QStringView name)
+{
+    const SecretKind kind = secretKind(name);
+    return kind != SecretKind::None && kind != SecretKind::LinkOnly;
+}
+
+// A name of a link's query parameter that carries a secret.
 bool namesLinkSecret(QStringView name)
 {
-    for (const char* secret : {"tn", "k", "token", "key", "password"}) {
-        if (name.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return namesSecret(name);
+    return secretKind(name) != SecretKind::None;
 }
 
 // The names of a pair's members that say what the pair holds: {"Key": "tn", "Value": ..}
@@ -400,13 +435,15 @@ private:
                        && isNameChar(m_text.at(nameEnd + 1)))))
             ++nameEnd;
         const QString name = m_text.mid(at, nameEnd - at);
+        if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
+            maskUserInfo(nameEnd + 3);
         const qsizetype next = skipBlanks(nameEnd);
         if (next >= m_text.size())
             return nameEnd;
         if (m_text.at(next) == QLatin1Char(':')) {
             // A name that holds a secret by what it says names a member or a header only
             // where one stands, not in the middle of a sentence ("Invalid password: ...").
-            if (!namesServiceCredential(normalizedName(name)) && namesSecret(name) && !standsAsName(at))
+            if (secretKind(name) != SecretKind::Service && namesSecret(name) && !standsAsName(at))
                 return nameEnd;
             return afterMember(name, false, skipBlanks(next + 1));
         }
@@ -433,6 +470,25 @@ private:
         return valueEnd;
     }
 
+    // The user name and password a link carries before its host, "https://user:...@host/":
+    // the password, from the first colon to the last "@", gives way to the mask.
+    void maskUserInfo(qsizetype authority)
+    {
+        qsizetype colon = -1;
+        qsizetype lastAt = -1;
+        for (qsizetype at = authority; at < m_text.size(); ++at) {
+            const QChar c = m_text.at(at);
+            if (c.isSpace() || QStringLiteral("/?#\"'<>[]{}\\").contains(c))
+                break;
+            if (c == QLatin1Char(':') && colon < 0)
+                colon = at;
+            else if (c == QLatin1Char('@'))
+                lastAt = at;
+        }
+        if (colon >= 0 && lastAt > colon + 1)
+            m_edits.append({{colon + 1, lastAt}, CredentialMask()});
+    }
+
     // Whether the name at `at` stands where a member's or a header's name does: first on
     // its line or in an element's content, after an opening bracket or a separator, or
     // after a label's equals sign (a request or a reply as a log line shows it:
@@ -449,7 +505,7 @@ private:
     qsizetype afterMember(const QString& name, bool quotedName, qsizetype value)
     {
         if (namesSecret(name)) {
-            const TextSpan span{value, secretValueEnd(value)};
+            const TextSpan span{value, secretValueEnd(value, secretKind(name) == SecretKind::Cookie)};
             if (!isNull(span))
                 addMask(span, quotedName);
             return span.to;
@@ -555,7 +611,13 @@ private:
     // secret; a content too long for a name names none.
     bool pairNameIsSecret(qsizetype from, qsizetype to) const
     {
-        return to - from <= kLongestName && namesSecret(QStringView(m_text).mid(from, to - from).trimmed());
+        if (to - from > kLongestName)
+            return false;
+        QStringView content = QStringView(m_text).mid(from, to - from).trimmed();
+        // A name may be given as character data: <Key><![CDATA[TokenPair]]></Key>.
+        if (content.startsWith(QLatin1String("<![CDATA[")) && content.endsWith(QLatin1String("]]>")))
+            content = content.mid(9, content.size() - 12).trimmed();
+        return namesSecret(content);
     }
 
     void closeElement(qsizetype at)
@@ -754,15 +816,17 @@ private:
 
     // The position after a secret's value that starts at `at`: a bare word runs on to
     // the end of its line or a separator, as the value of a header does
-    // ("Authorization: Bearer ...").
-    qsizetype secretValueEnd(qsizetype at) const
+    // ("Authorization: Bearer ..."), and a cookie's to the end of its line ("Cookie:
+    // a=...; b=...").
+    qsizetype secretValueEnd(qsizetype at, bool toLineEnd) const
     {
         if (at >= m_text.size())
             return at;
         const QChar first = m_text.at(at);
         if (isQuote(first) || first == QLatin1Char('{') || first == QLatin1Char('['))
             return valueEnd(at);
-        while (at < m_text.size() && !QStringLiteral("\r\n,;}]<&").contains(m_text.at(at)))
+        const QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
+        while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
         return at;
     }
