@@ -112,6 +112,16 @@ const MaskCase kAnyNameOrSpacing[] = {
     {"https://p/x?next=%2Fy%3Ftn%3DS3CR3T%26fn%3D1", "https://p/x?next=%2Fy%3Ftn%3D********%26fn%3D1"},
     {R"({"Token-Pair":"S3CR3T"})", R"({"Token-Pair":"********"})"},
     {R"({"d":"{\"Password\":\"S3CR3T\"}"})", R"({"d":"{\"Password\":\"********\"}"})"},
+    // a pass phrase, credentials, and "pass" as a whole name (not "passed", "compass")
+    {R"({"passphrase":"S3CR3T"})", R"({"passphrase":"********"})"},
+    {R"({"credentials":{"user":"u","key":"S3CR3T"},"UserId":"u"})", R"({"credentials":"********","UserId":"u"})"},
+    {"<Credential>S3CR3T</Credential>", "<Credential>********</Credential>"},
+    {R"({"pass":"S3CR3T","passed":3})", R"({"pass":"********","passed":3})"},
+    {"https://p/x?pass=S3CR3T&compass=N", "https://p/x?pass=********&compass=N"},
+    // a link's user and password before its host, however the link is carried
+    {"See https://ann:S3CR3T@p.example:8443/x?id=1 now", "See https://ann:********@p.example:8443/x?id=1 now"},
+    {R"({"d":"https:\/\/ann:S3CR3T@p.example\/x"})", R"({"d":"https:\/\/ann:********@p.example\/x"})"},
+    {"next=https%3A%2F%2Fann%3AS3CR3T%40p.example%2F", "next=https%3A%2F%2Fann%3A********%40p.example%2F"},
 };
 
 // A reply whose first line is a header, and a named pair written as XML elements (the
@@ -141,6 +151,14 @@ const MaskCase kHeadersAndElementPairs[] = {
     // such a pair carried as text inside an element
     {"<d>&lt;Key&gt;TokenPair&lt;/Key&gt;&lt;Value&gt;S3CR3T&lt;/Value&gt;</d>",
      "<d>&lt;Key&gt;TokenPair&lt;/Key&gt;&lt;Value&gt;********&lt;/Value&gt;</d>"},
+    // the Key or Name given as character data
+    {"<a:Key><![CDATA[tn]]></a:Key><a:Value>S3CR3T</a:Value>", "<a:Key><![CDATA[tn]]></a:Key><a:Value>********</a:Value>"},
+    {"<Item><Name><![CDATA[ pass ]]></Name><Value>S3CR3T</Value></Item>",
+     "<Item><Name><![CDATA[ pass ]]></Name><Value>********</Value></Item>"},
+    // a cookie's header, every pair of it to the end of its line
+    {"Cookie: session=S3CR3T; theme=S3CR3T\r\nAccept: */*", "Cookie: ********\r\nAccept: */*"},
+    {"Set-Cookie: id=S3CR3T; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; HttpOnly", "Set-Cookie: ********"},
+    {"<Headers>Set-Cookie: id=S3CR3T; HttpOnly</Headers>", "<Headers>Set-Cookie: ********</Headers>"},
 };
 
 // The lines appended to the request log of a new program folder, as the file holds them.
@@ -243,7 +261,9 @@ TEST(MaskCredentialsTest, ASecretUnderAnyNameOrSpacingIsMaskedAndReachesNoLog)
     }
     // Prose that names a password or a token keeps its words.
     for (const char* kept : {"The token has expired.", "Your password must have: a digit and a letter",
-                             R"({"Key":"UserId","Value":"u","expires_in":3600})", "<Key>tn</Key>"}) {
+                             R"({"Key":"UserId","Value":"u","expires_in":3600})", "<Key>tn</Key>",
+                             "Invalid credentials: try again", "Cookies are disabled.", "All 12 returns passed: none refused",
+                             "compass: north", "bypass=1&passed=3", "ftp://ann@p.example/", "https://p.example:8443/x"}) {
         EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
         lines.append(QString::fromUtf8(kept));
         logged += QByteArray(kept) + "\r\n";
@@ -270,13 +290,16 @@ TEST(MaskCredentialsTest, NoSecretOfARequestOrAReplyReachesTheLog)
             const QString answer = QString::fromUtf8(c.answer);
             lines << AccountLogBlock(QStringLiteral("[LOG IN]"), QString(), QStringLiteral("https://s.example/api"),
                                      answer, answer)
-                  << DirectUploadLogHead(QStringLiteral("1099-MISC"), answer, answer);
-            expected << QByteArray("REQUEST = ") + c.logged << QByteArray("RESPONSE = ") + c.logged;
+                  << DirectUploadLogHead(QStringLiteral("1099-MISC"), answer, answer)
+                  << UploaderLogBlock(QStringLiteral("https://s.example/api"), answer, QString(), answer);
+            expected << QByteArray("REQUEST = ") + c.logged << QByteArray("RESPONSE = ") + c.logged
+                     << QByteArray("Partner address = ") + c.logged << QByteArray("Upload String = ") + c.logged;
         }
     }
     // What names no secret reaches the log as it was: form names, counts, file names,
     // pairs of other names.
     for (const char* kept : {"Form: 1099-MISC, Returns: 12", "File: w2015.mdb", "Status: Token expired",
+                             "Status: Invalid password", "Returns passed: 12", "File: compass.xlsx",
                              "<Key>UserId</Key><Value>u</Value>", "<Item><Name>1099-MISC</Name><Value>12</Value></Item>",
                              "<Pair><Key>Count</Key><Value>3</Value></Pair><Key>Form</Key>"}) {
         const QString answer = QString::fromUtf8(kept);
@@ -312,6 +335,31 @@ TEST(MaskCredentialsTest, ASecretDeepInEntitiesAndPercentEscapesIsMaskedAndTheRe
 
     const QString padded = answer + QString(20000, QLatin1Char('x'));
     EXPECT_EQ(MaskCredentials(padded), CredentialMask());
+}
+
+// A reply of tens of thousands of elements left open, each under a name of its own, or
+// of values run together that each hold the rest of the text, is read in one pass: the
+// secret after them is masked and the rest kept, at twice the length as well.
+TEST(MaskCredentialsTest, ManyElementsLeftOpenOrValuesRunTogetherAreReadOnce)
+{
+    for (const int count : {32000, 64000}) {
+        QString openTags;
+        const char* pairNames[] = {"Value", "Key", "Name"};
+        for (int i = 0; i < count; ++i)
+            openTags += QStringLiteral("<p%1:%2>").arg(i).arg(QLatin1String(pairNames[i % 3]));
+        EXPECT_EQ(MaskCredentials(openTags + QStringLiteral("<Key>TokenPair</Key><Value>S3CR3T</Value>")),
+                  openTags + QStringLiteral("<Key>TokenPair</Key><Value>********</Value>"))
+            << count;
+
+        const QString pairNamesRunTogether = QStringLiteral("{Key:x").repeated(count);
+        EXPECT_EQ(MaskCredentials(pairNamesRunTogether + QStringLiteral("\"TokenPair\":\"S3CR3T\"")),
+                  pairNamesRunTogether + QStringLiteral("\"TokenPair\":\"********\""))
+            << count;
+
+        // Every object's Value is a bare word that runs to the end of the text.
+        const QString pairs = QStringLiteral("{\"Key\":\"tn\"\"Value\":S3CR3T").repeated(count);
+        EXPECT_EQ(MaskCredentials(pairs), QStringLiteral("{\"Key\":\"tn\"\"Value\":\"********\"")) << count;
+    }
 }
 
 TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)

@@ -3,6 +3,7 @@
 #include <QCryptographicHash>
 #include <QHash>
 #include <QList>
+#include <QMap>
 #include <QPair>
 
 #include <algorithm>
@@ -36,43 +37,78 @@ QString normalizedName(QStringView name)
     return normal;
 }
 
-// The names under which the service hands out a credential: the log-in token (a token
-// pair, whose name part is "tn") and the password reset link. They are masked wherever
-// they name a value.
-bool namesServiceCredential(const QString& normal)
-{
-    return normal == QLatin1String("tokenpair") || normal == QLatin1String("passwordresetlink")
-           || normal == QLatin1String("tn");
-}
+// How a name of the table below fits a name of a text (both as they are compared).
+enum class NameFit {
+    Whole,    // the whole name
+    Part,     // anywhere in it ("access_token")
+    Ending,   // at its end ("apiKey")
+};
 
-// A name that holds a secret by what it says: the service's own credentials, and any
-// password, token, secret, key or authorization, in any case and spelling
-// ("access_token", "apiKey", "Authorization"). "Key" alone names a pair's name, not a
-// secret.
-bool namesSecret(QStringView name)
+// What a name says of the value it names.
+enum class SecretKind {
+    None,
+    Service,    // a credential the service hands out: masked wherever it names a value
+    Secret,     // a secret by what its name says: masked where a member's or a header's name stands
+    Cookie,     // a secret whose header runs on to the end of its line, over every pair after a ";"
+    LinkOnly,   // a secret only as a link's query parameter
+};
+
+struct SecretName {
+    const char* normal;
+    NameFit fit;
+    SecretKind kind;
+};
+
+// The names that say a value is a credential, the first row that fits deciding: the
+// log-in token the service hands out (a token pair, whose name part is "tn") and its
+// password reset link; the keys of reset and sign-in links ("k", "key": alone, "Key"
+// names a pair's name, not a secret); and any password, pass phrase, token, secret,
+// credential, authorization, cookie or key, in any case and spelling. "pass" counts
+// only as a whole name, never inside "passed" or "compass".
+constexpr SecretName kSecretNames[] = {
+    {"tokenpair", NameFit::Whole, SecretKind::Service},
+    {"passwordresetlink", NameFit::Whole, SecretKind::Service},
+    {"tn", NameFit::Whole, SecretKind::Service},
+    {"k", NameFit::Whole, SecretKind::LinkOnly},
+    {"key", NameFit::Whole, SecretKind::LinkOnly},
+    {"pass", NameFit::Whole, SecretKind::Secret},
+    {"password", NameFit::Part, SecretKind::Secret},
+    {"passwd", NameFit::Part, SecretKind::Secret},
+    {"passphrase", NameFit::Part, SecretKind::Secret},
+    {"token", NameFit::Part, SecretKind::Secret},
+    {"secret", NameFit::Part, SecretKind::Secret},
+    {"credential", NameFit::Part, SecretKind::Secret},
+    {"authorization", NameFit::Part, SecretKind::Secret},
+    {"cookie", NameFit::Part, SecretKind::Cookie},
+    {"key", NameFit::Ending, SecretKind::Secret},
+    {"pwd", NameFit::Ending, SecretKind::Secret},
+};
+
+SecretKind secretKind(QStringView name)
 {
     const QString normal = normalizedName(name);
-    if (namesServiceCredential(normal))
-        return true;
-    if (normal == QLatin1String("key"))
-        return false;
-    for (const char* part : {"password", "passwd", "token", "secret", "authorization"}) {
-        if (normal.contains(QLatin1String(part)))
-            return true;
+    for (const SecretName& row : kSecretNames) {
+        const QLatin1String known(row.normal);
+        const bool fits = row.fit == NameFit::Whole  ? normal == known
+                          : row.fit == NameFit::Part ? normal.contains(known)
+                                                     : normal.endsWith(known);
+        if (fits)
+            return row.kind;
     }
-    return normal.endsWith(QLatin1String("key")) || normal.endsWith(QLatin1String("pwd"));
+    return SecretKind::None;
 }
 
-// The query parameters of a link that carry a secret: the log-in token the partner
-// links append ("tn") and the keys of reset and sign-in pages, besides any name that
-// holds one.
+// A name that holds a secret by what it says, wherever it stands.
+bool namesSecret(QStringView name)
+{
+    const SecretKind kind = secretKind(name);
+    return kind != SecretKind::None && kind != SecretKind::LinkOnly;
+}
+
+// A name of a link's query parameter that carries a secret.
 bool namesLinkSecret(QStringView name)
 {
-    for (const char* secret : {"tn", "k", "token", "key", "password"}) {
-        if (name.compare(QLatin1String(secret), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return namesSecret(name);
+    return secretKind(name) != SecretKind::None;
 }
 
 // The names of a pair's members that say what the pair holds: {"Key": "tn", "Value": ..}
@@ -200,6 +236,9 @@ struct ScanWork {
 };
 
 constexpr qsizetype kWorkPerCharacter = 64;
+
+// A text longer than this (a pair's Key or Name, quoted or not) names nothing.
+constexpr qsizetype kLongestName = 256;
 constexpr qsizetype kWorkBase = 1 << 16;
 
 QList<TextEdit> searchText(const QString& text, int depth, ScanWork& work);
@@ -396,13 +435,15 @@ private:
                        && isNameChar(m_text.at(nameEnd + 1)))))
             ++nameEnd;
         const QString name = m_text.mid(at, nameEnd - at);
+        if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
+            maskUserInfo(nameEnd + 3);
         const qsizetype next = skipBlanks(nameEnd);
         if (next >= m_text.size())
             return nameEnd;
         if (m_text.at(next) == QLatin1Char(':')) {
             // A name that holds a secret by what it says names a member or a header only
             // where one stands, not in the middle of a sentence ("Invalid password: ...").
-            if (!namesServiceCredential(normalizedName(name)) && namesSecret(name) && !standsAsName(at))
+            if (secretKind(name) != SecretKind::Service && namesSecret(name) && !standsAsName(at))
                 return nameEnd;
             return afterMember(name, false, skipBlanks(next + 1));
         }
@@ -429,6 +470,25 @@ private:
         return valueEnd;
     }
 
+    // The user name and password a link carries before its host, "https://user:...@host/":
+    // the password, from the first colon to the last "@", gives way to the mask.
+    void maskUserInfo(qsizetype authority)
+    {
+        qsizetype colon = -1;
+        qsizetype lastAt = -1;
+        for (qsizetype at = authority; at < m_text.size(); ++at) {
+            const QChar c = m_text.at(at);
+            if (c.isSpace() || QStringLiteral("/?#\"'<>[]{}\\").contains(c))
+                break;
+            if (c == QLatin1Char(':') && colon < 0)
+                colon = at;
+            else if (c == QLatin1Char('@'))
+                lastAt = at;
+        }
+        if (colon >= 0 && lastAt > colon + 1)
+            m_edits.append({{colon + 1, lastAt}, CredentialMask()});
+    }
+
     // Whether the name at `at` stands where a member's or a header's name does: first on
     // its line or in an element's content, after an opening bracket or a separator, or
     // after a label's equals sign (a request or a reply as a log line shows it:
@@ -445,7 +505,7 @@ private:
     qsizetype afterMember(const QString& name, bool quotedName, qsizetype value)
     {
         if (namesSecret(name)) {
-            const TextSpan span{value, secretValueEnd(value)};
+            const TextSpan span{value, secretValueEnd(value, secretKind(name) == SecretKind::Cookie)};
             if (!isNull(span))
                 addMask(span, quotedName);
             return span.to;
@@ -456,9 +516,11 @@ private:
         if (namesPairName(name)) {
             // A name is a string or a bare word; an object or a list names nothing.
             const QChar first = m_text.at(value);
-            if (first != QLatin1Char('{') && first != QLatin1Char('['))
-                object.keyNamesCredential =
-                    object.keyNamesCredential || namesSecret(valueText({value, valueEnd(value)}));
+            if (first != QLatin1Char('{') && first != QLatin1Char('[')) {
+                const TextSpan pairName{value, valueEnd(value)};
+                if (pairName.to - pairName.from <= kLongestName)
+                    object.keyNamesCredential = object.keyNamesCredential || namesSecret(valueText(pairName));
+            }
         } else if (name.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0) {
             object.valueAt = value;
         }
@@ -549,8 +611,13 @@ private:
     // secret; a content too long for a name names none.
     bool pairNameIsSecret(qsizetype from, qsizetype to) const
     {
-        constexpr qsizetype longestName = 256;
-        return to - from <= longestName && namesSecret(QStringView(m_text).mid(from, to - from).trimmed());
+        if (to - from > kLongestName)
+            return false;
+        QStringView content = QStringView(m_text).mid(from, to - from).trimmed();
+        // A name may be given as character data: <Key><![CDATA[TokenPair]]></Key>.
+        if (content.startsWith(QLatin1String("<![CDATA[")) && content.endsWith(QLatin1String("]]>")))
+            content = content.mid(9, content.size() - 12).trimmed();
+        return namesSecret(content);
     }
 
     void closeElement(qsizetype at)
@@ -577,21 +644,29 @@ private:
     }
 
     // Where the end tag of the element `name` whose content starts at `from` begins (the
-    // end of the text when it has none), remembered for each name as the ">" is.
+    // end of the text when it has none). The end tags are found in one reading of the
+    // text, the first time one is asked for, so that many elements left open (each
+    // under a name of its own) cost no more than the text's length.
     qsizetype endTagFrom(const QString& name, qsizetype from)
     {
-        const QString key = name.toLower();
-        Search& search = m_endTags[key];
-        if (!search.answers(from)) {
-            const QString endTag = QStringLiteral("</") + name;
-            qsizetype found = m_text.indexOf(endTag, from, Qt::CaseInsensitive);
-            // "</Key" does not end a <Key> where it begins "</KeyValuePair>".
-            while (found >= 0 && found + endTag.size() < m_text.size()
-                   && isXmlNameChar(m_text.at(found + endTag.size())))
-                found = m_text.indexOf(endTag, found + 1, Qt::CaseInsensitive);
-            search = {from, found};
+        if (!m_endTags) {
+            m_endTags.emplace();
+            for (qsizetype at = m_text.indexOf(QLatin1String("</")); at >= 0;
+                 at = m_text.indexOf(QLatin1String("</"), at + 2)) {
+                qsizetype nameEnd = at + 2;
+                while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+                    ++nameEnd;
+                // "</Key" does not end a <Key> where it begins "</KeyValuePair>": an end
+                // tag is listed under its whole name.
+                if (nameEnd > at + 2)
+                    (*m_endTags)[m_text.mid(at + 2, nameEnd - at - 2).toCaseFolded()].append(at);
+            }
         }
-        return search.found < 0 ? m_text.size() : search.found;
+        const auto tags = m_endTags->constFind(name.toCaseFolded());
+        if (tags == m_endTags->constEnd())
+            return m_text.size();
+        const auto found = std::lower_bound(tags->begin(), tags->end(), from);
+        return found == tags->end() ? m_text.size() : *found;
     }
 
     // The attributes of a tag between `from` and `to`: where one named "name" or "key"
@@ -714,22 +789,44 @@ private:
             }
             return at;
         }
-        while (at < m_text.size() && !m_text.at(at).isSpace() && !QStringLiteral(",}]<&").contains(m_text.at(at)))
-            ++at;
-        return at;
+        return wordEnd(at);
+    }
+
+    // The position after the bare word that starts at `at`. Every word read is
+    // remembered with its end, and a word that runs into one read before ends where that
+    // one does, so that values run together (each the rest of the one before it, read
+    // in either order) cost no more than the text's length.
+    qsizetype wordEnd(qsizetype at) const
+    {
+        auto next = m_words.upperBound(at);
+        if (next != m_words.begin() && at < std::prev(next).value())
+            return std::prev(next).value();
+        qsizetype end = at;
+        while (end < m_text.size() && !m_text.at(end).isSpace() && !QStringLiteral(",}]<&").contains(m_text.at(end))) {
+            if (next != m_words.end() && end == next.key()) {
+                end = next.value();
+                m_words.erase(next);
+                break;
+            }
+            ++end;
+        }
+        m_words.insert(at, end);
+        return end;
     }
 
     // The position after a secret's value that starts at `at`: a bare word runs on to
     // the end of its line or a separator, as the value of a header does
-    // ("Authorization: Bearer ...").
-    qsizetype secretValueEnd(qsizetype at) const
+    // ("Authorization: Bearer ..."), and a cookie's to the end of its line ("Cookie:
+    // a=...; b=...").
+    qsizetype secretValueEnd(qsizetype at, bool toLineEnd) const
     {
         if (at >= m_text.size())
             return at;
         const QChar first = m_text.at(at);
         if (isQuote(first) || first == QLatin1Char('{') || first == QLatin1Char('['))
             return valueEnd(at);
-        while (at < m_text.size() && !QStringLiteral("\r\n,;}]<&").contains(m_text.at(at)))
+        const QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
+        while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
         return at;
     }
@@ -806,7 +903,8 @@ private:
     OpenElements m_openElements;
     qsizetype m_elementMaskedTo = 0;
     Search m_tagEnd;                   // the last ">" searched for
-    QHash<QString, Search> m_endTags;  // the last end tag searched for, by name
+    mutable QMap<qsizetype, qsizetype> m_words;   // the bare words read: where each starts and ends
+    std::optional<QHash<QString, QList<qsizetype>>> m_endTags;   // where each end tag begins, by name
     QList<TextEdit> m_edits;
 };
 

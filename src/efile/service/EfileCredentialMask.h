@@ -10,13 +10,16 @@ QString CredentialMask();
 // A text as a log shows it: every credential in it replaced by the mask, in whatever
 // shape the text holds it. A credential is the value of a member, header, element or
 // attribute whose name says it holds a secret: the service's "TokenPair",
-// "PasswordResetLink" and "tn", and any password, token, key, secret or authorization
-// ("access_token", "Token-Pair", "apiKey", "Authorization: Bearer ..."), in any letter
-// case and spelling (its name quoted, single-quoted or bare, before a colon or an equals
-// sign, blanks and line ends around it; the value text, an object, an array or a bare
-// word); the value of a pair whose Key or Name names one ({"Name": "TokenPair", "Value":
-// ...}, <Field name="TokenPair" value="..."/>, <Key>TokenPair</Key><Value>...</Value>);
-// and the value of a link's "tn", "k", "token", "key" or "password" parameter. A bare
+// "PasswordResetLink" and "tn", and any password, pass phrase, token, key, secret,
+// credential, authorization or cookie ("access_token", "Token-Pair", "apiKey",
+// "Authorization: Bearer ...", "Set-Cookie: ..." to the end of its line), and "pass" as a
+// whole name, in any letter case and spelling (its name quoted, single-quoted or bare,
+// before a colon or an equals sign, blanks and line ends around it; the value text, an
+// object, an array or a bare word); the value of a pair whose Key or Name names one
+// ({"Name": "TokenPair", "Value": ...}, <Field name="TokenPair" value="..."/>,
+// <Key>TokenPair</Key><Value>...</Value>, the Key as character data or not); the value
+// of a link's "tn", "k", "token", "key" or "password" parameter, and the password of a
+// link's user ("https://user:...@host/"). A bare
 // name that only says it holds a secret names a member or a header where one stands
 // (first on its line or in an element's content, after a bracket or a separator, or
 // after a log line's label: "RESPONSE = password: ..."), not in the middle of a
