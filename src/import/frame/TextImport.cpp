@@ -204,7 +204,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             joined = joinedLines(records, index, end);
             reason = end == index + 2 ? QStringLiteral("is cut in two by a line end in a value")
                                       : QStringLiteral("is cut into %1 lines by line ends").arg(end - index);
-        } else if (shape.values > 0 && partOfARecord(records[index], shape)
+        } else if (shape.values > 0 && takenOut->rowsWithoutTinDropped && partOfARecord(records[index], shape)
                    && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
             reason = QStringLiteral("holds only part of a record");
         }
@@ -357,7 +357,9 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // A line that holds a control character, and a record a bare line end cut in
         // two, leave alone.
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues};
+        // Only the frame's clean-up drops a row without a TIN unseen.
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues,
+                                      !form.ownCleanUp && form.textCleanUp};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

@@ -29,12 +29,15 @@ struct ImportRun;
 // value after it that begins no such record, when a line with values follows it (a
 // file's last line of one value is a trailer of its own); and a line short of that
 // count that is part of no such record and holds values but no TIN, which the clean-up
-// would drop unseen. A short line with a TIN is imported, its missing fields empty. With
-// no first-line count nothing is taken for cut. They are listed in `rows`.
+// would drop unseen (where `rowsWithoutTinDropped` says it does). A short line with a
+// TIN is imported, its missing fields empty. With no first-line count nothing is taken
+// for cut. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
     qsizetype firstLineValues = 0;
+    // Whether the clean-up that follows drops a row without a TIN, as the frame's does.
+    bool rowsWithoutTinDropped = true;
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
