@@ -294,38 +294,62 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
     }
 }
 
-// A stage takes out, staged whole under its first line, only a record a bare line end
-// plainly cut in two: two lines that make one by the count of the file's first line, the
-// first short or the second a single value. A line that just ends early is staged with
-// its missing fields empty, and so is every line of a file of one value a line.
-TEST_F(TextImportTest, AStageTakesOutARecordCutInTwoAndStagesALineThatEndsEarly)
+// A stage takes out, staged whole under its first line, a record bare line ends cut into
+// lines: a short line and the lines after it that make the first line's count exactly,
+// none of them blank, full or holding a TIN where the record has none. A short line with
+// a TIN is staged with its missing fields empty; a short line that is part of no record
+// and holds values but no TIN leaves on its own; a blank one stays.
+TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOfOne)
 {
     const ImportForm& form = Import1099MISCForm();
-    const QString cut = QStringLiteral("is cut in two by a line end inside a value");
-    TextImportOptions names;
-    names.firstRowNames = true;
-    TextImportOptions quotedNames = names;
-    quotedNames.qualifier = QStringLiteral("\"");
+    const QString cut = QStringLiteral("is cut in two by a line end in a value");
+    const QString cut3 = QStringLiteral("is cut into 3 lines by line ends");
+    const QString part = QStringLiteral("holds only part of a record");
+    // Eleven columns, the TIN sixth.
+    const QString names = QStringLiteral("FIRST,MID,LAST,SUF,NAME2,TIN,ADDR1,ADDR2,CITY,STATE,ZIP\n");
+    TextImportOptions named;
+    named.firstRowNames = true;
+    TextImportOptions quoted = named;
+    quoted.qualifier = QStringLiteral("\"");
     const TextImportOptions plain;
+    const QString full = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202\n");
     const struct {
         const char* what;
         QString text;
         TextImportOptions options;
-        QStringList staged;     // FIRSTNAME|MIDNAME|LASTNAME, "-" for NULL
+        QStringList staged;     // FIRSTNAME|LASTNAME|TIN|ADDR_LN1|ZIP, "-" for NULL
         QStringList takenOut;   // the line it starts on, why
     } cases[] = {
-        {"a line that ends early", "FIRST,MID,LAST\na,b\n", names, {"a|b|-"}, {}},
-        {"a line end inside a value", "FIRST,MID,LAST\n1,LE\nE,3\n", names, {"1|L|3"}, {"2 " + cut}},
-        {"a line end inside the last value", "FIRST,MID,LAST\r\n1,2,LE\r\nE\r\n", names, {"1|2|LEE"}, {"2 " + cut}},
-        {"the line after a cut record is read afresh", "FIRST,MID,LAST\n1,2,LE\nE\nF\n", names, {"1|2|LEE", "F|-|-"},
-         {"2 " + cut}},
-        {"the first line's count from a line of values", "1,2,3\n1,LE\nE,3\n", plain, {"1|2|3", "1|L|3"}, {"2 " + cut}},
-        {"two short lines that do not make one", "FIRST,MID,LAST\na\nb\n", names, {"a|-|-", "b|-|-"}, {}},
-        {"a blank line is no half", "FIRST,MID,LAST\na,b\n\nc,d,e,f\n", names, {"a|b|-", "-|-|-", "c|d|e"}, {}},
-        {"a line of blanks after a full line", "FIRST,MID,LAST\n1,2,3\n   \n", names, {"1|2|3", "|-|-"}, {}},
-        {"a file of one value a line", "a\nb\nc\n", plain, {"a|-|-", "b|-|-", "c|-|-"}, {}},
-        {"a qualified line end stays in its value", "FIRST,MID,LAST\n\"1\",\"2\",\"LE\nE\"\n", quotedNames, {"1|2|LEE"},
-         {"2 holds a control character (U+000A)"}},
+        {"a line that ends early with a TIN", names + "a,,c,,,400-12-3456\n", named, {"a|c|400-12-3456|-|-"}, {}},
+        {"a line that ends early without one", names + "a,,c\n", named, {"a|c|-|-|-"}, {"2 " + part}},
+        {"a line end inside a value, the next line read afresh",
+         names + "a,,LE\nE,,,400-12-3456,1 ELM,,X,CO,80202\nb,,d,,,401-12-3456\n", named,
+         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456|-|-"}, {"2 " + cut}},
+        {"a record cut into three lines", names + "a,,L\nE\nE,,,400-12-3456,1 ELM,,X,CO,80202\n", named,
+         {"a|LEE|400-12-3456|1 ELM|80202"}, {"2 " + cut3}},
+        {"a cut inside the first value leaves the TIN in its own place",
+         names + "A\nN,,LEE,,,400-12-3456,1 ELM\nST,,X,CO,80202\n", named, {"AN|LEE|400-12-3456|1 ELMST|80202"}, {"2 " + cut3}},
+        {"a line with a TIN out of place is a record of its own",
+         names + "a,,c,,,400-12-3456\nb,,d,,,401.12.3456\ne,,f,,,12-3456789\n", named,
+         {"a|c|400-12-3456|-|-", "b|d|401.12.3456|-|-", "e|f|12-3456789|-|-"}, {}},
+        {"a short line before a full one", names + "a,,L\n" + full, named, {"a|L|-|-|-", "a|c|400-12-3456||80202"},
+         {"2 " + part}},
+        {"a full line and one value with more after it", names + "a,,c,,,400-12-3456,,,X,CO,802\n02\n" + full, named,
+         {"a|c|400-12-3456||80202", "a|c|400-12-3456||80202"}, {"2 " + cut}},
+        {"one value after a full line that begins a cut record", names + full + "A\nN,,LEE,,,401-12-3456,1 ELM\nST,,X,CO,1\n",
+         named, {"a|c|400-12-3456||80202", "AN|LEE|401-12-3456|1 ELMST|1"}, {"3 " + cut3}},
+        {"a file's last line of one value", names + full + "END\n\n", named, {"a|c|400-12-3456||80202", "END|-|-|-|-", "-|-|-|-|-"},
+         {"3 " + part}},
+        {"a last line of a control character", names + full + QChar(0x1a), named, {"a|c|400-12-3456||80202", "|-|-|-|-"},
+         {"3 holds a control character (U+001A)"}},
+        {"two short lines that make no record", names + "a\nb\n", named, {"a|-|-|-|-", "b|-|-|-|-"}, {"2 " + part, "3 " + part}},
+        {"blank lines stay", names + "a,,c,,,400-12-3456\n\n   \n,,,\n", named,
+         {"a|c|400-12-3456|-|-", "-|-|-|-|-", "|-|-|-|-", "||-|-|-"}, {}},
+        {"the first line's count from a line of values", full + "b,,L\nE,,,401-12-3456,,,X,CO,1\n", plain,
+         {"a|c|400-12-3456||80202", "b|LE|401-12-3456||1"}, {"2 " + cut}},
+        {"a file of one value a line", "a\nb\nc\n", plain, {"a|-|-|-|-", "b|-|-|-|-", "c|-|-|-|-"}, {}},
+        {"a qualified line end stays in its value", names + "\"a\",,\"LE\nE\",,,\"400-12-3456\"\n", quoted,
+         {"a|LEE|400-12-3456|-|-"}, {"2 holds a control character (U+000A)"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -335,8 +359,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutInTwoAndStagesALineThatEndsEarly)
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.firstLineValues};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
         QStringList staged;
-        for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, MIDNAME, LASTNAME FROM ") + form.stagingTable()
-                                            + QStringLiteral(" ORDER BY rowid"))) {
+        for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
+                                            + form.stagingTable() + QStringLiteral(" ORDER BY rowid"))) {
             QStringList cells;
             for (const QVariant& cell : row)
                 cells.append(cell.isNull() ? QStringLiteral("-") : cell.toString());
@@ -352,65 +376,85 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutInTwoAndStagesALineThatEndsEarly)
 
 // A line end inside a value of a text file never drops a record without a word: inside a
 // qualified value it stays in the value, which then leaves with its line named for the
-// control character; a bare one that cuts the record in two takes the record out whole,
-// named by the line it starts on and counted once. A line that only ends early is
-// imported. A blank line is no record and leaves none.
+// control character; bare ones that cut the record into lines take it out whole, named by
+// the line it starts on and counted once; a line that is only part of a record leaves
+// named. A line that only ends early is imported, and so is a record after a cut one. A
+// blank line is no record and leaves none.
 TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
 {
     const ImportForm& form = Import1099MISCForm();
-    // The file's columns: the staging table's text fields up to the first amount, named
-    // on the first line.
+    // The file's columns: every text field of the staging table, named on the first line.
     QStringList fields;
     for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-        if (!column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive) || fields.contains("BOX1"))
-            continue;
-        fields.append(column.value(1).toString());
+        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            fields.append(column.value(1).toString());
     }
-    ASSERT_EQ(fields.last(), "BOX1");
+    ASSERT_EQ(fields.size(), 40);
+    // A record's values beside its TIN, and the field it ends after (none: the last).
     struct Record {
-        QString lastName = QStringLiteral("DOE");
-        QString amount = QStringLiteral("10");
-        bool endsAfterTin = false;
+        QMap<QString, QString> values = {};
+        QString endsAfter = {};
     };
+    const QMap<QString, QString> plain = {{"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"ADDR_LN1", "1 ELM ST"},
+                                          {"CITY", "DENVER"},  {"STATE", "CO"},     {"ZIP", "80202"},
+                                          {"BOX1", "10"}};
     const auto line = [&](int i, const Record& record) -> QString {
         QStringList values;
         for (const QString& field : fields) {
-            if (field == QLatin1String("TIN"))
-                values.append(QStringLiteral("400-12-345%1").arg(i));
-            else if (field == QLatin1String("FIRSTNAME"))
-                values.append(QStringLiteral("ANN"));
-            else if (field == QLatin1String("LASTNAME"))
-                values.append(record.lastName);
-            else if (field == QLatin1String("BOX1"))
-                values.append(record.amount);
-            else
-                values.append(QString());
-            if (record.endsAfterTin && field == QLatin1String("TIN"))
+            values.append(field == QLatin1String("TIN") ? QStringLiteral("400-12-345%1").arg(i)
+                                                        : record.values.value(field, plain.value(field)));
+            if (field == record.endsAfter)
                 break;
         }
         return values.join(QLatin1Char(',')) + QStringLiteral("\r\n");
     };
-    const QString cut = QStringLiteral("Line 4 is cut in two by a line end inside a value and was not imported");
+    const auto tins = [](std::initializer_list<int> records) {
+        QStringList found;
+        for (int i : records)
+            found.append(QStringLiteral("400-12-345%1").arg(i));
+        return found;
+    };
+    const QString cut = QStringLiteral("Line 4 is cut in two by a line end in a value and was not imported");
+    const QString cut3 = QStringLiteral("Line 4 is cut into 3 lines by line ends and was not imported");
     const struct {
         const char* what;
-        Record third;   // the third record, on line 4
+        QMap<int, Record> records;   // by number, record 3 on line 4; the others plain
+        QString trailer;             // a line after the last record
         const char* qualifier;
-        QList<QVariantList> errors;   // TIN, last name, message
+        QStringList errors;          // TIN|last name|message
+        int original;
+        QStringList imported;        // their TINs
     } cases[] = {
-        {"a line that ends early", {QStringLiteral("LEE"), QString(), true}, "{none}", {}},
-        {"a bare line end inside a value", {QStringLiteral("LEE\nANN")}, "{none}", {{"400-12-3453", "LEEANN", cut}}},
-        {"a bare line end inside the last value", {QStringLiteral("DOE"), QStringLiteral("1\r\n0")}, "{none}",
-         {{"400-12-3453", "DOE", cut}}},
-        {"quotes the qualifier leaves alone", {QStringLiteral("\"LEE\r\nANN\"")}, "{none}", {{"400-12-3453", "\"LEEANN\"", cut}}},
-        {"a qualified value", {QStringLiteral("\"LEE\nANN\"")}, "\"",
-         {{"400-12-3453", "LEEANN", "Line 4 holds a control character (U+000A) and was not imported"}}},
+        {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}", {}, 5, tins({1, 2, 3, 4, 5})},
+        {"a bare line end inside a value", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}", {"400-12-3453|LEEANN|" + cut}, 5,
+         tins({1, 2, 4, 5})},
+        {"a bare line end inside the last value", {{3, {{{"BOX18_2", "1\r\n0"}}}}}, {}, "{none}",
+         {"400-12-3453|DOE|" + cut}, 5, tins({1, 2, 4, 5})},
+        {"quotes the qualifier leaves alone", {{3, {{{"LASTNAME", "\"LEE\r\nANN\""}}}}}, {}, "{none}",
+         {"400-12-3453|\"LEEANN\"|" + cut}, 5, tins({1, 2, 4, 5})},
+        {"a qualified value", {{3, {{{"LASTNAME", "\"LEE\nANN\""}}}}}, {}, "\"",
+         {"400-12-3453|LEEANN|Line 4 holds a control character (U+000A) and was not imported"}, 5, tins({1, 2, 4, 5})},
+        {"a name cut into three lines", {{3, {{{"LASTNAME", "LEE\nANN\nMAE"}}}}}, {}, "{none}",
+         {"400-12-3453|LEEANNMAE|" + cut3}, 5, tins({1, 2, 4, 5})},
+        {"an address cut into three lines", {{3, {{{"ADDR_LN1", "1 MAIN ST\nAPT 4\nBLDG 5"}}}}}, {}, "{none}",
+         {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
+        {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
+         {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
+        {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
+         tins({1, 2, 3, 4, 5})},
+        {"a trailer line", {}, QStringLiteral("END"), "{none}",
+         {"||Line 7 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
+        {"an end-of-file character", {}, QString(QChar(0x1a)), "{none}",
+         {"||Line 7 holds a control character (U+001A) and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         exec("DELETE FROM TempPayeeErr");
         QString text = fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
         for (int i = 1; i <= 5; ++i)
-            text += line(i, i == 3 ? c.third : Record());
+            text += line(i, c.records.value(i));
+        if (!c.trailer.isEmpty())
+            text += c.trailer + QStringLiteral("\r\n");
         text += QStringLiteral("\r\n");   // a blank line at the end
         TextImportOptions options;
         options.qualifier = QString::fromLatin1(c.qualifier);
@@ -422,18 +466,14 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         for (const QVariantList& error : rows("SELECT ifnull(SSN, ''), ifnull(LastName, ''), NOTES FROM TempPayeeErr "
                                               "WHERE CompanyID = 1 ORDER BY rowid"))
             found.append(error[0].toString() + QLatin1Char('|') + error[1].toString() + QLatin1Char('|') + error[2].toString());
-        QStringList expected;
-        for (const QVariantList& error : c.errors)
-            expected.append(error[0].toString() + QLatin1Char('|') + error[1].toString() + QLatin1Char('|') + error[2].toString());
-        EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), expected.join(QLatin1Char('\n')).toStdString());
+        EXPECT_EQ(found.join(QLatin1Char('\n')).toStdString(), c.errors.join(QLatin1Char('\n')).toStdString());
         // Original: 5 // Errors: 1 // Imported: 4 for a record taken out.
-        const int imported = c.errors.isEmpty() ? 5 : 4;
-        EXPECT_EQ(run.original, 5);
+        EXPECT_EQ(run.original, c.original);
         EXPECT_EQ(run.errors, c.errors.size());
-        EXPECT_EQ(run.total, imported);
-        EXPECT_EQ(count("1099MISC", "COMPFEDID = 1"), imported);
-        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(form.returnTable(), form.recipient.tin),
-                         {QStringLiteral("400-12-3453")}).toInt(),
-                  c.errors.isEmpty() ? 1 : 0);
+        EXPECT_EQ(run.total, c.imported.size());
+        QStringList imported;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(form.recipient.tin, form.returnTable())))
+            imported.append(row[0].toString());
+        EXPECT_EQ(imported, c.imported);
     }
 }

@@ -57,27 +57,96 @@ struct TextRowForms {
     QList<qsizetype> anyTextFlags;
 };
 
-// Whether two records that follow each other are one record a bare line end cut in two:
-// their values, the one it cut counted once, are as many as the file's first line has,
-// and the first has fewer than that (the cut inside a value) or the second is one value
-// with text in it (the cut inside the last). A blank line is no half; nor, in a file of
-// one value a line, is any line. Any other record short of values is one that ends early.
-bool cutInTwo(const QStringList& first, const QStringList& second, qsizetype firstLineValues)
+// How a file's lines make its records: how many values its first line has, and where a
+// record holds its TIN (-1: nowhere).
+struct TextLineShape {
+    qsizetype values = 0;
+    qsizetype tinColumn = -1;
+};
+
+// A TIN as it is written in a file: ddd-dd-dddd or dd-ddddddd, dots or slashes in place
+// of the dashes.
+bool tinShaped(const QString& value)
 {
-    if (first.isEmpty() || second.isEmpty() || first.size() + second.size() - 1 != firstLineValues)
+    const qsizetype length = value.size();
+    if (length != 11 && length != 10)
         return false;
-    if (first.size() < firstLineValues)
-        return true;
-    return firstLineValues > 1 && !second.first().isEmpty();
+    const qsizetype firstDash = length == 11 ? 3 : 2;
+    for (qsizetype k = 0; k < length; ++k) {
+        const QChar c = value.at(k);
+        const bool dash = c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('/');
+        const bool wanted = k == firstDash || (length == 11 && k == 6);
+        if (wanted ? !dash : !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
+            return false;
+    }
+    return true;
 }
 
-// The record the two halves were: the cut value joined again.
-QStringList joinedHalves(const QStringList& first, const QStringList& second)
+// The most lines a cut record is read from: lines of one value add none, and a run of
+// them longer than this is no record cut apart (nor worth reading on for, line by line).
+constexpr qsizetype kMostLinesOfACutRecord = 100;
+
+// The lines from `first` up to the returned one that are one record bare line ends cut
+// apart: `first` short of the first line's count, and the lines after it, each one's
+// first value the rest of the value the line before ends in, adding up to that count
+// exactly. A line with a TIN in its TIN column where the record holds no TIN is a record
+// of its own and no part of one; so is a line of that count or more, and a blank line.
+// A full line and one value with text after it are one record cut inside its last value,
+// unless that value begins a cut record of the lines after it, or nothing with values
+// follows: a file's last line of one value is a line of its own (a trailer such as
+// "END"). `first` + 1 when nothing was cut (and always in a file of one value a line).
+// `lastWithValues` is the last line that holds a value with text.
+qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape,
+                       qsizetype lastWithValues)
 {
-    QStringList record = first;
-    record.last() += second.first();
-    record.append(second.mid(1));
+    qsizetype values = records[first].size();
+    if (values == shape.values && shape.values > 1 && first + 1 < lastWithValues) {
+        const QStringList& next = records[first + 1];
+        const bool tail = next.size() == 1 && !next.first().isEmpty()
+                          && cutRecordEnd(records, first + 1, shape, lastWithValues) == first + 2;
+        return tail ? first + 2 : first + 1;
+    }
+    if (values == 0 || values >= shape.values)
+        return first + 1;
+    qsizetype end = first + 1;
+    const qsizetype last = std::min(records.size(), first + kMostLinesOfACutRecord);
+    for (; values < shape.values && end < last; ++end) {
+        const QStringList& line = records[end];
+        // Where this line's TIN column falls in the record: its own TIN column only when
+        // the record so far is one value.
+        const bool tinOutOfPlace = values > 1 && shape.tinColumn >= 0 && shape.tinColumn < line.size()
+                                   && tinShaped(line.at(shape.tinColumn));
+        if (line.isEmpty() || line.size() >= shape.values || tinOutOfPlace)
+            break;
+        values += line.size() - 1;
+    }
+    return values == shape.values && end > first + 1 ? end : first + 1;
+}
+
+// The record the lines from `first` to `end` were: each cut value joined again.
+QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsizetype end)
+{
+    QStringList record = records[first];
+    for (qsizetype k = first + 1; k < end; ++k) {
+        record.last() += records[k].first();
+        record.append(records[k].mid(1));
+    }
     return record;
+}
+
+// Whether a line holds a value with text in it.
+bool holdsValues(const QStringList& line)
+{
+    return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
+}
+
+// A line short of the first line's count with values but no TIN: part of a record, which
+// the clean-up would otherwise drop as a row without a TIN.
+bool partOfARecord(const QStringList& line, const TextLineShape& shape)
+{
+    if (shape.tinColumn < 0 || line.size() >= shape.values || !line.value(shape.tinColumn).isEmpty())
+        return false;
+    return holdsValues(line);
 }
 
 // One insert per record: value k to text field k, cut to the field's width, NULL where
@@ -117,18 +186,30 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     const QVariantList payer = payerKey ? QVariantList{*payerKey} : QVariantList();
     ImportRowsToStage toStage(db, takenOut ? takenOut->rows : nullptr,
                               takenOut ? takenOut->textColumns : ImportTextColumns());
-    const qsizetype firstLineValues = takenOut ? takenOut->firstLineValues : 0;
-    const QString cutReason = QStringLiteral("is cut in two by a line end inside a value");
+    TextLineShape shape;
+    if (takenOut) {
+        shape.values = takenOut->firstLineValues;
+        shape.tinColumn = staging.names.indexOf(staging.table->TinColumn);
+    }
+    qsizetype lastWithValues = records.size() - 1;
+    while (shape.values > 0 && lastWithValues >= 0 && !holdsValues(records[lastWithValues]))
+        --lastWithValues;
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        // A record cut in two is staged once, whole, and leaves under its first line.
-        const bool halves = firstLineValues > 0 && index + 1 < records.size()
-                            && cutInTwo(records[index], records[index + 1], firstLineValues);
-        if (halves)
-            joined = joinedHalves(records[index], records[index + 1]);
-        const QStringList& record = halves ? toStage.row(joined, index, cutReason) : toStage.row(records[index], index);
-        if (halves)
-            ++index;
+        // A record cut apart is staged once, whole, and leaves under its first line; a
+        // part of one that makes no record leaves alone.
+        const qsizetype end = shape.values > 0 ? cutRecordEnd(records, index, shape, lastWithValues) : index + 1;
+        QString reason;
+        if (end > index + 1) {
+            joined = joinedLines(records, index, end);
+            reason = end == index + 2 ? QStringLiteral("is cut in two by a line end in a value")
+                                      : QStringLiteral("is cut into %1 lines by line ends").arg(end - index);
+        } else if (shape.values > 0 && takenOut->rowsWithoutTinDropped && partOfARecord(records[index], shape)
+                   && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
+            reason = QStringLiteral("holds only part of a record");
+        }
+        const QStringList& record = toStage.row(end > index + 1 ? joined : records[index], index, reason);
+        index = end - 1;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
             return width > 0 ? record.at(k).left(width) : record.at(k);
@@ -276,7 +357,9 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // A line that holds a control character, and a record a bare line end cut in
         // two, leave alone.
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues};
+        // Only the frame's clean-up drops a row without a TIN unseen.
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues,
+                                      !form.ownCleanUp && form.textCleanUp};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

@@ -21,15 +21,23 @@ struct ImportRun;
 
 // What a stage of a text file's records takes out, each with an error row of its own:
 // a record that holds a control character (ImportRowFault, by the text columns in the
-// order the records give their values), and one that a bare line end inside a value cut
-// into two lines, staged whole under the first: two lines that follow each other whose
-// values, the cut one counted once, are as many as the file's first line has, the first
-// short of them or the second one value (none with no first-line count). Any other line
-// short of values is imported, its missing fields empty. They are listed in `rows`.
+// order the records give their values); one that bare line ends inside its values cut
+// into lines, staged whole under the first: a line short of the first line's count of
+// values and the lines after it that add up to that count exactly, a cut value counted
+// once (a blank line, a line of that count or more, and one with a TIN in its TIN column
+// where the record holds none, are no part of such a record), or a full line and one
+// value after it that begins no such record, when a line with values follows it (a
+// file's last line of one value is a trailer of its own); and a line short of that
+// count that is part of no such record and holds values but no TIN, which the clean-up
+// would drop unseen (where `rowsWithoutTinDropped` says it does). A short line with a
+// TIN is imported, its missing fields empty. With no first-line count nothing is taken
+// for cut. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
     qsizetype firstLineValues = 0;
+    // Whether the clean-up that follows drops a row without a TIN, as the frame's does.
+    bool rowsWithoutTinDropped = true;
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
@@ -63,9 +71,9 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // transmittal row of the form deleted, the staging table emptied, the records staged by
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
-// that holds a NUL, or a control character in a name, an address, a code or an ID, and
-// one a bare line end cut into two lines leave alone, with an error row that names the
-// line they start on.
+// that holds a NUL, or a control character in a name, an address, a code or an ID, one
+// bare line ends cut into lines, and a line that holds only part of a record leave alone,
+// each with an error row that names the line it starts on.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 
