@@ -565,4 +565,39 @@ TEST_F(KeysAndPastes, DeleteDeletesAndNoControlCharacterReachesAnyBoxOrTheDataFi
     EXPECT_EQ(storedControlCharacters(), QStringList());
 }
 
+// ---- The payer box over the navigator's payer list --------------------------------------
+
+// The payer box hides, so that the typed text shows, only for a key that types a
+// character: Shift, an arrow, Home and Delete (its DEL) leave the chosen payer shown.
+TEST_F(KeysAndPastes, OnlyAKeyThatTypesACharacterHidesThePayerBoxOfTheNavigator)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    openEntry<frm1099MISC>("mnu1099MISC", false);
+    frmDataList* navigator = panel();
+    ASSERT_NE(navigator, nullptr);
+    ASSERT_TRUE(navigator->txtCompany->isVisible());
+    focus(navigator->cboCompany);
+
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+    } untyped[] = {
+        {Qt::Key_Shift, Qt::ShiftModifier, QString()},
+        {Qt::Key_Down, Qt::NoModifier, QString()},
+        {Qt::Key_Home, Qt::NoModifier, QString()},
+        {Qt::Key_Delete, Qt::NoModifier, QStringLiteral("\x7f")},
+    };
+    for (const auto& key : untyped) {
+        SCOPED_TRACE(key.key);
+        X11Keys::press(navigator->cboCompany, key.key, key.modifiers, key.text);
+        settle();
+        EXPECT_TRUE(navigator->txtCompany->isVisible());
+    }
+    X11Keys::type(navigator->cboCompany, QStringLiteral("a"));
+    settle();
+    EXPECT_FALSE(navigator->txtCompany->isVisible());
+}
+
 } // namespace
