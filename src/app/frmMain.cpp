@@ -35,6 +35,7 @@
 #include "GuidanceWindows.h"
 #include "HTMLHelp.h"
 #include "PreviewReportOutput.h"
+#include "ProgramOwnFiles.h"
 #include "ReportEngine.h"
 #include "HelpBrowser.h"
 #include "NavigatorGlobals.h"
@@ -132,6 +133,9 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
     m_efileServices->previewReport = [this](const QString& fileName) {
         ReportEngine engine(m_services.db, m_services.prompter);
         PreviewReportOutput output(this, QStringLiteral("Preview"));
+        output.dataFile = m_services.db.GetDBName();
+        output.ownFiles = ProgramOwnFiles(m_programFolder);
+        output.prompter = &m_services.prompter;
         engine.PreviewReport(fileName, output);
     };
     m_efileServices->setMenuItem = [this](const QString& control, bool enabled) {

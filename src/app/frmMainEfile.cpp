@@ -24,6 +24,7 @@
 #include "frmPayeesErr.h"
 #include "frmPrintCriteria.h"
 #include "PreviewReportOutput.h"
+#include "ProgramOwnFiles.h"
 #include "ReportEngine.h"
 #include "HTMLHelp.h"
 #include "HelpBrowser.h"
@@ -62,6 +63,9 @@ void frmMain::mnuPayeeErr_Click()
     auto preview = [this](const QString& fileName) {
         ReportEngine engine(m_services.db, m_services.prompter);
         PreviewReportOutput output(this, QStringLiteral("Preview"));
+        output.dataFile = m_services.db.GetDBName();
+        output.ownFiles = ProgramOwnFiles(m_programFolder);
+        output.prompter = &m_services.prompter;
         return engine.PreviewReport(fileName, output).pages > 0;
     };
     auto* viewer = new frmPayeesErr(m_services.db, m_services.prompter, this, [this] { unloadForImportErrors(); },

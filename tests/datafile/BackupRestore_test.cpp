@@ -14,6 +14,7 @@
 #include "DataFilePlacement.h"
 #include "FakeFileChooser.h"
 #include "FakePrompter.h"
+#include "ProgramOwnFiles.h"
 #include "frmArchive.h"
 
 #include <QPointer>
@@ -267,10 +268,14 @@ TEST_F(BackupRestoreTest, ABackupThatIsOrLeadsToTheDataFileIsRefusedBeforeAnythi
 TEST_F(BackupRestoreTest, ABackupNamedAfterAFileTheProgramKeepsBesideTheDataFileIsRefused)
 {
     const QString workFile = inProgramFolder(QStringLiteral("w20152.mdb"));
-    const QStringList ownFiles = {workFile};
+    const QStringList ownFiles = ProgramOwnFiles(programFolder());
     ASSERT_TRUE(QFile::link(QDir::cleanPath(programFolder()), backupPath(QStringLiteral("program"))));
     // One of them there now, as the lock is while the program runs.
     ASSERT_TRUE(writeFile(dataPath() + QStringLiteral(".lock"), ""));
+    // An e-file workbook made at the last submission, which the next one replaces.
+    ASSERT_TRUE(QDir(programFolder()).mkdir(QStringLiteral("E-file")));
+    const QString workbook = inProgramFolder(QStringLiteral("E-file/1099-MISC.xlsx"));
+    ASSERT_TRUE(writeFile(workbook, "workbook"));
     const QByteArray before = bytesOf(dataPath());
     const QString why = QStringLiteral("That name is one the program writes or removes files of its own under, beside "
                                        "the Tallyform database (its journal, its lock or a copy on its way).");
@@ -284,6 +289,11 @@ TEST_F(BackupRestoreTest, ABackupNamedAfterAFileTheProgramKeepsBesideTheDataFile
         workFile,
         workFile + QStringLiteral("-journal"),
         backupPath(QStringLiteral("program/w20152.mdb")),
+        workbook,
+        inProgramFolder(QStringLiteral("E-file/W-2.xlsx")),
+        inProgramFolder(QStringLiteral("E-file/1098-T.xlsx.part")),
+        inProgramFolder(QStringLiteral("E-file/Upload_Log.txt")),
+        backupPath(QStringLiteral("program/E-file/1099-S.xlsx")),
     };
     for (const QString& target : targets) {
         SCOPED_TRACE(target.toStdString());
@@ -301,6 +311,8 @@ TEST_F(BackupRestoreTest, ABackupNamedAfterAFileTheProgramKeepsBesideTheDataFile
     }
     EXPECT_EQ(bytesOf(dataPath() + QStringLiteral(".lock")), QByteArray());
     EXPECT_FALSE(QFile::exists(workFile));
+    EXPECT_EQ(bytesOf(workbook), QByteArray("workbook"));
+    EXPECT_EQ(QDir(programFolder() + QStringLiteral("E-file")).entryList(QDir::Files), QStringList{"1099-MISC.xlsx"});
     EXPECT_EQ(bytesOf(dataPath()), before);
 
     // A name that only begins like one of them is a backup like any other.

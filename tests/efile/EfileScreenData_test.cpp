@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 
+#include "EfileForms.h"
 #include "EfileRequestLog.h"
 #include "EfileUploadStep.h"
 #include "EfileWorkbookExport.h"
 #include "EfileWorkbookTemplate.h"
 #include "OpenDataFile.h"
+#include "ProgramOwnFiles.h"
 #include "SchemaRegistry.h"
 #include "SchemaTable.h"
 #include "SystemProcesses.h"
@@ -198,4 +200,15 @@ TEST_F(EfileScreenDataTest, EveryFormTypesPayerListCountAndWorkTableCanBeRead)
         EXPECT_EQ(ExportEfileWorkbook(db, form, programFolder()), EfileExportResult::NoRows);
     }
     EXPECT_EQ(shown(), QStringList());
+}
+
+// Every form's e-file workbook and the upload log are among the files no backup, template
+// or printed file may take the name of: the next submission replaces or empties them.
+TEST(EfileFolderFiles, EveryFormsWorkbookAndTheUploadLogAreFilesTheProgramKeeps)
+{
+    const QString folder = QStringLiteral("/program/");
+    const QStringList own = ProgramOwnFiles(folder);
+    for (const EfileForm& form : EfileForms())
+        EXPECT_TRUE(own.contains(EfileWorkbookPath(folder, form.Name))) << form.Name.toStdString();
+    EXPECT_TRUE(own.contains(UploadLogPath(folder)));
 }

@@ -5,6 +5,8 @@
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <span>
+
 #include <gtest/gtest.h>
 
 #include "EfileAccountStore.h"
@@ -29,6 +31,127 @@ EfileAccountFields someAccount()
     fields.zip = QStringLiteral("12180-1234");
     fields.phone = QStringLiteral("(518) 555-1234");
     return fields;
+}
+
+// An answer that holds the secret "S3CR3T", and the text the log must show for it.
+struct MaskCase {
+    const char* answer;
+    const char* logged;
+};
+
+// Each answer holds the secret "S3CR3T" somewhere a credential can stand; the masked
+// text keeps everything else as it was.
+const MaskCase kEveryShape[] = {
+    // the token as text, any letter case, blanks around the colon
+    {R"({"R":{"TokenPair":"tn=S3CR3T","UserId":"u"}})", R"({"R":{"TokenPair":"********","UserId":"u"}})"},
+    {R"({"tokenpair" : "tn=S3C\"R3T"})", R"({"tokenpair" : "********"})"},
+    // the token as an object of two members, and the pair inside an array
+    {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR3T"},"UserId":"u"}})",
+     R"({"R":{"TokenPair":"********","UserId":"u"}})"},
+    {R"({"TokenPair":[{"Key":"tn","Value":"S3CR3T"}],"Ok":true})", R"({"TokenPair":"********","Ok":true})"},
+    // a list of Key/Value pairs, the Value before or after its Key, deep in arrays
+    {R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"tn=S3CR3T"}]})",
+     R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"********"}]})"},
+    {R"([[{"Value":{"x":"S3CR3T"},"Key":"tn"}]])", R"([[{"Value":"********","Key":"tn"}]])"},
+    {R"({"a":[{"b":{"passwordResetLink":"https://r.example/?k=S3CR3T"}}]})",
+     R"({"a":[{"b":{"passwordResetLink":"********"}}]})"},
+    // a bare word, and an answer cut off inside the token
+    {R"({"TokenPair":S3CR3T})", R"({"TokenPair":"********"})"},
+    {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR)", R"({"R":{"TokenPair":"********")"},
+    // a member named "tn", as the text form names the token
+    {R"({"tn":"S3CR3T"})", R"({"tn":"********"})"},
+    // an answer carried as a JSON string: wrapped once or twice, or the whole answer
+    {R"({"d":"{\"TokenPair\":\"tn=S3CR3T\",\"UserId\":\"u\"}"})",
+     R"({"d":"{\"TokenPair\":\"********\",\"UserId\":\"u\"}"})"},
+    {R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"tn=S3CR3T\\\"}\"}"})",
+     R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"********\\\"}\"}"})"},
+    {R"("{\"PasswordResetLink\":\"https:\/\/r.example\/x\/S3CR3T\"}")",
+     R"("{\"PasswordResetLink\":\"********\"}")"},
+    // single-quoted and unquoted names, and the cleaned text's "name:value" pieces
+    {R"({'TokenPair':'tn=S3CR3T','UserId':'u'})", R"({'TokenPair':'********','UserId':'u'})"},
+    {R"({TokenPair: "tn=S3CR3T", UserId: "u"})", R"({TokenPair: "********", UserId: "u"})"},
+    {"Successful:true,PasswordResetLink:https://r.example/S3CR3T,TokenPair:tn=S3CR3T",
+     "Successful:true,PasswordResetLink:********,TokenPair:********"},
+    // XML: an element's text or content, and an attribute
+    {"<R><a:TokenPair>tn=S3CR3T</a:TokenPair><UserId>u</UserId></R>",
+     "<R><a:TokenPair>********</a:TokenPair><UserId>u</UserId></R>"},
+    {"<TokenPair><Key>tn</Key><Value>S3CR3T</Value></TokenPair>", "<TokenPair>********</TokenPair>"},
+    {R"(<R passwordResetLink="https://r.example/S3CR3T" UserId="u"/>)",
+     R"(<R passwordResetLink="********" UserId="u"/>)"},
+    // a link's secret parameters wherever the link stands; its other parameters stay
+    {R"({"Details":["See https://p.example/Status.aspx?id=9&tn=S3CR3T&fn=1"]})",
+     R"({"Details":["See https://p.example/Status.aspx?id=9&tn=********&fn=1"]})"},
+    {"https://r.example/ResetPassword.aspx?K=S3CR3T#top", "https://r.example/ResetPassword.aspx?K=********#top"},
+    {"https://p/x?token=S3CR3T&key=S3CR3T&password=S3CR3T&id=1", "https://p/x?token=********&key=********&password=********&id=1"},
+    {"https://p/x?a&TokenPair:tn=S3CR3T&fn=1", "https://p/x?a&TokenPair:********&fn=1"},
+    // an apostrophe of the prose opens no string that could hide the token
+    {R"(Don't share it: {"TokenPair":"tn=S3CR3T"})", R"(Don't share it: {"TokenPair":"********"})"},
+};
+
+// Blanks and line ends around a named credential's equals sign, and secrets under every
+// name that says it holds one.
+const MaskCase kAnyNameOrSpacing[] = {
+    {"TokenPair = S3CR3T", "TokenPair = ********"},
+    {"tn= S3CR3T&fn=1", "tn= ********&fn=1"},
+    {"TokenPair\t=\tS3CR3T", "TokenPair\t=\t********"},
+    {"TokenPair=\nS3CR3T", "TokenPair=\n********"},
+    {"TokenPair= \"S3CR3T\"", "TokenPair= \"********\""},
+    {R"("TokenPair" = "S3CR3T")", R"("TokenPair" = "********")"},
+    {R"({"password":"S3CR3T","email":"a@b.com"})", R"({"password":"********","email":"a@b.com"})"},
+    {"<R><Password>S3CR3T</Password><UserId>u</UserId></R>", "<R><Password>********</Password><UserId>u</UserId></R>"},
+    {R"({"token":"S3CR3T"})", R"({"token":"********"})"},
+    {R"({"access_token":"S3CR3T","expires_in":3600})", R"({"access_token":"********","expires_in":3600})"},
+    {"Authorization: Bearer S3CR3T\r\nAccept: */*", "Authorization: ********\r\nAccept: */*"},
+    {"X-Api-Key: S3CR3T", "X-Api-Key: ********"},
+    {"email: a@b.com, password: S3CR3T", "email: a@b.com, password: ********"},
+    {R"({"Name":"TokenPair","Value":"S3CR3T"})", R"({"Name":"TokenPair","Value":"********"})"},
+    {R"([{"key":"password","value":"S3CR3T"}])", R"([{"key":"password","value":"********"}])"},
+    {R"(<Field name="TokenPair" value="S3CR3T"/>)", R"(<Field name="TokenPair" value="********"/>)"},
+    {R"(<Field Key="ClientSecret">S3CR3T</Field>)", R"(<Field Key="********">********</Field>)"},
+    {"<d>{&quot;TokenPair&quot;:&quot;tn=S3CR3T&quot;}</d>", "<d>{&quot;TokenPair&quot;:&quot;********&quot;}</d>"},
+    {"https://p/x?next=%2Fy%3Ftn%3DS3CR3T%26fn%3D1", "https://p/x?next=%2Fy%3Ftn%3D********%26fn%3D1"},
+    {R"({"Token-Pair":"S3CR3T"})", R"({"Token-Pair":"********"})"},
+    {R"({"d":"{\"Password\":\"S3CR3T\"}"})", R"({"d":"{\"Password\":\"********\"}"})"},
+};
+
+// A reply whose first line is a header, and a named pair written as XML elements (the
+// Value before or after its Key or Name, the elements prefixed).
+const MaskCase kHeadersAndElementPairs[] = {
+    {"password: S3CR3T", "password: ********"},
+    {"Authorization: Bearer S3CR3T", "Authorization: ********"},
+    {"X-Api-Key: S3CR3T\r\nAccept: */*", "X-Api-Key: ********\r\nAccept: */*"},
+    {"token: S3CR3T", "token: ********"},
+    {"<Headers>Authorization: Bearer S3CR3T\r\nAccept: */*</Headers>", "<Headers>Authorization: ********\r\nAccept: */*</Headers>"},
+    {"<KeyValuePair><Key>TokenPair</Key><Value>S3CR3T</Value></KeyValuePair>",
+     "<KeyValuePair><Key>TokenPair</Key><Value>********</Value></KeyValuePair>"},
+    {"<Item><Name>password</Name><Value>S3CR3T</Value></Item>", "<Item><Name>password</Name><Value>********</Value></Item>"},
+    {"<L><Item><Value>S3CR3T</Value><Name> Password </Name></Item><Item><Name>UserId</Name><Value>u</Value></Item></L>",
+     "<L><Item><Value>********</Value><Name> Password </Name></Item><Item><Name>UserId</Name><Value>u</Value></Item></L>"},
+    {"<a:Pair><a:Key>tn</a:Key><a:Value><b>S3CR3T</b></a:Value></a:Pair>",
+     "<a:Pair><a:Key>tn</a:Key><a:Value>********</a:Value></a:Pair>"},
+    {"<Pair><Key>TokenPair</Key><Value>S3CR3T", "<Pair><Key>TokenPair</Key><Value>********"},
+    // pairs with no element of their own around them: each Value goes with the Key or
+    // Name next to it, before or after it
+    {"<Key>TokenPair</Key><Value>S3CR3T</Value>", "<Key>TokenPair</Key><Value>********</Value>"},
+    {"<Name>password</Name><Value>S3CR3T</Value>", "<Name>password</Name><Value>********</Value>"},
+    {"<Key>TokenPair</Key><Value>S3CR3T</Value><Key>UserId</Key><Value>u</Value>",
+     "<Key>TokenPair</Key><Value>********</Value><Key>UserId</Key><Value>u</Value>"},
+    {"<Value>S3CR3T</Value><Key>tn</Key><Value>u</Value><Key>UserId</Key>",
+     "<Value>********</Value><Key>tn</Key><Value>u</Value><Key>UserId</Key>"},
+    // such a pair carried as text inside an element
+    {"<d>&lt;Key&gt;TokenPair&lt;/Key&gt;&lt;Value&gt;S3CR3T&lt;/Value&gt;</d>",
+     "<d>&lt;Key&gt;TokenPair&lt;/Key&gt;&lt;Value&gt;********&lt;/Value&gt;</d>"},
+};
+
+// The lines appended to the request log of a new program folder, as the file holds them.
+QByteArray writtenToLog(const QStringList& lines)
+{
+    const QTemporaryDir folder;
+    const QString programFolder = folder.path() + QLatin1Char('/');
+    EXPECT_TRUE(AppendEfileLogBlock(programFolder, lines));
+    QFile log(EfileLogPath(programFolder));
+    EXPECT_TRUE(log.open(QIODevice::ReadOnly));
+    return log.readAll();
 }
 
 } // namespace
@@ -85,58 +208,7 @@ TEST(EfileRequestTextTest, TheLoggedFormsHideThePasswordTokensAndResetLinks)
 
 TEST(MaskCredentialsTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
 {
-    // Each answer holds the secret "S3CR3T" somewhere a credential can stand; the masked
-    // text keeps everything else as it was.
-    const struct {
-        const char* answer;
-        const char* logged;
-    } cases[] = {
-        // the token as text, any letter case, blanks around the colon
-        {R"({"R":{"TokenPair":"tn=S3CR3T","UserId":"u"}})", R"({"R":{"TokenPair":"********","UserId":"u"}})"},
-        {R"({"tokenpair" : "tn=S3C\"R3T"})", R"({"tokenpair" : "********"})"},
-        // the token as an object of two members, and the pair inside an array
-        {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR3T"},"UserId":"u"}})",
-         R"({"R":{"TokenPair":"********","UserId":"u"}})"},
-        {R"({"TokenPair":[{"Key":"tn","Value":"S3CR3T"}],"Ok":true})", R"({"TokenPair":"********","Ok":true})"},
-        // a list of Key/Value pairs, the Value before or after its Key, deep in arrays
-        {R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"tn=S3CR3T"}]})",
-         R"({"Pairs":[{"Key":"UserId","Value":"u"},{"Key":"TokenPair","Value":"********"}]})"},
-        {R"([[{"Value":{"x":"S3CR3T"},"Key":"tn"}]])", R"([[{"Value":"********","Key":"tn"}]])"},
-        {R"({"a":[{"b":{"passwordResetLink":"https://r.example/?k=S3CR3T"}}]})",
-         R"({"a":[{"b":{"passwordResetLink":"********"}}]})"},
-        // a bare word, and an answer cut off inside the token
-        {R"({"TokenPair":S3CR3T})", R"({"TokenPair":"********"})"},
-        {R"({"R":{"TokenPair":{"Key":"tn","Value":"S3CR)", R"({"R":{"TokenPair":"********")"},
-        // a member named "tn", as the text form names the token
-        {R"({"tn":"S3CR3T"})", R"({"tn":"********"})"},
-        // an answer carried as a JSON string: wrapped once or twice, or the whole answer
-        {R"({"d":"{\"TokenPair\":\"tn=S3CR3T\",\"UserId\":\"u\"}"})",
-         R"({"d":"{\"TokenPair\":\"********\",\"UserId\":\"u\"}"})"},
-        {R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"tn=S3CR3T\\\"}\"}"})",
-         R"({"d":"{\"e\":\"{\\\"TokenPair\\\":\\\"********\\\"}\"}"})"},
-        {R"("{\"PasswordResetLink\":\"https:\/\/r.example\/x\/S3CR3T\"}")",
-         R"("{\"PasswordResetLink\":\"********\"}")"},
-        // single-quoted and unquoted names, and the cleaned text's "name:value" pieces
-        {R"({'TokenPair':'tn=S3CR3T','UserId':'u'})", R"({'TokenPair':'********','UserId':'u'})"},
-        {R"({TokenPair: "tn=S3CR3T", UserId: "u"})", R"({TokenPair: "********", UserId: "u"})"},
-        {"Successful:true,PasswordResetLink:https://r.example/S3CR3T,TokenPair:tn=S3CR3T",
-         "Successful:true,PasswordResetLink:********,TokenPair:********"},
-        // XML: an element's text or content, and an attribute
-        {"<R><a:TokenPair>tn=S3CR3T</a:TokenPair><UserId>u</UserId></R>",
-         "<R><a:TokenPair>********</a:TokenPair><UserId>u</UserId></R>"},
-        {"<TokenPair><Key>tn</Key><Value>S3CR3T</Value></TokenPair>", "<TokenPair>********</TokenPair>"},
-        {R"(<R passwordResetLink="https://r.example/S3CR3T" UserId="u"/>)",
-         R"(<R passwordResetLink="********" UserId="u"/>)"},
-        // a link's secret parameters wherever the link stands; its other parameters stay
-        {R"({"Details":["See https://p.example/Status.aspx?id=9&tn=S3CR3T&fn=1"]})",
-         R"({"Details":["See https://p.example/Status.aspx?id=9&tn=********&fn=1"]})"},
-        {"https://r.example/ResetPassword.aspx?K=S3CR3T#top", "https://r.example/ResetPassword.aspx?K=********#top"},
-        {"https://p/x?token=S3CR3T&key=S3CR3T&password=S3CR3T&id=1", "https://p/x?token=********&key=********&password=********&id=1"},
-        {"https://p/x?a&TokenPair:tn=S3CR3T&fn=1", "https://p/x?a&TokenPair:********&fn=1"},
-        // an apostrophe of the prose opens no string that could hide the token
-        {R"(Don't share it: {"TokenPair":"tn=S3CR3T"})", R"(Don't share it: {"TokenPair":"********"})"},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kEveryShape) {
         const QString masked = MaskCredentials(QString::fromUtf8(c.answer));
         EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
         EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
@@ -160,35 +232,9 @@ TEST(MaskCredentialsTest, EveryShapeOfACredentialIsMaskedAndTheRestKept)
 // JSON, XML entities, a link's percent escapes. Masked alike on their way into the log.
 TEST(MaskCredentialsTest, ASecretUnderAnyNameOrSpacingIsMaskedAndReachesNoLog)
 {
-    const struct {
-        const char* answer;
-        const char* logged;
-    } cases[] = {
-        {"TokenPair = S3CR3T", "TokenPair = ********"},
-        {"tn= S3CR3T&fn=1", "tn= ********&fn=1"},
-        {"TokenPair\t=\tS3CR3T", "TokenPair\t=\t********"},
-        {"TokenPair=\nS3CR3T", "TokenPair=\n********"},
-        {"TokenPair= \"S3CR3T\"", "TokenPair= \"********\""},
-        {R"("TokenPair" = "S3CR3T")", R"("TokenPair" = "********")"},
-        {R"({"password":"S3CR3T","email":"a@b.com"})", R"({"password":"********","email":"a@b.com"})"},
-        {"<R><Password>S3CR3T</Password><UserId>u</UserId></R>", "<R><Password>********</Password><UserId>u</UserId></R>"},
-        {R"({"token":"S3CR3T"})", R"({"token":"********"})"},
-        {R"({"access_token":"S3CR3T","expires_in":3600})", R"({"access_token":"********","expires_in":3600})"},
-        {"Authorization: Bearer S3CR3T\r\nAccept: */*", "Authorization: ********\r\nAccept: */*"},
-        {"X-Api-Key: S3CR3T", "X-Api-Key: ********"},
-        {"email: a@b.com, password: S3CR3T", "email: a@b.com, password: ********"},
-        {R"({"Name":"TokenPair","Value":"S3CR3T"})", R"({"Name":"TokenPair","Value":"********"})"},
-        {R"([{"key":"password","value":"S3CR3T"}])", R"([{"key":"password","value":"********"}])"},
-        {R"(<Field name="TokenPair" value="S3CR3T"/>)", R"(<Field name="TokenPair" value="********"/>)"},
-        {R"(<Field Key="ClientSecret">S3CR3T</Field>)", R"(<Field Key="********">********</Field>)"},
-        {"<d>{&quot;TokenPair&quot;:&quot;tn=S3CR3T&quot;}</d>", "<d>{&quot;TokenPair&quot;:&quot;********&quot;}</d>"},
-        {"https://p/x?next=%2Fy%3Ftn%3DS3CR3T%26fn%3D1", "https://p/x?next=%2Fy%3Ftn%3D********%26fn%3D1"},
-        {R"({"Token-Pair":"S3CR3T"})", R"({"Token-Pair":"********"})"},
-        {R"({"d":"{\"Password\":\"S3CR3T\"}"})", R"({"d":"{\"Password\":\"********\"}"})"},
-    };
     QStringList lines;
     QByteArray logged;
-    for (const auto& c : cases) {
+    for (const auto& c : kAnyNameOrSpacing) {
         const QString masked = MaskCredentials(QString::fromUtf8(c.answer));
         EXPECT_EQ(masked, QString::fromUtf8(c.logged)) << c.answer;
         EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << c.answer;
@@ -203,14 +249,69 @@ TEST(MaskCredentialsTest, ASecretUnderAnyNameOrSpacingIsMaskedAndReachesNoLog)
         logged += QByteArray(kept) + "\r\n";
     }
 
-    const QTemporaryDir folder;
-    const QString programFolder = folder.path() + QLatin1Char('/');
-    ASSERT_TRUE(AppendEfileLogBlock(programFolder, lines));
-    QFile log(EfileLogPath(programFolder));
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray written = log.readAll();
+    const QByteArray written = writtenToLog(lines);
     EXPECT_FALSE(written.contains("S3CR"));
     EXPECT_EQ(written.toStdString(), logged.toStdString());
+}
+
+// Every request and reply reaches the log after its label ("REQUEST = ", "RESPONSE = "),
+// so a header that opens a reply no longer stands first on its line: masked there too.
+TEST(MaskCredentialsTest, NoSecretOfARequestOrAReplyReachesTheLog)
+{
+    for (const auto& c : kHeadersAndElementPairs)
+        EXPECT_EQ(MaskCredentials(QString::fromUtf8(c.answer)), QString::fromUtf8(c.logged)) << c.answer;
+
+    QStringList lines;
+    QList<QByteArray> expected;
+    for (const std::span<const MaskCase> table :
+         {std::span<const MaskCase>(kEveryShape), std::span<const MaskCase>(kAnyNameOrSpacing),
+          std::span<const MaskCase>(kHeadersAndElementPairs)}) {
+        for (const MaskCase& c : table) {
+            const QString answer = QString::fromUtf8(c.answer);
+            lines << AccountLogBlock(QStringLiteral("[LOG IN]"), QString(), QStringLiteral("https://s.example/api"),
+                                     answer, answer)
+                  << DirectUploadLogHead(QStringLiteral("1099-MISC"), answer, answer);
+            expected << QByteArray("REQUEST = ") + c.logged << QByteArray("RESPONSE = ") + c.logged;
+        }
+    }
+    // What names no secret reaches the log as it was: form names, counts, file names,
+    // pairs of other names.
+    for (const char* kept : {"Form: 1099-MISC, Returns: 12", "File: w2015.mdb", "Status: Token expired",
+                             "<Key>UserId</Key><Value>u</Value>", "<Item><Name>1099-MISC</Name><Value>12</Value></Item>",
+                             "<Pair><Key>Count</Key><Value>3</Value></Pair><Key>Form</Key>"}) {
+        const QString answer = QString::fromUtf8(kept);
+        lines << DirectUploadLogHead(QStringLiteral("1099-MISC"), answer, answer);
+        expected << QByteArray("REQUEST = ") + kept << QByteArray("RESPONSE = ") + kept;
+    }
+    const QByteArray written = writtenToLog(lines);
+    EXPECT_FALSE(written.contains("S3CR"));
+    for (const QByteArray& line : expected)
+        EXPECT_TRUE(written.contains(QByteArray(line + "\r\n"))) << line.constData();
+}
+
+// A secret under many levels of entities and percent escapes at once is found and
+// masked, its mask written in the escapes of each level, and the rest kept; every order
+// of decoding leads to the same texts, which are read once each. A text that would cost
+// more reading than its length allows is masked whole, never logged as it stands.
+TEST(MaskCredentialsTest, ASecretDeepInEntitiesAndPercentEscapesIsMaskedAndTheRestKept)
+{
+    const auto repeated = [](const char* text, int times) { return QString::fromLatin1(text).repeated(times); };
+    const QString quote = QStringLiteral("&") + repeated("amp;", 15) + QStringLiteral("quot;");
+    const QString equals = QStringLiteral("%") + repeated("25", 14) + QStringLiteral("3D");
+    const QString answer = QStringLiteral("<d>{") + quote + QStringLiteral("TokenPair") + quote + QLatin1Char(':') + quote
+                           + QStringLiteral("S3CR3T") + quote + QStringLiteral("}</d><a href=\"https://p/x?n=1%26tn")
+                           + equals + QStringLiteral("S3CR3T%26fn%3D1\">1099-MISC</a>");
+    const QString logged = QStringLiteral("<d>{") + quote + QStringLiteral("TokenPair") + quote + QLatin1Char(':') + quote
+                           + CredentialMask() + quote + QStringLiteral("}</d><a href=\"https://p/x?n=1%26tn") + equals
+                           + CredentialMask() + QStringLiteral("%26fn%3D1\">1099-MISC</a>");
+    EXPECT_EQ(MaskCredentials(answer), logged);
+    EXPECT_EQ(MaskCredentials(QStringLiteral("&") + repeated("amp;", 10) + QStringLiteral("quot; %") + repeated("25", 10)
+                              + QStringLiteral("41")),
+              QStringLiteral("&") + repeated("amp;", 10) + QStringLiteral("quot; %") + repeated("25", 10)
+                  + QStringLiteral("41"));
+
+    const QString padded = answer + QString(20000, QLatin1Char('x'));
+    EXPECT_EQ(MaskCredentials(padded), CredentialMask());
 }
 
 TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse)

@@ -2,6 +2,7 @@
 
 #include "BoxKind.h"
 #include "BoxTable.h"
+#include "TinFormats.h"
 #include "UserEntry.h"
 #include "Boxes1099MISC.h"
 
@@ -52,8 +53,9 @@ TEST(BoxKind, TheSsnMaskLaysOutTypedDigits)
 }
 
 // A text the user pastes or drops is taken only as typing its characters could have
-// made it: case changed as the key filter changes it, control characters left out;
-// a character no key types, or more than the typing limit, refuses the whole text.
+// made it: case changed as the key filter changes it, a mask's layout laid out as
+// typing lays it out, control characters left out; a character no key types, or more
+// than the typing limit, refuses the whole text.
 TEST(BoxKind, APastedTextIsTakenOnlyAsTypingCouldHaveMadeIt)
 {
     Box amount;
@@ -68,6 +70,10 @@ TEST(BoxKind, APastedTextIsTakenOnlyAsTypingCouldHaveMadeIt)
     Box cusip;
     cusip.Kind = BoxKind::Digits;
     cusip.TakesPastedText = true;
+    Box date;
+    date.Kind = BoxKind::Date;
+    Box ein;
+    ein.TypingFormat = &FormatEIN;
     using V = UserEntry::Verdict;
     const QString loadedName(45, u'a');
     const struct {
@@ -100,6 +106,13 @@ TEST(BoxKind, APastedTextIsTakenOnlyAsTypingCouldHaveMadeIt)
         {&state, 2, "", "1n", V::Character, "", u'1'},
         {&ssn, 11, "", "123-45-6789", V::Taken, "123-45-6789", 0},
         {&ssn, 11, "", "12A-45-6789", V::Character, "", u'A'},
+        {&ssn, 11, "", "123456789\t", V::Taken, "123-45-6789", 0},
+        {&ssn, 11, "123-45-6789", "123-0045-6789", V::Taken, "123-00-4567", 0},
+        {&date, 10, "", "01021980", V::Taken, "01/02/1980", 0},
+        {&date, 10, "", "1.2.1980", V::Character, "", u'.'},
+        {&ein, 10, "", "123456789", V::Taken, "12-3456789", 0},
+        {&ein, 10, "", "12-3456789", V::Taken, "12-3456789", 0},
+        {&ein, 10, "", "12 3456789", V::Character, "", u' '},
         {&cusip, 13, "", "912828ZL9", V::Taken, "912828ZL9", 0},
         {&cusip, 13, "", "12345678901234", V::TooLong, "", 0},
     };

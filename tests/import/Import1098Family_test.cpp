@@ -512,6 +512,21 @@ TEST_F(Import1098FamilyTest, The1098EListsDuplicatesAndNamesAndRefusesOnlyBadTin
     EXPECT_EQ(run.total, 4);
 }
 
+// A malformed TIN on two rows is listed as a repeat and then refused: every error row of
+// it, its repeats included, reads the refusal.
+TEST_F(Import1098FamilyTest, A1098ETinOnTwoRowsThatIsRefusedIsListedByTheRefusal)
+{
+    const ImportForm& e = Import1098EForm();
+    ImportRun run = runOf(e, 1);
+    StageImportRows(db, run, e, {sheetRow(e, goodRow(e, "12345678", "EIGHT")), sheetRow(e, goodRow(e, "12345678", "EIGHT"))});
+    CleanUpImport(db, run, e, prefixes);
+    EXPECT_EQ(count("y151098E"), 0);
+    const QList<QVariantList> notes = rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid");
+    EXPECT_EQ(notes.size(), 6);
+    for (const QVariantList& note : notes)
+        EXPECT_EQ(note, (QVariantList{"123-45-678", "TIN not in proper format"}));
+}
+
 // A 1098-E import in add mode: a borrower on file keeps his key and his returns are
 // numbered on by TIN; two new rows of one TIN under two names give one borrower with two
 // returns; no e-file log row is written.

@@ -206,7 +206,8 @@ TEST_F(Import5498FamilyTest, EachFormsTinRules)
 
 // A TIN on two rows: the 5498-SA and 5498-ESA refuse both rows as duplicates before any
 // other check (names aside, and whatever the TIN rules would say); the 3921 lists them,
-// with its name and second-name findings, and imports them all.
+// with its name and second-name findings, and imports them all. In the 3921 every error
+// row of a TIN reads the last finding: its name's, or the TIN rules'.
 TEST_F(Import5498FamilyTest, DuplicatesAreRefusedByTheSsnFormsAndListedByThe3921)
 {
     for (const ImportForm* form : {&ssa(), &esa(), &f3921()}) {
@@ -230,11 +231,12 @@ TEST_F(Import5498FamilyTest, DuplicatesAreRefusedByTheSsnFormsAndListedByThe3921
         if (lists) {
             EXPECT_EQ(count("y153921"), 9);
             EXPECT_EQ(notes("SAME"), (QStringList{duplicate, duplicate}));
-            EXPECT_EQ(notes("NAMES"), sorted({duplicate, duplicate, names, names}));
+            EXPECT_EQ(notes("NAMES"), QStringList(4, names));
             EXPECT_EQ(notes("CASE"), (QStringList{duplicate, duplicate}));
-            EXPECT_EQ(notes("SECOND"), sorted({duplicate, duplicate, second, second}));
-            // The duplicates are listed before the TIN rules take the rows out.
-            EXPECT_EQ(notes("BADTWIN"), sorted(QStringList{duplicate, duplicate} + QStringList(4, "Invalid TIN")));
+            EXPECT_EQ(notes("SECOND"), QStringList(4, second));
+            // The duplicates are listed before the TIN rules take the rows out, and read
+            // the rules' message.
+            EXPECT_EQ(notes("BADTWIN"), QStringList(6, "Invalid TIN"));
         } else {
             EXPECT_EQ(kept(*form), (QList<QVariantList>{{"404-12-3456", "SINGLE"}}));
             EXPECT_EQ(notes("SAME"), (QStringList{duplicate, duplicate}));
@@ -248,12 +250,14 @@ TEST_F(Import5498FamilyTest, DuplicatesAreRefusedByTheSsnFormsAndListedByThe3921
 
 struct DateCase {
     const char* grant;
-    QStringList notes;   // listed for both rows of the TIN, which then leave; none: both kept
+    // Listed for both rows of the TIN, in the order found, which then leave; none: both kept.
+    QStringList notes;
 };
 
 // The 3921 grant date: a row whose date is missing, no date or after 2015 takes out
-// every row of its TIN, each listed, besides the TIN's warnings, which come first;
-// other boxes are kept as typed but boxes 3 and 4, whose zero stays a zero.
+// every row of its TIN, each listed for every finding, and the TIN's warnings, listed
+// first, read its last finding; other boxes are kept as typed but boxes 3 and 4, whose
+// zero stays a zero.
 TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
 {
     const DateCase cases[] = {
@@ -263,7 +267,7 @@ TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
         {"01/15/2016", {"Incorrect Date"}},
         {"13/45/2015", {"No Date"}},
         {"", {"No Date"}},
-        {"13/45/2016", {"Incorrect Date", "No Date"}},
+        {"13/45/2016", {"No Date", "Incorrect Date"}},
     };
     for (const DateCase& c : cases) {
         const std::string label = c.grant;
@@ -274,13 +278,13 @@ TEST_F(Import5498FamilyTest, The3921GrantDateTakesOutTheTin)
         EXPECT_TRUE(notes("OTHER").isEmpty()) << label;
         if (c.notes.isEmpty()) {
             EXPECT_EQ(run.total, 3) << label;
-            EXPECT_EQ(notes("DATE"), (QStringList{"Duplicate TIN", "Same TIN with different First and Last Name"})) << label;
+            EXPECT_EQ(notes("DATE"), QStringList(2, "Same TIN with different First and Last Name")) << label;
             EXPECT_EQ(rows("SELECT BOX1, BOX3, BOX4, BOX5, BOX6_1 FROM y153921 WHERE LASTNAME = 'DATE'"),
                       (QList<QVariantList>{{c.grant, "1234.50", "0.00", "1,000", "ACME\"S STOCK"}}))
                 << label;
         } else {
             EXPECT_EQ(kept(f3921()), (QList<QVariantList>{{"401-12-3456", "OTHER"}})) << label;
-            const QStringList warnings{"Duplicate TIN", "Same TIN with different First and Last Name"};
+            const QStringList warnings(2, c.notes.last());
             EXPECT_EQ(notes("DATE"), sorted(c.notes + warnings)) << label;
             EXPECT_EQ(notes("SAMETIN"), sorted(c.notes + warnings)) << label;
         }

@@ -100,9 +100,15 @@ TEST_F(ImportOtherWageFormsTest, W2GChecks)
           {
               {{one}, {}, 1},
               {{one, with(one, {{"FIRSTNAME", "ann"}})}, times(2, "Duplicate SSN"), 2},
-              // The duplicates are listed before the later checks take their rows out.
-              {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(2, names) + times(2, "Duplicate SSN"), 0},
-              {{one, with(one, {{"BOX2", "06/15/2016"}})}, times(2, "Incorrect Date") + times(2, "Duplicate SSN"), 0},
+              // The duplicates are listed before the later checks take their rows out, and
+              // every error row of the TIN reads the last check's message; after a name
+              // refused, a date refused too changes no note.
+              {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(4, names), 0},
+              {{one, with(one, {{"BOX2", "06/15/2016"}})}, times(4, "Incorrect Date"), 0},
+              {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX2", "06/15/2016"}})}, times(6, names), 0},
+              {{with(one, {{"BOX9", "234567890"}}), with(one, {{"BOX9", "234567890"}})},
+               times(6, "TIN not in proper format"),
+               0},
               // A TIN the rules refuse meets no later check.
               {{with(one, {{"BOX9", "234567890"}, {"BOX2", ""}})}, {"TIN not in proper format"}, 0},
               {{with(one, {{"BOX2", ""}})}, {"No Date"}, 0},
@@ -121,12 +127,14 @@ TEST_F(ImportOtherWageFormsTest, Form3922Checks)
           {
               {{one}, {}, 1},
               {{one, with(one, {{"FIRSTNAME", "ann"}})}, times(2, "Duplicate TIN"), 2},
-              {{one, with(one, {{"FIRSTNAME", "BOB"}})},
-               times(2, "Duplicate TIN") + times(2, "Same TIN with different First and Last Name"),
-               2},
-              {{one, with(one, {{"NAME2", "TRUST"}})},
-               times(2, "Duplicate TIN") + times(2, "Same TIN with different Second Name"),
-               2},
+              // Every error row of a TIN reads the last check's message: the names', the
+              // date's, the TIN rules'.
+              {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(4, "Same TIN with different First and Last Name"), 2},
+              {{one, with(one, {{"NAME2", "TRUST"}})}, times(4, "Same TIN with different Second Name"), 2},
+              {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX1", "12/31/2016"}})}, times(6, "Incorrect Date"), 0},
+              {{with(one, {{"TIN", "234567890"}}), with(one, {{"TIN", "234567890"}})},
+               times(6, "TIN not in proper format"),
+               0},
               {{with(one, {{"BOX1", "12/31/2016"}})}, {"Incorrect Date"}, 0},
               {{with(one, {{"BOX1", "2/30/2015"}})}, {"No Date"}, 0},
               {{with(one, {{"BOX1", "abc2016"}})}, {"No Date", "Incorrect Date"}, 0},

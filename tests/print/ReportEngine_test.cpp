@@ -3,8 +3,13 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QProcess>
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 
+#include "DataFilePlacement.h"
 #include "Face.h"
 #include "FacePainter.h"
 #include "FaceRegistry.h"
@@ -15,6 +20,7 @@
 #include "PreviewReportOutput.h"
 #include "PrintQueries.h"
 #include "PrinterReportOutput.h"
+#include "ProgramOwnFiles.h"
 #include "ReportEngine.h"
 
 namespace {
@@ -390,6 +396,73 @@ TEST_F(ReportEngineTest, EachPreviewRunOpensAWindowOfItsOwnThatKeepsItsPages)
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(preview.windows().isEmpty());
+}
+
+// The window's own print writes the file chosen in its print dialog, but never over the
+// open data file (by its name or a link to it) nor a file the program keeps in its folder:
+// nothing is written and the user is told why. Its pages are still drawn on the screen
+// while such a file is chosen, and an ordinary file is written.
+TEST_F(ReportEngineTest, ThePreviewWindowsPrintWritesNoFileTheProgramKeeps)
+{
+    stageMisc({});
+    rebuild(QStringLiteral("1099MISC"));
+    const auto bytes = [](const QString& file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(missing)");
+    };
+    const QString link = inProgramFolder(QStringLiteral("forms.pdf"));
+    ASSERT_TRUE(QFile::link(path, link));
+    const QString lock = inProgramFolder(QStringLiteral("Tallyform2015.lock"));
+    {
+        QFile made(lock);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    const QByteArray header = bytes(path).left(64);
+
+    PreviewReportOutput preview;
+    preview.dataFile = path;
+    preview.ownFiles = ProgramOwnFiles(programFolder());
+    preview.prompter = &prompter;
+    ASSERT_EQ(engine.PreviewTaxForm(requestFor("rpt99misc_a_pre.rpt"), preview).pages, 1);
+    ASSERT_EQ(preview.windows().size(), 1);
+    QPrintPreviewDialog* window = preview.windows().first();
+    auto* pages = window->findChild<QPrintPreviewWidget*>();
+    ASSERT_NE(pages, nullptr);
+    QPrinter* printer = window->printer();
+
+    const struct {
+        QString target;
+        WriteTarget why;
+    } refused[] = {
+        {path, WriteTarget::TheDataFile},
+        {link, WriteTarget::TheDataFile},
+        {inProgramFolder(QStringLiteral("w20152.mdb")), WriteTarget::OwnFile},
+        {lock, WriteTarget::OwnFile},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.target.toStdString());
+        prompter.shown.clear();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(c.target);
+        pages->updatePreview();
+        EXPECT_EQ(pages->pageCount(), 1);
+        EXPECT_TRUE(prompter.shown.isEmpty());
+        pages->print();
+        EXPECT_EQ(shown(), QStringList{QStringLiteral("|The file %1 was not written. ").arg(c.target)
+                                       + WriteTargetRefusal(c.why)});
+    }
+    EXPECT_EQ(bytes(path).left(64), header);
+    EXPECT_EQ(bytes(lock), QByteArray());
+    EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("w20152.mdb"))));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+    prompter.shown.clear();
+    const QString ordinary = inProgramFolder(QStringLiteral("Tallyform tax forms.pdf"));
+    printer->setOutputFileName(ordinary);
+    pages->print();
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_TRUE(bytes(ordinary).startsWith("%PDF-"));
+    delete window;
 }
 
 // A preview window takes its place at 50, 100, 700 by 1000 where the screen has the

@@ -108,14 +108,17 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
             typedWithin(line, typed);
         return true;
     }
-    if (typed.control() && !typed.backspace())
+    // A line 15 box keeps Backspace, the point and digits of what a key types, its control
+    // codes included: Ctrl+A, like every other Ctrl key, selects nothing there. A paste
+    // (Shift+Insert, the menu, a drop) goes through the same rule.
+    const qsizetype column = CostBoxes().indexOf(line->objectName());
+    if (typed.control() && !typed.backspace() && column < 0)
         return false;   // the edit shortcuts (copy, paste, cut) work as usual
     if (line == m_screen.txtMonthStart) {
         if (MonthStartKeyPasses(c))
             typedWithin(line, typed);
         return true;
     }
-    const qsizetype column = CostBoxes().indexOf(line->objectName());
     if (column >= 0) {
         switch (CostKeyTyped(m_screen.txt_FName->text(), m_screen.text(Code14Box(int(column))), c)) {
         case CostKey::Drop:

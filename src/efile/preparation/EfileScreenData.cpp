@@ -7,6 +7,7 @@
 #include "DBObj.h"
 #include "DbError.h"
 #include "EfileRequestLog.h"
+#include "ProgramOwnFiles.h"
 #include "RecordSet.h"
 #include "TableBuilders.h"
 #include "Transaction.h"
@@ -140,12 +141,12 @@ bool SavePartnerWebAddress(DBObj& db, const QString& address)
 
 QString EfileWorkbookPath(const QString& programFolder, const QString& formName)
 {
-    return programFolder + QStringLiteral("E-file/") + formName + QStringLiteral(".xlsx");
+    return programFolder + EfileWorkbookName(formName);
 }
 
 QString UploadLogPath(const QString& programFolder)
 {
-    return programFolder + QStringLiteral("E-file/Upload_Log.txt");
+    return programFolder + UploadLogName();
 }
 
 void DeleteEfileWorkbook(const QString& programFolder, const QString& formName)

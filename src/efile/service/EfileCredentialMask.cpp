@@ -1,5 +1,6 @@
 #include "EfileCredentialMask.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 #include <QList>
 #include <QPair>
@@ -108,33 +109,191 @@ struct DecodedString {
 // this depth; a string below it is masked whole rather than read.
 constexpr int kMaxStringDepth = 32;
 
+// The text with every escape decoded that `escapeAt` finds: it gives the length of the
+// escape at a position (0 where none stands) and sets the character it stands for.
+// None when the text holds no escape.
+template <typename EscapeAt>
+std::optional<DecodedString> decodedWith(const QString& text, EscapeAt escapeAt)
+{
+    DecodedString decoded;
+    decoded.rawAt.reserve(text.size() + 1);
+    bool any = false;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        decoded.rawAt.append(at);
+        QChar c;
+        const qsizetype taken = escapeAt(at, c);
+        if (taken) {
+            decoded.text.append(c);
+            at += taken;
+            any = true;
+        } else {
+            decoded.text.append(text.at(at++));
+        }
+    }
+    decoded.rawAt.append(at);
+    if (!any)
+        return std::nullopt;
+    return decoded;
+}
+
+// The text with XML's character entities decoded; none when it holds none.
+std::optional<DecodedString> entityDecoded(const QString& text)
+{
+    if (!text.contains(QLatin1Char('&')))
+        return std::nullopt;
+    return decodedWith(text, [&text](qsizetype at, QChar& c) -> qsizetype {
+        if (text.at(at) != QLatin1Char('&'))
+            return 0;
+        static const QList<QPair<QLatin1String, QChar>> named = {
+            {QLatin1String("&quot;"), QLatin1Char('"')}, {QLatin1String("&apos;"), QLatin1Char('\'')},
+            {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&lt;"), QLatin1Char('<')},
+            {QLatin1String("&gt;"), QLatin1Char('>')}};
+        // No entity is longer than "&#x10FFFF;": look no further for its end.
+        const QStringView rest = QStringView(text).mid(at, 10);
+        for (const auto& [entity, character] : named) {
+            if (rest.startsWith(entity)) {
+                c = character;
+                return entity.size();
+            }
+        }
+        if (!rest.startsWith(QLatin1String("&#")))
+            return 0;
+        const qsizetype end = rest.indexOf(QLatin1Char(';'));
+        const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
+        bool ok = false;
+        const ushort unit = end > 2 ? rest.mid(hex ? 3 : 2, end - (hex ? 3 : 2)).toUShort(&ok, hex ? 16 : 10) : 0;
+        if (!ok)
+            return 0;
+        c = QChar(unit);
+        return end + 1;
+    });
+}
+
+// The text with a link's percent escapes decoded (each byte as the character of that
+// code); none when it holds none.
+std::optional<DecodedString> percentDecoded(const QString& text)
+{
+    if (!text.contains(QLatin1Char('%')))
+        return std::nullopt;
+    const auto hexAt = [&text](qsizetype at) {
+        return at < text.size() && text.at(at).unicode() < 0x80 && isxdigit(text.at(at).toLatin1());
+    };
+    return decodedWith(text, [&text, &hexAt](qsizetype at, QChar& c) -> qsizetype {
+        if (text.at(at) != QLatin1Char('%') || !hexAt(at + 1) || !hexAt(at + 2))
+            return 0;
+        c = QChar(char16_t(QStringView(text).mid(at + 1, 2).toUShort(nullptr, 16)));
+        return 3;
+    });
+}
+
+// What the search of one text has cost and found so far, shared by every nested and
+// decoded text searched within it. A text is searched once for each depth it is met
+// at, however many routes lead to it: "&amp;quot;%2522" with its entities decoded and
+// then its percent escapes is the text reached the other way round. The cost is counted in
+// characters read; a text nested, escaped and encoded so deeply that it runs out is
+// masked whole, so that a hostile reply cannot hold up the program.
+struct ScanWork {
+    qsizetype left = 0;
+    bool spent = false;
+    QHash<QByteArray, QList<TextEdit>> searched;   // by depth and the text's digest
+};
+
+constexpr qsizetype kWorkPerCharacter = 64;
+constexpr qsizetype kWorkBase = 1 << 16;
+
+QList<TextEdit> searchText(const QString& text, int depth, ScanWork& work);
+
+// The elements of a text whose end tags have not been read yet, and the pairs among
+// their children: a Key or Name child and a Value child, the one after the other in
+// either order, make a pair of their parent's (<Item><Name>password</Name><Value>...
+// </Value></Item>). The text itself stands outermost, and no end tag closes it.
+class OpenElements {
+public:
+    OpenElements() : m_elements(1) {}
+
+    // A Key or Name child opens, naming a secret or not. Gives the content of the Value
+    // that waited for it when that content is a secret.
+    std::optional<TextSpan> openPairName(const QString& name, bool namesSecret)
+    {
+        Element& parent = m_elements.last();
+        std::optional<TextSpan> secret;
+        if (parent.value) {
+            if (namesSecret)
+                secret = parent.value;
+            parent.value.reset();
+        } else {
+            parent.nameIsSecret = parent.nameIsSecret.value_or(false) || namesSecret;
+        }
+        open(name);
+        return secret;
+    }
+
+    // A Value child opens, its content `content`. Gives that content back when the Key
+    // or Name that waited for it names a secret.
+    std::optional<TextSpan> openPairValue(const QString& name, const TextSpan& content)
+    {
+        Element& parent = m_elements.last();
+        std::optional<TextSpan> secret;
+        if (parent.nameIsSecret) {
+            if (*parent.nameIsSecret)
+                secret = content;
+            parent.nameIsSecret.reset();
+        } else {
+            parent.value = content;
+        }
+        open(name);
+        return secret;
+    }
+
+    void open(const QString& name)
+    {
+        const QString key = name.toLower();
+        m_elements.append({key, std::nullopt, std::nullopt});
+        ++m_openCount[key];
+    }
+
+    // An end tag closes the innermost open element of its name and every element opened
+    // inside it; one that closes nothing open is passed. Every element passed on the way
+    // down is closed, so each is passed once.
+    void close(QStringView name)
+    {
+        const QString key = name.toString().toLower();
+        if (key.isEmpty() || m_openCount.value(key) == 0)
+            return;
+        while (m_elements.size() > 1) {
+            const QString closed = m_elements.takeLast().name;
+            --m_openCount[closed];
+            if (closed == key)
+                return;
+        }
+    }
+
+private:
+    struct Element {
+        QString name;                       // in lower case
+        std::optional<bool> nameIsSecret;   // a Key or Name waiting for its Value
+        std::optional<TextSpan> value;      // a Value waiting for its Key or Name
+    };
+    QList<Element> m_elements;
+    QHash<QString, int> m_openCount;   // how many of each name are open
+};
+
 // Finds every credential a text holds, in whatever shape: the value of a member named
 // after one (quoted, single-quoted or unquoted name; a string, an object, an array or a
-// bare word; null holds nothing), the Value of a {"Key": name, "Value": ...} pair whose
-// Key names one, the content or attribute value of an XML element of such a name, and
-// the secret query values of a link. The text of every string is searched in turn, so a
+// bare word; null holds nothing), the Value of a {"Key": name, "Value": ...} pair or of
+// a <Key>name</Key><Value>...</Value> pair whose Key (or Name) names one, the content or
+// attribute value of an XML element of such a name, and the secret query values of a
+// link. The text of every string is searched in turn, so a
 // JSON text carried as a string value (escaped once or many times over) is searched as
 // well. The text is read leniently: a reply that is cut off or not quite JSON is still
 // searched, and an open string, bracket or element runs to the end of the text.
 class CredentialScanner {
 public:
-    CredentialScanner(const QString& text, int depth) : m_text(text), m_depth(depth) {}
+    CredentialScanner(const QString& text, int depth, ScanWork& work) : m_text(text), m_depth(depth), m_work(work) {}
 
     QList<TextEdit> edits()
     {
-        // A text carried inside another in an encoding of its own: XML's entities
-        // (&quot;-escaped JSON inside an element) and a link's percent escapes
-        // ("tn%3D..." inside a parameter) are searched decoded as well.
-        if (m_depth < kMaxStringDepth) {
-            maskDecoded(entityDecoded(), [](QString mask) {
-                return mask.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-                    .replace(QLatin1Char('"'), QLatin1String("&quot;"))
-                    .replace(QLatin1Char('\''), QLatin1String("&apos;"));
-            });
-            maskDecoded(percentDecoded(), [](QString mask) {
-                return mask.replace(QLatin1Char('"'), QLatin1String("%22")).replace(QLatin1Char('\''), QLatin1String("%27"));
-            });
-        }
         qsizetype at = 0;
         while (at < m_text.size()) {
             const QChar c = m_text.at(at);
@@ -159,6 +318,29 @@ public:
         }
         while (!m_brackets.isEmpty())
             closeBracket(m_text.size());
+        // A text carried inside another in an encoding of its own: XML's entities
+        // (&quot;-escaped JSON inside an element) and a link's percent escapes
+        // ("tn%3D..." inside a parameter) are searched decoded as well.
+        if (m_depth < kMaxStringDepth) {
+            maskDecoded(entityDecoded(m_text), [](QString mask) {
+                return mask.replace(QLatin1Char('&'), QLatin1String("&amp;"))
+                    .replace(QLatin1Char('"'), QLatin1String("&quot;"))
+                    .replace(QLatin1Char('\''), QLatin1String("&apos;"));
+            });
+            maskDecoded(percentDecoded(m_text), [](QString mask) {
+                return mask.replace(QLatin1Char('"'), QLatin1String("%22")).replace(QLatin1Char('\''), QLatin1String("%27"));
+            });
+        }
+        // A credential is often found by several routes (its text decoded one way or the
+        // other, or as a string's text): it is kept once, as the most direct one found it.
+        std::stable_sort(m_edits.begin(), m_edits.end(), [](const TextEdit& a, const TextEdit& b) {
+            return a.span.from != b.span.from ? a.span.from < b.span.from : a.span.to < b.span.to;
+        });
+        m_edits.erase(std::unique(m_edits.begin(), m_edits.end(),
+                                  [](const TextEdit& a, const TextEdit& b) {
+                                      return a.span.from == b.span.from && a.span.to == b.span.to;
+                                  }),
+                      m_edits.end());
         return m_edits;
     }
 
@@ -248,13 +430,15 @@ private:
     }
 
     // Whether the name at `at` stands where a member's or a header's name does: first on
-    // its line, or after an opening bracket or a separator.
+    // its line or in an element's content, after an opening bracket or a separator, or
+    // after a label's equals sign (a request or a reply as a log line shows it:
+    // "RESPONSE = Authorization: ...").
     bool standsAsName(qsizetype at) const
     {
         qsizetype before = at - 1;
         while (before >= 0 && (m_text.at(before) == QLatin1Char(' ') || m_text.at(before) == QLatin1Char('\t')))
             --before;
-        return before < 0 || QStringLiteral("\r\n{[,;(").contains(m_text.at(before));
+        return before < 0 || QStringLiteral("\r\n{[,;(=>").contains(m_text.at(before));
     }
 
     // The member `name` whose value starts at `value`. Gives the position to go on from.
@@ -306,21 +490,29 @@ private:
     // An element named after a secret, <TokenPair>, <a:Password>: its content up to its
     // end tag. An element whose name or key attribute names one, <Field name="TokenPair"
     // value="...">: its value attribute, or its content where it has none. Its other
-    // attributes are searched as the rest of the text is.
+    // attributes are searched as the rest of the text is. An element that holds a Key or
+    // Name naming a secret has its Value child's content masked.
     void maskElement(qsizetype at)
     {
         if (at < m_elementMaskedTo)
             return;   // inside the content of one masked already
+        if (at + 1 < m_text.size() && m_text.at(at + 1) == QLatin1Char('/')) {
+            closeElement(at + 2);
+            return;
+        }
         qsizetype nameEnd = at + 1;
         while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
             ++nameEnd;
         const QString name = m_text.mid(at + 1, nameEnd - at - 1);
         if (name.isEmpty())
             return;
-        const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
+        const qsizetype tagEnd = tagEndFrom(nameEnd);
         if (tagEnd < 0)
             return;
-        bool named = namesSecret(QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1));
+        const bool selfClosing = m_text.at(tagEnd - 1) == QLatin1Char('/');
+        if (!selfClosing)
+            openElement(name, tagEnd + 1);
+        bool named = namesSecret(localName(name));
         if (!named) {
             const std::optional<TextSpan> value = pairValueAttribute(nameEnd, tagEnd, named);
             if (value) {
@@ -328,15 +520,78 @@ private:
                 return;
             }
         }
-        if (!named || m_text.at(tagEnd - 1) == QLatin1Char('/'))
+        if (!named || selfClosing)
             return;
-        qsizetype contentEnd = m_text.indexOf(QStringLiteral("</") + name, tagEnd + 1, Qt::CaseInsensitive);
-        if (contentEnd < 0)
-            contentEnd = m_text.size();
+        const qsizetype contentEnd = endTagFrom(name, tagEnd + 1);
         if (contentEnd > tagEnd + 1) {
             m_edits.append({{tagEnd + 1, contentEnd}, CredentialMask()});
             m_elementMaskedTo = contentEnd;
         }
+    }
+
+    // An element whose content starts at `content`: the Value of a pair is masked when
+    // its Key or Name names a secret.
+    void openElement(const QString& name, qsizetype content)
+    {
+        const QStringView local = localName(name);
+        std::optional<TextSpan> secret;
+        if (namesPairName(local))
+            secret = m_openElements.openPairName(name, pairNameIsSecret(content, endTagFrom(name, content)));
+        else if (local.compare(QLatin1String("Value"), Qt::CaseInsensitive) == 0)
+            secret = m_openElements.openPairValue(name, {content, endTagFrom(name, content)});
+        else
+            m_openElements.open(name);
+        if (secret && secret->to > secret->from)
+            m_edits.append({*secret, CredentialMask()});
+    }
+
+    // Whether the content of a Key or Name element, between `from` and `to`, names a
+    // secret; a content too long for a name names none.
+    bool pairNameIsSecret(qsizetype from, qsizetype to) const
+    {
+        constexpr qsizetype longestName = 256;
+        return to - from <= longestName && namesSecret(QStringView(m_text).mid(from, to - from).trimmed());
+    }
+
+    void closeElement(qsizetype at)
+    {
+        qsizetype nameEnd = at;
+        while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+            ++nameEnd;
+        m_openElements.close(QStringView(m_text).mid(at, nameEnd - at));
+    }
+
+    // An element's name without its namespace prefix.
+    static QStringView localName(const QString& name)
+    {
+        return QStringView(name).mid(name.lastIndexOf(QLatin1Char(':')) + 1);
+    }
+
+    // The next ">" at or after `from` (-1 when there is none), remembered, so that a
+    // text of many "<" is read once.
+    qsizetype tagEndFrom(qsizetype from)
+    {
+        if (!m_tagEnd.answers(from))
+            m_tagEnd = {from, m_text.indexOf(QLatin1Char('>'), from)};
+        return m_tagEnd.found;
+    }
+
+    // Where the end tag of the element `name` whose content starts at `from` begins (the
+    // end of the text when it has none), remembered for each name as the ">" is.
+    qsizetype endTagFrom(const QString& name, qsizetype from)
+    {
+        const QString key = name.toLower();
+        Search& search = m_endTags[key];
+        if (!search.answers(from)) {
+            const QString endTag = QStringLiteral("</") + name;
+            qsizetype found = m_text.indexOf(endTag, from, Qt::CaseInsensitive);
+            // "</Key" does not end a <Key> where it begins "</KeyValuePair>".
+            while (found >= 0 && found + endTag.size() < m_text.size()
+                   && isXmlNameChar(m_text.at(found + endTag.size())))
+                found = m_text.indexOf(endTag, found + 1, Qt::CaseInsensitive);
+            search = {from, found};
+        }
+        return search.found < 0 ? m_text.size() : search.found;
     }
 
     // The attributes of a tag between `from` and `to`: where one named "name" or "key"
@@ -396,7 +651,7 @@ private:
             return;
         }
         const QString backslash(QLatin1Char('\\'));
-        for (const TextEdit& inner : CredentialScanner(decoded.text, m_depth + 1).edits()) {
+        for (const TextEdit& inner : searchText(decoded.text, m_depth + 1, m_work)) {
             QString replacement = inner.replacement;
             replacement.replace(backslash, backslash + backslash);
             replacement.replace(quote, backslash + quote);
@@ -411,83 +666,8 @@ private:
     {
         if (!decoded)
             return;
-        for (const TextEdit& inner : CredentialScanner(decoded->text, m_depth + 1).edits())
+        for (const TextEdit& inner : searchText(decoded->text, m_depth + 1, m_work))
             m_edits.append({{decoded->rawAt.at(inner.span.from), decoded->rawAt.at(inner.span.to)}, encode(inner.replacement)});
-    }
-
-    // The text with XML's character entities decoded; none when it holds none.
-    std::optional<DecodedString> entityDecoded() const
-    {
-        if (!m_text.contains(QLatin1Char('&')))
-            return std::nullopt;
-        static const QList<QPair<QLatin1String, QChar>> named = {
-            {QLatin1String("&quot;"), QLatin1Char('"')}, {QLatin1String("&apos;"), QLatin1Char('\'')},
-            {QLatin1String("&amp;"), QLatin1Char('&')},  {QLatin1String("&lt;"), QLatin1Char('<')},
-            {QLatin1String("&gt;"), QLatin1Char('>')}};
-        DecodedString decoded;
-        bool any = false;
-        qsizetype at = 0;
-        while (at < m_text.size()) {
-            const QStringView rest = QStringView(m_text).mid(at);
-            qsizetype taken = 0;
-            QChar c;
-            for (const auto& [entity, character] : named) {
-                if (rest.startsWith(entity)) {
-                    taken = entity.size();
-                    c = character;
-                    break;
-                }
-            }
-            if (!taken && rest.startsWith(QLatin1String("&#"))) {
-                const qsizetype end = rest.indexOf(QLatin1Char(';'));
-                const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
-                bool ok = false;
-                const ushort unit = end > 2 && end < 10 ? rest.mid(hex ? 3 : 2, end - (hex ? 3 : 2)).toUShort(&ok, hex ? 16 : 10)
-                                                        : 0;
-                if (ok) {
-                    taken = end + 1;
-                    c = QChar(unit);
-                }
-            }
-            decoded.rawAt.append(at);
-            if (taken) {
-                decoded.text.append(c);
-                at += taken;
-                any = true;
-            } else {
-                decoded.text.append(m_text.at(at++));
-            }
-        }
-        decoded.rawAt.append(at);
-        if (!any)
-            return std::nullopt;
-        return decoded;
-    }
-
-    // The text with a link's percent escapes decoded (each byte as the character of that
-    // code); none when it holds none.
-    std::optional<DecodedString> percentDecoded() const
-    {
-        const auto hexAt = [this](qsizetype at) {
-            return at < m_text.size() && isxdigit(m_text.at(at).toLatin1()) && m_text.at(at).unicode() < 0x80;
-        };
-        DecodedString decoded;
-        bool any = false;
-        qsizetype at = 0;
-        while (at < m_text.size()) {
-            decoded.rawAt.append(at);
-            if (m_text.at(at) == QLatin1Char('%') && hexAt(at + 1) && hexAt(at + 2)) {
-                decoded.text.append(QChar(char16_t(QStringView(m_text).mid(at + 1, 2).toUShort(nullptr, 16))));
-                at += 3;
-                any = true;
-            } else {
-                decoded.text.append(m_text.at(at++));
-            }
-        }
-        decoded.rawAt.append(at);
-        if (!any)
-            return std::nullopt;
-        return decoded;
     }
 
     qsizetype skipBlanks(qsizetype at) const
@@ -609,14 +789,49 @@ private:
         return QStringView(m_text).mid(span.from, span.to - span.from) == QLatin1String("null");
     }
 
+    // A search of the text from `from` onward, and what it found there (-1 nothing):
+    // it answers a later search from a point not past what it found.
+    struct Search {
+        qsizetype from = -1;
+        qsizetype found = -1;
+        bool answers(qsizetype at) const { return from >= 0 && at >= from && (found < 0 || found >= at); }
+    };
+
     const QString& m_text;
     const int m_depth;
+    ScanWork& m_work;
     QList<Bracket> m_brackets;
     QHash<qsizetype, qsizetype> m_bracketEnds;   // where each object or list read ends
     QList<ObjectState> m_objects;
+    OpenElements m_openElements;
     qsizetype m_elementMaskedTo = 0;
+    Search m_tagEnd;                   // the last ">" searched for
+    QHash<QString, Search> m_endTags;  // the last end tag searched for, by name
     QList<TextEdit> m_edits;
 };
+
+// The credentials of `text` met at `depth`: searched the first time, remembered after.
+QList<TextEdit> searchText(const QString& text, int depth, ScanWork& work)
+{
+    if (work.spent)
+        return {};
+    const QByteArray key =
+        QByteArray::number(depth) + ':'
+        + QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char*>(text.constData()), text.size() * 2),
+                                   QCryptographicHash::Sha256);
+    const auto known = work.searched.constFind(key);
+    if (known != work.searched.constEnd())
+        return *known;
+    work.left -= text.size() + 1;
+    if (work.left < 0) {
+        work.spent = true;
+        return {};
+    }
+    QList<TextEdit> edits = CredentialScanner(text, depth, work).edits();
+    if (!work.spent)
+        work.searched.insert(key, edits);
+    return edits;
+}
 
 } // namespace
 
@@ -627,7 +842,11 @@ QString CredentialMask()
 
 QString MaskCredentials(const QString& text)
 {
-    QList<TextEdit> edits = CredentialScanner(text, 0).edits();
+    ScanWork work;
+    work.left = kWorkPerCharacter * text.size() + kWorkBase;
+    QList<TextEdit> edits = searchText(text, 0, work);
+    if (work.spent)
+        return CredentialMask();
     std::sort(edits.begin(), edits.end(), [](const TextEdit& a, const TextEdit& b) {
         return a.span.from != b.span.from ? a.span.from < b.span.from : a.span.to > b.span.to;
     });

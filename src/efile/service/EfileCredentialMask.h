@@ -15,13 +15,15 @@ QString CredentialMask();
 // case and spelling (its name quoted, single-quoted or bare, before a colon or an equals
 // sign, blanks and line ends around it; the value text, an object, an array or a bare
 // word); the value of a pair whose Key or Name names one ({"Name": "TokenPair", "Value":
-// ...}, <Field name="TokenPair" value="..."/>); and the value of a link's "tn", "k",
-// "token", "key" or "password" parameter. A bare name that only says it holds a secret
-// names a member or a header where one stands (first on its line, after a bracket or a
-// separator), not in the middle of a sentence. Every string value, and the text decoded
-// from XML's entities and from a link's percent escapes, is searched as well, so a JSON
-// text carried escaped inside another is masked too. The rest of the text is kept as it
-// is.
+// ...}, <Field name="TokenPair" value="..."/>, <Key>TokenPair</Key><Value>...</Value>);
+// and the value of a link's "tn", "k", "token", "key" or "password" parameter. A bare
+// name that only says it holds a secret names a member or a header where one stands
+// (first on its line or in an element's content, after a bracket or a separator, or
+// after a log line's label: "RESPONSE = password: ..."), not in the middle of a
+// sentence. Every string value, and the text decoded from XML's entities and from a
+// link's percent escapes, is searched as well, so a JSON text carried escaped inside
+// another is masked too; a text nested and encoded so deeply that reading it would cost
+// far more than its length is masked whole. The rest of the text is kept as it is.
 QString MaskCredentials(const QString& text);
 
 // The text with every occurrence of `secret` replaced by the mask (an empty secret

@@ -17,6 +17,7 @@
 #include "StateBoxes.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
+#include "UserEntry.h"
 #include "frmACAmsg.h"
 
 namespace {
@@ -67,21 +68,8 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
     auto* line = qobject_cast<QLineEdit*>(box);
     if (!row)
         return false;
-    if (row->TypingFormat && line) {
-        if (typed.unicode() == kBackspace)
-            return false;
-        if ((typed >= u'0' && typed <= u'9') || typed == u'-') {
-            const qsizetype start = line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart();
-            const qsizetype selected = line->selectedText().size();
-            const MaskedTyping masked = FormatTyped(line->text(), start, selected, typed, row->TypingFormat);
-            if (pastTypedLimit(line, *row, masked.text))
-                return true;
-            line->setText(masked.text);
-            line->setCursorPosition(int(masked.caret));
-            userEdited(*row);
-        }
-        return true;
-    }
+    if (row->TypingFormat && line)
+        return typeLaidOut(line, *row, typed);
     if (row->bound() && !row->TypedInPlace && (row->Group == BoxGroup::Payer || row->Group == BoxGroup::Recipient))
         return partyKey(*row);
     if (row->Kind == BoxKind::CodeList || !line)
@@ -103,25 +91,29 @@ bool BoxBehaviour::keyTyped(QWidget* box, QChar typed)
                 m_screen.setBoxText(other, QString());
         }
     }
-    if (row->Kind == BoxKind::Date || row->Kind == BoxKind::MaskedSsn) {
-        if (typed.unicode() == kBackspace)
-            return false;
-        if (FilterBoxKey(row->Kind, typed)) {
-            const qsizetype start = line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart();
-            const qsizetype selected = line->selectedText().size();
-            const MaskedTyping masked = row->Kind == BoxKind::Date ? DateTyped(line->text(), start, selected, typed)
-                                                                   : SsnTyped(line->text(), start, selected, typed);
-            if (pastTypedLimit(line, *row, masked.text))
-                return true;
-            line->setText(masked.text);
-            line->setCursorPosition(int(masked.caret));
-            userEdited(*row);
-        }
-        return true;
-    }
+    if (LaysOutTyping(*row))
+        return typeLaidOut(line, *row, typed);
     if (atTypedLimit(line, *row, typed))
         return true;
     return typeThrough(line, *row, typed);
+}
+
+// A box that lays out its typing puts a key's character in itself, through its mask
+// (LaidOutTyping, which judges what the box takes pasted too); Backspace is left to the
+// box and every other key is dropped.
+bool BoxBehaviour::typeLaidOut(QLineEdit* line, const Box& row, QChar typed)
+{
+    if (typed.unicode() == kBackspace)
+        return false;
+    const qsizetype start = line->selectionStart() < 0 ? line->cursorPosition() : line->selectionStart();
+    const qsizetype selected = line->selectedText().size();
+    const std::optional<MaskedTyping> laidOut = LaidOutTyping(row, line->text(), start, selected, typed);
+    if (!laidOut || pastTypedLimit(line, row, laidOut->text))
+        return true;
+    line->setText(laidOut->text);
+    line->setCursorPosition(int(laidOut->caret));
+    userEdited(row);
+    return true;
 }
 
 // A character would take the box past its typing limit (what a selection holds is

@@ -48,6 +48,7 @@ private:
     void userEdited(const Box& row);
     bool partyKey(const Box& row);
     bool typeThrough(QLineEdit* line, const Box& row, QChar typed);
+    bool typeLaidOut(QLineEdit* line, const Box& row, QChar typed);
     bool atTypedLimit(const QLineEdit* line, const Box& row, QChar typed) const;
     bool pastTypedLimit(const QLineEdit* line, const Box& row, const QString& laidOut) const;
     Leave leaveAmount(QLineEdit* line, const Box& row);

@@ -66,6 +66,24 @@ EntryScreenWidget::EntryScreenWidget(DBObj& db, Prompter& prompter, const Return
     m_controls.guardEntries(m_form, [this](const Box& row, const UserEntry& entry) {
         m_prompter.show(UserEntryRefusal(m_form, row, entry));
     });
+    // A mark pasted or dropped into a box of a group empties the others, as a key typed
+    // there does (the key's own path empties them before its filter runs).
+    for (const ExclusiveMarks& group : m_form.Lines.ExclusiveMarkGroups) {
+        if (!group.TypingExclusive)
+            continue;
+        for (const QString& name : group.Boxes) {
+            if (QLineEdit* line = m_controls.line(name)) {
+                connect(line, &QLineEdit::textEdited, this, [this, &group, name](const QString& text) {
+                    if (text.isEmpty())
+                        return;
+                    for (const QString& other : group.Boxes) {
+                        if (other != name)
+                            setBoxText(other, QString());
+                    }
+                });
+            }
+        }
+    }
     m_controls.onUserEdit(*this, [this] { markEdited(); });
     m_controls.onChange(*this, [this] { boxChanged(); });
     m_controls.onPick(*this, [this](const QString& name) { afterBoxClicked(name); });

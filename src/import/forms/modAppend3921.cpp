@@ -36,6 +36,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = ImportTinNamesAndSecondNameWarnings;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
     form.clearsOwnErrors = true;
     form.recipientByTin = true;
@@ -67,13 +68,7 @@ const ImportForm& Import3921Form()
 
 QStringList Check3921GrantDate(const StagedValues& row)
 {
-    QStringList codes;
-    const QString date = row.value(QStringLiteral("BOX1"));
-    if (date.isEmpty() || !ImportReadsAsDate(date))
-        codes.append(QStringLiteral("No Date"));
-    if (!date.isEmpty() && ImportLeadingNumber(date.right(4)) > 2015)
-        codes.append(QStringLiteral("Incorrect Date"));
-    return codes;
+    return ImportDateCodes(row.value(QStringLiteral("BOX1")), QStringLiteral("No Date"), QStringLiteral("Incorrect Date"));
 }
 
 ImportSheet ReadExcel3921(const QString& path, qint64 count)

@@ -15,7 +15,8 @@ struct ImportSheet;
 // With "All SSN" every TIN is regrouped ddd-dd-dddd; the TINs meet the six TIN rules
 // ("APPLIED FOR" included). A TIN on several rows, under several names or several
 // second names is only listed; a grant date (box 1) that is missing, no date or after
-// 2015 takes out every row of its TIN. The payer's earlier 3921 error rows leave the
+// 2015 takes out every row of its TIN. Every error row of a TIN reads the message of
+// the last check that finds it. The payer's earlier 3921 error rows leave the
 // list first. The employee is his TIN alone, returns numbered per TIN. No e-file log row.
 const ImportForm& Import3921Form();
 

@@ -4,6 +4,7 @@
 #include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportReturns.h"
+#include "ImportTinChecks.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1"};
     form.ownCodeAsAccount = false;
     form.tinWarnings = Warnings3922;
+    form.tinWarningsNotedByTin = true;
     form.tinWarningFields = QStringList{"FIRSTNAME", "LASTNAME", "NAME2"};
     form.clearsOwnErrors = true;
 
@@ -73,22 +75,7 @@ QStringList Check3922GrantDate(const StagedValues& row)
 
 QStringList Warnings3922(const QList<StagedValues>& rows)
 {
-    QStringList messages;
-    if (rows.size() > 1)
-        messages.append(QStringLiteral("Duplicate TIN"));
-    auto name = [](const StagedValues& row) {
-        return QString(row.value(QStringLiteral("FIRSTNAME")) + QLatin1Char(' ') + row.value(QStringLiteral("LASTNAME")))
-            .toUpper();
-    };
-    auto name2 = [](const StagedValues& row) { return row.value(QStringLiteral("NAME2")).toUpper(); };
-    for (const StagedValues& row : rows) {
-        if (name(row) != name(rows.first()))
-            messages.append(QStringLiteral("Same TIN with different First and Last Name"));
-        else if (name2(row) != name2(rows.first()))
-            messages.append(QStringLiteral("Same TIN with different Second Name"));
-    }
-    messages.removeDuplicates();
-    return messages;
+    return ImportTinNamesAndSecondNameWarnings(rows);
 }
 
 ImportSheet ReadExcel3922(const QString& path, qint64 count)

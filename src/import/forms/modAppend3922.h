@@ -16,7 +16,8 @@ struct ImportSheet;
 // is regrouped ddd-dd-dddd, and an amount of 0 stays 0.00. A TIN on several rows, or
 // named two ways (first and last name, or second name), is listed and imported; a TIN
 // that fails the TIN rules or has a row whose grant date (box 1) is missing, no date or
-// after 2015 leaves with every row of it.
+// after 2015 leaves with every row of it. Every error row of a TIN reads the message of
+// the last check that finds it.
 const ImportForm& Import3922Form();
 
 // The steps by their names; each is the frame's step for the 3922 descriptor.

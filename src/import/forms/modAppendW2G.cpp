@@ -35,6 +35,7 @@ ImportForm make()
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("Same TIN with different First and Last Name");
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
+    form.tinWarningsNotedByTin = true;
     form.clearsOwnErrors = true;
 
     form.staged.tin = QStringLiteral("BOX9");

@@ -15,7 +15,8 @@ struct ImportSheet;
 // The W-2G import: sheet "y15W2G" from row 2, columns A to AE; the winner's TIN is box
 // 9. A TIN on several rows is listed and imported; a TIN that fails the TIN rules, is
 // named two ways, or has a row whose date won (box 2) is missing, no date or after 2015
-// leaves with every row of it.
+// leaves with every row of it. Every error row of a TIN reads the message of the last
+// check that finds it, its "Duplicate SSN" rows included.
 const ImportForm& ImportW2GForm();
 
 // The steps by their names; each is the frame's step for the W-2G descriptor.

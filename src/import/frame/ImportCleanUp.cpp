@@ -18,6 +18,7 @@
 #include <sqlite3.h>
 
 
+#include <algorithm>
 #include <optional>
 #include <QSet>
 
@@ -921,6 +922,43 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
     }
+    // Noted by TIN, every error row of a TIN reads a message of the last check that finds
+    // it. The checks run in the order repeats, TIN rules, names, the form's own checks,
+    // and none sees a TIN after one that takes out its rows (the TIN rules, a name
+    // refused). A row listed for one of that last check's findings keeps its message;
+    // every other row of the TIN, a warning's among them, reads the check's last finding.
+    // By TIN: what the rows of each finding read (empty: the last finding), and the last.
+    struct TinNotes {
+        QHash<QString, QString> notes;
+        QString last;
+    };
+    QHash<QString, TinNotes> tinNotes;
+    if (form.tinWarningsNotedByTin) {
+        enum class Check { TinRules, Names, Own };
+        const auto checkOf = [&](const Found& row, qsizetype i) {
+            return i == 0 && row.tinRejected             ? Check::TinRules
+                   : row.errors[i] == form.sameNameCode ? Check::Names
+                                                        : Check::Own;
+        };
+        QHash<QString, Check> lastCheck;
+        for (const Found& row : found) {
+            auto last = lastCheck.find(row.tin);
+            if (last == lastCheck.end())
+                last = lastCheck.insert(row.tin, Check::Own);
+            for (qsizetype i = 0; i < row.errors.size(); ++i)
+                *last = std::min(*last, checkOf(row, i));
+        }
+        for (const Found& row : found) {
+            TinNotes& tin = tinNotes[row.tin];
+            for (qsizetype i = 0; i < row.errors.size(); ++i) {
+                const bool ofLast = checkOf(row, i) == lastCheck.value(row.tin);
+                const QString message = form.messages.value(row.errors[i], row.errors[i]);
+                if (ofLast)
+                    tin.last = message;
+                tin.notes.insert(row.errors[i], ofLast ? message : QString());
+            }
+        }
+    }
     const QString errorColumns = importErrorColumns(form);
     // A row without a TIN yet leaves alone, with its own error row.
     if (!appliedFor.isEmpty()) {
@@ -950,6 +988,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
 
     // The error list: one row per staged row and error of its TIN, its message shown.
     if (!found.isEmpty()) {
+        const QString listing = QStringLiteral("Create TempPayeeErr table");
         QString notes = QStringLiteral("p.CompName");
         QVariantList params;
         if (!form.messages.isEmpty()) {
@@ -960,6 +999,24 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             }
             notes += QStringLiteral(" ELSE p.CompName END");
         }
+        // Noted by TIN, each row reads what the rows of its finding read.
+        std::optional<ImportJoinList> noted;
+        QString notedJoin;
+        if (!tinNotes.isEmpty()) {
+            noted.emplace(db, QStringLiteral("ImportTinNotes"),
+                          QStringList{QStringLiteral("tin TEXT"), QStringLiteral("code TEXT"), QStringLiteral("note TEXT")},
+                          listing);
+            if (!noted->ready())
+                throw ImportFailure(listing);
+            ImportExec(db, QStringLiteral("CREATE INDEX temp.ImportTinNotesByCode ON ImportTinNotes (tin, code)"), {}, listing);
+            for (auto tin = tinNotes.cbegin(); tin != tinNotes.cend(); ++tin) {
+                for (auto it = tin->notes.cbegin(); it != tin->notes.cend(); ++it)
+                    noted->add({tin.key(), it.key(), it->isEmpty() ? tin->last : *it});
+            }
+            notes = QStringLiteral("ifnull(n.note, ") + notes + QLatin1Char(')');
+            notedJoin = QStringLiteral(" LEFT JOIN ") + noted->table()
+                        + QStringLiteral(" n ON n.tin = p.EE_SSN AND n.code = p.CompName");
+        }
         if (form.oneErrorRowPerRow) {
             // Each staged row of a rejected TIN once, with the first finding of its TIN.
             params << code << payerText << payer;
@@ -968,17 +1025,17 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                                                                                     "FROM PayeeCntErr WHERE Comp_ID = ? GROUP BY "
                                                                                     "EE_SSN) g INNER JOIN PayeeCntErr p ON p.rowid = "
                                                                                     "g.first INNER JOIN ")
-                           + staging + QStringLiteral(" s ON s.") + f.tin + QStringLiteral(" = g.EE_SSN WHERE s.COMPFEDID = ? ORDER BY s.")
-                           + f.tin + QStringLiteral(", s.rowid"),
-                       params, QStringLiteral("Create TempPayeeErr table"));
+                           + staging + QStringLiteral(" s ON s.") + f.tin + QStringLiteral(" = g.EE_SSN") + notedJoin
+                           + QStringLiteral(" WHERE s.COMPFEDID = ? ORDER BY s.") + f.tin + QStringLiteral(", s.rowid"),
+                       params, listing);
         } else {
             params << code << payer << payerText;
             ImportExec(db,
                        errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
-                           + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin
+                           + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin + notedJoin
                            + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
                            + QStringLiteral(", s.rowid, p.rowid"),
-                       params, QStringLiteral("Create TempPayeeErr table"));
+                       params, listing);
         }
     }
 
@@ -1069,10 +1126,13 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 QStringList messages = form.tinWarnings(group);
                 messages.removeDuplicates();
                 // Each message lists every row of the TIN; noted by TIN, every row so
-                // listed ends with the last one.
+                // listed reads the message of the last check that finds the TIN: the
+                // last warning, unless a later check finds it.
+                const auto noted = tinNotes.constFind(tin);
                 if (!messages.isEmpty())
-                    warnings.append({tin, form.tinWarningsNotedByTin ? QStringList(messages.size(), messages.last())
-                                                                     : messages});
+                    warnings.append({tin, form.tinWarningsNotedByTin
+                                              ? QStringList(messages.size(), noted != tinNotes.cend() ? noted->last : messages.last())
+                                              : messages});
                 group.clear();
             };
             while (read.Step()) {

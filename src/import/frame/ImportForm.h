@@ -200,9 +200,14 @@ struct ImportForm {
     // in the error list; the rows are imported all the same.
     std::function<QStringList(const QList<StagedValues>&)> tinWarnings;
     QStringList tinWarningFields;
-    // The error rows of a warned TIN take their notes by TIN: every row listed for it
-    // ends with its last message (a TIN both repeated and under other names has its
-    // "Duplicate TIN" rows read "Same TIN with different First and Last Name").
+    // The error rows of a TIN take their notes by TIN: every row the checks and the
+    // warnings list for it reads a message of the last check that finds it, the checks
+    // taken in the order repeats, TIN rules, names, the form's own checks, and none after
+    // one that takes out the TIN's rows. That check's own rows keep their findings; the
+    // others read its last. A TIN both repeated and under other names has its "Duplicate
+    // TIN" rows read "Same TIN with different First and Last Name"; one repeated whose
+    // date is refused has them read the date's message. A row an amount of its own takes
+    // out keeps its message.
     bool tinWarningsNotedByTin = false;
     QMap<QString, QString> messages;   // error code -> the message the error list shows
     bool textCleanUp = true;           // a text file's staged rows pass the clean-up (W-2C's only its amount rule)

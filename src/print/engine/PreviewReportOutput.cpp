@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPaintEngine>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QScreen>
@@ -11,8 +12,11 @@
 #include <memory>
 #include <utility>
 
+#include "DataFilePlacement.h"
+#include "MessageBoxPrompter.h"
 #include "PageWriter.h"
 #include "PrinterReportOutput.h"
+#include "Prompter.h"
 
 namespace {
 
@@ -29,6 +33,14 @@ QRect freeArea(const QWidget* parent)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, kLeft + kWidth, kTop + kHeight);
+}
+
+// True while the window draws its pages on the screen: the printer then paints into the
+// window's pictures, and no file is written whatever file it is set to.
+bool drawsPreview(QPrinter& printer)
+{
+    const QPaintEngine* engine = printer.paintEngine();
+    return engine && engine->type() == QPaintEngine::Picture;
 }
 
 } // namespace
@@ -83,7 +95,25 @@ void PreviewReportOutput::endRun()
     QObject::connect(window, &QObject::destroyed, [printer] {});
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowModality(Qt::NonModal);
-    QObject::connect(window, &QPrintPreviewDialog::paintRequested, window, [pages](QPrinter* printer) {
+    QObject::connect(window, &QPrintPreviewDialog::paintRequested, window,
+                     [pages, window, dataFile = dataFile, ownFiles = ownFiles, prompter = prompter](QPrinter* printer) {
+        // The print command writes to the file chosen in its dialog: never one the program
+        // keeps, nor anything that is no regular file.
+        const QString file = printer->outputFileName();
+        if (!file.isEmpty() && !drawsPreview(*printer)) {
+            if (const WriteTarget found = CheckWriteTarget(file, dataFile, ownFiles); found != WriteTarget::Allowed) {
+                Message message;
+                message.text = QStringLiteral("The file %1 was not written. ").arg(file) + WriteTargetRefusal(found);
+                message.buttons = MsgButtons::OKOnly;
+                if (prompter) {
+                    prompter->show(message);
+                } else {
+                    MessageBoxPrompter shown(window);
+                    shown.show(message);
+                }
+                return;
+            }
+        }
         printer->setFullPage(true);
         PageWriter writer(*printer);
         for (const ReportPage& page : pages) {

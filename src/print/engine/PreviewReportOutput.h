@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 #include "ReportOutput.h"
 
+class Prompter;
 class QPrintPreviewDialog;
 class QWidget;
 
@@ -18,6 +20,15 @@ class QWidget;
 class PreviewReportOutput : public ReportOutput {
 public:
     explicit PreviewReportOutput(QWidget* parent = nullptr, QString title = QStringLiteral("Preview"));
+
+    // The open data file: the windows' print never writes a file over it (by its name or
+    // a link to it), nor over a file the program keeps beside it or of `ownFiles`
+    // (ProgramOwnFiles), nor over a folder, a device or a pipe. It writes nothing then and
+    // says why through `prompter` (a message box over the window when there is none),
+    // which must outlive the windows.
+    QString dataFile;
+    QStringList ownFiles;
+    Prompter* prompter = nullptr;
 
     bool isPreview() const override { return true; }
     void nameRun(const QString& caption) override { m_caption = caption; }

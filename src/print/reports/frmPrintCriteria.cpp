@@ -11,10 +11,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "AppPath.h"
 #include "DBObj.h"
 #include "EntryGuard.h"
 #include "PayerScreenGlobals.h"
 #include "PreviewReportOutput.h"
+#include "ProgramOwnFiles.h"
 #include "Prompter.h"
 #include "RecordSet.h"
 #include "ReportEngine.h"
@@ -385,8 +387,15 @@ void frmPrintCriteria::cmdPreview_Click()
         return;
     m_running = true;
     ReportChoice current = choice();
-    m_output = m_hooks.makeOutput ? m_hooks.makeOutput(this)
-                                  : std::make_unique<PreviewReportOutput>(this, QStringLiteral("Preview"));
+    if (m_hooks.makeOutput) {
+        m_output = m_hooks.makeOutput(this);
+    } else {
+        auto preview = std::make_unique<PreviewReportOutput>(this, QStringLiteral("Preview"));
+        preview->dataFile = m_db.GetDBName();
+        preview->ownFiles = ProgramOwnFiles(AppPathSlash());
+        preview->prompter = &m_prompter;
+        m_output = std::move(preview);
+    }
     ReportEngine engine(m_db, m_prompter);
     RunReport(m_db, engine, *m_output, m_prompter, current);
     if (current.sortText != cboSort->currentText())

@@ -136,7 +136,11 @@ void frmTaxPrint::runPrintCommand(bool preview)
     if (reportOutputs) {
         output = reportOutputs(preview);
     } else if (preview) {
-        output = std::make_unique<PreviewReportOutput>(this);
+        auto preview = std::make_unique<PreviewReportOutput>(this);
+        preview->dataFile = m_db.GetDBName();
+        preview->ownFiles = ProgramOwnFiles(AppPathSlash());
+        preview->prompter = &m_prompter;
+        output = std::move(preview);
     } else {
         if (!m_printers)
             m_printers = std::make_unique<SystemPrinters>();
