@@ -9,7 +9,6 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
-#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -24,7 +23,6 @@
 
 #include <functional>
 #include <optional>
-#include <set>
 
 #include "CodeListBox.h"
 #include "ControlCharacters.h"
