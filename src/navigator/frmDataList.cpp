@@ -8,6 +8,7 @@
 #include "NavigatorGlobals.h"
 #include "ReturnEntryScreen.h"
 #include "SummaryProcedures.h"
+#include "TypedKey.h"
 #include "WaitMs.h"
 
 #include <QCloseEvent>
@@ -231,13 +232,17 @@ void frmDataList::SizeComboDropDown(QComboBox& combo)
 bool frmDataList::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == cboCompany) {
-        if (event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
             placePayerBox();
-        else if (event->type() == QEvent::KeyPress && idle())
-            m_navigator->cboCompany_KeyPress();
-        else if (event->type() == QEvent::FocusOut
-                 && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason && idle())
+        } else if (event->type() == QEvent::KeyPress) {
+            // Only a key that types a character hides the payer box over the combo;
+            // Shift, the arrows, Tab and Delete leave it shown.
+            if (idle() && !KeyTyped(*static_cast<QKeyEvent*>(event)).none())
+                m_navigator->cboCompany_KeyPress();
+        } else if (event->type() == QEvent::FocusOut
+                   && static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason && idle()) {
             m_navigator->cboCompany_LostFocus();
+        }
     } else if (watched == txtSearch) {
         if (event->type() == QEvent::FocusIn) {
             m_picks->txtSearch_GotFocus();

@@ -117,6 +117,7 @@ void frmMasterPayers::buildControls()
     cboCompany->setObjectName(QStringLiteral("cboCompany"));
     cboCompany->setEditable(true);
     cboCompany->setInsertPolicy(QComboBox::NoInsert);
+    EntryGuard::AsTyped(*cboCompany);
     showSetTextFromStart(cboCompany);
     cboCompany->setEditText(kSelectPayer);
     txtPayerList = new QLineEdit(this);
@@ -139,6 +140,7 @@ void frmMasterPayers::buildControls()
     cboSort->setObjectName(QStringLiteral("cboSort"));
     cboSort->setEditable(true);
     cboSort->setInsertPolicy(QComboBox::NoInsert);
+    EntryGuard::AsTyped(*cboSort);
     showSetTextFromStart(cboSort);
     cboSort->setEditText(kSelectSort);
     txtSearch = new QLineEdit(kSearchPrompt, this);

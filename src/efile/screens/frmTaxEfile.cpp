@@ -30,6 +30,7 @@
 #include "EfileSettings.h"
 #include "EfileWorkTables.h"
 #include "EfileWorkbookExport.h"
+#include "EntryGuard.h"
 #include "ServiceClient.h"
 #include "NavigatorGlobals.h"
 #include "PayerScreenGlobals.h"
@@ -111,6 +112,7 @@ void frmTaxEfile::buildLayout()
     grid->addWidget(cboPayer, 2, 2);
     cboSort = named(new QComboBox(this), "cboSort");
     cboSort->setEditable(true);
+    EntryGuard::AsTyped(*cboSort);
     grid->addWidget(cboSort, 3, 0);
     column->addLayout(grid);
 

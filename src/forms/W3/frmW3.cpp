@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "AmountBox.h"
+#include "EntryGuard.h"
 #include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "TextHelpers.h"
@@ -154,6 +155,7 @@ void frmW3::buildBoxes()
     cboState = new QComboBox(this);
     cboState->setObjectName(QStringLiteral("cboState"));
     cboState->setEditable(true);
+    EntryGuard::AsTyped(*cboState);
     m_grid->addWidget(new QLabel(QStringLiteral("State"), this), row, 0);
     m_grid->addWidget(cboState, row, 1);
     m_grid->addWidget(makeInstructionLink(QStringLiteral("Official W-3  IRS Instructions"),

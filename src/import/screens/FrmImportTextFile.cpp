@@ -1,5 +1,6 @@
 #include "FrmImportTextFile.h"
 
+#include "EntryGuard.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
 #include "ImportFrame.h"
@@ -68,7 +69,9 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
     chkFirstRow = new QCheckBox(QStringLiteral("&First Row Contains Field Names"), this);
     connect(chkFirstRow, &QCheckBox::clicked, this, &FrmImportTextFile::chkFirstRow_Click);
     cboQualifier = new QComboBox(this);
+    cboQualifier->setObjectName(QStringLiteral("cboQualifier"));
     cboQualifier->setEditable(true);
+    EntryGuard::AsTyped(*cboQualifier);
     cboQualifier->addItems({QStringLiteral("\""), QStringLiteral("{none}")});
     cboQualifier->setCurrentIndex(1);
     flxPreview = new QTableWidget(0, 0, this);

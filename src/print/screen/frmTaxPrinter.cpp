@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "EntryGuard.h"
 #include "Printers.h"
 #include "Prompter.h"
 #include "Settings.h"
@@ -26,6 +27,7 @@ frmTaxPrinter::frmTaxPrinter(Settings& settings, const Printers& printers, Promp
     cboPrinters->setObjectName(QStringLiteral("cboPrinters"));
     cboPrinters->setEditable(true);
     cboPrinters->setInsertPolicy(QComboBox::NoInsert);
+    EntryGuard::AsTyped(*cboPrinters);
     cboPrinters->setMaxVisibleItems(16);
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
