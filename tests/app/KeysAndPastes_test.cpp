@@ -73,12 +73,7 @@ struct BoxCase {
     QString afterDelete;
     QString pasted;
     QString afterPaste;
-    // A formatted box whose paste does not yet lay the pasted digits out as typing does
-    // (the 1094-C's EIN): its keys are tried, its paste and the screen's save wait (the
-    // row is reported skipped).
-    bool waitsForPasteLayout = false;
 };
-constexpr bool kWaitsForPasteLayout = true;
 
 // One screen outside the registry: how it is opened (it returns the window that holds
 // the boxes), its boxes, how it saves, and what it then keeps (the saved columns joined
@@ -190,12 +185,6 @@ protected:
         X11Keys::press(box, Qt::Key_Home, Qt::NoModifier, QString());
         X11Keys::deleteKey(box);
         EXPECT_EQ(shownNow(), c.afterDelete.toStdString());
-        if (c.waitsForPasteLayout) {
-            // Left empty, so that leaving it brings no message.
-            selectWhole(box);
-            X11Keys::deleteKey(box);
-            return;
-        }
         QGuiApplication::clipboard()->setText(c.pasted);
         selectWhole(box);
         X11Keys::shiftInsert(box);
@@ -679,7 +668,7 @@ const QList<FormCase>& KeysAndPastes::formCases()
          [](KeysAndPastes& test) { test.finishedHealthReturn("1095B"); }},
         {"1094C",
          {{"txt_ALE_Contact", "AB", "AB", "B", QStringLiteral("Dana\t Lee\x7f"), "Dana Lee"},
-          {"txtEIN", "361", "36-1", "6-1", QStringLiteral("36\t12345\x7f" "67"), "36-1234567", kWaitsForPasteLayout},
+          {"txtEIN", "361", "36-1", "6-1", QStringLiteral("36\t12345\x7f" "67"), "36-1234567"},
           {"txtTitle", "AB", "AB", "B", QStringLiteral("Own\ter\x7f"), "Owner"}},
          "SELECT P_CONTACT || '|' || GOV_TIN || '|' || TITLE FROM [1094C] WHERE COMPFEDID = 1",
          "Dana Lee|36-1234567|Owner",
@@ -770,19 +759,8 @@ TEST_P(KeysAndPastesOnEveryScreen, DeleteDeletesThePasteFollowsTheBoxAndTheSaveK
         row->picked(screen);
     prompter.shown.clear();
 
-    for (const BoxCase& box : row->boxes) {
-        if (!box.waitsForPasteLayout)
-            checkBox(screen, box);
-    }
-    bool waits = false;
-    for (const BoxCase& box : row->boxes) {
-        if (box.waitsForPasteLayout) {
-            checkBox(screen, box);
-            waits = true;
-        }
-    }
-    if (waits)
-        GTEST_SKIP() << "until the paste follows the box's layout";
+    for (const BoxCase& box : row->boxes)
+        checkBox(screen, box);
     for (const auto& [name, keys] : row->alsoTyped) {
         auto* box = screen->findChild<QLineEdit*>(QString::fromLatin1(name));
         ASSERT_NE(box, nullptr) << name;

@@ -60,6 +60,7 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
     }
     txtOther = new QLineEdit(delimiters);
     txtOther->setVisible(false);
+    EntryGuard::AsTyped(*txtOther);
     delimiterLayout->addWidget(txtOther);
     connect(txtOther, &QLineEdit::textChanged, this, [this](const QString& text) {
         if (m_delimiterChoice == 4)
