@@ -139,14 +139,8 @@ protected:
             return nullptr;
         window->menuItem(item)->trigger();
         settle();
-        if (!panel())
+        if (!choosePayer(1))
             return nullptr;
-        const int payer = panel()->cboCompany->findData(1);
-        if (payer < 0)
-            return nullptr;
-        panel()->cboCompany->setCurrentIndex(payer);
-        Q_EMIT panel()->cboCompany->activated(payer);
-        settle();
         return entryScreen(formKey);
     }
 

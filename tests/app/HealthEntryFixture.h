@@ -73,6 +73,21 @@ protected:
     }
 
     frmDataList* panel() const { return workspace.DataList(); }
+
+    // Chooses the payer of key `payer` in the navigator's payer box as a user picks it;
+    // false without the navigator or that payer.
+    bool choosePayer(qint64 payer)
+    {
+        if (!panel())
+            return false;
+        const int index = panel()->cboCompany->findData(payer);
+        if (index < 0)
+            return false;
+        panel()->cboCompany->setCurrentIndex(index);
+        Q_EMIT panel()->cboCompany->activated(index);
+        settle();
+        return true;
+    }
     template <typename Screen>
     Screen* screen() const
     {

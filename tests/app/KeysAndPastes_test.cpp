@@ -742,12 +742,7 @@ TEST_P(KeysAndPastesOnEveryScreen, DeleteDeletesThePasteFollowsTheBoxAndTheSaveK
 
     window->menuItem(item->Control)->trigger();
     settle();
-    ASSERT_NE(panel(), nullptr);
-    const int payer = panel()->cboCompany->findData(1);
-    ASSERT_GE(payer, 0);
-    panel()->cboCompany->setCurrentIndex(payer);
-    Q_EMIT panel()->cboCompany->activated(payer);
-    settle();
+    ASSERT_TRUE(choosePayer(1));
     QPointer<QWidget> screen = window->findChild<QWidget*>(item->Screen);
     ASSERT_NE(screen, nullptr);
     if (item->Procedure == TaxFormProcedure::Entry) {

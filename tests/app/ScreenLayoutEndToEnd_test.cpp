@@ -177,12 +177,7 @@ TEST_F(ScreenLayoutEndToEnd, EveryEntryScreenShowsItsWholeLayoutWithAPayerAndARe
         SCOPED_TRACE(item.Control.toStdString());
         window->menuItem(item.Control)->trigger();
         settle();
-        ASSERT_NE(panel(), nullptr);
-        const int payer = panel()->cboCompany->findData(1);
-        ASSERT_GE(payer, 0);
-        panel()->cboCompany->setCurrentIndex(payer);
-        Q_EMIT panel()->cboCompany->activated(payer);
-        settle();
+        ASSERT_TRUE(choosePayer(1));
         QListWidget* recipients = panel()->lstEmployee;
         ASSERT_GE(recipients->count(), 1);
         pick(recipients, 0);
