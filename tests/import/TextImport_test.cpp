@@ -401,8 +401,9 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
     const auto line = [&](int i, const Record& record) -> QString {
         QStringList values;
         for (const QString& field : fields) {
-            values.append(field == QLatin1String("TIN") ? QStringLiteral("400-12-345%1").arg(i)
-                                                        : record.values.value(field, plain.value(field)));
+            values.append(field == QLatin1String("TIN")
+                              ? record.values.value(field, QStringLiteral("400-12-345%1").arg(i))
+                              : record.values.value(field, plain.value(field)));
             if (field == record.endsAfter)
                 break;
         }
@@ -442,6 +443,10 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
          tins({1, 2, 3, 4, 5})},
+        // Each is a record of its own, which the form's TIN check then names.
+        {"the same with TINs of nine digits alone",
+         {{2, {{{"TIN", "400123452"}}, "BOX1"}}, {3, {{{"TIN", " 400123453 "}}, "BOX4"}}}, {}, "{none}",
+         {"400123452|DOE|TIN not in proper format", "400123453|DOE|TIN not in proper format"}, 5, tins({1, 4, 5})},
         {"a trailer line", {}, QStringLiteral("END"), "{none}",
          {"||Line 7 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
         {"an end-of-file character", {}, QString(QChar(0x1a)), "{none}",

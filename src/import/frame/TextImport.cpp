@@ -65,10 +65,13 @@ struct TextLineShape {
 };
 
 // A TIN as it is written in a file: ddd-dd-dddd or dd-ddddddd, dots or slashes in place
-// of the dashes.
-bool tinShaped(const QString& value)
+// of the dashes, or its nine digits alone; blanks around it count for nothing.
+bool tinShaped(const QString& written)
 {
+    const QString value = written.trimmed();
     const qsizetype length = value.size();
+    if (length == 9)
+        return std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
     if (length != 11 && length != 10)
         return false;
     const qsizetype firstDash = length == 11 ? 3 : 2;
