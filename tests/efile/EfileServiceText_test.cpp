@@ -159,6 +159,10 @@ const MaskCase kHeadersAndElementPairs[] = {
     {"Cookie: session=S3CR3T; theme=S3CR3T\r\nAccept: */*", "Cookie: ********\r\nAccept: */*"},
     {"Set-Cookie: id=S3CR3T; Path=/; Expires=Wed, 21 Oct 2015 07:28:00 GMT; HttpOnly", "Set-Cookie: ********"},
     {"<Headers>Set-Cookie: id=S3CR3T; HttpOnly</Headers>", "<Headers>Set-Cookie: ********</Headers>"},
+    // a member named like a cookie ends where any value does: the rest of its object stays
+    {"{\"cookie\": S3CR3T, \"Count\": 4, \"Message\": \"Invalid password\"}",
+     "{\"cookie\": \"********\", \"Count\": 4, \"Message\": \"Invalid password\"}"},
+    {"{\"SessionCookie\":\"S3CR3T\",\"Form\":\"W-2\",\"Count\":4}", "{\"SessionCookie\":\"********\",\"Form\":\"W-2\",\"Count\":4}"},
 };
 
 // The lines appended to the request log of a new program folder, as the file holds them.

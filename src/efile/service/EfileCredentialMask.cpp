@@ -505,7 +505,10 @@ private:
     qsizetype afterMember(const QString& name, bool quotedName, qsizetype value)
     {
         if (namesSecret(name)) {
-            const TextSpan span{value, secretValueEnd(value, secretKind(name) == SecretKind::Cookie)};
+            // A cookie header's value runs to the end of its line, every "a=b; c=d" pair
+            // of it; a member named like one, inside an object, ends where any value does.
+            const bool header = secretKind(name) == SecretKind::Cookie && !quotedName && m_objects.isEmpty();
+            const TextSpan span{value, secretValueEnd(value, header)};
             if (!isNull(span))
                 addMask(span, quotedName);
             return span.to;
