@@ -19,15 +19,6 @@
 
 namespace {
 
-class QuietNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-    NavigatorState state;
-};
-
 struct StateLineFacts {
     const char* form;
     const char* pairText1;       // leaving line 1's number with half a pair
@@ -120,7 +111,7 @@ protected:
         return texts;
     }
 
-    QuietNavigator navigator;
+    StillNavigator navigator;
     std::unique_ptr<EntryScreenWidget> screen;
     QTimer closer;
     QStringList notices;

@@ -14,16 +14,6 @@
 
 namespace {
 
-class FakeNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-
-    NavigatorState state;
-};
-
 class Frm1099OidScreen : public ReturnDataFile {
 protected:
     void SetUp() override
@@ -78,7 +68,7 @@ protected:
         screen->txt_EE_CSZ->setText(QStringLiteral("Peoria, IL 61602"));
     }
 
-    FakeNavigator navigator;
+    StillNavigator navigator;
     std::unique_ptr<frm1099OID> screen;
 };
 

@@ -15,16 +15,6 @@
 
 namespace {
 
-class FakeNavigator : public NavigatorLink {
-public:
-    const NavigatorState& State() const override { return state; }
-    void PressNew() override {}
-    void PressSave() override {}
-    void PressDelete() override {}
-
-    NavigatorState state;
-};
-
 class Frm1099QScreen : public ReturnDataFile {
 protected:
     void SetUp() override
@@ -88,7 +78,7 @@ protected:
 
     void click(QLineEdit* box) { QTest::mouseClick(box, Qt::LeftButton); }
 
-    FakeNavigator navigator;
+    StillNavigator navigator;
     std::unique_ptr<frm1099Q> screen;
 };
 
