@@ -74,6 +74,17 @@ protected:
 
     frmDataList* panel() const { return workspace.DataList(); }
 
+    // Closes a workspace window as the user does, answering No should it ask about unsaved
+    // edits, and forgets what was shown.
+    void closeLettingEditsGo(QWidget* frame)
+    {
+        prompter.answers.enqueue(MsgResult::No);
+        frame->close();
+        settle();
+        prompter.answers.clear();
+        prompter.shown.clear();
+    }
+
     // Chooses the payer of key `payer` in the navigator's payer box as a user picks it;
     // false without the navigator or that payer.
     bool choosePayer(qint64 payer)

@@ -189,11 +189,7 @@ TEST_F(ScreenFitEndToEnd, EveryScreenFitsTheWorkspaceBesideTheNavigatorOnA1366By
                 tabs.front()->setCurrentIndex(0);
             }
             ++screens;
-            prompter.answers.enqueue(MsgResult::No);
-            frame->close();
-            settle();
-            prompter.answers.clear();
-            prompter.shown.clear();
+            closeLettingEditsGo(frame);
         }
         EXPECT_EQ(screens, TaxFormItems().size());
     }

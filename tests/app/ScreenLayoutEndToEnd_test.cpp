@@ -187,12 +187,8 @@ TEST_F(ScreenLayoutEndToEnd, EveryEntryScreenShowsItsWholeLayoutWithAPayerAndARe
         ASSERT_NE(frame, nullptr);
         expectEveryPageLaidOut(frame, screen, item.Control);
         ++screens;
-        // Unsaved edits of a pick are let go without a question.
-        prompter.answers.enqueue(MsgResult::No);
-        frame->close();
-        settle();
-        prompter.answers.clear();
-        prompter.shown.clear();
+        // Unsaved edits of a pick are let go.
+        closeLettingEditsGo(frame);
     }
     EXPECT_GE(screens, 20);
 }
