@@ -348,6 +348,43 @@ void BM_BareInsert1099MISC(benchmark::State& state)
 }
 BENCHMARK(BM_BareInsert1099MISC)->Apply(ImportBenchShape);
 
+// The text reader over files of 25,000 to 200,000 lines of 40 values with the quote as
+// qualifier: every tenth line holds a lone quote, which a quoted value five lines on
+// would close, and every tenth a value of two lines in quotes. Its time grows with the
+// lines alone.
+void BM_ReadTextFileLines(benchmark::State& state)
+{
+    const qsizetype lines = state.range(0);
+    QString text;
+    for (qsizetype i = 0; i < lines; ++i) {
+        QStringList values(40, QStringLiteral("10"));
+        values[0] = QStringLiteral("ANN");
+        values[2] = i % 10 == 5 ? QStringLiteral("\"DOE\"") : QStringLiteral("DOE");
+        values[5] = tinOf(int(i % kRecipients));
+        if (i % 10 == 0)
+            values[8] = QStringLiteral("\"");
+        if (i % 10 == 7)
+            values[6] = QStringLiteral("\"1 ELM ST\nAPT 4\"");
+        text += values.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    }
+    TextImportOptions options;
+    options.qualifier = QStringLiteral("\"");
+    for (auto _ : state) {
+        const TextImportRecords read = ReadTextImportFileRecords(text, options);
+        if (read.records.size() != lines || read.unclosed.size() != (lines + 9) / 10) {
+            state.SkipWithError("the file was not read as its lines say");
+            return;
+        }
+        benchmark::DoNotOptimize(read.records.size());
+    }
+    state.SetComplexityN(lines);
+}
+BENCHMARK(BM_ReadTextFileLines)
+    ->Unit(benchmark::kMillisecond)
+    ->RangeMultiplier(2)
+    ->Range(25000, 200000)
+    ->Complexity(benchmark::oN);
+
 // A 1099-MISC sheet of 50,000 rows over 20,000 recipients, each row with a telephone and
 // an account number, from the rows the reader returns to the end of the save, the status
 // panel shown every caption of the import (each row's TIN among them), beside a bare

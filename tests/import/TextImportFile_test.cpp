@@ -52,10 +52,12 @@ TEST(TextImportFile, AFileIsReadWholeAndANameThatIsNoFileIsRefusedWithoutWaiting
 }
 
 // A line end inside a value that opens with the qualifier belongs to the value, as
-// spreadsheet programs write a value of several lines: the record goes on on the next
-// line, the line end kept in it, and the records after it name the lines they start on.
-// Without a qualifier, or where the qualifier does not open the value, every line is a
-// record of its own; a value that opens and never closes holds no line end.
+// spreadsheet programs write a value of several lines, where the record it closes has
+// the file's count of values: the record goes on on the next line, the line end kept in
+// it, and the records after it name the lines they start on. Without a qualifier, or
+// where the qualifier does not open the value, every line is a record of its own; so is
+// a line whose value opens and closes no such record (a lone quote, one never closed),
+// which is listed, and every line after it.
 TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLine)
 {
     TextImportOptions quoted;
@@ -73,7 +75,8 @@ TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLin
         TextImportOptions options;
         QList<QStringList> records;
         QList<qint64> lines;
-        qsizetype firstLineValues;
+        qsizetype values;
+        QList<qsizetype> unclosed = {};
     };
     const Case cases[] = {
         {"a line feed inside quotes", "A,B,C\r\n1,\"LEE\nANN\",3\r\n4,5,6\r\n", quoted,
@@ -84,7 +87,13 @@ TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLin
          {{"x", "ONEIL\nJR"}, {"y"}}, {1, 3}, 2},
         {"the names' line counted", "NAME,TIN\n\"A\nB\",1\n2,3", named, {{"A\nB", "1"}, {"2", "3"}}, {2, 4}, 2},
         {"a quote inside a value opens nothing", "5\" PIPE,1\n2,3", quoted, {{"5 PIPE", "1"}, {"2", "3"}}, {1, 2}, 2},
-        {"a value that never closes", "a,\"b\nc,d\ne", quoted, {{"a", "b"}, {"c", "d"}, {"e"}}, {1, 2, 3}, 2},
+        {"a value that never closes", "a,\"b\nc,d\ne", quoted, {{"a", "b"}, {"c", "d"}, {"e"}}, {1, 2, 3}, 2, {0}},
+        {"a lone quote closed lines later swallows nothing", "a,b\n\"x,y\nc,d\ne,\"f\"\ng,h\n", quoted,
+         {{"a", "b"}, {"x", "y"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, {1, 2, 3, 4, 5}, 2, {1}},
+        {"a record that a quoted line end makes short of the file's count", "a,b,c\n\"x\ny\",z\nd,e,f\n", quoted,
+         {{"a", "b", "c"}, {"x"}, {"y", "z"}, {"d", "e", "f"}}, {1, 2, 3, 4}, 3, {1}},
+        {"a first line cut short does not set the count", "a,b\nc,d,e\nf,g,h\n1,2\n", plain,
+         {{"a", "b"}, {"c", "d", "e"}, {"f", "g", "h"}, {"1", "2"}}, {1, 2, 3, 4}, 3},
         {"without a qualifier", "a,\"b\nc\",d", plain, {{"a", "\"b"}, {"c\"", "d"}}, {1, 2}, 2},
         {"a blank delimiter, the quote at the value's start", "a \"b\nc\" d", spaced, {{"a", "b\nc", "d"}}, {1}, 3},
         {"a qualifier of several characters", "{q}a\nb{q},c", braced, {{"a\nb", "c"}}, {1}, 2},
@@ -93,7 +102,8 @@ TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLin
         const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), c.options);
         EXPECT_EQ(read.records, c.records) << c.what;
         EXPECT_EQ(read.lines, c.lines) << c.what;
-        EXPECT_EQ(read.firstLineValues, c.firstLineValues) << c.what;
+        EXPECT_EQ(read.values, c.values) << c.what;
+        EXPECT_EQ(read.unclosed, c.unclosed) << c.what;
     }
 
     // Told after each record: the characters of its lines, the qualifiers and line ends
@@ -101,4 +111,19 @@ TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLin
     QList<qint64> told;
     ReadTextImportFileRecords(QStringLiteral("A,B\r\n\"C\nD\",E\r\nF"), quoted, [&told](qint64 read) { told.append(read); });
     EXPECT_EQ(told, (QList<qint64>{3, 7, 8}));
+}
+
+// A file's count of values is the count most of its lines have, the larger of two as
+// common; lines of one value count only where no line has more, blank ones never.
+TEST(TextImportFile, AFilesCountOfValuesIsTheOneMostOfItsLinesHave)
+{
+    const struct {
+        QList<qsizetype> counts;
+        qsizetype values;
+    } cases[] = {
+        {{}, 0},           {{0, 0}, 0},          {{1, 1, 1}, 1},          {{40, 1, 1, 1, 1}, 40},
+        {{7, 40, 40}, 40}, {{40, 7, 7, 40}, 40}, {{7, 40, 7, 40, 7}, 7}, {{0, 12, 0, 1}, 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TextImportValueCount(c.counts), c.values) << "case " << (&c - cases);
 }

@@ -52,7 +52,19 @@ TEST(TextImport, FilesReadAsTheirRecords)
         EXPECT_EQ(ReadTextImportRecords(DecodeTextImportFile(c.bytes), c.options), c.records) << c.what;
 }
 
-class TextImportTest : public ImportFixture {};
+class TextImportTest : public ImportFixture {
+protected:
+    // The text fields of a form's staging table: the columns of its text files, in order.
+    QStringList textFileColumns(const ImportForm& form)
+    {
+        QStringList fields;
+        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
+            if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+                fields.append(column.value(1).toString());
+        }
+        return fields;
+    }
+};
 
 TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
 {
@@ -294,25 +306,33 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
     }
 }
 
-// A stage takes out, staged whole under its first line, a record bare line ends cut into
-// lines: a short line and the lines after it that make the first line's count exactly,
-// none of them blank, full or holding a TIN where the record has none. A short line with
-// a TIN is staged with its missing fields empty; a short line that is part of no record
-// and holds values but no TIN leaves on its own; a blank one stays.
+// A line with a TIN is a record of its own, a short one staged with its missing fields
+// empty; a line short of the file's count that holds values but no TIN is only part of
+// a record and leaves on its own, named by its line, unless it follows a record with a TIN short of the file's
+// count: then a line end cut that record, which leaves whole under its first line, its
+// cut values joined. A full record before such a line is staged. The file's count is
+// the count most of its lines have, a first record cut short among them. A value that
+// opens with the qualifier runs over lines only where the record it closes has the
+// file's count; elsewhere its line leaves, named, and the lines after it are records of
+// their own.
 TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOfOne)
 {
     const ImportForm& form = Import1099MISCForm();
     const QString cut = QStringLiteral("is cut in two by a line end in a value");
     const QString cut3 = QStringLiteral("is cut into 3 lines by line ends");
     const QString part = QStringLiteral("holds only part of a record");
+    const QString open = QStringLiteral("opens a quote not closed on its line");
     // Eleven columns, the TIN sixth.
     const QString names = QStringLiteral("FIRST,MID,LAST,SUF,NAME2,TIN,ADDR1,ADDR2,CITY,STATE,ZIP\n");
     TextImportOptions named;
     named.firstRowNames = true;
     TextImportOptions quoted = named;
     quoted.qualifier = QStringLiteral("\"");
+    TextImportOptions quotedPlain;
+    quotedPlain.qualifier = QStringLiteral("\"");
     const TextImportOptions plain;
     const QString full = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202\n");
+    const QString full2 = QStringLiteral("b,,d,,,401-12-3456,,,Y,CO,80203\n");
     const struct {
         const char* what;
         QString text;
@@ -322,41 +342,55 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
     } cases[] = {
         {"a line that ends early with a TIN", names + "a,,c,,,400-12-3456\n", named, {"a|c|400-12-3456|-|-"}, {}},
         {"a line that ends early without one", names + "a,,c\n", named, {"a|c|-|-|-"}, {"2 " + part}},
-        {"a line end inside a value, the next line read afresh",
-         names + "a,,LE\nE,,,400-12-3456,1 ELM,,X,CO,80202\nb,,d,,,401-12-3456\n", named,
-         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456|-|-"}, {"2 " + cut}},
-        {"a record cut into three lines", names + "a,,L\nE\nE,,,400-12-3456,1 ELM,,X,CO,80202\n", named,
-         {"a|LEE|400-12-3456|1 ELM|80202"}, {"2 " + cut3}},
-        {"a cut inside the first value leaves the TIN in its own place",
-         names + "A\nN,,LEE,,,400-12-3456,1 ELM\nST,,X,CO,80202\n", named, {"AN|LEE|400-12-3456|1 ELMST|80202"}, {"2 " + cut3}},
-        {"a line with a TIN out of place is a record of its own",
-         names + "a,,c,,,400-12-3456\nb,,d,,,401.12.3456\ne,,f,,,12-3456789\n", named,
-         {"a|c|400-12-3456|-|-", "b|d|401.12.3456|-|-", "e|f|12-3456789|-|-"}, {}},
-        {"a short line before a full one", names + "a,,L\n" + full, named, {"a|L|-|-|-", "a|c|400-12-3456||80202"},
-         {"2 " + part}},
-        {"a full line and one value with more after it", names + "a,,c,,,400-12-3456,,,X,CO,802\n02\n" + full, named,
-         {"a|c|400-12-3456||80202", "a|c|400-12-3456||80202"}, {"2 " + cut}},
-        {"one value after a full line that begins a cut record", names + full + "A\nN,,LEE,,,401-12-3456,1 ELM\nST,,X,CO,1\n",
-         named, {"a|c|400-12-3456||80202", "AN|LEE|401-12-3456|1 ELMST|1"}, {"3 " + cut3}},
+        {"a line end after the TIN, the next line read afresh",
+         names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202\n" + full2, named,
+         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+        {"a record cut into three lines", names + "a,,c,,,400-12-3456,1 E\nL\nM,,X,CO,80202\n", named,
+         {"a|c|400-12-3456|1 ELM|80202"}, {"2 " + cut3}},
+        {"a line end before the TIN: each part named by its line", names + "a,,LE\nE,,,400-12-3456,,,X,CO,80202\n", named,
+         {"a|LE|-|-|-", "E|||X|-"}, {"2 " + part, "3 " + part}},
+        {"short records whose TINs are written in any way are records of their own",
+         names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\ni,,j,,,SSN 401-01-0012\n"
+             + "k,,l,,,401-01-0013\n",
+         named,
+         {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "i|j|SSN 401-01-0012|-|-",
+          "k|l|401-01-0013|-|-"},
+         {}},
+        {"a full record before a line of one value that is not the last", names + full + "SUBTOTAL\n" + full2, named,
+         {"a|c|400-12-3456||80202", "SUBTOTAL|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
+        {"a full record and the rest of its last value", names + "a,,c,,,400-12-3456,,,X,CO,802\n02\n" + full2, named,
+         {"a|c|400-12-3456||802", "02|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
+        {"the first record cut, no names' line", "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202\n" + full2 + full, plain,
+         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"1 " + cut}},
         {"a file's last line of one value", names + full + "END\n\n", named, {"a|c|400-12-3456||80202", "END|-|-|-|-", "-|-|-|-|-"},
          {"3 " + part}},
         {"a last line of a control character", names + full + QChar(0x1a), named, {"a|c|400-12-3456||80202", "|-|-|-|-"},
          {"3 holds a control character (U+001A)"}},
-        {"two short lines that make no record", names + "a\nb\n", named, {"a|-|-|-|-", "b|-|-|-|-"}, {"2 " + part, "3 " + part}},
+        {"two short lines without TINs", names + "a\nb\n", named, {"a|-|-|-|-", "b|-|-|-|-"}, {"2 " + part, "3 " + part}},
         {"blank lines stay", names + "a,,c,,,400-12-3456\n\n   \n,,,\n", named,
          {"a|c|400-12-3456|-|-", "-|-|-|-|-", "|-|-|-|-", "||-|-|-"}, {}},
-        {"the first line's count from a line of values", full + "b,,L\nE,,,401-12-3456,,,X,CO,1\n", plain,
-         {"a|c|400-12-3456||80202", "b|LE|401-12-3456||1"}, {"2 " + cut}},
         {"a file of one value a line", "a\nb\nc\n", plain, {"a|-|-|-|-", "b|-|-|-|-", "c|-|-|-|-"}, {}},
-        {"a qualified line end stays in its value", names + "\"a\",,\"LE\nE\",,,\"400-12-3456\"\n", quoted,
-         {"a|LEE|400-12-3456|-|-"}, {"2 holds a control character (U+000A)"}},
+        {"a line of the file's count without a TIN is a record", names + ",,c,,,,,,X,CO,80202\n" + full, named,
+         {"|c|||80202", "a|c|400-12-3456||80202"}, {}},
+        {"a qualified line end stays in its value", names + "\"a\",,\"LE\nE\",,,\"400-12-3456\",,,X,CO,80202\n", quoted,
+         {"a|LEE|400-12-3456||80202"}, {"2 holds a control character (U+000A)"}},
+        {"a qualified line end in a record short of the file's count",
+         "\"a\",,\"LE\nE\",,,\"400-12-3456\"\n" + full + full2, quotedPlain,
+         {"a|LE|-|-|-", "E||-|-|-", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"1 " + open, "2 " + part}},
+        {"an unclosed quote swallows nothing",
+         names + full + "b,,\"O\"\"BRIEN,,,401-12-3456,,,X,CO,1\n" + full + "c,,\"SMITH\",,,402-12-3456,,,X,CO,2\n", quoted,
+         {"a|c|400-12-3456||80202", "b|OBRIEN|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456||2"},
+         {"3 " + open}},
+        {"a lone quote as a ditto mark", names + full + "b,,d,,,401-12-3456,,,\",CO,1\n" + full + "c,,\"SMITH\",,,402-12-3456\n",
+         quoted, {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
+         {"3 " + open}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
         const TextImportRecords read = ReadTextImportFileRecords(c.text, c.options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.firstLineValues};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.values, true, read.unclosed};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -374,21 +408,18 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
     }
 }
 
-// A line end inside a value of a text file never drops a record without a word: inside a
-// qualified value it stays in the value, which then leaves with its line named for the
-// control character; bare ones that cut the record into lines take it out whole, named by
-// the line it starts on and counted once; a line that is only part of a record leaves
-// named. A line that only ends early is imported, and so is a record after a cut one. A
-// blank line is no record and leaves none.
+// A line end inside a value of a text file never drops a line without a word, and the
+// counts add up: inside a qualified value it stays in the value, which then leaves with
+// its line named for the control character; a bare one after the TIN takes out the
+// record it cut short, named by the line it starts on and counted once; one before the
+// TIN, or after a full record, leaves each part that holds no TIN named by its line. A
+// short record with a TIN of any shape is imported, and so is a record after a cut one.
+// A lone or unclosed quote takes out its own line alone. A blank line is no record.
 TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTheLine)
 {
     const ImportForm& form = Import1099MISCForm();
     // The file's columns: every text field of the staging table, named on the first line.
-    QStringList fields;
-    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
-        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
-            fields.append(column.value(1).toString());
-    }
+    const QStringList fields = textFileColumns(form);
     ASSERT_EQ(fields.size(), 40);
     // A record's values beside its TIN, and the field it ends after (none: the last).
     struct Record {
@@ -427,22 +458,28 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         QStringList imported;        // their TINs
     } cases[] = {
         {"a line that ends early", {{3, {{{"LASTNAME", "LEE"}}, "TIN"}}}, {}, "{none}", {}, 5, tins({1, 2, 3, 4, 5})},
-        {"a bare line end inside a value", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}", {"400-12-3453|LEEANN|" + cut}, 5,
+        {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
-        {"a bare line end inside the last value", {{3, {{{"BOX18_2", "1\r\n0"}}}}}, {}, "{none}",
+        {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
+         {"|LEE|Line 4 holds only part of a record and was not imported",
+          "||Line 5 holds only part of a record and was not imported"},
+         6, tins({1, 2, 4, 5})},
+        {"a bare line end inside the last value of a full record", {{3, {{{"BOX18_2", "1\r\n0"}}}}}, {}, "{none}",
+         {"||Line 5 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
+        {"quotes the qualifier leaves alone", {{3, {{{"ADDR_LN1", "\"1 MAIN\r\nST\""}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut}, 5, tins({1, 2, 4, 5})},
-        {"quotes the qualifier leaves alone", {{3, {{{"LASTNAME", "\"LEE\r\nANN\""}}}}}, {}, "{none}",
-         {"400-12-3453|\"LEEANN\"|" + cut}, 5, tins({1, 2, 4, 5})},
         {"a qualified value", {{3, {{{"LASTNAME", "\"LEE\nANN\""}}}}}, {}, "\"",
          {"400-12-3453|LEEANN|Line 4 holds a control character (U+000A) and was not imported"}, 5, tins({1, 2, 4, 5})},
-        {"a name cut into three lines", {{3, {{{"LASTNAME", "LEE\nANN\nMAE"}}}}}, {}, "{none}",
-         {"400-12-3453|LEEANNMAE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"an address cut into three lines", {{3, {{{"ADDR_LN1", "1 MAIN ST\nAPT 4\nBLDG 5"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
-         {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
+         {"||Line 4 holds only part of a record and was not imported",
+          "400-12-3453|DOE|Line 5 is cut in two by a line end in a value and was not imported"},
+         6, tins({1, 2, 4, 5})},
         {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
          tins({1, 2, 3, 4, 5})},
+        {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
+         {}, 5, QStringList{tins({1, 2, 4, 5})} << QStringLiteral("APPLIED FOR")},
         // Each is a record of its own, which the form's TIN check then names.
         {"the same with TINs of nine digits alone",
          {{2, {{{"TIN", "400123452"}}, "BOX1"}}, {3, {{{"TIN", " 400123453 "}}, "BOX4"}}}, {}, "{none}",
@@ -451,6 +488,13 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
          {"||Line 7 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
         {"an end-of-file character", {}, QString(QChar(0x1a)), "{none}",
          {"||Line 7 holds a control character (U+001A) and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
+        {"a lone quote as a ditto mark, a quoted value two lines on",
+         {{3, {{{"CITY", "\""}}}}, {5, {{{"LASTNAME", "\"DOE\""}}}}}, {}, "\"",
+         {"400-12-3453|DOE|Line 4 opens a quote not closed on its line and was not imported"}, 5,
+         tins({1, 2, 4, 5})},
+        {"an unclosed quote", {{3, {{{"LASTNAME", "\"O\"\"BRIEN"}}}}, {5, {{{"CITY", "\"DENVER\""}}}}}, {}, "\"",
+         {"400-12-3453|OBRIEN|Line 4 opens a quote not closed on its line and was not imported"}, 5,
+         tins({1, 2, 4, 5})},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -480,5 +524,99 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         for (const QVariantList& row : rows(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(form.recipient.tin, form.returnTable())))
             imported.append(row[0].toString());
         EXPECT_EQ(imported, c.imported);
+    }
+}
+
+namespace {
+
+// A line of a 1099-MISC text file: a recipient with its TIN and an amount.
+QStringList miscRecord(const QStringList& fields, const QString& tin)
+{
+    const QMap<QString, QString> values = {{"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"ADDR_LN1", "1-ELM"},
+                                           {"CITY", "DENVER"},   {"STATE", "CO"},     {"ZIP", "80202"},
+                                           {"BOX1", "10"},       {"TIN", tin}};
+    QStringList record;
+    for (const QString& field : fields)
+        record.append(values.value(field));
+    return record;
+}
+
+} // namespace
+
+// A sound file gives every record it holds, with no error: LF, CR LF and CR line ends,
+// each delimiter the wizard offers, with and without a names' line, values in quotes.
+TEST_F(TextImportTest, ASoundFileGivesEveryRecordWhateverItsLineEndsAndDelimiter)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const QStringList fields = textFileColumns(form);
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        for (const char* delimiter : {",", "\t", ";", " ", "|"}) {
+            for (const bool names : {false, true}) {
+                for (const char* qualifier : {"{none}", "\""}) {
+                    SCOPED_TRACE(QStringLiteral("end %1, delimiter '%2', names %3, qualifier %4")
+                                     .arg(QString::fromLatin1(end).toUtf8().toHex(), delimiter)
+                                     .arg(names)
+                                     .arg(qualifier)
+                                     .toStdString());
+                    exec("DELETE FROM TempPayeeErr");
+                    exec(QStringLiteral("DELETE FROM ") + form.returnTable());
+                    const QString quote = QString::fromLatin1(qualifier) == QLatin1String("\"") ? "\"" : "";
+                    QString text = names ? fields.join(QString::fromLatin1(delimiter)) + QString::fromLatin1(end) : QString();
+                    for (int i = 1; i <= 3; ++i) {
+                        QStringList values = miscRecord(fields, QStringLiteral("400-12-345%1").arg(i));
+                        for (QString& value : values)
+                            value = value.isEmpty() ? value : quote + value + quote;
+                        text += values.join(QString::fromLatin1(delimiter)) + QString::fromLatin1(end);
+                    }
+                    TextImportOptions options{QString::fromLatin1(delimiter), QString::fromLatin1(qualifier), names};
+                    ImportRun run = runOf(form, 1);
+                    const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
+                    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+                    EXPECT_EQ(count("TempPayeeErr", "1 = 1"), 0);
+                    EXPECT_EQ(run.original, 3);
+                    EXPECT_EQ(run.errors, 0);
+                    EXPECT_EQ(run.total, 3);
+                    EXPECT_EQ(count(form.tableName, "COMPFEDID = 1"), 3);
+                }
+            }
+        }
+    }
+}
+
+// The errors an import shows are the error rows it wrote for its payer and form, never
+// those the error list keeps of other payers or of earlier imports: Original, Errors and
+// Imported add up for the file, import after import.
+TEST_F(TextImportTest, TheErrorsCountedAreThoseOfThisImportForThisPayerAndForm)
+{
+    for (const char* code : {"1099MISC", "1099CAP"}) {
+        SCOPED_TRACE(code);
+        const ImportForm& form = *FindImportForm(QString::fromLatin1(code));
+        const QStringList fields = textFileColumns(form);
+        exec("DELETE FROM TempPayeeErr");
+        exec(QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, NOTES, FILETYPE) VALUES (2, '400-00-0001', 'x', '%1'), "
+                            "(1, '400-00-0002', 'x', 'W2')")
+                 .arg(form.formCode));
+        QList<QStringList> records;
+        for (const char* tin : {"400-12-3451", "400123452"}) {
+            QStringList record;
+            for (const QString& field : fields)
+                record.append(field == form.staged.tin ? QString::fromLatin1(tin)
+                              : field == form.staged.lastName ? QStringLiteral("DOE")
+                              : field == form.amountFields.value(0) ? QStringLiteral("10")
+                              // the date of the 1099-CAP's box 1
+                              : field == QLatin1String("BOX1") ? QStringLiteral("01/15/2015")
+                                                               : QString());
+            records.append(record);
+        }
+        records.append({QStringLiteral("END")});
+        for (int import = 1; import <= 2; ++import) {
+            ImportRun run = runOf(form, 1);
+            run.append = true;
+            const ImportOutcome outcome = RunTextImport(db, run, form, LineRecords(records, fields), prefixes);
+            ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+            EXPECT_EQ(run.original, 3) << "import " << import;
+            EXPECT_EQ(run.errors, 2) << "import " << import;
+            EXPECT_EQ(run.total, 1) << "import " << import;
+        }
     }
 }

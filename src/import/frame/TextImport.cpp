@@ -57,73 +57,45 @@ struct TextRowForms {
     QList<qsizetype> anyTextFlags;
 };
 
-// How a file's lines make its records: how many values its first line has, and where a
-// record holds its TIN (-1: nowhere).
+// Whether a line holds a value with text in it.
+bool holdsValues(const QStringList& line)
+{
+    return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
+}
+
+// How a file's lines make its records: the file's count of values, where a record holds
+// its TIN (-1: nowhere), and whether a line without one is part of a record (where the
+// clean-up would drop it unseen) or a record of its own.
 struct TextLineShape {
     qsizetype values = 0;
     qsizetype tinColumn = -1;
+    bool fragments = false;
+
+    // A line whose TIN column holds any text is a record of its own: the TIN rules judge
+    // the text.
+    bool holdsTin(const QStringList& line) const { return tinColumn < line.size() && !line.at(tinColumn).isEmpty(); }
+    // A line short of the file's count that holds values but no TIN: a part of a record,
+    // never imported. (A line of that count without a TIN is a record; the clean-up's
+    // rules take it.)
+    bool fragment(const QStringList& line) const
+    {
+        return fragments && line.size() < values && !holdsTin(line) && holdsValues(line);
+    }
 };
 
-// A TIN as it is written in a file: ddd-dd-dddd or dd-ddddddd, dots or slashes in place
-// of the dashes, or its nine digits alone; blanks around it count for nothing.
-bool tinShaped(const QString& written)
+// The end of the record that starts at `first`: past the parts of it on the lines after
+// it where a line end cut it short (a record with a TIN and fewer values than the file's
+// count, and the lines without a TIN right after it); `first` + 1 for any other line. A
+// full record is whole whatever follows it.
+qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape)
 {
-    const QString value = written.trimmed();
-    const qsizetype length = value.size();
-    if (length == 9)
-        return std::all_of(value.cbegin(), value.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
-    if (length != 11 && length != 10)
-        return false;
-    const qsizetype firstDash = length == 11 ? 3 : 2;
-    for (qsizetype k = 0; k < length; ++k) {
-        const QChar c = value.at(k);
-        const bool dash = c == QLatin1Char('-') || c == QLatin1Char('.') || c == QLatin1Char('/');
-        const bool wanted = k == firstDash || (length == 11 && k == 6);
-        if (wanted ? !dash : !(c >= QLatin1Char('0') && c <= QLatin1Char('9')))
-            return false;
-    }
-    return true;
-}
-
-// The most lines a cut record is read from: lines of one value add none, and a run of
-// them longer than this is no record cut apart (nor worth reading on for, line by line).
-constexpr qsizetype kMostLinesOfACutRecord = 100;
-
-// The lines from `first` up to the returned one that are one record bare line ends cut
-// apart: `first` short of the first line's count, and the lines after it, each one's
-// first value the rest of the value the line before ends in, adding up to that count
-// exactly. A line with a TIN in its TIN column where the record holds no TIN is a record
-// of its own and no part of one; so is a line of that count or more, and a blank line.
-// A full line and one value with text after it are one record cut inside its last value,
-// unless that value begins a cut record of the lines after it, or nothing with values
-// follows: a file's last line of one value is a line of its own (a trailer such as
-// "END"). `first` + 1 when nothing was cut (and always in a file of one value a line).
-// `lastWithValues` is the last line that holds a value with text.
-qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape,
-                       qsizetype lastWithValues)
-{
-    qsizetype values = records[first].size();
-    if (values == shape.values && shape.values > 1 && first + 1 < lastWithValues) {
-        const QStringList& next = records[first + 1];
-        const bool tail = next.size() == 1 && !next.first().isEmpty()
-                          && cutRecordEnd(records, first + 1, shape, lastWithValues) == first + 2;
-        return tail ? first + 2 : first + 1;
-    }
-    if (values == 0 || values >= shape.values)
+    const QStringList& record = records[first];
+    if (!shape.fragments || record.size() >= shape.values || !shape.holdsTin(record))
         return first + 1;
     qsizetype end = first + 1;
-    const qsizetype last = std::min(records.size(), first + kMostLinesOfACutRecord);
-    for (; values < shape.values && end < last; ++end) {
-        const QStringList& line = records[end];
-        // Where this line's TIN column falls in the record: its own TIN column only when
-        // the record so far is one value.
-        const bool tinOutOfPlace = values > 1 && shape.tinColumn >= 0 && shape.tinColumn < line.size()
-                                   && tinShaped(line.at(shape.tinColumn));
-        if (line.isEmpty() || line.size() >= shape.values || tinOutOfPlace)
-            break;
-        values += line.size() - 1;
-    }
-    return values == shape.values && end > first + 1 ? end : first + 1;
+    while (end < records.size() && shape.fragment(records[end]))
+        ++end;
+    return end;
 }
 
 // The record the lines from `first` to `end` were: each cut value joined again.
@@ -135,21 +107,6 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
         record.append(records[k].mid(1));
     }
     return record;
-}
-
-// Whether a line holds a value with text in it.
-bool holdsValues(const QStringList& line)
-{
-    return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
-}
-
-// A line short of the first line's count with values but no TIN: part of a record, which
-// the clean-up would otherwise drop as a row without a TIN.
-bool partOfARecord(const QStringList& line, const TextLineShape& shape)
-{
-    if (shape.tinColumn < 0 || line.size() >= shape.values || !line.value(shape.tinColumn).isEmpty())
-        return false;
-    return holdsValues(line);
 }
 
 // One insert per record: value k to text field k, cut to the field's width, NULL where
@@ -191,24 +148,29 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     TextLineShape shape;
     if (takenOut) {
-        shape.values = takenOut->firstLineValues;
+        shape.values = takenOut->fileValues;
         shape.tinColumn = staging.names.indexOf(staging.table->TinColumn);
+        shape.fragments = takenOut->rowsWithoutTinDropped && shape.tinColumn >= 0;
     }
-    qsizetype lastWithValues = records.size() - 1;
-    while (shape.values > 0 && lastWithValues >= 0 && !holdsValues(records[lastWithValues]))
-        --lastWithValues;
+    const QList<qsizetype> noLines;
+    const QList<qsizetype>& unclosed = takenOut ? takenOut->unclosed : noLines;
+    qsizetype nextUnclosed = 0;
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        // A record cut apart is staged once, whole, and leaves under its first line; a
-        // part of one that makes no record leaves alone.
-        const qsizetype end = shape.values > 0 ? cutRecordEnd(records, index, shape, lastWithValues) : index + 1;
+        while (nextUnclosed < unclosed.size() && unclosed[nextUnclosed] < index)
+            ++nextUnclosed;
+        const bool opensUnclosed = nextUnclosed < unclosed.size() && unclosed[nextUnclosed] == index;
+        // A record a line end cut short is staged once, whole, and leaves under its first
+        // line; a part of a record on a line of its own leaves alone.
+        const qsizetype end = opensUnclosed ? index + 1 : cutRecordEnd(records, index, shape);
         QString reason;
-        if (end > index + 1) {
+        if (opensUnclosed) {
+            reason = QStringLiteral("opens a quote not closed on its line");
+        } else if (end > index + 1) {
             joined = joinedLines(records, index, end);
             reason = end == index + 2 ? QStringLiteral("is cut in two by a line end in a value")
                                       : QStringLiteral("is cut into %1 lines by line ends").arg(end - index);
-        } else if (shape.values > 0 && takenOut->rowsWithoutTinDropped && partOfARecord(records[index], shape)
-                   && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
+        } else if (shape.fragment(records[index]) && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
             reason = QStringLiteral("holds only part of a record");
         }
         const QStringList& record = toStage.row(end > index + 1 ? joined : records[index], index, reason);
@@ -357,12 +319,17 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         DeleteImportTransmittal(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
-        // A line that holds a control character, and a record a bare line end cut in
-        // two, leave alone.
+        // A line that holds a control character or opens a value that does not close,
+        // a record a line end cut short and a line that holds only part of one leave
+        // alone.
         QList<StagedRowTakenOut> leaving;
         // Only the frame's clean-up drops a row without a TIN unseen.
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.firstLineValues,
-                                      !form.ownCleanUp && form.textCleanUp};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.values,
+                                      !form.ownCleanUp && form.textCleanUp, records.unclosed};
+        // The error list's last row before this import: the rows after it are this run's.
+        const QString countErrors = QStringLiteral("Count TempPayeeErr");
+        const qint64 lastErrorBefore =
+            ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {}, countErrors).toLongLong();
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
@@ -378,6 +345,17 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
             CleanUpImport(db, run, form, prefixes);
         else
             CleanUpImportAmounts(db, run, form);
+        // The errors of this file: the error rows the clean-up wrote for this payer and
+        // form (every one left where it cleared the earlier ones before its checks), and
+        // the lines taken out, never the rows of other payers or of earlier imports.
+        const bool clearedEarlier =
+            !form.ownCleanUp && form.textCleanUp && (form.clearsEarlierErrors || form.clearsOwnErrors);
+        const QString fileType = form.errorFileType.isEmpty() ? form.formCode : form.errorFileType;
+        run.errors = ImportScalar(db,
+                                  QStringLiteral("SELECT count(*) FROM TempPayeeErr "
+                                                 "WHERE CompanyID = ? AND FILETYPE = ? AND rowid > ?"),
+                                  {run.payer.key, fileType, clearedEarlier ? 0 : lastErrorBefore}, countErrors)
+                         .toLongLong();
         takenOut.list(run);
         if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
             RebuildImportTotals(db, run, form);

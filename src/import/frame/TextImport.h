@@ -19,25 +19,27 @@ struct ImportRun;
 
 // The import of delimited text files of returns: their records staged by position.
 
-// What a stage of a text file's records takes out, each with an error row of its own:
-// a record that holds a control character (ImportRowFault, by the text columns in the
-// order the records give their values); one that bare line ends inside its values cut
-// into lines, staged whole under the first: a line short of the first line's count of
-// values and the lines after it that add up to that count exactly, a cut value counted
-// once (a blank line, a line of that count or more, and one with a TIN in its TIN column
-// where the record holds none, are no part of such a record), or a full line and one
-// value after it that begins no such record, when a line with values follows it (a
-// file's last line of one value is a trailer of its own); and a line short of that
-// count that is part of no such record and holds values but no TIN, which the clean-up
-// would drop unseen (where `rowsWithoutTinDropped` says it does). A short line with a
-// TIN is imported, its missing fields empty. With no first-line count nothing is taken
-// for cut. They are listed in `rows`.
+// What a stage of a text file's records takes out, each with an error row of its own
+// that names the line it starts on: a record that holds a control character
+// (ImportRowFault, by the text columns in the order the records give their values); a
+// line that opens a value with the qualifier that closes no record (`unclosed`); and,
+// where the clean-up that follows drops a row without a TIN (`rowsWithoutTinDropped`),
+// a line short of the file's count that holds values but no TIN in its TIN column, which
+// is part of a record and never one of its own. Where such lines follow a record with a TIN that has fewer values
+// than the file's count, a line end cut that record short: it is staged once, whole, its
+// cut values joined again, and leaves with them. After a full record they leave one by
+// one, and the record is imported. A line with a TIN is always a record of its own, a
+// short one imported with its missing fields empty. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
-    qsizetype firstLineValues = 0;
+    // The file's count of values (TextImportRecords::values).
+    qsizetype fileValues = 0;
     // Whether the clean-up that follows drops a row without a TIN, as the frame's does.
     bool rowsWithoutTinDropped = true;
+    // The records whose line opens a value that closes no record, in order
+    // (TextImportRecords).
+    QList<qsizetype> unclosed = {};
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
@@ -71,9 +73,10 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // transmittal row of the form deleted, the staging table emptied, the records staged by
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
-// that holds a NUL, or a control character in a name, an address, a code or an ID, one
-// bare line ends cut into lines, and a line that holds only part of a record leave alone,
-// each with an error row that names the line it starts on.
+// that holds a NUL, or a control character in a name, an address, a code or an ID, one a
+// line end cut short, a line that holds only part of a record and one that opens a value
+// that does not close leave alone, each with an error row that names the line it starts
+// on. The errors counted are the error rows of this import, payer and form.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 

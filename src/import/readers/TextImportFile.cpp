@@ -2,7 +2,10 @@
 
 #include "RegularFile.h"
 
+#include <QHash>
 #include <QStringDecoder>
+
+#include <algorithm>
 
 QString DecodeTextImportFile(const QByteArray& bytes)
 {
@@ -163,69 +166,132 @@ QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
     return splitLine(line, options.delimiter, 0);
 }
 
+qsizetype TextImportValueCount(const QList<qsizetype>& counts)
+{
+    const bool several = std::any_of(counts.cbegin(), counts.cend(), [](qsizetype count) { return count > 1; });
+    QHash<qsizetype, qsizetype> seen;
+    qsizetype most = 0;
+    qsizetype mostSeen = 0;
+    for (const qsizetype count : counts) {
+        if (count == 0 || (several && count == 1))
+            continue;
+        const qsizetype times = ++seen[count];
+        if (times > mostSeen || (times == mostSeen && count > most)) {
+            most = count;
+            mostSeen = times;
+        }
+    }
+    return most;
+}
+
 TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImportOptions& options,
                                             const std::function<void(qint64)>& charactersRead)
 {
     TextImportRecords read;
-    bool names = options.firstRowNames;
     const bool qualified = removesQualifier(options);
-    qsizetype expected = 0;   // the values of the last record: most records have as many
+    struct Line {
+        QStringView text;
+        QStringView end;
+    };
+    QList<Line> lines;
+    forEachTextLine(text, [&](QStringView line, QStringView end) { lines.append({line, end}); });
+    const qsizetype n = lines.size();
     qint64 characters = 0;
-    qint64 lineNumber = 0;
-    const auto take = [&](QStringView record, qint64 firstLine, qint64 length) {
-        QStringList values = qualified ? SplitTextImportLine(record.toString(), options)
-                                       : splitLine(record, options.delimiter, expected);
-        if (firstLine == 1)
-            read.firstLineValues = values.size();
-        if (names) {
-            names = false;
-            return;
-        }
-        expected = values.size();
-        read.records.append(std::move(values));
-        read.lines.append(firstLine);
+    const auto told = [&](qint64 length) {
         characters += length;
         if (charactersRead)
             charactersRead(characters);
     };
-    const auto lengthOf = [&](QStringView line) {
-        return qualified ? qint64(line.size() - line.count(options.qualifier) * options.qualifier.size()) : qint64(line.size());
+
+    if (!qualified) {
+        // Every line a record of its own.
+        QList<qsizetype> counts;
+        counts.reserve(n);
+        read.records.reserve(n);
+        read.lines.reserve(n);
+        qsizetype expected = 0;   // the values of the last record: most records have as many
+        for (qsizetype k = 0; k < n; ++k) {
+            QStringList values = splitLine(lines[k].text, options.delimiter, expected);
+            expected = values.size();
+            counts.append(values.size());
+            if (k == 0 && options.firstRowNames)
+                continue;
+            read.records.append(std::move(values));
+            read.lines.append(k + 1);
+            told(lines[k].text.size());
+        }
+        read.values = TextImportValueCount(counts);
+        return read;
+    }
+
+    // Of each line: whether a value is open at its end when it starts outside one, and
+    // when it starts inside one; its length and the delimiters before it once every
+    // qualifier is out (a record's values are one more than its lines' delimiters).
+    QList<bool> opens(n);
+    QList<bool> staysOpen(n);
+    QList<qint64> lengths(n);
+    QList<qsizetype> delimitersBefore(n + 1, 0);
+    for (qsizetype k = 0; k < n; ++k) {
+        const QStringView line = lines[k].text;
+        opens[k] = openAtLineEnd(line, false, options.qualifier, options.delimiter);
+        staysOpen[k] = openAtLineEnd(line, true, options.qualifier, options.delimiter);
+        QString out = line.toString();
+        out.remove(options.qualifier, Qt::CaseSensitive);
+        lengths[k] = out.size();
+        qsizetype delimiters = 0;
+        for (qsizetype at = options.delimiter.isEmpty() ? -1 : out.indexOf(options.delimiter); at >= 0;
+             at = out.indexOf(options.delimiter, at + options.delimiter.size()))
+            ++delimiters;
+        delimitersBefore[k + 1] = delimitersBefore[k] + delimiters;
+    }
+    // The first line from each on where a value open at its start closes (n: none).
+    QList<qsizetype> closesAt(n + 1, n);
+    for (qsizetype k = n - 1; k >= 0; --k)
+        closesAt[k] = staysOpen[k] ? closesAt[k + 1] : k;
+    // The last line of the record that a value opened on line k and closed later makes,
+    // or -1 where none closes it.
+    const auto closingLine = [&](qsizetype k) { return opens[k] && closesAt[k + 1] < n ? closesAt[k + 1] : qsizetype(-1); };
+    const auto valuesOf = [&](qsizetype first, qsizetype last) {
+        return first == last && lengths[first] == 0 ? 0 : delimitersBefore[last + 1] - delimitersBefore[first] + 1;
     };
-    // The lines of a record that goes on past its first, with their ends.
-    struct Pending {
-        QString text;
-        QList<QStringView> lines;
-        qint64 firstLine = 0;
-        qint64 length = 0;
-    } pending;
-    bool open = false;
-    forEachTextLine(text, [&](QStringView line, QStringView end) {
-        ++lineNumber;
-        if (!qualified) {
-            take(line, lineNumber, line.size());
-            return;
+
+    // The file's count of values, every value that closes taken to close a record.
+    QList<qsizetype> counts;
+    qsizetype namesEnd = 0;
+    for (qsizetype k = 0; k < n;) {
+        const qsizetype closing = closingLine(k);
+        const qsizetype last = closing >= 0 ? closing : k;
+        counts.append(valuesOf(k, last));
+        k = last + 1;
+        if (counts.size() == 1)
+            namesEnd = k;
+    }
+    read.values = TextImportValueCount(counts);
+
+    const auto take = [&](qsizetype first, qsizetype last) {
+        QString record = lines[first].text.toString();
+        qint64 length = lengths[first];
+        for (qsizetype k = first + 1; k <= last; ++k) {
+            record += lines[k - 1].end;
+            record += lines[k].text;
+            length += lengths[k];
         }
-        const bool wasOpen = open;
-        open = openAtLineEnd(line, open, options.qualifier, options.delimiter);
-        if (!wasOpen && !open) {
-            take(line, lineNumber, lengthOf(line));
-            return;
+        read.records.append(SplitTextImportLine(std::move(record), options));
+        read.lines.append(first + 1);
+        told(length);
+    };
+    for (qsizetype k = options.firstRowNames ? namesEnd : 0; k < n; ++k) {
+        const qsizetype closing = closingLine(k);
+        if (closing >= 0 && valuesOf(k, closing) == read.values) {
+            take(k, closing);
+            k = closing;
+            continue;
         }
-        if (!wasOpen)
-            pending = Pending{QString(), {}, lineNumber, 0};
-        pending.text += line;
-        pending.lines.append(line);
-        pending.length += lengthOf(line);
-        if (open) {
-            pending.text += end;
-            return;
-        }
-        take(pending.text, pending.firstLine, pending.length);
-        pending = Pending();
-    });
-    // A value that never closed holds no line end after all.
-    for (qsizetype i = 0; i < pending.lines.size(); ++i)
-        take(pending.lines[i], pending.firstLine + i, lengthOf(pending.lines[i]));
+        // The qualifier is a plain character here; the lines after it are read afresh.
+        if (opens[k])
+            read.unclosed.append(read.records.size());
+        take(k, k);
+    }
     return read;
 }
 

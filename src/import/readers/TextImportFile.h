@@ -41,18 +41,29 @@ QStringList TextImportLines(const QString& text);
 QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
 // The records of a file's text as the import takes them, the names' line left out when
 // the options say so: each record's values and the line it starts on (from 1, the names'
-// line counted), and how many values the file's first line has. With a qualifier, a line
-// end inside a value that opens with it (after blanks) and has not closed yet belongs to
-// the value, as spreadsheet programs write a value of several lines: the record goes on
-// on the next line, the line end kept in the value. A doubled qualifier inside such a
-// value does not close it. A value that opens so and does not close before the file ends
-// holds no line end: its lines are records of their own. The values themselves are
-// those of SplitTextImportLine: every qualifier removed, split at every delimiter.
+// line counted), and the file's count of values (TextImportValueCount over its records
+// and its names' line). With a qualifier, a line end inside a value that opens with it
+// (after blanks) and has not closed yet belongs to the value, as spreadsheet programs
+// write a value of several lines: the record goes on on the next line, the line end kept
+// in the value, where the record it closes has the file's count of values. A doubled
+// qualifier inside such a value does not close it. Where it closes no such record (a
+// lone qualifier, one never closed), the qualifier is a plain character: its line is a
+// record of its own, listed in `unclosed`, and so is every line after it. The values
+// themselves are those of SplitTextImportLine: every qualifier removed, split at every
+// delimiter.
 struct TextImportRecords {
     QList<QStringList> records;
     QList<qint64> lines;
-    qsizetype firstLineValues = 0;
+    qsizetype values = 0;
+    // The records whose line opens a value with the qualifier that closes no record, by
+    // their place among the records, in order.
+    QList<qsizetype> unclosed;
 };
+// The count of values a file's records have, from the counts of its lines (its names'
+// line among them): the count most of them have, the larger of two as common; lines
+// of one value (a trailer, a subtotal, the rest of a cut value) count only in a file
+// that has no other, blank lines never.
+qsizetype TextImportValueCount(const QList<qsizetype>& counts);
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted
 // (the names' line neither).
