@@ -457,6 +457,29 @@ TEST_F(TaxEfileTest, OnlyOneRecipientListHoldsASelection)
     EXPECT_EQ(screen->lblCount->text(), "");
 }
 
+// Select All of the available recipients takes the e-filed list's selection back as a
+// user would: its caption, Reset and its own Select All follow.
+TEST_F(TaxEfileTest, SelectAllOfTheAvailableRecipientsTakesBackTheEfiledSelection)
+{
+    exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE PERSID = 3");
+    open(true);
+    ASSERT_EQ(screen->lstPayees->count(), 1);
+    ASSERT_EQ(screen->lstEfiled->count(), 1);
+    screen->lstEfiled->item(0)->setSelected(true);
+    ASSERT_EQ(screen->lblEfiledRecipients->text(), "1 E-filed recipient(s) selected.");
+    ASSERT_TRUE(screen->cmdReset->isEnabled());
+
+    QTest::mouseClick(screen->cmdAvailSelectAll, Qt::LeftButton);
+    EXPECT_TRUE(screen->lstPayees->item(0)->isSelected());
+    EXPECT_FALSE(screen->lstEfiled->item(0)->isSelected());
+    EXPECT_EQ(screen->lblEfiledRecipients->text(), "1 Recipients");
+    EXPECT_FALSE(screen->cmdReset->isEnabled());
+    EXPECT_EQ(screen->cmdSelectAll->text(), "Select All");
+    EXPECT_EQ(screen->lblAvailRecipients->text(), "1 recipient(s) selected.");
+    EXPECT_EQ(screen->lblCount->text(), "1 recipient(s) selected.");
+    EXPECT_TRUE(screen->cmdEfile->isEnabled());
+}
+
 TEST_F(TaxEfileTest, AHintShowsOnTheSecondMoveAndTheTimerClearsIt)
 {
     open(true);

@@ -337,6 +337,19 @@ TEST_F(Frm1099CScreen, AnEarlyYearIsRefusedAsNoDate)
     EXPECT_EQ(QApplication::focusWidget(), screen->txtDate);
 }
 
+// A click on box 5's Yes or No empties both and marks the one clicked: a click on the
+// box already marked is an edit as well.
+TEST_F(Frm1099CScreen, AClickOnAMarkedLiabilityBoxIsAnEdit)
+{
+    showSample();
+    screen->txtYesChk->setText(QStringLiteral("X"));
+    screen->SetBChange(false);
+    QTest::mouseClick(screen->txtYesChk, Qt::LeftButton);
+    EXPECT_EQ(screen->txtYesChk->text(), QStringLiteral("X"));
+    EXPECT_EQ(screen->txtNoChk->text(), QString());
+    EXPECT_TRUE(screen->bChange());
+}
+
 // Saved and loaded back, every box shows what was typed, the code's name included; the
 // saved notice blinks away.
 TEST_F(Frm1099CScreen, ASavedReturnComesBackAsTyped)

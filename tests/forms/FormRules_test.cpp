@@ -600,4 +600,37 @@ TEST_F(FormRules, OnlySomeFormsShowTheCorrectionNotice)
     EXPECT_GT(screens, 20);
 }
 
+// The recipient clear of these forms empties the return's amounts before the TIN (each
+// one that held a value marks the screen changed) and the boxes listed here after it, so
+// those mark nothing: a recipient with only these filled leaves the screen unchanged.
+TEST_F(FormRules, TheRecipientClearEmptiesTheBoxesAfterTheTinWithoutMarking)
+{
+    const QList<std::pair<QString, QStringList>> cases{
+        {"1099DIV", {"txtAcct", "txtFATCA", "txtTIN"}},
+        {"1099INT", {"txtAcct", "txtFATCA", "txtTIN"}},
+        {"1099R", {"txtAcct", "txtState_1", "txtStateLn_1", "txtState_2", "txtStateLn_2", "txt7", "txtIRA",
+                   "txt14_1", "txt14_2"}},
+    };
+    for (const auto& [formKey, afterTin] : cases) {
+        SCOPED_TRACE(formKey.toStdString());
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            if (row.FormKey == formKey)
+                screen = make(row);
+        }
+        ASSERT_NE(screen, nullptr);
+        screen->setBoxText(screen->form().TinBox, kTin);
+        for (const QString& box : afterTin) {
+            ASSERT_NE(screen->control(box), nullptr) << box.toStdString();
+            screen->setBoxText(box, box == u"txtAcct" ? QStringLiteral("A-77") : QStringLiteral("X"));
+        }
+        screen->SetBChange(false);
+        screen->RecipientClear();
+        EXPECT_FALSE(screen->bChange());
+        for (const QString& box : afterTin)
+            EXPECT_EQ(screen->boxText(box), QString()) << box.toStdString();
+        EXPECT_EQ(screen->boxText(screen->form().TinBox), QString());
+    }
+}
+
 } // namespace

@@ -103,4 +103,61 @@ TEST_F(PartyBlockLoaderTest, EveryFormLoadsThePayerAndRecipientIntoTheBoxesOfIts
     EXPECT_GT(forms, 20);
 }
 
+// A payer with an SSN and no EIN: a 1099's payer box shows the SSN, the W-2's box b only
+// ever an EIN, so it stays empty (and the W-2's check asks for one).
+TEST_F(PartyBlockLoaderTest, APayerWithoutAnEinShowsItsSsnOnA1099AndNothingInTheW2BoxB)
+{
+    const QList<std::pair<QString, QString>> cases{{"1099MISC", "123-45-6789"}, {"W2", ""}};
+    for (const auto& [formKey, shownTin] : cases) {
+        SCOPED_TRACE(formKey.toStdString());
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            if (row.FormKey == formKey)
+                screen.reset(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
+        }
+        ASSERT_NE(screen, nullptr);
+        CountingNavigator navigator;
+        navigator.state.payerKey = 5;
+        navigator.state.formKey = formKey;
+        navigator.state.persId = 3;
+        screen->AttachNavigator(&navigator);
+        handOver();
+        exec(QStringLiteral("UPDATE TempInfo SET Comp_ID = '', E_SSN = '123-45-6789'"));
+        screen->FullClear();
+        screen->LoadPayer();
+        EXPECT_EQ(screen->boxText(screen->form().PayerTinBox).toStdString(), shownTin.toStdString());
+        screen->FullClear();
+        screen->SetTin(kTin);
+        screen->LoadRecipient();
+        EXPECT_EQ(screen->boxText(screen->form().PayerTinBox).toStdString(), shownTin.toStdString());
+    }
+}
+
+// The payer's hand-over shows the 1099-R localities and the 1099-OID descriptions with
+// their apostrophes, as a record load does.
+TEST_F(PartyBlockLoaderTest, TheHandOverShowsLocalitiesAndDescriptionsWithTheirApostrophes)
+{
+    const QList<std::pair<QString, QStringList>> cases{{"1099R", {"txt14_1", "txt14_2"}},
+                                                       {"1099OID", {"txtDesc1", "txtDesc2"}}};
+    for (const auto& [formKey, boxes] : cases) {
+        SCOPED_TRACE(formKey.toStdString());
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            if (row.FormKey == formKey)
+                screen.reset(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
+        }
+        ASSERT_NE(screen, nullptr);
+        CountingNavigator navigator;
+        navigator.state.payerKey = 5;
+        navigator.state.formKey = formKey;
+        screen->AttachNavigator(&navigator);
+        handOver();
+        for (const QString& box : boxes)
+            screen->setBoxText(box, QStringLiteral("O\"K"));
+        screen->LoadPayer();
+        for (const QString& box : boxes)
+            EXPECT_EQ(screen->boxText(box).toStdString(), "O'K") << box.toStdString();
+    }
+}
+
 } // namespace

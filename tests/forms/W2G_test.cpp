@@ -486,6 +486,10 @@ TEST_F(FrmW2GScreen, Box13TakesThePayersStateIdNumber)
     EXPECT_EQ(screen->txtStateID->text(), QStringLiteral("IL-555"));
     EXPECT_TRUE(prompter.shown.isEmpty());
 
+    // Leaving the number keeps it as typed, blanks and all.
+    typeInto(screen->txtStateID, QStringLiteral(" IL-9 "), screen->txtStateIncome);
+    EXPECT_EQ(screen->txtStateID->text(), QStringLiteral(" IL-9 "));
+
     screen->txtSt->setText(QStringLiteral("WI"));
     screen->SetStateID();
     EXPECT_EQ(screen->txtState->text(), QStringLiteral("WI"));

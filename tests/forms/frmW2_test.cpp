@@ -397,7 +397,9 @@ TEST_F(FrmW2Screen, TheStateNoticeBlinksInStateBoxesAndGivesWayElsewhere)
 TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
 {
     showEmployerAndEmployee();
-    typeInto(screen->txtControl, QStringLiteral("12a"), screen->txt1);
+    // Box d keeps an apostrophe typed into it; the save stores it as a double quote.
+    typeInto(screen->txtControl, QStringLiteral("o'k-1"), screen->txt1);
+    EXPECT_EQ(screen->txtControl->text(), QStringLiteral("O'K-1"));
     typeInto(screen->txt1, QStringLiteral("50000"));
     typeInto(screen->txt3, QStringLiteral("50000"));
     typeInto(screen->txt5, QStringLiteral("50000"));
@@ -412,6 +414,7 @@ TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
     EXPECT_EQ(screen->lblRecordUpdated->text(), QStringLiteral("New W-2 form added."));
     EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("YEAR = 'X'")), 1);
     EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 5 AND FILING = 'P' AND WAGES = '50000.00'")), 1);
+    EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("CONTR_NO = 'O\"K-1'")), 1);
 
     screen->ClearW2();
     EXPECT_EQ(screen->txt1->text(), QString());
@@ -420,7 +423,8 @@ TEST_F(FrmW2Screen, ASavedW2LoadsBackAsTyped)
     screen->SetSSNW2(QStringLiteral("234-56-7891"));
     screen->SetLineObjW2();
     EXPECT_EQ(screen->txtLName->text(), QStringLiteral("O'Neil"));
-    EXPECT_EQ(screen->txtControl->text(), QStringLiteral("12A"));
+    // Box d is not among the boxes the load shows with apostrophes: it shows what is stored.
+    EXPECT_EQ(screen->txtControl->text(), QStringLiteral("O\"K-1"));
     EXPECT_EQ(screen->txt1->text(), QStringLiteral("50,000.00"));
     EXPECT_EQ(screen->txt4->text(), QStringLiteral("3,100.00"));
     EXPECT_EQ(screen->cbo13_1->currentText(), QStringLiteral("DD"));
@@ -455,6 +459,33 @@ TEST_F(FrmW2Screen, TheThreeClearsEmptyTheirBoxes)
     screen->ClearW2();
     EXPECT_EQ(screen->txtAddress1->text(), QString());
     EXPECT_EQ(screen->txtCompanyID->text(), QStringLiteral("5"));
+
+    // The employee's hidden holders are the employee clear's: the full clear keeps them.
+    screen->txtPersID->setText(QStringLiteral("3"));
+    screen->txtFull->setText(QStringLiteral("Pat O'Neil"));
+    screen->txtEE_City->setText(QStringLiteral("Peoria"));
+    screen->ClearW2();
+    EXPECT_EQ(screen->txtPersID->text(), QStringLiteral("3"));
+    EXPECT_EQ(screen->txtFull->text(), QStringLiteral("Pat O'Neil"));
+    EXPECT_EQ(screen->txtEE_City->text(), QStringLiteral("Peoria"));
+    screen->ClearW2Emp();
+    EXPECT_EQ(screen->txtPersID->text(), QString());
+    EXPECT_EQ(screen->txtFull->text(), QString());
+    EXPECT_EQ(screen->txtEE_City->text(), QString());
+}
+
+// Box 16 takes box 1's wages only after a state code was looked up: tabbing through an
+// empty code box with a state ID already there fills nothing.
+TEST_F(FrmW2Screen, AnEmptyStateCodeGivesTheStateWagesNoDefault)
+{
+    showEmployerAndEmployee();
+    typeInto(screen->txt1, QStringLiteral("40000"));
+    screen->txtStateID1->setText(QStringLiteral("123-456"));
+    screen->txtStateID2->setText(QStringLiteral("987"));
+    typeInto(screen->txtState1, QString(), screen->txtStateID1);
+    typeInto(screen->txtState2, QString(), screen->txtStateID2);
+    EXPECT_EQ(screen->txt16_1->text(), QString());
+    EXPECT_EQ(screen->txt16_2->text(), QString());
 }
 
 // While the payer's paper W-3 is written after a W-2 was saved, the main window's

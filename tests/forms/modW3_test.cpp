@@ -54,6 +54,9 @@ TEST_F(PaperW3, TheTotalsOfTheFinishedPaperW2s)
     // TempW3 keeps the payer's totals.
     EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, FILING, NONEAPPLY, WAGES FROM TempW3")),
               (QList<QVariantList>{{5, "P", "X", "3500.50"}}));
+    // The grouping's e-mail and void mark are left Null nowhere.
+    EXPECT_EQ(count(QStringLiteral("COMPANY"), QStringLiteral("EMAIL IS NULL")), 0);
+    EXPECT_EQ(count(QStringLiteral("W2"), QStringLiteral("VOID IS NULL")), 0);
 
     // A later run updates the row; another payer's W-3 rows keep their marks.
     insertRow(QStringLiteral("W3"), {{"COMPFEDID", 6}, {"FILING", "P"}, {"MIL_CHKBX", ""}, {"NONEAPPLY", ""}});

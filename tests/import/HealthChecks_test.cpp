@@ -76,6 +76,12 @@ TEST_F(HealthChecks, MonthStartAndCodes)
                     {{{"MONTH_START", "-01"}}, {}},
                     {{{"MONTH_START", "13"}}, {kMonthStart}},
                     {{{"MONTH_START", "ab"}}, {kMonthStart}},
+                    // The value read is the whole number, exponent included.
+                    {{{"MONTH_START", "12.5"}}, {kMonthStart}},
+                    {{{"MONTH_START", "1E1"}}, {}},
+                    {{{"MONTH_START", "1e2"}}, {kMonthStart}},
+                    {{{"MONTH_START", " 7 "}}, {}},
+                    {{{"MONTH_START", "7x"}}, {kMonthStart}},
                     {{{"CODE_14_ALL", "  "}, {"CODE_14_JAN", "1a"}}, {}},
                     {{{"CODE_14_ALL", "1 "}}, {"The Code 14 is invalid"}},
                     {{{"CODE_14_MAR", "2A"}}, {"The Code 14 March is invalid"}},

@@ -73,6 +73,18 @@ TEST_F(AddressRebuildRun, WritesEachLineIntoItsOwnRowsAndSetsTheFlag)
     EXPECT_EQ(flag(), QStringLiteral("-1"));
 }
 
+// A line that differs from the rebuilt one only in its letters' case is rebuilt too.
+TEST_F(AddressRebuildRun, ALineDifferingOnlyInCaseIsWrittenAgain)
+{
+    addPayer(5, QStringLiteral("Ann"), QStringLiteral("12-3456789"));
+    person(5, 1, "CHICAGO", "US");
+    insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"P_CSZ", "springfield, il 62701"},
+                                           {"R_CSZ", "chicago, il 62701"}, {"ID_CLIENT", "1"}});
+    ASSERT_TRUE(RebuildAddressLines(db, {}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_CSZ, R_CSZ FROM [1099MISC]")),
+              (QList<QVariantList>{{"Springfield, IL 62701", "CHICAGO, IL 62701"}}));
+}
+
 TEST_F(AddressRebuildRun, WithoutPayersSetsOnlyTheFlag)
 {
     exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));

@@ -42,22 +42,24 @@ const QList<QString>& monthSuffixes()
 // The sixteen columns of one covered-individual line, such as PART4_23A (name),
 // PART4_23B (SSN), PART4_23C (date of birth), PART4_23D (all 12 months) and
 // PART4_23_JAN ... PART4_23_DEC (the month marks). Optional text, the empty text
-// allowed, no default.
-void appendCoveredLine(TableDef& def, const QString& prefix, int line, int nameSize = kCoveredName)
+// allowed, no default unless one is given.
+void appendCoveredLine(TableDef& def, const QString& prefix, int line, int nameSize = kCoveredName,
+                       const QString& defaultValue = QString())
 {
     const QString stem = prefix + QString::number(line);
-    def.AppendTextFieldDefault(stem + QLatin1Char('A'), nameSize, QString(), false, true);
-    def.AppendTextFieldDefault(stem + QLatin1Char('B'), kTin, QString(), false, true);
-    def.AppendTextFieldDefault(stem + QLatin1Char('C'), kDate, QString(), false, true);
-    def.AppendTextFieldDefault(stem + QLatin1Char('D'), kMark, QString(), false, true);
+    def.AppendTextFieldDefault(stem + QLatin1Char('A'), nameSize, defaultValue, false, true);
+    def.AppendTextFieldDefault(stem + QLatin1Char('B'), kTin, defaultValue, false, true);
+    def.AppendTextFieldDefault(stem + QLatin1Char('C'), kDate, defaultValue, false, true);
+    def.AppendTextFieldDefault(stem + QLatin1Char('D'), kMark, defaultValue, false, true);
     for (const QString& month : monthSuffixes())
-        def.AppendTextFieldDefault(stem + QLatin1Char('_') + month, kMark, QString(), false, true);
+        def.AppendTextFieldDefault(stem + QLatin1Char('_') + month, kMark, defaultValue, false, true);
 }
 
-void appendCoveredLines(TableDef& def, const QString& prefix, int firstLine, int lastLine)
+void appendCoveredLines(TableDef& def, const QString& prefix, int firstLine, int lastLine,
+                        const QString& defaultValue = QString())
 {
     for (int line = firstLine; line <= lastLine; ++line)
-        appendCoveredLine(def, prefix, line);
+        appendCoveredLine(def, prefix, line, kCoveredName, defaultValue);
 }
 
 // A Part II line of the 1095-C: its All 12 Months column and one column per month
@@ -175,20 +177,22 @@ SchemaTable table1095C()
 // The continuation row of a 1095 return: PersID and COMPFEDID (required), twelve
 // covered-individual lines, then ID_CLIENT. The print twin has the same columns in the
 // same order, since print staging copies whole rows into it.
-TableDef continuationLayout(const QString& name, const QString& prefix, int firstLine)
+TableDef continuationLayout(const QString& name, const QString& prefix, int firstLine,
+                            const QString& textDefault = QString())
 {
     TableDef def(name);
     def.AppendLongField(QStringLiteral("PersID"), true);
     def.AppendLongField(QStringLiteral("COMPFEDID"), true);
-    appendCoveredLines(def, prefix, firstLine, firstLine + 11);
-    def.AppendTextFieldDefault(QStringLiteral("ID_CLIENT"), kReturnNumber, QString(), false, true);
+    appendCoveredLines(def, prefix, firstLine, firstLine + 11, textDefault);
+    def.AppendTextFieldDefault(QStringLiteral("ID_CLIENT"), kReturnNumber, textDefault, false, true);
     return def;
 }
 
-SchemaTable continuationTable(const QString& name, const QString& formKey, const QString& prefix, int firstLine)
+SchemaTable continuationTable(const QString& name, const QString& formKey, const QString& prefix, int firstLine,
+                              const QString& textDefault = QString())
 {
     SchemaTable table = ReturnTable(name, formKey, TableKind::Continuation, QString());
-    table.Def = continuationLayout(name, prefix, firstLine);
+    table.Def = continuationLayout(name, prefix, firstLine, textDefault);
     table.Uses = TableUse::PayerDelete | TableUse::RecipientDelete;
     AddKeyIndexes(table);
     return table;
@@ -216,7 +220,9 @@ SchemaTable tablePrint1095B2()
 
 SchemaTable table1095C2()
 {
-    return continuationTable(QStringLiteral("1095C2"), QStringLiteral("1095C"), QStringLiteral("PART3_"), 23);
+    // Every text column of the 1095-C's continuation row starts as the empty text.
+    return continuationTable(QStringLiteral("1095C2"), QStringLiteral("1095C"), QStringLiteral("PART3_"), 23,
+                             QStringLiteral("\"\""));
 }
 
 SchemaTable tablePrint1095C2()

@@ -157,6 +157,9 @@ private:
     QString m_sResetHint;
     bool m_filling = false;      // lists filled or selected by code: no click handling
     bool m_handingOver = false;  // one recipient list gives up its selection to the other
+    // The recipient list gives up its selection as though the user had taken back each of
+    // its items: its caption, counts and buttons follow.
+    void giveUpRecipientSelection(QListWidget* list);
     QString m_sServiceAddress;
     QString m_sUploadCommand;
     UploaderResult m_lastUpload;

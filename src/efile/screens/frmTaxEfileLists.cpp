@@ -191,16 +191,25 @@ void frmTaxEfile::BuildEfileSort()
         cboSort->setEditText(QStringLiteral("TIN"));
 }
 
+void frmTaxEfile::giveUpRecipientSelection(QListWidget* list)
+{
+    if (selectedCount(list) == 0)
+        return;
+    setSelected(list, false);
+    m_handingOver = true;
+    if (list == lstEfiled)
+        lstEfiled_Click();
+    else
+        lstPayees_Click();
+    m_handingOver = false;
+}
+
 void frmTaxEfile::lstPayees_Click()
 {
     // At most one recipient list holds a selection: the other one gives its up, as
     // though the user had taken back each of its items.
-    if (!m_handingOver && selectedCount(lstEfiled) > 0) {
-        setSelected(lstEfiled, false);
-        m_handingOver = true;
-        lstEfiled_Click();
-        m_handingOver = false;
-    }
+    if (!m_handingOver)
+        giveUpRecipientSelection(lstEfiled);
     m_bAvailRecipientsSelected = true;
     m_bEfiledRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
     // The count goes to this list's caption only: the selection text Reset and the
@@ -221,12 +230,8 @@ void frmTaxEfile::lstPayees_Click()
 
 void frmTaxEfile::lstEfiled_Click()
 {
-    if (!m_handingOver && selectedCount(lstPayees) > 0) {
-        setSelected(lstPayees, false);
-        m_handingOver = true;
-        lstPayees_Click();
-        m_handingOver = false;
-    }
+    if (!m_handingOver)
+        giveUpRecipientSelection(lstPayees);
     m_bEfiledRecipientsSelected = true;
     m_bAvailRecipientsSelected = m_bAvailPayersSelected = m_bEfiledPayersSelected = false;
     const int count = selectedCount(lstEfiled);
@@ -314,9 +319,10 @@ void frmTaxEfile::cmdAvailSelectAll_Click()
         if (selecting) {
             if (lstPayees->count() == 0)
                 return;
-            setSelected(lstEfiled, false);
+            giveUpRecipientSelection(lstEfiled);
             setSelected(lstPayees, true);
             lstPayees_Click();
+            lblCount->setText(lblAvailRecipients->text());
             cmdAvailSelectAll->setText(kDeselectAll);
             return;
         }
@@ -364,7 +370,7 @@ void frmTaxEfile::cmdSelectAll_Click()
     if (!list)
         return;
     if (optSingle->isChecked())
-        setSelected(lstPayees, false);
+        giveUpRecipientSelection(lstPayees);
     setSelected(list, false);
     if (selecting) {
         if (list->count() == 0)
@@ -407,8 +413,12 @@ void frmTaxEfile::cmdReset_Click()
     EfileSelection selection;
     selection.SinglePayer = single;
     if (single) {
+        // Without a recipient chosen in the e-filed list nothing is reset, and the lists
+        // stay as they are.
+        if (selectedCount(lstEfiled) == 0 || !m_bEfiledRecipientsSelected)
+            return;
         const std::optional<qint64> payer = chosenPayer();
-        if (payer && m_bEfiledRecipientsSelected) {
+        if (payer) {
             selection.Payers = {*payer};
             selection.Returns = selectedReturns(lstEfiled);
         }

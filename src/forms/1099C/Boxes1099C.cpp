@@ -85,7 +85,9 @@ const ReturnForm& Form1099C()
         f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099C();
         f.PurgeLabel = QStringLiteral("Clear 1099");
-        f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}}};
+        ExclusiveMarks liability{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}};
+        liability.ClickRemarks = true;
+        f.Lines.ExclusiveMarkGroups = {liability};
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("DEBTAMT");
         // The date line stands in every list, whatever box 1 holds.

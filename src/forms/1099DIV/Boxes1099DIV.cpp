@@ -101,7 +101,11 @@ const ReturnForm& Form1099DIV()
         ReturnForm f;
         f.FormKey = QStringLiteral("1099DIV");
         f.PurgeLabel = QStringLiteral("Clear 1099");
+        // The recipient clear empties the return's boxes before the TIN, the account
+        // number, the FATCA and second-TIN marks after it.
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
+        f.ReturnBoxesClearedAfterTin = {QStringLiteral("txtAcct"), QStringLiteral("txtFATCA"), QStringLiteral("txtTIN"),
+                                        QStringLiteral("txtTransIndex")};
         f.Boxes = &Boxes1099DIV();
         // A click on CORRECTED shows the correction notice first.
         f.CorrectionNotice = true;

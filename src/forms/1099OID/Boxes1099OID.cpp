@@ -99,6 +99,7 @@ const ReturnForm& Form1099OID()
         f.PurgeLabel = QStringLiteral("Clear 1099OID");
         f.TinKind = TinKindBox::Hidden;
         f.Boxes = &Boxes1099OID();
+        f.ScreenUnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("ORIGINAL_ISSUE");

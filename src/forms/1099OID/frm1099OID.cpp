@@ -41,12 +41,6 @@ frm1099OID::frm1099OID(DBObj& db, Prompter& prompter, QWidget* parent)
 
 frm1099OID::~frm1099OID() = default;
 
-void frm1099OID::afterLoad()
-{
-    for (QLineEdit* line : {txtDesc1, txtDesc2})
-        line->setText(UnquoteFromSql(line->text()));
-}
-
 void frm1099OID::buildLayout()
 {
     auto* grid = new QGridLayout;

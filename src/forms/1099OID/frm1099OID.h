@@ -56,7 +56,6 @@ public:
 
 protected:
     // The description lines show their stored double quotes as apostrophes again.
-    void afterLoad() override;
 
 private:
     void buildLayout();

@@ -135,8 +135,18 @@ const ReturnForm& Form1099R()
         f.FormKey = QStringLiteral("1099R");
         f.PurgeLabel = QStringLiteral("Clear 1099");
         f.TinKind = TinKindBox::Tickable;
+        // The recipient clear empties the amounts before the TIN, the account number, the
+        // state lines, box 2b, box 7, the IRA mark and the localities after it.
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
+        f.ReturnBoxesClearedAfterTin = {
+            QStringLiteral("txtAcct"),    QStringLiteral("txtState_1"), QStringLiteral("txtStateLn_1"),
+            QStringLiteral("txtState_2"), QStringLiteral("txtStateLn_2"), QStringLiteral("txt2b_1"),
+            QStringLiteral("txt2b_2"),    QStringLiteral("txt7"),       QStringLiteral("txtIRA"),
+            QStringLiteral("txt14_1"),    QStringLiteral("txt14_2"),    QStringLiteral("txtBlank1"),
+            QStringLiteral("txtBlank2"),  QStringLiteral("txtTransIndex")};
         f.Boxes = &Boxes1099R();
+        // The locality names are shown with their apostrophes, as the names are.
+        f.ScreenUnquotedBoxes = {QStringLiteral("txt14_1"), QStringLiteral("txt14_2")};
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.Lines.Locals = {localLine(1), localLine(2)};
         f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txt2b_1"), QStringLiteral("txt2b_2")}}};

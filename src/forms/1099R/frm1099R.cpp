@@ -81,13 +81,6 @@ void frm1099R::afterBoxLeft(const QString& name)
     }
 }
 
-void frm1099R::afterLoad()
-{
-    // The locality names are shown with their apostrophes, as the names are.
-    for (QLineEdit* locality : {txt14_1, txt14_2})
-        locality->setText(UnquoteFromSql(locality->text()));
-}
-
 void frm1099R::buildLayout()
 {
     for (QLineEdit* small : {txtVoid, txtCorrected, txt2b_1, txt2b_2, txtIRA, txt8Percent, txt9aPercent})

@@ -68,7 +68,6 @@ public Q_SLOTS:
 
 protected:
     void afterBoxLeft(const QString& box) override;
-    void afterLoad() override;
 
 private:
     void buildLayout();

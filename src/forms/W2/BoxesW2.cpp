@@ -201,8 +201,9 @@ QList<Box> screenBoxes()
     for (const char* name : {"txtCompanyID", "lblIDClient", "txtNameList", "txtIndex", "txtTYPE", "txtCity",
                              "txtState", "txtZip"})
         boxes << work(QString::fromLatin1(name), BoxGroup::Kept);
+    // The employee's key and pieces are the employee clear's alone: the full clear keeps them.
     for (const char* name : {"txtPersID", "txtFull", "txtEE_City", "txtEE_State", "txtEE_Zip"})
-        boxes << work(QString::fromLatin1(name), BoxGroup::Recipient);
+        boxes << work(QString::fromLatin1(name), BoxGroup::RecipientHolder);
     return boxes;
 }
 
@@ -241,6 +242,8 @@ const ReturnForm& FormW2()
         }
         f.CorrectedBox.clear();
         f.AccountBox = QStringLiteral("txtControl");
+        f.AccountLeaveDropsApostrophes = false;
+        f.PayerTinEinOnly = true;
         f.PayerTinBox = QStringLiteral("txtComp_ID");
         f.PayerNameBox = QStringLiteral("txtAddress1");
         f.PayerName2Box = QStringLiteral("txtComp2");

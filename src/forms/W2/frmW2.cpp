@@ -549,10 +549,15 @@ void frmW2::afterBoxLeft(const QString& name)
         if (autoCalculate() && W2AmountCents(txt7->text()) != m_ssTipsAtFocus)
             computeSocialSecurityTax();
     } else if (name == QLatin1String("txtState1") || name == QLatin1String("txtState2")) {
-        // The state wages take box 1's amount once the line has a state ID.
+        // The state wages take box 1's amount once the line has a state ID, but only after
+        // a state code was looked up: an empty code, or a screen without employee and
+        // employer, looks nothing up.
         const bool first = name == QLatin1String("txtState1");
         QLineEdit* wages = first ? txt16_1 : txt16_2;
         QLineEdit* number = first ? txtStateID1 : txtStateID2;
+        QLineEdit* code = first ? txtState1 : txtState2;
+        if (code->text().isEmpty() || (txtFName->text().isEmpty() && txtAddress1->text().isEmpty()))
+            return;
         if (wages->text().isEmpty() && !number->text().isEmpty() && (!first || !txt1->text().isEmpty()))
             wages->setText(txt1->text());
     } else if (name == QLatin1String("txtStateID1") || name == QLatin1String("txtStateID2")) {

@@ -93,6 +93,8 @@ const BoxTable& BoxesW2G()
         Box stateId = row(QStringLiteral("txtStateID"), QStringLiteral("Box13b"), BoxKind::StateNumber,
                           BoxGroup::Return, kAllWrites, 15);
         stateId.MarksChange = true;
+        // Leaving box 13's number changes nothing in it: blanks typed around it stay.
+        stateId.LeaveRule = [](const QString& text) { return text; };
         // The locality is stored as the amounts are: without its commas.
         Box locality = plain("txtLocalName", "Box18", "18", "Name of locality", 14, BoxKind::UpperText);
         locality.StoresAsAmount = true;

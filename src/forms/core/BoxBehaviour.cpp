@@ -219,7 +219,8 @@ BoxBehaviour::Leave BoxBehaviour::left(QWidget* box)
         return Leave::Accepted;
     }
     if (row->Name == form.AccountBox) {
-        line->setText(AccountLeft(line->text()));
+        if (form.AccountLeaveDropsApostrophes)
+            line->setText(AccountLeft(line->text()));
         return Leave::Accepted;
     }
     if (row->LeaveRule) {
@@ -419,6 +420,7 @@ void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
     }
     bool changed = line->text() != QLatin1String("X");
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row.Name)) {
+        changed = changed || group->ClickRemarks;
         for (const QString& other : group->Boxes) {
             if (other != row.Name && !m_screen.boxText(other).isEmpty()) {
                 m_screen.setBoxText(other, QString());

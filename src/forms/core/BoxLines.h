@@ -82,6 +82,10 @@ struct ExclusiveMarks {
     // A key typed into one box empties the others too; false: only a click does, so
     // typing may leave several marked.
     bool TypingExclusive = true;
+    // A click empties every box of the group, the clicked one included, then marks it:
+    // a click on a box already marked is a change too. False: only a click that changes
+    // a text is.
+    bool ClickRemarks = false;
 };
 
 // A correction's previous value beside the correct one (W-2C).

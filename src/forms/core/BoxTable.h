@@ -19,6 +19,7 @@ enum class BoxGroup {
     Account,    // the account number, and return boxes the return clear keeps: as Recipient
     Return,     // the return's own boxes: emptied by all three clears
     Kept,       // no clear empties it (the record number, boxes the form does not use)
+    RecipientHolder, // a hidden holder of the recipient's: emptied by the recipient clear only
 };
 
 // The three depths an entry screen clears itself at.

@@ -107,6 +107,8 @@ void PartyBlockLoader::loadFailed()
 
 std::optional<QString> PartyBlockLoader::payerTinColumn()
 {
+    if (m_screen.form().PayerTinEinOnly)
+        return QStringLiteral("Comp_ID");
     return HandOverPayerTinColumn(m_screen.db(), m_screen.navigatorState().payerKey);
 }
 
@@ -119,7 +121,7 @@ void PartyBlockLoader::showNames()
         if (!role->isEmpty() && m_screen.control(*role))
             m_screen.setBoxText(*role, UnquoteFromSql(m_screen.boxText(*role)));
     }
-    for (const QString& box : form.UnquotedBoxes)
+    for (const QString& box : form.UnquotedBoxes + form.ScreenUnquotedBoxes)
         m_screen.setBoxText(box, UnquoteFromSql(m_screen.boxText(box)));
 }
 

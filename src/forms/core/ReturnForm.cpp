@@ -184,7 +184,7 @@ ReturnForm CompleteReturnForm(ReturnForm form)
         if (!names.contains(box))
             refuse(form, QStringLiteral("a line names no box: ") + box);
     }
-    for (const QString& box : form.UnquotedBoxes) {
+    for (const QString& box : form.UnquotedBoxes + form.ScreenUnquotedBoxes) {
         if (!form.Boxes->boundBox(box))
             refuse(form, QStringLiteral("an unquoted box is no bound box: ") + box);
     }

@@ -184,6 +184,9 @@ struct ReturnForm {
     // Boxes beyond the name and address roles whose stored double quotes are shown as
     // apostrophes: on the screen once a return is loaded, and on its print copies.
     QStringList UnquotedBoxes;
+    // Boxes whose stored double quotes are shown as apostrophes on the screen only (after
+    // every load and hand-over, as the names are); their print copies keep what is stored.
+    QStringList ScreenUnquotedBoxes;
     // What counts as an entered amount for the required-field list and the no-amount
     // check; empty: a box that counts as an amount, or the corrected mark, holds text.
     std::function<bool(const ReturnValues&)> AmountEnteredTest;
@@ -244,6 +247,12 @@ struct ReturnForm {
     // Leaving the recipient TIN box tests the TIN at all; false: only the form's own leave
     // rule runs.
     bool LeaveTestsTin = true;
+    // Leaving the account box takes the apostrophes out of it; false: the box keeps what
+    // was typed, and the save stores an apostrophe as every other text.
+    bool AccountLeaveDropsApostrophes = true;
+    // The payer's TIN box shows the payer's EIN only; false: a payer without an EIN shows
+    // its SSN there.
+    bool PayerTinEinOnly = false;
     // Told (an information message titled with the caption) on leaving the recipient TIN
     // box with a 10-character TIN while the TIN kind says FID: the form's recipients are
     // persons. Empty: nothing is told.

@@ -359,8 +359,10 @@ ImportedRecipients AppendImportRecipients(DBObj& db, ImportRun& run, const Impor
         ImportExec(db, QStringLiteral("UPDATE PERSON SET ADDRESS2 = trim(ADDRESS2) WHERE COMPANYID = ? AND ADDRESS2 <> trim(ADDRESS2)"),
                    {payer}, QStringLiteral("Update Address field in PERSON table"));
     ImportExec(db,
-               QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND (length(SSN) = 10 "
-                              "OR SSN = 'APPLIED FOR')"),
+               form.appliedForKeepsSsnCheck
+                   ? QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND length(SSN) = 10")
+                   : QStringLiteral("UPDATE PERSON SET CHKSSN = 0 WHERE COMPANYID = ? AND CHKSSN <> 0 AND (length(SSN) = 10 "
+                                    "OR SSN = 'APPLIED FOR')"),
                {payer}, QStringLiteral("UPDATE CHKSSN OF PERSON"));
 
     // New recipients were written with their name lists.

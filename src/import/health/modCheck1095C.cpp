@@ -7,6 +7,7 @@
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "modCheck1095B.h"
+#include "SqlFunctions.h"
 
 #include "TinFormats.h"
 
@@ -44,7 +45,20 @@ QStringList monthlyColumns(const QString& prefix)
 
 bool MonthStartPasses(const QString& value)
 {
-    return value.isEmpty() || (ImportReadsAsPlainNumber(value) && ImportLeadingNumber(value.trimmed()) <= 12);
+    if (value.isEmpty())
+        return true;
+    // The whole text is one number (blanks around it, a sign, a decimal point and an
+    // exponent allowed), and the number read from its start is no more than 12.
+    const QString number = value.trimmed();
+    bool numberCharacters = !number.isEmpty();
+    for (const QChar c : number)
+        numberCharacters = numberCharacters && (c.isDigit() || QStringLiteral("+-.eE").contains(c));
+    bool converts = false;
+    number.toDouble(&converts);
+    if (!numberCharacters || !converts)
+        return false;
+    const std::optional<double> read = VbVal(number);
+    return read && *read <= 12;
 }
 
 bool OfferCodePasses(const QString& value, int line)

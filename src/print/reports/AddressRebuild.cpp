@@ -92,7 +92,7 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
             run(db, QStringLiteral("DROP TABLE IF EXISTS temp.PayerLines"), label);
             run(db, QStringLiteral("CREATE TEMP TABLE PayerLines (COMPANYID INTEGER PRIMARY KEY, Line TEXT)"), label);
             run(db,
-                QStringLiteral("INSERT OR IGNORE INTO temp.PayerLines (COMPANYID, Line) SELECT COMPANYID, ")
+                QStringLiteral("INSERT OR REPLACE INTO temp.PayerLines (COMPANYID, Line) SELECT COMPANYID, ")
                     + cityLineSql(QStringLiteral("COMPANY")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID IS NOT NULL"),
                 label);
             step(QStringLiteral("Update Recipient file ..."));
@@ -102,13 +102,15 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
                                "PRIMARY KEY (COMPANYID, PERSID))"),
                 label);
             run(db,
-                QStringLiteral("INSERT OR IGNORE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
+                QStringLiteral("INSERT OR REPLACE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
                                "PERSID, ")
                     + cityLineSql(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"),
                 label);
 
             // One statement a table: a row takes its payer's line and its recipient's line
-            // where they exist; a row that already holds them is not written again.
+            // where they exist; a row that already holds them, letter for letter, is not
+            // written again. Of two payers or recipients under one key the later one's
+            // line is the one taken.
             for (const AddressLineTarget& target : targets) {
                 step(QStringLiteral("Update Recipient file ..."));
                 const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
@@ -117,7 +119,7 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
                 QString set = target.payerColumn + QStringLiteral(" = coalesce(") + payerLine + QStringLiteral(", ")
                               + target.payerColumn + QStringLiteral(")");
                 QString changed = QStringLiteral("coalesce(") + payerLine + QStringLiteral(", ") + target.payerColumn
-                                  + QStringLiteral(") IS NOT ") + target.payerColumn;
+                                  + QStringLiteral(") IS NOT ") + target.payerColumn + QStringLiteral(" COLLATE BINARY");
                 if (!target.recipientColumn.isEmpty()) {
                     const QString recipientLine =
                         QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
@@ -125,7 +127,8 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
                     set += QStringLiteral(", ") + target.recipientColumn + QStringLiteral(" = coalesce(") + recipientLine
                            + QStringLiteral(", ") + target.recipientColumn + QStringLiteral(")");
                     changed += QStringLiteral(" OR coalesce(") + recipientLine + QStringLiteral(", ") + target.recipientColumn
-                               + QStringLiteral(") IS NOT ") + target.recipientColumn;
+                               + QStringLiteral(") IS NOT ") + target.recipientColumn
+                               + QStringLiteral(" COLLATE BINARY");
                 }
                 run(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + changed,
                     label);

@@ -197,7 +197,13 @@ TEST_F(HealthTablesFile, TablesTakeTheRowsTheProgramWrites)
     RecordSet rs;
     ASSERT_TRUE(db.OpenSnap(rs, QStringLiteral("SELECT ID_CLIENT, PART3_23A FROM Print1095C2")));
     EXPECT_EQ(rs.Value(0).toString(), QStringLiteral("100"));
-    EXPECT_TRUE(rs.Value(1).isNull());
+    // A key-only 1095-C continuation row holds the empty text in its lines, not Null.
+    EXPECT_FALSE(rs.Value(1).isNull());
+    EXPECT_EQ(rs.Value(1).toString(), QString());
+    db.CloseSnap(rs);
+    ASSERT_TRUE(db.OpenSnap(rs, QStringLiteral("SELECT count(*) FROM [1095C2] WHERE PART3_34_DEC IS NULL "
+                                               "OR PART3_28B IS NULL OR PART3_23D IS NULL")));
+    EXPECT_EQ(rs.Value(0).toInt(), 0);
     db.CloseSnap(rs);
 
     // Status columns start unset, e-file mark "N".
