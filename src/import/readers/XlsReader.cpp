@@ -208,6 +208,23 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     return readBy(std::move(read));
 }
 
+// The sheet read through FreeXL from the file of that name, open at `descriptor`; where
+// FreeXL gives up on a shared string that goes on in more than one CONTINUE record, which
+// the reader reads itself, through a copy of the workbook without the table.
+SheetRead readSheet(const QByteArray& name, const QByteArray& stream, const QString& sheetName, SheetRange range,
+                    bool recordsChecked, const XlsStreamPlace& place, int descriptor)
+{
+    LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, recordsChecked);
+    if (!outcome.refused)
+        return std::move(outcome.read);
+    if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
+        return std::move(outcome.read);
+    XlsLibraryCopy copy;
+    if (!copy.make(descriptor, stream, place))
+        return std::move(outcome.read);
+    return std::move(readThroughLibrary(copy.name(), stream, sheetName, range, true, recordsChecked).read);
+}
+
 } // namespace
 
 SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetRange range)
@@ -229,15 +246,13 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     const bool checked = damage.has_value();
 
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
-    LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, checked);
-    if (!outcome.refused)
-        return std::move(outcome.read);
-    // FreeXL gives up on a shared string that goes on in more than one CONTINUE record;
-    // the reader reads the table itself, so FreeXL is given the workbook without it.
-    if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
-        return std::move(outcome.read);
-    XlsLibraryCopy copy;
-    if (!copy.make(file.descriptor(), stream, place))
-        return std::move(outcome.read);
-    return std::move(readThroughLibrary(copy.name(), stream, sheetName, range, true, checked).read);
+    SheetRead read = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
+    // A sheet FreeXL could not read, because another sheet is damaged, is refused for
+    // that sheet's damage: never for a fault of its own it does not have.
+    if (!read.ok()) {
+        const QString other = XlsOtherSheetDamage(stream, sheetName);
+        if (!other.isEmpty())
+            return failed(WorkbookStatus::Damaged, other);
+    }
+    return read;
 }

@@ -145,3 +145,16 @@ std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QStr
     }
     return std::nullopt;
 }
+
+QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
+{
+    const QStringList names = sheetNames(stream);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString damage = XlsSheetDamage(stream, unsigned(i), names[i]);
+        if (!damage.isEmpty())
+            return damage;
+    }
+    return QString();
+}

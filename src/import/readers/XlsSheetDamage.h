@@ -20,3 +20,9 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
 // spell it; none when they name no such sheet in a way the reader can read (a BIFF5 name
 // is taken as Latin-1), so that the sheet is looked for by FreeXL.
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName);
+
+// Why a sheet of the workbook other than the one named `sheetName` cannot be read whole
+// (the first such sheet in the globals' order), naming it as XlsSheetDamage does; empty
+// when every other sheet can. FreeXL reads the workbook's every sheet when it opens it, so
+// the damage of one may keep it from reading another that is whole.
+QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
