@@ -905,8 +905,9 @@ TEST_F(WorkbookTest, AnXlsSheetWhoseRecordsBreakOffIsRefusedNamingTheRowBeforeTh
 
 // A workbook whose other sheet is damaged (a record whose length runs past the stream or
 // is not its kind's, a stream that ends inside a record of that sheet or before its EOF),
-// the import sheet whole, before it or after it: the import sheet is read whole, or the
-// workbook is refused for the other sheet's damage, never read as a sheet of no rows.
+// the import sheet whole, before it or after it: the import sheet is read whole, or, where
+// the workbook stream lies in the mini stream, the workbook is refused for the other
+// sheet's damage; never read as a sheet of no rows, nor refused for a fault it lacks.
 TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsDamagedGivesTheImportSheetWholeOrNamesTheDamage)
 {
     QList<XlsCell> cells;
@@ -976,6 +977,8 @@ TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsDamagedGivesTheImportSheetWholeOrName
                 SCOPED_TRACE(std::string(c.what) + (small ? ", in the mini stream" : "") + (importFirst ? ", first" : ", last"));
                 WriteFileBytes(path, XlsCompoundFile(c.stream, small));
                 const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Returns"));
+                // A stream in sectors of its own is always read whole.
+                EXPECT_TRUE(small || read.ok()) << read.detail.toStdString();
                 if (read.ok()) {
                     EXPECT_EQ(read.rows, expected);
                 } else {

@@ -247,12 +247,25 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
 
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
     SheetRead read = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
-    // A sheet FreeXL could not read, because another sheet is damaged, is refused for
-    // that sheet's damage: never for a fault of its own it does not have.
-    if (!read.ok()) {
-        const QString other = XlsOtherSheetDamage(stream, sheetName);
-        if (!other.isEmpty())
-            return failed(WorkbookStatus::Damaged, other);
+    if (read.ok())
+        return read;
+    // FreeXL reads every sheet when it opens the workbook, so another sheet's damage may
+    // keep it from the sheet asked for, which is whole: it is given a copy in which each
+    // damaged sheet ends at its damage. Where it cannot be, or FreeXL still cannot read
+    // the sheet, the workbook is refused for that sheet's damage, never for a fault the
+    // sheet asked for does not have.
+    const QString other = XlsOtherSheetDamage(stream, sheetName);
+    if (other.isEmpty())
+        return read;
+    const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName);
+    XlsLibraryCopy copy;
+    if (closed && copy.make(file.descriptor(), stream, place, *closed)) {
+        // The copy holds no shared string: the reader reads them itself, as it does for a
+        // table FreeXL gives up on.
+        const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
+        SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked).read;
+        if (fromCopy.ok())
+            return fromCopy;
     }
-    return read;
+    return failed(WorkbookStatus::Damaged, other);
 }
