@@ -413,8 +413,8 @@ TEST(MaskCredentialsTest, ASecretNestedPastTheDecodingDepthIsMaskedWhole)
 }
 
 // A link's parameter whose name ends in the link's blank, a name spelt with an entity, a
-// value a few line ends below its name, one in an element, and one before a line end
-// written as a percent escape: the value gives way to the mask and the rest is kept.
+// value a few line ends below its name, and one given as an element: the value gives way
+// to the mask and the rest is kept.
 TEST(MaskCredentialsTest, TheValueAloneIsMaskedWhateverWritesItsNameOrItsEnd)
 {
     const QString mask = CredentialMask();
@@ -423,8 +423,6 @@ TEST(MaskCredentialsTest, TheValueAloneIsMaskedWhateverWritesItsNameOrItsEnd)
         {"https://p.example/x?id=1&Token++=S3CR3T", "https://p.example/x?id=1&Token++=" + mask},
         {"pass&#119;ord: S3CR3T, UserId: u", "pass&#119;ord: " + mask + ", UserId: u"},
         {"Password :\r\n\r\n S3CR3T\r\nUserId: u", "Password :\r\n\r\n " + mask + "\r\nUserId: u"},
-        {"Password :%0D%0A%0D%0A S3CR3T&fn=1", "Password :%0D%0A%0D%0A " + mask + "&fn=1"},
-        {"password: S3CR3T%0d%0aUserId: u", "password: " + mask + "%0d%0aUserId: u"},
         {"Password: <b>S3CR3T</b> kept", "Password: " + mask + " kept"},
         {"Password :\r\n <span class=\"s\">S3CR3T</span>\r\nkept", "Password :\r\n " + mask + "\r\nkept"},
     };

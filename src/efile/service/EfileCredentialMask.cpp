@@ -852,19 +852,9 @@ private:
                 return closed + 1;
             ends = QStringLiteral("\r\n");
         }
-        while (at < m_text.size() && !ends.contains(m_text.at(at)) && !percentLineEndAt(at))
+        while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
         return at;
-    }
-
-    // Whether a line end written as a link's percent escape ("%0D", "%0a") stands at `at`:
-    // it ends a value as the line end it stands for does.
-    bool percentLineEndAt(qsizetype at) const
-    {
-        if (m_text.at(at) != QLatin1Char('%') || at + 2 >= m_text.size() || m_text.at(at + 1) != QLatin1Char('0'))
-            return false;
-        const QChar code = m_text.at(at + 2).toUpper();
-        return code == QLatin1Char('A') || code == QLatin1Char('D');
     }
 
     // The string between `from` (its opening quotation mark) and `to`, its escapes
