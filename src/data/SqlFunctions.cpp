@@ -269,14 +269,18 @@ void centsFunction(sqlite3_context* context, int, sqlite3_value** args)
 void withoutControlCharactersFunction(sqlite3_context* context, int, sqlite3_value** args)
 {
     sqlite3_value* arg = args[0];
-    if (sqlite3_value_type(arg) != SQLITE_TEXT) {
+    const int type = sqlite3_value_type(arg);
+    if (type != SQLITE_TEXT && type != SQLITE_BLOB) {
         sqlite3_result_value(context, arg);
         return;
     }
-    const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(arg));
+    // Bytes stored in a text column (another program's file may hold them so) are read as
+    // the text they spell and always come back as text.
+    const auto* bytes = type == SQLITE_BLOB ? static_cast<const char*>(sqlite3_value_blob(arg))
+                                            : reinterpret_cast<const char*>(sqlite3_value_text(arg));
     const QString text = QString::fromUtf8(bytes, sqlite3_value_bytes(arg));
     // A text without such a character comes back as it was stored, byte for byte.
-    if (!HoldsControlCharacter(text)) {
+    if (type == SQLITE_TEXT && !HoldsControlCharacter(text)) {
         sqlite3_result_value(context, arg);
         return;
     }

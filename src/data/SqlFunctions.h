@@ -23,7 +23,8 @@ std::optional<double> VbVal(QStringView text);
 // too: Cents(X) is CAST(round(Val(X) * 100) AS INTEGER) in one call, the whole cents
 // of an amount column (NULL for NULL), for totals over many rows. Registers
 // WithoutControlCharacters too: WithoutControlCharacters(X) is a text X without the
-// characters no name, address, code or ID may hold (ControlCharacters.h), any other
-// value (a number, NULL) as it is, for copies of rows from another data file.
+// characters no name, address, code or ID may hold (ControlCharacters.h), a BLOB the
+// text its bytes spell (UTF-8) without them, any other value (a number, NULL) as it is,
+// for copies of rows from another data file into its text columns.
 // Returns SQLite's result code.
 int RegisterSqlFunctions(sqlite3* db);

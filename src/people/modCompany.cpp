@@ -297,9 +297,19 @@ bool CheckDupLocationCode(DBObj& db, const PayerRecord& payer)
 
 namespace {
 
+// A save that comes while a backup, a restore or another action holds the data file
+// closed (a queued call, a timer) does nothing and says nothing: none of its look-ups
+// can be answered, so none may be read as a payer that is there.
+bool dataFileClosed(const DBObj& db)
+{
+    return !db.IsOpen();
+}
+
 // SaveCompData's duplicate tests, each refusal with its message.
 bool compDataChecksPass(DBObj& db, Prompter& prompter, const PayerRecord& payer)
 {
+    if (dataFileClosed(db))
+        return false;
     if (!CheckDupCompanyName(db, payer)) {
         inform(prompter, kDupNameMessage);
         return false;
@@ -417,6 +427,8 @@ bool SaveCompDataAndForms(DBObj& db, Prompter& prompter, PayerRecord& payer)
 
 bool InsertCoRec(DBObj& db, Prompter& prompter, PayerRecord& payer, CompanyRec& rec)
 {
+    if (dataFileClosed(db))
+        return false;
     if (!CheckDupLocationCode(db, payer)) {
         inform(prompter, kDupLocationMessage);
         return false;

@@ -90,7 +90,9 @@ bool CheckDupLocationCode(DBObj& db, const PayerRecord& payer);
 
 // Rewrites the stored payer's COMPANY row from the screen's values after both
 // duplicate tests. False, with a message, when a test fails or the row could not be
-// written; nothing is written then.
+// written; nothing is written then. While the data file is closed (a backup or a
+// restore holds it so) false without a message: no test runs and nothing is written.
+// So too the saves below.
 bool SaveCompData(DBObj& db, Prompter& prompter, const PayerRecord& payer);
 // Save of a stored payer as one action: SaveCompData's duplicate tests, then its row
 // and the copies UpdateCompanyAllForms writes into every form table, in one

@@ -94,6 +94,13 @@ TEST_F(SqlFunctionsTest, WithoutControlCharactersLeavesOutOnlyThem)
     EXPECT_EQ(rows(QStringLiteral("SELECT WithoutControlCharacters(12), typeof(WithoutControlCharacters(1.5)), "
                                   "WithoutControlCharacters(NULL) IS NULL, WithoutControlCharacters(' Lee ')")),
               (QList<QVariantList>{{12, "real", 1, " Lee "}}));
+
+    // Bytes in a text column are read as the text they spell (a NUL, a tab, an e acute
+    // and a DEL here), cleaned or not, and come back as text.
+    EXPECT_EQ(rows(QStringLiteral("SELECT WithoutControlCharacters(X'4F0048092DC3A97F'), "
+                                  "typeof(WithoutControlCharacters(X'4F48')), WithoutControlCharacters(X'4C6565'), "
+                                  "WithoutControlCharacters(X'')")),
+              (QList<QVariantList>{{QString::fromUtf16(u"OH-\u00e9"), "text", "Lee", ""}}));
 }
 
 // Cents(X) answers what CAST(round(Val(X) * 100) AS INTEGER) answers on the same

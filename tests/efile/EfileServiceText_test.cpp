@@ -382,3 +382,53 @@ TEST(CleanServiceResponseTest, DropsTheTwentyOneCharactersAndKeepsEverythingElse
     for (const auto& c : cases)
         EXPECT_EQ(CleanServiceResponse(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
 }
+
+// A secret nested in entities or percent escapes deeper than the mask decodes (some
+// thirty levels) is masked with the whole text, as one past the reading budget is.
+TEST(MaskCredentialsTest, ASecretNestedPastTheDecodingDepthIsMaskedWhole)
+{
+    const auto entities = [](QString text, int times) {
+        for (int i = 0; i < times; ++i)
+            text = text.replace(QLatin1Char('&'), QLatin1String("&amp;")).replace(QLatin1Char('"'), QLatin1String("&quot;"));
+        return text;
+    };
+    const auto percents = [](QString text, int times) {
+        for (int i = 0; i < times; ++i)
+            text = text.replace(QLatin1Char('%'), QLatin1String("%25")).replace(QLatin1Char('='), QLatin1String("%3D"));
+        return text;
+    };
+    const QString json = QStringLiteral(R"({"tn":"S3CR3T"})");
+    const QString link = QStringLiteral("https://p.example/x?tn=S3CR3T");
+    for (const int times : {35, 60}) {
+        EXPECT_EQ(MaskCredentials(QStringLiteral("<d>") + entities(json, times) + QStringLiteral("</d>")), CredentialMask())
+            << times;
+        EXPECT_EQ(MaskCredentials(percents(link, times) + QStringLiteral("&fn=1")), CredentialMask()) << times;
+    }
+    // Shallower, the secret alone gives way and the rest is kept.
+    const QString deep = entities(json, 20);
+    EXPECT_EQ(MaskCredentials(QStringLiteral("<d>") + deep + QStringLiteral("</d>")),
+              QStringLiteral("<d>") + QString(deep).replace(QStringLiteral("S3CR3T"), CredentialMask()) + QStringLiteral("</d>"));
+    const QString escaped = percents(link, 20);
+    EXPECT_EQ(MaskCredentials(escaped), QString(escaped).replace(QStringLiteral("S3CR3T"), CredentialMask()));
+}
+
+// A link's parameter whose name ends in the link's blank, a name spelt with an entity, a
+// value a few line ends below its name, and one given as an element: the value gives way
+// to the mask and the rest is kept.
+TEST(MaskCredentialsTest, TheValueAloneIsMaskedWhateverWritesItsNameOrItsEnd)
+{
+    const QString mask = CredentialMask();
+    const QList<QPair<QString, QString>> cases = {
+        {"https://p.example/x?password+=S3CR3T&fn=1", "https://p.example/x?password+=" + mask + "&fn=1"},
+        {"https://p.example/x?id=1&Token++=S3CR3T", "https://p.example/x?id=1&Token++=" + mask},
+        {"pass&#119;ord: S3CR3T, UserId: u", "pass&#119;ord: " + mask + ", UserId: u"},
+        {"Password :\r\n\r\n S3CR3T\r\nUserId: u", "Password :\r\n\r\n " + mask + "\r\nUserId: u"},
+        {"Password: <b>S3CR3T</b> kept", "Password: " + mask + " kept"},
+        {"Password :\r\n <span class=\"s\">S3CR3T</span>\r\nkept", "Password :\r\n " + mask + "\r\nkept"},
+    };
+    for (const auto& [answer, logged] : cases)
+        EXPECT_EQ(MaskCredentials(answer), logged) << answer.toStdString();
+    // Nothing to mask: an empty value before an end tag, a sum in a link.
+    for (const char* kept : {"<d>Password:</d><e>u</e>", "https://p.example/x?a+=1&b=2"})
+        EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
+}

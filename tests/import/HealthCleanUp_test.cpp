@@ -107,6 +107,26 @@ TEST_F(HealthCleanUp, The1095CCleanUpWritesAVisitedNullAsTheEmptyText)
               (QList<QVariantList>{{"", "", ""}}));
 }
 
+// A text line that ends before the TIN and the date of birth is a return all the same:
+// counted, then listed by the Box 8 check and taken out. A line that holds nothing at
+// all is no return and goes before the count, as the empty rows below a sheet do.
+TEST_F(HealthCleanUp, The1095BCleanUpCountsAndListsALineThatEndsBeforeTheTin)
+{
+    stage(QStringLiteral("1095B"), {insured("234567890", "ANN", "LEE")});
+    exec(QStringLiteral("INSERT INTO y151095B (R_FNAME, R_MNAME, R_LNAME, COMPFEDID) VALUES ('BEN', 'Q', 'ROE', 1)"));
+    exec(QStringLiteral("INSERT INTO y151095B (R_FNAME, COMPFEDID) VALUES (NULL, 1)"));
+    ImportRun run = runFor(1);
+    CleanUp1095BImport(db, run);
+
+    EXPECT_EQ(run.original, 2);
+    EXPECT_EQ(run.errors, 1);
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(notes(QStringLiteral("1095-B")), QStringList{QStringLiteral("Box 8 - Policy Origin - is required")});
+    EXPECT_EQ(rows(QStringLiteral("SELECT SSN, FirstName, LastName FROM TempPayeeErr WHERE FILETYPE = '1095-B'")),
+              (QList<QVariantList>{{"", "BEN", "ROE"}}));
+    EXPECT_EQ(staged(QStringLiteral("1095B"), QStringLiteral("R_SSN")), QStringList{QStringLiteral("234-56-7890")});
+}
+
 TEST_F(HealthCleanUp, The1095BCleanUpMarksTheBoxesAndFillsTheBlocksByOrigin)
 {
     QMap<QString, QString> marks{{"PART4_23A", "KID"}, {"PART4_23B", "345678901"}, {"PART4_23C", "01021990"},

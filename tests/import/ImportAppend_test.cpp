@@ -11,7 +11,8 @@
 
 namespace {
 
-QList<QStringList> addSheet()
+// The sheet of five returns; the two recipients abroad carry `canada` as their country code.
+QList<QStringList> addSheet(const QString& canada = QStringLiteral("CA"))
 {
     auto recipient = [](const QMap<QString, QString>& fields) { return fields; };
     QMap<QString, QString> jane = recipient({{"TIN", "400-12-3456"}, {"FIRSTNAME", "JANE"}, {"LASTNAME", "DOE"},
@@ -24,10 +25,10 @@ QList<QStringList> addSheet()
                                              {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "1234"}, {"BOX1A", "7"}});
     QMap<QString, QString> trust = recipient({{"TIN", "12-3456789"}, {"LASTNAME", "ACME"}, {"NAME2", "ACME TRUST"},
                                               {"ADDR_LN1", "1 BAY ST"}, {"CITY", "TORONTO"}, {"PROVINCE", "ON"},
-                                              {"POSTALCODE", "M5V 2T6"}, {"COUNTRYCODE", "CA"}, {"BOX1A", "1,000.50"}});
+                                              {"POSTALCODE", "M5V 2T6"}, {"COUNTRYCODE", canada}, {"BOX1A", "1,000.50"}});
     QMap<QString, QString> ann = recipient({{"TIN", "402-12-3456"}, {"FIRSTNAME", "ANN"}, {"MIDNAME", "Q"},
                                             {"LASTNAME", "O'POE"}, {"CITY", "TORONTO"}, {"POSTALCODE", "M5V 2T6"},
-                                            {"COUNTRYCODE", "CA"}, {"BOX1A", "3"}, {"BOX12_1", "ny"}});
+                                            {"COUNTRYCODE", canada}, {"BOX1A", "3"}, {"BOX12_1", "ny"}});
     QList<QStringList> sheet;
     for (const auto& fields : {jane, jane2, john, trust, ann}) {
         QStringList row;
@@ -114,6 +115,24 @@ TEST_F(ImportAppendTest, AddModeKeysNamesAndNumbersTheNewReturnsAfterTheOlderOne
     EXPECT_EQ(rows("SELECT PayerName, TaxForm, Pay_Year, FileIndicator, Agency FROM EfileLog WHERE CompanyID = 1"),
               (QList<QVariantList>{{"Acme", "1099DIV", "2015", "OO", "IRS"}}));
     EXPECT_EQ(otherPayer(), before);
+}
+
+// A country code written in any letter case is the country table's: the recipient is
+// stored with the code as the table writes it and the country's name, and the return's
+// city line names the country.
+TEST_F(ImportAppendTest, ACountryCodeInAnyLetterCaseIsTheTablesCountry)
+{
+    for (const char* code : {"ca", "Ca"}) {
+        SCOPED_TRACE(code);
+        exec("DELETE FROM PERSON WHERE COMPANYID = 1 AND PersID NOT IN (3, 5, 6)");
+        exec("DELETE FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID NOT IN (3, 9)");
+        import(addSheet(QString::fromLatin1(code)), 1, true);
+        EXPECT_EQ(rows("SELECT PersID, CountryCode, CountryName FROM PERSON WHERE COMPANYID = 1 AND PersID IN (7, 10) "
+                       "ORDER BY PersID"),
+                  (QList<QVariantList>{{7, "CA", "CANADA"}, {10, "CA", "CANADA"}}));
+        EXPECT_EQ(rows("SELECT R_CSZ FROM [1099DIV] WHERE COMPFEDID = 1 AND PERSID IN (7, 10) ORDER BY PERSID"),
+                  (QList<QVariantList>{{"TORONTO, ON, M5V 2T6 CANADA"}, {"TORONTO, M5V 2T6 CANADA"}}));
+    }
 }
 
 TEST_F(ImportAppendTest, ReplaceModeRemovesThePayersReturnsAndNumbersFromOne)

@@ -317,6 +317,30 @@ TEST_F(RollOverControlCharacters, EveryPayerComesInWithoutThem)
     EXPECT_EQ(heldControlCharacters(), QStringList{QStringLiteral("EfileAccount.Efile_PASSWORD")});
 }
 
+// Another program may have stored a name, a code or an ID as bytes rather than text:
+// they come in as the text they spell, without the control characters (a NUL in a
+// state ID as well), and as text.
+TEST_F(RollOverControlCharacters, BytesStoredInATextColumnComeInAsTextWithoutThem)
+{
+    inPriorFile(QStringLiteral("UPDATE COMPANY SET NAME = CAST(NAME AS BLOB), COMP_ID = CAST(COMP_ID AS BLOB) "
+                               "WHERE COMPANYID = 41"));
+    inPriorFile(QStringLiteral("UPDATE PERSON SET LName = CAST(LName AS BLOB), SSN = CAST(SSN AS BLOB) WHERE COMPANYID = 41"));
+    inPriorFile(QStringLiteral("UPDATE StateID SET State = CAST(State AS BLOB), StateID = X'4F48002D32' WHERE State = 'OH' "
+                               "AND Comp_ID <> '12-3456789'"));
+    inPriorFile(QStringLiteral("UPDATE W2 SET CONTR_NO = CAST(CONTR_NO AS BLOB)"));
+    ASSERT_EQ(link(), PriorLink::Linked);
+    ASSERT_TRUE(RollOverPriorYear(db, std::nullopt));
+    EXPECT_EQ(rows(QStringLiteral("SELECT NAME, COMP_ID, typeof(NAME), typeof(COMP_ID) FROM COMPANY WHERE COMPANYID = 2")),
+              (QList<QVariantList>{{"BakerCo", "98-7654321", "text", "text"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT LName, SSN, typeof(LName), typeof(SSN) FROM PERSON WHERE COMPANYID = 2")),
+              (QList<QVariantList>{{"Ng", "222-22-2222", "text", "text"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Comp_ID, State, StateID, typeof(State) FROM StateID WHERE State = 'OH' "
+                                  "ORDER BY Comp_ID")),
+              (QList<QVariantList>{{"12-3456789", "OH", "OH-1", "text"}, {"98-7654321", "OH", "OH-2", "text"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT AccountNumber, typeof(AccountNumber) FROM ControlID WHERE TaxForm = 'W2'")),
+              (QList<QVariantList>{{"W-77", "text"}}));
+}
+
 TEST_F(RollOverControlCharacters, OnePayerIsOfferedAndComesInWithoutThemAndIsNotOfferedAgain)
 {
     insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});

@@ -903,6 +903,94 @@ TEST_F(WorkbookTest, AnXlsSheetWhoseRecordsBreakOffIsRefusedNamingTheRowBeforeTh
     EXPECT_EQ(read.detail, "The sheet Returns is damaged after row 249.");
 }
 
+// A workbook whose other sheet is damaged (a record whose length runs past the stream or
+// is not its kind's, a stream that ends inside a record of that sheet or before its EOF),
+// the import sheet whole, before it or after it: the import sheet is read whole, or, where
+// the workbook stream lies in the mini stream, the workbook is refused for the other
+// sheet's damage; never read as a sheet of no rows, nor refused for a fault it lacks.
+TEST_F(WorkbookTest, AnXlsWhoseOtherSheetIsDamagedGivesTheImportSheetWholeOrNamesTheDamage)
+{
+    QList<XlsCell> cells;
+    QList<QStringList> expected;
+    for (quint16 r = 0; r < 5; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+        cells.append({r, 3, XlsCell::Date, {}, 42067.0 + r});
+        expected.append({QStringLiteral("NAME%1").arg(r), QStringLiteral("400-12-%1").arg(3400 + r),
+                         QString::number(12.5 + r), QStringLiteral("3/%1/2015").arg(4 + r)});
+    }
+    QList<XlsCell> other;
+    for (quint16 r = 0; r < 5; ++r) {
+        other.append({r, 0, XlsCell::Label, QStringLiteral("OTHER%1").arg(r)});
+        other.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
+    }
+    const QString path = file("other.xls");
+    // The import sheet first, the damaged one last; then the damaged one before it.
+    for (const bool importFirst : {true, false}) {
+        QList<XlsSheet> sheets{{QStringLiteral("First"), {{0, 0, XlsCell::Label, QStringLiteral("F")}}},
+                               {QStringLiteral("Notes"), other}};
+        sheets.insert(importFirst ? 0 : 2, {QStringLiteral("Returns"), cells});
+        const BiffBook book = XlsBook(sheets);
+        const QByteArray sound = XlsStream(book);
+        const qsizetype notes = importFirst ? 2 : 1;
+        // Where the n-th record of the type in the damaged sheet starts.
+        const auto recordAt = [&](quint16 type, int n) {
+            qsizetype at = 0;
+            for (const BiffRecord& record : book.globals)
+                at += 4 + record.data.size();
+            for (qsizetype sheet = 0; sheet < notes; ++sheet) {
+                for (const BiffRecord& record : book.sheets[sheet])
+                    at += 4 + record.data.size();
+            }
+            for (const BiffRecord& record : book.sheets[notes]) {
+                if (record.type == type && --n == 0)
+                    break;
+                at += 4 + record.data.size();
+            }
+            return at;
+        };
+        const auto lengthOf = [&](quint16 type, int n, quint16 length) {
+            QByteArray stream = sound;
+            qToLittleEndian(length, stream.data() + recordAt(type, n) + 2);
+            return stream;
+        };
+        // Row 3's LABEL and LABELSST, the third of each.
+        struct Case {
+            const char* what;
+            QByteArray stream;
+            const char* damage;
+        };
+        QList<Case> cases = {
+            {"a LABEL whose length runs past the stream", lengthOf(XlsRecord::Label, 3, 0xFFFE), "after row 2"},
+            {"a LABEL of no length", lengthOf(XlsRecord::Label, 3, 0), "after row 2"},
+            {"a LABEL longer than its text", lengthOf(XlsRecord::Label, 3, 0x7F), "after row 2"},
+            {"a LABELSST of 0x400 bytes", lengthOf(XlsRecord::LabelSst, 3, 0x400), "after row 3"},
+            {"a DIMENSION of 0x7FFF bytes", lengthOf(XlsRecord::Dimension, 1, 0x7FFF), "before its first row"},
+        };
+        if (importFirst) {
+            cases.append({"the stream cut short in a record", sound.left(recordAt(XlsRecord::Label, 3) + 6), "after row 2"});
+            cases.append({"the stream cut short before the EOF", sound.left(sound.size() - 4), "after row 5"});
+        }
+        for (const Case& c : cases) {
+            for (const bool small : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (small ? ", in the mini stream" : "") + (importFirst ? ", first" : ", last"));
+                WriteFileBytes(path, XlsCompoundFile(c.stream, small));
+                const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("Returns"));
+                // A stream in sectors of its own is always read whole.
+                EXPECT_TRUE(small || read.ok()) << read.detail.toStdString();
+                if (read.ok()) {
+                    EXPECT_EQ(read.rows, expected);
+                } else {
+                    EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+                    EXPECT_EQ(read.detail, QStringLiteral("The sheet Notes is damaged ") + QString::fromLatin1(c.damage) + '.');
+                    EXPECT_TRUE(read.rows.isEmpty());
+                }
+            }
+        }
+    }
+}
+
 // Shared strings whose table goes on in more than one CONTINUE record (a string of some
 // 8,200 narrow or 4,100 wide characters and more), which the .xls library gives up on,
 // read whole beside the sheet's numbers, dates and other texts.

@@ -39,6 +39,18 @@ void foreign(PayerRecord& payer, const QString& code, const QString& name, const
 
 class PayerRecords : public PayerDataFile {
 protected:
+    // The screen values of payer 1, stored as newUsPayer, with its street line changed.
+    static PayerRecord storedPayerEdited()
+    {
+        PayerRecord payer = newUsPayer();
+        payer.chkNewRec = 0;
+        payer.chkChgMade = 1;
+        payer.lblCo = QStringLiteral("1");
+        payer.lblPayerName = payer.txtCoName;
+        payer.txtAddress1 = QStringLiteral("2 New Road");
+        return payer;
+    }
+
     QVariantList storedRow(qint64 id, const QString& columns)
     {
         const QList<QVariantList> found =
@@ -412,12 +424,7 @@ TEST_F(PayerRecords, SaveCompDataWritesTheScreenAsItStands)
 TEST_F(PayerRecords, FailedWritesAreReportedAsFailures)
 {
     addPayer(1, QStringLiteral("Acme Holdings"), QStringLiteral("12-3456789"));
-    PayerRecord payer = newUsPayer();
-    payer.chkNewRec = 0;
-    payer.chkChgMade = 1;
-    payer.lblCo = QStringLiteral("1");
-    payer.lblPayerName = payer.txtCoName;
-    payer.txtAddress1 = QStringLiteral("2 New Road");
+    PayerRecord payer = storedPayerEdited();
     payer.txtOfficeCode = QStringLiteral("00001");    // longer than the column takes
 
     EXPECT_FALSE(SaveCompData(db, prompter, payer));
@@ -439,6 +446,31 @@ TEST_F(PayerRecords, FailedWritesAreReportedAsFailures)
     EXPECT_EQ(count(QStringLiteral("COMPANY")), 1);
     EXPECT_EQ(fresh.chkNewRec, 1);
     EXPECT_EQ(fresh.chkChgMade, 0);
+}
+
+// A save that comes while a backup or a restore holds the data file closed (a queued
+// call, a timer) does nothing and shows nothing: no look-up that cannot be answered is
+// read as a payer of that name or location code.
+TEST_F(PayerRecords, ASaveWhileTheDataFileIsClosedDoesNothingAndSaysNothing)
+{
+    addPayer(1, QStringLiteral("Acme Holdings"), QStringLiteral("12-3456789"));
+    PayerRecord stored = storedPayerEdited();
+    PayerRecord fresh = newUsPayer();
+    fresh.optEIN = false;
+    fresh.optSSN = true;
+    fresh.txtTIN = QStringLiteral("234-56-7890");
+
+    db.CloseDB();
+    EXPECT_FALSE(SaveCompData(db, prompter, stored));
+    EXPECT_FALSE(SaveCompDataAndForms(db, prompter, stored));
+    EXPECT_FALSE(SaveNewCompany(db, prompter, fresh));
+    EXPECT_EQ(shown(), QStringList());
+    EXPECT_EQ(fresh.chkNewRec, 1);
+
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
+    EXPECT_EQ(storedRow(1, QStringLiteral("ADDRESS1")), QVariantList{"1 Main St"});
+    EXPECT_EQ(count(QStringLiteral("COMPANY")), 1);
 }
 
 TEST(PayerRecordFields, ClearAndStartNewCompany)

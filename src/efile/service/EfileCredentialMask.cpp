@@ -360,7 +360,12 @@ public:
         // A text carried inside another in an encoding of its own: XML's entities
         // (&quot;-escaped JSON inside an element) and a link's percent escapes
         // ("tn%3D..." inside a parameter) are searched decoded as well.
-        if (m_depth < kMaxStringDepth) {
+        if (m_depth >= kMaxStringDepth) {
+            // Decoded once more, a text this deep would be read past the depth the mask
+            // reads to: it is masked whole, as a text past the budget is.
+            if (entityDecoded(m_text) || percentDecoded(m_text))
+                m_work.spent = true;
+        } else {
             maskDecoded(entityDecoded(m_text), [](QString mask) {
                 return mask.replace(QLatin1Char('&'), QLatin1String("&amp;"))
                     .replace(QLatin1Char('"'), QLatin1String("&quot;"))
@@ -437,7 +442,13 @@ private:
         const QString name = m_text.mid(at, nameEnd - at);
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
-        const qsizetype next = skipBlanks(nameEnd);
+        qsizetype next = skipBlanks(nameEnd);
+        // A link writes a blank as "+": "password+=..." gives the parameter "password ".
+        qsizetype afterPlus = next;
+        while (afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('+'))
+            ++afterPlus;
+        if (afterPlus > next && afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('='))
+            next = afterPlus;
         if (next >= m_text.size())
             return nameEnd;
         if (m_text.at(next) == QLatin1Char(':')) {
@@ -821,14 +832,26 @@ private:
     // the end of its line or a separator, as the value of a header does
     // ("Authorization: Bearer ..."), and a cookie's to the end of its line ("Cookie:
     // a=...; b=...").
-    qsizetype secretValueEnd(qsizetype at, bool toLineEnd) const
+    qsizetype secretValueEnd(qsizetype at, bool toLineEnd)
     {
         if (at >= m_text.size())
             return at;
         const QChar first = m_text.at(at);
         if (isQuote(first) || first == QLatin1Char('{') || first == QLatin1Char('['))
             return valueEnd(at);
-        const QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
+        QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
+        // A value given as an element ("Password: <b>...</b>") runs to its end tag, or
+        // without one to the end of its line.
+        if (first == QLatin1Char('<') && at + 1 < m_text.size() && isNameChar(m_text.at(at + 1))) {
+            qsizetype nameEnd = at + 1;
+            while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+                ++nameEnd;
+            const qsizetype endTag = endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), nameEnd);
+            const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
+            if (closed >= 0)
+                return closed + 1;
+            ends = QStringLiteral("\r\n");
+        }
         while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
         return at;

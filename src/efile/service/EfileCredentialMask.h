@@ -25,8 +25,9 @@ QString CredentialMask();
 // after a log line's label: "RESPONSE = password: ..."), not in the middle of a
 // sentence. Every string value, and the text decoded from XML's entities and from a
 // link's percent escapes, is searched as well, so a JSON text carried escaped inside
-// another is masked too; a text nested and encoded so deeply that reading it would cost
-// far more than its length is masked whole. The rest of the text is kept as it is.
+// another is masked too; a text whose entities or percent escapes nest deeper than the
+// mask reads (some thirty levels), or nested and encoded so deeply that reading it would
+// cost far more than its length, is masked whole. The rest of the text is kept as it is.
 QString MaskCredentials(const QString& text);
 
 // The text with every occurrence of `secret` replaced by the mask (an empty secret

@@ -144,8 +144,12 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
 {
     ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-B"));
     run.show(QStringLiteral("Clean up 1095-B tax..."));
-    ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE ifnull(R_SSN, '') = '' AND ifnull(R_DOB, '') = ''"), {},
+    // The rows of an empty TIN and date of birth. A row without them at all (a text line
+    // that ends before them) stays, is counted, and is listed and taken out by the checks;
+    // one that holds nothing at all is a blank line of a text file, no return, and goes too.
+    ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE R_SSN = '' AND R_DOB = ''"), {},
                QStringLiteral("Delete Blank row in y151095B"));
+    DeleteStagedBlankLines(db, kStaging, Staging1095BLayout(), QStringLiteral("Delete Blank row in y151095B"));
 
     // The check boxes: "T" (any case) is ticked, anything else is not; a missing mark stays missing.
     QStringList marks;

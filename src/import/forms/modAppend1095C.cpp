@@ -122,13 +122,7 @@ void CleanUp1095CImport(DBObj& db, ImportRun& run)
     // it) stays and is imported as "APPLIED FOR"; one that holds nothing at all is a
     // blank line of a text file, no return, and goes too.
     ImportExec(db, QStringLiteral("DELETE FROM y151095C WHERE R_SSN = ''"), {}, QStringLiteral("Delete Blank row in y151095C"));
-    QStringList nothing{QStringLiteral("R_SSN IS NULL")};
-    for (const HealthStagingField& field : Staging1095CLayout()) {
-        if (field.rule != HealthCellRule::NotInSheet && field.field != QLatin1String("R_SSN"))
-            nothing.append(QStringLiteral("ifnull(") + field.field + QStringLiteral(", '') = ''"));
-    }
-    ImportExec(db, QStringLiteral("DELETE FROM y151095C WHERE ") + nothing.join(QStringLiteral(" AND ")), {},
-               QStringLiteral("Delete Blank row in y151095C"));
+    DeleteStagedBlankLines(db, kStaging, Staging1095CLayout(), QStringLiteral("Delete Blank row in y151095C"));
 
     // The TINs, dates of birth, month start and amounts in their stored forms: one
     // read, each row's columns by their own rules.

@@ -250,15 +250,11 @@ void FillImportCountryNames(DBObj& db)
                QStringLiteral("Update CountryCode field in PERSON table"));
     ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = '' WHERE CountryName IS NULL"), {},
                QStringLiteral("Update CountryName field in PERSON table"));
-    // Each country code on file takes its name from the country table (the last row of
-    // the code when it has several).
-    QHash<QString, QString> countries;
+    // Each country code on file takes its name from the country table, and its spelling.
+    QHash<QString, ImportCountry> countries;
     QStringList codes;
     try {
-        SqlStatement table = SqlStatement::Prepare(db.GetDBHandle(),
-                                                   QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"));
-        while (table.Step())
-            countries.insert(table.Column(0).toString(), table.Column(1).toString());
+        countries = ImportCountriesByCode(db);
         SqlStatement used = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT DISTINCT CountryCode FROM PERSON"));
         while (used.Step())
             codes.append(used.Column(0).toString());
@@ -266,12 +262,27 @@ void FillImportCountryNames(DBObj& db)
         throw ImportFailure(QStringLiteral("Update CountryName field in PERSON table"));
     }
     for (const QString& code : codes) {
-        const auto name = countries.constFind(code);
-        if (name == countries.cend())
+        const auto country = countries.constFind(code.toUpper());
+        if (country == countries.cend())
             continue;
-        ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
-                   {*name, code, *name}, QStringLiteral("Update CountryName field in PERSON table"));
+        ImportExec(db,
+                   QStringLiteral("UPDATE PERSON SET CountryCode = ?, CountryName = ? WHERE CountryCode = ? "
+                                  "AND (CountryCode IS NOT ? OR CountryName IS NOT ?)"),
+                   {country->code, country->name, code, country->code, country->name},
+                   QStringLiteral("Update CountryName field in PERSON table"));
     }
+}
+
+QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db)
+{
+    QHash<QString, ImportCountry> countries;
+    SqlStatement table = SqlStatement::Prepare(db.GetDBHandle(),
+                                               QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"));
+    while (table.Step()) {
+        const QString code = table.Column(0).toString();
+        countries.insert(code.toUpper(), {code, table.Column(1).toString()});
+    }
+    return countries;
 }
 
 QString ImportCountText(qint64 count)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -78,8 +79,18 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
 bool SaveImportedTax(DBObj& db, ImportRun& run, const ImportForm& form);
 
 // Recipients without a country code or name get empty ones, and each country code
-// on file its name from the country table. Failures are ImportFailure.
+// on file its name from the country table: a code in any letter case ("ca") is the
+// table's, and is stored as the table writes it. Failures are ImportFailure.
 void FillImportCountryNames(DBObj& db);
+
+// A country of the country table, as it writes its code and name.
+struct ImportCountry {
+    QString code;
+    QString name;
+};
+// The country table by its codes in upper case (the last row of a code when it has
+// several), for a look-up of a code in any letter case. Throws DbError.
+QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db);
 
 // The payer's transmittal row of the form (the 1096 row of its type, the W-3) deleted
 // before an import rebuilds it.

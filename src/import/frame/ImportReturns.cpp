@@ -2,6 +2,7 @@
 
 #include "ImportCaptions.h"
 #include "ImportForm.h"
+#include "ImportFrame.h"
 #include "ImportRecipients.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
@@ -178,7 +179,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
     QHash<QByteArray, qint64> byNames;
     QHash<QString, qint64> byTin;
     QHash<qint64, qint64> lastNumber;
-    QHash<QString, QString> countries;
+    QHash<QString, ImportCountry> countries;
     try {
         SqlStatement people = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT PersID, SSN, FNAME, LNAME, NAME2 FROM PERSON "
@@ -201,10 +202,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         numbers.Bind({payer});
         while (numbers.Step())
             lastNumber.insert(numbers.Column(0).toLongLong(), numbers.Column(1).toLongLong());
-        SqlStatement country = SqlStatement::Prepare(db.GetDBHandle(),
-                                                     QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country"));
-        while (country.Step())
-            countries.insert(country.Column(0).toString(), country.Column(1).toString());
+        countries = ImportCountriesByCode(db);
     } catch (const DbError&) {
         throw ImportFailure(linking);
     }
@@ -373,7 +371,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             cityLine = withoutProvince && !form.cityLineWithoutProvince
                            ? QString(QLatin1String(""))
                            : ImportRecipientCityLine(quoted(cityAt), text(stateAt).toUpper(), text(zipAt), text(provinceAt),
-                                                     text(postalAt), code.isEmpty() ? QString() : countries.value(code));
+                                                     text(postalAt), code.isEmpty() ? QString() : countries.value(code.toUpper()).name);
             return *cityLine;
         };
         auto valueOf = [&](int c) -> QVariant {

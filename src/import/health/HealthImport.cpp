@@ -137,6 +137,18 @@ qint64 StagedRowCount(DBObj& db, const QString& staging)
         .toLongLong();
 }
 
+void DeleteStagedBlankLines(DBObj& db, const QString& staging, const QList<HealthStagingField>& layout,
+                            const QString& description)
+{
+    QStringList nothing;
+    for (const HealthStagingField& field : layout) {
+        if (field.rule != HealthCellRule::NotInSheet)
+            nothing.append(QStringLiteral("ifnull(") + field.field + QStringLiteral(", '') = ''"));
+    }
+    ImportExec(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE ") + nothing.join(QStringLiteral(" AND ")),
+               {}, description);
+}
+
 void ShowStagedValueCaptions(DBObj& db, const ImportRun& run, const QString& staging, const QString& text,
                              const QStringList& columns, const QString& description)
 {

@@ -42,6 +42,11 @@ void WalkStagedRows(DBObj& db, const QString& staging, const QStringList& fields
 // The staged rows of the table.
 qint64 StagedRowCount(DBObj& db, const QString& staging);
 
+// Deletes the staged rows that hold nothing in any sheet column of the layout, null or
+// empty: the blank lines of a text file, which are no return.
+void DeleteStagedBlankLines(DBObj& db, const QString& staging, const QList<HealthStagingField>& layout,
+                            const QString& description);
+
 // Shows `text` followed by each staged value of every column in turn, the rows of a
 // column in the order of its values, as they stand. A failure is
 // ImportFailure(description).

@@ -7,12 +7,6 @@
 
 namespace {
 
-// Bytes of the workbook stream that the copy holds otherwise.
-struct StreamPatch {
-    qsizetype at;
-    QByteArray bytes;
-};
-
 QByteArray u16Bytes(quint16 value)
 {
     QByteArray bytes(2, '\0');
@@ -20,9 +14,9 @@ QByteArray u16Bytes(quint16 value)
     return bytes;
 }
 
-QList<StreamPatch> patchesOf(const QByteArray& stream)
+QList<XlsStreamPatch> patchesOf(const QByteArray& stream)
 {
-    QList<StreamPatch> patches;
+    QList<XlsStreamPatch> patches;
     qsizetype at = 0;
     while (at + 4 <= stream.size()) {
         const quint16 type = XlsU16(stream, at);
@@ -63,7 +57,8 @@ XlsLibraryCopy::~XlsLibraryCopy()
         ::close(m_descriptor);
 }
 
-bool XlsLibraryCopy::make(int descriptor, const QByteArray& stream, const XlsStreamPlace& place)
+bool XlsLibraryCopy::make(int descriptor, const QByteArray& stream, const XlsStreamPlace& place,
+                          const QList<XlsStreamPatch>& more)
 {
     if (place.sectorBytes <= 0 || place.sectorOffsets.isEmpty() || m_descriptor >= 0)
         return false;
@@ -83,7 +78,14 @@ bool XlsLibraryCopy::make(int descriptor, const QByteArray& stream, const XlsStr
             return false;
         offset += got;
     }
-    for (const StreamPatch& patch : patchesOf(stream)) {
+    // The records are found in the stream as the given bytes leave it.
+    QByteArray patched = stream;
+    for (const XlsStreamPatch& patch : more) {
+        if (patch.at < 0 || patch.at + patch.bytes.size() > patched.size())
+            return false;
+        patched.replace(patch.at, patch.bytes.size(), patch.bytes);
+    }
+    for (const XlsStreamPatch& patch : patchesOf(patched) + more) {
         for (qsizetype i = 0; i < patch.bytes.size(); ++i) {
             const qsizetype at = patch.at + i;
             const qsizetype sector = at / place.sectorBytes;

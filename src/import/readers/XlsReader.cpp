@@ -208,6 +208,23 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     return readBy(std::move(read));
 }
 
+// The sheet read through FreeXL from the file of that name, open at `descriptor`; where
+// FreeXL gives up on a shared string that goes on in more than one CONTINUE record, which
+// the reader reads itself, through a copy of the workbook without the table.
+SheetRead readSheet(const QByteArray& name, const QByteArray& stream, const QString& sheetName, SheetRange range,
+                    bool recordsChecked, const XlsStreamPlace& place, int descriptor)
+{
+    LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, recordsChecked);
+    if (!outcome.refused)
+        return std::move(outcome.read);
+    if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
+        return std::move(outcome.read);
+    XlsLibraryCopy copy;
+    if (!copy.make(descriptor, stream, place))
+        return std::move(outcome.read);
+    return std::move(readThroughLibrary(copy.name(), stream, sheetName, range, true, recordsChecked).read);
+}
+
 } // namespace
 
 SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetRange range)
@@ -229,15 +246,26 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     const bool checked = damage.has_value();
 
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
-    LibraryRead outcome = readThroughLibrary(name, stream, sheetName, range, false, checked);
-    if (!outcome.refused)
-        return std::move(outcome.read);
-    // FreeXL gives up on a shared string that goes on in more than one CONTINUE record;
-    // the reader reads the table itself, so FreeXL is given the workbook without it.
-    if (!XlsIsBiff8(stream) || XlsSharedStrings::recordsOf(stream).isEmpty())
-        return std::move(outcome.read);
+    SheetRead read = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
+    if (read.ok())
+        return read;
+    // FreeXL reads every sheet when it opens the workbook, so another sheet's damage may
+    // keep it from the sheet asked for, which is whole: it is given a copy in which each
+    // damaged sheet ends at its damage. Where it cannot be, or FreeXL still cannot read
+    // the sheet, the workbook is refused for that sheet's damage, never for a fault the
+    // sheet asked for does not have.
+    const QString other = XlsOtherSheetDamage(stream, sheetName);
+    if (other.isEmpty())
+        return read;
+    const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName);
     XlsLibraryCopy copy;
-    if (!copy.make(file.descriptor(), stream, place))
-        return std::move(outcome.read);
-    return std::move(readThroughLibrary(copy.name(), stream, sheetName, range, true, checked).read);
+    if (closed && copy.make(file.descriptor(), stream, place, *closed)) {
+        // The copy holds no shared string: the reader reads them itself, as it does for a
+        // table FreeXL gives up on.
+        const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
+        SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked).read;
+        if (fromCopy.ok())
+            return fromCopy;
+    }
+    return failed(WorkbookStatus::Damaged, other);
 }

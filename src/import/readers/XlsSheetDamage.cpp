@@ -89,51 +89,101 @@ QStringList sheetNames(const QByteArray& stream)
 
 } // namespace
 
-QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName)
+namespace {
+
+// How far the records of a sheet can be read: whole, or up to the record at `damageAt`
+// (the end of the stream when it ends before the sheet's EOF), the last row whose cell
+// records were read before it 1-based in `lastRow` (0 before the first).
+struct SheetWalk {
+    bool whole = false;
+    qint64 lastRow = 0;
+    qsizetype damageAt = 0;
+    bool extentRead = false;   // its DIMENSION came before the damage
+};
+
+SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
 {
     const bool biff8 = XlsIsBiff8(stream);
-    // The sheet's offset, as the globals list it.
-    qint64 sheetAt = -1;
-    unsigned int sheets = 0;
-    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
-        if (type == XlsRecord::BoundSheet && data.size() >= 4 && sheets++ == sheetIndex)
-            sheetAt = XlsU32(data, 0);
-        return type != XlsRecord::Eof;
-    });
-    qint64 lastRow = 0;   // 1-based; 0 while no cell has been read
-    const auto damaged = [&]() -> QString {
-        if (lastRow == 0)
-            return QStringLiteral("The sheet ") + sheetName + QStringLiteral(" is damaged before its first row.");
-        return QStringLiteral("The sheet ") + sheetName + QStringLiteral(" is damaged after row ") + QString::number(lastRow)
-               + QLatin1Char('.');
-    };
-    if (sheetAt < 0 || sheetAt + 4 > stream.size() || XlsU16(stream, sheetAt) != XlsRecord::Bof)
-        return damaged();
+    const QList<quint32> offsets = XlsSheetOffsets(stream);
+    const qint64 sheetAt = sheetIndex < unsigned(offsets.size()) ? qint64(offsets[sheetIndex]) : -1;
+    SheetWalk walk;
+    if (sheetAt < 0 || sheetAt + 4 > stream.size() || XlsU16(stream, sheetAt) != XlsRecord::Bof) {
+        walk.damageAt = sheetAt >= 0 && sheetAt < stream.size() ? qsizetype(sheetAt) : stream.size();
+        return walk;
+    }
     // A chart inside the sheet has a BOF and EOF of its own.
     int depth = 0;
     qsizetype at = qsizetype(sheetAt);
     const char* bytes = stream.constData();
     while (at + 4 <= stream.size()) {
+        walk.damageAt = at;
         const quint16 type = XlsU16(stream, at);
         const qsizetype length = XlsU16(stream, at + 2);
         if (at + 4 + length > stream.size())
-            return damaged();
+            return walk;
         if (!wholeFrame(type, length, biff8))
-            return damaged();
+            return walk;
         if (type == XlsRecord::Bof) {
             ++depth;
+        } else if (type == XlsRecord::Dimension) {
+            walk.extentRead = true;
         } else if (type == XlsRecord::Eof) {
-            if (--depth == 0)
-                return QString();
+            if (--depth == 0) {
+                walk.whole = true;
+                return walk;
+            }
         } else if (XlsIsCellRecord(type)) {
             if (!wholeCell(type, bytes + at + 4, length, biff8))
-                return damaged();
-            lastRow = qint64(XlsU16(stream, at + 4)) + 1;
+                return walk;
+            walk.lastRow = qint64(XlsU16(stream, at + 4)) + 1;
         }
         at += 4 + length;
     }
     // The stream ends before the sheet's EOF.
-    return damaged();
+    walk.damageAt = at;
+    return walk;
+}
+
+QString damageOf(const SheetWalk& walk, const QString& sheetName)
+{
+    if (walk.whole)
+        return QString();
+    if (walk.lastRow == 0)
+        return QStringLiteral("The sheet ") + sheetName + QStringLiteral(" is damaged before its first row.");
+    return QStringLiteral("The sheet ") + sheetName + QStringLiteral(" is damaged after row ") + QString::number(walk.lastRow)
+           + QLatin1Char('.');
+}
+
+// Records that take the bytes from `from` up to `to` and end the sheet there: `first`,
+// records of no kind (which a reader passes by), then an EOF. None when the bytes cannot
+// hold them.
+std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QByteArray& first)
+{
+    constexpr qsizetype kLongest = 8224;   // the longest record the format allows
+    qsizetype left = to - from - 4 - first.size();
+    if (left < 0 || (left > 0 && left < 4))
+        return std::nullopt;
+    QByteArray records = first;
+    while (left > 0) {
+        qsizetype length = std::min(left - 4, kLongest);
+        // What a record leaves must hold another one, or nothing.
+        if (left - 4 - length > 0 && left - 4 - length < 4)
+            length -= 4;
+        QByteArray header(4, '\0');
+        qToLittleEndian(quint16(length), header.data() + 2);
+        records += header + QByteArray(length, '\0');
+        left -= 4 + length;
+    }
+    QByteArray eof(4, '\0');
+    qToLittleEndian(XlsRecord::Eof, eof.data());
+    return records + eof;
+}
+
+} // namespace
+
+QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName)
+{
+    return damageOf(walkSheet(stream, sheetIndex), sheetName);
 }
 
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName)
@@ -144,4 +194,51 @@ std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QStr
             return XlsSheetDamage(stream, unsigned(i), names[i]);
     }
     return std::nullopt;
+}
+
+QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
+{
+    const QStringList names = sheetNames(stream);
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
+            continue;
+        const QString damage = XlsSheetDamage(stream, unsigned(i), names[i]);
+        if (!damage.isEmpty())
+            return damage;
+    }
+    return QString();
+}
+
+std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName)
+{
+    const QStringList names = sheetNames(stream);
+    const QList<quint32> offsets = XlsSheetOffsets(stream);
+    QList<XlsStreamPatch> patches;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
+            continue;
+        const SheetWalk walk = walkSheet(stream, unsigned(i));
+        if (walk.whole)
+            continue;
+        // The sheet's records end where the next sheet's begin, or with the stream.
+        qsizetype end = stream.size();
+        for (const quint32 offset : offsets) {
+            if (qsizetype(offset) > walk.damageAt && qsizetype(offset) < end)
+                end = qsizetype(offset);
+        }
+        // A sheet damaged before its extent is given an empty one: without it FreeXL
+        // reads the sheets after it amiss.
+        QByteArray extent;
+        if (!walk.extentRead) {
+            const qsizetype length = XlsIsBiff8(stream) ? 14 : 10;
+            extent = QByteArray(4 + length, '\0');
+            qToLittleEndian(XlsRecord::Dimension, extent.data());
+            qToLittleEndian(quint16(length), extent.data() + 2);
+        }
+        const std::optional<QByteArray> closing = closingRecords(walk.damageAt, end, extent);
+        if (!closing)
+            return std::nullopt;
+        patches.append({walk.damageAt, *closing});
+    }
+    return patches;
 }

@@ -1,9 +1,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 #include <optional>
+
+#include "XlsLibraryCopy.h"
 
 // Whether the records of one sheet of a BIFF (.xls) workbook can be read whole: from the
 // sheet's BOF to the EOF that closes it, every record inside the workbook stream, and
@@ -20,3 +23,15 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
 // spell it; none when they name no such sheet in a way the reader can read (a BIFF5 name
 // is taken as Latin-1), so that the sheet is looked for by FreeXL.
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName);
+
+// Why a sheet of the workbook other than the one named `sheetName` cannot be read whole
+// (the first such sheet in the globals' order), naming it as XlsSheetDamage does; empty
+// when every other sheet can. FreeXL reads the workbook's every sheet when it opens it, so
+// the damage of one may keep it from reading another that is whole.
+QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
+
+// The bytes that end every damaged sheet other than the one named `sheetName` at its
+// damage (records a reader passes by up to where the sheet's records end, then its EOF),
+// so that FreeXL, given them in a copy (XlsLibraryCopy), reads the workbook's other
+// sheets; none when a damaged sheet leaves too few bytes for them.
+std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName);

@@ -99,6 +99,18 @@ void WalkXlsRecords(const QByteArray& stream, qsizetype at, Visit visit)
     }
 }
 
+// Where the records of each sheet begin, as the globals' BOUNDSHEET records list them.
+inline QList<quint32> XlsSheetOffsets(const QByteArray& stream)
+{
+    QList<quint32> offsets;
+    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
+        if (type == XlsRecord::BoundSheet && data.size() >= 4)
+            offsets.append(XlsU32(data, 0));
+        return type != XlsRecord::Eof;
+    });
+    return offsets;
+}
+
 // Walks the records of sheet `sheetIndex` (0-based, in the order the globals list their
 // sheets): visit(type, data) for each from its BOF on to the EOF that closes it (a chart
 // inside the sheet has a BOF and EOF of its own), or to the first one it answers false
@@ -106,12 +118,7 @@ void WalkXlsRecords(const QByteArray& stream, qsizetype at, Visit visit)
 template <typename Visit>
 bool WalkXlsSheetRecords(const QByteArray& stream, unsigned int sheetIndex, Visit visit)
 {
-    QList<quint32> sheetOffsets;
-    WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
-        if (type == XlsRecord::BoundSheet && data.size() >= 4)
-            sheetOffsets.append(XlsU32(data, 0));
-        return type != XlsRecord::Eof;
-    });
+    const QList<quint32> sheetOffsets = XlsSheetOffsets(stream);
     if (sheetIndex >= unsigned(sheetOffsets.size()) || qsizetype(sheetOffsets[sheetIndex]) + 4 > stream.size()
         || XlsU16(stream, sheetOffsets[sheetIndex]) != XlsRecord::Bof)
         return false;
