@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "PayerDataFile.h"
+#include "PayerScreenSteps.h"
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
 #include "SchemaRegistry.h"
@@ -22,22 +23,6 @@
 #include "frmMasterPayers.h"
 
 namespace {
-
-bool activate(QWidget* window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-template <typename W>
-void dispose(QPointer<W>& window)
-{
-    if (window) {
-        window->hide();
-        delete window.data();
-    }
-}
 
 int columnWidth(const char* table, const char* column)
 {
