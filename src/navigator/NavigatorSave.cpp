@@ -50,7 +50,9 @@ void Navigator::saveCommand()
         yieldOnce();
         break;
     }
-    if (stored)
+    // A summary form's save ends with its own notice: the tail's rebuild, clean-up,
+    // counters and message belong to the saves of returns.
+    if (stored && !summaryKey())
         commonTail();
 }
 

@@ -1,7 +1,9 @@
 #include "ScreenWidgets.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -10,10 +12,38 @@
 #include <QRadioButton>
 
 #include "ControlCharacters.h"
+#include "TypedKey.h"
 
 namespace ScreenWidgets {
 
 namespace {
+
+// The property that holds a box's typing limit.
+constexpr char kTypingLimit[] = "typingLimit";
+
+// Drops a typed character that would take a box past its typing limit.
+class TypedKeyLimit : public QObject {
+public:
+    explicit TypedKeyLimit(QLineEdit* box)
+        : QObject(box)
+        , m_box(box)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_box || event->type() != QEvent::KeyPress || m_box->isReadOnly())
+            return false;
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        if (typed.none() || typed.control())
+            return false;
+        return m_box->text().size() - m_box->selectedText().size() >= typingLimit(m_box);
+    }
+
+private:
+    QLineEdit* m_box;
+};
 
 // How many characters before `position` the rule drops.
 int droppedBefore(const QString& text, int position, bool multiLine)
@@ -52,14 +82,25 @@ void dropControlCharacters(QPlainTextEdit* box)
     });
 }
 
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
+QLineEdit* lineEdit(QWidget* parent, const char* name, int typingLimit)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    if (maxLength > 0)
-        box->setMaxLength(maxLength);
+    if (typingLimit > 0)
+        box->setProperty(kTypingLimit, typingLimit);
     dropControlCharacters(box);
     return box;
+}
+
+int typingLimit(const QLineEdit* box)
+{
+    return box->property(kTypingLimit).toInt();
+}
+
+void limitTypedKeys(QLineEdit* box)
+{
+    if (typingLimit(box) > 0)
+        box->installEventFilter(new TypedKeyLimit(box));
 }
 
 QLineEdit* hiddenBox(QWidget* parent, const char* name)

@@ -24,7 +24,15 @@ inline const QColor kScreenGrey{224, 224, 224};
 
 // Text boxes and the text boxes of editable combos keep no control character of what
 // reaches them (typed, pasted, dropped or set from a load): see dropControlCharacters.
-QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength = 0);
+// `typingLimit` is what the user may type, paste or drop (0: any); the program sets a
+// text of any length (no QLineEdit::maxLength: it cuts a loaded text too).
+QLineEdit* lineEdit(QWidget* parent, const char* name, int typingLimit = 0);
+// A box's typing limit (0: none).
+int typingLimit(const QLineEdit* box);
+// Drops a character typed into the box while it holds its typing limit (its selection
+// aside), before the screen's own key rules see it; a paste keeps the limit through the
+// box's entry guard.
+void limitTypedKeys(QLineEdit* box);
 QLineEdit* hiddenBox(QWidget* parent, const char* name);
 // An editable combo that never adds what is typed to its list.
 QComboBox* comboBox(QWidget* parent, const char* name);

@@ -207,4 +207,6 @@ private:
     bool m_deactivated = false;
     bool m_closingByCode = false;
     bool m_refocusing = false;
+    // True while the screen shows a payer it loads or clears: those texts are no edits.
+    bool m_showingPayer = false;
 };

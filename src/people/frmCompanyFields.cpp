@@ -109,9 +109,12 @@ void frmCompany::guardEntries()
         QObject* box = line;
         if (auto* combo = qobject_cast<QComboBox*>(line->parentWidget()); combo && combo->lineEdit() == line)
             box = combo;
+        // The masked boxes keep their limit in their mask.
+        if (line != txtPhone && line != txtSSN && line != txtZip)
+            ScreenWidgets::limitTypedKeys(line);
         line->setValidator(new EntryGuard(
             *line, [this, box](const BoxTyping& at, QStringView c) { return typingStep(box, at, c); },
-            EntryMode::AsTyped, box == txtTIN ? kTinTypingLimit : 0,
+            EntryMode::AsTyped, box == txtTIN ? kTinTypingLimit : ScreenWidgets::typingLimit(line),
             // A box that refuses what is entered answers as it answers a key (the New hint).
             [this, line](const UserEntry& entry) { guardedKey(line, TypedKey{entry.character}.unit()); }));
     }
@@ -145,7 +148,7 @@ TypingStep frmCompany::typingStep(QObject* box, const BoxTyping& at, QStringView
         const MaskKind kind = box == txtPhone ? MaskKind::Phone : box == txtSSN ? MaskKind::Ssn : MaskKind::Zip;
         const auto* line = static_cast<const QLineEdit*>(box);
         const std::optional<MaskedText> masked =
-            MaskedKey(kind, at.text, at.start, at.selected, key, EntryGuard::MaxLengthOf(*line));
+            MaskedKey(kind, at.text, at.start, at.selected, key, ScreenWidgets::typingLimit(line));
         return masked ? TypingStep::taken({masked->text, masked->cursor, 0}) : TypingStep::dropped();
     }
     return TypingStep::taken(TypedOver(at, character));
@@ -214,7 +217,7 @@ bool frmCompany::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
     const qsizetype start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const qsizetype selected = box->selectedText().size();
     const std::optional<MaskedText> masked =
-        MaskedKey(kind, box->text(), start, selected, key, box->maxLength() < 32767 ? box->maxLength() : 0);
+        MaskedKey(kind, box->text(), start, selected, key, ScreenWidgets::typingLimit(box));
     if (!masked)
         return true;
     box->setText(masked->text);
@@ -278,8 +281,11 @@ void frmCompany::optSSN_Click()
 
 void frmCompany::applyTinOutcome(const TinOutcome& outcome)
 {
-    if (txtTIN->text() != outcome.tin)
+    if (txtTIN->text() != outcome.tin) {
         txtTIN->setText(outcome.tin);
+        if (!m_showingPayer)
+            tinEdited();
+    }
     if (outcome.clearSsnBox)
         txtSSN->clear();
     if (outcome.choose)

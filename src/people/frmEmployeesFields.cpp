@@ -164,7 +164,12 @@ void frmEmployees::guardEntries()
         QObject* box = line;
         if (auto* combo = qobject_cast<QComboBox*>(line->parentWidget()); combo && combo->lineEdit() == line)
             box = combo;
-        const int limit = box == txtSSN ? int(kTinTypingLimit) : box == cboControlID ? int(kAccountNumberLength) : 0;
+        const int limit = box == txtSSN         ? int(kTinTypingLimit)
+                          : box == cboControlID ? int(kAccountNumberLength)
+                                                : ScreenWidgets::typingLimit(line);
+        // The masked boxes keep their limit in their mask.
+        if (line != txtPhone && line != txtZip)
+            ScreenWidgets::limitTypedKeys(line);
         line->setValidator(new EntryGuard(
             *line, [this, box](const BoxTyping& at, QStringView c) { return typingStep(box, at, c); },
             EntryMode::AsTyped, limit));
@@ -191,7 +196,7 @@ TypingStep frmEmployees::typingStep(QObject* box, const BoxTyping& at, QStringVi
     if (box == txtPhone || box == txtZip) {
         auto* line = static_cast<QLineEdit*>(box);
         const std::optional<MaskedText> masked = MaskedKey(box == txtPhone ? MaskKind::Phone : MaskKind::Zip, at.text,
-                                                           at.start, at.selected, key, EntryGuard::MaxLengthOf(*line));
+                                                           at.start, at.selected, key, ScreenWidgets::typingLimit(line));
         return masked ? TypingStep::taken({masked->text, masked->cursor, 0}) : TypingStep::dropped();
     }
     if (box == cboState) {
@@ -215,7 +220,7 @@ bool frmEmployees::maskedKey(QLineEdit* box, MaskKind kind, QChar key)
     const qsizetype start = box->hasSelectedText() ? box->selectionStart() : box->cursorPosition();
     const qsizetype selected = box->selectedText().size();
     const std::optional<MaskedText> masked =
-        MaskedKey(kind, box->text(), start, selected, key, box->maxLength() < 32767 ? box->maxLength() : 0);
+        MaskedKey(kind, box->text(), start, selected, key, ScreenWidgets::typingLimit(box));
     if (!masked)
         return true;
     box->setText(masked->text);

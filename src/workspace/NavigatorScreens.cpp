@@ -185,9 +185,13 @@ void NavigatorScreens::rememberPayer()
 {
     if (!m_dataList)
         return;
+    // The payer last chosen while the navigator holds one; none once it is back at
+    // "Select Payer", so no later screen takes an older payer for the current one.
     const NavigatorState& state = m_dataList->navigator().State();
-    if (state.payerKey)
+    if (state.payerShown())
         m_lastPayer = NavigatorPayer{state.payerText, *state.payerKey};
+    else
+        m_lastPayer.reset();
 }
 
 // ---- WorkspaceScreens: the navigator ----------------------------------------------------

@@ -2,9 +2,13 @@
 
 #include <functional>
 
+#include "AmountBox.h"
+#include "BoxTable.h"
+#include "EinPrefixSet.h"
 #include "FakePrompter.h"
 #include "ReturnFixture.h"
 #include "TinFormats.h"
+#include "ReturnForms.h"
 #include "mod1099MISC.h"
 
 namespace {
@@ -147,3 +151,40 @@ TEST(Verify1099MISC, OwnMessagesAreStopMessagesTitledWithTheForm)
 }
 
 } // namespace
+
+// Every return form refuses, before anything else of its check, an amount box that holds
+// what is no amount or more digits before the point than the form takes, a form with a
+// check of its own too: nothing of it reaches the data file.
+TEST(EveryReturnForm, AnAmountBoxHoldingNoAmountOrTooManyDigitsIsRefused)
+{
+    EinPrefixSet prefixes;
+    int checked = 0;
+    for (const ReturnForm* form : ReturnForms::all()) {
+        SCOPED_TRACE(form->FormKey.toStdString());
+        const struct {
+            QString text;
+            Message refusal;
+        } cases[] = {
+            {QStringLiteral("1.2.3"), NotAnAmountMessage()},
+            {QStringLiteral("9E16"), NotAnAmountMessage()},
+            {QStringLiteral("12abc"), NotAnAmountMessage()},
+            {QString(form->AmountDigits + 1, QLatin1Char('1')), form->AmountRefusal},
+        };
+        for (const Box& box : form->Boxes->boxes()) {
+            if (!IsAmountKind(box.Kind))
+                continue;
+            SCOPED_TRACE(box.Name.toStdString());
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.text.toStdString());
+                ReturnValues values(*form->Boxes);
+                values.setText(box.Name, c.text);
+                const std::optional<CheckFailure> failure = VerifyReturn(*form, values, prefixes);
+                ASSERT_TRUE(failure);
+                EXPECT_EQ(failure->message.text, c.refusal.text);
+                EXPECT_EQ(failure->message.title, c.refusal.title);
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 0);
+}

@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
+#include "AmountBox.h"
+#include "AmountMessages.h"
 #include "BoxKind.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
@@ -94,6 +97,12 @@ protected:
         QTest::keyClicks(box(name), keys);
         box(next)->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);
+    }
+
+    // What the data file's connection has written so far, as a lambda.
+    std::function<qint64()> changes()
+    {
+        return [this] { return this->scalar(QStringLiteral("SELECT total_changes()")).toLongLong(); };
     }
 
     ListNavigator navigator;
@@ -504,3 +513,94 @@ TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
 }
 
 } // namespace
+
+namespace {
+
+// What a transmittal's save does with an amount box that holds what is no amount or too
+// many digits, however it got there (a load, a box the user did not leave before Save):
+// the update refuses it with the message that says so, the box takes the focus, and
+// nothing is written (`changes`: the rows the data file's connection has written).
+void expectBadAmountsRefused(FakePrompter& prompter, TransmittalScreen& screen, const std::function<qint64()>& changes,
+                             const QStringList& amountBoxes, int digits, const Message& tooLong)
+{
+    const Message notAnAmount = NotAnAmountMessage();
+    const std::pair<QString, Message> cases[] = {
+        {QStringLiteral("1.2.3"), notAnAmount},
+        {QStringLiteral("9E16"), notAnAmount},
+        {QStringLiteral("12abc"), notAnAmount},
+        {QString(digits + 1, QLatin1Char('1')), tooLong},
+    };
+    for (const QString& name : amountBoxes) {
+        SCOPED_TRACE(name.toStdString());
+        for (const auto& [text, refusal] : cases) {
+            SCOPED_TRACE(text.toStdString());
+            screen.box(name)->setText(text);
+            prompter.shown.clear();
+            const qint64 before = changes();
+            EXPECT_FALSE(screen.Update());
+            EXPECT_EQ(shownTexts(prompter), QStringList{refusal.text});
+            ASSERT_EQ(prompter.shown.size(), 1);
+            EXPECT_EQ(prompter.shown.first().title, refusal.title);
+            QTest::qWait(0);
+            EXPECT_EQ(QApplication::focusWidget(), screen.box(name));
+            EXPECT_EQ(changes(), before);
+            screen.box(name)->clear();
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(W3Screen, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
+{
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"E_NAME", "Acme Supply"},
+                                     {"FEDERALID", "12-3456789"}, {"YEAR", "X"}, {"EFILE", "N"}, {"WAGES", "1234.5"}});
+    insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", 1}, {"SSN", "123-45-6789"}, {"LNAME", "Lee"},
+                                         {"FNAME", "Ann"}, {"W2", -1}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    showActive();
+    screen->cboMethod->setCurrentText(QStringLiteral("All"));
+    screen->cboMethod_Click();
+    box("txtContact")->setText(QStringLiteral("KIM"));
+    box("txtPhone")->setText(QStringLiteral("(555) 111-2222"));
+    expectBadAmountsRefused(prompter, *screen, changes(), {"txt12b", "txt14"}, 10, MaxAmountMessage());
+    // A sound amount is saved.
+    box("txt14")->setText(QStringLiteral("12.50"));
+    prompter.shown.clear();
+    const qint64 before = scalar(QStringLiteral("SELECT total_changes()")).toLongLong();
+    EXPECT_TRUE(screen->Update());
+    EXPECT_GT(scalar(QStringLiteral("SELECT total_changes()")).toLongLong(), before);
+}
+
+using W3CSave = TransmittalScreenTest<frmW3C>;
+TEST_F(W3CSave, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
+{
+    showActive();
+    expectBadAmountsRefused(prompter, *screen, changes(), {"txt2a", "txt3b"}, 10, MaxAmountMessage());
+}
+
+TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
+{
+    showActive();
+    box("txtPayer")->setText(QStringLiteral("ACME"));
+    box("txtContact")->setText(QStringLiteral("KIM"));
+    box("txtPhone")->setText(QStringLiteral("(555) 111-2222"));
+    expectBadAmountsRefused(prompter, *screen, changes(), {"txtFedTax", "txtAmount"}, 16,
+                            MaxAmount1096Message());
+}
+
+// A box's width is what the user may type: a longer stored line (a city line built from
+// a 40-character city) is shown whole, while typing stops at the width.
+TEST_F(Screen1096, AStoredLineWiderThanItsBoxIsShownWholeWhileTypingStopsAtTheWidth)
+{
+    const QString cityLine = QStringLiteral("SOUTH SAN FRANCISCO INDUSTRIAL DISTRICT, CA 94080-1234");
+    ASSERT_GT(cityLine.size(), 50);
+    exec(QStringLiteral("INSERT INTO Temp1096 (COMPFEDID, P_NAME, P_CSZ, totCount) VALUES (5, 'ACME', ?, 1)"), {cityLine});
+    screen->SetLineObj1096();
+    EXPECT_EQ(box("txt_E_CSZ")->text(), cityLine);
+
+    showActive();
+    box("txtContact")->clear();
+    typeInto("txtContact", QString(45, QLatin1Char('k')), "txtEmail");
+    EXPECT_EQ(box("txtContact")->text(), QString(40, QLatin1Char('K')));
+}

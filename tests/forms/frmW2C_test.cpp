@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include "AmountBox.h"
 #include "AmountMessages.h"
 #include "EntryScreenFixture.h"
 #include "ProgressHost.h"
@@ -465,3 +466,22 @@ TEST_F(W2CScreen, TheW3CBeingWrittenIsShownInTheMainWindow)
 }
 
 } // namespace
+
+// Its save runs no check before it: the amount rule of every form refuses, from the save
+// itself, a box that holds no amount or more than a W-2 takes, and nothing is written.
+TEST_F(W2CScreen, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
+{
+    const std::pair<QString, Message> cases[] = {{QStringLiteral("12..5"), NotAnAmountMessage()},
+                                                 {QStringLiteral("12abc"), NotAnAmountMessage()},
+                                                 {QStringLiteral("1000000000"), MaxAmountW2Message()}};
+    for (const auto& [text, refusal] : cases) {
+        SCOPED_TRACE(text.toStdString());
+        screen->setBoxText(QStringLiteral("txt_1b"), text);
+        prompter.shown.clear();
+        EXPECT_FALSE(screen->Update());
+        EXPECT_EQ(shownTexts(), QStringList{refusal.text});
+        EXPECT_FALSE(screen->SaveNew());
+        EXPECT_EQ(rows(QStringLiteral("SELECT CORR_WAGE FROM W2C")), (QList<QVariantList>{{"0.00"}}));
+        EXPECT_EQ(count(QStringLiteral("W3C")), 0);
+    }
+}

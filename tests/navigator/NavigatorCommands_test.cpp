@@ -1065,3 +1065,27 @@ TEST(NavigatorFormOptionsTable, QuestionsAndCaptionsNameTheFormAsTheScreensDo)
 }
 
 } // namespace
+
+// A summary form's save ends with the screen's own notice: the navigator adds no second
+// one and leaves the summaries, the counters and the blank recipients alone.
+TEST_F(NavigatorCommands, ASummaryFormsSaveRunsNothingAfterTheScreensUpdate)
+{
+    exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN) VALUES (99, 1, '')"));
+    for (const char* key : {"W3", "W3C", "1096", "1094B", "1094C"}) {
+        SCOPED_TRACE(key);
+        RecordingEntryScreen& screen = serve(QString::fromLatin1(key));
+        navigator.MutableState().bottomList = true;
+        navigator.MutableState().topList = true;
+        navigator.SetCountTexts(QStringLiteral("kept"), QStringLiteral("kept"));
+        summaries.calls.clear();
+        prompter.shown.clear();
+        navigator.cmdSave_Click();
+
+        EXPECT_TRUE(screen.calls.contains(QStringLiteral("Update")));
+        EXPECT_EQ(shown(), QStringList());
+        EXPECT_EQ(summaries.calls, QStringList());
+        EXPECT_EQ(navigator.Count1(), QStringLiteral("kept"));
+        EXPECT_EQ(navigator.Count2(), QStringLiteral("kept"));
+        EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = ''")), 1);
+    }
+}

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include "PayerDataFile.h"
+#include "PayerScreenSteps.h"
 #include "PayerScreenHost.h"
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
@@ -29,29 +30,11 @@
 
 namespace {
 
-// Shows a window and makes it the active one, so focus moves between its boxes.
-bool activate(QWidget* window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
 // Moves the focus from one box to the next, as Tab does.
 void leave(QWidget* from, QWidget* to)
 {
     from->setFocus(Qt::TabFocusReason);
     to->setFocus(Qt::TabFocusReason);
-}
-
-// Deletes a window that is still open when the test ends.
-template <typename W>
-void dispose(QPointer<W>& window)
-{
-    if (window) {
-        window->hide();
-        delete window.data();
-    }
 }
 
 // Fills the payer screen with a complete US payer, as the user would leave it.

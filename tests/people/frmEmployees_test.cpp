@@ -14,28 +14,13 @@
 #include <gtest/gtest.h>
 
 #include "PayerDataFile.h"
+#include "PayerScreenSteps.h"
 #include "PayerScreenGlobals.h"
 #include "RecipientScreenHost.h"
 #include "ReferenceFills.h"
 #include "frmMasterPayers.h"
 
 namespace {
-
-bool activate(QWidget* window)
-{
-    window->show();
-    QApplication::setActiveWindow(window);
-    return QTest::qWaitForWindowActive(window);
-}
-
-template <typename W>
-void dispose(QPointer<W>& window)
-{
-    if (window) {
-        window->hide();
-        delete window.data();
-    }
-}
 
 // The navigator and main window as an entry screen opener leaves them; records what
 // the recipient screen asks of them.

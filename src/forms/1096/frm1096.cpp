@@ -264,6 +264,8 @@ void frm1096::formatAmounts()
 
 bool frm1096::Update1096()
 {
+    if (!amountsTaken())
+        return false;
     for (const char* name : {"txtPayer", "txtPayer2", "txt_E_Address", "txt_E_Address2", "txt_E_CSZ"})
         setText(QString::fromLatin1(name), text(QString::fromLatin1(name)).trimmed());
     const NavigatorState& state = navigatorState();
@@ -277,7 +279,6 @@ bool frm1096::Update1096()
         box(QStringLiteral("txtPhone"))->setFocus();
         return false;
     case Save1096Result::Outcome::Saved:
-        gFormUpdateDone = result.rowWritten;
         showUpdatedNotice();
         SetBChange(false);
         // Everything the save wrote is to be kept, the full row or not.
@@ -440,6 +441,11 @@ void frm1096::enteredBox(QLineEdit* entered)
         entered->setMaxLength(19);
         entered->selectAll();
     }
+}
+
+Message frm1096::amountRefusal() const
+{
+    return MaxAmount1096Message();
 }
 
 bool frm1096::leftBox(QLineEdit* left)

@@ -56,6 +56,9 @@ protected:
     bool editsAreShown() const override;
     void markChosen(QLineEdit* mark) override;
     bool leftBox(QLineEdit* box) override;
+    // The 1096 totals take up to sixteen digits before the point.
+    int amountDigits() const override { return 16; }
+    Message amountRefusal() const override;
     void enteredBox(QLineEdit* box) override;
     bool keyTyped(QWidget* box, QChar typed) override;
     TypingStep typingStep(QLineEdit* box, const BoxTyping& at, QStringView character) const override;

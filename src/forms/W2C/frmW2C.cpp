@@ -370,6 +370,8 @@ bool frmW2C::Insert()
 
 bool frmW2C::Update()
 {
+    if (!amountsTaken())
+        return false;
     switch (::UpdateW2C(db(), valuesFromScreen())) {
     case W2CSave::NoEmployee:
         prompter().show(W2CNoEmployeeMessage());
@@ -389,6 +391,8 @@ bool frmW2C::Update()
 
 bool frmW2C::SaveNew()
 {
+    if (!amountsTaken())
+        return false;
     ReturnValues values = valuesFromScreen();
     const std::optional<W2CKeys> keys = ::SaveNewEmpW2C(db(), values, lblTaxCount->isHidden());
     if (!keys) {

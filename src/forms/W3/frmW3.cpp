@@ -308,6 +308,8 @@ void frmW3::formatAmounts()
 
 bool frmW3::UpdateW3()
 {
+    if (!amountsTaken())
+        return false;
     const W3SaveResult result = SaveW3(db(), prompter(), payerKey(), gW3FilingMethod, texts());
     switch (result.outcome) {
     case W3SaveResult::Outcome::MissingContact:
@@ -317,10 +319,8 @@ bool frmW3::UpdateW3()
         box(QStringLiteral("txtPhone"))->setFocus();
         return false;
     case W3SaveResult::Outcome::Saved:
-        if (result.headerWritten) {
-            gFormUpdateDone = true;
+        if (result.headerWritten)
             showUpdatedNotice();
-        }
         SetBChange(false);
         return true;
     case W3SaveResult::Outcome::NoEmployer:

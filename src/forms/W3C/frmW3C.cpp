@@ -556,7 +556,7 @@ void frmW3C::cboState_Click()
 bool frmW3C::UpdateW3C()
 {
     const std::optional<qint64> payer = navigatorState().payerKey;
-    if (!payer)
+    if (!payer || !amountsTaken())
         return false;
     switch (::UpdateW3C(db(), *payer, cboYear->currentText(), texts())) {
     case W3CSave::NoYear:

@@ -591,6 +591,17 @@ bool EntryScreenWidget::verifyReturn()
     return false;
 }
 
+bool EntryScreenWidget::amountsTaken()
+{
+    const std::optional<CheckFailure> failure = CheckAmountBoxes(m_form, valuesFromScreen());
+    if (!failure)
+        return true;
+    if (QWidget* offending = control(failure->box))
+        refocus(offending);
+    ShowCheckFailure(m_prompter, *failure);
+    return false;
+}
+
 bool EntryScreenWidget::askAboutUnsavedData()
 {
     if (boxText(m_form.TinBox).isEmpty())

@@ -134,6 +134,9 @@ public:
     // The checks before saving; false after the first failure's message, with the focus
     // in its box (or where it was, when the check names none).
     bool verifyReturn();
+    // The amount rule of every form alone (CheckAmountBoxes), for a screen whose save
+    // runs no check before it: false after its message, with the focus in the box.
+    bool amountsTaken();
     // Asks about unsaved data; true when the user stays to save. The one rule of every
     // return screen: the edits typed while a recipient's TIN is shown ask before they are
     // lost; the form gives the question's words (unsavedDataQuestion).

@@ -154,8 +154,13 @@ std::optional<CheckFailure> checksInOrder(const ReturnForm& form, const ReturnVa
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes)
 {
-    if (form.OwnVerify)
+    // A form's own check replaces the shared steps, never the amount rule: what is no
+    // amount, or more than the form takes, is refused on every form, before the rest.
+    if (form.OwnVerify) {
+        if (std::optional<CheckFailure> amount = CheckAmountBoxes(form, values))
+            return amount;
         return form.OwnVerify(values, prefixes);
+    }
     bool fromCrossChecks = false;
     std::optional<CheckFailure> failure = checksInOrder(form, values, prefixes, fromCrossChecks);
     if (failure && !fromCrossChecks && !form.ChecksMoveFocus)

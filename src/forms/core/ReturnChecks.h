@@ -63,6 +63,6 @@ std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const Retur
 // The whole check before saving, in this order: the recipient TIN, the amounts, the
 // recipient block (with the form's required-field lines), at least one amount unless
 // the return is void, the form's own cross-box checks, the state lines, the code and
-// amount pairs. A form with its OwnVerify gets that check instead.
+// amount pairs. A form with its OwnVerify gets the amounts and then its own check.
 std::optional<CheckFailure> VerifyReturn(const ReturnForm& form, const ReturnValues& values,
                                          EinPrefixLookup& prefixes);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "AmountBox.h"
+#include "AmountMessages.h"
 #include "BindingCodes.h"
 #include "BoxKind.h"
 #include "CForm.h"
@@ -21,6 +22,7 @@
 #include "FormSweep.h"
 #include "Prompter.h"
 #include "SchemaRegistry.h"
+#include "TextHelpers.h"
 #include "TypedKey.h"
 
 namespace {
@@ -137,8 +139,6 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
 {
     auto* made = new QLineEdit(this);
     made->setObjectName(name);
-    if (maxLength > 0)
-        made->setMaxLength(maxLength);
     // A short box is no wider than what it holds.
     if (maxLength > 0 && maxLength <= kShortBox)
         made->setMaximumWidth(made->fontMetrics().horizontalAdvance(QString(std::max(maxLength, 2), QLatin1Char('0')))
@@ -161,6 +161,10 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
     m_names.append(name);
     m_filter->watch(made);
     guardEntries(made, keys);
+    // A width is what the user may type (QLineEdit::maxLength would cut a loaded text
+    // too); its key filter, installed last, sees a key before the box's key rule does.
+    if (maxLength > 0 && keys != TransmittalKeys::Mark)
+        limitTyping(made, maxLength);
     if (tracked) {
         connect(made, &QLineEdit::textChanged, this, [this] {
             if (transmittalShown())
@@ -236,6 +240,35 @@ void TransmittalScreen::limitTyping(QLineEdit* box, int limit)
 {
     m_typedLimits.insert(box, limit);
     box->installEventFilter(this);
+}
+
+bool TransmittalScreen::amountsTaken()
+{
+    for (const QString& name : m_names) {
+        QLineEdit* amount = m_boxes.value(name);
+        // A locked box holds what the program put there, which the user cannot mend.
+        if (!amount || m_keys.value(amount) != TransmittalKeys::Money || amount->isReadOnly())
+            continue;
+        const QString typed = RemoveCommas(amount->text()).trimmed();
+        if (typed.isEmpty())
+            continue;
+        std::optional<Message> refusal;
+        if (AmountTooLong(typed, amountDigits()))
+            refusal = amountRefusal();
+        else if (!IsAmountText(typed, true))
+            refusal = NotAnAmountMessage();
+        if (refusal) {
+            m_filter->refocus(amount);
+            m_prompter.show(*refusal);
+            return false;
+        }
+    }
+    return true;
+}
+
+Message TransmittalScreen::amountRefusal() const
+{
+    return MaxAmountMessage();
 }
 
 int TransmittalScreen::columnWidth(const QString& table, const QString& column)

@@ -10,6 +10,7 @@
 
 #include "BoxEventFilter.h"
 #include "NavigatorLink.h"
+#include "Prompter.h"
 #include "ScreenActivation.h"
 #include "SummaryEntryScreen.h"
 #include "TypedEntry.h"
@@ -17,7 +18,6 @@
 class CForm;
 class DBObj;
 class EntryScreenHost;
-class Prompter;
 class QCloseEvent;
 class QComboBox;
 class QGridLayout;
@@ -112,7 +112,7 @@ public Q_SLOTS:
     void lblInstruction_Click();
 
 protected:
-    // Makes a box: its name (objectName), length limit (0: none), locked or not, key
+    // Makes a box: its name (objectName), typing limit (0: none), locked or not, key
     // rule, whether its changes set bChange and whether entering it selects its text.
     QLineEdit* addBox(const QString& name, int maxLength = 0, bool locked = false,
                       TransmittalKeys keys = TransmittalKeys::Free, bool tracked = false, bool selectOnEntry = true);
@@ -120,9 +120,15 @@ protected:
     // sheet ("iw2-w3-w2c-w3c.pdf"); the screen places it.
     QLabel* makeInstructionLink(const QString& caption, const QString& sheet);
     // Limits what the user types or pastes into a box to `limit` characters; the program
-    // may set a longer text, up to the box's maximum length. Without a limit of its own a
-    // box's maximum length is its typing limit.
+    // may set a longer text.
     void limitTyping(QLineEdit* box, int limit);
+    // The check of the amount boxes before a save, by the rule of every form: the first
+    // box the user can type into that holds what is no amount, or more digits before the
+    // point than amountDigits(), is refused with its message and takes the focus; false
+    // then, and nothing may be stored.
+    bool amountsTaken();
+    virtual int amountDigits() const { return 10; }
+    virtual Message amountRefusal() const;
     // The width of a text column of a table of the data file; 0 when it has none.
     static int columnWidth(const QString& table, const QString& column);
     // Makes `group` exclusive; its boxes are mark boxes already made.
