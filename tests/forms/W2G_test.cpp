@@ -478,8 +478,8 @@ TEST_F(FrmW2GScreen, TheBoxesKeptAsTypedStoreShowAndPrintAnApostrophe)
 }
 
 // No clear empties the payer's key or the record number, or hides the saved notice; the
-// winner's key goes with the winner (ClearW2GEmp) and with the whole screen (ClearW2G),
-// and stays with the return's boxes (Clear2G).
+// winner's key goes with the winner (ClearW2GEmp) and stays with the whole screen's clear
+// (ClearW2G) and the return's (Clear2G).
 TEST_F(FrmW2GScreen, TheClearsKeepThePayersKeyAndTheSavedNotice)
 {
     const ReturnValues values = sample();
@@ -500,7 +500,7 @@ TEST_F(FrmW2GScreen, TheClearsKeepThePayersKeyAndTheSavedNotice)
         bool winnerKeyKept;
         bool payerNameKept;
     } cases[] = {
-        {"ClearW2G", &frmW2G::ClearW2G, false, false},
+        {"ClearW2G", &frmW2G::ClearW2G, true, false},
         {"ClearW2GEmp", &frmW2G::ClearW2GEmp, false, true},
         {"Clear2G", &frmW2G::Clear2G, true, true},
     };

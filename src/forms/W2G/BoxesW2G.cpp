@@ -120,9 +120,9 @@ const BoxTable& BoxesW2G()
     }(), [] {
         // The winner's second street line goes with the winner; no clear empties the
         // hidden city, state and ZIP pieces, which every load fills again, nor the payer's
-        // key, which comes back with every payer name shown. The winner's key goes as
-        // usual: kept by the full clear, a key of a winner no longer shown would reach
-        // the next save's TIN change and move that winner's returns to another TIN.
+        // key, which comes back with every payer name shown. The winner's key goes with
+        // the winner only: the full clear and the return's clear keep it, and every route
+        // that shows a winner's TIN, which a save needs, writes the key first.
         QList<Box> work = workFamily(BoxGroup::Kept);
         for (Box& box : work) {
             if (box.Name == u"txtCompanyID") {
@@ -130,6 +130,8 @@ const BoxTable& BoxesW2G()
             } else if (box.Name == u"txt_EE_Address2") {
                 box.Name = QStringLiteral("txtWinnerAddress2");
                 box.Group = BoxGroup::Recipient;
+            } else if (box.Name == u"txtPersID") {
+                box.FullClearKeeps = true;
             } else if (box.Name == u"txtEE_City" || box.Name == u"txtEE_State" || box.Name == u"txtEE_Zip") {
                 box.Group = BoxGroup::Kept;
             }

@@ -172,6 +172,8 @@ struct Box {
     bool PickMarks = true;
     // A box of the return that the clear for another return of the same recipient keeps.
     bool TaxClearKeeps = false;
+    // A box of the recipient that the full clear keeps (the recipient clear empties it).
+    bool FullClearKeeps = false;
     // A payer or recipient box the user types into on the screen itself: no key or click
     // on it opens the payer or recipient screen.
     bool TypedInPlace = false;
