@@ -315,6 +315,16 @@ protected:
         QTest::qWait(0);
     }
 
+    // The sample's payer, winner, gross winnings and date won on the screen, payer 5's.
+    void showSample(const ReturnValues& values)
+    {
+        for (const char* name : {"txtFullName", "txtAddress", "txtState_Zip", "txtFed_ID", "txtWinnerID",
+                                 "txtWinnerFirst", "txtWinnerLast", "txtWinnerAddress", "txtWinnerState_Zip", "txtAmt",
+                                 "txtDate"})
+            screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
+        screen->txtCompanyID->setText(QStringLiteral("5"));
+    }
+
     StillNavigator navigator;
     std::unique_ptr<frmW2G> screen;
 };
@@ -432,11 +442,7 @@ TEST_F(FrmW2GScreen, AKenoWinIsSavedListedLoadedAndDeleted)
 TEST_F(FrmW2GScreen, TheBoxesKeptAsTypedStoreShowAndPrintAnApostrophe)
 {
     const ReturnValues values = sample();
-    for (const char* name : {"txtFullName", "txtAddress", "txtState_Zip", "txtFed_ID", "txtWinnerID",
-                             "txtWinnerFirst", "txtWinnerLast", "txtWinnerAddress", "txtWinnerState_Zip", "txtAmt",
-                             "txtDate"})
-        screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
-    screen->txtCompanyID->setText(QStringLiteral("5"));
+    showSample(values);
     typeInto(screen->txtTransaction, QStringLiteral("BOB'S 12"), screen->txtRace);
     const QList<std::pair<const char*, const char*>> typed = {
         {"txtRace", "A'1"},   {"txtCashier", "O'K"},     {"txtWindow", "W'1"},   {"txtFirstID", "ID'1"},
@@ -483,11 +489,7 @@ TEST_F(FrmW2GScreen, TheBoxesKeptAsTypedStoreShowAndPrintAnApostrophe)
 TEST_F(FrmW2GScreen, TheClearsKeepThePayersKeyAndTheSavedNotice)
 {
     const ReturnValues values = sample();
-    for (const char* name : {"txtFullName", "txtAddress", "txtState_Zip", "txtFed_ID", "txtWinnerID",
-                             "txtWinnerFirst", "txtWinnerLast", "txtWinnerAddress", "txtWinnerState_Zip", "txtAmt",
-                             "txtDate"})
-        screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
-    screen->txtCompanyID->setText(QStringLiteral("5"));
+    showSample(values);
     screen->SetSSNW2G(screen->txtWinnerID->text());
     screen->SaveNewEmp();
     ASSERT_TRUE(gFormUpdateDone) << shown().join(u'|').toStdString();
