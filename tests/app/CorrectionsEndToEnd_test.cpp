@@ -18,6 +18,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorScreens.h"
 #include "PayerRecord.h"
+#include "W2CPairs.h"
 #include "SummaryProcedureTable.h"
 #include "frmDataList.h"
 #include "frmW2C.h"
@@ -141,19 +142,19 @@ TEST_F(CorrectionsEndToEnd, TheW2CScreenOpensBesideTheNavigatorReadyForACorrecti
     EXPECT_FALSE(w2c->bChange());
 }
 
-// A new W-2C for an employee with a W-2 on file starts from what the W-2 reported: the
-// previously reported boxes are filled, count as no edit, and are saved with the
-// correction the user types.
-TEST_F(CorrectionsEndToEnd, ANewW2CStartsFromTheEmployeesW2)
+// A new W-2C for an employee with a W-2 on file starts with no amount: the user fills
+// only the pairs being corrected, and the W-3C totals only those; a box the W-2 held but
+// the W-2C does not correct is reported neither as before nor as corrected.
+TEST_F(CorrectionsEndToEnd, ANewW2CStartsWithNoAmountsAndItsW3CTotalsOnlyTheCorrectedPairs)
 {
     insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 1}, {"PERSID", 2}, {"SSN", "212-34-5672"},
                                          {"LNAME", "Kim"}, {"FNAME", "Bo"}, {"NAME2", ""}, {"CHKSSN", -1},
                                          {"W2", -1}});
     insertRow(QStringLiteral("W2"), {{"COMPFEDID", 1}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"EE_SSN", "212-34-5672"},
-                                     {"YEAR", "X"}, {"WAGES", "40000"}, {"FEDTX_WH", "4000.5"}, {"BX13_COD1", "D"},
-                                     {"BX13_AMT1", "1500"}, {"RET_PLN", "X"}, {"OTH_LN1", "UNION 120"},
-                                     {"STATE_LN1", "IL"}, {"E_ID_LN1", "IL-22"}, {"STWGS_LN1", "40000"},
-                                     {"LOC_LN1", "O\"FALLON"}});
+                                     {"YEAR", "X"}, {"WAGES", "40000"}, {"FEDTX_WH", "4000.5"}, {"SS_WAGES", "40000"},
+                                     {"SSTX_WH", "2480"}, {"MED_WAGES", "40000"}, {"MEDTX_WH", "580"},
+                                     {"BX13_COD1", "D"}, {"BX13_AMT1", "1500"}, {"RET_PLN", "X"},
+                                     {"STATE_LN1", "IL"}, {"STWGS_LN1", "40000"}});
     loadWithNavigator();
     window->menuItem(QStringLiteral("mnuW2C"))->trigger();
     settle();
@@ -165,14 +166,13 @@ TEST_F(CorrectionsEndToEnd, ANewW2CStartsFromTheEmployeesW2)
     ASSERT_EQ(bo.size(), 1);
     QTest::mouseClick(recipients->viewport(), Qt::LeftButton, {}, recipients->visualItemRect(bo.first()).center());
     settle();
-    const std::pair<const char*, const char*> shown[] = {
-        {"txtCorrectSSN", "212-34-5672"}, {"txt_1a", "40,000.00"},   {"txt_2a", "4,000.50"},
-        {"txt_3a", ""},                   {"txt_12aCodeA", "D"},     {"txt_12aAmtA", "1,500.00"},
-        {"txtPre_Retire", "X"},           {"txtPre_Stat_E", ""},     {"txt14_1a", "UNION 120"},
-        {"txt15_State1A", "IL"},          {"txt15_StLn1A", "IL-22"}, {"txt16_StWg1A", "40,000.00"},
-        {"txt20_LcNm1A", "O'FALLON"},     {"txt_1b", ""},            {"txt15_State1B", ""}};
-    for (const auto& [name, text] : shown)
-        EXPECT_EQ(w2c->box(QString::fromLatin1(name))->text(), QString::fromLatin1(text)) << name;
+    EXPECT_EQ(w2c->box(QStringLiteral("txtCorrectSSN"))->text(), QStringLiteral("212-34-5672"));
+    for (const W2CPair& pair : W2CPairs()) {
+        for (const QString& name : {pair.PreviousBox, pair.CorrectBox}) {
+            if (QLineEdit* box = w2c->box(name))
+                EXPECT_EQ(box->text(), QString()) << name.toStdString();
+        }
+    }
     EXPECT_FALSE(w2c->bChange());
 
     // The show-once notice that came with the screen is closed, and the user types on.
@@ -182,14 +182,35 @@ TEST_F(CorrectionsEndToEnd, ANewW2CStartsFromTheEmployeesW2)
     }
     activateInWorkspace(w2c);
     w2c->tabW2C->setCurrentIndex(1);
+    typeInto(w2c->box(QStringLiteral("txt_1a")), QStringLiteral("40000"), w2c->box(QStringLiteral("txt_1b")));
     typeInto(w2c->box(QStringLiteral("txt_1b")), QStringLiteral("42000"), w2c->box(QStringLiteral("txt_2a")));
+    typeInto(w2c->box(QStringLiteral("txt_2a")), QStringLiteral("4000.5"), w2c->box(QStringLiteral("txt_2b")));
+    typeInto(w2c->box(QStringLiteral("txt_2b")), QStringLiteral("4200"), w2c->box(QStringLiteral("txt_3a")));
     ASSERT_EQ(w2c->box(QStringLiteral("txt_1b"))->text(), QStringLiteral("42,000.00"));
-    prompter.answers.enqueue(MsgResult::No);
+    prompter.answers.enqueue(MsgResult::Yes);
     QTest::mouseClick(w2c->cmdSave, Qt::LeftButton);
     settle();
-    EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES || '|' || CORR_WAGE || '|' || FEDTX_WH || '|' || CODE12A || '|' || "
-                                    "RETIRE_PLAN || '|' || STATE_LN1 || '|' || LCNAME1 FROM W2C WHERE PERSID = 2")),
-              QVariant(QStringLiteral("40000.00|42000.00|4000.50|D|X|IL-22|O\"FALLON")));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES || '|' || CORR_WAGE || '|' || FEDTX_WH || '|' || CORR_TXWH || '|' || "
+                                    "SS_WAGES || '|' || CORR_SSWG || '|' || CODE12A || '|' || STATE1 FROM W2C "
+                                    "WHERE PERSID = 2")),
+              QVariant(QStringLiteral("40000.00|42000.00|4000.50|4200.00||||")))
+        << shownTexts().join(u'\n').toStdString();
+    const QStringList w3c =
+        scalar(QStringLiteral("SELECT FORMCOUNT || '|' || WAGES || '|' || CORR_WAGE || '|' || FEDTX_WH || '|' || "
+                              "CORR_FDTX || '|' || ifnull(SS_WAGES, '') || '|' || ifnull(CORR_SSWG, '') || '|' || "
+                              "ifnull(SSTX_WH, '') || '|' || ifnull(CORR_SSTX, '') || '|' || ifnull(MED_WAGES, '') "
+                              "|| '|' || ifnull(CORR_MED, '') || '|' || ifnull(CODE1, '') || '|' || "
+                              "ifnull(CORR_CODE1, '') FROM W3C WHERE COMPFEDID = 1 AND "
+                              "YR_CORR = (SELECT YR_CORR FROM W2C WHERE PERSID = 2)"))
+            .toString()
+            .split(u'|');
+    ASSERT_EQ(w3c.size(), 13);
+    EXPECT_EQ(w3c.mid(0, 5), (QStringList{"1", "40000.00", "42000.00", "4000.50", "4200.00"}));
+    // Every pair not corrected reports the same before and after: nothing.
+    for (qsizetype i = 5; i + 1 < w3c.size(); i += 2) {
+        EXPECT_EQ(w3c[i], w3c[i + 1]) << i;
+        EXPECT_EQ(w3c[i].toDouble(), 0.0) << i;
+    }
 }
 
 TEST_F(CorrectionsEndToEnd, TheW3CScreenListsThePayersYearsWhenTheUserComesBackFromTheNavigator)

@@ -94,6 +94,25 @@ TEST_F(Summary1096, OneStoredFilingAndTheSharedEmail)
     EXPECT_EQ(Update1096Email(db, 6, QString()), QString());
 }
 
+// A row an earlier import stored without a filing method opens as the paper row and is
+// saved as it; beside a paper row it is a stale copy and goes.
+TEST_F(Summary1096, ARowWithoutAFilingMethodOpensAndSavesAsThePaperRow)
+{
+    exec(QStringLiteral("UPDATE [1096] SET FILING = NULL WHERE COMPFEDID = 5 AND FILING = 'P'"));
+    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "100.00", "X", "X", "P"}}));
+    EXPECT_EQ(Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P"), screen()).outcome,
+              Save1096Result::Outcome::Saved);
+    EXPECT_EQ(rows(QStringLiteral("SELECT FILING, totCount FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
+              (QList<QVariantList>{{"E", 1}, {"P", 7}}));
+
+    stored(5, "", 9, "900.00", "", "");
+    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    EXPECT_EQ(temp(), (QList<QVariantList>{{5, 7, "1000.00", "1234.50", "", "X", "P"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT FILING, totCount FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
+              (QList<QVariantList>{{"E", 1}, {"P", 7}}));
+}
+
 // Paper or e-file writes the shown row into that filing's row; "All" writes the payer
 // block and marks into both but keeps each row's totals. The contact reaches every row
 // of the payer, its W-3 rows and its payer record, never payer 6's.

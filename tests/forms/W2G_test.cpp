@@ -13,7 +13,9 @@
 #include "EntryScreenHost.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
+#include "PrintContext.h"
 #include "PrintForms.h"
+#include "PrintStaging.h"
 #include "ReturnFixture.h"
 #include "frmW2G.h"
 #include "modW2G.h"
@@ -313,6 +315,16 @@ protected:
         QTest::qWait(0);
     }
 
+    // The sample's payer, winner, gross winnings and date won on the screen, payer 5's.
+    void showSample(const ReturnValues& values)
+    {
+        for (const char* name : {"txtFullName", "txtAddress", "txtState_Zip", "txtFed_ID", "txtWinnerID",
+                                 "txtWinnerFirst", "txtWinnerLast", "txtWinnerAddress", "txtWinnerState_Zip", "txtAmt",
+                                 "txtDate"})
+            screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
+        screen->txtCompanyID->setText(QStringLiteral("5"));
+    }
+
     StillNavigator navigator;
     std::unique_ptr<frmW2G> screen;
 };
@@ -425,17 +437,59 @@ TEST_F(FrmW2GScreen, AKenoWinIsSavedListedLoadedAndDeleted)
     EXPECT_EQ(count(QStringLiteral("W2G")), 0);
 }
 
+// The boxes the W-2G keeps as typed: an apostrophe typed into one is stored, shown after
+// a reload and printed as it was typed; the names beside them keep the stored form.
+TEST_F(FrmW2GScreen, TheBoxesKeptAsTypedStoreShowAndPrintAnApostrophe)
+{
+    const ReturnValues values = sample();
+    showSample(values);
+    typeInto(screen->txtTransaction, QStringLiteral("BOB'S 12"), screen->txtRace);
+    const QList<std::pair<const char*, const char*>> typed = {
+        {"txtRace", "A'1"},   {"txtCashier", "O'K"},     {"txtWindow", "W'1"},   {"txtFirstID", "ID'1"},
+        {"txtSecondID", "ID'2"}, {"txtState", "IL"},    {"txtStateID", "IL'7"}, {"txtPhone", "(217) 555'0100"},
+        {"txtMI", "'"}};
+    for (const auto& [box, text] : typed)
+        screen->setBoxText(QString::fromLatin1(box), QString::fromLatin1(text));
+    screen->setBoxText(QStringLiteral("txtStateTax"), QStringLiteral("10.00"));   // the state line prints
+    ASSERT_EQ(screen->txtTransaction->text(), QStringLiteral("BOB'S 12"));
+    screen->SetSSNW2G(screen->txtWinnerID->text());
+    screen->SaveNewEmp();
+    ASSERT_TRUE(gFormUpdateDone) << shown().join(u'|').toStdString();
+
+    const QString columns = QStringLiteral("Box5, Box6, Box8, Box10, Box11, Box12, Box13a, Box13b, E_PHONE, EE_MNAME, "
+                                           "E_NAME, EE_LNAME");
+    const QVariantList stored = {"BOB'S 12", "A'1", "O'K", "W'1", "ID'1", "ID'2", "IL", "IL'7", "(217) 555'0100", "'",
+                                 "Lucky\"s Casino", "O\"Brien"};
+    EXPECT_EQ(rows(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM [W2G]")), QList<QVariantList>{stored});
+
+    screen->ClearW2G();
+    navigator.state.persId = 1;
+    navigator.state.clientId = 1;
+    screen->SetSSNW2G(values.text(QStringLiteral("txtWinnerID")));
+    screen->SetLineObjW2G();
+    EXPECT_EQ(screen->txtTransaction->text(), QStringLiteral("BOB'S 12"));
+    for (const auto& [box, text] : typed)
+        EXPECT_EQ(screen->boxText(QString::fromLatin1(box)), QString::fromLatin1(text)) << box;
+    EXPECT_EQ(screen->txtFullName->text(), QStringLiteral("Lucky's Casino"));
+
+    PrintContext context;
+    context.formKey = QStringLiteral("W2G");
+    context.payerKey = 5;
+    context.returns = {{1, QStringLiteral("1")}};
+    ASSERT_TRUE(PrintStaging(db).stageReturns(context));
+    QVariantList printed = stored;
+    printed[10] = QStringLiteral("Lucky's Casino");
+    printed[11] = QStringLiteral("O'Brien");
+    EXPECT_EQ(rows(QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM PrintW2G")), QList<QVariantList>{printed});
+}
+
 // No clear empties the payer's key or the record number, or hides the saved notice; the
-// winner's key goes with the winner (ClearW2GEmp) and with the whole screen (ClearW2G),
-// and stays with the return's boxes (Clear2G).
+// winner's key goes with the winner (ClearW2GEmp) and stays with the whole screen's clear
+// (ClearW2G) and the return's (Clear2G).
 TEST_F(FrmW2GScreen, TheClearsKeepThePayersKeyAndTheSavedNotice)
 {
     const ReturnValues values = sample();
-    for (const char* name : {"txtFullName", "txtAddress", "txtState_Zip", "txtFed_ID", "txtWinnerID",
-                             "txtWinnerFirst", "txtWinnerLast", "txtWinnerAddress", "txtWinnerState_Zip", "txtAmt",
-                             "txtDate"})
-        screen->setBoxText(QString::fromLatin1(name), values.text(QString::fromLatin1(name)));
-    screen->txtCompanyID->setText(QStringLiteral("5"));
+    showSample(values);
     screen->SetSSNW2G(screen->txtWinnerID->text());
     screen->SaveNewEmp();
     ASSERT_TRUE(gFormUpdateDone) << shown().join(u'|').toStdString();
@@ -448,7 +502,7 @@ TEST_F(FrmW2GScreen, TheClearsKeepThePayersKeyAndTheSavedNotice)
         bool winnerKeyKept;
         bool payerNameKept;
     } cases[] = {
-        {"ClearW2G", &frmW2G::ClearW2G, false, false},
+        {"ClearW2G", &frmW2G::ClearW2G, true, false},
         {"ClearW2GEmp", &frmW2G::ClearW2GEmp, false, true},
         {"Clear2G", &frmW2G::Clear2G, true, true},
     };

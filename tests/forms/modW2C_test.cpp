@@ -252,33 +252,6 @@ TEST_F(W2CReturn, ARowMadeForAPickedEmployeeKeepsTheYear)
 
 // The printed copy shows the apostrophes of every employer and employee line, the
 // employer's second address line too.
-// The previously reported boxes come from the employee's one W-2 at the payer; a void
-// W-2 does not count, and with two W-2s nothing is taken (which one is corrected is not
-// known); another payer's W-2 of the employee is not looked at.
-TEST_F(W2CReturn, ThePreviouslyReportedBoxesComeFromTheEmployeesOneW2)
-{
-    EXPECT_FALSE(PreviouslyReportedW2(db, 5, 3).has_value());
-    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 6}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"WAGES", "9"}});
-    EXPECT_FALSE(PreviouslyReportedW2(db, 5, 3).has_value());
-    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "1"}, {"WAGES", "1000"},
-                                     {"BX13_COD2", "DD"}, {"BOX13_LN2", "0.00"}, {"SICKPAY", "X"}});
-    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 5}, {"PERSID", 3}, {"ID_CLIENT", "2"}, {"WAGES", "5"},
-                                     {"VOID", "X"}});
-    const std::optional<QHash<QString, QString>> taken = PreviouslyReportedW2(db, 5, 3);
-    ASSERT_TRUE(taken.has_value());
-    EXPECT_EQ(taken->value(QStringLiteral("txt_1a")), QStringLiteral("1,000.00"));
-    EXPECT_EQ(taken->value(QStringLiteral("txt_12bCodeA")), QStringLiteral("DD"));
-    EXPECT_EQ(taken->value(QStringLiteral("txt_12bAmtA")), QStringLiteral("0.00"));
-    EXPECT_EQ(taken->value(QStringLiteral("txtPre_Sickpay")), QStringLiteral("X"));
-    // Only previously reported boxes, never a correct one; box 9 is left alone.
-    for (const W2CPair& pair : W2CPairs())
-        EXPECT_FALSE(taken->contains(pair.CorrectBox)) << pair.CorrectBox.toStdString();
-    EXPECT_FALSE(taken->contains(QStringLiteral("txt_9a")));
-
-    exec(QStringLiteral("UPDATE W2 SET VOID = '' WHERE ID_CLIENT = '2'"));
-    EXPECT_FALSE(PreviouslyReportedW2(db, 5, 3).has_value());
-}
-
 TEST_F(W2CReturn, PrintCopiesShowApostrophes)
 {
     exec(QStringLiteral("UPDATE W2C SET E_NAME = 'Acme\"s', E_ADDRLN1 = '1 Main St', E_ADDRLN2 = 'Kay\"s Mill', "

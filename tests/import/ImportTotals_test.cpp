@@ -1,6 +1,10 @@
 #include "ImportFixture.h"
 #include "ImportFrame.h"
 #include "ImportTotals.h"
+#include "PrintContext.h"
+#include "TransmittalPrintRows.h"
+#include "TransmittalTotals.h"
+#include "mod1096.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +28,7 @@ TEST_F(ImportTotalsTest, The1096RowTotalsEveryFinishedReturnOfThePayer)
 
     EXPECT_EQ(rows("SELECT totCount, FEDTAX, TotalAmt, P_NAME, P_CSZ, FEDERALID, [1099DIV], [1099INT], FILING "
                    "FROM [1096] WHERE COMPFEDID = 1"),
-              (QList<QVariantList>{{3, "101.00", "1038.75", "ZETA", "Springfield, IL 62701", "12-3456789", "X", "", QVariant()}}));
+              (QList<QVariantList>{{3, "101.00", "1038.75", "ZETA", "Springfield, IL 62701", "12-3456789", "X", "", "P"}}));
     EXPECT_EQ(count("Temp1096"), 0);
 
     // The next import deletes the row of the type before it reads and makes it anew.
@@ -32,15 +36,71 @@ TEST_F(ImportTotalsTest, The1096RowTotalsEveryFinishedReturnOfThePayer)
     EXPECT_EQ(rows("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE COMPFEDID = 1"),
               (QList<QVariantList>{{4, "101.00", "1039.75"}}));
 
-    // Rows that stand are updated, whatever their filing method; the payer's TIN on
-    // them stays.
+    // The paper row that stands is updated and keeps the payer's TIN on it; the e-file
+    // row is left alone.
     exec("INSERT INTO [1096] (COMPFEDID, [1099DIV], FILING, FEDERALID, TOTCOUNT) VALUES (1, 'X', 'E', 'KEEP', 0)");
+    exec("UPDATE [1096] SET FEDERALID = 'MINE' WHERE FILING = 'P' AND COMPFEDID = 1");
     exec("UPDATE [1099DIV] SET FINISHED = 0 WHERE R_SSN = '402-12-3456'");
     ImportRun run = runFor(1);
     Build1096FromImport(db, run, "1099DIV");
     EXPECT_EQ(rows("SELECT totCount, TotalAmt, FEDERALID, FILING FROM [1096] WHERE COMPFEDID = 1 ORDER BY rowid"),
-              (QList<QVariantList>{{3, "1038.75", "12-3456789", QVariant()}, {3, "1038.75", "KEEP", "E"}}));
+              (QList<QVariantList>{{3, "1038.75", "MINE", "P"}, {0, QVariant(), "KEEP", "E"}}));
     EXPECT_EQ(rows("SELECT TOTCOUNT FROM [1096] WHERE COMPFEDID = 2"), (QList<QVariantList>{{7}}));
+}
+
+// The 1096 of imported returns is the paper 1096: found under "Paper" at once, kept by
+// the rebuild of the paper row rather than doubled beside it, and counted once under
+// "All", on the print screen's panel and on the printed 1096. A data file whose import
+// stored its row without a filing method reads that row as the paper row, or the paper
+// row a rebuild made beside it, and stops doubling once the rows are rebuilt.
+TEST_F(ImportTotalsTest, The1096OfImportedReturnsIsThePaperRowForEveryFilingMethod)
+{
+    auto expectOnce = [&](const char* when) {
+        SCOPED_TRACE(when);
+        for (const char* filing : {"P", "A"}) {
+            SCOPED_TRACE(filing);
+            const std::optional<TransmittalTotals> totals =
+                Show1096Totals(db, QStringLiteral("1099DIV"), 1, QString::fromLatin1(filing), true);
+            ASSERT_TRUE(totals.has_value());
+            EXPECT_TRUE(totals->found) << totals->message.toStdString();
+            EXPECT_EQ(totals->count, QStringLiteral("2"));
+            EXPECT_EQ(totals->amount, QStringLiteral("$1,001.50"));
+            exec("DELETE FROM TempPrint1096");
+            PrintContext context;
+            context.formKey = QStringLiteral("1099DIV");
+            context.payerKey = 1;
+            context.filingMethod = QString::fromLatin1(filing);
+            ASSERT_TRUE(StageTempPrint1096(db, context));
+            EXPECT_EQ(rows("SELECT totCount, TotalAmt FROM TempPrint1096"),
+                      (QList<QVariantList>{{2, QString::fromLatin1(*filing == 'P' ? "1001.50" : "1001.5")}}));
+        }
+        const std::optional<TransmittalTotals> efile = Show1096Totals(db, QStringLiteral("1099DIV"), 1, "E", true);
+        ASSERT_TRUE(efile.has_value());
+        EXPECT_FALSE(efile->found);
+    };
+
+    import({divRecipient("401-12-3456", "JOHN", "ROE", "1,000.50"), divRecipient("402-12-3456", "ANN", "POE", "1")}, 1,
+           true);
+    EXPECT_EQ(rows("SELECT totCount, FILING FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{2, "P"}}));
+    expectOnce("after the import");
+    EXPECT_EQ(BuildTemp1096(db, 1, QStringLiteral("1099DIV")), Build1096Result::Updated);
+    EXPECT_EQ(rows("SELECT totCount, FILING FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{2, "P"}}));
+    expectOnce("after the rebuild");
+
+    // Files made before: the import's row without a filing method, alone or beside the
+    // paper row a rebuild made.
+    exec("UPDATE [1096] SET FILING = NULL");
+    expectOnce("a row without a filing method");
+    exec("INSERT INTO [1096] (COMPFEDID, [1099DIV], totCount, TotalAmt, FEDTAX, FILING) "
+         "SELECT COMPFEDID, [1099DIV], totCount, TotalAmt, FEDTAX, 'P' FROM [1096] WHERE COMPFEDID = 1");
+    expectOnce("beside a paper row");
+    EXPECT_EQ(BuildTemp1096(db, 1, QStringLiteral("1099DIV")), Build1096Result::Updated);
+    EXPECT_EQ(rows("SELECT totCount, FILING FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{2, "P"}}));
+    exec("UPDATE [1096] SET FILING = ''");
+    ImportRun run = runFor(1);
+    Build1096FromImport(db, run, "1099DIV");
+    EXPECT_EQ(rows("SELECT totCount, FILING FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{2, "P"}}));
+    expectOnce("after the next import");
 }
 
 TEST_F(ImportTotalsTest, An1096RowFollowsTheReturnsLeftWhenNothingIsImported)

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 #include "FaceRegistry.h"
+#include "FormTypes.h"
 #include "PayerDataFile.h"
 #include "PdfReportOutput.h"
 #include "PdfWords.h"
@@ -776,4 +777,45 @@ TEST_F(PrintJobsTest, APreviewOnPreprintedFormsDrawsTheSecondFormHigherThanThePr
                 << name;
         }
     }
+}
+
+// With the 1096 box ticked, every form type totalled on the 1096 (the W-2G among them,
+// whose key begins like the W-2's) prints and previews its 1096, chosen recipients or
+// none; the forms the box does not stand for print their own returns.
+TEST_F(PrintJobsTest, TheTickedBoxPrintsThe1096OfEveryFormTotalledOnIt)
+{
+    int forms = 0;
+    for (const FormType& type : FormTypes::all()) {
+        if (type.SummaryKey != QLatin1String("1096"))
+            continue;
+        ++forms;
+        SCOPED_TRACE(type.Key.toStdString());
+        db.Execute(QStringLiteral("DELETE FROM [1096]"), QStringLiteral("test"));
+        insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"P_NAME", "Acme Supply"}, {"totCount", 2},
+                                           {"TotalAmt", "300"}, {"FEDTAX", "30"}, {type.Key, "X"}, {"FILING", "P"}});
+        // A preview with no recipient chosen, a print with one.
+        for (bool forPrint : {false, true}) {
+            PrintRequest request = requestFor(type.Key.toLatin1().constData(), forPrint ? 1 : 0);
+            request.box1096 = true;
+            request.context.copyA = true;
+            request.context.filingMethod = QStringLiteral("P");
+            RecordingOutput output(!forPrint);
+            EXPECT_EQ((forPrint ? jobs.Print(request, output) : jobs.Preview(request, output)).outcome,
+                      PrintOutcome::Done);
+            EXPECT_EQ(output.pages, 1);
+            EXPECT_EQ(rows(QStringLiteral("SELECT totCount, P_NAME FROM TempPrint1096")),
+                      QList<QVariantList>({{2, "Acme Supply"}}));
+            EXPECT_TRUE(prompter.shown.isEmpty()) << shownTexts(prompter).join(QLatin1Char('|')).toStdString();
+            prompter.shown.clear();
+        }
+    }
+    EXPECT_EQ(forms, 24);
+
+    // The W-2 takes no 1096: its own returns print, and with none chosen it says so.
+    PrintRequest w2 = requestFor("W2", 0);
+    w2.box1096 = true;
+    w2.context.copyA = true;
+    RecordingOutput output;
+    jobs.Print(w2, output);
+    EXPECT_EQ(output.pages, 0);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QSet>
 #include <QVariant>
 
 #include <map>
@@ -7,12 +8,15 @@
 #include <string>
 
 #include "AmountMessages.h"
+#include "Face.h"
+#include "FaceRegistry.h"
 #include "PayerDataFile.h"
 #include "PrintContext.h"
 #include "PrintForms.h"
 #include "PrintStaging.h"
 #include "PrintTotals.h"
 #include "PrintedFlags.h"
+#include "PropagationLayout.h"
 #include "SchemaRegistry.h"
 #include "TinMask.h"
 
@@ -465,6 +469,56 @@ TEST(PrintStagingStateLines, EveryFormClearsTheStateLinesOfItsReturns)
         EXPECT_EQ(lines, row->second) << form.key.toStdString();
     }
     EXPECT_EQ(forms.size(), qsizetype(expected.size()));
+}
+
+// Every text column a form's faces print that holds the payer's or the recipient's name
+// or address lines, copied into its table with apostrophes stored as double quotes, is
+// turned back by the form's quote passes; so is every box its screen shows with
+// apostrophes (a form's own row of the quote passes may name more).
+TEST(PrintStagingQuotes, EveryPrintedNameAndAddressColumnIsTurnedBack)
+{
+    const QList<CopyRole> quotedRoles = {
+        CopyRole::PayerName,        CopyRole::PayerName2,        CopyRole::PayerAddress1, CopyRole::PayerAddress2,
+        CopyRole::PayerCityLine,    CopyRole::RecipientFirstName, CopyRole::RecipientLastName,
+        CopyRole::RecipientName2,   CopyRole::RecipientStreet,   CopyRole::RecipientAddress1,
+        CopyRole::RecipientAddress2, CopyRole::RecipientCityLine};
+    int checked = 0;
+    for (const PrintForm& form : PrintForms::all()) {
+        SCOPED_TRACE(form.key.toStdString());
+        QSet<QString> printed;
+        for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+            if (layout.formKey != form.key)
+                continue;
+            for (const QString& name : layout.faceNames()) {
+                QString why;
+                const std::optional<Face> face = Face::load(name, &why);
+                ASSERT_TRUE(face.has_value()) << why.toStdString();
+                for (const FaceBox& box : face->boxes) {
+                    for (const QString& source : box.sources)
+                        printed.insert(source.toUpper());
+                }
+            }
+        }
+        ASSERT_FALSE(printed.isEmpty());
+        const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
+        ASSERT_NE(printTable, nullptr);
+        const TableCopyLayout* copies = PropagationLayout::instance().table(form.formTable);
+        ASSERT_NE(copies, nullptr);
+        QStringList quoted;
+        for (const CopyColumn& column : copies->Columns) {
+            if (quotedRoles.contains(column.Role))
+                quoted.append(column.Column.toUpper());
+        }
+        QStringList missing;
+        for (const QString& column : quoted) {
+            if (printed.contains(column) && printTable->Def.Field(column)
+                && !form.allQuotedColumns().contains(column, Qt::CaseInsensitive))
+                missing.append(column);
+        }
+        EXPECT_TRUE(missing.isEmpty()) << missing.join(u' ').toStdString();
+        ++checked;
+    }
+    EXPECT_EQ(checked, PrintForms::all().size());
 }
 
 // The W-2G's screen declares no state line: its copies still print boxes 13 and 14 empty

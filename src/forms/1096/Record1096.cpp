@@ -161,8 +161,12 @@ bool Load1096Data(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
         Transaction tx(db);
         if (!run(db, QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Clear Temp1096")))
             return false;
-        // Only the form types the 1096 keeps a mark column for have stored rows.
+        // Only the form types the 1096 keeps a mark column for have stored rows. A row
+        // stored without a filing method is taken as the paper row first, so that a save
+        // finds it.
         if (payerKey && Marks1096().contains(formKey)) {
+            if (!Adopt1096PaperRows(db, *payerKey, formKey))
+                return false;
             QStringList columns;
             for (const QString& column : SharedColumnNames(db, QStringLiteral("1096"), QStringLiteral("Temp1096")))
                 columns << Bracketed(column);

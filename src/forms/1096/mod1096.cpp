@@ -301,6 +301,54 @@ bool Format1096Totals(DBObj& db)
     return true;
 }
 
+namespace {
+
+// A row stored without a filing method.
+const QString kUnfiled = QStringLiteral("ifnull([1096].FILING, '') = ''");
+
+// A paper row of the payer and form type of the [1096] row the statement reads.
+QString paperBeside(const QString& formKey)
+{
+    QString sql = QStringLiteral("SELECT 1 FROM [1096] AS paper WHERE paper.COMPFEDID = [1096].COMPFEDID "
+                                 "AND paper.FILING = 'P'");
+    if (Marks1096().contains(formKey)) {
+        sql += QStringLiteral(" AND paper.") + Bracketed(formKey) + QStringLiteral(" = 'X'");
+    } else {
+        for (const QString& mark : Marks1096())
+            sql += QStringLiteral(" AND ifnull(paper.") + Bracketed(mark) + QStringLiteral(", '') = ifnull([1096].")
+                   + Bracketed(mark) + QStringLiteral(", '')");
+    }
+    return sql;
+}
+
+} // namespace
+
+QString Filing1096Condition(const QString& formKey, const QString& filing)
+{
+    if (filing == QLatin1String("E"))
+        return QStringLiteral("[1096].FILING = 'E'");
+    const QString replaced = kUnfiled + QStringLiteral(" AND EXISTS (") + paperBeside(formKey) + QLatin1Char(')');
+    if (filing == QLatin1String("P"))
+        return QStringLiteral("([1096].FILING = 'P' OR (") + kUnfiled + QStringLiteral(" AND NOT EXISTS (")
+               + paperBeside(formKey) + QStringLiteral(")))");
+    return QStringLiteral("NOT (") + replaced + QLatin1Char(')');
+}
+
+bool Adopt1096PaperRows(DBObj& db, qint64 payerKey, const QString& formKey)
+{
+    if (!Marks1096().contains(formKey))
+        return true;
+    const QString ofType = QStringLiteral(" WHERE COMPFEDID = ? AND [1096].") + Bracketed(formKey)
+                           + QStringLiteral(" = 'X' AND ") + kUnfiled;
+    return db.Execute(QStringLiteral("DELETE FROM [1096]") + ofType + QStringLiteral(" AND EXISTS (")
+                          + paperBeside(formKey) + QLatin1Char(')'),
+                      {payerKey}, QStringLiteral("Delete 1096 record"))
+               == 0
+           && db.Execute(QStringLiteral("UPDATE [1096] SET FILING = 'P'") + ofType, {payerKey},
+                         QStringLiteral("Update 1096"))
+                  == 0;
+}
+
 bool Delete1096Record(DBObj& db, qint64 payerKey, const QString& formKey, const QString& filing)
 {
     if (!Find1096Rule(formKey))
@@ -357,7 +405,8 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
             tx.commit();
             return payerKey ? Build1096Result::NoRule : Build1096Result::NoPayer;
         }
-        if (!Fill1096Temp(db, *payerKey, *rule, filing) || !Format1096Totals(db))
+        if ((filing == QLatin1String("P") && !Adopt1096PaperRows(db, *payerKey, formKey))
+            || !Fill1096Temp(db, *payerKey, *rule, filing) || !Format1096Totals(db))
             return Build1096Result::Failed;
 
         SqlStatement tempProbe = SqlStatement::Prepare(db.GetDBHandle(), QStringLiteral("SELECT 1 FROM Temp1096 LIMIT 1"));

@@ -35,6 +35,18 @@ const QStringList& Marks1096();
 // too large to hold in cents (beyond 90 million billion dollars, or Val's Overflow).
 std::optional<qint64> ValCents(const QString& text);
 
+// Filing1096Condition: the condition that keeps the [1096] rows (named "[1096]" in the
+// statement) of one filing method: "P" paper, "E" e-file, any other text every filing;
+// the form type's mark is the caller's to test. A row stored without a filing method
+// (earlier imports wrote none) is the paper row, unless a paper row of the same payer
+// and form type (`formKey`; empty or no mark column: the same marks) stands beside it,
+// which replaced it and is the only one read.
+QString Filing1096Condition(const QString& formKey, const QString& filing);
+// Adopt1096PaperRows: the payer's rows of the form type stored without a filing method
+// become its paper row: removed where a paper row stands beside them, marked "P"
+// otherwise. False when a statement failed.
+bool Adopt1096PaperRows(DBObj& db, qint64 payerKey, const QString& formKey);
+
 // Where the paper 1096 row of a payer and form type stands after BuildTemp1096.
 enum class Build1096Result {
     NoPayer,     // no payer chosen: only the scratch table and the e-mail fix

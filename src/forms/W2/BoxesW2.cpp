@@ -202,8 +202,11 @@ QList<Box> screenBoxes()
                              "txtState", "txtZip"})
         boxes << work(QString::fromLatin1(name), BoxGroup::Kept);
     // The employee's key and pieces are the employee clear's alone: the full clear keeps them.
-    for (const char* name : {"txtPersID", "txtFull", "txtEE_City", "txtEE_State", "txtEE_Zip"})
-        boxes << work(QString::fromLatin1(name), BoxGroup::RecipientHolder);
+    for (const char* name : {"txtPersID", "txtFull", "txtEE_City", "txtEE_State", "txtEE_Zip"}) {
+        Box holder = work(QString::fromLatin1(name), BoxGroup::Recipient);
+        holder.FullClearKeeps = true;
+        boxes << holder;
+    }
     return boxes;
 }
 

@@ -1,7 +1,5 @@
 #include "W2CRecord.h"
 
-#include <algorithm>
-
 #include <QStringList>
 #include <QVariantList>
 
@@ -147,59 +145,6 @@ std::optional<W2CBoxTexts> LoadInfoW2C(DBObj& db, qint64 payerKey, qint64 persId
     texts[QStringLiteral("txtAYear")] = QStringLiteral("2015");
     texts[QStringLiteral("txtACorrect")] = QString();
     return texts;
-}
-
-std::optional<W2CBoxTexts> PreviouslyReportedW2(DBObj& db, qint64 payerKey, qint64 persId)
-{
-    // The W-2 column each previously reported column of the W-2C takes.
-    static const QList<QPair<QString, QString>> fromW2 = {
-        {"WAGES", "WAGES"},         {"FEDTX_WH", "FEDTX_WH"},   {"SS_WAGES", "SS_WAGES"},   {"SSTX_WH", "SSTX_WH"},
-        {"MED_WAGES", "MED_WAGES"}, {"MEDTX_WH", "MEDTX_WH"},   {"SS_TIPS", "SS_TIPS"},     {"ALLOC_TPS", "ALLOC_TIPS"},
-        {"DEPENDENT", "DEP_BENF"},  {"NONQUALIFIED", "NON_AMT"}, {"CODE12A", "BX13_COD1"},  {"AMT12A", "BX13_AMT1"},
-        {"CODE12B", "BX13_COD2"},   {"AMT12B", "BOX13_LN2"},    {"CODE12C", "BX13_COD3"},   {"AMT12C", "BOX13_LN3"},
-        {"CODE12D", "BX13_COD4"},   {"AMT12D", "BOX13_LN4"},    {"STAT_EE", "STAT_EE"},     {"RETIRE_PLAN", "RET_PLN"},
-        {"THIRD_PARTY", "SICKPAY"}, {"OTHER1", "OTH_LN1"},      {"OTHER2", "OTH_LN2"},      {"OTHER3", "OTH_LN3"},
-        {"STATE1", "STATE_LN1"},    {"STATE_LN1", "E_ID_LN1"},  {"STWG1", "STWGS_LN1"},     {"STTX1", "STTX_LN1"},
-        {"LCWG1", "LOCWG_LN1"},     {"LCTX1", "LOCTX_LN1"},     {"LCNAME1", "LOC_LN1"},     {"STATE2", "STATE_LN2"},
-        {"STATE_LN2", "E_ID_LN2"},  {"STWG2", "STWGS_LN2"},     {"STTX2", "STTX_LN2"},      {"LCWG2", "LOCWG_LN2"},
-        {"LCTX2", "LOCTX_LN2"},     {"LCNAME2", "LOC_LN2"}};
-    QStringList columns;
-    for (const auto& [previous, column] : fromW2)
-        columns << QStringLiteral("W2.") + column;
-    try {
-        RecordSet snap;
-        if (!db.OpenSnap(snap,
-                         QStringLiteral("SELECT ") + columns.join(QStringLiteral(", "))
-                             + QStringLiteral(" FROM W2 WHERE W2.COMPFEDID = ? AND W2.PERSID = ? "
-                                              "AND ifnull(W2.VOID, '') <> 'X' LIMIT 2"),
-                         {payerKey, persId}))
-            return std::nullopt;
-        QList<QVariant> first;
-        int found = 0;
-        for (; !snap.IsEOF(); snap.MoveNext()) {
-            if (++found == 1) {
-                for (int i = 0; i < int(fromW2.size()); ++i)
-                    first << snap.Value(i);
-            }
-        }
-        db.CloseSnap(snap);
-        if (found != 1)
-            return std::nullopt;
-        W2CBoxTexts texts;
-        for (qsizetype i = 0; i < fromW2.size(); ++i) {
-            const auto pair = std::find_if(W2CPairs().cbegin(), W2CPairs().cend(), [&](const W2CPair& each) {
-                return each.PreviousColumn == fromW2.at(i).first;
-            });
-            if (pair == W2CPairs().cend())
-                continue;
-            const QString stored = first.at(i).toString();
-            texts.insert(pair->PreviousBox,
-                         pair->Kind == W2CPairKind::Amount ? ShownW2CAmount(stored) : UnquoteFromSql(stored));
-        }
-        return texts;
-    } catch (const DbError&) {
-        return std::nullopt;
-    }
 }
 
 std::optional<W2CBoxTexts> LoadEmployerInfo(DBObj& db, qint64 payerKey)

@@ -23,13 +23,6 @@ std::optional<W2CBoxTexts> LoadW2C(DBObj& db, qint64 payerKey, qint64 persId, co
 // `idClient` is set. None when the read failed.
 std::optional<W2CBoxTexts> LoadInfoW2C(DBObj& db, qint64 payerKey, qint64 persId, const QString& idClient);
 
-// PreviouslyReportedW2: the previously reported boxes of a new W-2C as the employee's
-// W-2 at the payer reports them (amounts formatted, marks, codes, box 14 lines, state and
-// locality lines; box 9, which no screen shows, left alone). None when the employee has
-// no W-2 there that is not void, or more than one (which of them is corrected is the
-// user's to say), or the read failed.
-std::optional<W2CBoxTexts> PreviouslyReportedW2(DBObj& db, qint64 payerKey, qint64 persId);
-
 // LoadEmployerInfo: the employer's boxes and key from the payer's COMPANY row; none when
 // there is none or the read failed.
 std::optional<W2CBoxTexts> LoadEmployerInfo(DBObj& db, qint64 payerKey);

@@ -348,9 +348,6 @@ void frmW2C::LoadRecipient()
     if (const std::optional<QHash<QString, QString>> texts =
             ::LoadInfoW2C(db(), *payer, m_persId, boxText(QStringLiteral("lblIDClient"))))
         showTexts(*texts);
-    // A new W-2C starts from what the employee's W-2 reported.
-    if (const std::optional<QHash<QString, QString>> reported = PreviouslyReportedW2(db(), *payer, m_persId))
-        showTexts(*reported);
     SetBChange(false);
 }
 

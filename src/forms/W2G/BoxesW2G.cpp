@@ -7,6 +7,13 @@ using namespace BoxRows;
 
 namespace {
 
+// A box whose text the statements store as the box holds it, an apostrophe kept.
+Box asTyped(Box box)
+{
+    box.StoresAsHeld = true;
+    return box;
+}
+
 QList<Box> payerBoxes()
 {
     Box tin = payer(QStringLiteral("txtFed_ID"), QStringLiteral("FEDERALID"), 11);
@@ -19,7 +26,7 @@ QList<Box> payerBoxes()
             payer(QStringLiteral("txtAddress2"), QStringLiteral("E_ADDRLN2")),
             payer(QStringLiteral("txtState_Zip"), QStringLiteral("E_CSZ")),
             tin,
-            phone};
+            asTyped(phone)};
 }
 
 QList<Box> winnerBoxes()
@@ -32,7 +39,7 @@ QList<Box> winnerBoxes()
     Box city = recipient(QStringLiteral("txtWinnerState_Zip"), QStringLiteral("EE_CSZ"), 54);
     city.Caption =
         QStringLiteral("City or town, state or province, country and ZIP or foreign postal code");
-    return {recipient(QStringLiteral("txtWinnerFirst"), QStringLiteral("EE_FNAME")), middle,
+    return {recipient(QStringLiteral("txtWinnerFirst"), QStringLiteral("EE_FNAME")), asTyped(middle),
             recipient(QStringLiteral("txtWinnerLast"), QStringLiteral("EE_LNAME")), street, city};
 }
 
@@ -100,12 +107,13 @@ const BoxTable& BoxesW2G()
         locality.StoresAsAmount = true;
 
         boxes << gross << date << wager << withheld
-              << plain("txtTransaction", "Box5", "5", "Transaction", 15) << plain("txtRace", "Box6", "6", "Race", 5)
+              << asTyped(plain("txtTransaction", "Box5", "5", "Transaction", 15))
+              << asTyped(plain("txtRace", "Box6", "6", "Race", 5))
               << winnings("txtIdentical", "Box7", "7", "Winnings from identical wagers")
-              << plain("txtCashier", "Box8", "8", "Cashier", 5)
-              << plain("txtWindow", "Box10", "10", "Window", 5, BoxKind::UpperText)
-              << plain("txtFirstID", "Box11", "11", "First I.D.", 15)
-              << plain("txtSecondID", "Box12", "12", "Second I.D.", 15) << state << stateId
+              << asTyped(plain("txtCashier", "Box8", "8", "Cashier", 5))
+              << asTyped(plain("txtWindow", "Box10", "10", "Window", 5, BoxKind::UpperText))
+              << asTyped(plain("txtFirstID", "Box11", "11", "First I.D.", 15))
+              << asTyped(plain("txtSecondID", "Box12", "12", "Second I.D.", 15)) << asTyped(state) << asTyped(stateId)
               << winnings("txtStateIncome", "Box14", "14", "State winnings", true)
               << winnings("txtStateTax", "Box15", "15", "State income tax withheld")
               << winnings("txtLocalIncome", "Box16", "16", "Local winnings ")
@@ -114,9 +122,9 @@ const BoxTable& BoxesW2G()
     }(), [] {
         // The winner's second street line goes with the winner; no clear empties the
         // hidden city, state and ZIP pieces, which every load fills again, nor the payer's
-        // key, which comes back with every payer name shown. The winner's key goes as
-        // usual: kept by the full clear, a key of a winner no longer shown would reach
-        // the next save's TIN change and move that winner's returns to another TIN.
+        // key, which comes back with every payer name shown. The winner's key goes with
+        // the winner only: the full clear and the return's clear keep it, and every route
+        // that shows a winner's TIN, which a save needs, writes the key first.
         QList<Box> work = workFamily(BoxGroup::Kept);
         for (Box& box : work) {
             if (box.Name == u"txtCompanyID") {
@@ -124,6 +132,8 @@ const BoxTable& BoxesW2G()
             } else if (box.Name == u"txt_EE_Address2") {
                 box.Name = QStringLiteral("txtWinnerAddress2");
                 box.Group = BoxGroup::Recipient;
+            } else if (box.Name == u"txtPersID") {
+                box.FullClearKeeps = true;
             } else if (box.Name == u"txtEE_City" || box.Name == u"txtEE_State" || box.Name == u"txtEE_Zip") {
                 box.Group = BoxGroup::Kept;
             }

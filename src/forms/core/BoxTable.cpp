@@ -8,7 +8,7 @@ bool Box::clearedBy(ClearDepth depth) const
         return false;
     switch (depth) {
     case ClearDepth::Full:
-        return Group != BoxGroup::RecipientHolder;
+        return !FullClearKeeps;
     case ClearDepth::Recipient:
         return Group != BoxGroup::Payer;
     case ClearDepth::Return:

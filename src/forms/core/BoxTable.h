@@ -19,7 +19,6 @@ enum class BoxGroup {
     Account,    // the account number, and return boxes the return clear keeps: as Recipient
     Return,     // the return's own boxes: emptied by all three clears
     Kept,       // no clear empties it (the record number, boxes the form does not use)
-    RecipientHolder, // a hidden holder of the recipient's: emptied by the recipient clear only
 };
 
 // The three depths an entry screen clears itself at.
@@ -173,6 +172,8 @@ struct Box {
     bool PickMarks = true;
     // A box of the return that the clear for another return of the same recipient keeps.
     bool TaxClearKeeps = false;
+    // A box of the recipient that the full clear keeps (the recipient clear empties it).
+    bool FullClearKeeps = false;
     // A payer or recipient box the user types into on the screen itself: no key or click
     // on it opens the payer or recipient screen.
     bool TypedInPlace = false;

@@ -189,13 +189,17 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
                            + sources.join(QStringLiteral(", ")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID = ?"),
                    params, insertStep);
     }
+    // The import's row is the payer's paper row of the form type: a row an earlier
+    // import stored without a filing method becomes it, and an e-file row is left alone.
+    if (!Adopt1096PaperRows(db, payer, rule->formKey))
+        throw ImportFailure(QStringLiteral("Update 1096"));
+    const QString paper = QStringLiteral(" WHERE COMPFEDID = ? AND ") + mark + QStringLiteral(" = 'X' AND FILING = 'P'");
     const bool totalled =
         ImportScalar(db, QStringLiteral("SELECT count(*) FROM Temp1096"), {}, insertStep).toLongLong() > 0;
-    const bool kept = ImportScalar(db, QStringLiteral("SELECT count(*) FROM [1096] WHERE COMPFEDID = ? AND ") + mark
-                                           + QStringLiteral(" = 'X'"),
-                                   {payer}, QStringLiteral("Update 1096"))
-                          .toLongLong()
-                      > 0;
+    const bool kept =
+        ImportScalar(db, QStringLiteral("SELECT count(*) FROM [1096]") + paper, {payer}, QStringLiteral("Update 1096"))
+            .toLongLong()
+        > 0;
     if (totalled && kept) {
         run.show(QStringLiteral("Update 1096 info"));
         const QStringList replaced = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
@@ -204,9 +208,8 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
         for (const QString& column : replaced)
             assignments.append(column + QStringLiteral(" = (SELECT Temp1096.") + column
                                + QStringLiteral(" FROM Temp1096 WHERE Temp1096.COMPFEDID = [1096].COMPFEDID)"));
-        ImportExec(db, QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", "))
-                           + QStringLiteral(" WHERE COMPFEDID = ? AND ") + mark + QStringLiteral(" = 'X'"),
-                   {payer}, QStringLiteral("Update 1096"));
+        ImportExec(db, QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", ")) + paper, {payer},
+                   QStringLiteral("Update 1096"));
     } else if (totalled) {
         run.show(QStringLiteral("Create 1096 info"));
         QStringList columns = Latin1Names({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
@@ -215,12 +218,11 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
         for (const QString& each : Marks1096())
             columns.append(Bracket(each));
         const QString list = columns.join(QStringLiteral(", "));
-        ImportExec(db, QStringLiteral("INSERT INTO [1096] (") + list + QStringLiteral(") SELECT ") + list
-                           + QStringLiteral(" FROM Temp1096"),
+        ImportExec(db, QStringLiteral("INSERT INTO [1096] (") + list + QStringLiteral(", FILING) SELECT ") + list
+                           + QStringLiteral(", 'P' FROM Temp1096"),
                    {}, QStringLiteral("Create 1096 record"));
     } else if (kept) {
-        ImportExec(db, QStringLiteral("DELETE FROM [1096] WHERE COMPFEDID = ? AND ") + mark + QStringLiteral(" = 'X'"),
-                   {payer}, QStringLiteral("Delete 1096 record"));
+        ImportExec(db, QStringLiteral("DELETE FROM [1096]") + paper, {payer}, QStringLiteral("Delete 1096 record"));
     }
     ImportExec(db, QStringLiteral("DELETE FROM Temp1096"), {}, QStringLiteral("Delete Temp1096"));
 }

@@ -1,6 +1,7 @@
 #include "PrintJobs.h"
 
 #include "DBObj.h"
+#include "FormTypes.h"
 #include "PrintForms.h"
 #include "PrintJobTable.h"
 #include "PrintKeys.h"
@@ -191,11 +192,12 @@ PrintJobsResult PrintJobs::run(const PrintRequest& request, ReportOutput& output
                                                        request.box1096, forPrint);
     if (!CheckChoices(request, keys, forPrint))
         return {PrintOutcome::Refused, 0, {}};
-    // The 1096 box stands for the transmittal of the 1099, 1098, 3921, 3922, 5498 and
-    // W-2G forms; the W-2 family and the 1094 and 1095 forms do not read it.
+    // The 1096 box stands for the transmittal of the forms totalled on the 1096 (the
+    // 1099, 1098, 3921, 3922, 5498 and W-2G forms); the W-2 family and the 1094 and 1095
+    // forms do not read it.
     const PrintJobForm* chosen = PrintJobFormFor(formKey);
-    const bool transmittal1096 = request.box1096 && chosen && chosen->driver != PrintDriver::Health
-        && !formKey.startsWith(QLatin1String("W2")) && !formKey.startsWith(QLatin1String("W3"));
+    const FormType* type = FormTypes::byKey(formKey);
+    const bool transmittal1096 = request.box1096 && chosen && type && type->SummaryKey == QLatin1String("1096");
     const PrintJobForm* form = transmittal1096 ? PrintJobFormFor(QStringLiteral("1096")) : chosen;
     if (!form) {
         inform(m_prompter, QStringLiteral("Printing of this form type is not available in this version."), kTitle);

@@ -6,6 +6,7 @@
 #include "SqlScan.h"
 #include "Transaction.h"
 #include "TransmittalPrintRows.h"
+#include "mod1096.h"
 #include "modW3.h"
 
 #include <QRegularExpression>
@@ -61,12 +62,13 @@ QString plainSum(qint64 cents)
 }
 
 // The sums of the payer's [1096] rows of the form type, written to TEMP1096 and read back.
-bool sum1096(DBObj& db, const QString& column, qint64 payerKey)
+bool sum1096(DBObj& db, const QString& formKey, qint64 payerKey)
 {
+    const QString column = QuoteIdentifier(formKey);
     RecordSet set;
     if (!db.OpenSnap(set,
                      QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE ") + column
-                         + QStringLiteral(" = 'X' AND COMPFEDID = ?"),
+                         + QStringLiteral(" = 'X' AND COMPFEDID = ? AND ") + Filing1096Condition(formKey, kFilingAll),
                      {payerKey}))
         return false;
     bool any = false;
@@ -140,12 +142,13 @@ std::optional<TransmittalTotals> Show1096Totals(DBObj& db, const QString& formKe
     if (paper || efile) {
         totals.totalsRead = fill(totals, db,
                                  QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM [1096] WHERE ") + column
-                                     + QStringLiteral(" = 'X' AND COMPFEDID = ? AND FILING = ?"),
-                                 {payerKey, paper ? QStringLiteral("P") : QStringLiteral("E")}, message);
+                                     + QStringLiteral(" = 'X' AND COMPFEDID = ? AND ")
+                                     + Filing1096Condition(formKey, filingMethod),
+                                 {payerKey}, message);
         printedSql += QStringLiteral("EFILE = ? AND ");
         printedParams.append(paper ? QStringLiteral("N") : QStringLiteral("Y"));
     } else {
-        totals.totalsRead = sum1096(db, column, payerKey)
+        totals.totalsRead = sum1096(db, formKey, payerKey)
             && fill(totals, db, QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM TEMP1096"), {}, message);
     }
     printedSql += QStringLiteral("VOID <> 'X'");

@@ -158,7 +158,9 @@ QList<PrintForm> buildForms()
     PrintForm cap = informationForm("1099CAP", "Print99CAP", "BOX2 BOX3", two);
     cap.wholeAmounts = words("BOX3");   // the number of shares
     cap.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_ADDR R_CSZ");
-    cap.quotedTextColumns = words("DESC1 DESC2");
+    // The screen has no recipient second name line, which the recipient screen and the
+    // import write: its copies print it with apostrophes too.
+    cap.quotedTextColumns = words("DESC1 DESC2 R_NAME2");
     forms.append(cap);
 
     PrintForm div = informationForm("1099DIV", "Print99DIV",
@@ -210,8 +212,10 @@ QList<PrintForm> buildForms()
     forms.append(misc);
 
     PrintForm msa = informationForm("1099MSA", "Print99MSA", "DISTRIBUTION EXCESS_EARN FMV", two, "Update Print99");
-    // Print99MSA has no payer second name line to show.
     msa.quotedColumns = words("P_NAME P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
+    // The screen never shows the payer's second name line, which the payer screen and the
+    // import write: its copies print it with apostrophes too.
+    msa.quotedTextColumns = words("P_NAME2");
     forms.append(msa);
 
     PrintForm oid = informationForm("1099OID", "Print99OID",

@@ -18,6 +18,7 @@
 #include "RecordSet.h"
 #include "SqlScan.h"
 #include "Transaction.h"
+#include "mod1096.h"
 
 namespace {
 
@@ -883,12 +884,9 @@ bool StageTempPrint1096With(DBObj& db, std::optional<qint64> payerKey, const QSt
     return unitOfWork(db, [&] {
         const QList<SummedColumn> columns = columns1096();
         const bool all = filingMethod == kFilingAll;
-        QString sql = QStringLiteral("SELECT ") + selectList(columns) + QStringLiteral(" FROM \"1096\" WHERE COMPFEDID = ?");
-        QVariantList params = {*payerKey};
-        if (!all) {
-            sql += QStringLiteral(" AND FILING = ?");
-            params.append(filingMethod);
-        }
+        QString sql = QStringLiteral("SELECT ") + selectList(columns) + QStringLiteral(" FROM [1096] WHERE COMPFEDID = ? AND ")
+                      + Filing1096Condition(formKey, filingMethod);
+        const QVariantList params = {*payerKey};
         const qsizetype form = markedForms1096().indexOf(formKey);
         if (form >= 0)
             sql += QStringLiteral(" AND ") + QuoteIdentifier(markedForms1096().at(form)) + QStringLiteral(" = 'X'");
