@@ -35,23 +35,6 @@ protected:
         openDataFile();
     }
 
-    frmMain& loadWithNavigator()
-    {
-        window.reset();
-        settle();
-        db.CloseDB();
-        window = std::make_unique<frmMain>(
-            MainWindowServices{db, prompter, settings, drives, printers, shell, workspace}, programFolder());
-        window->setProcesses(processes);
-        window->setFileChooser(files);
-        EXPECT_EQ(window->Form_Load(), frmMain::LoadOutcome::Loaded);
-        settle();
-        QApplication::setActiveWindow(window.get());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        settle();
-        return *window;
-    }
-
     QStringList shownTexts() const
     {
         QStringList texts;
@@ -72,7 +55,7 @@ TEST_F(SampleReturnsEndToEnd, EverySample1099MiscIsSavedAgainThroughItsScreensCh
                                                    "ORDER BY COMPFEDID, PERSID"),
                                 {});
     ASSERT_EQ(before.size(), 6);
-    loadWithNavigator();
+    loadedOver(workspace);
     window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
     settle();
     frmDataList* panel = workspace.DataList();
