@@ -3,7 +3,6 @@
 // window behind a modal screen taken as no visit elsewhere.
 
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -15,7 +14,7 @@
 #include <optional>
 
 #include "DesktopSession.h"
-#include "FreshProgramFolder.h"
+#include "DesktopTest.h"
 #include "ProgramUnderTest.h"
 
 namespace {
@@ -24,44 +23,20 @@ constexpr int kWindowMs = 20000;
 // A window manager frames and places a window within this.
 constexpr int kPlacedMs = 10000;
 
-class ToolWindowsTest : public FreshProgramFolder {
+class ToolWindowsTest : public DesktopTest {
 protected:
     void SetUp() override
     {
-        FreshProgramFolder::SetUp();
-        const QStringList missing = DesktopSession::MissingPrograms() + missingClients();
-        if (!missing.isEmpty()) {
-            const std::string why = "not installed: " + missing.join(QStringLiteral(", ")).toStdString();
-            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
-                FAIL() << why;
-            GTEST_SKIP() << why;
-        }
-        ASSERT_TRUE(session.start()) << session.error().toStdString();
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The testing data file as the data file: payers to choose.
-        for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("--demo")}}) {
-            QProcess maker;
-            maker.start(QStringLiteral(DATAFILE_TOOL), arguments);
-            ASSERT_TRUE(maker.waitForFinished(60000));
-            ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-        }
+        ASSERT_TRUE(runDataFileTool({QStringLiteral("--demo")}));
         const QString data = inProgramFolder(QStringLiteral("w2015.mdb"));
         ASSERT_TRUE(QFile::remove(data));
         ASSERT_TRUE(QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), data));
-        ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("Backup")));
     }
-
-    static QStringList missingClients()
-    {
-        QStringList missing;
-        for (const char* program : {"xwininfo"}) {
-            QProcess probe;
-            probe.start(QString::fromLatin1(program), {QStringLiteral("-version")});
-            if (!probe.waitForStarted(5000))
-                missing.append(QString::fromLatin1(program));
-            probe.waitForFinished(5000);
-        }
-        return missing;
-    }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xwininfo")}; }
 
     // What an X client says on the session's display.
     QString ask(const QString& program, const QStringList& arguments) const
@@ -175,7 +150,6 @@ protected:
         return comeTo(QStringLiteral("Manage Payers and Recipients"));
     }
 
-    DesktopSession session;
 };
 
 TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSizeEachTimeItOpens)

@@ -146,11 +146,15 @@ protected:
 
     void choose(const QString& payerText, const QString& caption, const QString& count)
     {
-        screen->cboCompany->setEditText(payerText);
-        screen->cboCompany_Click();
+        chooseOn(*screen, payerText, caption, count);
+    }
+    static void chooseOn(frmDataImportPrep& on, const QString& payerText, const QString& caption, const QString& count)
+    {
+        on.cboCompany->setEditText(payerText);
+        on.cboCompany_Click();
         if (!caption.isEmpty())
-            screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(caption));
-        QTest::keyClicks(screen->txtExcelRecord, count);
+            on.cboTaxForm->setCurrentIndex(on.cboTaxForm->findText(caption));
+        QTest::keyClicks(on.txtExcelRecord, count);
     }
 
     QList<QVariantList> stored()
@@ -377,10 +381,7 @@ TEST_F(ImportScreenTest, TheScreensOwnDialogsReturningLeaveTheChoicesAlone)
     own.show();
     own.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
-    own.cboCompany->setEditText("Acme");
-    own.cboCompany_Click();
-    own.cboTaxForm->setCurrentIndex(own.cboTaxForm->findText("1099-DIV"));
-    QTest::keyClicks(own.txtExcelRecord, "5");
+    chooseOn(own, "Acme", "1099-DIV", "5");
     ASSERT_TRUE(WriteImportTemplates(ImportTemplateFolder(AppPathSlash())));
 
     const auto backToScreen = [&own]() {
@@ -423,10 +424,7 @@ TEST_F(ImportScreenTest, AClickOnTheBlockedMainWindowLeavesTheResultAlone)
     own.open();
     own.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
-    own.cboCompany->setEditText("Acme");
-    own.cboCompany_Click();
-    own.cboTaxForm->setCurrentIndex(own.cboTaxForm->findText("1099-DIV"));
-    QTest::keyClicks(own.txtExcelRecord, "5");
+    chooseOn(own, "Acme", "1099-DIV", "5");
     panelPrompter.answers.enqueue(MsgResult::Yes);
     panelPrompter.answers.enqueue(MsgResult::OK);
     files.answers.enqueue(workbook);
