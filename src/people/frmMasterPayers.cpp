@@ -16,12 +16,17 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "DBObj.h"
 #include "EntryGuard.h"
+#include "FramedPlacement.h"
+#include "TwipsGeometry.h"
 #include "PayerOverviewRules.h"
 #include "PayerScreenGlobals.h"
 #include "PayerScreenHost.h"
@@ -50,6 +55,23 @@ const QString kSelectPayer = QStringLiteral("Select Payer");
 const QString kSelectSort = QStringLiteral("Select Sort Option");
 const QString kSearchPrompt = QStringLiteral("Search for Recipient");
 constexpr int kRecipientTinRole = Qt::UserRole + 1;
+// The window's inner area and the widths of the sort and search boxes, in twips.
+constexpr int kInnerWidthTwips = 12240;
+constexpr int kInnerHeightTwips = 6840;
+constexpr int kSortWidthTwips = 2085;
+constexpr int kSearchWidthTwips = 2040;
+constexpr int kListHeightTwips = 2730;
+
+// A box at least `twips` wide that shows `text` whole.
+void holdWidth(QWidget* box, int twips, const QString& text)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    // The caret's margin and the frame on both sides, and the combo's arrow.
+    int shown = box->fontMetrics().horizontalAdvance(text) + 2 * frame + 8;
+    if (qobject_cast<QComboBox*>(box))
+        shown += box->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, box);
+    box->setMinimumWidth(std::max(TwipsToPixelsX(*box, twips), shown));
+}
 
 QLabel* label(QWidget* parent, const char* name, const QString& text = QString(), bool bold = false)
 {
@@ -94,7 +116,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 }
 
 frmMasterPayers::frmMasterPayers(DBObj& db, Prompter& prompter, QWidget* parent)
-    : QWidget(parent, Qt::Window)
+    : QWidget(parent, Qt::Tool)
     , m_db(db)
     , m_prompter(prompter)
 {
@@ -239,6 +261,12 @@ void frmMasterPayers::buildControls()
     setPalette(grey);
     setAutoFillBackground(true);
 
+    // Laid out at its own size: the list shows its rows and each box its whole prompt.
+    holdWidth(cboSort, kSortWidthTwips, kSelectSort);
+    holdWidth(txtSearch, kSearchWidthTwips, kSearchPrompt);
+    lstEmployee->setMinimumHeight(TwipsToPixelsY(*lstEmployee, kListHeightTwips));
+    resize(sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips), TwipsToPixelsY(*this, kInnerHeightTwips))));
+
     txtPayerList->installEventFilter(this);
     txtSearch->installEventFilter(this);
     Label4->installEventFilter(this);
@@ -291,7 +319,9 @@ void frmMasterPayers::showEvent(QShowEvent* event)
         m_activated = true;
         // Placed again once the window manager has framed it, so that the frame, title bar
         // included, stands at the corner, where the user can take hold of it.
-        moveToCornerOnceFramed(20);
+        PlaceOnceFramed(*this, [this](const QMargins&) { moveToScreenCorner(); });
+        // A tool window is not given the focus by every window manager when it appears.
+        activateWindow();
         Form_Activate();
     }
 }
@@ -300,19 +330,6 @@ void frmMasterPayers::moveToScreenCorner()
 {
     // The corner of the screen's work area, the window's frame included.
     move(screen()->availableGeometry().topLeft());
-}
-
-void frmMasterPayers::moveToCornerOnceFramed(int triesLeft)
-{
-    // The window manager frames a shown window a moment later; until then the window's
-    // frame is its inner area, and the title bar would be put above the screen's edge.
-    if (!isVisible())
-        return;
-    if (frameGeometry() != geometry() || triesLeft <= 0) {
-        moveToScreenCorner();
-        return;
-    }
-    QTimer::singleShot(50, this, [this, triesLeft] { moveToCornerOnceFramed(triesLeft - 1); });
 }
 
 void frmMasterPayers::Form_Activate()

@@ -20,7 +20,7 @@ class QPushButton;
 
 // "Manage Payers and Recipients": one payer at a time (the payer combo, its details and
 // its recipients), from which payers and recipients are added, edited and imported.
-// Opened without blocking the main window:
+// Opened without blocking the main window, as a tool window that stays above it:
 //
 //     gPayerEditFromForm = false;
 //     auto* overview = new frmMasterPayers(db, prompter, mainWindow);
@@ -128,7 +128,6 @@ private:
     // Puts the window, its frame and title bar included, at the top-left corner of the
     // screen's work area.
     void moveToScreenCorner();
-    void moveToCornerOnceFramed(int triesLeft);
     bool payerChosen() const;
     // The user picked a line of the payer combo: that line's payer, whatever other line
     // has the same text.

@@ -73,14 +73,24 @@ MsgResult MessageBoxPrompter::show(const Message& message)
                     QMessageBox::NoButton, owner());
     const QList<MsgResult> results = message.buttonResults();
     QMap<QAbstractButton*, MsgResult> resultOf;
+    bool relabelled = false;
     for (int i = 0; i < results.size(); ++i) {
         QPushButton* button = box.addButton(standardButton(results.at(i)));
         const auto label = message.labels.constFind(results.at(i));
-        if (label != message.labels.constEnd())
+        if (label != message.labels.constEnd() && *label != button->text()) {
             button->setText(*label);
+            relabelled = true;
+        }
         resultOf.insert(button, results.at(i));
         if (i == message.defaultButton)
             box.setDefaultButton(button);
+    }
+    // The style's picture of a standard button tells what that button meant ("No" is a
+    // stop sign); on a button that now says something else it would tell the wrong
+    // thing, so a box with new labels shows its buttons alike, without pictures.
+    if (relabelled) {
+        for (QAbstractButton* button : box.buttons())
+            button->setIcon(QIcon());
     }
     if (!message.iconFile.isEmpty() && QFileInfo::exists(message.iconFile))
         box.setWindowIcon(QIcon(message.iconFile));

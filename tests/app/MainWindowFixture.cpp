@@ -54,10 +54,15 @@ QString MainWindowTest::dataFilePath() const
 
 frmMain& MainWindowTest::newWindow()
 {
+    return newWindowOver(screens);
+}
+
+frmMain& MainWindowTest::newWindowOver(WorkspaceScreens& workspace)
+{
     window.reset();
     settle();
     db.CloseDB();
-    window = std::make_unique<frmMain>(MainWindowServices{db, prompter, settings, drives, printers, shell, screens},
+    window = std::make_unique<frmMain>(MainWindowServices{db, prompter, settings, drives, printers, shell, workspace},
                                        programFolder());
     window->setProcesses(processes);
     window->setFileChooser(files);
@@ -69,13 +74,29 @@ frmMain& MainWindowTest::loadedWindow(const std::function<void(frmMain&)>& befor
     frmMain& main = newWindow();
     if (beforeLoad)
         beforeLoad(main);
+    load(main);
+    return main;
+}
+
+frmMain& MainWindowTest::loadedOver(WorkspaceScreens& workspace)
+{
+    frmMain& main = newWindowOver(workspace);
+    load(main);
+    // Leave checks ignore focus lost to another window: the main window is the active one.
+    QApplication::setActiveWindow(&main);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    settle();
+    return main;
+}
+
+void MainWindowTest::load(frmMain& main)
+{
     QSignalSpy activated(&main, &frmMain::firstActivationFinished);
     EXPECT_EQ(main.Form_Load(), frmMain::LoadOutcome::Loaded);
     if (!main.firstActivationDone()) {
         EXPECT_TRUE(activated.wait(10000));
     }
     settle();
-    return main;
 }
 
 void MainWindowTest::settle()

@@ -42,6 +42,9 @@ protected:
     // Loads a new main window and waits for its first activation; `beforeLoad` may set
     // the new window up first.
     frmMain& loadedWindow(const std::function<void(frmMain&)>& beforeLoad = {});
+    // A new main window over `workspace` (the real navigator and entry screens, say) in
+    // place of the recording screens, loaded, first activated and made the active window.
+    frmMain& loadedOver(WorkspaceScreens& workspace);
     // Lets pending events, deletions included, run.
     static void settle();
     // The main window at the size of a 1600 x 1000 screen, not maximized.
@@ -70,6 +73,11 @@ protected:
     void exec(const QString& sql, const QVariantList& params = {});
     QVariant scalar(const QString& sql, const QVariantList& params = {});
     qint64 count(const QString& table);
+
+    // A new main window over `workspace`; the load of a new main window up to its first
+    // activation.
+    frmMain& newWindowOver(WorkspaceScreens& workspace);
+    void load(frmMain& main);
 
     FakePrompter prompter;
     FakeSettings settings;

@@ -16,7 +16,7 @@
 #include "DataFileMaker.h"
 #include "DataFilePlacement.h"
 #include "DesktopSession.h"
-#include "FreshProgramFolder.h"
+#include "DesktopTest.h"
 #include "IniSettings.h"
 #include "ProgramUnderTest.h"
 
@@ -28,27 +28,13 @@ constexpr int kEndMs = 20000;
 // How long a message that comes back would take at most to show again.
 constexpr int kQuietMs = 3000;
 
-class ExitBackupRestoreTest : public FreshProgramFolder {
+class ExitBackupRestoreTest : public DesktopTest {
 protected:
     void SetUp() override
     {
-        FreshProgramFolder::SetUp();
-        // Without an X server to run on there is nothing to try; where the run asks for
-        // these tests (./test.sh), a missing one is a failure.
-        const QStringList missing = DesktopSession::MissingPrograms();
-        if (!missing.isEmpty()) {
-            const std::string why = "not installed: " + missing.join(QStringLiteral(", ")).toStdString();
-            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
-                FAIL() << why;
-            GTEST_SKIP() << why;
-        }
-        ASSERT_TRUE(session.start()) << session.error().toStdString();
-
-        QProcess maker;
-        maker.start(QStringLiteral(DATAFILE_TOOL), {});
-        ASSERT_TRUE(maker.waitForFinished(60000));
-        ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-        ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("Backup")));
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         key = DataFile::Key(IniSettings());
         ASSERT_FALSE(key.isEmpty());
         ASSERT_TRUE(IsSoundDataFile(dataFile(), key));
@@ -132,7 +118,6 @@ protected:
         EXPECT_TRUE(IsSoundDataFile(backupFolder() + QLatin1Char('/') + backups().first(), key));
     }
 
-    DesktopSession session;
     QByteArray key;
 };
 

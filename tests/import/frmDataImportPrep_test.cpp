@@ -146,11 +146,15 @@ protected:
 
     void choose(const QString& payerText, const QString& caption, const QString& count)
     {
-        screen->cboCompany->setEditText(payerText);
-        screen->cboCompany_Click();
+        chooseOn(*screen, payerText, caption, count);
+    }
+    static void chooseOn(frmDataImportPrep& on, const QString& payerText, const QString& caption, const QString& count)
+    {
+        on.cboCompany->setEditText(payerText);
+        on.cboCompany_Click();
         if (!caption.isEmpty())
-            screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(caption));
-        QTest::keyClicks(screen->txtExcelRecord, count);
+            on.cboTaxForm->setCurrentIndex(on.cboTaxForm->findText(caption));
+        QTest::keyClicks(on.txtExcelRecord, count);
     }
 
     QList<QVariantList> stored()
@@ -278,6 +282,8 @@ TEST_F(ImportScreenTest, AnXlsRowWithANulIsCountedAmongTheErrorsByItsSheetRow)
 
 TEST_F(ImportScreenTest, ComingBackFromAnotherWindowReloadsThePayerAndGoesBackToTheRecipientsList)
 {
+    // Shown without modality, so that the other windows take input.
+    screen->setModal(false);
     screen->show();
     screen->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
@@ -370,13 +376,12 @@ TEST_F(ImportScreenTest, TheScreensOwnDialogsReturningLeaveTheChoicesAlone)
     windowedPrompter.after = &mainWindow;
     frmDataImportPrep own(db, windowedPrompter, windowedFiles);
     own.Form_Load();
+    // Shown without modality, so that the other window takes input.
+    own.setModal(false);
     own.show();
     own.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
-    own.cboCompany->setEditText("Acme");
-    own.cboCompany_Click();
-    own.cboTaxForm->setCurrentIndex(own.cboTaxForm->findText("1099-DIV"));
-    QTest::keyClicks(own.txtExcelRecord, "5");
+    chooseOn(own, "Acme", "1099-DIV", "5");
     ASSERT_TRUE(WriteImportTemplates(ImportTemplateFolder(AppPathSlash())));
 
     const auto backToScreen = [&own]() {
@@ -401,6 +406,47 @@ TEST_F(ImportScreenTest, TheScreensOwnDialogsReturningLeaveTheChoicesAlone)
     mainWindow.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&mainWindow));
     backToScreen();
+    EXPECT_EQ(own.cboTaxForm->currentText(), "Recipients List");
+}
+
+// Shown modal over the main window, a click on the main window may activate it for a
+// moment before the window manager hands the screen back: the import's result, the form
+// type and the count stay. A window outside the screen's family still counts as a visit.
+TEST_F(ImportScreenTest, AClickOnTheBlockedMainWindowLeavesTheResultAlone)
+{
+    QWidget main;
+    main.resize(900, 700);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    frmDataImportPrep own(db, panelPrompter, files, &main);
+    panelPrompter.panel = own.SSPanel;
+    own.Form_Load();
+    own.open();
+    own.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    chooseOn(own, "Acme", "1099-DIV", "5");
+    panelPrompter.answers.enqueue(MsgResult::Yes);
+    panelPrompter.answers.enqueue(MsgResult::OK);
+    files.answers.enqueue(workbook);
+    own.cmdImport->click();
+    const QString result = own.SSPanel->text();
+    ASSERT_TRUE(result.contains("Imported: 4")) << result.toStdString();
+
+    const auto visit = [&own](QWidget& other) {
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+        own.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+        QTest::qWait(0);
+    };
+    visit(main);
+    EXPECT_EQ(own.cboTaxForm->currentText(), "1099-DIV");
+    EXPECT_EQ(own.SSPanel->text(), result);
+    EXPECT_EQ(own.txtExcelRecord->text(), "5");
+
+    QDialog elsewhere;
+    elsewhere.show();
+    visit(elsewhere);
     EXPECT_EQ(own.cboTaxForm->currentText(), "Recipients List");
 }
 

@@ -6,7 +6,9 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
 #include <QTest>
 #include <QTimer>
 
@@ -124,6 +126,56 @@ TEST(MessageBoxPrompter, ShowsRelabelledButtonsAndAnswersWithTheirResult)
     seen.clear();
     pressWhenShown("no such button", &seen);
     EXPECT_EQ(prompter.show(message), MsgResult::Cancel);
+}
+
+// A style that puts its pictures on the standard buttons of a box, as desktop themes do.
+class ButtonsWithIcons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returned);
+    }
+};
+
+TEST(MessageBoxPrompter, ARelabelledBoxShowsNoPictureOfTheButtonsItReplaced)
+{
+    const QString before = QApplication::style()->name();
+    auto* style = new ButtonsWithIcons;
+    style->setBaseStyle(QStyleFactory::create(before));
+    QApplication::setStyle(style);
+    MessageBoxPrompter prompter;
+    struct Shown {
+        QStringList texts;
+        QList<bool> pictured;
+    };
+    const auto pictures = [&prompter](const Message& message) {
+        Shown shown;
+        whenShown<QMessageBox>([&shown](QMessageBox& box) {
+            for (QAbstractButton* button : box.buttons()) {
+                shown.texts.append(button->text());
+                shown.pictured.append(!button->icon().isNull());
+            }
+            box.reject();
+        });
+        prompter.show(message);
+        return shown;
+    };
+
+    // The plain question keeps the style's pictures: the style does put them on.
+    const Shown plain = pictures(Message::fromStyle("Delete?", 36, "Delete"));
+    EXPECT_EQ(plain.pictured, (QList<bool>{true, true}));
+
+    // "Add" in the place of "No" shows no stop sign, and its box's buttons look alike.
+    Message question = Message::fromStyle("Overwrite or add?", 547, "Import");
+    question.labels = {{MsgResult::Yes, "Overwrite"}, {MsgResult::No, "Add"}, {MsgResult::Cancel, "Cancel"}};
+    const Shown relabelled = pictures(question);
+    ASSERT_EQ(relabelled.texts.size(), 3);
+    EXPECT_TRUE(relabelled.texts.contains("Add"));
+    EXPECT_EQ(relabelled.pictured, (QList<bool>{false, false, false}));
+    QApplication::setStyle(QStyleFactory::create(before));
 }
 
 TEST(MessageBoxPrompter, ShowsTitleTextIconAndButtonsAndEnterPressesTheDefault)

@@ -4,7 +4,9 @@
 #include <QEvent>
 #include <QProcess>
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -554,3 +556,27 @@ TEST_F(ReportEngineTest, ThePdfEmbedsItsFonts)
 }
 
 } // namespace
+
+// The file printing to PDF proposes lies in a folder that is there: the documents
+// folder where the user has one, else the home folder.
+TEST(PdfProposal, TheProposedFileLiesInAFolderThatExists)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    struct Restored {
+        ~Restored()
+        {
+            qputenv("HOME", home);
+            qputenv("XDG_CONFIG_HOME", config);
+        }
+        QByteArray home = qgetenv("HOME");
+        QByteArray config = qgetenv("XDG_CONFIG_HOME");
+    } restored;
+    qputenv("HOME", QFile::encodeName(home.path()));
+    // No folder names of the user's own: the documents folder is HOME/Documents.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.filePath(QStringLiteral(".config"))));
+
+    EXPECT_EQ(PrinterReportOutput::suggestedPdfFile(), home.filePath(QStringLiteral("Tallyform tax forms.pdf")));
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+    EXPECT_EQ(PrinterReportOutput::suggestedPdfFile(), home.filePath(QStringLiteral("Documents/Tallyform tax forms.pdf")));
+}

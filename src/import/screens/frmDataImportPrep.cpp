@@ -660,7 +660,33 @@ void frmDataImportPrep::focusWindowChanged(QWindow* window)
         || qobject_cast<QInputDialog*>(from) || qobject_cast<HelpWindow*>(from)
         || from->windowType() == Qt::Popup || from->windowType() == Qt::ToolTip)
         return;
+    // A click on a window the screen blocks (the main window behind it) may make the
+    // window manager activate that window for a moment; the screen never lost the user.
+    if (blocks(*from))
+        return;
     Form_Activate();
+}
+
+bool frmDataImportPrep::blocks(const QWidget& window) const
+{
+    // A modal window shown over it takes input, and so do the screen's own windows.
+    if (!isModal() || window.isModal())
+        return false;
+    for (const QWidget* up = &window; up; up = up->parentWidget()) {
+        if (up == this)
+            return false;
+    }
+    if (windowModality() == Qt::ApplicationModal)
+        return true;
+    // Modal to its window family: every window under the family's top window.
+    const QWidget* top = this;
+    while (top->parentWidget())
+        top = top->parentWidget()->window();
+    for (const QWidget* up = &window; up; up = up->parentWidget()) {
+        if (up == top)
+            return true;
+    }
+    return false;
 }
 
 void frmDataImportPrep::Form_Activate()

@@ -87,7 +87,8 @@ public Q_SLOTS:
     void cmdClose_Click();
     // Each time the screen becomes the active window again from another of the
     // program's windows; not after its own message boxes, file dialogs and text import
-    // wizard, nor after the help window or another program.
+    // wizard, nor after the help window, another program or a click on a window it
+    // blocks while it is modal.
     void Form_Activate();
 
 protected:
@@ -117,6 +118,8 @@ private:
     void ImportRecipientList(qint64 records);
     void ImportTextTaxFile(const ImportForm& form);
     void focusWindowChanged(QWindow* window);
+    // Whether the screen, shown modal, keeps `window` from taking input.
+    bool blocks(const QWidget& window) const;
 
     DBObj& m_db;
     // Every message and file dialog of the screen goes through m_dialogs.

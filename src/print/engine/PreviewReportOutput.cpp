@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "DataFilePlacement.h"
+#include "FramedPlacement.h"
 #include "MessageBoxPrompter.h"
 #include "PageWriter.h"
 #include "PrinterReportOutput.h"
@@ -128,13 +129,11 @@ void PreviewReportOutput::endRun()
     const QRect free = freeArea(m_parent);
     window->setGeometry(place(free, {}, step));
     window->show();
-    // Once shown, the window's frame is known: the frame too stays on the screen.
-    const QRect inner = window->geometry();
-    const QRect outer = window->frameGeometry();
-    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                         outer.bottom() - inner.bottom());
-    if (!frame.isNull())
-        window->setGeometry(place(free, frame, step));
+    // Once the window manager has framed it, the frame too stays on the screen.
+    PlaceOnceFramed(*window, [window, free, step](const QMargins& frame) {
+        if (!frame.isNull())
+            window->setGeometry(place(free, frame, step));
+    });
 }
 
 void PreviewReportOutput::retitle()

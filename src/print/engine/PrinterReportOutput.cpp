@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -88,8 +89,10 @@ bool PrinterReportOutput::addPage(const ReportPage& page)
 
 QString PrinterReportOutput::suggestedPdfFile()
 {
+    // The documents folder is only a name the system gives; where it was never made, the
+    // dialog would open on a folder that is not there and refuse the file.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
     return QDir(folder).filePath(QStringLiteral("Tallyform tax forms.pdf"));
 }

@@ -46,7 +46,8 @@ public:
     ReportError lastError() const override { return m_error; }
 
     // The file the print dialogs propose for forms printed to a file: "Tallyform tax
-    // forms.pdf" in the user's documents folder (the home folder without one).
+    // forms.pdf" in the user's documents folder, or in the home folder where that folder
+    // does not exist.
     static QString suggestedPdfFile();
 
 private:

@@ -1,0 +1,52 @@
+#include "FramedPlacement.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#include <memory>
+
+namespace {
+
+constexpr int kLookEveryMs = 20;
+// Longer than a window manager takes on a loaded machine; where none frames the window
+// (no window manager, or one without frames) the window is placed as it is.
+constexpr int kFrameComesWithinMs = 10000;
+
+} // namespace
+
+QMargins FrameMargins(const QWidget& window)
+{
+    const QRect inner = window.geometry();
+    const QRect outer = window.frameGeometry();
+    return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+            outer.bottom() - inner.bottom()};
+}
+
+void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place)
+{
+    auto* timer = new QTimer(&window);
+    timer->setInterval(kLookEveryMs);
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    const QPointer<QWidget> placed(&window);
+    const auto look = [timer, waited, placed, place = std::move(place)] {
+        if (!placed || !placed->isVisible()) {
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        const QMargins frame = FrameMargins(*placed);
+        if (frame.isNull() && waited->elapsed() < kFrameComesWithinMs)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        place(frame);
+    };
+    QObject::connect(timer, &QTimer::timeout, &window, look);
+    timer->start();
+    // A window framed at once (by a platform that knows its frame) is placed at once.
+    if (!FrameMargins(window).isNull())
+        look();
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QMargins>
+
+#include <functional>
+
+class QWidget;
+
+// Places a top-level window once the window manager has framed it. A window is framed a
+// moment after it is shown, at a time no program chooses; until then its frame is its
+// inner area, and a place worked out from it puts the title bar above the screen's edge.
+//
+// `place` runs with the frame's margins (none where the window manager draws no frame)
+// and puts the window where it belongs; call this right after show(). It runs once the
+// frame is there (at once where it already is), or once after a while where no frame
+// comes.
+void PlaceOnceFramed(QWidget& window, std::function<void(const QMargins& frame)> place);
+
+// The margins the window's frame adds around its inner area; none before it is framed.
+QMargins FrameMargins(const QWidget& window);

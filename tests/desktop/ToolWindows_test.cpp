@@ -1,0 +1,260 @@
+// Windows of the program on a desktop: placed where they belong once the window manager
+// has framed them, a tool window kept above the main window, and a click on the main
+// window behind a modal screen taken as no visit elsewhere.
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRect>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "DesktopSession.h"
+#include "DesktopTest.h"
+#include "ProgramUnderTest.h"
+
+namespace {
+
+constexpr int kWindowMs = 20000;
+// A window manager frames and places a window within this.
+constexpr int kPlacedMs = 10000;
+
+class ToolWindowsTest : public DesktopTest {
+protected:
+    void SetUp() override
+    {
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        // The testing data file as the data file: payers to choose.
+        ASSERT_TRUE(runDataFileTool({QStringLiteral("--demo")}));
+        const QString data = inProgramFolder(QStringLiteral("w2015.mdb"));
+        ASSERT_TRUE(QFile::remove(data));
+        ASSERT_TRUE(QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), data));
+    }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xwininfo")}; }
+
+    // What an X client says on the session's display.
+    QString ask(const QString& program, const QStringList& arguments) const
+    {
+        QProcess client;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), session.display());
+        client.setProcessEnvironment(environment);
+        client.start(program, arguments);
+        if (!client.waitForFinished(10000)) {
+            EndProcess(client);
+            return QString();
+        }
+        return QString::fromUtf8(client.readAllStandardOutput());
+    }
+    // The numbers of an X property ("_NET_WORKAREA(CARDINAL) = 0, 0, 1366, 768",
+    // "_NET_CLIENT_LIST_STACKING(WINDOW): window id # 0x400010, 0x400006").
+    static QList<qint64> numbers(const QString& said)
+    {
+        QList<qint64> found;
+        const QChar before = said.contains(QLatin1Char('#')) ? QLatin1Char('#') : QLatin1Char('=');
+        const QString values = said.section(before, 1);
+        for (const QString& value : values.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            bool ok = false;
+            const qint64 number = value.trimmed().toLongLong(&ok, 0);
+            if (ok)
+                found.append(number);
+        }
+        return found;
+    }
+
+    // The screen's work area.
+    QRect workArea() const
+    {
+        const QList<qint64> area = numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_WORKAREA")}));
+        return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : QRect();
+    }
+    // A window's inner area on the screen.
+    QRect inner(const DesktopSession::Window& window) const
+    {
+        QRect area;
+        for (const QString& line : ask(QStringLiteral("xwininfo"), {QStringLiteral("-id"), window.id}).split(QLatin1Char('\n'))) {
+            const QString value = line.section(QLatin1Char(':'), 1).trimmed();
+            if (line.contains(QLatin1String("Absolute upper-left X")))
+                area.moveLeft(value.toInt());
+            else if (line.contains(QLatin1String("Absolute upper-left Y")))
+                area.moveTop(value.toInt());
+            else if (line.trimmed().startsWith(QLatin1String("Width:")))
+                area.setWidth(value.toInt());
+            else if (line.trimmed().startsWith(QLatin1String("Height:")))
+                area.setHeight(value.toInt());
+        }
+        return area;
+    }
+    // The window with the frame the window manager put around it; none before it framed it.
+    std::optional<QRect> framed(const DesktopSession::Window& window) const
+    {
+        const QList<qint64> extents
+            = numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-id"), window.id, QStringLiteral("_NET_FRAME_EXTENTS")}));
+        if (extents.size() != 4)
+            return std::nullopt;
+        // Left, right, top, bottom.
+        return inner(window).adjusted(-int(extents[0]), -int(extents[2]), int(extents[1]), int(extents[3]));
+    }
+    // Waits until the framed window stands at `corner`; where it stands last.
+    QRect waitForFrameAt(const DesktopSession::Window& window, const QPoint& corner) const
+    {
+        const QDeadlineTimer deadline(kPlacedMs);
+        QRect last;
+        do {
+            if (const std::optional<QRect> frame = framed(window)) {
+                last = *frame;
+                if (last.topLeft() == corner)
+                    break;
+            }
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        return last;
+    }
+    // The windows from the bottom of the stack to its top.
+    QStringList stacking() const
+    {
+        QStringList ids;
+        for (const qint64 id : numbers(ask(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")})))
+            ids.append(QString::number(id));
+        return ids;
+    }
+    QString activeWindow() const { return ask(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow")}).trimmed(); }
+    // A left click inside the window, `at` from its inner top-left corner.
+    void click(const DesktopSession::Window& window, const QPoint& at) const
+    {
+        ask(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QStringLiteral("--window"), window.id,
+                                        QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                                        QStringLiteral("1")});
+    }
+    // Waits for the window and makes it the active one.
+    std::optional<DesktopSession::Window> comeTo(const QString& name, const QList<DesktopSession::Window>& besides = {}) const
+    {
+        const std::optional<DesktopSession::Window> window = session.waitForWindow(name, kWindowMs, besides);
+        if (window)
+            session.activate(*window);
+        return window;
+    }
+    // Payers & Recipients > Manage Payers & Recipients.
+    std::optional<DesktopSession::Window> openOverview(const ProgramUnderTest& program) const
+    {
+        if (!program.activateMain()
+            || !session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Left"),
+                              QStringLiteral("Left"), QStringLiteral("Left"), QStringLiteral("Return")}))
+            return std::nullopt;
+        return comeTo(QStringLiteral("Manage Payers and Recipients"));
+    }
+
+};
+
+TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSizeEachTimeItOpens)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    const QRect area = workArea();
+    ASSERT_FALSE(area.isEmpty());
+    for (int opening = 1; opening <= 2; ++opening) {
+        SCOPED_TRACE(opening);
+        const std::optional<DesktopSession::Window> overview = openOverview(program);
+        ASSERT_TRUE(overview);
+        // Its frame, title bar included, at the corner of the work area.
+        const QRect frame = waitForFrameAt(*overview, area.topLeft());
+        EXPECT_EQ(frame.topLeft(), area.topLeft()) << frame.x() << ',' << frame.y();
+        // Laid out at 12240 by 6840 twips, 816 by 456 pixels at 96 dots an inch.
+        const QRect own = inner(*overview);
+        EXPECT_GE(own.width(), 816);
+        EXPECT_GE(own.height(), 456);
+
+        // A click on the main window, beside the tool window: the main window is the
+        // active one, and the tool window still above it.
+        const QRect main = inner(program.mainWindow());
+        click(program.mainWindow(), QPoint(frame.right() + 40 - main.left(), main.height() - 60));
+        QThread::msleep(700);
+        EXPECT_EQ(activeWindow(), program.mainWindow().id);
+        const QStringList stack = stacking();
+        EXPECT_GT(stack.indexOf(overview->id), stack.indexOf(program.mainWindow().id)) << stack.join(' ').toStdString();
+        EXPECT_TRUE(session.windows().contains(*overview));
+
+        ASSERT_TRUE(session.activate(*overview));
+        ASSERT_TRUE(session.keys({QStringLiteral("alt+F4")}));
+        const QDeadlineTimer gone(kWindowMs);
+        while (session.windows().contains(*overview) && !gone.hasExpired())
+            QThread::msleep(100);
+        ASSERT_FALSE(session.windows().contains(*overview));
+    }
+}
+
+TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindowBehindIt)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    // Utilities > Import Current Year Tax Forms.
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")}));
+    const std::optional<DesktopSession::Window> import = comeTo(QStringLiteral("Import Data"));
+    ASSERT_TRUE(import);
+    // The first payer, then from the record count back to the template: 1099-MISC.
+    ASSERT_TRUE(session.keys({QStringLiteral("ctrl+a")}));
+    ASSERT_TRUE(session.type(QStringLiteral("Demo")));
+    QStringList toTemplate{QStringLiteral("Return"), QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"),
+                           QStringLiteral("shift+Tab")};
+    for (int down = 0; down < 14; ++down)
+        toTemplate.append(QStringLiteral("Down"));
+    ASSERT_TRUE(session.keys(toTemplate));
+    QThread::msleep(300);
+
+    // A click on the main window behind the screen, then back to the screen.
+    const QRect main = inner(program.mainWindow());
+    click(program.mainWindow(), QPoint(main.width() / 2, main.height() - 80));
+    QThread::msleep(700);
+    ASSERT_TRUE(session.activate(*import));
+    QThread::msleep(500);
+
+    // Get Template offers the template of the form type still chosen.
+    ASSERT_TRUE(session.keys({QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("Tab"),
+                              QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
+    const std::optional<DesktopSession::Window> offered
+        = session.waitForWindow(QStringLiteral("Create 1099-MISC Spreadsheet"), kWindowMs);
+    EXPECT_TRUE(offered);
+    if (offered && session.activate(*offered))
+        session.keys({QStringLiteral("Escape")});
+}
+
+// Reports > Run Payers & Recipients Reports, the Master Database Report viewed: its two
+// preview windows stand with their frames, title bars included, inside the work area.
+TEST_F(ToolWindowsTest, PreviewWindowsStandInsideTheScreenOnceFramed)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    const QRect area = workArea();
+    ASSERT_FALSE(area.isEmpty());
+    ASSERT_TRUE(program.activateMain());
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+u"), QStringLiteral("Left"), QStringLiteral("Return")}));
+    QThread::msleep(1500);
+    // The first report of the list, then View / Print three tab stops on.
+    ASSERT_TRUE(session.keys({QStringLiteral("alt+Down"), QStringLiteral("Return"), QStringLiteral("Tab"),
+                              QStringLiteral("Tab"), QStringLiteral("Tab"), QStringLiteral("space")}));
+    for (const QString& name : {QStringLiteral("Preview (1 of 2)"), QStringLiteral("Preview (2 of 2)")}) {
+        SCOPED_TRACE(name.toStdString());
+        const std::optional<DesktopSession::Window> preview = session.waitForWindow(name, kWindowMs);
+        ASSERT_TRUE(preview);
+        const QDeadlineTimer deadline(kPlacedMs);
+        std::optional<QRect> frame;
+        do {
+            frame = framed(*preview);
+            if (frame && area.contains(*frame))
+                break;
+            QThread::msleep(100);
+        } while (!deadline.hasExpired());
+        ASSERT_TRUE(frame);
+        EXPECT_TRUE(area.contains(*frame)) << frame->x() << ',' << frame->y() << ' ' << frame->width() << 'x'
+                                           << frame->height();
+    }
+}
+
+} // namespace
