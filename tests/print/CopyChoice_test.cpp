@@ -87,6 +87,16 @@ TEST_F(CopyChoiceTest, CopyAOfAHealthFormTakesLandscapeAndClearsTheOtherCopies)
     EXPECT_TRUE(setup.state().orientationShown && setup.state().orientationFrameShown);
     EXPECT_EQ(setup.state().orientation, PageOrientation::None);
     EXPECT_TRUE(setup.state().tinMaskingShown);
+
+    // Another form type's set-up hides the orientation group, frame and all.
+    for (const char* other : {"1099MISC", "W2", "W3", "1098T", "5498"}) {
+        choose("1095C");
+        copies.setCopy(CopyB, true);
+        ASSERT_TRUE(setup.state().orientationFrameShown);
+        choose(other);
+        EXPECT_FALSE(setup.state().orientationShown) << other;
+        EXPECT_FALSE(setup.state().orientationFrameShown) << other;
+    }
 }
 
 TEST_F(CopyChoiceTest, CopyBShowsTheTinMaskingOnlyForTheMaskedTypes)

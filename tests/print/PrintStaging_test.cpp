@@ -296,6 +296,25 @@ TEST_F(PrintStagingTest, W2TotalsRowPrintsTheMoneyBoxesAndKeepsBoxNine)
                                    {2, QStringLiteral("2500.50"), QString(), QStringLiteral("5")}}));
 }
 
+// The W-2G's totals row sets its own columns only: no VOID mark beside its counts.
+TEST_F(PrintStagingTest, W2GTotalsRowLeavesVoidUnmarked)
+{
+    addPayer(7, QStringLiteral("Casino"), QStringLiteral("12-3456789"));
+    for (qint64 persId : {1, 2})
+        insertRow(QStringLiteral("W2G"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persId},
+                                          {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                          {QStringLiteral("EE_LNAME"), QStringLiteral("Lee")},
+                                          {QStringLiteral("Box1"), QStringLiteral("1500")},
+                                          {QStringLiteral("FINISHED"), -1}});
+    PrintContext context = miscJob(7, {1, 2});
+    context.formKey = QStringLiteral("W2G");
+    context.voidForms = CheckValue::Ticked;
+    context.totalForm = CheckValue::Ticked;
+    ASSERT_TRUE(staging.stageJob(context));
+    EXPECT_EQ(rows(QStringLiteral("SELECT Box1, VOID FROM PrintW2G WHERE ID_CLIENT = '9'")),
+              (QList<QVariantList>{{QStringLiteral("3000.00"), QVariant()}}));
+}
+
 // Totals of amounts at a return's maximum, just above it and far above it (as an older
 // file or an import may hold them): the right total, or a failure with its message and
 // the print table as it was; never a total wrapped round or one that skips an amount.

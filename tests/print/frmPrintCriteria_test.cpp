@@ -137,6 +137,30 @@ TEST_F(PrintCriteriaScreen, PayerItemsCarryTheirKeysWhateverTheirTin)
     EXPECT_EQ(screen->cboTaxForms->count(), 25);
 }
 
+// Of two payers under one TIN whose items begin alike, the one picked is the one the
+// reports are of.
+TEST_F(PrintCriteriaScreen, ThePayerPickedStaysPickedThoughAnEarlierOneReadsAlike)
+{
+    addPayer(6, QStringLiteral("Zed\"s Shop"), QStringLiteral("12-3456789"));
+    frmPrintCriteria::Hooks hooks;
+    hooks.setCompIndex = [this](int position) { compIndex = position; };
+    screen = std::make_unique<frmPrintCriteria>(db, prompter, nullptr, hooks);
+    kind("Totals Report");
+    // The later of the two items that read alike.
+    int later = -1;
+    for (int i = 0; i < screen->cboPayer->count(); ++i) {
+        if (screen->cboPayer->itemText(i) == QStringLiteral("12-3456789   Zed's Shop"))
+            later = i;
+    }
+    ASSERT_GT(later, 1);
+    ASSERT_EQ(screen->cboPayer->itemText(later - 1), screen->cboPayer->itemText(later));
+    const QString key = screen->cboPayer->itemData(later).toString();
+    screen->cboPayer->setCurrentIndex(later);
+    screen->cboPayer_Click();
+    EXPECT_EQ(screen->txtPayerID->text(), key);
+    EXPECT_EQ(compIndex, later - 1);
+}
+
 TEST_F(PrintCriteriaScreen, ARecipientPickTakesItsWholeTinAndKey)
 {
     kind("Summary Report");

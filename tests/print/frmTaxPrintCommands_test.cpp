@@ -91,6 +91,25 @@ TEST_F(TaxPrintCommands, PrintSendsTheChosenReturnsToPaperAndMovesThemToThePrint
     EXPECT_EQ(outputs, 2);
 }
 
+// What an earlier command learnt of e-filed returns and of the e-file choice is not kept:
+// a later Copy A print of returns none of which is e-filed prints them.
+TEST_F(TaxPrintCommands, EachCommandStartsWithoutAnEarlierEfileVerdict)
+{
+    frmTaxPrint screen(db, prompter, host);
+    const QString path = inProgramFolder(QStringLiteral("copya.pdf"));
+    screen.reportOutputs = [&](bool) { return std::make_unique<PdfReportOutput>(path); };
+    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '0'"));
+    screen.chkCopies[CopyA]->setChecked(true);
+    screen.setEfiled(true);
+    screen.setEfileChosen(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    EXPECT_FALSE(screen.efiled());
+    EXPECT_FALSE(screen.efileChosen());
+    EXPECT_EQ(count(QStringLiteral("1099MISC"), QStringLiteral("Printed <> 0")), 1);
+}
+
 // The 1094-C from the print screen: the page chosen in its frame, the print reminder
 // before the transmittal is staged, the page printed and the return counted in it.
 TEST_F(TaxPrintCommands, The1094CPrintRemindsAndRunsTheChosenPage)

@@ -293,14 +293,21 @@ void frmPrintCriteria::TakePayerPick()
 
 void frmPrintCriteria::cboPayer_Click()
 {
+    // The payer picked from the list stays picked, though an earlier payer's text reads
+    // alike; a typed text picks the first payer it begins.
     const QString typed = cboPayer->currentText();
-    for (int i = 0; i < cboPayer->count(); ++i) {
-        if (cboPayer->itemText(i).startsWith(typed, Qt::CaseInsensitive)) {
-            cboPayer->setCurrentIndex(i);
-            if (m_hooks.setCompIndex)
-                m_hooks.setCompIndex(i - 1);
-            break;
+    int picked = cboPayer->currentIndex();
+    if (picked < 0 || cboPayer->itemText(picked) != typed) {
+        picked = -1;
+        for (int i = 0; i < cboPayer->count() && picked < 0; ++i) {
+            if (cboPayer->itemText(i).startsWith(typed, Qt::CaseInsensitive))
+                picked = i;
         }
+    }
+    if (picked >= 0) {
+        cboPayer->setCurrentIndex(picked);
+        if (m_hooks.setCompIndex)
+            m_hooks.setCompIndex(picked - 1);
     }
     TakePayerPick();
     if (cboPayer->count() == 1) {

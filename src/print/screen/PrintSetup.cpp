@@ -526,6 +526,9 @@ void PrintSetup::showTinMasking(bool shown)
 void PrintSetup::showOrientationOptions(bool shown)
 {
     m_state.orientationShown = shown;
+    // Hiding the options hides their frame too.
+    if (!shown)
+        m_state.orientationFrameShown = false;
     m_state.orientation = PageOrientation::None;
     m_state.continuationTicked = false;
 }

@@ -131,6 +131,10 @@ void frmTaxPrint::runPrintCommand(bool preview)
     if (!preview && !lblMessage->isHidden())
         return;
     m_commandRunning = true;
+    // What an earlier command learnt of e-filed returns and of the e-file choice is not
+    // this command's.
+    m_efiled = false;
+    m_efileChosen = false;
     SetAlignmentTwips();
     std::unique_ptr<ReportOutput> output;
     if (reportOutputs) {

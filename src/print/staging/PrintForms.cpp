@@ -125,6 +125,7 @@ QList<PrintForm> buildForms()
     w2g.yearMarkColumn = QStringLiteral("EE_FULLNAME");
     w2g.totalsRecordNumber = QStringLiteral("9");
     w2g.totalsFederalId = QStringLiteral("XXXXXXXXX");
+    w2g.totalsVoidMark = false;
     w2g.tinFromMaskOnFillerName = true;
     w2g.copyOnlyStateLines = {stateLine("Box13a Box13b Box14", "Box15")};
     w2g.quotedColumns = words("E_NAME E_NAME2 E_ADDRLN1 E_ADDRLN2 E_CSZ EE_FNAME EE_LNAME EE_ADDR1 EE_CSZ");

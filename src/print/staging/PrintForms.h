@@ -64,6 +64,7 @@ struct PrintForm {
     QString yearMarkColumn;      // the column that holds 'YEAR-15'
     QString totalsRecordNumber = QStringLiteral("99");
     QString totalsFederalId;     // W-2G: 'XXXXXXXXX'
+    bool totalsVoidMark = true;  // the totals row prints VOID marked; the W-2G's has no VOID
     bool markAccountOnSecondName = false;  // ID_CLIENT '99', ACCT_NO 'ZZZZZZZ' where NAME2 = 'ZZZ'
     bool markControlNumber = false;        // W-2: CONTR_NO 'ZZZZZZZ' where EE_LNAME = 'ZZZ'
     bool tinFromMaskOnVoid = false;        // TIN = masked column where VOID = 'X'

@@ -147,7 +147,8 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
     }
     if (!form.totalsFederalId.isEmpty())
         add(QStringLiteral("FEDERALID"), form.totalsFederalId);
-    add(QStringLiteral("VOID"), QStringLiteral("X"));
+    if (form.totalsVoidMark)
+        add(QStringLiteral("VOID"), QStringLiteral("X"));
     add(form.yearMarkColumn, kYearMark);
     add(QStringLiteral("ID_CLIENT"), form.totalsRecordNumber);
     add(form.firstNameColumn(), kFillerName);
