@@ -192,6 +192,37 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
     CloseEfileGuide(window.get());
 }
 
+// Print of a Copy A with the why-e-file notice answered E-File: the guide closes the
+// print screen in the middle of its command, which ends there; nothing is printed.
+TEST_F(PrintScreenEndToEnd, APrintThatTakesTheEfileRouteEndsWithThePrintScreenGone)
+{
+    openPrintScreenOfBeta();
+    QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->chkCopies[CopyA]->isChecked());
+    QStringList shownModally;
+    window->efileServices().runModal = [&](QDialog& dialog) {
+        shownModally.append(dialog.objectName());
+        if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
+            prompt->cmdEfile_Click();
+    };
+    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    exec(QStringLiteral("DELETE FROM EfileAccount"));
+    settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QStringLiteral("https://svc.example.com"));
+
+    QListWidget* list = screen->lstPayees;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    settle();
+    QTest::mouseClick(screen->cmdPrint, Qt::LeftButton);
+    settle();
+
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(shownModally.contains(QStringLiteral("frmEfileAccount"))) << shownModally.join(QLatin1Char(' ')).toStdString();
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("frmEfileGuide")), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE PRINTED <> 0")), QVariant(0));
+    CloseEfileGuide(window.get());
+}
+
 // The 1095 layout notes: the print screen's orientation choice shows the one notes
 // window beside it with the texts of the copy ticked there; Copy A and unloading the
 // print screen close it.
