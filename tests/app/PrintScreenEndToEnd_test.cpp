@@ -107,8 +107,21 @@ protected:
         settle();
     }
 
+    // The why-e-file notice flagged, and answered with its E-File command when it comes;
+    // shownModally names the windows shown modally, in their order.
+    void answerEfilePromptWithEfile()
+    {
+        window->efileServices().runModal = [this](QDialog& dialog) {
+            shownModally.append(dialog.objectName());
+            if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
+                prompt->cmdEfile_Click();
+        };
+        exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    }
+
     SummaryProcedureTable summaries;
     NavigatorScreens workspace{db, prompter, summaries};
+    QStringList shownModally;
 };
 
 TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
@@ -170,13 +183,7 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
     EXPECT_TRUE(shell.opened.last().endsWith(QStringLiteral("Instructions/1099misc.pdf")));
 
     // The why-e-file prompt, answered with its E-File command.
-    QStringList shownModally;
-    window->efileServices().runModal = [&](QDialog& dialog) {
-        shownModally.append(dialog.objectName());
-        if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
-            prompt->cmdEfile_Click();
-    };
-    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    answerEfilePromptWithEfile();
     screen->ShowEfileNotice();
     EXPECT_TRUE(screen->efileChosen());
 
@@ -200,13 +207,7 @@ TEST_F(PrintScreenEndToEnd, APrintThatTakesTheEfileRouteEndsWithThePrintScreenGo
     QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(screen->chkCopies[CopyA]->isChecked());
-    QStringList shownModally;
-    window->efileServices().runModal = [&](QDialog& dialog) {
-        shownModally.append(dialog.objectName());
-        if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
-            prompt->cmdEfile_Click();
-    };
-    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    answerEfilePromptWithEfile();
     exec(QStringLiteral("DELETE FROM EfileAccount"));
     settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QStringLiteral("https://svc.example.com"));
 
