@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -69,8 +70,10 @@ void frmCompNotes::Form_Activate()
 {
     if (!m_db.IsReady() || !payerChosen())
         return;
+    // The events let run may close the window, which deletes it.
+    const QPointer<frmCompNotes> self(this);
     QCoreApplication::processEvents();
-    if (!m_db.IsReady() || !payerChosen())
+    if (!self || !m_db.IsReady() || !payerChosen())
         return;
     const std::optional<qint64> key = CompanyNoteKey(txtCompanyID->text());
     if (!key)

@@ -173,7 +173,9 @@ void NavigatorScreens::workspaceActivated(QMdiSubWindow* subWindow)
 
 bool NavigatorScreens::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_dataList && event->type() == QEvent::Close && !ClosedByProgram(m_dataList)
+    // Events still come while the panel is destroyed, when it is a panel no longer: only
+    // a close, which comes while it is whole, is matched against it.
+    if (event->type() == QEvent::Close && watched == m_dataList.data() && !ClosedByProgram(m_dataList)
         && !ScreensMayClose()) {
         event->ignore();
         return true;
@@ -713,9 +715,12 @@ void NavigatorScreens::UnloadOtherWindows()
     const QStringList keep = {QStringLiteral("frmMain"), QStringLiteral("frmBackground"),
                               QStringLiteral("frmTutorial"), QStringLiteral("frmQuickHelp"), kDataList};
     if (QMdiArea* area = workspace()) {
-        const QList<QMdiSubWindow*> subWindows = area->subWindowList();
-        for (QMdiSubWindow* subWindow : subWindows) {
-            if (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName()))
+        // A window's close may let events run, which delete the windows closed before it.
+        QList<QPointer<QMdiSubWindow>> subWindows;
+        for (QMdiSubWindow* subWindow : area->subWindowList())
+            subWindows.append(subWindow);
+        for (const QPointer<QMdiSubWindow>& subWindow : subWindows) {
+            if (subWindow && (!subWindow->widget() || !keep.contains(subWindow->widget()->objectName())))
                 CloseByProgram(subWindow);
         }
     }

@@ -75,17 +75,20 @@ void WorkspaceFit::watchFrame()
 
 bool WorkspaceFit::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
     if (watched == &m_screen) {
-        if (event->type() == QEvent::ParentChange)
+        if (type == QEvent::ParentChange)
             watchFrame();
-    } else if (watched == m_frame) {
-        if (event->type() == QEvent::Show)
-            fit(true);
-        else if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            fit(false);
-    } else if (watched == m_workspace && event->type() == QEvent::Resize) {
-        fit(false);
+        return QObject::eventFilter(watched, event);
     }
+    // Events still come while the frame is destroyed, when it is a frame no longer: only
+    // those a whole frame gets are matched against it.
+    if (type != QEvent::Show && type != QEvent::Move && type != QEvent::Resize)
+        return QObject::eventFilter(watched, event);
+    if (watched == m_frame)
+        fit(type == QEvent::Show);
+    else if (watched == m_workspace && type == QEvent::Resize)
+        fit(false);
     return QObject::eventFilter(watched, event);
 }
 

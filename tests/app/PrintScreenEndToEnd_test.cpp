@@ -107,8 +107,21 @@ protected:
         settle();
     }
 
+    // The why-e-file notice flagged, and answered with its E-File command when it comes;
+    // shownModally names the windows shown modally, in their order.
+    void answerEfilePromptWithEfile()
+    {
+        window->efileServices().runModal = [this](QDialog& dialog) {
+            shownModally.append(dialog.objectName());
+            if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
+                prompt->cmdEfile_Click();
+        };
+        exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    }
+
     SummaryProcedureTable summaries;
     NavigatorScreens workspace{db, prompter, summaries};
+    QStringList shownModally;
 };
 
 TEST_F(PrintScreenEndToEnd, TheNavigatorsPayerAndFormOpenThePrintScreen)
@@ -170,13 +183,7 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
     EXPECT_TRUE(shell.opened.last().endsWith(QStringLiteral("Instructions/1099misc.pdf")));
 
     // The why-e-file prompt, answered with its E-File command.
-    QStringList shownModally;
-    window->efileServices().runModal = [&](QDialog& dialog) {
-        shownModally.append(dialog.objectName());
-        if (auto* prompt = qobject_cast<frmEfileMsg*>(&dialog))
-            prompt->cmdEfile_Click();
-    };
-    exec(QStringLiteral("UPDATE LogFile SET EfileMsg = '-1'"));
+    answerEfilePromptWithEfile();
     screen->ShowEfileNotice();
     EXPECT_TRUE(screen->efileChosen());
 
@@ -189,6 +196,31 @@ TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
     EXPECT_TRUE(screen.isNull());
     EXPECT_EQ(shownModally.last(), QStringLiteral("frmEfileAccount"));
     EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("frmEfileGuide")), nullptr);
+    CloseEfileGuide(window.get());
+}
+
+// Print of a Copy A with the why-e-file notice answered E-File: the guide closes the
+// print screen in the middle of its command, which ends there; nothing is printed.
+TEST_F(PrintScreenEndToEnd, APrintThatTakesTheEfileRouteEndsWithThePrintScreenGone)
+{
+    openPrintScreenOfBeta();
+    QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(screen->chkCopies[CopyA]->isChecked());
+    answerEfilePromptWithEfile();
+    exec(QStringLiteral("DELETE FROM EfileAccount"));
+    settings.SaveSetting(QStringLiteral("Efile"), QStringLiteral("BaseAddress"), QStringLiteral("https://svc.example.com"));
+
+    QListWidget* list = screen->lstPayees;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+    settle();
+    QTest::mouseClick(screen->cmdPrint, Qt::LeftButton);
+    settle();
+
+    EXPECT_TRUE(screen.isNull());
+    EXPECT_TRUE(shownModally.contains(QStringLiteral("frmEfileAccount"))) << shownModally.join(QLatin1Char(' ')).toStdString();
+    EXPECT_NE(window->findChild<QWidget*>(QStringLiteral("frmEfileGuide")), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM [1099MISC] WHERE PRINTED <> 0")), QVariant(0));
     CloseEfileGuide(window.get());
 }
 

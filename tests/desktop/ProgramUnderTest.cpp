@@ -3,6 +3,10 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include <gtest/gtest.h>
+
+#include "SanitizerOptions.h"
+
 namespace {
 
 constexpr int kMainWindowMs = 30000;
@@ -16,7 +20,16 @@ ProgramUnderTest::ProgramUnderTest(const DesktopSession& session)
 
 ProgramUnderTest::~ProgramUnderTest()
 {
+    const bool endedByItself = m_process.state() == QProcess::NotRunning && m_process.error() != QProcess::FailedToStart;
+    const bool endedWell = m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
     EndProcess(m_process);
+    const QString written = errors();
+    if (HoldsSanitizerReport(written))
+        ADD_FAILURE() << "the program wrote a sanitizer's report:\n" << written.toStdString();
+    else if (endedByItself && !endedWell)
+        ADD_FAILURE() << "the program ended with exit code " << m_process.exitCode()
+                      << (m_process.exitStatus() == QProcess::CrashExit ? " (a crash)" : "") << ":\n"
+                      << written.toStdString();
 }
 
 bool ProgramUnderTest::start()
@@ -54,5 +67,6 @@ bool ProgramUnderTest::endsWithin(int timeoutMs)
 
 QString ProgramUnderTest::errors()
 {
-    return QString::fromLocal8Bit(m_process.readAllStandardError());
+    m_errors += QString::fromLocal8Bit(m_process.readAllStandardError());
+    return m_errors;
 }

@@ -25,10 +25,11 @@ public:
     bool running() const { return m_process.state() != QProcess::NotRunning; }
     // Waits up to `timeoutMs` for the program to end by itself.
     bool endsWithin(int timeoutMs);
-    // What the program wrote on its error output (Qt's warnings among it).
+    // What the program wrote on its error output (Qt's warnings among it), from its start.
     QString errors();
 
 private:
+    QString m_errors;
     const DesktopSession& m_session;
     QProcess m_process;
     DesktopSession::Window m_main;

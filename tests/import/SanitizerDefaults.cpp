@@ -1,6 +1,6 @@
-// What the sanitizers of the readers' sanitizer build (TALLYFORM_SANITIZED_READERS) take
-// by default, so the test program runs the same from ctest or by hand. Other builds
-// never call these.
+// What the sanitizers of the sanitized build (TALLYFORM_SANITIZED) take by default in
+// the readers' tests, so the test program runs the same from ctest or by hand. Other
+// builds never call these.
 
 extern "C" {
 

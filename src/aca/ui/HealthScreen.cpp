@@ -1,7 +1,6 @@
 #include "HealthScreen.h"
 
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -231,13 +230,10 @@ void HealthScreen::cmdCompPrint_Click()
 {
     if (askUnsaved() || !m_host)
         return;
-    m_host->unloadPrintScreen();
-    m_host->unloadNavigator();
-    m_host->showTutorialIfFlagged();
-    QCoreApplication::processEvents();
-    if (m_host->tutorialOpen())
-        m_host->turnTutorialTo(4);
-    m_host->showPrintScreenFromForm();
+    // The unload closes this screen, and the events let run afterwards delete it: the
+    // host goes on alone, and nothing of the screen is touched once it has started.
+    EntryScreenHost* host = m_host;
+    host->printFromScreen(EntryScreenHost::EventsBeforePrint::LetRun);
 }
 
 void HealthScreen::lblInstruction_Click()

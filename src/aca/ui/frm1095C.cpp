@@ -151,7 +151,9 @@ void frm1095C::formatShown()
         QLineEdit* cost = box(name);
         m_steps->setTypedLimit(cost, CostLimitAfterShown(cost->text(), m_steps->typedLimit(cost)));
     }
-    QCoreApplication::processEvents();
+    // Not the user's input: a click that closes the screen would delete it under the
+    // load that called this.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (const QString& name : CostBoxes())
         setText(name, CostShown(text(name)));
     enableCoveredPages(!txtSelfInsured->text().isEmpty());

@@ -358,11 +358,13 @@ void frmW2::cmdClose_Click()
     if (DataEdited())
         return;
     SetBChange(false);
-    if (!host())
+    // The navigator's unload closes this screen: the host goes on alone.
+    EntryScreenHost* const screenHost = host();
+    if (!screenHost)
         return;
-    host()->unloadNavigator();
-    if (host()->tutorialOpen())
-        host()->turnTutorialTo(0);
+    screenHost->unloadNavigator();
+    if (screenHost->tutorialOpen())
+        screenHost->turnTutorialTo(0);
 }
 
 // ---- the state notice ----

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -36,6 +37,26 @@ public:
     virtual void unloadPrintScreen() {}
     virtual void unloadNavigator() {}
     virtual void showPrintScreenFromForm() {}
+
+    // What an entry screen's Print button does once the screen let it go on: the print
+    // screen and the navigator unloaded (which closes every other window of the
+    // workspace, the calling screen among them), the tutorial panel when its flag is
+    // set, with `lettingEventsRun` the pending window events let run (the closed
+    // screens are deleted then), the tutorial turned to its print tab, and the print
+    // screen shown. Every step runs on the host: the screen that called this may be
+    // gone when it returns and must touch nothing of itself afterwards.
+    enum class EventsBeforePrint { LetRun, None };
+    void printFromScreen(EventsBeforePrint events)
+    {
+        unloadPrintScreen();
+        unloadNavigator();
+        showTutorialIfFlagged();
+        if (events == EventsBeforePrint::LetRun)
+            QCoreApplication::processEvents();
+        if (tutorialOpen())
+            turnTutorialTo(4);
+        showPrintScreenFromForm();
+    }
 
     // The main window's 1094-C command with `keptFormKey` as the navigator's previous
     // form type ("Update Form" of the 1094-C print reminder).

@@ -1,6 +1,5 @@
 #include "EntryScreenWidget.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -178,13 +177,10 @@ void EntryScreenWidget::cmdCompPrint_Click()
 {
     if (DataEdited() || !m_host)
         return;
-    m_host->unloadPrintScreen();
-    m_host->unloadNavigator();
-    m_host->showTutorialIfFlagged();
-    QCoreApplication::processEvents();
-    if (m_host->tutorialOpen())
-        m_host->turnTutorialTo(4);
-    m_host->showPrintScreenFromForm();
+    // The unload closes this screen, and the events let run afterwards delete it: the
+    // host goes on alone, and nothing of the screen is touched once it has started.
+    EntryScreenHost* host = m_host;
+    host->printFromScreen(EntryScreenHost::EventsBeforePrint::LetRun);
 }
 
 // ---- the contract's buttons and boxes ----

@@ -383,14 +383,9 @@ void TransmittalScreen::cmdCompPrint_Click()
     beforePrint();
     if (confirmUnsaved(editsAreShown()))
         return;
-    if (m_host) {
-        m_host->unloadPrintScreen();
-        m_host->unloadNavigator();
-        m_host->showTutorialIfFlagged();
-        if (m_host->tutorialOpen())
-            m_host->turnTutorialTo(4);
-        m_host->showPrintScreenFromForm();
-    }
+    // The unload closes this screen: the host goes on alone.
+    if (EntryScreenHost* host = m_host)
+        host->printFromScreen(EntryScreenHost::EventsBeforePrint::None);
 }
 
 void TransmittalScreen::showEvent(QShowEvent* event)

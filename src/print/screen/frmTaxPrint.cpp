@@ -334,7 +334,8 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_setup.voidTotalOptions = [this] { UpdateVoidTotalOptions(); };
     m_setup.secondFormOption = [this] { UpdateSecondFormOption(); };
     m_copies.closeLayoutNotes = [this] { m_host.closeLayoutNotes(); };
-    m_copies.processEvents = [] { QCoreApplication::processEvents(); };
+    // Not the user's input: a click on Exit would delete the screen under the handler.
+    m_copies.processEvents = [] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); };
     m_copies.chooseLandscape = [this] { optLandscape_Click(); };
     m_copies.remindLandscapeCopy = [this] { RemindLandscapeCopy(); };
     m_copies.payerRefresh = [this] { cboPayer_Click(); };

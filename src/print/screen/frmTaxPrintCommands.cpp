@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -170,7 +171,12 @@ void frmTaxPrint::runPrintCommand(bool preview)
         updateChosen = reminder.updateChosen();
     };
     const PrintRequest chosen = request();
+    // The e-file route closes this screen with the other windows, and the events let run
+    // then delete it: the command ends with it.
+    const QPointer<frmTaxPrint> self(this);
     const PrintJobsResult result = preview ? jobs.Preview(chosen, *output) : jobs.Print(chosen, *output);
+    if (!self)
+        return;
     m_commandRunning = false;
     endPrintCommand(chosen, result, preview);
     // "Update Form" let the print go on; the payer's 1094-C opens once it has ended. The

@@ -73,7 +73,8 @@ void frmTaxPrint::ShowEfileNotice()
 {
     QString error;
     const std::optional<QString> flag = firstValue(m_db, QStringLiteral("SELECT EfileMsg FROM LogFile"), &error);
-    QCoreApplication::processEvents();
+    // Not the user's input: a click on Exit would delete the screen under the command.
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     if (!flag) {
         m_prompter.msgBox(error);
         m_efileChosen = false;
