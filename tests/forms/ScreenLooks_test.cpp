@@ -13,18 +13,23 @@
 #include <memory>
 
 #include "EntryScreenWidget.h"
+#include "EntryScreens.h"
 #include "FormCells.h"
 #include "ReturnFixture.h"
 #include "frm1098.h"
 #include "frm1098T.h"
 #include "frm1099C.h"
+#include "frm1099G.h"
 #include "frm1099INT.h"
+#include "frm1099MSA.h"
 #include "frm1099OID.h"
 #include "frm1099PATR.h"
+#include "frm1099Q.h"
 #include "frm5498.h"
 #include "frm5498ESA.h"
 #include "frm5498MSA.h"
 #include "frmW2.h"
+#include "NavigatorFormOptions.h"
 
 namespace {
 
@@ -99,6 +104,9 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
         {"1098", make<frm1098>(), "txtInsurance", "Mortgage insurance premiums"},
         {"1098", make<frm1098>(), "txtDesc1", "Other information"},
         {"1098", make<frm1098>(), "txtDesc2", "Other information"},
+        {"1099-G", make<frm1099G>(), "txtAcct", "Account number (see instructions)"},
+        {"1099-Q", make<frm1099Q>(), "txtAcct", "Account number (see instructions)"},
+        {"1099-Q", make<frm1099Q>(), "txt_EE_Address", "Street address (including apt. no.)"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -147,6 +155,8 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         {"5498-SA", make<frm5498MSA>(), "txtHSA", true},     {"5498-SA", make<frm5498MSA>(), "txtArcher", true},
         {"5498-SA", make<frm5498MSA>(), "txtChoice", true},  {"5498-SA", make<frm5498MSA>(), "txtVoid", true},
         {"5498-SA", make<frm5498MSA>(), "txtCorrected", true},
+        {"1099-SA", make<frm1099MSA>(), "txtHSA", true},     {"1099-SA", make<frm1099MSA>(), "txtArcher", true},
+        {"1099-SA", make<frm1099MSA>(), "txtChoice", true},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -157,6 +167,44 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         if (each.bold) {
             EXPECT_TRUE(box->font().bold());
         }
+    }
+}
+
+// A screen opens under the caption the navigator gives it once a payer is chosen: the
+// forms the program does not e-file say so from the start.
+TEST_F(ScreenLooks, EveryScreenOpensUnderItsFullCaption)
+{
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(row.FormKey);
+        ASSERT_NE(options, nullptr);
+        if (!options->noEfile)
+            continue;
+        std::unique_ptr<EntryScreen> screen(row.Make(db, prompter, nullptr));
+        auto* widget = dynamic_cast<QWidget*>(screen.get());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->windowTitle(), options->noEfileCaption());
+    }
+}
+
+// The 1099-SA carries the notice of the other forms and the dark red shading of its
+// paper layout.
+TEST_F(ScreenLooks, The1099SaCarriesTheNoticeAndItsRedBlocks)
+{
+    EntryScreenWidget& screen = open(make<frm1099MSA>());
+    int notices = 0;
+    for (const QLabel* label : screen.findChildren<QLabel*>())
+        notices += label->text()
+                   == QLatin1String("This is important tax information and is being furnished to the Internal "
+                                    "Revenue Service. ");
+    EXPECT_EQ(notices, 1);
+    for (const char* name : {"Text1", "Text2", "Text5"}) {
+        SCOPED_TRACE(name);
+        auto* block = screen.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(block->isVisible());
+        EXPECT_EQ(block->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(block->grab().toImage().pixelColor(block->width() / 2, block->height() / 2), QColor(192, 0, 0));
     }
 }
 

@@ -75,7 +75,7 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0117")));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::resized(lblFormYear, 24));
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-OID"), true, 14.25));
     title->addWidget(ink(this, QStringLiteral("Original Issue Discount "), true));

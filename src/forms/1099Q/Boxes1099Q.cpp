@@ -84,8 +84,12 @@ const BoxTable& Boxes1099Q()
                 box.Caption = QStringLiteral("PAYER'S/TRUSTEE'S Federal I.D.");
             else if (box.Name == u"txt_EE_SSN")
                 box.Caption = QStringLiteral("RECIPIENT'S social security number");
+            else if (box.Name == u"txt_EE_Address")
+                box.Caption = QStringLiteral("Street address (including apt. no.)");
         }
-        boxes << account() << returnBoxes();
+        Box acct = account();
+        acct.Caption = QStringLiteral("Account number (see instructions)");
+        boxes << acct << returnBoxes();
         return keptAsTyped(boxes);
     }(), workBoxes());
     return table;
@@ -109,6 +113,8 @@ const ReturnForm& Form1099Q()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.CrossChecks = &CheckFairMarketValue1099Q;
         f.InstructionSheet = QStringLiteral("i1099q.pdf");
+        f.ScreenCaption =
+            QStringLiteral("Tax Form 1099-Q --- This software does not support E-File for this form type.");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
         };

@@ -115,7 +115,7 @@ void frm1099R::buildLayout()
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-R"), true, 14.25));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::inked(lblFormYear, true, 24));
     title->addWidget(ink(this, QStringLiteral(
         "Distributions From Pensions, Annuities, Retirement or Profit--Sharing Plans, IRAs, Insurance Contracts, "
         "etc. "), true, 9.75));
@@ -190,11 +190,16 @@ void frm1099R::buildLayout()
             lines->addWidget(ink(this, localCaptions.at(column), true), 3, column, 1, span);
     }
     for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 4; ++column)
-            lines->addWidget(rows.at(row).at(column), row + 1, column);
-        lines->addWidget(localRows.at(row).at(0), row + 4, 0);
+        // The taxes and the distributions are amounts, with their "$".
+        for (int column = 0; column < 4; ++column) {
+            if (column == 0 || column == 3)
+                lines->addLayout(FormCells::dollared(this, rows.at(row).at(column)), row + 1, column);
+            else
+                lines->addWidget(rows.at(row).at(column), row + 1, column);
+        }
+        lines->addLayout(FormCells::dollared(this, localRows.at(row).at(0)), row + 4, 0);
         lines->addWidget(localRows.at(row).at(1), row + 4, 1, 1, 2);
-        lines->addWidget(localRows.at(row).at(2), row + 4, 3);
+        lines->addLayout(FormCells::dollared(this, localRows.at(row).at(2)), row + 4, 3);
         rows.at(row).at(1)->setMaximumWidth(40);
         FormCells::narrowNumber(rows.at(row).at(2));
     }
