@@ -28,6 +28,10 @@
 #include "frm5498.h"
 #include "frm5498ESA.h"
 #include "frm5498MSA.h"
+#include "frm1099MISC.h"
+#include "frm1099R.h"
+#include "frm3921.h"
+#include "frm3922.h"
 #include "frmW2.h"
 #include "NavigatorFormOptions.h"
 
@@ -157,6 +161,12 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         {"5498-SA", make<frm5498MSA>(), "txtCorrected", true},
         {"1099-SA", make<frm1099MSA>(), "txtHSA", true},     {"1099-SA", make<frm1099MSA>(), "txtArcher", true},
         {"1099-SA", make<frm1099MSA>(), "txtChoice", true},
+        {"W-2", make<frmW2>(), "txtStat_E", true},      {"W-2", make<frmW2>(), "txtRetire", true},
+        {"W-2", make<frmW2>(), "txtSickPay", true},        {"1099-R", make<frm1099R>(), "txt2b_1", true},
+        {"1099-R", make<frm1099R>(), "txt2b_2", true},     {"3922", make<frm3922>(), "txtBox1", true},
+        {"3922", make<frm3922>(), "txtBox2", true},        {"3922", make<frm3922>(), "txtBox7", true},
+        {"3922", make<frm3922>(), "txtMI", false},         {"3922", make<frm3922>(), "txtSuffix", false},
+        {"3921", make<frm3921>(), "txtMI", false},         {"3921", make<frm3921>(), "txtSuffix", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -205,6 +215,108 @@ TEST_F(ScreenLooks, The1099SaCarriesTheNoticeAndItsRedBlocks)
         EXPECT_TRUE(block->isVisible());
         EXPECT_EQ(block->focusPolicy(), Qt::NoFocus);
         EXPECT_EQ(block->grab().toImage().pixelColor(block->width() / 2, block->height() / 2), QColor(192, 0, 0));
+    }
+}
+
+// The state and local amounts of the 1099-MISC and 1099-R carry the "$" the form prints
+// just before them, as every other amount box does.
+TEST_F(ScreenLooks, StateAndLocalAmountsStandAfterTheirDollarSign)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        const char* box;
+    } cases[] = {
+        {"1099-MISC", make<frm1099MISC>(), "txtStateTx1"}, {"1099-MISC", make<frm1099MISC>(), "txtStateInc1"},
+        {"1099-MISC", make<frm1099MISC>(), "txtStateTx2"}, {"1099-MISC", make<frm1099MISC>(), "txtStateInc2"},
+        {"1099-R", make<frm1099R>(), "txt10_1"},           {"1099-R", make<frm1099R>(), "txt12_1"},
+        {"1099-R", make<frm1099R>(), "txt13_1"},           {"1099-R", make<frm1099R>(), "txt15_1"},
+        {"1099-R", make<frm1099R>(), "txt10_2"},           {"1099-R", make<frm1099R>(), "txt15_2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.box);
+        EntryScreenWidget& screen = open(each.screen);
+        QLineEdit* box = screen.box(QString::fromLatin1(each.box));
+        ASSERT_NE(box, nullptr);
+        const QRect at(box->mapTo(&screen, QPoint(0, 0)), box->size());
+        int before = 0;
+        for (const QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->text() != QLatin1String("$") || !label->isVisible())
+                continue;
+            const QRect sign(label->mapTo(&screen, QPoint(0, 0)), label->size());
+            before += sign.right() < at.left() && at.left() - sign.right() < 12 && sign.top() < at.bottom()
+                      && at.top() < sign.bottom();
+        }
+        EXPECT_EQ(before, 1);
+    }
+}
+
+// The year of the forms whose face prints it at 24 points, the 1099-R's in its dark red;
+// and the link to the instructions on the light grey of the screen.
+TEST_F(ScreenLooks, TheYearAndTheLinkAsTheFormsDrawThem)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        qreal points;
+        bool red;
+    } cases[] = {
+        {"1099-R", make<frm1099R>(), 24, true},      {"1099-OID", make<frm1099OID>(), 24, false},
+        {"5498", make<frm5498>(), 24, false},        {"5498-SA", make<frm5498MSA>(), 24, false},
+        {"1099-MISC", make<frm1099MISC>(), 21.75, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        EntryScreenWidget& screen = open(each.screen);
+        EXPECT_DOUBLE_EQ(screen.lblFormYear->font().pointSizeF(), each.points);
+        EXPECT_TRUE(screen.lblFormYear->font().bold());
+        if (each.red) {
+            EXPECT_EQ(screen.lblFormYear->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        }
+        const QImage link = screen.lblInstruction->grab().toImage();
+        EXPECT_EQ(link.pixelColor(1, 1), QColor(224, 224, 224));
+    }
+}
+
+// The 5498's code hints: light yellow with dark blue text.
+TEST_F(ScreenLooks, The5498sHintsAreLightYellowWithDarkBlueText)
+{
+    auto& screen = static_cast<frm5498&>(open(make<frm5498>()));
+    for (QLabel* hint : {screen.lblBox14b, screen.lblBox15b}) {
+        SCOPED_TRACE(hint->objectName().toStdString());
+        hint->adjustSize();
+        const QImage drawn = hint->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(1, 1), QColor(255, 255, 128));
+        bool darkBlue = false;
+        for (int x = 0; x < drawn.width() && !darkBlue; ++x)
+            for (int y = 0; y < drawn.height() && !darkBlue; ++y)
+                darkBlue = drawn.pixelColor(x, y) == QColor(0, 0, 192);
+        EXPECT_TRUE(darkBlue);
+    }
+}
+
+// The 1098 and 1098-T notice of e-filing: centred, bold, in the text colour of the
+// screen, not the form's red.
+TEST_F(ScreenLooks, TheEfileNoticeOfThe1098FormsIsCentredInTheTextColour)
+{
+    for (const Make& make : {make<frm1098>(), make<frm1098T>()}) {
+        EntryScreenWidget& screen = open(make);
+        auto* notice = screen.findChild<QLabel*>(QStringLiteral("lblEfileMsg"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(),
+                  QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
+        EXPECT_EQ(notice->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_TRUE(notice->font().bold());
+        EXPECT_NE(notice->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    }
+}
+
+// The 3921 and 3922 name the suffix box in its tool tip.
+TEST_F(ScreenLooks, The3921And3922NameTheSuffixBox)
+{
+    for (const Make& make : {make<frm3921>(), make<frm3922>()}) {
+        EntryScreenWidget& screen = open(make);
+        EXPECT_EQ(screen.box(QStringLiteral("txtSuffix"))->toolTip(), QStringLiteral("Suffix"));
     }
 }
 
