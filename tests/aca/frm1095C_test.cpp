@@ -543,4 +543,24 @@ TEST_F(Frm1095C, TheVoidAndCorrectedMarksTakeXAlone)
     ExpectMarksTakeXAlone({screen->txtVoid, screen->txtCorrected});
 }
 
+// The heads of the top strip in the form's dark red: the year large, bold and centred,
+// "VOID" and "CORRECTED" small.
+TEST_F(Frm1095C, TheHeadsOfTheTopStripAreDarkRed)
+{
+    const QColor darkRed(192, 0, 0);
+    EXPECT_DOUBLE_EQ(screen->lblFormYear->font().pointSizeF(), 21.75);
+    EXPECT_TRUE(screen->lblFormYear->font().bold());
+    EXPECT_EQ(screen->lblFormYear->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(screen->lblFormYear->palette().color(QPalette::WindowText), darkRed);
+    int heads = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() != QLatin1String("VOID") && label->text() != QLatin1String("CORRECTED"))
+            continue;
+        ++heads;
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), darkRed);
+    }
+    EXPECT_EQ(heads, 2);
+}
+
 } // namespace
