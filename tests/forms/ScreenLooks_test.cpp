@@ -278,6 +278,20 @@ TEST_F(ScreenLooks, TheYearAndTheLinkAsTheFormsDrawThem)
     }
 }
 
+// The 1099-R prints its OMB number small.
+TEST_F(ScreenLooks, The1099RsOmbNumberIsSmall)
+{
+    EntryScreenWidget& screen = open(make<frm1099R>());
+    int found = 0;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->text() != QLatin1String("OMB No. 1545--0119"))
+            continue;
+        ++found;
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 6.75);
+    }
+    EXPECT_EQ(found, 1);
+}
+
 // The 5498's code hints: light yellow with dark blue text.
 TEST_F(ScreenLooks, The5498sHintsAreLightYellowWithDarkBlueText)
 {

@@ -104,7 +104,7 @@ void frm1099R::buildLayout()
     grid->setSpacing(2);
 
     // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119")), 0, 0, 1, 4);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119"), 6.75), 0, 0, 1, 4);
 
     // Payer block, boxes 1 and 2a beside it, the title on the right.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(

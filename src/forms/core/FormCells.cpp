@@ -150,7 +150,7 @@ QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringLi
     return framed(&screen, caption, stacked(screen, boxes));
 }
 
-QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints)
 {
     const ReturnForm& form = screen.form();
     auto* row = new QHBoxLayout;
@@ -159,7 +159,7 @@ QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
     row->addWidget(screen.box(form.CorrectedBox));
     row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), true));
     row->addStretch();
-    row->addWidget(ink(&screen, ombNumber));
+    row->addWidget(ink(&screen, ombNumber, false, ombPoints));
     return row;
 }
 

@@ -43,7 +43,7 @@ QFrame* numbered(QWidget* parent, const QString& number, const QString& caption,
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
 // The top row of the forms headed by their marks: VOID and CORRECTED with bold captions,
 // then the OMB number at the right.
-QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber);
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints = 0);
 // The top row of the forms headed by their name: "Form" and the name at the left, then
 // VOID and CORRECTED between stretches.
 QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName);
