@@ -19,6 +19,7 @@
 #include "frm1098.h"
 #include "frm1098T.h"
 #include "frm1099C.h"
+#include "frm1099DIV.h"
 #include "frm1099G.h"
 #include "frm1099INT.h"
 #include "frm1099MSA.h"
@@ -370,6 +371,21 @@ TEST_F(ScreenLooks, The5498sBox2StandsUnderBox1)
     const QRect second(two->mapTo(&screen, QPoint(0, 0)), two->size());
     EXPECT_EQ(second.left(), first.left());
     EXPECT_GT(second.top(), first.bottom());
+}
+
+// The 1099-DIV's Box 5 stands in the right column, under Box 4 and as wide.
+TEST_F(ScreenLooks, The1099DivsBox5StandsInTheRightColumn)
+{
+    EntryScreenWidget& screen = open(make<frm1099DIV>());
+    QFrame* four = cellOf(screen.box(QStringLiteral("txtFedTax")));
+    QFrame* five = cellOf(screen.box(QStringLiteral("txtExpenses")));
+    ASSERT_NE(four, nullptr);
+    ASSERT_NE(five, nullptr);
+    const QRect above(four->mapTo(&screen, QPoint(0, 0)), four->size());
+    const QRect below(five->mapTo(&screen, QPoint(0, 0)), five->size());
+    EXPECT_EQ(below.left(), above.left());
+    EXPECT_EQ(below.width(), above.width());
+    EXPECT_GT(below.top(), above.bottom());
 }
 
 // The boxes the Tab key walks through, from the first one.
