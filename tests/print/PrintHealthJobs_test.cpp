@@ -423,8 +423,12 @@ TEST_F(HealthJobs, The1094CRemindsPrintsTheChosenPageAndCountsTheReturns)
     request.context.corrected = true;
     request.page1094C = Page1094C::PartIV;
     prompter.shown.clear();
+    // The status panel's progress text is emptied once the corrected transmittal is staged.
+    QStringList status{QStringLiteral("Working on 1095-C returns ...")};
+    faced.showStatus = [&](const QString& text) { status.append(text); };
     WatchingOutput corrected;
     EXPECT_EQ(faced.Print(request, corrected).outcome, PrintOutcome::Done);
+    EXPECT_EQ(status.last(), QString());
     EXPECT_EQ(shownTexts(prompter), QStringList({"You are about to print 1094-C tax correction.",
                                                  "Error # 53 - File not found: rpt94c_hor_p3_pre.rpt"}));
     EXPECT_EQ(count(QStringLiteral("Print1095C")), 2);

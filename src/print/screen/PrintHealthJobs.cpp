@@ -52,11 +52,12 @@ struct HealthForm {
             return corrected ? CopyPrint1095BCorrected(db, c, k) : CopyPrint1095B(db, c, k);
         return corrected ? CopyPrint1095CCorrected(db, c, k) : CopyPrint1095C(db, c, k);
     }
-    bool stageTransmittal(DBObj& db, const PrintContext& c, bool corrected) const
+    bool stageTransmittal(DBObj& db, const PrintContext& c, bool corrected,
+                          const std::function<void(const QString&)>& status) const
     {
         if (b)
             return corrected ? StageTempPrint1094B2(db, c) : StageTempPrint1094B(db, c);
-        return corrected ? StageTempPrint1094CCorrected(db, c) : StageTempPrint1094C(db, c);
+        return corrected ? StageTempPrint1094CCorrected(db, c, status) : StageTempPrint1094C(db, c);
     }
     bool unquoteTransmittal(DBObj& db) const { return b ? UnquotePrint1094B(db) : UnquotePrint1094C(db); }
     bool quoteTransmittal(DBObj& db) const { return b ? QuotePrint1094B(db) : QuotePrint1094C(db); }
@@ -239,7 +240,7 @@ bool PrintJobs::stageHealthTransmittal(const PrintRequest& request)
                          {context.payerKey}, QStringLiteral("Update ") + form.printTable())
             != 0)
             return false;
-        if (!form.stageTransmittal(m_db, context, context.corrected))
+        if (!form.stageTransmittal(m_db, context, context.corrected, showStatus))
             return false;
         tx.commit();
         return true;
