@@ -293,6 +293,19 @@ TEST_F(ScreenLooks, The1099RsOmbNumberIsSmall)
     EXPECT_EQ(found, 1);
 }
 
+// The 1099-R's boxes are ruled in red, as the paper form's grid; another form keeps the
+// ordinary lines.
+TEST_F(ScreenLooks, The1099RsBoxesAreRuledInRed)
+{
+    for (const auto& [make, red] : {std::pair{make<frm1099R>(), true}, std::pair{make<frm1099MISC>(), false}}) {
+        EntryScreenWidget& screen = open(make);
+        QFrame* account = cellOf(screen.box(QStringLiteral("txtAcct")));
+        ASSERT_NE(account, nullptr);
+        const QImage drawn = account->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2) == QColor(255, 0, 0), red);
+    }
+}
+
 // The 5498's code hints: light yellow with dark blue text.
 TEST_F(ScreenLooks, The5498sHintsAreLightYellowWithDarkBlueText)
 {

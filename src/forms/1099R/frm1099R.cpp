@@ -1,5 +1,7 @@
 #include "frm1099R.h"
 
+#include <QFrame>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -215,4 +217,12 @@ void frm1099R::buildLayout()
     lblEfileMsg = FormCells::efileNotice(this);
 
     FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
+    // The grid of the paper form is red: the border of every box of it.
+    for (QFrame* box : findChildren<QFrame*>()) {
+        if (box->frameShape() != QFrame::Box)
+            continue;
+        QPalette lines = box->palette();
+        lines.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        box->setPalette(lines);
+    }
 }
