@@ -108,8 +108,6 @@ const ReturnForm& Form1099OID()
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.ScreenCaption =
-            QStringLiteral("Tax Form 1099-OID --- This software does not support E-File for this form type.");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
         };

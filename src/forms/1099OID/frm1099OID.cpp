@@ -36,6 +36,8 @@ frm1099OID::frm1099OID(DBObj& db, Prompter& prompter, QWidget* parent)
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
     buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 1099-OID --- This software does not support E-File for this form type."));
     Form_Load();
 }
 

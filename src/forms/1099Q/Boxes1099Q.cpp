@@ -113,8 +113,6 @@ const ReturnForm& Form1099Q()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.CrossChecks = &CheckFairMarketValue1099Q;
         f.InstructionSheet = QStringLiteral("i1099q.pdf");
-        f.ScreenCaption =
-            QStringLiteral("Tax Form 1099-Q --- This software does not support E-File for this form type.");
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
         };
