@@ -46,6 +46,8 @@ struct HealthForm {
     QString whoPlural() const { return b ? QStringLiteral("policy holders") : QStringLiteral("employees"); }
     QString transmittalTable() const { return b ? QStringLiteral("TempPrint1094B") : QStringLiteral("TempPrint1094C"); }
     QString workTable() const { return b ? QStringLiteral("Temp1094B") : QStringLiteral("Temp1094C"); }
+    // The label of the work tables' clearing before a first print ("1094b" in the 1094-B's).
+    QString clearLabel() const { return b ? QStringLiteral("Clear off 1094b") : QStringLiteral("Clear off 1094C"); }
     bool copy(DBObj& db, const PrintContext& c, const PrintReturnKey& k, bool corrected) const
     {
         if (b)
@@ -79,10 +81,12 @@ bool execute(DBObj& db, const QString& sql, const QString& label)
 
 void dropHealthQueries(DBObj& db, const HealthForm& form)
 {
+    // The 1095-B names both tables in its labels, the 1095-C its form alone.
     for (const QString& table : {form.printTable(), form.continuationPrint()}) {
         db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + table),
                    QStringLiteral("Delete Query"));
-        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table), QStringLiteral("Clear off"));
+        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table),
+                   QStringLiteral("Clear off ") + (form.b ? table.mid(5) : form.returnKey()));
     }
 }
 
@@ -226,9 +230,9 @@ bool PrintJobs::stageHealthTransmittal(const PrintRequest& request)
                          QStringLiteral("Clear off ") + context.formKey)
                 || !ClearPrintTables(m_db))
                 return false;
-        } else if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.workTable(), QStringLiteral("Clear off ") + context.formKey)
+        } else if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.workTable(), form.clearLabel())
                    || !execute(m_db, QStringLiteral("DELETE FROM ") + form.transmittalTable(),
-                               QStringLiteral("Clear off ") + context.formKey + QStringLiteral(" Temp file"))
+                               form.clearLabel() + QStringLiteral(" Temp file"))
                    || !execute(m_db, QStringLiteral("DELETE FROM ") + form.printTable(), QStringLiteral("Clear off"))) {
             return false;
         }
