@@ -206,10 +206,15 @@ bool Update1095B(DBObj& db, const ReturnValues& values, const QString& formYear)
     }
 }
 
+std::optional<QString> NextHolderPersID1095B(DBObj& db, qint64 companyId)
+{
+    return NextPersId(db, companyId);
+}
+
 bool SaveNewEmp1095B(DBObj& db, ReturnValues& values, bool addHolder, const QString& formYear)
 {
     HealthSaveSteps steps;
-    steps.nextPersId = [&db](qint64 companyId) { return NextPersId(db, companyId); };
+    steps.nextPersId = [&db](qint64 companyId) { return NextHolderPersID1095B(db, companyId); };
     steps.insertRecipient = [&db](const ReturnValues& saved) { return InsertEmp1095B(db, saved); };
     steps.createReturn = [&db](ReturnValues& saved) { return Create1095B(db, saved); };
     steps.writeReturn = [&db, &formYear](const ReturnValues& saved, const ReturnKeys& keys) {

@@ -40,6 +40,9 @@ bool Has1095B2Row(DBObj& db, const ReturnValues& values);
 // under the issuer's name. One transaction; false when a key is not a number, a statement
 // failed or the return's row was not found.
 bool Update1095B(DBObj& db, const ReturnValues& values, const QString& formYear = QStringLiteral("2015"));
+// NextHolderPersID1095B: the next free recipient key of the payer, as text; none when
+// it could not be read.
+std::optional<QString> NextHolderPersID1095B(DBObj& db, qint64 companyId);
 // The save of a new return: with `addHolder` a new PERSID and the PERSON row first; then
 // the pair with the next record number, the full write, and the holder's row in the
 // recipient pool deleted once the payer has a recipient with that TIN. One transaction;

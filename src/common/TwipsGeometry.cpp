@@ -93,5 +93,12 @@ void PlaceFormBottom(QWidget& panel, const QWidget& background)
 
 void CenterFormInMain(QWidget& panel, const QWidget& mainWindow)
 {
-    MoveToTwips(panel, CenterFormInMainTwips(innerTwips(mainWindow), innerTwips(panel)));
+    const PanelPlacement placement = CenterFormInMainTwips(innerTwips(mainWindow), innerTwips(panel));
+    // A window of its own is placed over the main window, whichever screen opened it.
+    if (panel.isWindow() && panel.parentWidget() != &mainWindow) {
+        panel.move(mainWindow.mapToGlobal(
+            QPoint(TwipsToPixelsX(panel, placement.left), TwipsToPixelsY(panel, placement.top))));
+        return;
+    }
+    MoveToTwips(panel, placement);
 }

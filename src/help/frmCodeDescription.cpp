@@ -129,6 +129,9 @@ QFrame* frmCodeDescription::buildFrame(const QString& frameName, const QString& 
     box = new QTextEdit;
     box->setObjectName(boxName);
     box->setReadOnly(true);
+    QFont text = box->font();
+    text.setPointSizeF(8.25);
+    box->setFont(text);
     // Nothing can be selected, so no selection ever stays in the text.
     box->setTextInteractionFlags(Qt::NoTextInteraction);
     layout->addWidget(box, 1);

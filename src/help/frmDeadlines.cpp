@@ -30,6 +30,14 @@ frmDeadlines::frmDeadlines(QWidget* parent, DBObj& db, Prompter& prompter)
     grdDeadlines->setFocusPolicy(Qt::NoFocus);
     grdDeadlines->setTabKeyNavigation(false);
     grdDeadlines->verticalHeader()->hide();
+    // The cells in 8.25 point, the column heads in bold 9 point.
+    QFont cells = grdDeadlines->font();
+    cells.setPointSizeF(8.25);
+    grdDeadlines->setFont(cells);
+    QFont heads = cells;
+    heads.setPointSizeF(9);
+    heads.setBold(true);
+    grdDeadlines->horizontalHeader()->setFont(heads);
     grdDeadlines->verticalHeader()->setDefaultSectionSize(grdDeadlines->fontMetrics().height() + 6);
     QFont headerFont = grdDeadlines->horizontalHeader()->font();
     headerFont.setBold(true);

@@ -242,7 +242,7 @@ void Navigator::voidReturn(ReturnEntryScreen& entryScreen, VoidKind kind)
             resetTaxSwitch();
         const FormType* type = FormTypes::byKey(m_state.formKey);
         if (type && type->SummaryKey == QLatin1String("1096"))
-            m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+            m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress());
         tx.commit();
     }
 

@@ -279,7 +279,7 @@ void Navigator::payerChoiceClosing()
     if (!m_payerComboText.isEmpty())
         gPayerChosen = true;
     if (m_state.b1096Family)
-        m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+        m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress());
     m_state.payerLabel = m_state.payerText;
     if (!summaryKey())
         enableSearch(true);

@@ -288,7 +288,10 @@ void NavigatorPicks::recipientChoice()
 
     // Unsaved edits keep the user on the screen and the earlier line chosen.
     if (state.workingIndex && facts) {
-        if (ReturnEntryScreen* entryScreen = screen(); entryScreen && entryScreen->DataEdited()) {
+        ReturnEntryScreen* entryScreen = screen();
+        if (W2ScreenTasks* tasks = entryScreen && formKey == u"W2" ? Offered<W2ScreenTasks>(entryScreen) : nullptr)
+            tasks->ClearStateNotice();
+        if (entryScreen && entryScreen->DataEdited()) {
             m_proceed = false;
             m_navigator.SetRecipientSelection(*state.workingIndex, false);
             return;

@@ -254,7 +254,7 @@ void Navigator::rebuildSummaries(EntryScreen* entryScreen, bool testCorrected)
 {
     const NavigatorFormOptions* options = NavigatorFormOptions::byKey(m_state.formKey);
     waitMs(200);
-    m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey);
+    m_summaries.BuildTemp1096(m_db, m_state.payerKey, m_state.formKey, progress());
     if (options && options->rebuilds1094B)
         m_summaries.Build1094B(m_db, m_state.payerKey, progress());
     if (options && options->rebuilds1094C) {

@@ -30,8 +30,10 @@ public:
     virtual ~SummaryProcedures() = default;
 
     // BuildTemp1096: the payer's paper 1096 row of the form type recomputed from its
-    // finished paper returns. False when a statement failed.
-    virtual bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) = 0;
+    // finished paper returns, `status` showing what it writes. False when a statement
+    // failed.
+    virtual bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                               const SummaryStatus& status) = 0;
     // Build1094B: the payer's [1094B] row from its finished 1095-B returns.
     virtual bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) = 0;
     // Build1094C and Build1094CCorrected: the payer's [1094C] rows from its finished

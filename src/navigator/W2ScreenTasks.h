@@ -9,4 +9,6 @@ public:
     virtual void W3Task() = 0;
     // StateInfoMessageW2: the notice about the W-2's state lines.
     virtual void StateInfoMessage() = 0;
+    // Empties the notice before the question about unsaved edits of a recipient pick.
+    virtual void ClearStateNotice() = 0;
 };

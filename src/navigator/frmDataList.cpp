@@ -460,7 +460,7 @@ void frmDataList::Form_Unload()
         if (auto* entryScreen = Offered<ReturnEntryScreen>(m_screens.LoadedScreen(state.formKey))) {
             if (state.formKey == QLatin1String("W2G")) {
                 if (!entryScreen->PayerBoxText().isEmpty())
-                    m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey);
+                    m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey, progress);
             } else if (state.formKey == QLatin1String("1095B")) {
                 if (!entryScreen->BoxText(QStringLiteral("txt_LName")).isEmpty())
                     m_summaries.Build1094B(m_db, state.payerKey, progress);
@@ -469,7 +469,7 @@ void frmDataList::Form_Unload()
                     m_summaries.Build1094C(m_db, state.payerKey, progress);
             } else if (type->SummaryKey == QLatin1String("1096")) {
                 if (!entryScreen->RecipientTinText().isEmpty())
-                    m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey);
+                    m_summaries.BuildTemp1096(m_db, state.payerKey, state.formKey, progress);
             }
         }
     }

@@ -9,9 +9,9 @@
 
 namespace {
 
-bool rebuild1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey, const SummaryStatus&)
+bool rebuild1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey, const SummaryStatus& status)
 {
-    return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
+    return BuildTemp1096(db, payerKey, formKey, status) != Build1096Result::Failed;
 }
 
 bool rebuild1094B(DBObj& db, std::optional<qint64> payerKey, const QString&, const SummaryStatus& status)
@@ -107,9 +107,10 @@ bool runRow(const QString& summaryKey, Procedure SummaryFormProcedures::*procedu
 
 } // namespace
 
-bool SummaryProcedureTable::BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey)
+bool SummaryProcedureTable::BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                          const SummaryStatus& status)
 {
-    return runRow(QStringLiteral("1096"), &SummaryFormProcedures::rebuild, db, payerKey, formKey, SummaryStatus());
+    return runRow(QStringLiteral("1096"), &SummaryFormProcedures::rebuild, db, payerKey, formKey, status);
 }
 
 bool SummaryProcedureTable::Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)

@@ -40,7 +40,8 @@ public:
     // The row of a transmittal's form key; null when it has none.
     static const SummaryFormProcedures* Row(const QString& summaryKey);
 
-    bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) override;
+    bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                       const SummaryStatus& status) override;
     bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;

@@ -463,7 +463,11 @@ NavigatorScreens::CallHandler NavigatorScreens::handlerOf(CarryOverCall call)
 ScreenCallResult NavigatorScreens::buildTemp1096()
 {
     const NavigatorState& state = m_dataList->navigator().State();
-    m_summaries.BuildTemp1096(m_db, state.payerKey, state.summarisedFormKey);
+    const QPointer<frmDataList> panel = m_dataList;
+    m_summaries.BuildTemp1096(m_db, state.payerKey, state.summarisedFormKey, [panel](const QString& text) {
+        if (panel)
+            panel->ShowProgress(text);
+    });
     return ScreenCallResult::Done;
 }
 

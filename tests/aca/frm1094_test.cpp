@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTest>
 
@@ -250,6 +253,35 @@ TEST(FrmACAmsg, EachNoticeSetsItsCaptionPanelAndHeight)
 
 namespace {
 
+// The notes stand just right of the print screen's frame, 4360 twips below the top of
+// the desktop, whether the print screen is a window of its own or one of the workspace.
+TEST(FrmACAprintMsg, TheNotesStandRightOfThePrintScreen)
+{
+    QWidget screenWindow;
+    screenWindow.setGeometry(40, 60, 400, 300);
+    screenWindow.show();
+    const int top = screenWindow.screen()->availableGeometry().top();
+    frmACAprintMsg beside(&screenWindow);
+    beside.ShowLayoutNotes(QStringLiteral("Employee Copy - Portrait Layout Notes"), frmACAprintMsg::Layout::Portrait,
+                           2970);
+    EXPECT_EQ(beside.pos(), QPoint(screenWindow.frameGeometry().left() + screenWindow.frameGeometry().width() + 1,
+                                   top + 290));
+    beside.CloseLayoutNotes();
+
+    QMdiArea workspace;
+    workspace.setGeometry(100, 80, 900, 700);
+    auto* printScreen = new QWidget;
+    QMdiSubWindow* frame = workspace.addSubWindow(printScreen);
+    workspace.show();
+    frame->setGeometry(30, 20, 500, 400);
+    frmACAprintMsg inWorkspace(printScreen);
+    inWorkspace.ShowLayoutNotes(QStringLiteral("Employee Copy - Portrait Layout Notes"),
+                                frmACAprintMsg::Layout::Portrait, 2970);
+    EXPECT_EQ(inWorkspace.x(), frame->mapToGlobal(QPoint(0, 0)).x() + 501);
+    EXPECT_EQ(inWorkspace.y(), top + 290);
+    inWorkspace.CloseLayoutNotes();
+}
+
 TEST(FrmACAprintMsg, TheNotesFollowTheTickedCopyAndThePanelChosen)
 {
     frmACAprintMsg notes;
@@ -385,6 +417,11 @@ TEST_F(Frm1094, ThePartFourListIsHeadedAsOnTheForm)
     over("Name", nameLeftFirst ? 1 : 0, "txt51Name");
     over("EIN", einLeftFirst ? 0 : 1, "txt36EIN");
     over("EIN", einLeftFirst ? 1 : 0, "txt51EIN");
+    // All sixty boxes centre their text, the names as the EINs.
+    for (const char* box : {"txt36Name", "txt50Name", "txt51Name", "txt65Name", "txt36EIN", "txt65EIN"}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(screen->box(QString::fromLatin1(box))->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    }
 }
 
 // The corrected switch for a filer without a corrected transmittal: the screen empty with

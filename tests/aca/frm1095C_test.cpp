@@ -543,4 +543,57 @@ TEST_F(Frm1095C, TheVoidAndCorrectedMarksTakeXAlone)
     ExpectMarksTakeXAlone({screen->txtVoid, screen->txtCorrected});
 }
 
+// The employer's line numbers stand in labels of their own, just left of their captions
+// on the same line; line 12 keeps its number in its caption.
+TEST_F(Frm1095C, TheEmployersLineNumbersStandBesideTheirCaptions)
+{
+    screen->resize(1100, 760);
+    screen->show();
+    QTest::qWait(0);
+    QHash<QString, const QLabel*> labels;
+    for (const QLabel* label : screen->Picture1->findChildren<QLabel*>())
+        labels.insert(label->text(), label);
+    const std::pair<const char*, const char*> lines[] = {
+        {"7", "Name of employer"},
+        {"8", "Employer identification number (EIN)"},
+        {"9", "Street address (including room or suite no.)"},
+        {"10", "Contact telephone number"},
+        {"11", "City or town"},
+        {"13", "Country and ZIP or foreign postal code "},
+    };
+    for (const auto& [number, text] : lines) {
+        SCOPED_TRACE(text);
+        const QLabel* head = labels.value(QString::fromLatin1(number));
+        const QLabel* caption = labels.value(QString::fromLatin1(text));
+        ASSERT_NE(head, nullptr);
+        ASSERT_NE(caption, nullptr);
+        const QRect headAt(head->mapTo(screen->Picture1, QPoint(0, 0)), head->size());
+        const QRect captionAt(caption->mapTo(screen->Picture1, QPoint(0, 0)), caption->size());
+        EXPECT_LT(headAt.right(), captionAt.left());
+        EXPECT_LT(captionAt.left() - headAt.right(), 40);
+        EXPECT_EQ(headAt.center().y(), captionAt.center().y());
+    }
+    EXPECT_NE(labels.value(QStringLiteral("12    State or province ")), nullptr);
+}
+
+// The heads of the top strip in the form's dark red: the year large, bold and centred,
+// "VOID" and "CORRECTED" small.
+TEST_F(Frm1095C, TheHeadsOfTheTopStripAreDarkRed)
+{
+    const QColor darkRed(192, 0, 0);
+    EXPECT_DOUBLE_EQ(screen->lblFormYear->font().pointSizeF(), 21.75);
+    EXPECT_TRUE(screen->lblFormYear->font().bold());
+    EXPECT_EQ(screen->lblFormYear->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    EXPECT_EQ(screen->lblFormYear->palette().color(QPalette::WindowText), darkRed);
+    int heads = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() != QLatin1String("VOID") && label->text() != QLatin1String("CORRECTED"))
+            continue;
+        ++heads;
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), darkRed);
+    }
+    EXPECT_EQ(heads, 2);
+}
+
 } // namespace

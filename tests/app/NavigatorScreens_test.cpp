@@ -61,7 +61,7 @@ class NamedSummaries : public SummaryProcedures {
 public:
     QStringList calls;
 
-    bool BuildTemp1096(DBObj&, std::optional<qint64>, const QString& formKey) override
+    bool BuildTemp1096(DBObj&, std::optional<qint64>, const QString& formKey, const SummaryStatus&) override
     {
         return record(QStringLiteral("BuildTemp1096:") + formKey);
     }

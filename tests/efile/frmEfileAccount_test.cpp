@@ -318,6 +318,9 @@ TEST_F(frmEfileAccountTest, TypedPhoneZipAndPasswordsFollowTheirFilters)
     }
     EXPECT_EQ(shown(), QStringList(2, QStringLiteral("Invalid Password Entered|The password entered does not meet the "
                                                      "requirements.  Please enter another password.")));
+    // With the error icon of the other password messages.
+    for (const Message& message : prompter.shown)
+        EXPECT_EQ(message.icon, MsgIcon::Critical);
     // The other boxes take a paste without its control characters, the phone laid out.
     screen->txtPhone->clear();
     QApplication::clipboard()->setText(QStringLiteral("518\t555\x7f" "1234"));

@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
+#include <QStyle>
 
 #include "ClickableLabel.h"
 #include "EfileScreenFixture.h"
@@ -70,6 +72,29 @@ TEST_F(frmEfileLogInTest, AWrongPasswordShowsTheRedLineAndItsLinkOpensTheResetPa
     screen->lblForgot_Click();
     EXPECT_EQ(shell.opened, QStringList{QStringLiteral("https://partner.example.com/General/Reset.aspx?id=77")});
     EXPECT_EQ(scalar(QStringLiteral("SELECT UserID FROM EfileAccount")).toString(), QStringLiteral("stored-id"));
+}
+
+// The red line's link stands in its gap of blanks, between "click" and "to reset"; the
+// password shows as asterisks.
+TEST_F(frmEfileLogInTest, TheForgotLinkStandsInTheGapOfTheRedLine)
+{
+    service.answers.enqueue(accountAnswer("\"Invalid password\"", {}, false, false));
+    logIn(QStringLiteral("ann@example.com"), QStringLiteral("x"));
+    ASSERT_TRUE(screen->invalidPasswordShown());
+    screen->show();
+    QTest::qWait(0);
+    ASSERT_TRUE(screen->lblForgot->isVisible());
+    const QLabel* line = screen->lblMsg;
+    const QRect link(screen->lblForgot->mapTo(line, QPoint(0, 0)), screen->lblForgot->size());
+    const QString text = line->text();
+    const int click = line->fontMetrics().horizontalAdvance(text.left(text.indexOf(QLatin1String("click")) + 5));
+    const int reset = line->fontMetrics().horizontalAdvance(text.left(text.indexOf(QLatin1String("to reset"))));
+    EXPECT_GE(link.left(), click);
+    EXPECT_LE(link.right(), reset);
+    EXPECT_TRUE(line->rect().contains(link));
+    EXPECT_EQ(screen->txtPassword->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, nullptr,
+                                                      screen->txtPassword),
+              int(u'*'));
 }
 
 TEST_F(frmEfileLogInTest, ASuccessfulLogInStoresTheAccountAndOpensTheStatusPageWithTheToken)

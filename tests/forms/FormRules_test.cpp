@@ -426,7 +426,8 @@ TEST_F(FormRules, TheMarksOfSomeFormsAreBold)
 }
 
 // The W-2's transaction list names its entries "Trans:" and the record number; the
-// W-2C writes nothing on the main window's status panel, the other screens their form.
+// W-2C and the 1098-T write nothing on the main window's status panel, the other screens
+// their form.
 TEST_F(FormRules, TransactionListsFollowTheirFormsAndTheW2cLeavesTheStatusPanel)
 {
     struct StatusHost : EntryScreenHost {
@@ -441,7 +442,7 @@ TEST_F(FormRules, TransactionListsFollowTheirFormsAndTheW2cLeavesTheStatusPanel)
         screen->setHost(&host);
         screen->Form_Load();
         screen->Form_Activate();
-        EXPECT_EQ(host.status.isEmpty(), row.FormKey == u"W2C") << row.FormKey.toStdString();
+        EXPECT_EQ(host.status.isEmpty(), row.FormKey == u"W2C" || row.FormKey == u"1098T") << row.FormKey.toStdString();
         screen->setHost(nullptr);
     }
     const ReturnForm* w2 = ReturnForms::byKey(QStringLiteral("W2"));

@@ -13,18 +13,28 @@
 #include <memory>
 
 #include "EntryScreenWidget.h"
+#include "EntryScreens.h"
 #include "FormCells.h"
 #include "ReturnFixture.h"
 #include "frm1098.h"
 #include "frm1098T.h"
 #include "frm1099C.h"
+#include "frm1099DIV.h"
+#include "frm1099G.h"
 #include "frm1099INT.h"
+#include "frm1099MSA.h"
 #include "frm1099OID.h"
 #include "frm1099PATR.h"
+#include "frm1099Q.h"
 #include "frm5498.h"
 #include "frm5498ESA.h"
 #include "frm5498MSA.h"
+#include "frm1099MISC.h"
+#include "frm1099R.h"
+#include "frm3921.h"
+#include "frm3922.h"
 #include "frmW2.h"
+#include "NavigatorFormOptions.h"
 
 namespace {
 
@@ -99,6 +109,9 @@ TEST_F(ScreenLooks, BoxesCarryTheCaptionsTheirFormPrints)
         {"1098", make<frm1098>(), "txtInsurance", "Mortgage insurance premiums"},
         {"1098", make<frm1098>(), "txtDesc1", "Other information"},
         {"1098", make<frm1098>(), "txtDesc2", "Other information"},
+        {"1099-G", make<frm1099G>(), "txtAcct", "Account number (see instructions)"},
+        {"1099-Q", make<frm1099Q>(), "txtAcct", "Account number (see instructions)"},
+        {"1099-Q", make<frm1099Q>(), "txt_EE_Address", "Street address (including apt. no.)"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -147,6 +160,14 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         {"5498-SA", make<frm5498MSA>(), "txtHSA", true},     {"5498-SA", make<frm5498MSA>(), "txtArcher", true},
         {"5498-SA", make<frm5498MSA>(), "txtChoice", true},  {"5498-SA", make<frm5498MSA>(), "txtVoid", true},
         {"5498-SA", make<frm5498MSA>(), "txtCorrected", true},
+        {"1099-SA", make<frm1099MSA>(), "txtHSA", true},     {"1099-SA", make<frm1099MSA>(), "txtArcher", true},
+        {"1099-SA", make<frm1099MSA>(), "txtChoice", true},
+        {"W-2", make<frmW2>(), "txtStat_E", true},      {"W-2", make<frmW2>(), "txtRetire", true},
+        {"W-2", make<frmW2>(), "txtSickPay", true},        {"1099-R", make<frm1099R>(), "txt2b_1", true},
+        {"1099-R", make<frm1099R>(), "txt2b_2", true},     {"3922", make<frm3922>(), "txtBox1", true},
+        {"3922", make<frm3922>(), "txtBox2", true},        {"3922", make<frm3922>(), "txtBox7", true},
+        {"3922", make<frm3922>(), "txtMI", false},         {"3922", make<frm3922>(), "txtSuffix", false},
+        {"3921", make<frm3921>(), "txtMI", false},         {"3921", make<frm3921>(), "txtSuffix", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -157,6 +178,173 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         if (each.bold) {
             EXPECT_TRUE(box->font().bold());
         }
+    }
+}
+
+// A screen opens under the caption the navigator gives it once a payer is chosen: the
+// forms the program does not e-file say so from the start.
+TEST_F(ScreenLooks, EveryScreenOpensUnderItsFullCaption)
+{
+    for (const EntryScreenRow& row : EntryScreenRows()) {
+        SCOPED_TRACE(row.FormKey.toStdString());
+        const NavigatorFormOptions* options = NavigatorFormOptions::byKey(row.FormKey);
+        ASSERT_NE(options, nullptr);
+        if (!options->noEfile)
+            continue;
+        std::unique_ptr<EntryScreen> screen(row.Make(db, prompter, nullptr));
+        auto* widget = dynamic_cast<QWidget*>(screen.get());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->windowTitle(), options->noEfileCaption());
+    }
+}
+
+// The 1099-SA carries the notice of the other forms and the dark red shading of its
+// paper layout.
+TEST_F(ScreenLooks, The1099SaCarriesTheNoticeAndItsRedBlocks)
+{
+    EntryScreenWidget& screen = open(make<frm1099MSA>());
+    int notices = 0;
+    for (const QLabel* label : screen.findChildren<QLabel*>())
+        notices += label->text()
+                   == QLatin1String("This is important tax information and is being furnished to the Internal "
+                                    "Revenue Service. ");
+    EXPECT_EQ(notices, 1);
+    for (const char* name : {"Text1", "Text2", "Text5"}) {
+        SCOPED_TRACE(name);
+        auto* block = screen.findChild<QLineEdit*>(QString::fromLatin1(name));
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(block->isVisible());
+        EXPECT_EQ(block->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(block->grab().toImage().pixelColor(block->width() / 2, block->height() / 2), QColor(192, 0, 0));
+    }
+}
+
+// The state and local amounts of the 1099-MISC and 1099-R carry the "$" the form prints
+// just before them, as every other amount box does.
+TEST_F(ScreenLooks, StateAndLocalAmountsStandAfterTheirDollarSign)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        const char* box;
+    } cases[] = {
+        {"1099-MISC", make<frm1099MISC>(), "txtStateTx1"}, {"1099-MISC", make<frm1099MISC>(), "txtStateInc1"},
+        {"1099-MISC", make<frm1099MISC>(), "txtStateTx2"}, {"1099-MISC", make<frm1099MISC>(), "txtStateInc2"},
+        {"1099-R", make<frm1099R>(), "txt10_1"},           {"1099-R", make<frm1099R>(), "txt12_1"},
+        {"1099-R", make<frm1099R>(), "txt13_1"},           {"1099-R", make<frm1099R>(), "txt15_1"},
+        {"1099-R", make<frm1099R>(), "txt10_2"},           {"1099-R", make<frm1099R>(), "txt15_2"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.box);
+        EntryScreenWidget& screen = open(each.screen);
+        QLineEdit* box = screen.box(QString::fromLatin1(each.box));
+        ASSERT_NE(box, nullptr);
+        const QRect at(box->mapTo(&screen, QPoint(0, 0)), box->size());
+        int before = 0;
+        for (const QLabel* label : screen.findChildren<QLabel*>()) {
+            if (label->text() != QLatin1String("$") || !label->isVisible())
+                continue;
+            const QRect sign(label->mapTo(&screen, QPoint(0, 0)), label->size());
+            before += sign.right() < at.left() && at.left() - sign.right() < 12 && sign.top() < at.bottom()
+                      && at.top() < sign.bottom();
+        }
+        EXPECT_EQ(before, 1);
+    }
+}
+
+// The year of the forms whose face prints it at 24 points, the 1099-R's in its dark red;
+// and the link to the instructions on the light grey of the screen.
+TEST_F(ScreenLooks, TheYearAndTheLinkAsTheFormsDrawThem)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        qreal points;
+        bool red;
+    } cases[] = {
+        {"1099-R", make<frm1099R>(), 24, true},      {"1099-OID", make<frm1099OID>(), 24, false},
+        {"5498", make<frm5498>(), 24, false},        {"5498-SA", make<frm5498MSA>(), 24, false},
+        {"1099-MISC", make<frm1099MISC>(), 21.75, false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        EntryScreenWidget& screen = open(each.screen);
+        EXPECT_DOUBLE_EQ(screen.lblFormYear->font().pointSizeF(), each.points);
+        EXPECT_TRUE(screen.lblFormYear->font().bold());
+        if (each.red) {
+            EXPECT_EQ(screen.lblFormYear->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+        }
+        const QImage link = screen.lblInstruction->grab().toImage();
+        EXPECT_EQ(link.pixelColor(1, 1), QColor(224, 224, 224));
+    }
+}
+
+// The 1099-R prints its OMB number small.
+TEST_F(ScreenLooks, The1099RsOmbNumberIsSmall)
+{
+    EntryScreenWidget& screen = open(make<frm1099R>());
+    int found = 0;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->text() != QLatin1String("OMB No. 1545--0119"))
+            continue;
+        ++found;
+        EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 6.75);
+    }
+    EXPECT_EQ(found, 1);
+}
+
+// The 1099-R's boxes are ruled in red, as the paper form's grid; another form keeps the
+// ordinary lines.
+TEST_F(ScreenLooks, The1099RsBoxesAreRuledInRed)
+{
+    for (const auto& [make, red] : {std::pair{make<frm1099R>(), true}, std::pair{make<frm1099MISC>(), false}}) {
+        EntryScreenWidget& screen = open(make);
+        QFrame* account = cellOf(screen.box(QStringLiteral("txtAcct")));
+        ASSERT_NE(account, nullptr);
+        const QImage drawn = account->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2) == QColor(255, 0, 0), red);
+    }
+}
+
+// The 5498's code hints: light yellow with dark blue text.
+TEST_F(ScreenLooks, The5498sHintsAreLightYellowWithDarkBlueText)
+{
+    auto& screen = static_cast<frm5498&>(open(make<frm5498>()));
+    for (QLabel* hint : {screen.lblBox14b, screen.lblBox15b}) {
+        SCOPED_TRACE(hint->objectName().toStdString());
+        hint->adjustSize();
+        const QImage drawn = hint->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(1, 1), QColor(255, 255, 128));
+        bool darkBlue = false;
+        for (int x = 0; x < drawn.width() && !darkBlue; ++x)
+            for (int y = 0; y < drawn.height() && !darkBlue; ++y)
+                darkBlue = drawn.pixelColor(x, y) == QColor(0, 0, 192);
+        EXPECT_TRUE(darkBlue);
+    }
+}
+
+// The 1098 and 1098-T notice of e-filing: centred, bold, in the text colour of the
+// screen, not the form's red.
+TEST_F(ScreenLooks, TheEfileNoticeOfThe1098FormsIsCentredInTheTextColour)
+{
+    for (const Make& make : {make<frm1098>(), make<frm1098T>()}) {
+        EntryScreenWidget& screen = open(make);
+        auto* notice = screen.findChild<QLabel*>(QStringLiteral("lblEfileMsg"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_EQ(notice->text(),
+                  QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
+        EXPECT_EQ(notice->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        EXPECT_TRUE(notice->font().bold());
+        EXPECT_NE(notice->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    }
+}
+
+// The 3921 and 3922 name the suffix box in its tool tip.
+TEST_F(ScreenLooks, The3921And3922NameTheSuffixBox)
+{
+    for (const Make& make : {make<frm3921>(), make<frm3922>()}) {
+        EntryScreenWidget& screen = open(make);
+        EXPECT_EQ(screen.box(QStringLiteral("txtSuffix"))->toolTip(), QStringLiteral("Suffix"));
     }
 }
 
@@ -196,6 +384,21 @@ TEST_F(ScreenLooks, The5498sBox2StandsUnderBox1)
     const QRect second(two->mapTo(&screen, QPoint(0, 0)), two->size());
     EXPECT_EQ(second.left(), first.left());
     EXPECT_GT(second.top(), first.bottom());
+}
+
+// The 1099-DIV's Box 5 stands in the right column, under Box 4 and as wide.
+TEST_F(ScreenLooks, The1099DivsBox5StandsInTheRightColumn)
+{
+    EntryScreenWidget& screen = open(make<frm1099DIV>());
+    QFrame* four = cellOf(screen.box(QStringLiteral("txtFedTax")));
+    QFrame* five = cellOf(screen.box(QStringLiteral("txtExpenses")));
+    ASSERT_NE(four, nullptr);
+    ASSERT_NE(five, nullptr);
+    const QRect above(four->mapTo(&screen, QPoint(0, 0)), four->size());
+    const QRect below(five->mapTo(&screen, QPoint(0, 0)), five->size());
+    EXPECT_EQ(below.left(), above.left());
+    EXPECT_EQ(below.width(), above.width());
+    EXPECT_GT(below.top(), above.bottom());
 }
 
 // The boxes the Tab key walks through, from the first one.

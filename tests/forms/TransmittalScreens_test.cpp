@@ -486,6 +486,33 @@ TEST_F(W3Screen, TheEmployersLinesShowWholeAtTheSmallestSize)
                                {"Label68", "Building C, Second Floor"}, {"Label69", kLongCity}});
 }
 
+// The W-3 sets its boxes as the form does: amounts right, the EIN centred and bold, the
+// kind marks and the state centred, box 13 left; the sick pay box carries its hint.
+TEST_F(W3Screen, BoxesStandAsTheFormSetsThem)
+{
+    const struct {
+        const char* box;
+        Qt::Alignment alignment;
+        bool bold;
+    } cases[] = {
+        {"txt1", Qt::AlignRight, false},         {"txt12b", Qt::AlignRight, false},
+        {"txt13", Qt::AlignLeft, false},         {"txt14", Qt::AlignRight, false},
+        {"txt941", Qt::AlignHCenter, true},      {"txt943", Qt::AlignHCenter, true},
+        {"txt944", Qt::AlignHCenter, true},      {"txtState", Qt::AlignHCenter, false},
+        {"txtE", Qt::AlignHCenter, true},        {"txtStateID", Qt::AlignLeft, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box);
+        ASSERT_NE(box(c.box), nullptr);
+        EXPECT_EQ(box(c.box)->alignment() & Qt::AlignHorizontal_Mask, c.alignment);
+        EXPECT_EQ(box(c.box)->font().bold(), c.bold);
+    }
+    int hints = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>())
+        hints += label->text() == QLatin1String("(Check if applicable)");
+    EXPECT_EQ(hints, 1);
+}
+
 // The same of the W-3C's box b.
 using W3CLayout = TransmittalScreenTest<frmW3C>;
 TEST_F(W3CLayout, TheEmployersLinesShowWholeAtTheSmallestSize)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "CopyByName.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -328,6 +330,34 @@ protected:
     StillNavigator navigator;
     std::unique_ptr<frmW2G> screen;
 };
+
+// A data file made before the wager words were kept gains their column in the return
+// and print tables when the screen opens, with the empty text as its default; a file that
+// has it is left as it is.
+TEST_F(FrmW2GScreen, AnOlderFileGainsTheWagerWordsColumnWhenTheScreenOpens)
+{
+    screen.reset();
+    // The tables as such a file holds them: every column but the wager words.
+    for (const QString table : {QStringLiteral("W2G"), QStringLiteral("PrintW2G")}) {
+        QStringList columns = TableColumnNames(db, table);
+        columns.removeAll(QStringLiteral("WagerType"));
+        const QString kept = columns.join(QStringLiteral(", "));
+        exec(QStringLiteral("CREATE TABLE Older AS SELECT ") + kept + QStringLiteral(" FROM ") + table);
+        exec(QStringLiteral("DROP TABLE ") + table);
+        exec(QStringLiteral("ALTER TABLE Older RENAME TO ") + table);
+    }
+    screen = std::make_unique<frmW2G>(db, prompter);
+    for (const char* table : {"W2G", "PrintW2G"}) {
+        SCOPED_TRACE(table);
+        exec(QStringLiteral("INSERT INTO ") + QLatin1String(table) + QStringLiteral(" (COMPFEDID, PERSID) VALUES (5, 77)"));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT quote(WagerType) FROM ") + QLatin1String(table)
+                         + QStringLiteral(" WHERE PERSID = 77")).toString(),
+                  QStringLiteral("''"));
+    }
+    screen = std::make_unique<frmW2G>(db, prompter);
+    EXPECT_EQ(TableColumnNames(db, QStringLiteral("W2G")).count(QStringLiteral("WagerType")), 1);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
 
 // Leaving the date won: the year bounds, and a text that is no date refused only while
 // Box 1 holds gross winnings; nothing without a payer on the navigator.

@@ -266,6 +266,24 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     EXPECT_EQ(rows(QStringLiteral("SELECT FORMCOUNT, WAGES, CORR_WAGE FROM W3C WHERE COMPFEDID = 5 AND YR_CORR = '2014'")),
               (QList<QVariantList>{{1, "50000.00", "52000.00"}}));
 
+    // A completion mark that cannot be written after the boxes were stored says what
+    // was kept, not that nothing was.
+    prompter.shown.clear();
+    exec(QStringLiteral("CREATE TRIGGER lockedW2C BEFORE UPDATE OF YEAR ON W2C BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    screen->setBoxText(QStringLiteral("txt_1b"), QStringLiteral("53,000.00"));
+    ASSERT_TRUE(screen->UpdateW2C());
+    prompter.answers.enqueue(MsgResult::No);
+    screen->AskAfterSave();
+    ASSERT_FALSE(prompter.shown.isEmpty());
+    EXPECT_EQ(prompter.shown.last().text,
+              QStringLiteral("The W-2C was saved, but whether it is completed could not be recorded."));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CORR_WAGE FROM W2C WHERE PERSID = 3")).toString(), QStringLiteral("53000.00"));
+    exec(QStringLiteral("DROP TRIGGER lockedW2C"));
+    screen->setBoxText(QStringLiteral("txt_1b"), QStringLiteral("52,000.00"));
+    ASSERT_TRUE(screen->UpdateW2C());
+    prompter.answers.enqueue(MsgResult::Yes);
+    screen->AskAfterSave();
+
     // A save that stores nothing says so and asks nothing; row and W-3C stay.
     prompter.shown.clear();
     // The row is gone from under the screen (removed elsewhere): nothing takes the boxes.

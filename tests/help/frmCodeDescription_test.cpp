@@ -60,6 +60,8 @@ TEST(frmCodeDescription, BothTextsAreFilledAtLoadAndEachListShowsItsFrame)
     frmCodeDescription window(nullptr, &screen);
     expectMarked(*window.msgCode14->document(), Code14Description());
     expectMarked(*window.msgCode16->document(), Code16Description());
+    for (const QTextEdit* box : {window.msgCode14, window.msgCode16})
+        EXPECT_DOUBLE_EQ(box->document()->defaultFont().pointSizeF(), 8.25);
     EXPECT_TRUE(window.msgCode16->textCursor().selectedText().isEmpty());
     EXPECT_EQ(window.msgCode16->textCursor().position(), 0);
 

@@ -25,6 +25,10 @@ TEST_F(frmDeadlinesTest, TheListIsReadOnlyInIdOrderWithItsNotes)
     ASSERT_EQ(grid->rowCount(), FilingDeadlineRows().size());
     ASSERT_EQ(grid->columnCount(), 4);
     EXPECT_EQ(grid->horizontalHeaderItem(2)->text(), "      Paper Filing to      IRS/SSA Due Date");
+    // Cells in 8.25 point, the heads in bold 9 point.
+    EXPECT_DOUBLE_EQ(grid->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(grid->horizontalHeader()->font().pointSizeF(), 9);
+    EXPECT_TRUE(grid->horizontalHeader()->font().bold());
     for (int row = 0; row < grid->rowCount(); ++row) {
         const FilingDeadline& expected = FilingDeadlineRows().at(row);
         EXPECT_EQ(grid->item(row, 0)->text(), expected.FormType);

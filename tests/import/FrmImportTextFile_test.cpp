@@ -1,6 +1,8 @@
 #include "FrmImportTextFile.h"
 
 #include "FakeFileChooser.h"
+#include "PanelPlacement.h"
+#include "TwipsGeometry.h"
 #include "ImportFixture.h"
 #include "frmDataImportPrep.h"
 
@@ -76,4 +78,31 @@ TEST_F(TextWizardTest, ThePreviewShowsSixLinesOfTheFile)
     EXPECT_LE(wizard.flxPreview->rowViewportPosition(5) + wizard.flxPreview->rowHeight(5),
               wizard.flxPreview->viewport()->height());
     EXPECT_GE(wizard.flxPreview->rowViewportPosition(5), 0);
+}
+
+// The wizard opens over the main window, left of and above its centre, wherever the
+// import screen that opens it stands inside it.
+TEST_F(TextWizardTest, TheWizardOpensOverTheMainWindowLeftOfAndAboveItsCentre)
+{
+    FakePrompter prompter;
+    FakeFileChooser files;
+    QWidget mainWindow;
+    mainWindow.setGeometry(50, 40, 1200, 900);
+    auto* screen = new frmDataImportPrep(db, prompter, files);
+    screen->setParent(&mainWindow);
+    screen->move(300, 200);
+    mainWindow.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+
+    FrmImportTextFile wizard(db, prompter, *screen, path, QStringLiteral("y151099MISC"), screen);
+    const PanelPlacement at = CenterFormInMainTwips(
+        QSizeF(PixelsToTwipsX(mainWindow, mainWindow.width()), PixelsToTwipsY(mainWindow, mainWindow.height())),
+        QSizeF(PixelsToTwipsX(wizard, wizard.width()), PixelsToTwipsY(wizard, wizard.height())));
+    const QPoint expected =
+        mainWindow.mapToGlobal(QPoint(TwipsToPixelsX(wizard, at.left), TwipsToPixelsY(wizard, at.top)));
+    wizard.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    EXPECT_EQ(wizard.pos(), expected);
+    EXPECT_LT(wizard.frameGeometry().center().x(), mainWindow.geometry().center().x());
+    EXPECT_LT(wizard.frameGeometry().center().y(), mainWindow.geometry().center().y());
 }

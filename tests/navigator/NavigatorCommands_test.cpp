@@ -1042,6 +1042,32 @@ TEST_F(NavigatorCommands, TransmittalRebuildsShowWhatTheyWriteInTheProgressDispl
     }
 }
 
+// The 1096 rebuild after a save shows what it writes in the progress display and ends
+// with it empty.
+TEST_F(NavigatorCommands, The1096RebuildShowsWhatItWritesInTheProgressDisplay)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("1099MISC"));
+    screen.onSaveNew = [&] {
+        insertRow(QStringLiteral("1099MISC"), {{QStringLiteral("COMPFEDID"), 7},
+                                               {QStringLiteral("PERSID"), 3},
+                                               {QStringLiteral("R_SSN"), QStringLiteral("111-22-3333")},
+                                               {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                               {QStringLiteral("RENTS"), QStringLiteral("10.00")},
+                                               {QStringLiteral("EFILE"), QStringLiteral("N")},
+                                               {QStringLiteral("VOID"), QString()},
+                                               {QStringLiteral("FINISHED"), -1}});
+    };
+    navigator.MutableState().mode = NavigatorMode::New;
+    navigator.MutableState().newEnabled = false;
+    view.progress.clear();
+    navigator.cmdSave_Click();
+    ASSERT_FALSE(view.progress.isEmpty());
+    EXPECT_TRUE(view.progress.contains(QStringLiteral("Create 1096 info"))
+                || view.progress.contains(QStringLiteral("Update 1096 info")))
+        << view.progress.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(view.progress.last(), QString());
+}
+
 // ---- form options ----
 
 TEST(NavigatorFormOptionsTable, QuestionsAndCaptionsNameTheFormAsTheScreensDo)

@@ -88,6 +88,24 @@ TEST_F(Picks, UnsavedEditsAnsweredYesKeepTheEarlierLine)
     EXPECT_EQ(tempInfoTins(), QStringList{"333-33-3333"});
 }
 
+// On the W-2 the state notice is emptied before the question about unsaved edits.
+TEST_F(Picks, TheW2sStateNoticeIsEmptiedBeforeTheUnsavedEditsQuestion)
+{
+    screen = std::make_unique<PanelFakeScreen>(QStringLiteral("W2"));
+    source.screen = screen.get();
+    navigator->MutableState().formKey = QStringLiteral("W2");
+    showRecipients({recipientLine(recipients()[0]), recipientLine(recipients()[1])});
+    navigator->SetRecipientSelection(0);
+    screen->calls.clear();
+    screen->changed = true;
+    screen->keepUser = true;
+
+    navigator->SetRecipientSelection(1);
+
+    EXPECT_EQ(screen->calls, (QStringList{"ClearStateNotice", "DataEdited"}));
+    EXPECT_EQ(navigator->RecipientSelection(), 0);
+}
+
 TEST_F(Picks, RecipientChoiceOnASummaryFormOnlyDropsTheSelection)
 {
     navigator->MutableState().formKey = QStringLiteral("1096");

@@ -59,6 +59,7 @@ public:
     void EnterNewMode() override { calls << QStringLiteral("EnterNewMode"); }
     void LeaveNewMode() override { calls << QStringLiteral("LeaveNewMode"); }
     void StateInfoMessage() override { calls << QStringLiteral("StateInfoMessage"); }
+    void ClearStateNotice() override { calls << QStringLiteral("ClearStateNotice"); }
     void W3Task() override {}
 
     void SetRecordNumberText(const QString& text) override { calls << QStringLiteral("lblIDClient ") + text; }

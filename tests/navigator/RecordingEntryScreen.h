@@ -130,6 +130,7 @@ public:
     // W2ScreenTasks, FirstTabReset, OwnReturnDelete, CoverageParts1095B.
     void W3Task() override;
     void StateInfoMessage() override {}
+    void ClearStateNotice() override {}
     void ShowFirstTab() override;
     void DeleteReturn() override;
     void PopulatePayerInPartIII() override;

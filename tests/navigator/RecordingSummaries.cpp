@@ -1,9 +1,10 @@
 #include "RecordingSummaries.h"
 
-bool RecordingSummaries::BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey)
+bool RecordingSummaries::BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                                       const SummaryStatus& status)
 {
     calls << QStringLiteral("BuildTemp1096:") + formKey;
-    return m_modules.BuildTemp1096(db, payerKey, formKey);
+    return m_modules.BuildTemp1096(db, payerKey, formKey, status);
 }
 
 bool RecordingSummaries::Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status)

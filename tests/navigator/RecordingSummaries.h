@@ -10,7 +10,8 @@ class RecordingSummaries : public SummaryProcedures {
 public:
     QStringList calls;
 
-    bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey) override;
+    bool BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                       const SummaryStatus& status) override;
     bool Build1094B(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool Build1094C(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;
     bool Build1094CCorrected(DBObj& db, std::optional<qint64> payerKey, const SummaryStatus& status) override;

@@ -51,6 +51,35 @@ TEST(TotalsMembers, NameOnlyColumnsTheirTablesHold)
     }
 }
 
+// The listings head each summed column with the box number the form prints beside it.
+TEST(TotalsMembers, HeadTheirColumnsWithTheBoxNumbersOfTheForm)
+{
+    const struct {
+        const char* form;
+        const char* column;
+        const char* caption;
+    } cases[] = {
+        {"1099DIV", "FEDTX_WH", "4 Tax withheld"},        {"1099DIV", "FORG_TXPD", "6 Foreign tax"},
+        {"1099DIV", "CASH", "8 Cash liquidation"},        {"1099DIV", "NONCASH", "9 Noncash liquidation"},
+        {"1099DIV", "EXEMPT_INT", "10 Exempt-interest"},  {"1099DIV", "BOND_INT", "11 Private bond"},
+        {"1099DIV", "STATETAX", "14 State tax"},          {"1099DIV", "STATETAX2", "14 State tax 2"},
+        {"1099OID", "EXPENSES", "9 Investment expenses"}, {"1099OID", "STATETAX", "12 State tax"},
+        {"1099OID", "STATETAX2", "12 State tax 2"},       {"W2G", "Box1", "1 Winnings"},
+        {"W2G", "Box2", "4 Tax withheld"},                {"W2G", "Box7", "7 Identical wagers"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.form) + " " + c.column);
+        const TotalsMember* found = nullptr;
+        for (const TotalsMember& m : TotalsMembers())
+            found = m.key == QLatin1String(c.form) ? &m : found;
+        ASSERT_NE(found, nullptr);
+        QString caption;
+        for (const TotalsAmount& amount : found->amounts)
+            caption = amount.column == QLatin1String(c.column) ? amount.caption : caption;
+        EXPECT_EQ(caption, QString::fromLatin1(c.caption));
+    }
+}
+
 TEST(PrintedTotal, FormatsEachKindOfSum)
 {
     const struct {

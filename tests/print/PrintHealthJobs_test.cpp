@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <QVariant>
 
 #include <functional>
@@ -386,6 +388,43 @@ TEST_F(HealthJobs, The1094BAsksPrintsItsRowInDisplayFormAndCountsTheReturns)
 
 // The 1094-C: the paper and key checks before anything, the print reminder before the
 // staging, the chosen page, and the correction notice after the staging.
+// A failed clearing of the 1094-B's tables is logged under the label of its step.
+TEST_F(HealthJobs, AFailed1094BClearingIsLoggedUnderItsLabel)
+{
+    PrintRequest request = healthRequest("1094B", {1, 3}, Paper::Preprinted, PageOrientation::None);
+    request.context.copyA = true;
+    insertRow(QStringLiteral("TempPrint1094B"), {{QStringLiteral("COMPFEDID"), 7}});
+    exec(QStringLiteral("CREATE TRIGGER lockedTemp BEFORE DELETE ON TempPrint1094B BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    prompter.answers.enqueue(MsgResult::Yes);
+    WatchingOutput output;
+    faced.Print(request, output);
+    EXPECT_EQ(output.pages, 0);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+              QStringLiteral("Clear off 1094b Temp file"));
+}
+
+// The 1095-B's print table, emptied after its job, is logged under its own name when
+// the emptying fails; the 1095-C's under the form's.
+TEST_F(HealthJobs, AFailedEmptyingOfThe1095PrintTablesIsLoggedUnderItsLabel)
+{
+    for (const auto& [key, table, label] :
+         {std::tuple{"1095B", "Print1095B", "Clear off 1095B"}, std::tuple{"1095C", "Print1095C", "Clear off 1095C"}}) {
+        SCOPED_TRACE(label);
+        exec(QStringLiteral("CREATE TRIGGER lockedPrint BEFORE DELETE ON ") + QLatin1String(table)
+             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        PrintRequest request = healthRequest(key, {1}, Paper::Blank, PageOrientation::Landscape);
+        request.context.copyB = true;
+        WatchingOutput preview(true);
+        faced.Preview(request, preview);
+        exec(QStringLiteral("DROP TRIGGER lockedPrint"));
+        exec(QStringLiteral("DELETE FROM ") + QLatin1String(table));
+        EXPECT_EQ(count(QStringLiteral("SQLErrors"), QStringLiteral("CalledFrom = '") + QLatin1String(label)
+                                                         + QStringLiteral("'")),
+                  1);
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+    }
+}
+
 TEST_F(HealthJobs, The1094CRemindsPrintsTheChosenPageAndCountsTheReturns)
 {
     int reminders = 0;
@@ -423,8 +462,12 @@ TEST_F(HealthJobs, The1094CRemindsPrintsTheChosenPageAndCountsTheReturns)
     request.context.corrected = true;
     request.page1094C = Page1094C::PartIV;
     prompter.shown.clear();
+    // The status panel's progress text is emptied once the corrected transmittal is staged.
+    QStringList status{QStringLiteral("Working on 1095-C returns ...")};
+    faced.showStatus = [&](const QString& text) { status.append(text); };
     WatchingOutput corrected;
     EXPECT_EQ(faced.Print(request, corrected).outcome, PrintOutcome::Done);
+    EXPECT_EQ(status.last(), QString());
     EXPECT_EQ(shownTexts(prompter), QStringList({"You are about to print 1094-C tax correction.",
                                                  "Error # 53 - File not found: rpt94c_hor_p3_pre.rpt"}));
     EXPECT_EQ(count(QStringLiteral("Print1095C")), 2);

@@ -501,6 +501,9 @@ TEST_F(TaxPrintScreen, SelectAllTakesTheBatchSizeFromTheTopAndCountsTheLines)
         EXPECT_EQ(screen->lstPayees->selectedItems().size(), c.selected);
         EXPECT_EQ(screen->cmdSelectAll->text(), QStringLiteral("Deselect All Recipients"));
         EXPECT_EQ(screen->lblCount->text(), QString::number(c.selected) + QStringLiteral(" payee(s) selected."));
+        // Nothing selected: the analysis line stays in view, the count stays hidden.
+        EXPECT_EQ(screen->lblAnalysis->isHidden(), c.selected > 0);
+        EXPECT_EQ(screen->lblCount->isHidden(), c.selected == 0);
         EXPECT_TRUE(screen->topListActive());
         screen->cmdSelectAll_Click();
         EXPECT_TRUE(screen->lstPayees->selectedItems().isEmpty());

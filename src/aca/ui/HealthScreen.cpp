@@ -32,6 +32,18 @@ QLabel* caption(const QString& text, QWidget* parent, bool bold = false)
     return label;
 }
 
+// A head of the top strip in the form's dark red, at its point size.
+QLabel* darkRed(QLabel* label, qreal points)
+{
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    label->setPalette(palette);
+    return label;
+}
+
 } // namespace
 
 HealthScreen::HealthScreen(DBObj& db, Prompter& prompter, const QString& title, QWidget* parent)
@@ -64,7 +76,7 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
     auto* formName = caption(m_title, this, true);
     formName->setStyleSheet(QStringLiteral("color: rgb(192, 0, 0); font-size: 15pt;"));
     top->addWidget(formName);
-    top->addWidget(caption(QStringLiteral("  ") + formCaption, this, true));
+    top->addWidget(darkRed(caption(QStringLiteral("  ") + formCaption, this, true), 12.75));
     txtVoid = makeLine(QStringLiteral("txtVoid"), this);
     txtCorrected = makeLine(QStringLiteral("txtCorrected"), this);
     for (QLineEdit* mark : {txtVoid, txtCorrected}) {
@@ -74,11 +86,12 @@ void HealthScreen::buildFrame(const QString& formCaption, const QString& taxCoun
     txtVoid->setFocusPolicy(Qt::ClickFocus);
     top->addStretch();
     top->addWidget(txtVoid);
-    top->addWidget(caption(QStringLiteral("VOID"), this));
+    top->addWidget(darkRed(caption(QStringLiteral("VOID"), this), 9));
     top->addWidget(txtCorrected);
-    top->addWidget(caption(QStringLiteral("CORRECTED"), this));
-    lblFormYear = caption(QStringLiteral("2003"), this, true);
+    top->addWidget(darkRed(caption(QStringLiteral("CORRECTED"), this), 9));
+    lblFormYear = darkRed(caption(QStringLiteral("2003"), this, true), 21.75);
     lblFormYear->setObjectName(QStringLiteral("lblFormYear"));
+    lblFormYear->setAlignment(Qt::AlignCenter);
     top->addWidget(lblFormYear);
 
     lblInstruction = caption(QStringLiteral("Official ") + m_title + QStringLiteral("  IRS Instructions"), this, true);

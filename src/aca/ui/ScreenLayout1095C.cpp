@@ -106,6 +106,8 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         const char* name;
         const char* caption;
         int row, column, span;
+        // The employer's line numbers stand in labels of their own, left of the captions.
+        const char* number = "";
     };
     const Cell cells[] = {
         {"txt_FName", "1     Name of employee", 1, 0, 1},   {"txtMI", "", 1, 1, 1},
@@ -114,15 +116,23 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         {"txt_Address", "3     Street address (including apartment no.)", 3, 0, 4},
         {"txt_City", "4     City or town", 5, 0, 2},          {"txt_State", "5     State or province", 5, 2, 2},
         {"txt_Postal", "6     Country and ZIP or foreign postal code ", 5, 4, 2},
-        {"txtCompName", "7     Name of employer", 7, 0, 4},  {"txtCompEIN", "8     Employer identification number (EIN)", 7, 4, 2},
-        {"txtCompAddress", "9     Street address (including room or suite no.)", 9, 0, 4},
-        {"txtCompContact", "10    Contact telephone number", 9, 4, 2},
-        {"txtCompCity", "11    City or town", 11, 0, 2},      {"txtCompState", "12    State or province ", 11, 2, 2},
-        {"txtCompPostal", "13    Country and ZIP or foreign postal code ", 11, 4, 2},
+        {"txtCompName", "Name of employer", 7, 0, 4, "7"},
+        {"txtCompEIN", "Employer identification number (EIN)", 7, 4, 2, "8"},
+        {"txtCompAddress", "Street address (including room or suite no.)", 9, 0, 4, "9"},
+        {"txtCompContact", "Contact telephone number", 9, 4, 2, "10"},
+        {"txtCompCity", "City or town", 11, 0, 2, "11"},      {"txtCompState", "12    State or province ", 11, 2, 2},
+        {"txtCompPostal", "Country and ZIP or foreign postal code ", 11, 4, 2, "13"},
     };
     for (const Cell& c : cells) {
-        if (*c.caption)
+        if (*c.number) {
+            auto* head = new QHBoxLayout;
+            head->addWidget(caption(QString::fromLatin1(c.number), s.Picture1));
+            head->addSpacing(12);
+            head->addWidget(caption(QString::fromLatin1(c.caption), s.Picture1), 1);
+            grid->addLayout(head, c.row, c.column, 1, c.span);
+        } else if (*c.caption) {
             grid->addWidget(caption(QString::fromLatin1(c.caption), s.Picture1), c.row, c.column, 1, c.span);
+        }
         QLineEdit* line = s.makeLine(QString::fromLatin1(c.name), s.Picture1);
         grid->addWidget(line, c.row + 1, c.column, 1, c.span);
     }

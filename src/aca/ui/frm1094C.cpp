@@ -265,6 +265,7 @@ void frm1094C::buildPartFour(QWidget* page)
         QLineEdit* name = addBox(MemberBox(line, false), columnWidth(QStringLiteral("1094C"), MemberStoredColumn(line, false)),
                                  false, TransmittalKeys::Free, true);
         limitTyping(name, kMemberNameTyped);
+        name->setAlignment(Qt::AlignCenter);
         grid->addWidget(name, row, half * 3 + 1);
         // Every box of the list is saved, so an edit of any of them asks before it is lost,
         // line 36's EIN as well as the others.

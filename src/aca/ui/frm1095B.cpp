@@ -213,9 +213,14 @@ void frm1095B::SetInfo()
     const NavigatorState& state = navigatorState();
     if (!state.payerKey || !state.persId)
         return;
-    if (const std::optional<BoxTexts> row = HolderHandOver1095B(m_db, m_selectedSsn, *state.persId))
+    LoadHolderFromTempInfo1095B(*state.payerKey, *state.persId);
+}
+
+void frm1095B::LoadHolderFromTempInfo1095B(qint64 payerKey, qint64 persId)
+{
+    if (const std::optional<BoxTexts> row = HolderHandOver1095B(m_db, m_selectedSsn, persId))
         showTexts(*row);
-    const std::optional<ForeignAddress> address = HolderAddress1095B(m_db, *state.payerKey, *state.persId);
+    const std::optional<ForeignAddress> address = HolderAddress1095B(m_db, payerKey, persId);
     BoxTexts texts = shownTexts();
     ShowHolder1095B(texts, address.value_or(ForeignAddress{{}, {}, UnitedStatesName()}));
     showTexts(texts);

@@ -97,6 +97,8 @@ protected:
     void lineMade(const QString& name, QLineEdit* line) override;
 
 private:
+    // The second half of SetInfo: the holder from the hand-over row and PERSON, then the tidy-up.
+    void LoadHolderFromTempInfo1095B(qint64 payerKey, qint64 persId);
     friend class BoxSteps1095B;
     friend class ScreenLayout1095B;
 

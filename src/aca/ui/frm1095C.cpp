@@ -147,6 +147,12 @@ void frm1095C::cleanUpShown()
 
 void frm1095C::formatShown()
 {
+    FormatAmounts1095C();
+    enableCoveredPages(!txtSelfInsured->text().isEmpty());
+}
+
+void frm1095C::FormatAmounts1095C()
+{
     for (const QString& name : CostBoxes()) {
         QLineEdit* cost = box(name);
         m_steps->setTypedLimit(cost, CostLimitAfterShown(cost->text(), m_steps->typedLimit(cost)));
@@ -156,7 +162,6 @@ void frm1095C::formatShown()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     for (const QString& name : CostBoxes())
         setText(name, CostShown(text(name)));
-    enableCoveredPages(!txtSelfInsured->text().isEmpty());
 }
 
 // ---- the unsaved-edit rules ----

@@ -103,6 +103,8 @@ private:
     void cleanUpShown();
     // The same without the tidy, for the hand-overs, whose address steps tidy themselves.
     void formatShown();
+    // The line 15 amounts in their shown form, each box's typing limit following it.
+    void FormatAmounts1095C();
     void enableCoveredPages(bool enabled);
 
     std::unique_ptr<BoxSteps1095C> m_steps;

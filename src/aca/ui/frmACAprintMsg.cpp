@@ -2,6 +2,8 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace {
@@ -89,8 +91,17 @@ void frmACAprintMsg::ShowLayoutNotes(const QString& caption, Layout layout, int 
     picPortrait->setVisible(layout == Layout::Portrait);
     picLandscape->setVisible(layout == Layout::Landscape);
     resize(5025 / kTwipsPerPixel, heightTwips / kTwipsPerPixel);
-    if (m_printScreen)
-        move(m_printScreen->x() + m_printScreen->width() + 1, m_printScreen->y());
+    if (m_printScreen) {
+        // Just right of the print screen's frame (10 twips), 4360 twips from the top of
+        // the desktop it stands on.
+        QWidget* frame = qobject_cast<QMdiSubWindow*>(m_printScreen->parentWidget()) ? m_printScreen->parentWidget()
+                                                                                      : m_printScreen;
+        const QRect outer = frame->isWindow() ? frame->frameGeometry()
+                                              : QRect(frame->mapToGlobal(QPoint(0, 0)), frame->size());
+        const QScreen* desktop = m_printScreen->screen();
+        const int top = desktop ? desktop->availableGeometry().top() : 0;
+        move(outer.left() + outer.width() + 1, top + 4360 / kTwipsPerPixel);
+    }
     FillTexts();
     show();
 }

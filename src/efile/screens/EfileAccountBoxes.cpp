@@ -84,7 +84,7 @@ void EfileAccountBoxes::guard(QLineEdit* target)
         target->setValidator(new EntryGuard(*target, rule, EntryMode::Whole, target->maxLength(), [this](const UserEntry&) {
             m_prompter.msgBox(QStringLiteral("The password entered does not meet the requirements.  Please enter "
                                              "another password."),
-                              int(MsgIcon::Exclamation), QStringLiteral("Invalid Password Entered"));
+                              int(MsgIcon::Critical), QStringLiteral("Invalid Password Entered"));
         }));
         return;
     }

@@ -57,6 +57,7 @@ frmEfileLogIn::frmEfileLogIn(const EfileScreenServices& services, QWidget* paren
     txtPassword = new QLineEdit;
     txtPassword->setObjectName(QStringLiteral("txtPassword"));
     txtPassword->setEchoMode(QLineEdit::Password);
+    txtPassword->setStyleSheet(QStringLiteral("lineedit-password-character: 42;"));
     txtPassword->setMaxLength(15);
     // Typing gives these boxes any character but a control character, and what is pasted
     // into them goes in the same way: no tab or line end a copy brings along reaches the
@@ -77,9 +78,16 @@ frmEfileLogIn::frmEfileLogIn(const EfileScreenServices& services, QWidget* paren
                         + QString(34, QLatin1Char(' ')) + QStringLiteral("to reset your password."));
     lblMsg->setObjectName(QStringLiteral("lblMsg"));
     lblMsg->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    lblForgot = new ClickableLabel(QStringLiteral("Forgot Password"));
+    // The link stands in the gap of the red line, over its blanks.
+    lblForgot = new ClickableLabel(QStringLiteral("Forgot Password"), lblMsg);
     lblForgot->setObjectName(QStringLiteral("lblForgot"));
     lblForgot->makeLink();
+    lblForgot->adjustSize();
+    const QString lead = QStringLiteral("Invalid password entered.  Re-enter the correct password or click");
+    const int gapStart = lblMsg->fontMetrics().horizontalAdvance(lead);
+    const int gapWidth = lblMsg->fontMetrics().horizontalAdvance(QString(34, QLatin1Char(' ')));
+    lblForgot->move(gapStart + std::max(0, (gapWidth - lblForgot->width()) / 2), 0);
+    lblMsg->setMinimumHeight(std::max(lblMsg->sizeHint().height(), lblForgot->height()));
 
     auto* fields = new QGridLayout;
     fields->addWidget(new QLabel(QStringLiteral("Email:")), 0, 0);
@@ -88,7 +96,7 @@ frmEfileLogIn::frmEfileLogIn(const EfileScreenServices& services, QWidget* paren
     fields->addWidget(txtPassword, 1, 1);
     auto* message = new QHBoxLayout;
     message->addWidget(lblMsg);
-    message->addWidget(lblForgot);
+    message->addStretch();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblIntro);
     layout->addLayout(fields);

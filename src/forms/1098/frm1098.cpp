@@ -85,15 +85,7 @@ void frm1098::buildLayout()
 
     // Right columns: Boxes 1 to 5 and the title, the dark red block above it.
     grid->addWidget(cell(*this, "txtInterest"), 1, 1);
-    Text1 = new QLineEdit(this);
-    Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setReadOnly(true);
-    Text1->setEnabled(false);
-    Text1->setFocusPolicy(Qt::NoFocus);
-    Text1->setFrame(false);
-    Text1->setStyleSheet(QStringLiteral("background: rgb(192, 0, 0);"));
-    const int side = Text1->sizeHint().height();
-    Text1->setFixedSize(side, side);
+    Text1 = FormCells::darkRedBlock(this, QStringLiteral("Text1"));
     auto* title = new QVBoxLayout;
     title->addWidget(Text1);
     title->addWidget(lblFormYear);
@@ -115,10 +107,11 @@ void frm1098::buildLayout()
     footer->addWidget(ink(this, QStringLiteral("Form")));
     footer->addWidget(ink(this, QStringLiteral("1098"), true));
     footer->addStretch();
-    footer->addWidget(ink(this, QStringLiteral(
-        "This form can be e-filed through the software by clicking E-file in the menu bar")));
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));
     grid->addLayout(footer, 9, 0, 1, 3);
+    QLabel* notice = FormCells::efileNotice(this);
+    notice->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
+    grid->addWidget(notice, 10, 0, 1, 3);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -99,6 +99,8 @@ const ReturnForm& Form1098T()
         f.TinKind = TinKindBox::Hidden;
         f.UnquotedBoxes = {QStringLiteral("txtProvider")};
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
+        // Its load and activation leave the main window's status panel as it was.
+        f.ShowsMainStatus = false;
         f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
             return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
         };

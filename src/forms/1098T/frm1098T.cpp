@@ -89,8 +89,9 @@ void frm1098T::buildLayout()
     grid->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 4, 3, 3, 1);
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 3, Qt::AlignRight);
-    grid->addWidget(ink(this, QStringLiteral(
-        "This form can be e-filed through the software by clicking E-file in the menu bar"), true, 12.75), 10, 0, 1, 4);
+    QLabel* notice = FormCells::efileNotice(this);
+    notice->setText(QStringLiteral("This form can be e-filed through the software by clicking E-file in the menu bar"));
+    grid->addWidget(notice, 10, 0, 1, 4);
 
     FormCells::finishLayout(*this, grid);
 }

@@ -113,7 +113,7 @@ void frm1099DIV::buildLayout()
     grid->addWidget(cell(*this, "txtNonDist"), 5, 1);
     grid->addWidget(cell(*this, "txtFedTax"), 5, 2);
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
-    grid->addWidget(cell(*this, "txtExpenses"), 6, 1, 1, 2);
+    grid->addWidget(cell(*this, "txtExpenses"), 6, 2);
 
     auto* account = new QHBoxLayout;
     account->addWidget(cell(*this, "txtAcct"), 3);

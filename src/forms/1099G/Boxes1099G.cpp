@@ -32,6 +32,13 @@ QList<Box> partyBoxes()
 
 // An amount of boxes 1 to 11: `finished` counts for the finished test, `entered` as an
 // entered amount.
+Box accountBox()
+{
+    Box acct = account();
+    acct.Caption = QStringLiteral("Account number (see instructions)");
+    return acct;
+}
+
 Box amountBox(const char* name, const char* column, const char* number, const char* caption, bool finished,
               bool entered)
 {
@@ -95,7 +102,7 @@ const BoxTable& Boxes1099G()
     static const BoxTable table(QStringLiteral("1099G"), [] {
         QList<Box> boxes = flagsFamily() + partyBoxes();
         Box year = text("txtBox2", "BOX2AMT", "3", "Box 2  amount is for  tax year", BoxKind::Year, 4);
-        boxes << account() << amountBox("txtUnemployment", "UNEMPLOY", "1", "Unemployment compensation", true, true)
+        boxes << accountBox() << amountBox("txtUnemployment", "UNEMPLOY", "1", "Unemployment compensation", true, true)
               << amountBox("txtLocalTax", "LOCALTAX", "2", "State or local income tax refunds, credits, or offsets ",
                            true, true)
               << year << amountBox("txtFedTax", "FEDTAX", "4", "Federal income tax withheld", false, false)

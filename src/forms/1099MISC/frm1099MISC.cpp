@@ -111,8 +111,13 @@ void frm1099MISC::buildLayout()
     const QList<QList<QLineEdit*>> lines = {{txtStateTx1, txtState1, txtStateID1, txtStateInc1},
                                             {txtStateTx2, txtState2, txtStateID2, txtStateInc2}};
     for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 4; ++column)
-            stateLines->addWidget(lines.at(row).at(column), row + 1, column);
+        for (int column = 0; column < 4; ++column) {
+            // The tax and the income are amounts, with their "$".
+            if (column == 0 || column == 3)
+                stateLines->addLayout(FormCells::dollared(this, lines.at(row).at(column)), row + 1, column);
+            else
+                stateLines->addWidget(lines.at(row).at(column), row + 1, column);
+        }
         lines.at(row).at(1)->setMaximumWidth(40);
         FormCells::narrowNumber(lines.at(row).at(2));
     }

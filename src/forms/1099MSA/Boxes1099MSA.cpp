@@ -36,7 +36,7 @@ Box accountType(const char* name, const char* column, const char* number, const 
                  QString::fromLatin1(caption));
     b.Kind = BoxKind::ExclusiveMark;
     b.SelectOnEntry = false;
-    return b;
+    return bold(b);
 }
 
 } // namespace

@@ -76,6 +76,12 @@ void frm1099MSA::buildLayout()
         "TRUSTEE'S/PAYER'S name, street address, city or town, state or province, country, ZIP or foreign "
         "postal code, and telephone no."), payerLines), 1, 0, 2, 2);
     auto* title = new QVBoxLayout;
+    // The dark red shading of the paper layout above the year.
+    auto* shading = new QHBoxLayout;
+    for (const char* block : {"Text1", "Text2", "Text5"})
+        shading->addWidget(FormCells::darkRedBlock(this, QString::fromLatin1(block)));
+    shading->addStretch();
+    title->addLayout(shading);
     title->addWidget(lblFormYear);
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-SA"), true, 14.25));
@@ -113,6 +119,8 @@ void frm1099MSA::buildLayout()
     grid->addWidget(cell(*this, "txt_EE_CSZ"), 6, 0);
     grid->addWidget(cell(*this, "txtAcct"), 7, 0);
     grid->addWidget(lblSSNMessage, 8, 0);
+    grid->addWidget(ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 6, 1, 3, 2);
 
     auto* footer = new QHBoxLayout;
     footer->addWidget(ink(this, QStringLiteral("Form")));

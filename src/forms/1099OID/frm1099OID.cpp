@@ -36,6 +36,8 @@ frm1099OID::frm1099OID(DBObj& db, Prompter& prompter, QWidget* parent)
     for (qsizetype i = 0; i < names.size(); ++i)
         *members[i] = box(names.at(i));
     buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 1099-OID --- This software does not support E-File for this form type."));
     Form_Load();
 }
 
@@ -69,7 +71,7 @@ void frm1099OID::buildLayout()
     grid->addWidget(cell(*this, "txtInterest"), 2, 1);
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0117")));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::resized(lblFormYear, 24));
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-OID"), true, 14.25));
     title->addWidget(ink(this, QStringLiteral("Original Issue Discount "), true));

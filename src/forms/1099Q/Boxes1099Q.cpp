@@ -84,8 +84,12 @@ const BoxTable& Boxes1099Q()
                 box.Caption = QStringLiteral("PAYER'S/TRUSTEE'S Federal I.D.");
             else if (box.Name == u"txt_EE_SSN")
                 box.Caption = QStringLiteral("RECIPIENT'S social security number");
+            else if (box.Name == u"txt_EE_Address")
+                box.Caption = QStringLiteral("Street address (including apt. no.)");
         }
-        boxes << account() << returnBoxes();
+        Box acct = account();
+        acct.Caption = QStringLiteral("Account number (see instructions)");
+        boxes << acct << returnBoxes();
         return keptAsTyped(boxes);
     }(), workBoxes());
     return table;

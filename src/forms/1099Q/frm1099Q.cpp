@@ -35,6 +35,8 @@ frm1099Q::frm1099Q(DBObj& db, Prompter& prompter, QWidget* parent)
     cboCode = qobject_cast<QComboBox*>(control(QStringLiteral("cboCode")));
     connect(cboCode, &QComboBox::activated, this, &frm1099Q::cboCode_Click);
     buildLayout();
+    // The window names the form's missing e-file; the status panel keeps the short title.
+    setWindowTitle(QStringLiteral("Tax Form 1099-Q --- This software does not support E-File for this form type."));
     Form_Load();
 }
 

@@ -95,8 +95,8 @@ const BoxTable& Boxes1099R()
         boxes << captioned(account(), QStringLiteral("Account number (see instructions)"));
         boxes << amount("txtGrossDist", "TXTGROSSDIST", "1", "Gross distribution", true)
               << amount("txt2a", "TXT2a", "2a", "Taxable amount", false)
-              << clearableMark("txt2b_1", "TXT2b_1", "2b", "Taxable amount not determined", BoxKind::ExclusiveMark)
-              << clearableMark("txt2b_2", "TXT2b_2", "", "Total distribution", BoxKind::ExclusiveMark)
+              << bold(clearableMark("txt2b_1", "TXT2b_1", "2b", "Taxable amount not determined", BoxKind::ExclusiveMark))
+              << bold(clearableMark("txt2b_2", "TXT2b_2", "", "Total distribution", BoxKind::ExclusiveMark))
               << amount("txt3", "TXT3", "3", "Capital gain (included in box 2a)", false)
               << amount("txtFedTax", "TXTFEDTAX", "4", "Federal income tax withheld", false)
               << amount("txt5", "TXT5", "5",

@@ -1,5 +1,7 @@
 #include "frm1099R.h"
 
+#include <QFrame>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -97,7 +99,7 @@ void frm1099R::buildLayout()
     grid->setSpacing(2);
 
     // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119")), 0, 0, 1, 4);
+    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0119"), 6.75), 0, 0, 1, 4);
 
     // Payer block, boxes 1 and 2a beside it, the title on the right.
     grid->addWidget(FormCells::lines(*this, QStringLiteral(
@@ -108,7 +110,7 @@ void frm1099R::buildLayout()
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("Form"), false, 12));
     title->addWidget(ink(this, QStringLiteral("1099-R"), true, 14.25));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::inked(lblFormYear, true, 24));
     title->addWidget(ink(this, QStringLiteral(
         "Distributions From Pensions, Annuities, Retirement or Profit--Sharing Plans, IRAs, Insurance Contracts, "
         "etc. "), true, 9.75));
@@ -183,11 +185,16 @@ void frm1099R::buildLayout()
             lines->addWidget(ink(this, localCaptions.at(column), true), 3, column, 1, span);
     }
     for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 4; ++column)
-            lines->addWidget(rows.at(row).at(column), row + 1, column);
-        lines->addWidget(localRows.at(row).at(0), row + 4, 0);
+        // The taxes and the distributions are amounts, with their "$".
+        for (int column = 0; column < 4; ++column) {
+            if (column == 0 || column == 3)
+                lines->addLayout(FormCells::dollared(this, rows.at(row).at(column)), row + 1, column);
+            else
+                lines->addWidget(rows.at(row).at(column), row + 1, column);
+        }
+        lines->addLayout(FormCells::dollared(this, localRows.at(row).at(0)), row + 4, 0);
         lines->addWidget(localRows.at(row).at(1), row + 4, 1, 1, 2);
-        lines->addWidget(localRows.at(row).at(2), row + 4, 3);
+        lines->addLayout(FormCells::dollared(this, localRows.at(row).at(2)), row + 4, 3);
         rows.at(row).at(1)->setMaximumWidth(40);
         FormCells::narrowNumber(rows.at(row).at(2));
     }
@@ -203,4 +210,12 @@ void frm1099R::buildLayout()
     lblEfileMsg = FormCells::efileNotice(this);
 
     FormCells::finishLayout(*this, grid, {.below = {lblEfileMsg}});
+    // The grid of the paper form is red: the border of every box of it.
+    for (QFrame* box : findChildren<QFrame*>()) {
+        if (box->frameShape() != QFrame::Box)
+            continue;
+        QPalette lines = box->palette();
+        lines.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        box->setPalette(lines);
+    }
 }

@@ -89,15 +89,8 @@ void frm3921::buildLayout()
     grid->addWidget(important, 3, 3, 2, 1);
 
     // Employee's name, Box 5.
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("EMPLOYEE'S name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("EMPLOYEE'S name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
     grid->addWidget(cell(*this, "txtShares"), 4, 1, 1, 2);

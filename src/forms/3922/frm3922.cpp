@@ -49,6 +49,8 @@ void frm3922::buildLayout()
         small->setMaximumWidth(28);
     for (QLineEdit* centred : {txtBox1, txtBox2, txtBox7, txtBox6})
         centred->setAlignment(Qt::AlignCenter);
+    for (QLineEdit* marked : {txtBox1, txtBox2, txtBox7})
+        FormCells::embolden(marked);
 
     grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--2129")), 0, 0, 1, 3);
 
@@ -78,15 +80,8 @@ void frm3922::buildLayout()
     grid->addWidget(cell(*this, "txtBox4"), 3, 2);
 
     // Employee's name, Boxes 5 and 6.
-    auto* nameBox = new QWidget(this);
-    auto* nameRow = new QHBoxLayout(nameBox);
-    nameRow->setContentsMargins(0, 0, 0, 0);
-    nameRow->addWidget(txt_EE_FName, 4);
-    nameRow->addWidget(txtMI, 1);
-    nameRow->addWidget(txt_EE_LName, 4);
-    nameRow->addWidget(txtSuffix, 1);
     auto* names = new QVBoxLayout;
-    names->addWidget(FormCells::framed(this, QStringLiteral("EMPLOYEE'S name"), nameBox));
+    names->addWidget(FormCells::nameLine(*this, QStringLiteral("EMPLOYEE'S name")));
     names->addWidget(txtName2);
     grid->addLayout(names, 4, 0);
     grid->addWidget(cell(*this, "txtBox5"), 4, 1);

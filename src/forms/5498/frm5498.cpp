@@ -21,7 +21,7 @@ QLabel* hint(QWidget* parent, const QString& text)
     auto* label = new QLabel(text, parent);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setStyleSheet(QStringLiteral("background-color: #FFFFC0; color: blue;"));
+    label->setStyleSheet(QStringLiteral("background-color: rgb(255, 255, 128); color: rgb(0, 0, 192);"));
     label->hide();
     return label;
 }
@@ -168,7 +168,7 @@ void frm5498::buildLayout()
     // right, the form's name with the department, then the notice beside boxes 7 to 13a.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--0747")));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::resized(lblFormYear, 24));
     auto* formName = new QHBoxLayout;
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("5498"), true, 11.25));

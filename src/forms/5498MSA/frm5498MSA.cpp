@@ -96,7 +96,7 @@ void frm5498MSA::buildLayout()
     // Right column: the title block.
     auto* title = new QVBoxLayout;
     title->addWidget(ink(this, QStringLiteral("OMB No. 1545--1518")));
-    title->addWidget(lblFormYear);
+    title->addWidget(FormCells::resized(lblFormYear, 24));
     auto* formName = new QHBoxLayout;
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));

@@ -40,7 +40,7 @@ Box checkBox(const QString& name, const QString& column, const QString& caption)
 {
     Box box = mark(name, column, QStringLiteral("13"), caption);
     box.BackspaceClears = true;
-    return box;
+    return bold(box);
 }
 
 // Box 12, line n: code list, prior year and amount; the first two lines' amounts count.

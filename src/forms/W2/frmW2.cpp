@@ -352,6 +352,11 @@ void frmW2::StateInfoMessage()
     stateNotice(false);
 }
 
+void frmW2::ClearStateNotice()
+{
+    lblW2Msg->setText(QString());
+}
+
 void frmW2::cmdClose_Click()
 {
     // Unsaved edits are not dropped without the question the close box asks.

@@ -68,6 +68,7 @@ public:
     // W2ScreenTasks
     void W3Task() override;
     void StateInfoMessage() override;
+    void ClearStateNotice() override;
 
     // The boxes, made by the shared screen from the box table.
     QLineEdit *txtVoid, *txtComp_ID, *txtAddress1, *txtComp2, *txtAddress2, *txtAddress3, *txtState_Zip;

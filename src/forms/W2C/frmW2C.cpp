@@ -417,7 +417,7 @@ void frmW2C::AskAfterSave()
     const bool completed = prompter().show(W2CCompletedQuestion()) == MsgResult::Yes;
     if (!MarkW2CCompleted(db(), *keys, completed, boxText(QStringLiteral("txtAYear")),
                           boxText(QStringLiteral("txtE_Name1")), ProgressDisplay(host()))) {
-        prompter().show(W2CNotSavedMessage());
+        prompter().show(W2CNotMarkedMessage());
         gFormUpdateDone = false;
         return;
     }

@@ -382,6 +382,12 @@ Message W2CNotSavedMessage()
                    MsgButtons::OKOnly, MsgIcon::Critical);
 }
 
+Message W2CNotMarkedMessage()
+{
+    return message(QStringLiteral("The W-2C was saved, but whether it is completed could not be recorded."),
+                   QStringLiteral("W-2C"), MsgButtons::OKOnly, MsgIcon::Critical);
+}
+
 Message W2CDeleteQuestion()
 {
     return message(QStringLiteral("Delete this W2C tax?"), QStringLiteral("W2C"), MsgButtons::YesNo, MsgIcon::Question);

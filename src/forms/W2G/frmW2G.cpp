@@ -12,6 +12,7 @@
 #include "DateText.h"
 #include "FormCells.h"
 #include "StateBoxes.h"
+#include "modW2G.h"
 
 using FormCells::cell;
 using FormCells::ink;
@@ -41,6 +42,8 @@ frmW2G::frmW2G(DBObj& db, Prompter& prompter, QWidget* parent)
     setWindowTitle(QStringLiteral("Tax Form W-2G --- This software does not support E-File for this form type."));
     cmdCompPrint->setText(QStringLiteral("&Print"));
     lblSSNMessage->setText(QStringLiteral("This SSN will not be printed."));
+    // An older data file gains the wager words' column before the screen reads a return.
+    AddWagerTypeField(db);
     Form_Load();
 }
 

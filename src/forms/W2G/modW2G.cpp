@@ -1,9 +1,13 @@
 #include "modW2G.h"
 
 #include "BoxesW2G.h"
+#include "CopyByName.h"
 #include "DBObj.h"
 #include "DateText.h"
+#include "DbError.h"
 #include "RecordSet.h"
+#include "SchemaRegistry.h"
+#include "SchemaUpgrade.h"
 #include "ReturnStatements.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -28,6 +32,28 @@ bool run(DBObj& db, const QString& sql, const QVariantList& params, const QStrin
 }
 
 } // namespace
+
+void AddWagerTypeField(DBObj& db)
+{
+    if (!db.IsOpen())
+        return;
+    for (const QString table : {QStringLiteral("W2G"), QStringLiteral("PrintW2G")}) {
+        const SchemaTable* schema = SchemaRegistry::instance().table(table);
+        const FieldDef* wanted = schema ? schema->Def.Field(QStringLiteral("WagerType")) : nullptr;
+        if (!wanted)
+            continue;
+        try {
+            const QStringList columns = TableColumnNames(db, table);
+            if (columns.isEmpty() || HasColumn(columns, wanted->Name))
+                continue;
+            FieldDef field = *wanted;
+            field.DefaultValue = QStringLiteral("\"\"");
+            AddColumn(db, table, field);
+        } catch (const DbError&) {
+            // Quiet: the table stays as it was and the screen loads anyway.
+        }
+    }
+}
 
 QStringList WagerEntries()
 {

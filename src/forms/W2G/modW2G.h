@@ -17,6 +17,10 @@ class EinPrefixLookup;
 // each the shared record module's routine for the W-2G form, and the form's own rules.
 // The print side (quoted columns, totals row) is the form's row in print staging.
 
+// AddWagerTypeField: gives [W2G] and PrintW2G, in that order, the WagerType column of
+// the schema when a table lacks it. Quiet: a table that cannot take it stays as it was.
+void AddWagerTypeField(DBObj& db);
+
 // The type-of-wager list, the empty entry first ("5 - Keno", ...).
 QStringList WagerEntries();
 // What a save stores of a wager entry: its first character as the code ("5"), and the

@@ -124,6 +124,8 @@ void frmW3::buildBoxes()
         kinds->addWidget(new QLabel(QString::fromLatin1(caption), this), kindRow, column);
         kinds->addWidget(addBox(QString::fromLatin1(name), 1, false, TransmittalKeys::Mark, true, false), kindRow,
                          column + 1);
+        if (QString::fromLatin1(name) == QLatin1String("txtSickPayCheck"))
+            kinds->addWidget(new QLabel(QStringLiteral("(Check if applicable)"), this), kindRow, column + 2);
         column += 2;
         if (column >= 8) {
             column = 0;
@@ -166,12 +168,17 @@ void frmW3::buildBoxes()
     // group and ticks the box.
     addMarkGroup({payerGroup(), {}});
     addMarkGroup({employerGroup(), {}});
-    for (const char* centred : {"txtControl", "txtD", "txtE"})
-        box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
-    for (const QString& name : boxNames()) {
-        if (name.startsWith(QLatin1String("txt")) && name.size() <= 6 && name.at(3).isDigit())
+    // The amounts stand right; box 13's codes, like the other texts, left.
+    for (const Row& each : rows) {
+        const QString name = QString::fromLatin1(each.name);
+        if (name.at(3).isDigit() && name != QLatin1String("txt13"))
             box(name)->setAlignment(Qt::AlignRight);
     }
+    for (const char* centred : {"txtControl", "txtD", "txtE", "txtState"})
+        box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
+    QFont bold = box(QStringLiteral("txtE"))->font();
+    bold.setBold(true);
+    box(QStringLiteral("txtE"))->setFont(bold);
 }
 
 std::optional<qint64> frmW3::payerKey() const

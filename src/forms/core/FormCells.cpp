@@ -150,7 +150,7 @@ QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringLi
     return framed(&screen, caption, stacked(screen, boxes));
 }
 
-QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints)
 {
     const ReturnForm& form = screen.form();
     auto* row = new QHBoxLayout;
@@ -159,7 +159,7 @@ QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber)
     row->addWidget(screen.box(form.CorrectedBox));
     row->addWidget(ink(&screen, QStringLiteral("CORRECTED"), true));
     row->addStretch();
-    row->addWidget(ink(&screen, ombNumber));
+    row->addWidget(ink(&screen, ombNumber, false, ombPoints));
     return row;
 }
 
@@ -224,11 +224,42 @@ void narrowNumber(QLineEdit* box)
     box->setFont(font);
 }
 
+QHBoxLayout* dollared(QWidget* parent, QWidget* box)
+{
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addWidget(ink(parent, QStringLiteral("$")));
+    row->addWidget(box, 1);
+    return row;
+}
+
+QLabel* resized(QLabel* label, qreal points)
+{
+    QFont font = label->font();
+    font.setPointSizeF(points);
+    label->setFont(font);
+    return label;
+}
+
 void embolden(QWidget* box)
 {
     QFont font = box->font();
     font.setBold(true);
     box->setFont(font);
+}
+
+QLineEdit* darkRedBlock(QWidget* parent, const QString& name)
+{
+    auto* block = new QLineEdit(parent);
+    block->setObjectName(name);
+    block->setReadOnly(true);
+    block->setEnabled(false);
+    block->setFocusPolicy(Qt::NoFocus);
+    block->setFrame(false);
+    block->setStyleSheet(QStringLiteral("background: rgb(192, 0, 0);"));
+    const int side = block->sizeHint().height();
+    block->setFixedSize(side, side);
+    return block;
 }
 
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,

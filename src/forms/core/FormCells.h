@@ -43,7 +43,7 @@ QFrame* numbered(QWidget* parent, const QString& number, const QString& caption,
 QFrame* lines(EntryScreenWidget& screen, const QString& caption, const QStringList& boxes);
 // The top row of the forms headed by their marks: VOID and CORRECTED with bold captions,
 // then the OMB number at the right.
-QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber);
+QHBoxLayout* marksAndOmbRow(EntryScreenWidget& screen, const QString& ombNumber, qreal ombPoints = 0);
 // The top row of the forms headed by their name: "Form" and the name at the left, then
 // VOID and CORRECTED between stretches.
 QHBoxLayout* nameAndMarksRow(EntryScreenWidget& screen, const QString& formName);
@@ -57,8 +57,15 @@ QFrame* nameLine(EntryScreenWidget& screen, const QString& caption);
 // A state number box in a narrow face of the size of the boxes beside it, so a long number
 // shows whole.
 void narrowNumber(QLineEdit* box);
+// An amount box with the "$" the form prints before it.
+QHBoxLayout* dollared(QWidget* parent, QWidget* box);
+// A label's text at another point size, its weight and colour kept.
+QLabel* resized(QLabel* label, qreal points);
 // A box's text in bold.
 void embolden(QWidget* box);
+// A square in the form's dark red that shades a part of the paper layout: never reached,
+// typed into or read.
+QLineEdit* darkRedBlock(QWidget* parent, const QString& name);
 // The form's state lines as a table under three captions: the state code (narrow and
 // centred), the state number, then "$" and the state tax.
 QGridLayout* stateTable(EntryScreenWidget& screen, const QString& codeCaption, const QString& numberCaption,

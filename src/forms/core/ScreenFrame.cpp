@@ -42,7 +42,7 @@ void ScreenFrame::makeFrameControls(QWidget& owner, const QString& formCaption, 
     lblInstruction = label("lblInstruction", QStringLiteral("Official ") + formCaption
                                                   + QStringLiteral("  IRS Instructions"));
     lblInstruction->setStyleSheet(
-        QStringLiteral("color: blue; font-weight: bold; text-decoration: underline; background: rgb(211,211,211);"));
+        QStringLiteral("color: blue; font-weight: bold; text-decoration: underline; background: rgb(224,224,224);"));
     lblInstruction->setCursor(Qt::PointingHandCursor);
     lblInstruction->setVisible(hasInstructionSheet);
     lblTaxCount = label("lblTaxCount", taxCountText);

@@ -1,5 +1,7 @@
 #include "FrmImportTextFile.h"
 
+#include "TwipsGeometry.h"
+
 #include "EntryGuard.h"
 #include "ImportForm.h"
 #include "ImportForms.h"
@@ -125,6 +127,8 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
                                  + flxPreview->horizontalScrollBar()->sizeHint().height() + 2 * flxPreview->frameWidth());
     const QSize needed = sizeHint();
     resize(std::max(454, needed.width()), std::max(243, needed.height()));
+    if (parent)
+        CenterFormInMain(*this, *parent->window());
 }
 
 bool FrmImportTextFile::readSource(QString& text, QString& problem)

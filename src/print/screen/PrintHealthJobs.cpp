@@ -46,17 +46,20 @@ struct HealthForm {
     QString whoPlural() const { return b ? QStringLiteral("policy holders") : QStringLiteral("employees"); }
     QString transmittalTable() const { return b ? QStringLiteral("TempPrint1094B") : QStringLiteral("TempPrint1094C"); }
     QString workTable() const { return b ? QStringLiteral("Temp1094B") : QStringLiteral("Temp1094C"); }
+    // The label of the work tables' clearing before a first print ("1094b" in the 1094-B's).
+    QString clearLabel() const { return b ? QStringLiteral("Clear off 1094b") : QStringLiteral("Clear off 1094C"); }
     bool copy(DBObj& db, const PrintContext& c, const PrintReturnKey& k, bool corrected) const
     {
         if (b)
             return corrected ? CopyPrint1095BCorrected(db, c, k) : CopyPrint1095B(db, c, k);
         return corrected ? CopyPrint1095CCorrected(db, c, k) : CopyPrint1095C(db, c, k);
     }
-    bool stageTransmittal(DBObj& db, const PrintContext& c, bool corrected) const
+    bool stageTransmittal(DBObj& db, const PrintContext& c, bool corrected,
+                          const std::function<void(const QString&)>& status) const
     {
         if (b)
             return corrected ? StageTempPrint1094B2(db, c) : StageTempPrint1094B(db, c);
-        return corrected ? StageTempPrint1094CCorrected(db, c) : StageTempPrint1094C(db, c);
+        return corrected ? StageTempPrint1094CCorrected(db, c, status) : StageTempPrint1094C(db, c);
     }
     bool unquoteTransmittal(DBObj& db) const { return b ? UnquotePrint1094B(db) : UnquotePrint1094C(db); }
     bool quoteTransmittal(DBObj& db) const { return b ? QuotePrint1094B(db) : QuotePrint1094C(db); }
@@ -78,10 +81,12 @@ bool execute(DBObj& db, const QString& sql, const QString& label)
 
 void dropHealthQueries(DBObj& db, const HealthForm& form)
 {
+    // The 1095-B names both tables in its labels, the 1095-C its form alone.
     for (const QString& table : {form.printTable(), form.continuationPrint()}) {
         db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + table),
                    QStringLiteral("Delete Query"));
-        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table), QStringLiteral("Clear off"));
+        db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table),
+                   QStringLiteral("Clear off ") + (form.b ? table.mid(5) : form.returnKey()));
     }
 }
 
@@ -225,9 +230,9 @@ bool PrintJobs::stageHealthTransmittal(const PrintRequest& request)
                          QStringLiteral("Clear off ") + context.formKey)
                 || !ClearPrintTables(m_db))
                 return false;
-        } else if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.workTable(), QStringLiteral("Clear off ") + context.formKey)
+        } else if (!execute(m_db, QStringLiteral("DELETE FROM ") + form.workTable(), form.clearLabel())
                    || !execute(m_db, QStringLiteral("DELETE FROM ") + form.transmittalTable(),
-                               QStringLiteral("Clear off ") + context.formKey + QStringLiteral(" Temp file"))
+                               form.clearLabel() + QStringLiteral(" Temp file"))
                    || !execute(m_db, QStringLiteral("DELETE FROM ") + form.printTable(), QStringLiteral("Clear off"))) {
             return false;
         }
@@ -239,7 +244,7 @@ bool PrintJobs::stageHealthTransmittal(const PrintRequest& request)
                          {context.payerKey}, QStringLiteral("Update ") + form.printTable())
             != 0)
             return false;
-        if (!form.stageTransmittal(m_db, context, context.corrected))
+        if (!form.stageTransmittal(m_db, context, context.corrected, showStatus))
             return false;
         tx.commit();
         return true;

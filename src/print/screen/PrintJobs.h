@@ -66,6 +66,8 @@ public:
     // The 1094-C print reminder, shown modally before the transmittal is staged. It
     // answers nothing: the print goes on whichever button closed it.
     std::function<void()> showPrintReminder;
+    // The main window's status panel (pnlUpdate), for the steps that write or empty it.
+    std::function<void(const QString&)> showStatus;
 
 private:
     PrintJobsResult run(const PrintRequest& request, ReportOutput& output, bool forPrint);

@@ -245,8 +245,11 @@ void frmTaxPrint::cmdSelectAll_Click()
                 list->item(int(i))->setSelected(true);
             m_selecting = false;
             listClicked(list);
-            lblAnalysis->hide();
-            lblCount->show();
+            // A batch that selects nothing leaves the analysis line in view.
+            if (count > 0) {
+                lblAnalysis->hide();
+                lblCount->show();
+            }
             lblCount->setText(QString::number(count)
                               + (list == lstPayees ? QStringLiteral(" payee(s) selected.")
                                                    : QStringLiteral(" PRINTED payee(s) selected.")));

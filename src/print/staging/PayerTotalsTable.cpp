@@ -84,12 +84,12 @@ QList<TotalsMember> makeMembers()
     members.append(member("1099DIV", "Print99DIV", "99DIV_Info",
                           {{"ORD_DIV", "1a Ordinary dividends"}, {"QUA_DIV", "1b Qualified dividends"},
                            {"CAP_GAIN", "2a Capital gain"}, {"FEDTX_WH", "4 Tax withheld"},
-                           {"NONTX_DST", "3 Nondividend"}, {"FORG_TXPD", "7 Foreign tax"},
-                           {"EXPENSES", "5 Investment expenses"}, {"CASH", "9 Cash liquidation"},
-                           {"NONCASH", "10 Noncash liquidation"}, {"GAIN_28RT", "2d Collectibles"},
+                           {"NONTX_DST", "3 Nondividend"}, {"FORG_TXPD", "6 Foreign tax"},
+                           {"EXPENSES", "5 Investment expenses"}, {"CASH", "8 Cash liquidation"},
+                           {"NONCASH", "9 Noncash liquidation"}, {"GAIN_28RT", "2d Collectibles"},
                            {"UNS_12GN", "2b Unrecap. 1250"}, {"SECT_12GN", "2c Section 1202"},
-                           {"EXEMPT_INT", "11 Exempt-interest"}, {"BOND_INT", "12 Private bond"},
-                           {"STATETAX", "15 State tax"}, {"STATETAX2", "15 State tax 2"}}));
+                           {"EXEMPT_INT", "10 Exempt-interest"}, {"BOND_INT", "11 Private bond"},
+                           {"STATETAX", "14 State tax"}, {"STATETAX2", "14 State tax 2"}}));
     members.append(without(member("1099G", "Print99G", "99G_Info",
                                   {{"UNEMPLOY", "1 Unemployment"}, {"LOCALTAX", "2 Tax refunds"},
                                    {"FEDTAX", "4 Tax withheld"}, {"ATAA", "5 RTAA payments"},
@@ -124,7 +124,7 @@ QList<TotalsMember> makeMembers()
                                    {"PENALTY", "3 Early withdrawal"}, {"FEDTAX", "4 Tax withheld"},
                                    {"DISCOUNT", "8 OID on Treasury"}, {"EXPENSES", "9 Investment expenses"},
                                    {"MARKET_DISC", "5 Market discount"}, {"ACQUISITION", "6 Acquisition premium"},
-                                   {"STATETAX", "14 State tax"}, {"STATETAX2", "14 State tax 2"}}),
+                                   {"STATETAX", "12 State tax"}, {"STATETAX2", "12 State tax 2"}}),
                            FillTin));
     members.append(without(member("1099PATR", "Print99PATR", "99PATR_Info",
                                   {{"DIVIDENDS", "1 Patronage dividends"}, {"DISTRIBUTIONS", "2 Nonpatronage"},
@@ -188,7 +188,7 @@ QList<TotalsMember> makeMembers()
     // writes none), so it could only fail; the "99" it would also set in ID_CLIENT is
     // already there from the insert.
     TotalsMember w2g = member("W2G", "PrintW2G", "W2G_Info",
-                              {{"Box1", "1 Winnings"}, {"Box2", "2 Tax withheld"}, {"Box7", "7 Identical wagers"},
+                              {{"Box1", "1 Winnings"}, {"Box2", "4 Tax withheld"}, {"Box7", "7 Identical wagers"},
                                {"Box14", "14 State winnings"}, {"Box15", "15 State tax"},
                                {"Box16", "16 Local winnings"}, {"Box17", "17 Local tax"}});
     w2g.payerPrefix = QStringLiteral("E_");

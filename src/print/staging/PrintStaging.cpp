@@ -410,3 +410,83 @@ bool QuotePrint1098T(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1098T")));
 }
+
+bool UnquotePrint1099B(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099B")));
+}
+
+bool QuotePrint1099B(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099B")));
+}
+
+bool UnquotePrint1099A(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
+}
+
+bool QuotePrint1099A(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099A")));
+}
+
+bool UnquotePrint1099G(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099G")));
+}
+
+bool QuotePrint1099G(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099G")));
+}
+
+bool UnquotePrint1099LTC(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099LTC")));
+}
+
+bool QuotePrint1099LTC(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099LTC")));
+}
+
+bool UnquotePrint1099S(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("1099S")));
+}
+
+bool QuotePrint1099S(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("1099S")));
+}
+
+bool UnquotePrint5498(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("5498")));
+}
+
+bool QuotePrint5498(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("5498")));
+}
+
+bool UnquotePrint5498ESA(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("5498ESA")));
+}
+
+bool QuotePrint5498ESA(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("5498ESA")));
+}
+
+bool UnquotePrint3921(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("3921")));
+}
+
+bool QuotePrint3921(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("3921")));
+}
