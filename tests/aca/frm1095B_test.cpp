@@ -81,6 +81,12 @@ TEST_F(Frm1095B, OpensEmptyWithLineEightsEntries)
 }
 
 // Both pages of covered lines head the month marks "(e) Months of Coverage", once.
+TEST_F(Frm1095B, OnlyEnteringABoxOrACellSelectsIt)
+{
+    showActive();
+    ExpectOnlyEnteringSelects({line("txt_FName"), cell(23, 0)});
+}
+
 TEST_F(Frm1095B, TheCoveredPagesHeadTheMonthMarks)
 {
     for (int page : {1, 2}) {

@@ -225,6 +225,12 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     EXPECT_EQ(all->text(), QString());
 }
 
+TEST_F(Frm1095C, OnlyEnteringABoxOrACellSelectsIt)
+{
+    showActive();
+    ExpectOnlyEnteringSelects({screen->txtMonthStart, line("txtCostAll")});
+}
+
 TEST_F(Frm1095C, ThePlanStartMonthIsCheckedOnlyWithAnEmployeeShown)
 {
     showActive();

@@ -62,7 +62,8 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
         return !typed.none() && keyTyped(line, typed);
     }
     case QEvent::FocusIn:
-        entered(line);
+        if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            entered(line);
         return false;
     case QEvent::FocusOut:
         if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning)
