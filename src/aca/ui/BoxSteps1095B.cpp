@@ -32,7 +32,7 @@ bool holderClick(const QString& name)
 // Boxes that select their whole text on entering.
 bool selectsOnEntry(const QString& name)
 {
-    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP"};
+    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP", "txtCorrected"};
     return names.contains(name) || EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name);
 }
 
