@@ -4,11 +4,26 @@
 #include <QFocusEvent>
 #include <QWidget>
 
+namespace {
+
+// The focus moved by another window or a popup, not within the screen.
+bool MovedByWindowOrPopup(const QFocusEvent& event)
+{
+    return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
+}
+
+} // namespace
+
 bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event)
 {
-    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason)
+    if (MovedByWindowOrPopup(event))
         return false;
     // The focus has already moved when the box hears that it lost it.
     const QWidget* to = QApplication::focusWidget();
     return to && screen.isAncestorOf(to);
+}
+
+bool EnteredByUser(const QFocusEvent& event)
+{
+    return !MovedByWindowOrPopup(event);
 }

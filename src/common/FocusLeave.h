@@ -10,3 +10,10 @@ class QWidget;
 // leaving of the box: a box that refuses what it holds must not keep the user from
 // closing the screen or from working in another one.
 bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event);
+
+// Whether a box that got the focus was entered, the one time its entry step runs (select
+// its text, open its list, show its notice). The focus that a closing drop-down or message
+// box gives back, or that comes back with its window's activation, is no entering of the
+// box, as losing it to them is no leaving: a list would open again each time it closes, a
+// notice come back after each OK.
+bool EnteredByUser(const QFocusEvent& event);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -59,5 +60,28 @@ inline void ExpectMarksTakeXAlone(std::initializer_list<QLineEdit*> marks)
         QTest::keyClick(mark, Qt::Key_Backspace);
         EXPECT_EQ(mark->text(), QStringLiteral("x"));
         mark->clear();
+    }
+}
+
+// A box that selects its text when the user enters it keeps the caret where the user put
+// it when a closing message box, a closing drop-down or the window's activation gives it
+// the focus back: what is typed next is not typed over the whole text.
+inline void ExpectOnlyEnteringSelects(std::initializer_list<QLineEdit*> boxes)
+{
+    for (QLineEdit* box : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setText(QStringLiteral("12"));
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_TRUE(box->hasSelectedText());
+        ASSERT_EQ(box->selectedText(), box->text());
+        box->end(false);
+        for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent back(QEvent::FocusIn, given);
+            QApplication::sendEvent(box, &back);
+            QTest::qWait(0);
+            EXPECT_FALSE(box->hasSelectedText()) << given;
+            EXPECT_EQ(box->cursorPosition(), box->text().size()) << given;
+        }
     }
 }

@@ -81,6 +81,27 @@ TEST_F(Frm1095B, OpensEmptyWithLineEightsEntries)
 }
 
 // Both pages of covered lines head the month marks "(e) Months of Coverage", once.
+TEST_F(Frm1095B, OnlyEnteringABoxOrACellSelectsIt)
+{
+    showActive();
+    ExpectOnlyEnteringSelects({line("txt_FName"), cell(23, 0)});
+}
+
+// Entering the CORRECTED mark selects it, as entering the holder's boxes does, however
+// the focus comes (Tab selects in every box by itself); VOID selects nothing.
+TEST_F(Frm1095B, EnteringTheCorrectedMarkSelectsIt)
+{
+    showActive();
+    for (QLineEdit* mark : {screen->txtCorrected, screen->txtVoid}) {
+        mark->setText(QStringLiteral("X"));
+        line("txt_FName")->setFocus(Qt::TabFocusReason);
+        mark->setFocus(Qt::OtherFocusReason);
+        QTest::qWait(0);
+        EXPECT_EQ(mark->selectedText(), mark == screen->txtCorrected ? QStringLiteral("X") : QString())
+            << mark->objectName().toStdString();
+    }
+}
+
 TEST_F(Frm1095B, TheCoveredPagesHeadTheMonthMarks)
 {
     for (int page : {1, 2}) {

@@ -225,6 +225,12 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     EXPECT_EQ(all->text(), QString());
 }
 
+TEST_F(Frm1095C, OnlyEnteringABoxOrACellSelectsIt)
+{
+    showActive();
+    ExpectOnlyEnteringSelects({screen->txtMonthStart, line("txtCostAll")});
+}
+
 TEST_F(Frm1095C, ThePlanStartMonthIsCheckedOnlyWithAnEmployeeShown)
 {
     showActive();
@@ -238,6 +244,25 @@ TEST_F(Frm1095C, ThePlanStartMonthIsCheckedOnlyWithAnEmployeeShown)
     EXPECT_EQ(shown(), QStringList{QStringLiteral("1095-C|Please enter a correct month.")});
     EXPECT_TRUE(screen->txtMonthStart->hasFocus());
     EXPECT_EQ(screen->txtMonthStart->text(), QStringLiteral("13"));
+}
+
+// The plan start month takes digits and Backspace alone: select all, cut and undo, with the
+// codes X11 sends, do nothing, so a digit typed after them goes after the month.
+TEST_F(Frm1095C, ThePlanStartMonthDropsTheEditShortcuts)
+{
+    showActive();
+    QLineEdit* month = screen->txtMonthStart;
+    month->setFocus();
+    month->setText(QStringLiteral("1"));
+    month->setCursorPosition(1);
+    X11Keys::ctrlA(month);
+    X11Keys::press(month, Qt::Key_X, Qt::ControlModifier, QStringLiteral("\x18"));
+    X11Keys::press(month, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
+    X11Keys::type(month, QStringLiteral("2"));
+    EXPECT_EQ(month->text(), QStringLiteral("12"));
+    X11Keys::backspace(month);
+    EXPECT_EQ(month->text(), QStringLiteral("1"));
 }
 
 TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirClicks)

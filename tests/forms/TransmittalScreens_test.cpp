@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -188,6 +189,26 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     box("txtControl")->setFocus();
     QTest::qWait(0);
     EXPECT_EQ(box("txt941")->text(), QStringLiteral("X"));
+}
+
+// The focus a message box or the window's activation gives back is no entering: where the
+// user put the caret, it stays, and what is typed next is not typed over the whole text.
+TEST_F(W3Screen, TheFocusGivenBackSelectsNothing)
+{
+    showActive();
+    box("txtControl")->setText(QStringLiteral("ABC"));
+    box("txtD")->setFocus(Qt::TabFocusReason);
+    box("txtControl")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    ASSERT_EQ(box("txtControl")->selectedText(), QStringLiteral("ABC"));
+    box("txtControl")->end(false);
+    for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent back(QEvent::FocusIn, given);
+        QApplication::sendEvent(box("txtControl"), &back);
+        QTest::qWait(0);
+        EXPECT_FALSE(box("txtControl")->hasSelectedText()) << given;
+        EXPECT_EQ(box("txtControl")->cursorPosition(), 3) << given;
+    }
 }
 
 // What is pasted goes through the box's key rule: tabs and DEL out, letters upper-cased,

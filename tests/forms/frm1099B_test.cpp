@@ -1,6 +1,8 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -378,6 +380,47 @@ TEST_F(Frm1099BScreen, TheStateBoxTakesEveryKeyAndAFailedCheckKeepsTheFocus)
     EXPECT_FALSE(screen->Verify1099B());
     EXPECT_FALSE(prompter.shown.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), screen->txtBox1D);
+}
+
+// A code list opens when the user enters it: the focus its closing drop-down gives back,
+// and the focus the window's activation gives back, open it no more, so Escape or a pick
+// closes it for good and the focus stays in the list for the next key.
+TEST_F(Frm1099BScreen, ACodeListOpensOnceEachTimeItIsEntered)
+{
+    for (QComboBox* list : {screen->cbo8949, screen->cbo1F}) {
+        SCOPED_TRACE(list->objectName().toStdString());
+        focus(screen->txtBox1A);
+        focus(list);
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTest::qWait(50);
+        EXPECT_FALSE(list->view()->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), list);
+
+        QFocusEvent activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(list, &activated);
+        QTest::qWait(50);
+        EXPECT_FALSE(list->view()->isVisible());
+    }
+}
+
+// The second state line's notice comes each time the user enters one of its boxes with a
+// TIN shown, and not again when its OK gives the box the focus back.
+TEST_F(Frm1099BScreen, TheSecondStateNoticeComesOnceEachTimeTheLineIsEntered)
+{
+    showPayerAndRecipient();
+    focus(screen->txtBox14_1);
+    prompter.shown.clear();
+    focus(screen->txtBox14_2);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_TRUE(prompter.shown.at(0).text.startsWith(QStringLiteral("It looks like you are about to enter tax data")));
+    for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+        QFocusEvent back(QEvent::FocusIn, given);
+        QApplication::sendEvent(screen->txtBox14_2, &back);
+    }
+    EXPECT_EQ(prompter.shown.size(), 1);
+    focus(screen->txtBox15_2);
+    EXPECT_EQ(prompter.shown.size(), 2);
 }
 
 } // namespace

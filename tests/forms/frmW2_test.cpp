@@ -208,6 +208,9 @@ TEST_F(FrmW2Screen, BoxesThreeToSevenKeepThe2015LimitsAndComputeTheTaxes)
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Social security tax withheld (Box 4) cannot exceed $7,347.00."));
     EXPECT_EQ(QApplication::focusWidget(), screen->txt4);
+    // Back in the box formatted and not selected: a digit typed is an edit of the amount.
+    EXPECT_EQ(screen->txt4->text(), QStringLiteral("7,347.01"));
+    EXPECT_FALSE(screen->txt4->hasSelectedText());
 }
 
 TEST_F(FrmW2Screen, WithoutTheComputationNothingIsComputedButZeroStillEmpties)

@@ -32,7 +32,7 @@ bool holderClick(const QString& name)
 // Boxes that select their whole text on entering.
 bool selectsOnEntry(const QString& name)
 {
-    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP"};
+    static const QStringList names = {"txt_FName", "txtMI", "txt_LName", "txt_SSN", "txt_DOB", "txtSHOP", "txtCorrected"};
     return names.contains(name) || EmployerBoxes1095B().contains(name) || IssuerBoxes1095B().contains(name);
 }
 
@@ -68,7 +68,8 @@ bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
         return !typed.none() && keyTyped(line, typed);
     }
     case QEvent::FocusIn:
-        entered(line);
+        if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            entered(line);
         return false;
     case QEvent::FocusOut:
         if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))

@@ -62,7 +62,8 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
         return !typed.none() && keyTyped(line, typed);
     }
     case QEvent::FocusIn:
-        entered(line);
+        if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            entered(line);
         return false;
     case QEvent::FocusOut:
         if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning)
@@ -111,14 +112,16 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
     // A line 15 box keeps Backspace, the point and digits of what a key types, its control
     // codes included: Ctrl+A, like every other Ctrl key, selects nothing there. A paste
     // (Shift+Insert, the menu, a drop) goes through the same rule.
-    const qsizetype column = CostBoxes().indexOf(line->objectName());
-    if (typed.control() && !typed.backspace() && column < 0)
-        return false;   // the edit shortcuts (copy, paste, cut) work as usual
+    // The plan start month keeps Backspace and digits alone: the edit shortcuts (select
+    // all, cut, undo) are dropped there too.
     if (line == m_screen.txtMonthStart) {
         if (MonthStartKeyPasses(c))
             typedWithin(line, typed);
         return true;
     }
+    const qsizetype column = CostBoxes().indexOf(line->objectName());
+    if (typed.control() && !typed.backspace() && column < 0)
+        return false;   // the edit shortcuts (copy, paste, cut) work as usual
     if (column >= 0) {
         switch (CostKeyTyped(m_screen.txt_FName->text(), m_screen.text(Code14Box(int(column))), c)) {
         case CostKey::Drop:

@@ -108,7 +108,8 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         return keyTyped(target, row, index, typed);
     }
     case QEvent::FocusIn:
-        target->setSelection(0, int(target->text().size()));
+        if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            target->setSelection(0, int(target->text().size()));
         return false;
     case QEvent::FocusOut: {
         // Only leaving for another control of the screen the grid stands on runs a check.

@@ -41,7 +41,7 @@ bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
         return !typed.none() && m_sink.boxKeyTyped(box, typed.unit());
     }
     case QEvent::FocusIn:
-        if (!m_refocusing)
+        if (!m_refocusing && EnteredByUser(*static_cast<QFocusEvent*>(event)))
             m_sink.boxEntered(box);
         break;
     case QEvent::FocusOut: {

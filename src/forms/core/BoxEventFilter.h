@@ -24,7 +24,8 @@ public:
 // Watches the boxes of a screen and hands their events to the screen: typed
 // characters (keys that type nothing, Delete among them, and Tab pass untouched), focus in and out, and
 // left-button clicks. Only focus moving to another control of the screen is leaving a box (LeftForAnotherControl); the way back into a box that refused
-// (`refocus`) is not.
+// (`refocus`) is not. Only the focus the user moves into a box is entering it
+// (EnteredByUser): the focus a closing drop-down or message box gives back is not.
 class BoxEventFilter : public QObject {
     Q_OBJECT
 public:

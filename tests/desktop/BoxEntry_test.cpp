@@ -1,0 +1,219 @@
+// The return screens on a desktop, where a window manager activates the main window again
+// whenever a drop-down or a message box closes: a code list opens when the user enters it
+// and stays closed after a pick, Escape or a click elsewhere; the second state line's
+// notice comes once and its OK ends it.
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include "DesktopSession.h"
+#include "FreshProgramFolder.h"
+#include "ProgramUnderTest.h"
+
+namespace {
+
+constexpr int kWindowMs = 20000;
+// How long a list or a notice that comes back would take at most to show again.
+constexpr int kQuietMs = 1500;
+// The time a key needs to take effect on a loaded machine.
+constexpr int kKeyMs = 400;
+// How long a list entered takes at most to open.
+constexpr int kOpenMs = 800;
+
+// The navigator panel's places: it keeps its size beside every screen.
+constexpr int kPayerListX = 135, kPayerListY = 93;
+constexpr int kFirstPayerX = 128, kFirstPayerY = 94;
+// The first payer's third recipient, a business whose TIN passes the check when its box
+// is left.
+constexpr int kRecipientX = 100, kRecipientY = 239;
+// The 1099-B's second state line: its state box and its state number box.
+constexpr std::pair<int, int> kSecondStateBox14{300, 721}, kSecondStateBox15{622, 721};
+// A point of the screen's heading, which takes no focus.
+constexpr int kHeadingX = 800, kHeadingY = 75;
+
+class BoxEntryOnADesktop : public FreshProgramFolder {
+protected:
+    void SetUp() override
+    {
+        FreshProgramFolder::SetUp();
+        const QStringList missing = DesktopSession::MissingPrograms();
+        if (!missing.isEmpty()) {
+            const std::string why = "not installed: " + missing.join(QStringLiteral(", ")).toStdString();
+            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
+                FAIL() << why;
+            GTEST_SKIP() << why;
+        }
+        ASSERT_TRUE(session.start()) << session.error().toStdString();
+        // The data file holds the sample payers and recipients.
+        for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("--demo")}}) {
+            QProcess maker;
+            maker.start(QStringLiteral(DATAFILE_TOOL), arguments);
+            ASSERT_TRUE(maker.waitForFinished(60000));
+            ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
+        }
+        const QString dataFile = inProgramFolder(QStringLiteral("w2015.mdb"));
+        ASSERT_TRUE(QFile::remove(dataFile));
+        ASSERT_TRUE(QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), dataFile));
+        ASSERT_TRUE(program.start());
+    }
+
+    // Runs xdotool on the session's display; its output, or none when it failed.
+    std::optional<QString> xdotool(const QStringList& arguments) const
+    {
+        QProcess client;
+        EndsWithTheTest(client);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), session.display());
+        client.setProcessEnvironment(environment);
+        client.start(QStringLiteral("xdotool"), arguments);
+        if (!client.waitForFinished(10000)) {
+            EndProcess(client);
+            return std::nullopt;
+        }
+        if (client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0)
+            return std::nullopt;
+        return QString::fromUtf8(client.readAllStandardOutput());
+    }
+    void click(int x, int y) const
+    {
+        xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
+                 QStringLiteral("1")});
+        QThread::msleep(kKeyMs);
+    }
+    void press(const QStringList& keys) const
+    {
+        session.keys(keys);
+        QThread::msleep(kKeyMs);
+    }
+    // The program's windows on the screen now: the main window, and a drop-down while one
+    // is open.
+    qsizetype programWindows() const
+    {
+        const std::optional<QString> ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--classname"), QStringLiteral("tallyform")});
+        return ids ? ids->split(QLatin1Char('\n'), Qt::SkipEmptyParts).size() : 0;
+    }
+    bool listOpen() const { return programWindows() > 1; }
+    // Whether a drop-down is open or opens within `ms`.
+    bool opensWithin(int ms) const
+    {
+        for (int waited = 0; waited < ms; waited += 100) {
+            if (listOpen())
+                return true;
+            QThread::msleep(100);
+        }
+        return listOpen();
+    }
+    bool opens() const { return opensWithin(kOpenMs); }
+    // Whether a drop-down stays closed for a while: one that opens again would show by then.
+    bool staysClosed() const { return !opensWithin(kQuietMs); }
+    // Tab (or `key`), until a code list is entered and opens; false when none does.
+    bool tabIntoAList(int atMost, const QString& key = QStringLiteral("Tab")) const
+    {
+        for (int tabs = 0; tabs < atMost; ++tabs) {
+            press({key});
+            if (opens())
+                return true;
+        }
+        return false;
+    }
+
+    // Tax Forms (the menu beside Utilities, four to the left), the form `downs` entries
+    // below its heading; then the first sample payer and its business recipient. The focus
+    // is in the account number box.
+    ::testing::AssertionResult openWithARecipient(int downs)
+    {
+        if (!program.activateMain())
+            return ::testing::AssertionFailure() << "the main window was not activated";
+        QStringList keys{QStringLiteral("alt+u")};
+        keys << QStringList(4, QStringLiteral("Left")) << QStringList(downs, QStringLiteral("Down"))
+             << QStringLiteral("Return");
+        press(keys);
+        QThread::msleep(1500);
+        click(kPayerListX, kPayerListY);
+        click(kFirstPayerX, kFirstPayerY);
+        QThread::msleep(1000);
+        click(kRecipientX, kRecipientY);
+        QThread::msleep(1500);
+        if (programWindows() != 1)
+            return ::testing::AssertionFailure() << "another window stayed on the screen";
+        return ::testing::AssertionSuccess();
+    }
+
+    // The list the focus is in, open: a pick with `pick`; back in from the next box and
+    // Escape; back in and a click elsewhere. After each the list stays closed, and Tab
+    // then leaves it for the next box, where the focus ends.
+    void expectEachWayOutCloses(const QStringList& pick) const
+    {
+        const QString away = QStringLiteral("Tab");
+        const QString back = QStringLiteral("shift+Tab");
+        press(pick);
+        EXPECT_TRUE(staysClosed()) << "after a pick";
+        press({away});
+        press({back});
+        ASSERT_TRUE(opens());
+        press({QStringLiteral("Escape")});
+        EXPECT_TRUE(staysClosed()) << "after Escape";
+        press({away});
+        press({back});
+        ASSERT_TRUE(opens());
+        click(kHeadingX, kHeadingY);
+        EXPECT_TRUE(staysClosed()) << "after a click elsewhere";
+        press({away});
+        EXPECT_TRUE(staysClosed()) << "after leaving the list";
+    }
+
+    DesktopSession session;
+    ProgramUnderTest program{session};
+};
+
+// The 1099-B's two lists, entered with Tab from the account number.
+TEST_F(BoxEntryOnADesktop, The1099BCodeListsCloseForGood)
+{
+    ASSERT_TRUE(openWithARecipient(5));
+    // Form 8949's list, then box 1f's, the next one on.
+    ASSERT_TRUE(tabIntoAList(8));
+    expectEachWayOutCloses({QStringLiteral("Down"), QStringLiteral("Return")});
+    ASSERT_TRUE(tabIntoAList(12));
+    expectEachWayOutCloses({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    EXPECT_TRUE(program.running());
+}
+
+// The 1099-C's event code list, the screen's one list, a little before the account number.
+TEST_F(BoxEntryOnADesktop, The1099CCodeListClosesForGood)
+{
+    ASSERT_TRUE(openWithARecipient(6));
+    ASSERT_TRUE(tabIntoAList(6, QStringLiteral("shift+Tab")));
+    expectEachWayOutCloses({QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+    EXPECT_TRUE(program.running());
+}
+
+// The 1099-B's second state line with a recipient shown: a click into one of its boxes
+// brings the notice once, and its OK ends it; a click into the next box of the line brings
+// it once more.
+TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeComesOnce)
+{
+    ASSERT_TRUE(openWithARecipient(5));
+    const QString notice = QStringLiteral("1099-B");
+    for (const auto& [x, y] : {kSecondStateBox14, kSecondStateBox15}) {
+        click(x, y);
+        const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
+        ASSERT_TRUE(shown) << "no notice came";
+        ASSERT_TRUE(session.activate(*shown));
+        press({QStringLiteral("Return")});
+        // Once: the notice does not come back.
+        EXPECT_FALSE(session.waitForWindow(notice, kQuietMs));
+        EXPECT_EQ(programWindows(), 1);
+    }
+    EXPECT_TRUE(program.running());
+}
+
+} // namespace
