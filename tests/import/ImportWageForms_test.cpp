@@ -372,3 +372,20 @@ TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
     EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, SICKPAY, STATE_LN1 FROM W2"),
               (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));
 }
+
+// From a text file, as from a sheet, the W-2's texts keep their apostrophes as double
+// quotes: the suffix, the control number and a box 14 text.
+TEST_F(ImportW2Test, ATextFileStoresApostrophesAsASheetDoes)
+{
+    const Fields record = with(goodW2("234567890", "JOHN", "SMITH"),
+                               {{"SUFFIX", "O'K"}, {"CONTROL_NO", "A'1"}, {"BOX14_1", "X'Y"}});
+    QStringList values;
+    for (const FieldDef& field : SchemaRegistry::instance().table("y15W2")->Def.Fields) {
+        if (field.Name != "COMPFEDID")
+            values.append(record.value(field.Name));
+    }
+    ImportRun run = runOf(ImportW2Form(), 1);
+    const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), LineRecords({values}), prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT EE_SUFFIX, CONTR_NO, OTH_LN1 FROM W2"), (QList<QVariantList>{{"O\"K", "A\"1", "X\"Y"}}));
+}
