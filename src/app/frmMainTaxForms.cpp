@@ -7,6 +7,7 @@
 #include "DBObj.h"
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "Record1096.h"
 #include "ShowOnceFlags.h"
@@ -99,9 +100,9 @@ void frmMain::openEntryForm(const TaxFormItem& item)
     const bool payerShown = showsPayer(screens.NavigatorPayerText());
     if (item.Entry == EntryVariant::W2C || item.Entry == EntryVariant::W2G) {
         if (payerShown)
-            gNavigatorSearchEnabled = true;
+            gNavigatorPayerChosen = true;
     } else {
-        gNavigatorSearchEnabled = payerShown;
+        gNavigatorPayerChosen = payerShown;
     }
     if (item.Entry == EntryVariant::W2) {
         processEvents();
