@@ -3,4 +3,5 @@
 QString gTaxPrinter;
 qint64 gMainClientWidth = 0;
 bool gPrintFromForm = false;
+bool gNavigatorSearchEnabled = false;
 bool gBackupRestoreDone = false;

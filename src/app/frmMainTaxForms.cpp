@@ -7,7 +7,6 @@
 #include "DBObj.h"
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
-#include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "Record1096.h"
 #include "ShowOnceFlags.h"
@@ -100,9 +99,9 @@ void frmMain::openEntryForm(const TaxFormItem& item)
     const bool payerShown = showsPayer(screens.NavigatorPayerText());
     if (item.Entry == EntryVariant::W2C || item.Entry == EntryVariant::W2G) {
         if (payerShown)
-            gNavigatorPayerChosen = true;
+            gNavigatorSearchEnabled = true;
     } else {
-        gNavigatorPayerChosen = payerShown;
+        gNavigatorSearchEnabled = payerShown;
     }
     if (item.Entry == EntryVariant::W2) {
         processEvents();

@@ -19,9 +19,7 @@ extern bool gBlinkState;
 #include "PayerScreenGlobals.h"
 // A payer is chosen (the navigator's search runs only then).
 extern bool gPayerChosen;
-// The navigator has a payer chosen, by its payer choice or by a form item of the main
-// window that opened it showing one; cleared when it unloads. The navigator's search and
-// the main window's Find run only then.
+// The navigator has a payer chosen (read by the main window's find command).
 extern bool gNavigatorPayerChosen;
 // The 1096 screen's caption and link: set by the navigator panel, emptied by the main
 // window's 1096 item.

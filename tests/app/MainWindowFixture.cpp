@@ -16,7 +16,6 @@
 
 #include "DataFileQueries.h"
 #include "MainWindowGlobals.h"
-#include "NavigatorGlobals.h"
 #include "OpenDataFile.h"
 #include "ShowOnceFlags.h"
 
@@ -29,7 +28,7 @@ void MainWindowTest::SetUp()
     drives.volumes.insert(QStringLiteral("/"), fixed);
     gTaxPrinter.clear();
     gPrintFromForm = false;
-    gNavigatorPayerChosen = false;
+    gNavigatorSearchEnabled = false;
     gBackupRestoreDone = false;
     gTutorialClosed = true;
 }

@@ -334,13 +334,13 @@ TEST_F(PrintScreenEndToEnd, ComingBackToThePrintScreenDerivesItsLinkAndCommandsA
     activateInWorkspace(other->widget());
     gFormLink = QStringLiteral("W2");
     gPrintFromForm = false;
-    gNavigatorPayerChosen = true;
+    gNavigatorSearchEnabled = true;
     screen->cmdSelectAll->setEnabled(false);
 
     activateInWorkspace(screen);
     EXPECT_EQ(gFormLink, QStringLiteral("1099MISC"));
     EXPECT_TRUE(gPrintFromForm);
-    EXPECT_FALSE(gNavigatorPayerChosen);
+    EXPECT_FALSE(gNavigatorSearchEnabled);
     EXPECT_TRUE(screen->cmdSelectAll->isEnabled());
 }
 

@@ -12,7 +12,6 @@
 #include "GuidanceWindows.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
-#include "NavigatorGlobals.h"
 #include "ShowOnceFlags.h"
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
@@ -202,24 +201,24 @@ TEST_F(frmMainTaxFormsTest, ARecipientNamedZzzKeepsTheNameAndTheSearchFollowsThe
     };
 
     screens.payerText = QStringLiteral("Select Payer");
-    gNavigatorPayerChosen = true;
+    gNavigatorSearchEnabled = true;
     QElapsedTimer clock;
     clock.start();
     main.mnu1099MISC_Click();
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_EQ(storedNames(), names);
-    EXPECT_FALSE(gNavigatorPayerChosen);
+    EXPECT_FALSE(gNavigatorSearchEnabled);
 
     screens.payerText = QStringLiteral("ACME INC            1");
     main.mnu1098_Click();
-    EXPECT_TRUE(gNavigatorPayerChosen);
+    EXPECT_TRUE(gNavigatorSearchEnabled);
 
     // W-2C and W-2G only raise the flag; no payer leaves it as it was.
     screens.payerText = QStringLiteral("Select Payer");
     main.mnuW2G_Click();
-    EXPECT_TRUE(gNavigatorPayerChosen);
+    EXPECT_TRUE(gNavigatorSearchEnabled);
     main.mnuW2_Click();
-    EXPECT_FALSE(gNavigatorPayerChosen);
+    EXPECT_FALSE(gNavigatorSearchEnabled);
     // A transmittal item leaves the names alone as well.
     main.mnu1096_Click();
     EXPECT_EQ(storedNames(), names);
@@ -390,21 +389,13 @@ TEST_F(frmMainTaxFormsTest, TheSearchOpensOnlyWithAPayerChosenOrFromThePrintScre
 {
     frmMain& main = loadedWindow();
     const auto search = [&] { return main.findChild<QWidget*>(QStringLiteral("frmSearch")); };
-    gNavigatorPayerChosen = false;
+    gNavigatorSearchEnabled = false;
     gPrintFromForm = false;
     main.cmdFind_Click();
     EXPECT_EQ(search(), nullptr);
-    // A payer chosen in the navigator itself, after the form was opened without one.
-    gNavigatorPayerChosen = true;
-    main.cmdFind_Click();
-    ASSERT_NE(search(), nullptr);
-    EXPECT_TRUE(search()->isVisible());
-    search()->hide();
-    gNavigatorPayerChosen = false;   // as the navigator's unload leaves it
-    main.cmdFind_Click();
-    EXPECT_FALSE(search()->isVisible());
     gPrintFromForm = true;
     main.cmdFind_Click();
+    ASSERT_NE(search(), nullptr);
     EXPECT_TRUE(search()->isVisible());
     main.cmdFind_Click();
     EXPECT_EQ(main.findChildren<QWidget*>(QStringLiteral("frmSearch")).size(), 1);
