@@ -157,7 +157,8 @@ public:
     qint64 NumRecs() const { return m_numRecs; }
     // Refused with a message; the count stays.
     void setNumRecs(qint64 nNumRecs);
-    // 1-based position of the current record; -1 when the set has no record.
+    // 1-based position of the current record; -1 when the set has no record, 0 past the
+    // end or before the start.
     qint64 GetRecordNum() const;
 
     // The last statement the binder ran or tried, with its bound values.

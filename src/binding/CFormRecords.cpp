@@ -279,5 +279,8 @@ qint64 CForm::GetRecordNum() const
 {
     if (m_records.count() < 1)
         return -1;
+    // Past the end or before the start the record set has no position: 0.
+    if (m_records.isEOF() || m_records.isBOF())
+        return 0;
     return m_records.position() + 1;
 }

@@ -32,7 +32,7 @@ QStringList FillDistinctList(DBObj& db, const QString& table, const QString& col
         return entries;
     while (!rows.IsEOF()) {
         const QVariant value = rows.Value(0);
-        if (!value.isNull() && !value.toString().isEmpty())
+        if (!value.isNull())
             entries.append(value.toString());
         rows.MoveNext();
     }

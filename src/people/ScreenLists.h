@@ -11,8 +11,9 @@ class Prompter;
 // recipient screens share. They hand back entries; the screens put them into their
 // combo boxes.
 
-// An empty entry, then every distinct non-empty value of `column` in `table`, in
-// ascending order. Table and column are the program's own names, never user text.
+// An empty entry, then every distinct non-null value of `column` in `table` (a stored empty
+// text among them), in ascending order. Table and column are the program's own names, never
+// user text.
 // A table that cannot be read gives the empty entry alone (the failure is logged by
 // the database object).
 QStringList FillDistinctList(DBObj& db, const QString& table, const QString& column);

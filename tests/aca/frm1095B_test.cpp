@@ -68,6 +68,22 @@ protected:
     std::unique_ptr<frm1095B> screen;
 };
 
+// The return clear the navigator's void runs after the update keeps the policy holder
+// and empties the marks, the employer, the issuer and the covered individuals.
+TEST_F(Frm1095B, TheReturnClearKeepsTheHolder)
+{
+    screen->txt_FName->setText(QStringLiteral("PAT"));
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    screen->txtVoid->setText(QStringLiteral("X"));
+    screen->txtCompName->setText(QStringLiteral("BETA"));
+    screen->txtIssuerName->setText(QStringLiteral("ACME"));
+    cell(35, 0)->setText(QStringLiteral("KID"));
+    screen->ReturnClear();
+    EXPECT_EQ((QStringList{screen->txt_FName->text(), screen->txt_SSN->text(), screen->txtVoid->text(),
+                           screen->txtCompName->text(), screen->txtIssuerName->text(), cell(35, 0)->text()}),
+              (QStringList{"PAT", "234-56-7890", "", "", "", ""}));
+}
+
 TEST_F(Frm1095B, OpensEmptyWithLineEightsEntries)
 {
     EXPECT_EQ(screen->lblFormYear->text(), QStringLiteral("2015"));

@@ -276,12 +276,14 @@ TEST_F(FormRecords, MovesAndRecordNumbers)
     EXPECT_EQ(companyId.text(), QStringLiteral("7"));
     EXPECT_EQ(form.MoveToNext(), 2);   // past the end
     EXPECT_FALSE(form.LoadToForm());
+    EXPECT_EQ(form.GetRecordNum(), 0);
     EXPECT_EQ(form.MoveToNext(), 0);
     EXPECT_FALSE(form.MoveToLast());
     EXPECT_TRUE(form.MoveToPrevious());
     EXPECT_EQ(form.GetRecordNum(), 3);
     EXPECT_TRUE(form.MoveToFirst());
     EXPECT_TRUE(form.MoveToPrevious());   // before the start
+    EXPECT_EQ(form.GetRecordNum(), 0);
     EXPECT_FALSE(form.MoveToPrevious());
     EXPECT_FALSE(form.LoadToForm());
     EXPECT_FALSE(form.CheckForward());

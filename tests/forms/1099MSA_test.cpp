@@ -283,6 +283,40 @@ TEST_F(Frm1099MSAScreen, APickedCodeIsCopiedAndMarksTheEdit)
     EXPECT_TRUE(screen->bChange());
 }
 
+// Every load copies the code shown into txtCode, the hand-over of a recipient without a
+// return too: the code of the return shown before does not stay behind, and its copy
+// marks an edit unless the hand-over shows an account number.
+TEST_F(Frm1099MSAScreen, EveryLoadCopiesTheCodeShown)
+{
+    showPayerAndRecipient(QStringLiteral("234-56-7891"));
+    pickCode(4);
+    ASSERT_EQ(screen->txtCode->text(), QStringLiteral("4"));
+
+    for (const QString& account : {QString(), QStringLiteral("A-77")}) {
+        SCOPED_TRACE(account.toStdString());
+        pickCode(4);
+        exec(QStringLiteral("DELETE FROM TempInfo"));
+        insertRow(QStringLiteral("TempInfo"),
+                  {{"CompanyID", 5}, {"Comp_ID", "12-3456789"}, {"Name", "Acme Supply"}, {"City", "Springfield"},
+                   {"State", "IL"}, {"Zip", "62704"}, {"SSN", "212-34-5678"}, {"PersID", 3}, {"LName", "Smith"},
+                   {"EE_City", "Peoria"}, {"EE_State", "IL"}, {"EE_Zip", "61602"}, {"CONTROLID", account}});
+        navigator.state.persId = 3;
+        screen->SetSSN1099MSA(QStringLiteral("212-34-5678"));
+        screen->Clear1099MSA();
+        EXPECT_EQ(screen->txtCode->text(), QStringLiteral("4"));
+        screen->SetInfo();
+        EXPECT_EQ(screen->txt_EE_LName->text(), QStringLiteral("Smith"));
+        EXPECT_EQ(screen->txtCode->text(), QString());
+        EXPECT_EQ(screen->bChange(), account.isEmpty());
+    }
+
+    pickCode(2);
+    screen->Clear1099MSA();
+    screen->SetCompInfo();
+    EXPECT_EQ(screen->txtPayer->text(), QStringLiteral("Acme Supply"));
+    EXPECT_EQ(screen->txtCode->text(), QString());
+}
+
 // Entering the code list leaves it closed.
 TEST_F(Frm1099MSAScreen, EnteringTheCodeListOpensNothing)
 {

@@ -138,6 +138,39 @@ TEST_F(Frm1099BScreen, DateBoxesTypeThroughTheMask)
     }
 }
 
+// A key the date layout drops (a ninth digit, a "/" in a full date, a letter) changes
+// nothing and marks nothing; a digit that changes the date marks the return edited.
+TEST_F(Frm1099BScreen, ADateKeyMarksTheReturnOnlyWhenItChangesTheDate)
+{
+    showPayerAndRecipient();
+    QLineEdit* sold = screen->txtBox1C;
+    const struct {
+        const char* key;
+        bool marks;
+    } cases[] = {{"9", false}, {"/", false}, {"a", false}, {"\b", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        focus(screen->txtBox1D);
+        sold->setText(QStringLiteral("12/31/2015"));
+        screen->SetBChange(false);
+        focus(sold);
+        sold->setCursorPosition(10);
+        if (c.key[0] == '\b')
+            QTest::keyClick(sold, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(sold, QString::fromLatin1(c.key));
+        EXPECT_EQ(screen->bChange(), c.marks);
+    }
+    focus(screen->txtBox1D);
+    sold->setText(QStringLiteral("12/31/201"));
+    screen->SetBChange(false);
+    focus(sold);
+    sold->setCursorPosition(9);
+    QTest::keyClicks(sold, QStringLiteral("4"));
+    EXPECT_EQ(sold->text(), QStringLiteral("12/31/2014"));
+    EXPECT_TRUE(screen->bChange());
+}
+
 // Leaving a date box rewrites a date "mm/dd/yyyy" and refuses, with the box's own texts,
 // what is no date or lies outside 1915 to 2015; an accepted box 1c earlier than box 1b
 // warns and lets the focus go on.

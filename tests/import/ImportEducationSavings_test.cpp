@@ -2,6 +2,9 @@
 #include "ImportFixture.h"
 #include "ImportForm.h"
 #include "ImportFrame.h"
+#include "SchemaRegistry.h"
+#include "TextImport.h"
+#include "TextRecords.h"
 #include "WorkbookFiles.h"
 #include "modAppend1099MSA.h"
 #include "modAppend1099OID.h"
@@ -226,6 +229,28 @@ TEST_F(ImportEducationSavingsTest, OidAndPatronageReturnsCarryTheirBoxes)
                                           {{"BOX10", "1,234.5"}, {"BOX3", "0"}, {"BOX10_DESC", "CO-OP'S CREDIT OF 2015"}}))});
     EXPECT_EQ(rows("SELECT DIVIDENDS, ALLOC, BLANKLINE, BOX10_DESC, P_PHONE FROM [1099PATR]"),
               (QList<QVariantList>{{"100.00", "", "1234.50", "CO-OP\"S CREDIT", ""}}));
+}
+
+// From a text file, as from a sheet, the recipient's middle name and suffix keep their
+// apostrophes as double quotes on the 1099-PATR and the 1099-Q.
+TEST_F(ImportEducationSavingsTest, ATextFileStoresApostrophesAsASheetDoes)
+{
+    for (const ImportForm* form : {&Import1099PATRForm(), &Import1099QForm()}) {
+        SCOPED_TRACE(form->caption.toStdString());
+        const Fields record = with(recipient("400-12-3456", "LEE"), {{"MIDNAME", "'"}, {"SUFFIX", "O'K"}});
+        const SchemaTable* staging = SchemaRegistry::instance().table(form->stagingTable());
+        ASSERT_NE(staging, nullptr);
+        QStringList values;
+        for (const FieldDef& field : staging->Def.Fields) {
+            if (field.Name != staging->PayerKeyColumn)
+                values.append(record.value(field.Name));
+        }
+        ImportRun run = runOf(*form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, *form, LineRecords({values}), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(rows("SELECT R_MNAME, R_SUFFIX FROM " + form->returnTable()),
+                  (QList<QVariantList>{{"\"", "O\"K"}}));
+    }
 }
 
 // 1099-Q: the private plan wins at the append too, and the returns of this payer take

@@ -29,6 +29,18 @@ Fields goodW2(const QString& ssn, const QString& first, const QString& last)
                   {"STATE_WAGE_1", "50000"}};
 }
 
+// A W-2 record as a text file's line gives it: every field of y15W2 but the payer's key,
+// in the table's order.
+QStringList textLine(const Fields& record)
+{
+    QStringList values;
+    for (const FieldDef& field : SchemaRegistry::instance().table("y15W2")->Def.Fields) {
+        if (field.Name != "COMPFEDID")
+            values.append(record.value(field.Name));
+    }
+    return values;
+}
+
 Fields with(Fields row, const Fields& changes)
 {
     for (auto it = changes.cbegin(); it != changes.cend(); ++it)
@@ -361,14 +373,23 @@ TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
 {
     const Fields record =
         with(goodW2("234567890", "JOHN", "SMITH"), {{"BOX1", "50000"}, {"BOX9", "7"}, {"BOX10", "10"}, {"SICKPAY", "t"}});
-    QStringList values;
-    for (const FieldDef& field : SchemaRegistry::instance().table("y15W2")->Def.Fields) {
-        if (field.Name != "COMPFEDID")
-            values.append(record.value(field.Name));
-    }
+    const QStringList values = textLine(record);
     ImportRun run = runOf(ImportW2Form(), 1);
     const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), LineRecords({values}), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, SICKPAY, STATE_LN1 FROM W2"),
               (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));
+}
+
+// From a text file, as from a sheet, the W-2's texts keep their apostrophes as double
+// quotes: the suffix, the control number and a box 14 text.
+TEST_F(ImportW2Test, ATextFileStoresApostrophesAsASheetDoes)
+{
+    const Fields record = with(goodW2("234567890", "JOHN", "SMITH"),
+                               {{"SUFFIX", "O'K"}, {"CONTROL_NO", "A'1"}, {"BOX14_1", "X'Y"}});
+    const QStringList values = textLine(record);
+    ImportRun run = runOf(ImportW2Form(), 1);
+    const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), LineRecords({values}), prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT EE_SUFFIX, CONTR_NO, OTH_LN1 FROM W2"), (QList<QVariantList>{{"O\"K", "A\"1", "X\"Y"}}));
 }

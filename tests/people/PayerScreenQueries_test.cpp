@@ -85,6 +85,13 @@ TEST_F(PayerScreenQueries, ListFillsReadTheReferenceTables)
     EXPECT_EQ(unique.removeDuplicates(), 0);
     // A table that cannot be read leaves the empty entry alone.
     EXPECT_EQ(FillDistinctList(db, "NoSuchTable", "State"), QStringList{QString()});
+    // A stored empty text is an entry of its own, after the list's empty entry; a Null
+    // is none.
+    exec("INSERT INTO States (State) VALUES ('')");
+    exec("INSERT INTO States (State) VALUES (NULL)");
+    const QStringList withEmpty = FillDistinctList(db, "States", "State");
+    EXPECT_EQ(withEmpty.mid(0, 3), (QStringList{QString(), QString(), "AA"}));
+    EXPECT_EQ(withEmpty.size(), states.size() + 1);
 
     ASSERT_TRUE(FillSSACountry(db));
     const QList<CodeListEntry> countries = FillCodeList(db, "SSA_Country", "CountryCode", "CountryName", "IDNumber");

@@ -30,7 +30,7 @@ public:
     bool Verify() override { return Verify1095B(); }
     // --- ReturnEntryScreen ---
     void RecipientClear() override { Clear1095Bholder(); }
-    void ReturnClear() override { Clear1095Bholder(); }
+    void ReturnClear() override { Clear1095B_Part234(); }
     void SetTin(const QString& tin) override { SetSSN1095B(tin); }
     void LoadPayer() override { PopulatePayerInPartIII(); }
     void LoadRecipient() override { SetInfo(); }

@@ -47,15 +47,37 @@ frm1099MSA::~frm1099MSA() = default;
 // edit (a pick of the code already copied is none).
 void frm1099MSA::afterBoxClicked(const QString& name)
 {
-    if (name != u"cboCode" || txtCode->text() == cboCode->currentText())
-        return;
+    if (name == u"cboCode" && copyCode())
+        markEdited();
+}
+
+bool frm1099MSA::copyCode()
+{
+    if (txtCode->text() == cboCode->currentText())
+        return false;
     txtCode->setText(cboCode->currentText());
-    markEdited();
+    return true;
 }
 
 void frm1099MSA::afterLoad()
 {
-    txtCode->setText(cboCode->currentText());
+    copyCode();
+}
+
+void frm1099MSA::LoadPayer()
+{
+    EntryScreenWidget::LoadPayer();
+    if (copyCode())
+        markEdited();
+}
+
+// The copy comes with the names' display step, before the account number: an account
+// number the hand-over shows clears the mark again, an empty one leaves it.
+void frm1099MSA::LoadRecipient()
+{
+    EntryScreenWidget::LoadRecipient();
+    if (copyCode() && txtAcct->text().isEmpty())
+        markEdited();
 }
 
 void frm1099MSA::buildLayout()

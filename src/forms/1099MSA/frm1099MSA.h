@@ -55,10 +55,17 @@ public:
     QLineEdit *txtCompanyID, *txtPersID, *lblIDClient, *txtCity, *txtSt, *txtZip, *txtEE_City, *txtEE_State,
         *txtEE_Zip, *txt_EE_Address2, *txtIndex, *txtTransIndex, *txtCode;
 
+    // The payer, and the payer and recipient, from the hand-over; each ends by copying
+    // the code shown into txtCode, as the load of a saved return does.
+    void LoadPayer() override;
+    void LoadRecipient() override;
+
 protected:
     void afterBoxClicked(const QString& box) override;
     void afterLoad() override;
 
 private:
     void buildLayout();
+    // Copies the code shown in cboCode into txtCode; true when that changed txtCode.
+    bool copyCode();
 };

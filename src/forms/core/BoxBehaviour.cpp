@@ -110,9 +110,11 @@ bool BoxBehaviour::typeLaidOut(QLineEdit* line, const Box& row, QChar typed)
     const std::optional<MaskedTyping> laidOut = LaidOutTyping(row, line->text(), start, selected, typed);
     if (!laidOut || pastTypedLimit(line, row, laidOut->text))
         return true;
+    const bool changed = laidOut->text != line->text();
     line->setText(laidOut->text);
     line->setCursorPosition(int(laidOut->caret));
-    userEdited(row);
+    if (changed)
+        userEdited(row);
     return true;
 }
 

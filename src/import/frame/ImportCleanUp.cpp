@@ -402,6 +402,31 @@ QString FormatImportWhole(const QString& text)
     return QString::number(whole);
 }
 
+namespace {
+
+// A TIN's digits read as a number as the TIN test reads one: a number, optionally
+// followed by an exponent ("1E5", "12e-3"); the checks that follow refuse such a TIN.
+bool tinReadsAsNumber(const QString& digits)
+{
+    const QString t = digits.trimmed();
+    const qsizetype e = t.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
+    if (e < 0)
+        return ImportReadsAsNumber(t);
+    const QString mantissa = t.left(e);
+    QStringView exponent = QStringView(t).mid(e + 1);
+    if (exponent.startsWith(QLatin1Char('+')) || exponent.startsWith(QLatin1Char('-')))
+        exponent = exponent.mid(1);
+    if (mantissa.isEmpty() || mantissa.back().isSpace() || exponent.isEmpty())
+        return false;
+    for (const QChar c : exponent) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    }
+    return ImportReadsAsNumber(mantissa);
+}
+
+} // namespace
+
 QString StoredImportTin(const QString& tin, bool appliedForTest)
 {
     if (!appliedForTest) {
@@ -410,7 +435,7 @@ QString StoredImportTin(const QString& tin, bool appliedForTest)
     }
     QString digits = tin;
     digits.replace(QLatin1Char('.'), QLatin1Char('-')).remove(QLatin1Char('/')).remove(QLatin1Char('-'));
-    if (!ImportReadsAsNumber(digits))
+    if (!tinReadsAsNumber(digits))
         return QStringLiteral("APPLIED FOR");
     QString stored = tin;
     return stored.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('.'), QLatin1Char('-'));

@@ -48,7 +48,8 @@ QString FormatImportDate(const QString& text);
 qint64 ImportLeadingNumber(const QString& text);
 
 // The stored forms the clean-up gives a staged TIN (dots and slashes as dashes, or
-// "APPLIED FOR" when no number is left without them) and telephone ((ddd) ddd-dddd).
+// "APPLIED FOR" when no number, an exponent allowed, is left without them) and
+// telephone ((ddd) ddd-dddd).
 QString StoredImportTin(const QString& tin, bool appliedForTest = true);
 QString StoredImportPhone(const QString& phone);
 // Gives the connection the stored forms as SQL functions of one text (a null stays

@@ -90,3 +90,8 @@ void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted)
     for (ImportColumn& column : columns)
         column.quote = quoted.contains(column.field);
 }
+
+bool ImportStagesQuoted(const ImportForm& form, const ImportColumn& column)
+{
+    return column.quote || (form.quoteEveryCell && column.field != form.staged.accountNo);
+}

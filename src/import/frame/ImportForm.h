@@ -378,3 +378,7 @@ QString ImportFieldSql(const QString& field, const QString& alias = QString());
 // Sheets whose text columns are kept as typed but for a few (names, address lines):
 // only the columns named keep their apostrophes-as-double-quotes.
 void ImportQuoteOnly(QList<ImportColumn>& columns, const QStringList& quoted);
+// Whether a column's values are staged with their apostrophes as double quotes, from a
+// sheet or a text file alike (the account number never is: the append stores it without
+// its apostrophes).
+bool ImportStagesQuoted(const ImportForm& form, const ImportColumn& column);

@@ -176,9 +176,7 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
                 text = std::move(text).trimmed();
             if (column.width > 0 && text.size() > column.width)
                 text.truncate(column.width);
-            // The account number is never quoted: the append stores it without its
-            // apostrophes.
-            if (column.quote || (form.quoteEveryCell && column.field != form.staged.accountNo))
+            if (ImportStagesQuoted(form, column))
                 text = QuoteForSql(text);
             // The sheet's values go in already in their stored forms: the clean-up, which
             // rows from a text file pass through as well, then has nothing to rewrite.

@@ -10,6 +10,7 @@
 #include "Transaction.h"
 
 #include "SchemaRegistry.h"
+#include "TextHelpers.h"
 
 #include <QSet>
 
@@ -114,11 +115,21 @@ QStringList joinedLines(const QList<QStringList>& records, qsizetype first, qsiz
 // stored forms, a missing one as the empty text. With `takenOut` the records it names are
 // staged without their control characters and listed; without, the engine refuses a NUL.
 void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                  std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut)
+                  std::optional<qint64> payerKey, const TextRowForms* stored, const TextRowsTakenOut* takenOut,
+                  const ImportForm* form)
 {
     const TextStagingFields staging = textStagingFields(stagingTable);
     if (!staging.table)
         throw ImportFailure(QStringLiteral("Open ") + stagingTable);
+    // The fields whose apostrophes a sheet's rows of the form stage as double quotes.
+    QList<bool> quoted(staging.names.size(), false);
+    if (form) {
+        for (const ImportColumn& column : form->columns) {
+            const qsizetype k = staging.names.indexOf(column.field);
+            if (k >= 0 && ImportStagesQuoted(*form, column))
+                quoted[k] = true;
+        }
+    }
     QStringList names;
     for (const QString& name : staging.names)
         names.append(Bracket(name));
@@ -184,7 +195,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             for (qsizetype k = 0; k < columns; ++k) {
                 const QStringView cell = k < record.size() ? QStringView(record.at(k)) : QStringView();
                 if (!amounts.take(stored->rules, k, cell, {false, false, staging.widths.at(k)}))
-                    kept[k] = k < record.size() ? cut(k) : QString(QLatin1String(""));
+                    kept[k] = k >= record.size() ? QString(QLatin1String("")) : quoted[k] ? QuoteForSql(cut(k)) : cut(k);
             }
             for (qsizetype k : stored->anyTextFlags) {
                 bool blank = true;
@@ -206,7 +217,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         }
         // A field the record lacks is null.
         for (qsizetype k = 0; k < fields; ++k)
-            values[k] = k < record.size() ? QVariant(cut(k)) : QVariant();
+            values[k] = k >= record.size() ? QVariant() : QVariant(quoted[k] ? QuoteForSql(cut(k)) : cut(k));
         insert.run(values);
         toStage.staged();
     }
@@ -252,9 +263,9 @@ bool storedFormsFitText(const ImportForm& form)
 } // namespace
 
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut)
+                      std::optional<qint64> payerKey, const TextRowsTakenOut* takenOut, const ImportForm* form)
 {
-    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut);
+    stageRecords(db, stagingTable, records, payerKey, nullptr, takenOut, form);
 }
 
 bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const ImportForm& form,
@@ -263,7 +274,7 @@ bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const Import
     if (!storedFormsFitText(form))
         return false;
     const TextRowForms stored(form);
-    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut);
+    stageRecords(db, form.stagingTable(), records, run.payer.key, &stored, takenOut, &form);
     return true;
 }
 
@@ -334,7 +345,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
         if (!run.stagedInStoredForms)
-            StageTextRecords(db, staging, records.records, run.payer.key, &checks);
+            StageTextRecords(db, staging, records.records, run.payer.key, &checks, &form);
         ImportRowsTakenOut takenOut(
             db, form, leaving, QStringLiteral("Line"),
             [&records](qsizetype index) { return records.lines.value(index, index + 1); },

@@ -47,9 +47,11 @@ struct TextRowsTakenOut {
 // last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
 // (the table's payer column). With `takenOut` the records it names are staged without
 // their control characters and listed; without, a record that holds a NUL fails the step.
-// Failures are ImportFailure.
+// With `form` the fields its sheet rows stage with apostrophes as double quotes are
+// staged so. Failures are ImportFailure.
 void StageTextRecords(DBObj& db, const QString& stagingTable, const QList<QStringList>& records,
-                      std::optional<qint64> payerKey = std::nullopt, const TextRowsTakenOut* takenOut = nullptr);
+                      std::optional<qint64> payerKey = std::nullopt, const TextRowsTakenOut* takenOut = nullptr,
+                      const ImportForm* form = nullptr);
 // The same for one import of the form, with the run's payer's key, the values of the
 // form's columns already in the stored forms the clean-up's format pass would give them
 // (the rules the stage step gives a sheet's cells) and a missing one staged empty: the
