@@ -139,11 +139,16 @@ void frmMain::openTransmittalForm(const TaxFormItem& item)
     if (variant == TransmittalVariant::Health1094 || variant == TransmittalVariant::W3C)
         gPrintFromForm = false;
 
-    // The payer panel keeps the payer last chosen in the navigator, with its key.
+    // The payer panel takes the navigator's current payer, with its key; a navigator back
+    // at "Select Payer" leaves it no payer to carry.
     if (const std::optional<NavigatorPayer> current = screens.CurrentPayer(); current && !current->text.isEmpty()) {
         pnlDataList->clear();
         pnlDataList->setText(current->text);
         m_dataListPayerKey = current->key;
+    } else {
+        pnlDataList->clear();
+        pnlDataList->setText(SelectPayerText());
+        m_dataListPayerKey.reset();
     }
     // The form key of the screen the user comes from survives the navigator's reload here.
     const QString previousKey = m_keptFormKey.value_or(screens.NavigatorFormKey());

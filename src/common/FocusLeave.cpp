@@ -4,15 +4,10 @@
 #include <QFocusEvent>
 #include <QWidget>
 
-namespace {
-
-// The focus moved by another window or a popup, not within the screen.
 bool MovedByWindowOrPopup(const QFocusEvent& event)
 {
     return event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason;
 }
-
-} // namespace
 
 bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event)
 {

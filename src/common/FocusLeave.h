@@ -17,3 +17,7 @@ bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event);
 // box, as losing it to them is no leaving: a list would open again each time it closes, a
 // notice come back after each OK.
 bool EnteredByUser(const QFocusEvent& event);
+
+// Whether the focus went or came with another window (a message box, another program) or
+// a popup, not with the user's move within the screen.
+bool MovedByWindowOrPopup(const QFocusEvent& event);

@@ -40,6 +40,9 @@ constexpr int kExclamation = static_cast<int>(MsgIcon::Exclamation);
 
 void frmCompany::cmdNew_Click()
 {
+    // A call that comes while a command holds the data file closed does nothing.
+    if (!m_db.IsReady())
+        return;
     stopBlink();
     m_blinkTicks = 0;
     if (chkChgMade->isChecked())
@@ -52,6 +55,9 @@ void frmCompany::cmdNew_Click()
 
 void frmCompany::cmdSave_Click()
 {
+    // Nothing is checked, looked up or said while a command holds the data file closed.
+    if (!m_db.IsReady())
+        return;
     stopBlink();
     m_blinkTicks = 0;
     if (lblCountryName->text().isEmpty())

@@ -1,5 +1,7 @@
 #include "frmEmployees.h"
 
+#include "FocusLeave.h"
+
 #include "ScreenWidgets.h"
 
 #include <QCheckBox>
@@ -61,13 +63,15 @@ bool frmEmployees::eventFilter(QObject* watched, QEvent* event)
             return true;
         break;
     case QEvent::FocusIn:
-        gotFocus(watched);
+        // The focus a closing list or message box or the window's activation gives back
+        // is no entering of the box.
+        if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
+            gotFocus(watched);
         break;
     case QEvent::FocusOut: {
         // Focus lost to another window (a message box, another program) or to a popup
         // is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !m_refocusing)
+        if (!MovedByWindowOrPopup(*static_cast<QFocusEvent*>(event)) && !m_refocusing)
             lostFocus(watched);
         break;
     }

@@ -1,5 +1,7 @@
 #include "frmMasterPayers.h"
 
+#include "FocusLeave.h"
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -601,8 +603,7 @@ bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
     if (watched == txtPayerList && (event->type() == QEvent::FocusIn || event->type() == QEvent::MouseButtonRelease)) {
         QTimer::singleShot(0, txtPayerList, [this] { txtPayerList_Click(); });
     } else if (watched == txtSearch && event->type() == QEvent::FocusIn) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+        if (EnteredByUser(*static_cast<QFocusEvent*>(event)))
             txtSearch_GotFocus();
     } else if (watched == txtSearch && event->type() == QEvent::KeyPress) {
         // Keys that type no character (Delete, the arrows) run no search.

@@ -447,6 +447,25 @@ TEST_F(Frm1094, TheLoadRunsAtTheFirstShowingOnly)
     EXPECT_EQ(screen->tab1094C->currentIndex(), 2);
 }
 
+// A key typed into a line 21 box that is already marked still empties the other box of
+// the pair: the box's one character is no limit that drops the key before its rule.
+TEST_F(Frm1094, AKeyIntoAMarkedLine21BoxEmptiesItsPartner)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("txt19");
+    box("txt21Yes")->setText(QStringLiteral("X"));
+    box("txt21No")->setText(QStringLiteral("X"));
+    box("txt21Yes")->setFocus();
+    QTest::qWait(0);
+    box("txt21Yes")->deselect();
+    box("txt21Yes")->end(false);
+    X11Keys::type(box("txt21Yes"), QStringLiteral("x"));
+    EXPECT_EQ(box("txt21No")->text(), QString());
+    EXPECT_EQ(box("txt21Yes")->text(), QStringLiteral("X"));
+}
+
 // What a paste puts into a box is what typing its characters one by one puts there, by
 // the box's own key rule: the EIN laid out, the counts digits only, a column (e) code a
 // capital within the box's one character, and a line 21 box taking an "x" as the key

@@ -64,6 +64,25 @@ TEST_F(SaveRoutesEndToEnd, ATransmittalOpenedWithoutAChosenPayerCarriesNoOlderOn
                                                        "Summary from the boxes below.")});
 }
 
+// The same after a transmittal that did carry a payer: a 1096 opened with the payer,
+// then a form left at "Select Payer", then the 1096 again carries no payer.
+TEST_F(SaveRoutesEndToEnd, ATransmittalAfterAnotherCarriesNoOlderPayer)
+{
+    loadWithNavigator();
+    ASSERT_NE(open(QStringLiteral("1099MISC"), true), nullptr);
+    window->menuItem(QStringLiteral("mnu1096"))->trigger();
+    settle();
+    ASSERT_TRUE(panel()->navigator().State().payerKey);
+    ASSERT_NE(open(QStringLiteral("1099INT"), false), nullptr);
+    ASSERT_FALSE(panel()->navigator().State().payerShown());
+    prompter.shown.clear();
+
+    window->menuItem(QStringLiteral("mnu1096"))->trigger();
+    settle();
+    EXPECT_FALSE(panel()->navigator().State().payerKey);
+    EXPECT_EQ(panel()->navigator().State().payerText, NavigatorState::selectPayerText());
+}
+
 // The navigator's Save runs the entry screen's check, and every form's check refuses an
 // amount box that holds no amount or too many digits, forms with a check of their own
 // too; the box is not left first, so its leave rule has not run.

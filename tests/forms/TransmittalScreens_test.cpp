@@ -625,6 +625,12 @@ TEST_F(W3CSave, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
 {
     showActive();
     expectBadAmountsRefused(prompter, *screen, changes(), {"txt2a", "txt3b"}, 10, MaxAmountMessage());
+    // The "-0-" a box shows for a zero it was given is an amount.
+    box("txt1b")->setText(QStringLiteral("-0-"));
+    box("txt1a")->setText(QStringLiteral("-0-"));
+    prompter.shown.clear();
+    screen->Update();
+    EXPECT_FALSE(shownTexts(prompter).contains(NotAnAmountMessage().text));
 }
 
 TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
@@ -635,6 +641,13 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
     box("txtPhone")->setText(QStringLiteral("(555) 111-2222"));
     expectBadAmountsRefused(prompter, *screen, changes(), {"txtFedTax", "txtAmount"}, 16,
                             MaxAmount1096Message());
+    // While typed, a money box takes 19 characters: sixteen digits, a point and two more.
+    QLineEdit* money = box("txtAmount");
+    money->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    money->clear();
+    QTest::keyClicks(money, QStringLiteral("1234567890123456.57"));
+    EXPECT_EQ(money->text(), QStringLiteral("1234567890123456.57"));
 }
 
 // A box's width is what the user may type: a longer stored line (a city line built from

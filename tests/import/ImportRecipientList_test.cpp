@@ -117,7 +117,8 @@ TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries
                 {{"MIDDLENAME", "Quincy"}, {"NAME2", "SECOND"}, {"ZIP", "2134"}, {"PHONE", "555-123-4567"},
                  {"ADDRESS1", "  " + QString(45, 'A') + "  "}, {"IDNUMBER", "ACCT-7"}}),
         listRow("", "", "ONLY LAST NAME", {{"ADDRESS1", "1 MAIN ST"}}),   // blank: no TIN, first name or NAME2
-        listRow("12-3456789", "", "", {{"NAME2", "ACME TRUST"}, {"ZIP", "80202"}, {"COUNTRYCODE", "CA"}}),
+        // A country code in lower case is the table's, stored as the table writes it.
+        listRow("12-3456789", "", "", {{"NAME2", "ACME TRUST"}, {"ZIP", "80202"}, {"COUNTRYCODE", "ca"}}),
         listRow("400-12-3456", "AL", "ROE"),
     };
     ASSERT_EQ(importList(sheet).result, RecipientListResult::Imported);

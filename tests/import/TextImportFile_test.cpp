@@ -127,3 +127,15 @@ TEST(TextImportFile, AFilesCountOfValuesIsTheOneMostOfItsLinesHave)
     for (const auto& c : cases)
         EXPECT_EQ(TextImportValueCount(c.counts), c.values) << "case " << (&c - cases);
 }
+
+// A file in UTF-8 is read as UTF-8; any other is read in the Windows code page a Windows
+// program saves text in, so its curly quotes, dashes and euro sign are those characters,
+// never control characters that would take out their lines.
+TEST(TextImportFile, AFileNotInUtf8IsReadInTheWindowsCodePage)
+{
+    EXPECT_EQ(DecodeTextImportFile(QByteArray("O\xE2\x80\x99" "BRIEN")), QStringLiteral("O\u2019BRIEN"));
+    EXPECT_EQ(DecodeTextImportFile(QByteArray("O\x92" "BRIEN \x96 \x80" "5 \x93" "A\x94 CAF\xC9")),
+              QStringLiteral("O\u2019BRIEN \u2013 \u20AC5 \u201CA\u201D CAF\u00C9"));
+    // The bytes the code page leaves undefined stay what they are.
+    EXPECT_EQ(DecodeTextImportFile(QByteArray("A\x81" "B")), QStringLiteral("A\u0081B"));
+}

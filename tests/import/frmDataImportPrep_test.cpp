@@ -201,6 +201,22 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(count("y151099DIV"), 0);
 }
 
+// Of two payers of one name, the one preset or picked is the one the import runs for,
+// though the other's entry reads alike and stands first.
+TEST_F(ImportScreenTest, OfTwoPayersOfOneNameThePickedOneIsTheOneImportedFor)
+{
+    addPayer(3, QStringLiteral("Acme"), QStringLiteral("98-7654321"));
+    screen = std::make_unique<frmDataImportPrep>(db, panelPrompter, files);
+    panelPrompter.panel = screen->SSPanel;
+    screen->Form_Load();
+    for (qint64 key : {1, 3}) {
+        screen->presetPayer(key);
+        ASSERT_TRUE(screen->payer());
+        EXPECT_EQ(screen->payer()->key, key);
+        EXPECT_EQ(screen->payer()->tin, key == 1 ? QStringLiteral("12-3456789") : QStringLiteral("98-7654321"));
+    }
+}
+
 TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
 {
     screen->show();

@@ -254,6 +254,53 @@ TEST_F(PayerScreens, SaveWithoutEditsWritesNothing)
     dispose(overview);
 }
 
+// A Save or New that comes while a command holds the data file closed checks, looks up
+// and says nothing: no "invalid EIN" from a prefix table it cannot read.
+TEST_F(PayerScreens, SaveAndNewOnAClosedDataFileDoNothing)
+{
+    addPayer(7, "Acme", "12-3456789");
+    gPayerEditFromForm = false;
+    gPayerEditFromMaster = true;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->lblPayerID->setText("7");
+    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+    screen->setOverview(overview);
+    screen->Form_Load();
+    QTest::keyClicks(screen->txtAddress1, "9");
+    prompter.shown.clear();
+    db.CloseDB();
+    screen->cmdSave_Click();
+    screen->cmdNew_Click();
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    db.DatabaseName(path);
+    ASSERT_TRUE(db.OpenDB());
+    EXPECT_EQ(scalar("SELECT ADDRESS1 FROM COMPANY WHERE COMPANYID = 7").toString(), "1 Main St");
+    dispose(screen);
+    dispose(overview);
+}
+
+// A box's entry step (its text selected) runs when the user enters it, not on the focus
+// that a closing message box or the window's activation gives back, on the payer and the
+// recipient screens alike.
+TEST_F(PayerScreens, OnlyEnteringABoxSelectsIt)
+{
+    QPointer<frmCompany> payer = openedFromOverview();
+    frmEmployees recipient(db, prompter, nullptr);
+    for (QLineEdit* box : {payer->txtAddress1, recipient.txtAddress1}) {
+        box->setText(QStringLiteral("1 Main St"));
+        box->deselect();
+        for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
+            QFocusEvent back(QEvent::FocusIn, given);
+            QApplication::sendEvent(box, &back);
+            EXPECT_FALSE(box->hasSelectedText()) << int(given);
+        }
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(box, &entered);
+        EXPECT_EQ(box->selectedText(), QStringLiteral("1 Main St"));
+    }
+    dispose(payer);
+}
+
 TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)
 {
     addPayer(3, "Beta", "98-7654321");

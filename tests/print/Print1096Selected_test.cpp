@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
+
 #include "FakePrompter.h"
 #include "PayerDataFile.h"
 #include "Print1096Selected.h"
+#include "PdfReportOutput.h"
 #include "PrintJobs.h"
 #include "PrintRequest.h"
 #include "ReportEngine.h"
@@ -171,4 +174,24 @@ TEST_F(Print1096SelectedTest, TheQuestionChoosesTheChosenPayeesOrThePayer)
     EXPECT_EQ(jobs.Preview(request, output).outcome, PrintOutcome::Done);
     EXPECT_EQ(output.pages, 1);
     EXPECT_EQ(staged(), QStringList({"1|20.00|2.00|Acme Supply|X|"}));
+}
+
+// With the printed list in use and nothing chosen in it, the 1096 is neither asked about
+// nor printed: never the payer's whole 1096 onto a red-ink form unasked.
+TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096)
+{
+    addMisc(1, QVariant(), "N", "", "10", "1");
+    ReportEngine engine(db, prompter);
+    PrintJobs jobs(db, prompter, engine);
+    PrintRequest request;
+    request.context = chosen({});
+    request.box1096 = true;
+    request.fromPrintedList = true;
+    request.paper = Paper::Preprinted;
+    request.context.copyA = true;
+    request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+    PdfReportOutput output(inProgramFolder(QStringLiteral("none.pdf")));
+    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Answered);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("none.pdf"))));
 }

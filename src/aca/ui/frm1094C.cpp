@@ -180,7 +180,10 @@ void frm1094C::buildPartTwo(QWidget* page)
     grid->addWidget(new QLabel(QStringLiteral("21 Is ALE Member a member of an Aggregated ALE Group?  Yes / No"), page),
                     row, 0);
     for (const char* name : {"txt21Yes", "txt21No"}) {
-        QLineEdit* made = addBox(QString::fromLatin1(name), 1, false, TransmittalKeys::Free, true);
+        // One character, held by the box itself: the line's key rule sees every key,
+        // a key into a full box included.
+        QLineEdit* made = addBox(QString::fromLatin1(name), 0, false, TransmittalKeys::Free, true);
+        made->setMaxLength(1);
         markLook(made);
         grid->addWidget(made, row, name[5] == 'Y' ? 1 : 2);
     }

@@ -75,8 +75,9 @@ void frm1096::buildBoxes()
         {"txtFedID", "1 Employer identification number", 0, true, K::Free, false},
         {"txtSSN", "2 Social security number", 0, true, K::Free, false},
         {"txtForms", "3 Total number of forms", 0, true, K::Free, false},
-        {"txtFedTax", "4 Federal income tax withheld", 18, false, K::Money, true},
-        {"txtAmount", "5 Total amount reported with this Form 1096", 18, false, K::Money, true},
+        // The money boxes' room is their own: 19 characters while typed, 24 shown.
+        {"txtFedTax", "4 Federal income tax withheld", 0, false, K::Money, true},
+        {"txtAmount", "5 Total amount reported with this Form 1096", 0, false, K::Money, true},
     };
     int row = 0;
     m_grid->addWidget(new QLabel(QStringLiteral("Filing Method: "), this), row, 0);

@@ -250,7 +250,8 @@ bool TransmittalScreen::amountsTaken()
         if (!amount || m_keys.value(amount) != TransmittalKeys::Money || amount->isReadOnly())
             continue;
         const QString typed = RemoveCommas(amount->text()).trimmed();
-        if (typed.isEmpty())
+        // "-0-" is how a box shows and stores a zero it was given.
+        if (typed.isEmpty() || typed == QLatin1String("-0-"))
             continue;
         std::optional<Message> refusal;
         if (AmountTooLong(typed, amountDigits()))

@@ -7,13 +7,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// What the bytes 0x80 to 0x9F stand for in the Windows code page that a text file saved
+// by a Windows program is written in (curly quotes, dashes, the euro sign ...); the five
+// bytes it leaves undefined stay the control characters they are.
+constexpr char16_t kWindows1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+} // namespace
+
 QString DecodeTextImportFile(const QByteArray& bytes)
 {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = utf8.decode(bytes);
     if (!utf8.hasError())
         return text;
-    return QString::fromLatin1(bytes);
+    // Not UTF-8: the Windows code page, which is Latin-1 but for 0x80 to 0x9F.
+    QString windows = QString::fromLatin1(bytes);
+    for (QChar& c : windows) {
+        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+            c = QChar(kWindows1252High[c.unicode() - 0x80]);
+    }
+    return windows;
 }
 
 TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)

@@ -317,10 +317,13 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // highest in TIN order, over the new recipients and any of the payer's without one.
     run.show(QStringLiteral("Saving data list ..."));
     const QString save = QStringLiteral("UPDATE ADDRESS1 OF ImportPayees");
-    QHash<QString, QString> countries;
+    // A country code is the table's in any letter case, and is stored as the table writes it.
+    QHash<QString, ImportCountry> countries;
     readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
-             QStringLiteral("Update CountryName field in PERSON table"),
-             [&](SqlStatement& read) { countries.insert(read.Column(0).toString(), read.Column(1).toString()); });
+             QStringLiteral("Update CountryName field in PERSON table"), [&](SqlStatement& read) {
+                 const QString code = read.Column(0).toString();
+                 countries.insert(code.toUpper(), ImportCountry{code, read.Column(1).toString()});
+             });
 
     // Every recipient of the payer, those on file first: its TIN, name list and key.
     struct Recipient {
@@ -423,7 +426,11 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
             // A row without a country is a recipient in the United States, as the start-up
             // would store it.
             QString countryCode = v[CountryCode];
-            QString countryName = countries.value(countryCode, QString(QLatin1String("")));
+            QString countryName = QString(QLatin1String(""));
+            if (const auto known = countries.constFind(countryCode.toUpper()); known != countries.cend()) {
+                countryCode = known->code;
+                countryName = known->name;
+            }
             FillUnitedStatesCountry(countryCode, countryName);
             insert.run({payer, run.payer.tin, v[Tin], v[Last], v[Middle], v[First], v[Suffix], v[Name2], v[Address1],
                         v[Address2], v[City], v[State], v[Zip], v[Province], v[PostalCode], countryCode, v[Phone],
@@ -436,12 +443,11 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                QStringLiteral("UPDATE PERSON SET CountryCode = ifnull(CountryCode, ''), CountryName = ifnull(CountryName, '') "
                               "WHERE CountryCode IS NULL OR CountryName IS NULL"),
                {}, QStringLiteral("Update CountryName field in PERSON table"));
-    for (auto country = countries.cbegin(); country != countries.cend(); ++country) {
-        if (country.key().isEmpty())
+    for (const ImportCountry& country : countries) {
+        if (country.code.isEmpty())
             continue;
         ImportExec(db, QStringLiteral("UPDATE PERSON SET CountryName = ? WHERE CountryCode = ? AND CountryName IS NOT ?"),
-                   {country.value(), country.key(), country.value()},
-                   QStringLiteral("Update CountryName field in PERSON table"));
+                   {country.name, country.code, country.name}, QStringLiteral("Update CountryName field in PERSON table"));
     }
     ImportExec(db, QStringLiteral("DELETE FROM PayeeCntErr"), {}, QStringLiteral("Clear off PayeeCntErr table"));
 

@@ -57,8 +57,11 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
                                        : QStringLiteral("You are about to preview 1096 tax form correction."),
                               int(MsgIcon::Information), kTitle);
         } else {
+            // The printed list in use with nothing chosen in it: nothing is printed.
+            if (request.fromPrintedList && context.returns.isEmpty())
+                return {PrintOutcome::Answered, 0, {}};
             bool chosenOnly = false;
-            if (request.fromPrintedList && !context.returns.isEmpty()) {
+            if (request.fromPrintedList) {
                 const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("1096"), context.returns.size(), forPrint);
                 if (answer == MsgResult::Cancel)
                     return {PrintOutcome::Answered, 0, {}};

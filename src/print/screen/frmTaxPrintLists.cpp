@@ -2,6 +2,10 @@
 // with its batch size, the analysis line and the commands of the 1094 transmittals.
 #include "frmTaxPrint.h"
 
+#include "FocusLeave.h"
+
+#include <QFocusEvent>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -123,7 +127,7 @@ bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
             return true;
     }
     if (watched == txtSearch) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event)))
             txtSearch_GotFocus();
         else if (event->type() == QEvent::FocusOut)
             txtSearch_LostFocus();

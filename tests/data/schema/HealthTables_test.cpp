@@ -137,7 +137,9 @@ TEST(HealthTables, ContinuationColumnsStandWhereTheRowCopiesExpectThem)
     EXPECT_EQ(b2.Field("PART4_35C")->DeclaredType(), QStringLiteral("TEXT(11)"));
     EXPECT_EQ(c2.Field("PART3_30_JULY")->DeclaredType(), QStringLiteral("TEXT(1)"));
     EXPECT_FALSE(c2.Field("PART3_30B")->Required);
-    EXPECT_TRUE(c2.Field("PART3_30B")->DefaultValue.isEmpty());
+    // The 1095-C's continuation lines start as the empty text; the 1095-B's have no default.
+    EXPECT_EQ(c2.Field("PART3_30B")->DefaultLiteral(), QStringLiteral("''"));
+    EXPECT_TRUE(b2.Field("PART4_35B")->DefaultValue.isEmpty());
 }
 
 // The report quote passes convert every column of a 1095 return row but the last
