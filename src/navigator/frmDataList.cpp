@@ -1,5 +1,7 @@
 #include "frmDataList.h"
 
+#include "FocusLeave.h"
+
 #include "DBObj.h"
 #include "DataListHost.h"
 #include "EntryGuard.h"
@@ -244,7 +246,7 @@ bool frmDataList::eventFilter(QObject* watched, QEvent* event)
             m_navigator->cboCompany_LostFocus();
         }
     } else if (watched == txtSearch) {
-        if (event->type() == QEvent::FocusIn) {
+        if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
             m_picks->txtSearch_GotFocus();
             QMetaObject::invokeMethod(txtSearch, &QLineEdit::selectAll, Qt::QueuedConnection);
         } else if (event->type() == QEvent::KeyPress) {
@@ -489,10 +491,13 @@ void frmDataList::closeEvent(QCloseEvent* event)
 
 // ---- NavigatorView ----------------------------------------------------------------------
 
+// The navigator's commands let the windows repaint as they go, but a click or a key of
+// the user's waits until the command has ended: a Print, a form command or a close that
+// came in the middle would delete the navigator and its entry screen under the command.
 void frmDataList::Yield()
 {
     if (EventProcessingAllowed())
-        QCoreApplication::processEvents();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmDataList::ShowProgress(const QString& text)
@@ -503,7 +508,7 @@ void frmDataList::ShowProgress(const QString& text)
 
 void frmDataList::WaitMs(int milliseconds)
 {
-    ::WaitMs(milliseconds);
+    ::WaitMs(milliseconds, QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmDataList::RememberPayerIndex(qsizetype index)

@@ -1,5 +1,8 @@
 #include "frmPayeesErr.h"
 
+#include "FocusLeave.h"
+
+#include <QFocusEvent>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -302,7 +305,8 @@ void frmPayeesErr::txtCompName_GotFocus()
 
 bool frmPayeesErr::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == txtCompName && event->type() == QEvent::FocusIn) {
+    if (watched == txtCompName && event->type() == QEvent::FocusIn
+        && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
         // The box's own handling (which may select everything) first, then ours.
         static_cast<QObject*>(txtCompName)->event(event);
         txtCompName_GotFocus();

@@ -1,5 +1,7 @@
 #include "frmStateID.h"
 
+#include "FocusLeave.h"
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -203,7 +205,8 @@ void frmStateID::deleteGridRow()
 
 bool frmStateID::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn && watched == txtStateID) {
+    if (event->type() == QEvent::FocusIn && watched == txtStateID
+        && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
         QTimer::singleShot(0, txtStateID, [this] { txtStateID->selectAll(); });
     } else if (event->type() == QEvent::FocusOut && watched == cboState) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

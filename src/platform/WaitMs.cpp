@@ -37,7 +37,7 @@ bool EventProcessingAllowed()
     return g_noEventDepth == 0;
 }
 
-void WaitMs(int milliseconds)
+void WaitMs(int milliseconds, QEventLoop::ProcessEventsFlags flags)
 {
     if (milliseconds <= 0)
         return;
@@ -47,5 +47,5 @@ void WaitMs(int milliseconds)
     }
     QEventLoop loop;
     QTimer::singleShot(milliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-    loop.exec();
+    loop.exec(flags);
 }

@@ -2,10 +2,13 @@
 
 #include <functional>
 
+#include <QEventLoop>
+
 // Waits the given number of milliseconds while the event loop keeps running, so windows
-// repaint and other handlers may run in between. Zero or less returns at once.
+// repaint and other handlers may run in between (with ExcludeUserInputEvents, none the
+// user starts: those wait until the caller has ended). Zero or less returns at once.
 // Never call it while a database transaction is open.
-void WaitMs(int milliseconds);
+void WaitMs(int milliseconds, QEventLoop::ProcessEventsFlags flags = QEventLoop::AllEvents);
 
 // While a database transaction is open no event-loop pass may run: another handler
 // could start a second action in the middle of it. Transactions block event

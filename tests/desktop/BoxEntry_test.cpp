@@ -14,8 +14,7 @@
 #include <optional>
 #include <utility>
 
-#include "DesktopSession.h"
-#include "FreshProgramFolder.h"
+#include "DesktopTest.h"
 #include "ProgramUnderTest.h"
 
 namespace {
@@ -39,31 +38,21 @@ constexpr std::pair<int, int> kSecondStateBox14{300, 721}, kSecondStateBox15{622
 // A point of the screen's heading, which takes no focus.
 constexpr int kHeadingX = 800, kHeadingY = 75;
 
-class BoxEntryOnADesktop : public FreshProgramFolder {
+class BoxEntryOnADesktop : public DesktopTest {
 protected:
     void SetUp() override
     {
-        FreshProgramFolder::SetUp();
-        const QStringList missing = DesktopSession::MissingPrograms();
-        if (!missing.isEmpty()) {
-            const std::string why = "not installed: " + missing.join(QStringLiteral(", ")).toStdString();
-            if (qEnvironmentVariable("TALLYFORM_DESKTOP_TESTS") == QLatin1String("required"))
-                FAIL() << why;
-            GTEST_SKIP() << why;
-        }
-        ASSERT_TRUE(session.start()) << session.error().toStdString();
+        DesktopTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         // The data file holds the sample payers and recipients.
-        for (const QStringList& arguments : {QStringList(), QStringList{QStringLiteral("--demo")}}) {
-            QProcess maker;
-            maker.start(QStringLiteral(DATAFILE_TOOL), arguments);
-            ASSERT_TRUE(maker.waitForFinished(60000));
-            ASSERT_EQ(maker.exitCode(), 0) << maker.readAllStandardError().toStdString();
-        }
+        ASSERT_TRUE(runDataFileTool({QStringLiteral("--demo")}));
         const QString dataFile = inProgramFolder(QStringLiteral("w2015.mdb"));
         ASSERT_TRUE(QFile::remove(dataFile));
         ASSERT_TRUE(QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), dataFile));
         ASSERT_TRUE(program.start());
     }
+    QStringList clientsNeeded() const override { return {QStringLiteral("xdotool")}; }
 
     // Runs xdotool on the session's display; its output, or none when it failed.
     std::optional<QString> xdotool(const QStringList& arguments) const
@@ -171,7 +160,6 @@ protected:
         EXPECT_TRUE(staysClosed()) << "after leaving the list";
     }
 
-    DesktopSession session;
     ProgramUnderTest program{session};
 };
 

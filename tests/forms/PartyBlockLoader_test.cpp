@@ -16,6 +16,23 @@ const QString kTin = QStringLiteral("212-34-5678");
 
 class PartyBlockLoaderTest : public ReturnDataFile {
 protected:
+    // The entry screen of a registered form, on the navigator's payer 5 and recipient 3.
+    std::unique_ptr<EntryScreenWidget> screenOf(const QString& formKey, CountingNavigator& navigator)
+    {
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            if (row.FormKey == formKey)
+                screen.reset(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
+        }
+        if (!screen)
+            return screen;
+        navigator.state.payerKey = 5;
+        navigator.state.formKey = formKey;
+        navigator.state.persId = 3;
+        screen->AttachNavigator(&navigator);
+        return screen;
+    }
+
     // The navigator's hand-over row of payer 5 and recipient 3, every column filled.
     void handOver()
     {
@@ -110,17 +127,9 @@ TEST_F(PartyBlockLoaderTest, APayerWithoutAnEinShowsItsSsnOnA1099AndNothingInThe
     const QList<std::pair<QString, QString>> cases{{"1099MISC", "123-45-6789"}, {"W2", ""}};
     for (const auto& [formKey, shownTin] : cases) {
         SCOPED_TRACE(formKey.toStdString());
-        std::unique_ptr<EntryScreenWidget> screen;
-        for (const EntryScreenRow& row : EntryScreenRows()) {
-            if (row.FormKey == formKey)
-                screen.reset(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
-        }
-        ASSERT_NE(screen, nullptr);
         CountingNavigator navigator;
-        navigator.state.payerKey = 5;
-        navigator.state.formKey = formKey;
-        navigator.state.persId = 3;
-        screen->AttachNavigator(&navigator);
+        std::unique_ptr<EntryScreenWidget> screen = screenOf(formKey, navigator);
+        ASSERT_NE(screen, nullptr);
         handOver();
         exec(QStringLiteral("UPDATE TempInfo SET Comp_ID = '', E_SSN = '123-45-6789'"));
         screen->FullClear();
@@ -141,16 +150,9 @@ TEST_F(PartyBlockLoaderTest, TheHandOverShowsLocalitiesAndDescriptionsWithTheirA
                                                        {"1099OID", {"txtDesc1", "txtDesc2"}}};
     for (const auto& [formKey, boxes] : cases) {
         SCOPED_TRACE(formKey.toStdString());
-        std::unique_ptr<EntryScreenWidget> screen;
-        for (const EntryScreenRow& row : EntryScreenRows()) {
-            if (row.FormKey == formKey)
-                screen.reset(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
-        }
-        ASSERT_NE(screen, nullptr);
         CountingNavigator navigator;
-        navigator.state.payerKey = 5;
-        navigator.state.formKey = formKey;
-        screen->AttachNavigator(&navigator);
+        std::unique_ptr<EntryScreenWidget> screen = screenOf(formKey, navigator);
+        ASSERT_NE(screen, nullptr);
         handOver();
         for (const QString& box : boxes)
             screen->setBoxText(box, QStringLiteral("O\"K"));

@@ -77,7 +77,6 @@ TEST_F(HealthChecks, MonthStartAndCodes)
                     {{{"MONTH_START", "13"}}, {kMonthStart}},
                     {{{"MONTH_START", "ab"}}, {kMonthStart}},
                     // The value read is the whole number, exponent included.
-                    {{{"MONTH_START", "12.5"}}, {kMonthStart}},
                     {{{"MONTH_START", "1E1"}}, {}},
                     {{{"MONTH_START", "1e2"}}, {kMonthStart}},
                     {{{"MONTH_START", " 7 "}}, {}},

@@ -66,6 +66,19 @@ protected:
         gCurrentPayer.clear();
     }
 
+    // The payer screen opened from the overview on the payer with key `payerKey`.
+    QPointer<frmCompany> openedOnPayer(const char* payerKey, QPointer<frmMasterPayers>& overview)
+    {
+        gPayerEditFromForm = false;
+        gPayerEditFromMaster = true;
+        overview = new frmMasterPayers(db, prompter, nullptr);
+        overview->lblPayerID->setText(QString::fromLatin1(payerKey));
+        QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
+        screen->setOverview(overview);
+        screen->Form_Load();
+        return screen;
+    }
+
     // A payer screen opened from the overview without one (nothing to load).
     frmCompany* openedFromOverview()
     {
@@ -239,13 +252,8 @@ TEST_F(PayerScreens, AValueSetByCodeIsNoEditWhileATypedOneIs)
 TEST_F(PayerScreens, SaveWithoutEditsWritesNothing)
 {
     addPayer(7, "Acme", "12-3456789");
-    gPayerEditFromForm = false;
-    gPayerEditFromMaster = true;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->lblPayerID->setText("7");
-    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
-    screen->setOverview(overview);
-    screen->Form_Load();
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
     screen->txtAddress1->setText("Changed by code");
     screen->cmdSave->click();
     EXPECT_EQ(scalar("SELECT ADDRESS1 FROM COMPANY WHERE COMPANYID = 7").toString(), "1 Main St");
@@ -259,13 +267,8 @@ TEST_F(PayerScreens, SaveWithoutEditsWritesNothing)
 TEST_F(PayerScreens, SaveAndNewOnAClosedDataFileDoNothing)
 {
     addPayer(7, "Acme", "12-3456789");
-    gPayerEditFromForm = false;
-    gPayerEditFromMaster = true;
-    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
-    overview->lblPayerID->setText("7");
-    QPointer<frmCompany> screen = new frmCompany(db, prompter, overview);
-    screen->setOverview(overview);
-    screen->Form_Load();
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
     QTest::keyClicks(screen->txtAddress1, "9");
     prompter.shown.clear();
     db.CloseDB();

@@ -1,5 +1,7 @@
 #include "EfileAccountBoxes.h"
 
+#include "FocusLeave.h"
+
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -139,7 +141,7 @@ bool EfileAccountBoxes::eventFilter(QObject* watched, QEvent* event)
             || text == m_boxes.fax)) {
         if (keyTyped(text, static_cast<QKeyEvent*>(event)))
             return true;
-    } else if (event->type() == QEvent::FocusIn && text) {
+    } else if (event->type() == QEvent::FocusIn && text && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
         text->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();

@@ -1,5 +1,7 @@
 #include "frmEfileLogIn.h"
 
+#include "FocusLeave.h"
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -119,7 +121,7 @@ frmEfileLogIn::~frmEfileLogIn()
 
 bool frmEfileLogIn::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    if (event->type() == QEvent::FocusIn && EnteredByUser(*static_cast<QFocusEvent*>(event))) {
         if (auto* box = qobject_cast<QLineEdit*>(watched))
             box->selectAll();
     }

@@ -1,5 +1,7 @@
 #include "frmDataImportPrep.h"
 
+#include "FocusLeave.h"
+
 #include "ClickableLabel.h"
 #include "HelpWindow.h"
 #include "FrmImportTextFile.h"
@@ -23,6 +25,7 @@
 #include "TwipsGeometry.h"
 #include "TypedKey.h"
 
+#include <QFocusEvent>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
@@ -768,6 +771,10 @@ bool frmDataImportPrep::eventFilter(QObject* watched, QEvent* event)
         }
         return true;
     }
+    // The focus a closing message box or the window's activation gives back is no
+    // entering of a box.
+    if (event->type() == QEvent::FocusIn && !EnteredByUser(*static_cast<QFocusEvent*>(event)))
+        return QWidget::eventFilter(watched, event);
     if (watched == txtExcelRecord && event->type() == QEvent::FocusIn) {
         txtExcelRecord->selectAll();
     }
