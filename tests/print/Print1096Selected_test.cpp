@@ -191,7 +191,8 @@ TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096)
     request.context.copyA = true;
     request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
     PdfReportOutput output(inProgramFolder(QStringLiteral("none.pdf")));
-    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Answered);
+    // Nothing printed, nothing marked; the print screen's common end follows.
+    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Stopped);
     EXPECT_TRUE(prompter.shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("none.pdf"))));
 }

@@ -354,6 +354,9 @@ void frmW2::StateInfoMessage()
 
 void frmW2::ClearStateNotice()
 {
+    // A blink under way would write the notice back.
+    m_noticeTimer->stop();
+    m_noticeSteps.clear();
     lblW2Msg->setText(QString());
 }
 

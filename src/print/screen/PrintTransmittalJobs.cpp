@@ -57,9 +57,10 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
                                        : QStringLiteral("You are about to preview 1096 tax form correction."),
                               int(MsgIcon::Information), kTitle);
         } else {
-            // The printed list in use with nothing chosen in it: nothing is printed.
+            // The printed list in use with nothing chosen in it: nothing is printed, and
+            // the command ends as every print does.
             if (request.fromPrintedList && context.returns.isEmpty())
-                return {PrintOutcome::Answered, 0, {}};
+                return {PrintOutcome::Stopped, 0, {}};
             bool chosenOnly = false;
             if (request.fromPrintedList) {
                 const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("1096"), context.returns.size(), forPrint);
