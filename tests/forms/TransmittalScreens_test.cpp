@@ -648,6 +648,19 @@ TEST_F(Screen1096, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
     money->clear();
     QTest::keyClicks(money, QStringLiteral("1234567890123456.57"));
     EXPECT_EQ(money->text(), QStringLiteral("1234567890123456.57"));
+
+    // Leaving a money box, the refusal says what is wrong with it.
+    const std::pair<QString, Message> leaving[] = {{QStringLiteral("1.2.3"), NotAnAmountMessage()},
+                                                   {QString(17, QLatin1Char('1')), MaxAmount1096Message()}};
+    for (const auto& [typed, refusal] : leaving) {
+        money->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        money->setText(typed);
+        prompter.shown.clear();
+        box("txtFedTax")->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        EXPECT_EQ(shownTexts(prompter), QStringList{refusal.text}) << typed.toStdString();
+    }
 }
 
 // A box's width is what the user may type: a longer stored line (a city line built from

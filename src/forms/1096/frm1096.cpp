@@ -462,7 +462,12 @@ bool frm1096::leftBox(QLineEdit* left)
     const AmountLeave leave = LeaveAmountBox(left->text(), false, 16);
     if (leave.refused) {
         m_filter->refocus(left);
-        MsgMaxAmount1096(prompter());
+        // The refusal says what is wrong: a text that is no amount, or too many digits.
+        const QString typed = RemoveCommas(left->text()).trimmed();
+        if (!AmountTooLong(typed, 16) && !IsAmountText(typed, true))
+            prompter().show(NotAnAmountMessage());
+        else
+            MsgMaxAmount1096(prompter());
         return false;
     }
     left->setText(leave.text);
