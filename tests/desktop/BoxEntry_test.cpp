@@ -46,10 +46,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // The data file holds the sample payers and recipients.
-        ASSERT_TRUE(runDataFileTool({QStringLiteral("--demo")}));
-        const QString dataFile = inProgramFolder(QStringLiteral("w2015.mdb"));
-        ASSERT_TRUE(QFile::remove(dataFile));
-        ASSERT_TRUE(QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), dataFile));
+        ASSERT_TRUE(useTestingData());
         ASSERT_TRUE(program.start());
     }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool")}; }

@@ -1,6 +1,7 @@
 #include "DesktopTest.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -31,5 +32,16 @@ void DesktopTest::SetUp()
         return ::testing::AssertionFailure() << "the data-file program did not end";
     if (maker.exitCode() != 0)
         return ::testing::AssertionFailure() << maker.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult DesktopTest::useTestingData()
+{
+    const ::testing::AssertionResult made = runDataFileTool({QStringLiteral("--demo")});
+    if (!made)
+        return made;
+    const QString data = inProgramFolder(QStringLiteral("w2015.mdb"));
+    if (!QFile::remove(data) || !QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), data))
+        return ::testing::AssertionFailure() << "the testing data file could not take the data file's place";
     return ::testing::AssertionSuccess();
 }

@@ -18,6 +18,8 @@ protected:
     virtual QStringList clientsNeeded() const { return {}; }
     // Runs the data-file program with `arguments` in the program folder.
     static ::testing::AssertionResult runDataFileTool(const QStringList& arguments);
+    // Makes the testing data file (sample payers, recipients and returns) the data file.
+    ::testing::AssertionResult useTestingData();
 
     DesktopSession session;
 };

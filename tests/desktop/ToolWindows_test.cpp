@@ -31,10 +31,7 @@ protected:
         if (IsSkipped() || HasFatalFailure())
             return;
         // The testing data file as the data file: payers to choose.
-        ASSERT_TRUE(runDataFileTool({QStringLiteral("--demo")}));
-        const QString data = inProgramFolder(QStringLiteral("w2015.mdb"));
-        ASSERT_TRUE(QFile::remove(data));
-        ASSERT_TRUE(QFile::copy(inProgramFolder(QStringLiteral("Demo2015.mdb")), data));
+        ASSERT_TRUE(useTestingData());
     }
     QStringList clientsNeeded() const override { return {QStringLiteral("xwininfo")}; }
 

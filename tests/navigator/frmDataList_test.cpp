@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
 #include <QTest>
 
 #include "EntryScreenRegistry.h"
@@ -148,8 +149,11 @@ TEST_F(DataListPanel, SearchBoxShowsThePromptAgainAndTheOptionsFollowTheClicks)
     panel->txtSearch->clear();
     panel->picks().SetSearchText(QString());
     panel->show();
+    QApplication::setActiveWindow(panel.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(panel.get()));
     panel->txtSearch->setEnabled(true);
-    panel->txtSearch->setFocus();
+    // The user enters the box (the focus a window's activation gives is no entering).
+    panel->txtSearch->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(eventuallyEquals([&] { return panel->txtSearch->text(); }, QStringLiteral("Search for Recipient")));
 
     panel->optBottom->setEnabled(true);

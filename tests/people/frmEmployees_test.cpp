@@ -192,6 +192,8 @@ TEST_F(RecipientScreen, EveryChangeOfABoxMarksAnUnsavedEditWhileATinIsShown)
     ASSERT_EQ(screen->txtLName->text(), "LEE");
     EXPECT_FALSE(screen->hasUnsavedEdits());
     ASSERT_TRUE(activate(screen));
+    // The user enters the TIN box (the focus its window's activation gave it is no entering).
+    screen->txtLName->setFocus(Qt::TabFocusReason);
     screen->txtSSN->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(screen->txtSSN->text(), "123456788");
     EXPECT_TRUE(screen->hasUnsavedEdits());
