@@ -169,8 +169,9 @@ TEST_F(CorrectionsEndToEnd, ANewW2CStartsWithNoAmountsAndItsW3CTotalsOnlyTheCorr
     EXPECT_EQ(w2c->box(QStringLiteral("txtCorrectSSN"))->text(), QStringLiteral("212-34-5672"));
     for (const W2CPair& pair : W2CPairs()) {
         for (const QString& name : {pair.PreviousBox, pair.CorrectBox}) {
-            if (QLineEdit* box = w2c->box(name))
+            if (QLineEdit* box = w2c->box(name)) {
                 EXPECT_EQ(box->text(), QString()) << name.toStdString();
+            }
         }
     }
     EXPECT_FALSE(w2c->bChange());

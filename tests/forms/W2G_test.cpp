@@ -338,7 +338,7 @@ TEST_F(FrmW2GScreen, AnOlderFileGainsTheWagerWordsColumnWhenTheScreenOpens)
 {
     screen.reset();
     // The tables as such a file holds them: every column but the wager words.
-    for (const QString table : {QStringLiteral("W2G"), QStringLiteral("PrintW2G")}) {
+    for (const QString& table : {QStringLiteral("W2G"), QStringLiteral("PrintW2G")}) {
         QStringList columns = TableColumnNames(db, table);
         columns.removeAll(QStringLiteral("WagerType"));
         const QString kept = columns.join(QStringLiteral(", "));

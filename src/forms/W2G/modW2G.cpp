@@ -37,7 +37,7 @@ void AddWagerTypeField(DBObj& db)
 {
     if (!db.IsOpen())
         return;
-    for (const QString table : {QStringLiteral("W2G"), QStringLiteral("PrintW2G")}) {
+    for (const QString& table : {QStringLiteral("W2G"), QStringLiteral("PrintW2G")}) {
         const SchemaTable* schema = SchemaRegistry::instance().table(table);
         const FieldDef* wanted = schema ? schema->Def.Field(QStringLiteral("WagerType")) : nullptr;
         if (!wanted)
