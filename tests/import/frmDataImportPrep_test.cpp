@@ -201,6 +201,14 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(count("y151099DIV"), 0);
 }
 
+// On a fresh screen, choosing a payer selects "Recipients List": the form-type box shows
+// it, and Import asks for nothing more than the count.
+TEST_F(ImportScreenTest, ChoosingAPayerOnAFreshScreenSelectsTheRecipientsList)
+{
+    choose("Acme", QString(), QString());
+    EXPECT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("Recipients List"));
+}
+
 // Of two payers of one name, the one preset or picked is the one the import runs for,
 // though the other's entry reads alike and stands first.
 TEST_F(ImportScreenTest, OfTwoPayersOfOneNameThePickedOneIsTheOneImportedFor)

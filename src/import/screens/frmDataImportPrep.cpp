@@ -245,10 +245,13 @@ void frmDataImportPrep::EnableImportCommands()
 
 void frmDataImportPrep::selectFirstFormType()
 {
-    if (cboTaxForm->currentIndex() != 0)
+    if (cboTaxForm->currentIndex() != 0) {
         cboTaxForm->setCurrentIndex(0);
-    else
-        cboTaxForm_Click();
+        return;
+    }
+    // Already at the first entry, its text emptied by a reset: it shows the entry again.
+    cboTaxForm->setEditText(cboTaxForm->itemText(0));
+    cboTaxForm_Click();
 }
 
 bool frmDataImportPrep::payerChosen() const
