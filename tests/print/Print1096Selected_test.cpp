@@ -177,22 +177,31 @@ TEST_F(Print1096SelectedTest, TheQuestionChoosesTheChosenPayeesOrThePayer)
 }
 
 // With the printed list in use and nothing chosen in it, the 1096 is neither asked about
-// nor printed: never the payer's whole 1096 onto a red-ink form unasked.
+// nor printed: never the payer's whole 1096 onto a red-ink form unasked. A correction with
+// nothing chosen says so. Either way nothing is printed or marked, and the print screen's
+// common end follows (the outcome is no refusal).
 TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096)
 {
     addMisc(1, QVariant(), "N", "", "10", "1");
     ReportEngine engine(db, prompter);
     PrintJobs jobs(db, prompter, engine);
-    PrintRequest request;
-    request.context = chosen({});
-    request.box1096 = true;
-    request.fromPrintedList = true;
-    request.paper = Paper::Preprinted;
-    request.context.copyA = true;
-    request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
-    PdfReportOutput output(inProgramFolder(QStringLiteral("none.pdf")));
-    // Nothing printed, nothing marked; the print screen's common end follows.
-    EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Stopped);
-    EXPECT_TRUE(prompter.shown.isEmpty());
-    EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("none.pdf"))));
+    for (const bool corrected : {false, true}) {
+        SCOPED_TRACE(corrected ? "corrected" : "printed list");
+        prompter.shown.clear();
+        PrintRequest request;
+        request.context = chosen({});
+        request.context.corrected = corrected;
+        request.box1096 = true;
+        request.fromPrintedList = true;
+        request.paper = Paper::Preprinted;
+        request.context.copyA = true;
+        request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+        PdfReportOutput output(inProgramFolder(QStringLiteral("none.pdf")));
+        EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Stopped);
+        EXPECT_EQ(prompter.shown.size(), corrected ? 1 : 0);
+        if (corrected) {
+            EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Please select payee(s) to print their 1096 correction."));
+        }
+        EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("none.pdf"))));
+    }
 }

@@ -49,7 +49,8 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
                 m_prompter.msgBox(QStringLiteral("Please select payee(s) to ") + verb
                                       + QStringLiteral(" their 1096 correction."),
                                   int(MsgIcon::Information), kTitle);
-                return {PrintOutcome::Refused, 0, {}};
+                // Nothing printed; the command ends as every print does.
+                return {PrintOutcome::Stopped, 0, {}};
             }
             staged = ClearPrintTables(m_db) && CollectSelectedCorrected(m_db, context)
                 && StageTempPrint1096Corrected(m_db, context);
