@@ -45,10 +45,10 @@ protected:
         DesktopTest::SetUp();
         if (IsSkipped() || HasFatalFailure())
             return;
-        // The data file holds the sample payers and recipients.
-        ASSERT_TRUE(useTestingData());
         ASSERT_TRUE(program.start());
     }
+    // The data file holds the sample payers and recipients.
+    bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xdotool")}; }
 
     // Runs xdotool on the session's display; its output, or none when it failed.

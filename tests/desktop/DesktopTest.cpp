@@ -22,6 +22,9 @@ void DesktopTest::SetUp()
     ASSERT_TRUE(session.start()) << session.error().toStdString();
     ASSERT_TRUE(runDataFileTool({}));
     ASSERT_TRUE(QDir(programFolder()).mkpath(QStringLiteral("Backup")));
+    if (onTestingData()) {
+        ASSERT_TRUE(useTestingData());
+    }
 }
 
 ::testing::AssertionResult DesktopTest::runDataFileTool(const QStringList& arguments)

@@ -16,9 +16,12 @@ protected:
     void SetUp() override;
     // X clients a test reads the screen with, besides the session's own.
     virtual QStringList clientsNeeded() const { return {}; }
+    // Whether the data file is the testing data file (sample payers, recipients and
+    // returns) rather than an empty one.
+    virtual bool onTestingData() const { return false; }
     // Runs the data-file program with `arguments` in the program folder.
     static ::testing::AssertionResult runDataFileTool(const QStringList& arguments);
-    // Makes the testing data file (sample payers, recipients and returns) the data file.
+    // Makes the testing data file the data file.
     ::testing::AssertionResult useTestingData();
 
     DesktopSession session;

@@ -25,14 +25,8 @@ constexpr int kPlacedMs = 10000;
 
 class ToolWindowsTest : public DesktopTest {
 protected:
-    void SetUp() override
-    {
-        DesktopTest::SetUp();
-        if (IsSkipped() || HasFatalFailure())
-            return;
-        // The testing data file as the data file: payers to choose.
-        ASSERT_TRUE(useTestingData());
-    }
+    // The testing data file as the data file: payers to choose.
+    bool onTestingData() const override { return true; }
     QStringList clientsNeeded() const override { return {QStringLiteral("xwininfo")}; }
 
     // What an X client says on the session's display.

@@ -1,5 +1,6 @@
 #include "frmDataImportPrep.h"
 
+#include "ComboPick.h"
 #include "FocusLeave.h"
 
 #include "ClickableLabel.h"
@@ -315,15 +316,7 @@ void frmDataImportPrep::cboCompany_Click()
 {
     // The payer picked (or preset) is the one whose key its entry carries, though another
     // payer's entry reads alike; a typed text picks the first entry it begins.
-    const QString typed = cboCompany->currentText().toUpper();
-    int found = cboCompany->currentIndex();
-    if (found < 0 || cboCompany->itemText(found).toUpper() != typed) {
-        found = -1;
-        for (int i = 0; i < cboCompany->count() && found < 0; ++i) {
-            if (!typed.isEmpty() && cboCompany->itemText(i).toUpper().startsWith(typed))
-                found = i;
-        }
-    }
+    const int found = PickedOrFirstBeginning(*cboCompany, true);
     std::optional<ImportPayer> payer;
     if (found >= 0) {
         cboCompany->setCurrentIndex(found);

@@ -1,5 +1,7 @@
 #include "frmPrintCriteria.h"
 
+#include "ComboPick.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QEvent>
@@ -295,15 +297,7 @@ void frmPrintCriteria::cboPayer_Click()
 {
     // The payer picked from the list stays picked, though an earlier payer's text reads
     // alike; a typed text picks the first payer it begins.
-    const QString typed = cboPayer->currentText();
-    int picked = cboPayer->currentIndex();
-    if (picked < 0 || cboPayer->itemText(picked) != typed) {
-        picked = -1;
-        for (int i = 0; i < cboPayer->count() && picked < 0; ++i) {
-            if (cboPayer->itemText(i).startsWith(typed, Qt::CaseInsensitive))
-                picked = i;
-        }
-    }
+    const int picked = PickedOrFirstBeginning(*cboPayer);
     if (picked >= 0) {
         cboPayer->setCurrentIndex(picked);
         if (m_hooks.setCompIndex)
