@@ -2,6 +2,7 @@
 
 #include "FocusLeave.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -16,12 +17,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -126,6 +130,7 @@ frmMasterPayers::frmMasterPayers(DBObj& db, Prompter& prompter, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Manage Payers and Recipients"));
     buildControls();
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &frmMasterPayers::focusWindowMoved);
 }
 
 void frmMasterPayers::setHost(PayerScreenHost* host)
@@ -334,10 +339,34 @@ void frmMasterPayers::moveToScreenCorner()
     move(screen()->availableGeometry().topLeft());
 }
 
+// Activation moved to another window. Back from another window of the program (a screen
+// opened from here, the main window, an entry screen) the screen is read again; a message
+// box, a list that drops down, or another program coming between is no change of window.
+void frmMasterPayers::focusWindowMoved(QWindow* window)
+{
+    if (!window || !m_activated || !isVisible())
+        return;
+    if (window == windowHandle()) {
+        if (m_inactive)
+            Form_Activate();
+        return;
+    }
+    if (window->type() == Qt::Popup || window->type() == Qt::ToolTip)
+        return;
+    const QWidgetList tops = QApplication::topLevelWidgets();
+    const auto other = std::find_if(tops.begin(), tops.end(),
+                                    [window](const QWidget* top) { return top->windowHandle() == window; });
+    if (other == tops.end() || qobject_cast<QMessageBox*>(*other) || qobject_cast<QProgressDialog*>(*other))
+        return;
+    if (!m_inactive)
+        Form_Deactivate();
+}
+
 void frmMasterPayers::Form_Activate()
 {
     if (!m_db.IsReady())
         return;
+    m_inactive = false;
     if (gPayerEditFromForm) {
         unloadScreen();
         return;
@@ -375,6 +404,7 @@ void frmMasterPayers::Form_Activate()
 
 void frmMasterPayers::Form_Deactivate()
 {
+    m_inactive = true;
     txtSearch->setText(kSearchPrompt);
     const QString text = cboCompany->currentText();
     if (text != kSelectPayer && !text.isEmpty())
@@ -648,7 +678,11 @@ void frmMasterPayers::watchChildScreen(QDialog* screen)
     if (!screen)
         return;
     Form_Deactivate();
-    connect(screen, &QDialog::finished, this, &frmMasterPayers::Form_Activate);
+    // The window may have been made active again before the screen's end is told.
+    connect(screen, &QDialog::finished, this, [this] {
+        if (m_inactive)
+            Form_Activate();
+    });
 }
 
 void frmMasterPayers::cmdNewPayer_Click()

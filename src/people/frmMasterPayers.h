@@ -17,6 +17,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QWindow;
 
 // "Manage Payers and Recipients": one payer at a time (the payer combo, its details and
 // its recipients), from which payers and recipients are added, edited and imported.
@@ -137,6 +138,7 @@ private:
     void choosePayerLine(int line);
     frmCompany* makePayerScreen();
     void watchChildScreen(QDialog* screen);
+    void focusWindowMoved(QWindow* window);
     void unloadScreen();
 
     DBObj& m_db;
@@ -147,4 +149,6 @@ private:
     std::optional<qint64> mLastPayerKey;
     QPointer<frmCompany> m_payerScreen;
     bool m_activated = false;
+    // Another window of the program has been active since the last activation.
+    bool m_inactive = false;
 };

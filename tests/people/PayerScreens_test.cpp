@@ -511,6 +511,50 @@ TEST_F(PayerScreens, AnotherScreenDeactivatesThePayerScreenAndComingBackReloadsI
     dispose(screen);
 }
 
+TEST_F(PayerScreens, TheOverviewReloadsEachTimeItIsActiveAgainAfterAnotherWindowOfTheProgram)
+{
+    addPayer(3, "Beta", "98-7654321");
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    ASSERT_TRUE(activate(overview));
+    overview->cboCompany->setEditText("Beta");
+    overview->cboCompany_Click();
+    ASSERT_EQ(overview->lblPayerID->text(), "3");
+    // The main window, say.
+    auto* mainWindow = new QWidget;
+    mainWindow->setWindowTitle(QStringLiteral("Tallyform"));
+
+    // A payer added elsewhere, and the payer shown renamed, are there when it is back.
+    exec("UPDATE COMPANY SET NAME = 'Beta Two' WHERE COMPANYID = 3");
+    addPayer(4, "Gamma", "98-7654322");
+    ASSERT_TRUE(activate(mainWindow));
+    EXPECT_EQ(overview->txtSearch->text(), "Search for Recipient");
+    ASSERT_TRUE(activate(overview));
+    EXPECT_EQ(overview->cboCompany->count(), 2);
+    EXPECT_EQ(overview->lblPayerID->text(), "3");
+    EXPECT_EQ(overview->lblPayerName->text(), "Beta Two");
+
+    // A message box between is no other window: nothing is read again.
+    addPayer(5, "Delta", "98-7654323");
+    auto* notice = new QMessageBox(QMessageBox::Information, QStringLiteral("Payer Data"), QStringLiteral("Note"),
+                                   QMessageBox::Ok, overview);
+    ASSERT_TRUE(activate(notice));
+    delete notice;
+    ASSERT_TRUE(activate(overview));
+    EXPECT_EQ(overview->cboCompany->count(), 2);
+
+    // An entry screen opened a payer screen meanwhile: back on the overview, it closes.
+    mainWindow->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow));
+    gPayerEditFromForm = true;
+    overview->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !overview || !overview->isVisible(); }));
+    dispose(overview);
+    delete mainWindow;
+}
+
 TEST_F(PayerScreens, LoadingArrangesTheAddressByCountryAndChecksItIsComplete)
 {
     addPayer(1, "Maple", "12-3456789");
