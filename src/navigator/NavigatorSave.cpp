@@ -105,8 +105,10 @@ bool Navigator::saveOutsideNewMode(EntryScreen* entryScreen, bool& stored)
                 if (stored)
                     tx.commit();
             }
+            // A return the user leaves not completed ends the save here: nothing is rebuilt
+            // or refreshed for it.
             if (SavedReturnQuestion* question = Offered<SavedReturnQuestion>(entryScreen); question && stored)
-                question->AskAfterSave();
+                stored = question->AskAfterSave();
             break;
         }
         case SaveKind::VerifiedUpdate:
@@ -234,6 +236,8 @@ bool Navigator::saveInNewMode(ReturnEntryScreen* entryScreen)
                 if (stored)
                     tx.commit();   // otherwise nothing was written: the transaction rolls back
             }
+            // The new row is written whatever the answer, so the navigator leaves new mode
+            // either way: staying in it would store the return a second time at the next Save.
             if (SavedReturnQuestion* question = Offered<SavedReturnQuestion>(entryScreen); question && stored)
                 question->AskAfterSave();
         }

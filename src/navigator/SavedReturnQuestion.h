@@ -6,5 +6,7 @@
 class SavedReturnQuestion {
 public:
     virtual ~SavedReturnQuestion() = default;
-    virtual void AskAfterSave() = 0;
+    // True when the save goes on to its closing steps: no question was due, or the
+    // return is now marked completed.
+    virtual bool AskAfterSave() = 0;
 };

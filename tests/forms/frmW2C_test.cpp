@@ -260,7 +260,7 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     ASSERT_TRUE(screen->UpdateW2C());
     EXPECT_TRUE(prompter.shown.isEmpty());
     prompter.answers.enqueue(MsgResult::Yes);
-    screen->AskAfterSave();
+    EXPECT_TRUE(screen->AskAfterSave());
     EXPECT_EQ(shownTexts(), QStringList{"Is this W-2C completed?"});
     EXPECT_TRUE(gFormUpdateDone);
     EXPECT_EQ(rows(QStringLiteral("SELECT FORMCOUNT, WAGES, CORR_WAGE FROM W3C WHERE COMPFEDID = 5 AND YR_CORR = '2014'")),
@@ -273,7 +273,7 @@ TEST_F(W2CScreen, TheCompletionQuestionComesAfterTheSaveAndOnlyAfterAStoredOne)
     screen->setBoxText(QStringLiteral("txt_1b"), QStringLiteral("53,000.00"));
     ASSERT_TRUE(screen->UpdateW2C());
     prompter.answers.enqueue(MsgResult::No);
-    screen->AskAfterSave();
+    EXPECT_FALSE(screen->AskAfterSave());
     ASSERT_FALSE(prompter.shown.isEmpty());
     EXPECT_EQ(prompter.shown.last().text,
               QStringLiteral("The W-2C was saved, but whether it is completed could not be recorded."));

@@ -458,6 +458,28 @@ TEST_F(NavigatorCommands, SaveFromTheFinishedListUpdatesWithoutInsert)
     EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = ''")), 0);
 }
 
+// The W-2C asks whether the return is completed once it is stored: answered No, the
+// save ends there, without the rebuilds, the clean-up and the refreshed lists; Yes goes
+// on to them.
+TEST_F(NavigatorCommands, AW2cLeftNotCompletedEndsItsSaveWithoutTheClosingSteps)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("W2C"));
+    navigator.MutableState().bottomList = true;
+    for (const bool completed : {false, true}) {
+        SCOPED_TRACE(completed);
+        exec(QStringLiteral("INSERT INTO PERSON (COMPANYID, PersID, SSN) VALUES (99, 1, '')"));
+        prompter.shown.clear();
+        screen.calls.clear();
+        screen.completionAnswer = completed;
+        navigator.cmdSave_Click();
+        EXPECT_EQ(screen.calls.mid(0, 2), (QStringList{QStringLiteral("Update"), QStringLiteral("AskAfterSave")}));
+        EXPECT_EQ(shown().contains(QStringLiteral("W-2C|Tax form has been saved.")), completed)
+            << shown().join(u'|').toStdString();
+        EXPECT_EQ(count(QStringLiteral("PERSON"), QStringLiteral("SSN = ''")), completed ? 0 : 1);
+        exec(QStringLiteral("DELETE FROM PERSON WHERE SSN = ''"));
+    }
+}
+
 TEST_F(NavigatorCommands, SaveChoosesInsertOrSaveNewByTheRecipient)
 {
     addRecipient(7, 3, QStringLiteral("111-22-3333"));

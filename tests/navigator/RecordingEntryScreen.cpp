@@ -165,3 +165,12 @@ RecordingEntryScreen& RecordingScreens::operator[](const QString& formKey)
     }
     return **it;
 }
+
+bool RecordingReturnScreen::AskAfterSave()
+{
+    if (!completionAnswer)
+        return true;
+    calls << QStringLiteral("AskAfterSave");
+    gFormUpdateDone = *completionAnswer;
+    return *completionAnswer;
+}

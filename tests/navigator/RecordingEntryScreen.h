@@ -7,6 +7,7 @@
 #include "ListLine.h"
 #include "OwnReturnDelete.h"
 #include "ReturnEntryScreen.h"
+#include "SavedReturnQuestion.h"
 #include "SummaryEntryScreen.h"
 #include "W2ScreenTasks.h"
 #include "W3StateSummary.h"
@@ -52,6 +53,9 @@ public:
     bool newEnabled = true;
     std::optional<std::vector<ListLine>> summaryLines;
     QString correctedYear;
+    // The user's answer to a question after the save (the W-2C's "completed?"); without
+    // one the screen asks nothing.
+    std::optional<bool> completionAnswer;
 
     // The calls from the first one named `from` on (all of them when empty).
     QStringList callsSince(const QString& from) const;
@@ -92,7 +96,8 @@ class RecordingReturnScreen : public RecordingScreenOf<ReturnEntryScreen>,
                               public W2ScreenTasks,
                               public FirstTabReset,
                               public OwnReturnDelete,
-                              public CoverageParts1095B {
+                              public CoverageParts1095B,
+                              public SavedReturnQuestion {
 public:
     explicit RecordingReturnScreen(QString formKey) : RecordingScreenOf(std::move(formKey)) {}
 
@@ -136,6 +141,7 @@ public:
     void PopulatePayerInPartIII() override;
     void ClearEmployerPart() override;
     void ClearIssuerPart() override;
+    bool AskAfterSave() override;
 };
 
 class RecordingSummaryScreen : public RecordingScreenOf<SummaryEntryScreen>,

@@ -406,22 +406,23 @@ bool frmW2C::SaveNew()
     return true;
 }
 
-void frmW2C::AskAfterSave()
+bool frmW2C::AskAfterSave()
 {
     if (!m_questionPending)
-        return;
+        return true;
     m_questionPending = false;
     const std::optional<W2CKeys> keys = W2CKeysOf(valuesFromScreen());
     if (!keys)
-        return;
+        return true;
     const bool completed = prompter().show(W2CCompletedQuestion()) == MsgResult::Yes;
     if (!MarkW2CCompleted(db(), *keys, completed, boxText(QStringLiteral("txtAYear")),
                           boxText(QStringLiteral("txtE_Name1")), ProgressDisplay(host()))) {
         prompter().show(W2CNotMarkedMessage());
         gFormUpdateDone = false;
-        return;
+        return false;
     }
     gFormUpdateDone = completed;
+    return completed;
 }
 
 void frmW2C::W3CTask()

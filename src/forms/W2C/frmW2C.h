@@ -52,7 +52,7 @@ public:
     void DeleteReturn() override;
     void ShowFirstTab() override;
     // "Is this W-2C completed?" after a stored save, its answer stored with the W-3C.
-    void AskAfterSave() override;
+    bool AskAfterSave() override;
 
     QTabWidget* tabW2C = nullptr;
 
