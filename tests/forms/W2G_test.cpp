@@ -234,6 +234,19 @@ TEST_F(RecordW2G, TheDateWonIsWrittenOnlyWhenValidAndItsAbsenceRemovesTheReturn)
     EXPECT_EQ(count(QStringLiteral("W2G")), 0);
 }
 
+// A failed clearing of the winner's flag, on a save of the lone W-2G as not complete, is
+// logged under the label the flag is set with.
+TEST_F(RecordW2G, AFailedClearingOfTheWinnersFlagIsLoggedUnderItsLabel)
+{
+    saveSample();
+    exec(QStringLiteral("CREATE TRIGGER locked BEFORE UPDATE OF W2G ON Person BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    ReturnValues values = sample();
+    values.setText("txtDate", "13/45/2015");
+    EXPECT_FALSE(UpdateW2G(db, values, ContextW2G(5)));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+              QStringLiteral("Set W2G Switch"));
+}
+
 TEST_F(RecordW2G, AnEmptyPayerNameOrWinnerTinStoresNothing)
 {
     saveSample();

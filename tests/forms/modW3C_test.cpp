@@ -83,6 +83,41 @@ TEST_F(W3CTotals, TheW3CTotalsThePayersCompletedW2CsOfTheYear)
     EXPECT_EQ(w3c("WAGES", 6).size(), 1);
 }
 
+// The kind boxes are cleared and marked group by group: a failed step is logged under
+// its own label, and the steps before it have done their work.
+TEST_F(W3CTotals, AFailedKindMarkIsLoggedUnderItsStep)
+{
+    const struct {
+        const char* column;   // the update of this box fails
+        const char* label;
+        const char* marks;    // CHK941, CHKSEC218, NONEAPPLY, FederalGovt afterwards
+    } cases[] = {
+        {"CHK941", "Reset Payer Type", "X||X|"},
+        {"CHKSEC218", "TYPE", "||X|"},
+        {"NONEAPPLY", "Reset Payer Kind", "|X|X|"},
+        {"FederalGovt", "KIND", "|X||"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        exec(QStringLiteral("DELETE FROM W3C"));
+        insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 5}, {"YR_CORR", "2014"}, {"CHK941", "X"}, {"CHKSEC218", ""},
+                                          {"NONEAPPLY", "X"}, {"FederalGovt", ""}});
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE UPDATE OF [") + QLatin1String(c.column)
+             + QStringLiteral("] ON W3C BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        EXPECT_FALSE(SetW3CPayerKind(db, 5));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+                  QLatin1String(c.label));
+        const QVariantList marks = w3c("CHK941, CHKSEC218, NONEAPPLY, FederalGovt").value(0);
+        QStringList texts;
+        for (const QVariant& each : marks)
+            texts << each.toString();
+        EXPECT_EQ(texts.join(u'|'), QLatin1String(c.marks));
+        exec(QStringLiteral("DROP TRIGGER locked"));
+    }
+    EXPECT_TRUE(SetW3CPayerKind(db, 5));
+    EXPECT_EQ(w3c("CHK941, CHKSEC218, NONEAPPLY, FederalGovt"), (QList<QVariantList>{{"", "X", "", "X"}}));
+}
+
 TEST_F(W3CTotals, StateSumsForOneStateOrForAll)
 {
     insertRow(QStringLiteral("StateID"), {{"Comp_ID", "12-3456789"}, {"State", "CA"}, {"StateID", "CA-123"}});

@@ -111,6 +111,61 @@ TEST_F(Print1096SelectedTest, CorrectedReturnsCountTheVoidOnesAndCarryTheFinalMa
     EXPECT_EQ(count(QStringLiteral("Print99MISC")), 2);
 }
 
+// Returns whose payer name lines differ (the payer was renamed between them) total into
+// one 1096 per block of name lines, in the order the blocks first come; a Null second
+// name and an empty one are one block.
+TEST_F(Print1096SelectedTest, EachBlockOfPayerNameLinesHasItsOwn1096)
+{
+    addMisc(1, QVariant(), "N", "X", "10", "1");
+    addMisc(2, QVariant(), "N", "X", "20", "2");
+    addMisc(3, QVariant(), "N", "X", "40", "4");
+    addMisc(4, QVariant(), "N", "X", "80", "8");
+    exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME = 'Acme Supply Co' WHERE PERSID = 2"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME2 = NULL WHERE PERSID = 1"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME2 = '' WHERE PERSID = 3"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET P_CSZ = 'Peoria, IL 61602' WHERE PERSID = 4"));
+    const QStringList expected{"2|50.00|5.00|Acme Supply|X|", "1|20.00|2.00|Acme Supply Co|X|",
+                               "1|80.00|8.00|Acme Supply|X|"};
+
+    ASSERT_TRUE(CollectSelectedForms(db, chosen({1, 2, 3, 4})));
+    ASSERT_TRUE(StageTempPrint1096Selected(db, chosen({1, 2, 3, 4})));
+    EXPECT_EQ(staged(), expected);
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_CSZ FROM TempPrint1096 ORDER BY rowid")),
+              (QList<QVariantList>{{"Springfield, IL 62701"}, {"Springfield, IL 62701"}, {"Peoria, IL 61602"}}));
+
+    ASSERT_TRUE(ClearPrintTablesFor1096(db));
+    ASSERT_TRUE(CollectSelectedCorrected(db, chosen({1, 2, 3, 4})));
+    ASSERT_TRUE(StageTempPrint1096Corrected(db, chosen({1, 2, 3, 4})));
+    EXPECT_EQ(staged(), expected);
+}
+
+// A failed copy of the payer's 1096 facts, or of the fax split, is logged under the label
+// of its step: the corrected 1096 has labels of its own.
+TEST_F(Print1096SelectedTest, AFailedStepIsLoggedUnderItsLabel)
+{
+    addMisc(1, QVariant(), "N", "X", "10", "1");
+    const struct {
+        bool corrected;
+        const char* column;   // the update of this column fails
+        const char* label;
+    } cases[] = {
+        {false, "P_EMAIL", "UPDATE Email T_1096"},
+        {true, "CHKFINAL", "UPDATE FAX T_1096"},
+        {false, "P_AREAFAX", "UPDATE Info 1096"},
+        {true, "P_AREAFAX", "UPDATE FAX 1096"},
+    };
+    ASSERT_TRUE(CollectSelectedCorrected(db, chosen({1})));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE UPDATE OF ") + QLatin1String(c.column)
+             + QStringLiteral(" ON TempPrint1096 BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        EXPECT_FALSE(c.corrected ? StageTempPrint1096Corrected(db, chosen({1})) : StageTempPrint1096Selected(db, chosen({1})));
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+                  QLatin1String(c.label));
+        exec(QStringLiteral("DROP TRIGGER locked"));
+    }
+}
+
 // Emptying the 1096 print tables empties those of the 1095-B and 1095-C too, and
 // leaves the W-2's.
 TEST_F(Print1096SelectedTest, ClearingForA1096EmptiesTheHealthPrintTablesAndLeavesTheW2)

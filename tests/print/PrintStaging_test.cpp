@@ -6,6 +6,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include "AmountMessages.h"
 #include "Face.h"
@@ -628,6 +629,55 @@ TEST_F(PrintStagingTest, ClearPrintTablesEmptiesThePrintTablesOnly)
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Print99H")), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Print1095C2")), 0);
     EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM TempPrint1096")), 1);
+}
+
+// A failed emptying of a print table, or a failed totals row, is logged under the label
+// the print commands give that step: the form's own where it has one.
+TEST_F(PrintStagingTest, AFailedEmptyingOrTotalsRowIsLoggedUnderItsLabel)
+{
+    const auto lastLabel = [this] {
+        return scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString();
+    };
+    using C = PrintTableClearing;
+    const struct {
+        const char* key;
+        C point;
+        const char* label;
+    } cases[] = {
+        {"1099MISC", C::PreviewStart, "Clear off Print1099MISC"}, {"1099MISC", C::PreviewEnd, "Clear off"},
+        {"1099MISC", C::PrintStart, "Clear off Print1099MISC"},   {"1099MISC", C::PrintEnd, "Clear off"},
+        {"1099B", C::PreviewStart, "Clear off Print99B"},         {"1099B", C::PrintEnd, "Clear off Print1099B"},
+        {"1099C", C::PreviewEnd, "Clear off Print99C"},           {"1099C", C::PrintEnd, "Clear off Print1099C"},
+        {"W2G", C::PreviewEnd, "Clear off W2G"},                  {"1099R", C::PreviewStart, "Clear off"},
+        {"5498MSA", C::PreviewStart, "Clear off Print5498MSA"},   {"5498MSA", C::PrintStart, "Clear off"},
+        {"W2", C::PreviewStart, "Clear off"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const PrintForm* form = PrintForms::byKey(QLatin1String(c.key));
+        ASSERT_NE(form, nullptr);
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE DELETE ON ") + form->printTable
+             + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        exec(QStringLiteral("INSERT INTO ") + form->printTable + QStringLiteral(" (ID_CLIENT) VALUES ('1')"));
+        EXPECT_FALSE(staging.emptyPrintTable(*form, c.point));
+        EXPECT_EQ(lastLabel(), QLatin1String(c.label));
+        exec(QStringLiteral("DROP TRIGGER locked"));
+        ASSERT_TRUE(staging.emptyPrintTable(*form));
+    }
+
+    // The 1099-OID's totals row has a label of its own; the others take their copy's.
+    for (const auto& [key, label] : {std::pair{"1099OID", "Create TempPrint99OID"}, std::pair{"1099MISC", "Create Print99MISC"}}) {
+        SCOPED_TRACE(label);
+        const PrintForm* form = PrintForms::byKey(QLatin1String(key));
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE INSERT ON ") + form->printTable
+             + QStringLiteral(" WHEN NEW.ID_CLIENT = '99' BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        PrintContext context;
+        context.formKey = QLatin1String(key);
+        context.payerKey = 7;
+        EXPECT_FALSE(AddPrintTotals(db, *form, context));
+        EXPECT_EQ(lastLabel(), QLatin1String(label));
+        exec(QStringLiteral("DROP TRIGGER locked"));
+    }
 }
 
 TEST_F(PrintStagingTest, ReadW3TotalsPrintsTheMoneyColumns)

@@ -164,24 +164,34 @@ bool SetW3CPayerKind(DBObj& db, qint64 payerKey)
     // Rows without a payer on file keep their marks.
     if (!found)
         return true;
-    QStringList assignments;
-    QStringList unchanged;
-    QVariantList params;
-    for (const KindBox& box : kPayerTypes) {
-        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
-        unchanged << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
-        params << mark(type == QString::fromLatin1(box.text));
-    }
-    for (const KindBox& box : kEmployerKinds) {
-        assignments << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" = ?");
-        unchanged << Bracketed(QString::fromLatin1(box.column)) + QStringLiteral(" IS ? COLLATE BINARY");
-        params << mark(kind == QString::fromLatin1(box.text));
-    }
-    // Rows already marked so are left alone.
-    params = params + QVariantList{payerKey} + params;
-    return run(db, QStringLiteral("UPDATE W3C SET ") + assignments.join(QStringLiteral(", "))
-                       + QStringLiteral(" WHERE COMPFEDID = ? AND NOT (") + unchanged.join(QStringLiteral(" AND ")) + u')',
-               params, QStringLiteral("TYPE"));
+    // One group of boxes: first every box the payer's text does not stand for is cleared,
+    // then the box it stands for, if any, is marked. Rows already marked so are left alone.
+    const auto setGroup = [&](const auto& boxes, const QString& payerText, const QString& resetLabel,
+                              const QString& setLabel) {
+        QStringList assignments;
+        QStringList unchanged;
+        QString marked;
+        for (const KindBox& box : boxes) {
+            const QString column = Bracketed(QString::fromLatin1(box.column));
+            if (payerText == QString::fromLatin1(box.text)) {
+                marked = column;
+                continue;
+            }
+            assignments << column + QStringLiteral(" = ''");
+            unchanged << column + QStringLiteral(" IS '' COLLATE BINARY");
+        }
+        if (!run(db, QStringLiteral("UPDATE W3C SET ") + assignments.join(QStringLiteral(", "))
+                         + QStringLiteral(" WHERE COMPFEDID = ? AND NOT (") + unchanged.join(QStringLiteral(" AND "))
+                         + u')',
+                 {payerKey}, resetLabel))
+            return false;
+        return marked.isEmpty()
+               || run(db, QStringLiteral("UPDATE W3C SET ") + marked + QStringLiteral(" = ? WHERE COMPFEDID = ? AND ")
+                              + marked + QStringLiteral(" IS NOT ? COLLATE BINARY"),
+                      {mark(true), payerKey, mark(true)}, setLabel);
+    };
+    return setGroup(kPayerTypes, type, QStringLiteral("Reset Payer Type"), QStringLiteral("TYPE"))
+           && setGroup(kEmployerKinds, kind, QStringLiteral("Reset Payer Kind"), QStringLiteral("KIND"));
 }
 
 std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& year, const QString& employerName,

@@ -84,9 +84,10 @@ bool setFinishedFlags(DBObj& db, const ReturnForm& form, const ReturnValues& val
             return false;
         resetFlag = *listed < 2;
     }
-    if (resetFlag
-        && !run(db, personFlag, {0, tin, persId, companyId, 0},
-                QStringLiteral("ReSet ") + form.FormKey + QStringLiteral(" Switch")))
+    // The W-2G's save clears the recipient's flag under the label it sets it with.
+    const QString resetLabel = (form.FormKey == QLatin1String("W2G") ? QStringLiteral("Set ") : QStringLiteral("ReSet "))
+                               + form.FormKey + QStringLiteral(" Switch");
+    if (resetFlag && !run(db, personFlag, {0, tin, persId, companyId, 0}, resetLabel))
         return false;
     return run(db, QStringLiteral("UPDATE ") + form.quotedTable() + QStringLiteral(" SET ") + form.FinishedColumn
                        + QStringLiteral(" = ?, PRINTED = 0") + returnCondition(form) + QStringLiteral(" AND (")

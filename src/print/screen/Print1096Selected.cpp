@@ -1,5 +1,7 @@
 #include "Print1096Selected.h"
 
+#include <algorithm>
+
 #include <QStringList>
 #include <QVariantList>
 
@@ -58,6 +60,17 @@ bool addAmounts(qint64& sum, const RecordSet& rows, const QStringList& columns)
     return true;
 }
 
+// The collected returns of one payer name block: the name lines they print with, their
+// count and their sums.
+struct NameBlock {
+    QString name;
+    QString name2;
+    QString csz;
+    qint64 count = 0;
+    qint64 fedTax = 0;
+    qint64 total = 0;
+};
+
 bool stage(DBObj& db, const PrintContext& context, bool corrected)
 {
     const Rule1096* rule = Find1096Rule(context.formKey);
@@ -67,54 +80,72 @@ bool stage(DBObj& db, const PrintContext& context, bool corrected)
     Transaction tx(db);
     if (db.Execute(QStringLiteral("DELETE FROM TempPrint1096"), QStringLiteral("Clear off Print1096")) != 0)
         return false;
-    // The collected rows of the payer: their count and sums, and the name lines of the first.
+    // The collected rows of the payer, one 1096 for each block of payer name lines they
+    // carry, in the order the blocks first come.
     QString sql = QStringLiteral("SELECT * FROM ") + QuoteIdentifier(form->printTable)
         + QStringLiteral(" WHERE COMPFEDID = ?");
     if (!corrected)
         sql += QStringLiteral(" AND ifnull(VOID, '') = ''");
     RecordSet rows = RecordSet::OpenSnapshot(db.GetDBHandle(), sql + QStringLiteral(" ORDER BY rowid"), {context.payerKey});
-    qint64 count = 0, fedTax = 0, total = 0;
-    QString name, name2, csz;
     const QString prefix = rule->nameColumn.left(rule->nameColumn.indexOf(QLatin1Char('_')) + 1);
+    const int nameField = rows.FieldIndex(rule->nameColumn);
+    const int name2Field = rows.FieldIndex(prefix + QStringLiteral("NAME2"));
+    const int cszField = rows.FieldIndex(rule->cityColumn);
+    QList<NameBlock> blocks;
     for (; !rows.IsEOF(); rows.MoveNext()) {
-        if (count == 0) {
-            name = rows.Value(rows.FieldIndex(rule->nameColumn)).toString();
-            name2 = rows.Value(rows.FieldIndex(prefix + QStringLiteral("NAME2"))).toString();
-            csz = rows.Value(rows.FieldIndex(rule->cityColumn)).toString();
+        const QString name = rows.Value(nameField).toString();
+        const QString name2 = rows.Value(name2Field).toString();
+        const QString csz = rows.Value(cszField).toString();
+        auto block = std::find_if(blocks.begin(), blocks.end(), [&](const NameBlock& each) {
+            return each.name == name && each.name2 == name2 && each.csz == csz;
+        });
+        if (block == blocks.end()) {
+            blocks.append(NameBlock{name, name2, csz});
+            block = blocks.end() - 1;
         }
-        ++count;
-        if (!addAmounts(fedTax, rows, rule->fedTaxColumns) || !addAmounts(total, rows, rule->totalColumns)) {
+        ++block->count;
+        if (!addAmounts(block->fedTax, rows, rule->fedTaxColumns) || !addAmounts(block->total, rows, rule->totalColumns)) {
             MsgTotalTooLarge(db.GetPrompter());
             return false;
         }
     }
-    if (count > 0) {
-        const QString mark = QuoteIdentifier(context.formKey);
+    if (blocks.isEmpty()) {
+        tx.commit();
+        return true;
+    }
+    const QString mark = QuoteIdentifier(context.formKey);
+    for (const NameBlock& block : blocks) {
         if (db.Execute(QStringLiteral("INSERT INTO TempPrint1096 (COMPFEDID, FEDERALID, P_NAME, P_NAME2, P_ADDRLN1, "
                                       "P_ADDRLN2, P_CSZ, P_CONTACT, P_EMAIL, P_PHONE, P_SSN, totCount, FEDTAX, TotalAmt, "
                                       "CHKFINAL, ")
                            + mark
                            + QStringLiteral(") SELECT COMPANYID, COMP_ID, ?, ?, ADDRESS1, ADDRESS2, ?, CONTACTNAME, EMAIL, "
                                             "TELEPHONE, E_SSN, ?, ?, ?, '', 'X' FROM COMPANY WHERE COMPANYID = ?"),
-                       {name, name2, csz, count, Read1096Amount(fedTax, true), Read1096Amount(total, false),
-                        context.payerKey},
+                       {block.name, block.name2, block.csz, block.count, Read1096Amount(block.fedTax, true),
+                        Read1096Amount(block.total, false), context.payerKey},
                        QStringLiteral("Create TempPrint1096"))
             != 0)
             return false;
-        const QString fromStored = QStringLiteral(" FROM \"1096\" S WHERE S.COMPFEDID = TempPrint1096.COMPFEDID AND S.")
-            + mark + QStringLiteral(" = 'X' ORDER BY S.rowid LIMIT 1), ");
-        QString copied = QStringLiteral("UPDATE TempPrint1096 SET P_FAX = ifnull((SELECT S.P_FAX") + fromStored
-            + QStringLiteral("P_FAX), P_EMAIL = ifnull((SELECT S.P_EMAIL") + fromStored + QStringLiteral("P_EMAIL)");
-        if (corrected)
-            copied += QStringLiteral(", CHKFINAL = ifnull((SELECT S.CHKFINAL") + fromStored + QStringLiteral("CHKFINAL)");
-        if (db.Execute(copied, QStringLiteral("UPDATE Email T_1096")) != 0
-            || db.Execute(QStringLiteral("UPDATE TempPrint1096 SET P_AREAPHONE = substr(P_PHONE, 2, 3), "
-                                         "P_PHONENUMBER = substr(P_PHONE, -8), P_AREAFAX = substr(P_FAX, 2, 3), "
-                                         "P_FAXNUMBER = substr(P_FAX, -8)"),
-                          QStringLiteral("UPDATE Info 1096"))
-                != 0)
-            return false;
     }
+    const QString fromStored = QStringLiteral(" FROM \"1096\" S WHERE S.COMPFEDID = TempPrint1096.COMPFEDID AND S.")
+        + mark + QStringLiteral(" = 'X' ORDER BY S.rowid LIMIT 1), ");
+    QString copied = QStringLiteral("UPDATE TempPrint1096 SET P_FAX = ifnull((SELECT S.P_FAX") + fromStored
+        + QStringLiteral("P_FAX), P_EMAIL = ifnull((SELECT S.P_EMAIL") + fromStored + QStringLiteral("P_EMAIL)");
+    if (corrected)
+        copied += QStringLiteral(", CHKFINAL = ifnull((SELECT S.CHKFINAL") + fromStored + QStringLiteral("CHKFINAL)");
+    // The corrected 1096 takes its fax under labels of its own.
+    const QString copyLabel = corrected ? QStringLiteral("UPDATE FAX T_1096") : QStringLiteral("UPDATE Email T_1096");
+    const QString faxLabel = corrected ? QStringLiteral("UPDATE FAX 1096") : QStringLiteral("UPDATE Info 1096");
+    if (db.Execute(copied, copyLabel) != 0
+        || db.Execute(QStringLiteral("UPDATE TempPrint1096 SET P_AREAPHONE = substr(P_PHONE, 2, 3), "
+                                     "P_PHONENUMBER = substr(P_PHONE, -8)"),
+                      QStringLiteral("UPDATE Info 1096"))
+            != 0
+        || db.Execute(QStringLiteral("UPDATE TempPrint1096 SET P_AREAFAX = substr(P_FAX, 2, 3), "
+                                     "P_FAXNUMBER = substr(P_FAX, -8)"),
+                      faxLabel)
+            != 0)
+        return false;
     tx.commit();
     return true;
 }

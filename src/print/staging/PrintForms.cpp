@@ -40,6 +40,7 @@ PrintForm prefixedForm(const char* key, const char* printTable, const QString& r
     usePrefixes(form, recipient, payer);
     form.copyLabel = QStringLiteral("Create ") + form.printTable;
     form.maskLabel = QStringLiteral("Update ") + form.printTable;
+    form.totalsLabel = form.copyLabel;
     return form;
 }
 
@@ -84,6 +85,52 @@ PrintForm employeeForm(const char* key, const char* printTable)
     form.totalsCountColumn = QStringLiteral("E_CSZ");
     form.yearMarkColumn.clear();
     return form;
+}
+
+// The labels of the print commands' emptying of the print tables; "Clear off" where a
+// form has none of its own. A preview empties the table under the first label before it
+// stages and under the second once its forms came out.
+void useClearLabels(QList<PrintForm>& forms)
+{
+    const char* previews[][3] = {
+        {"W2G", "Clear off W2G", "Clear off W2G"},
+        {"1099A", "Clear off Print1099A", "Clear off Print1099A"},
+        {"1099B", "Clear off Print99B", "Clear off"},
+        {"1099C", "Clear off Print99C", "Clear off Print99C"},
+        {"1099CAP", "Clear off Print1099CAP", "Clear off Print1099CAP"},
+        {"1099DIV", "Clear off Print99DIV", "Clear off"},
+        {"1099G", "Clear off Print1099G", "Clear off Print1099G"},
+        {"1099INT", "Clear off Print99INT", "Clear off"},
+        {"1099LTC", "Clear off Print1099LTC", "Clear off Print1099LTC"},
+        {"1099MISC", "Clear off Print1099MISC", "Clear off"},
+        {"1099MSA", "Clear off Print1099MSA", "Clear off Print1099MSA"},
+        {"1099OID", "Clear off Print1099OID", "Clear off Print1099OID"},
+        {"1099PATR", "Clear off Print1099PATR", "Clear off Print1099PATR"},
+        {"1099Q", "Clear off Print1099Q", "Clear off Print1099Q"},
+        {"1099S", "Clear off Print99S", "Clear off Print99S"},
+        {"1098", "Clear off Print1098", "Clear off Print1098"},
+        {"1098E", "Clear off Print1098E", "Clear off Print1098E"},
+        {"1098T", "Clear off Print1098T", "Clear off Print1098T"},
+        {"3921", "Clear off Print3921", "Clear off Print3921"},
+        {"3922", "Clear off Print3922", "Clear off Print3922"},
+        {"5498", "Clear off Print5498", "Clear off Print5498"},
+        {"5498ESA", "Clear off Print5498ESA", "Clear off Print5498ESA"},
+        {"5498MSA", "Clear off Print5498MSA", "Clear off Print5498MSA"},
+    };
+    for (PrintForm& form : forms) {
+        for (const auto& preview : previews) {
+            if (form.key == QLatin1String(preview[0])) {
+                form.previewStartLabel = QString::fromLatin1(preview[1]);
+                form.previewEndLabel = QString::fromLatin1(preview[2]);
+            }
+        }
+        if (form.key == QLatin1String("1099MISC"))
+            form.printStartLabel = QStringLiteral("Clear off Print1099MISC");
+        else if (form.key == QLatin1String("1099B"))
+            form.printEndLabel = QStringLiteral("Clear off Print1099B");
+        else if (form.key == QLatin1String("1099C"))
+            form.printEndLabel = QStringLiteral("Clear off Print1099C");
+    }
 }
 
 QList<PrintForm> buildForms()
@@ -226,6 +273,7 @@ QList<PrintForm> buildForms()
     marksAccount(oid);
     oid.quotedColumns = words("P_NAME P_NAME2 P_ADDRLN1 P_ADDRLN2 P_CSZ R_FNAME R_LNAME R_NAME2 R_ADDR R_CSZ");
     oid.quotedTextColumns = words("DESC1 DESC2");
+    oid.totalsLabel = QStringLiteral("Create TempPrint99OID");
     forms.append(oid);
 
     PrintForm patr = informationForm("1099PATR", "Print99PATR",
@@ -304,6 +352,7 @@ QList<PrintForm> buildForms()
     sa5498.quotedColumns = esa.quotedColumns;
     sa5498.quotedTextColumns = esa.quotedTextColumns;
     forms.append(sa5498);
+    useClearLabels(forms);
     return forms;
 }
 

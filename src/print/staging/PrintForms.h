@@ -13,6 +13,10 @@ enum class PseudoKeys {
     NinetyEightAndNinetyNine // "98": a void row; "99": a void row or the totals row
 };
 
+// The points at which the print commands empty a form's print table: before the returns
+// of a preview or a print are staged, and after its forms came out.
+enum class PrintTableClearing { PreviewStart, PreviewEnd, PrintStart, PrintEnd };
+
 // A state line of a return: the columns emptied when its state tax is the empty text.
 struct StateLineRule {
     QStringList cleared;
@@ -33,6 +37,12 @@ struct PrintForm {
     QString finishedCondition;   // over the form table; empty: every return (W-2C)
     QString copyLabel;           // "Create Print99MISC"
     QString maskLabel;           // "Update Print99"
+    QString totalsLabel;         // the totals row's insert: the copy's label but in the 1099-OID
+    // The labels of the emptying of the print table, by PrintTableClearing.
+    QString previewStartLabel = QStringLiteral("Clear off");   // "Clear off Print1099MISC"
+    QString previewEndLabel = QStringLiteral("Clear off");
+    QString printStartLabel = QStringLiteral("Clear off");
+    QString printEndLabel = QStringLiteral("Clear off");
     // The state lines emptied on the copies whose state tax is empty: the entry
     // screen's state lines for a form that has its screen, otherwise listed here.
     QList<StateLineRule> stateLines;
@@ -76,6 +86,20 @@ struct PrintForm {
     QString lastNameColumn() const { return recipientPrefix + QStringLiteral("LNAME"); }
     QString secondNameColumn() const { return recipientPrefix + QStringLiteral("NAME2"); }
     bool hasTotals() const { return !totalAmounts.isEmpty(); }
+    QString clearLabel(PrintTableClearing point) const
+    {
+        switch (point) {
+        case PrintTableClearing::PreviewStart:
+            return previewStartLabel;
+        case PrintTableClearing::PreviewEnd:
+            return previewEndLabel;
+        case PrintTableClearing::PrintStart:
+            return printStartLabel;
+        case PrintTableClearing::PrintEnd:
+            return printEndLabel;
+        }
+        return previewStartLabel;
+    }
     // Every state line the copies clear: the screen's, then those of the copies only.
     QList<StateLineRule> clearedStateLines() const { return stateLines + copyOnlyStateLines; }
     // Every column the quote passes turn: the name and address columns, then the others.

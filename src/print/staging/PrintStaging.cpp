@@ -213,11 +213,9 @@ bool PrintStaging::maskPrintTable(const PrintForm& form)
     return true;
 }
 
-bool PrintStaging::emptyPrintTable(const PrintForm& form)
+bool PrintStaging::emptyPrintTable(const PrintForm& form, PrintTableClearing point)
 {
-    return m_db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form.printTable),
-                        form.formTable + QStringLiteral(".Delete"))
-        == 0;
+    return m_db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form.printTable), form.clearLabel(point)) == 0;
 }
 
 // The rows already in the print table are dressed first, then the copies are written

@@ -8,9 +8,9 @@
 
 #include "PrintContext.h"
 #include "PrintCopy.h"
+#include "PrintForms.h"
 
 class DBObj;
-struct PrintForm;
 
 // Copies the chosen finished returns of a form type into its print table and dresses
 // the copies for printing: masked recipient TINs, empty state lines, real apostrophes
@@ -42,8 +42,8 @@ public:
     bool stagePrintLine(const PrintContext& context, const PrintReturnKey& key);
     // Writes the masked TIN of every row of the form's print table.
     bool maskPrintTable(const PrintForm& form);
-    // Empties the form's print table.
-    bool emptyPrintTable(const PrintForm& form);
+    // Empties the form's print table, under the label the print commands give that point.
+    bool emptyPrintTable(const PrintForm& form, PrintTableClearing point = PrintTableClearing::PreviewStart);
 
 private:
     // How a step dresses rows: those already in the print table as well (a caller's

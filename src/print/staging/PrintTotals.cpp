@@ -160,7 +160,7 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
         marks.append(QStringLiteral("?"));
     const QString sql = QStringLiteral("INSERT INTO ") + QuoteIdentifier(form.printTable) + QStringLiteral(" (")
         + quotedList(columns) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", ")) + QLatin1Char(')');
-    return db.Execute(sql, values, form.copyLabel) == 0;
+    return db.Execute(sql, values, form.totalsLabel) == 0;
 }
 
 bool update(DBObj& db, const PrintForm& form, const QString& assignments, const QString& condition,
