@@ -571,7 +571,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         return;
     }
     // The row numbers' column is 450 twips wide on the W-2G, 475 on the others.
-    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, int(form->columns.size()),
+    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, form->sheetColumnsRead() - 1,
               form->formCode == QLatin1String("W2G") ? 450 : 475);
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunImport(m_db, run, *form, sheet, prefixes);
