@@ -1,5 +1,6 @@
 #include "FrmImportTextFile.h"
 
+#include "BusyPointer.h"
 #include "TwipsGeometry.h"
 
 #include "EntryGuard.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -239,6 +241,10 @@ void FrmImportTextFile::cmdFinish_Click()
     // far is drawn as it grows, without taking any input meanwhile.
     const qint64 length = QFileInfo(m_source).size();
     QString shown;
+    // The arrow with the hourglass while the import runs, the hourglass alone while the
+    // lines are read; the pointer is back before any message.
+    BusyPointer busy;
+    std::optional<BusyPointer> reading(std::in_place, Qt::WaitCursor);
     const TextImportRecords records = ReadTextImportFileRecords(text, options, [&](qint64 read) {
         const QString percent = TextImportPercentText(read, length);
         if (percent == shown)
@@ -247,8 +253,10 @@ void FrmImportTextFile::cmdFinish_Click()
         lblPercent->setText(percent);
         showOnPanel(percent);
     });
+    reading.reset();
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunTextImport(m_db, run, *form, records, prefixes);
+    busy.release();
     if (outcome.result == ImportResult::Failed) {
         // Nothing was staged, cleaned or saved: the wizard waits on its field page.
         showPage(2);
