@@ -4,11 +4,16 @@
 #include "PanelPlacement.h"
 #include "TwipsGeometry.h"
 #include "ImportFixture.h"
+#include "X11Keys.h"
 #include "frmDataImportPrep.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 #include <QFile>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -105,4 +110,86 @@ TEST_F(TextWizardTest, TheWizardOpensOverTheMainWindowLeftOfAndAboveItsCentre)
     EXPECT_EQ(wizard.pos(), expected);
     EXPECT_LT(wizard.frameGeometry().center().x(), mainWindow.geometry().center().x());
     EXPECT_LT(wizard.frameGeometry().center().y(), mainWindow.geometry().center().y());
+}
+
+// Next, Previous and Cancel lie right of the visible area and the type box below it, yet
+// Tab reaches them; Space or Enter on Cancel asks whether to cancel, and Yes closes the
+// wizard. Next and Previous are enabled and disabled as the pages go.
+TEST_F(TextWizardTest, TabReachesTheButtonsOutOfSightAndCancelAsksFirst)
+{
+    FakePrompter prompter;
+    FakeFileChooser files;
+    frmDataImportPrep screen(db, prompter, files);
+    const QString folder = path + QStringLiteral(".dir");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString source = folder + QStringLiteral("/lines.csv");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("ANN,DOE,400-12-3451,10\r\n");
+    file.close();
+
+    FrmImportTextFile wizard(db, prompter, screen, source, QStringLiteral("y151099MISC"));
+    wizard.show();
+    wizard.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&wizard));
+    for (QWidget* outOfSight : std::initializer_list<QWidget*>{wizard.cmdNext, wizard.cmdPrevious, wizard.cmdCancel}) {
+        EXPECT_TRUE(outOfSight->isVisible());
+        EXPECT_GE(outOfSight->x(), wizard.width());
+    }
+    EXPECT_TRUE(wizard.cboType->isVisible());
+    EXPECT_GE(wizard.cboType->y(), wizard.height());
+    EXPECT_TRUE(wizard.cmdNext->isEnabled());
+    EXPECT_FALSE(wizard.cmdPrevious->isEnabled());
+    EXPECT_FALSE(wizard.cmdFinish->isEnabled());
+
+    // Tab from the first control goes round to Cancel, by way of Next and the type box.
+    wizard.chkFirstRow->setFocus();
+    QList<QWidget*> reached;
+    for (int i = 0; i < 20 && QApplication::focusWidget() != wizard.cmdCancel; ++i) {
+        X11Keys::press(QApplication::focusWidget(), Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+        reached.append(QApplication::focusWidget());
+    }
+    ASSERT_EQ(QApplication::focusWidget(), wizard.cmdCancel);
+    EXPECT_TRUE(reached.contains(wizard.cmdNext));
+    EXPECT_TRUE(reached.contains(wizard.cboType));
+    EXPECT_FALSE(reached.contains(wizard.cmdPrevious));   // disabled on the first page
+
+    // Space on Cancel asks; No keeps the wizard open.
+    prompter.answers.enqueue(MsgResult::No);
+    X11Keys::press(wizard.cmdCancel, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown[0].text, QStringLiteral("Would you like to cancel the Text Import Wizard?"));
+    EXPECT_EQ(prompter.shown[0].title, QStringLiteral("Text Import Wizard"));
+    EXPECT_EQ(prompter.shown[0].style(), int(MsgButtons::YesNo) + int(MsgIcon::Question) + 256);
+    EXPECT_TRUE(wizard.isVisible());
+
+    // Next goes through the pages: Previous on from the second, Next off and Process on
+    // at the last. Previous goes back: to the field page, which shows the file again and
+    // so enables Process, then to the first, with Process off.
+    for (int page = 1; page <= 3; ++page) {
+        wizard.cmdNext->click();
+        EXPECT_EQ(wizard.page(), page);
+        EXPECT_TRUE(wizard.cmdPrevious->isEnabled());
+        EXPECT_EQ(wizard.cmdNext->isEnabled(), page < 3);
+    }
+    EXPECT_TRUE(wizard.cmdFinish->isEnabled());
+    wizard.cmdPrevious->click();
+    EXPECT_EQ(wizard.page(), 2);
+    EXPECT_TRUE(wizard.cmdNext->isEnabled());
+    EXPECT_EQ(wizard.flxPreview->rowCount(), 1);
+    EXPECT_TRUE(wizard.cmdFinish->isEnabled());
+    wizard.cmdPrevious->click();
+    wizard.cmdPrevious->click();
+    EXPECT_EQ(wizard.page(), 0);
+    EXPECT_FALSE(wizard.cmdPrevious->isEnabled());
+    EXPECT_FALSE(wizard.cmdFinish->isEnabled());
+
+    // Enter on Cancel asks again; Yes closes the wizard, staging nothing.
+    wizard.cmdCancel->setFocus();
+    prompter.answers.enqueue(MsgResult::Yes);
+    X11Keys::enter(wizard.cmdCancel);
+    ASSERT_EQ(prompter.shown.size(), 2);
+    EXPECT_EQ(prompter.shown[1].text, QStringLiteral("Would you like to cancel the Text Import Wizard?"));
+    EXPECT_FALSE(wizard.isVisible());
+    EXPECT_EQ(count("y151099MISC"), 0);
 }

@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+
 #include <memory>
 
 #include "AcaScreenFakes.h"
@@ -14,6 +16,7 @@
 #include "HealthImportFixture.h"
 #include "WorkbookFiles.h"
 #include "frm1095C.h"
+#include "ImportSheetGrid.h"
 #include "frmDataImportPrep.h"
 
 namespace {
@@ -85,6 +88,65 @@ TEST_F(HealthImportScreen, AnImportedEmployeeOpensOnThe1095CScreenWithItsGrids)
     };
     for (const auto& [box, text] : shown)
         EXPECT_EQ(form.BoxText(QString::fromLatin1(box)), QString::fromLatin1(text)) << box;
+}
+
+// While the sheet is read the grid shows every column of the form's sheet: the 1095-B's
+// to DP and the 1095-C's to ER, the last without a letter; the column after it is not
+// read, and nothing of those columns is staged.
+TEST_F(HealthImportScreen, TheGridShowsTheSheetToItsLastColumn)
+{
+    struct Case {
+        const char* caption;
+        const char* worksheet;
+        std::function<QStringList()> row;
+        int columns;
+        const char* lastLettered;
+    };
+    const QList<Case> cases{
+        {"1095-B", "y151095B", [] { return insured("234-56-7890", "ANN", "LEE"); }, 120, "DO"},
+        {"1095-C", "y151095C", [] { return employee("234-56-7890", "ANN", "LEE"); }, 148, "EQ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        QStringList row = c.row();
+        ASSERT_LT(row.size(), c.columns);
+        while (row.size() < c.columns + 1)
+            row.append(QStringLiteral("X") + QString::number(row.size() + 1));
+        const QString workbook = inProgramFolder(QStringLiteral("%1.xlsx").arg(QString::fromLatin1(c.worksheet)));
+        WriteTextWorkbook(workbook, QString::fromLatin1(c.worksheet), {row}, 10);
+
+        // What the grid holds once its first sheet row is shown.
+        ImportSheetGrid* grid = screen->sheetGrid();
+        int columns = 0;
+        QStringList letters;
+        QStringList firstRow;
+        const QMetaObject::Connection seen = QObject::connect(grid, &QAbstractItemModel::rowsInserted, [&] {
+            if (columns != 0)
+                return;
+            columns = grid->columnCount();
+            for (int column = 0; column < columns; ++column) {
+                letters.append(grid->headerData(column, Qt::Horizontal).toString());
+                firstRow.append(grid->index(1, column).data().toString());
+            }
+        });
+        screen->cboCompany->setEditText(QStringLiteral("acm"));
+        screen->cboCompany_Click();
+        screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QString::fromLatin1(c.caption)));
+        QTest::keyClicks(screen->txtExcelRecord, QStringLiteral("1"));
+        prompter.answers.enqueue(MsgResult::Yes);   // overwrite
+        files.answers.enqueue(workbook);
+        screen->cmdImport->click();
+        QObject::disconnect(seen);
+
+        ASSERT_EQ(columns, c.columns);
+        EXPECT_EQ(letters[c.columns - 2], QString::fromLatin1(c.lastLettered));
+        EXPECT_EQ(letters.last(), QString());
+        EXPECT_EQ(firstRow.first(), row.first());
+        EXPECT_EQ(firstRow.last(), QStringLiteral("X") + QString::number(c.columns));
+        EXPECT_FALSE(firstRow.contains(QStringLiteral("X") + QString::number(c.columns + 1)));
+        // The columns past the staged ones change nothing of the return.
+        EXPECT_EQ(screen->txtTotal->text(), QStringLiteral("1"));
+    }
 }
 
 } // namespace

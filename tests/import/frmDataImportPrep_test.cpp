@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QTableView>
@@ -39,16 +40,25 @@
 
 namespace {
 
-// Records what the status panel showed when each message came up.
+// The pointer shown over the whole program: its shape, or -1 for the usual one.
+int pointerNow()
+{
+    const QCursor* cursor = QGuiApplication::overrideCursor();
+    return cursor ? int(cursor->shape()) : -1;
+}
+
+// Records what the status panel showed, and the pointer, when each message came up.
 class PanelPrompter : public FakePrompter {
 public:
     MsgResult show(const Message& message) override
     {
         panels.append(panel ? panel->text() : QString());
+        pointers.append(pointerNow());
         return FakePrompter::show(message);
     }
     QLabel* panel = nullptr;
     QStringList panels;
+    QList<int> pointers;
 };
 
 // Takes down what the import screen shows each time its status panel is drawn.
@@ -59,12 +69,13 @@ public:
         QList<QStringList> grid;   // every cell of the grid's model
         QStringList letters;       // the column headers
         QStringList numbers;       // the row headers
+        int pointer = -1;          // pointerNow()
     };
     PanelPaints(QLabel* panel, QTableView* grid) : m_panel(panel), m_grid(grid) { panel->installEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == m_panel && event->type() == QEvent::Paint) {
-            Seen now{m_panel->text(), {}, {}, {}};
+            Seen now{m_panel->text(), {}, {}, {}, pointerNow()};
             const QAbstractItemModel* model = m_grid->model();
             for (int r = 0; r < model->rowCount(); ++r) {
                 QStringList row;
@@ -269,6 +280,69 @@ TEST_F(ImportScreenTest, TheGridShowsTheSheetWhileItIsReadWithTheRowsCounted)
     EXPECT_EQ(screen->sheetGrid()->columnCount(), 2);
     EXPECT_EQ(screen->sheetGrid()->index(0, 0).data().toString(), "");
     EXPECT_EQ(screen->SSPanel->text(), " 1099-DIV tax file is imported.   Original: 5   //   Errors: 1   //   Imported: 4");
+}
+
+// The hourglass shows while the sheet is read and the arrow with the hourglass while its
+// rows are staged, checked and saved; every message comes with the usual pointer, and
+// it is back once the import ends, however it ends.
+TEST_F(ImportScreenTest, TheBusyPointerShowsWhileAnImportRunsButNeverOverAMessage)
+{
+    const QString unreadable = path + QStringLiteral(".dir/unreadable.xlsx");
+    {
+        QFile out(unreadable);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("PK\x03\x04 not a workbook");
+    }
+    struct Case {
+        const char* name;
+        QString file;
+        const char* before;     // a statement run before the import
+        const char* message;    // the title of the last message
+        bool read;              // the sheet is read
+        bool saving;            // the import reaches its save
+    };
+    const QList<Case> cases{
+        {"imported, with errors", workbook, nullptr, "Errors Found", true, true},
+        {"a failing save", workbook, "ALTER TABLE [1099DIV] RENAME TO Kept", "Import Data", true, true},
+        {"an unreadable workbook", unreadable, nullptr, "Import Data", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PanelPrompter prompter;
+        FakeFileChooser chooser;
+        frmDataImportPrep on(db, prompter, chooser);
+        prompter.panel = on.SSPanel;
+        on.Form_Load();
+        on.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&on));
+        PanelPaints paints(on.SSPanel, on.gridExcel);
+        chooseOn(on, "Acme", "1099-DIV", "5");
+        if (c.before)
+            exec(c.before);
+        prompter.answers.enqueue(MsgResult::Yes);
+        chooser.answers.enqueue(c.file);
+        on.cmdImport->click();
+        if (c.before)
+            exec("ALTER TABLE Kept RENAME TO [1099DIV]");
+
+        ASSERT_GE(prompter.shown.size(), 2);
+        EXPECT_EQ(prompter.shown.last().title, QString::fromLatin1(c.message));
+        EXPECT_EQ(prompter.pointers, QList<int>(prompter.shown.size(), -1));
+        bool read = false;
+        bool saving = false;
+        for (const PanelPaints::Seen& seen : paints.seen) {
+            if (seen.status.startsWith("Reading: ")) {
+                read = true;
+                EXPECT_EQ(seen.pointer, int(Qt::WaitCursor)) << seen.status.toStdString();
+            } else if (seen.status.startsWith(" Save tax records") || seen.status.startsWith("Copying ")) {
+                saving = saving || seen.status.startsWith(" Save tax records");
+                EXPECT_EQ(seen.pointer, int(Qt::BusyCursor)) << seen.status.toStdString();
+            }
+        }
+        EXPECT_EQ(read, c.read);
+        EXPECT_EQ(saving, c.saving);
+        EXPECT_EQ(pointerNow(), -1);
+    }
 }
 
 // An .xls row that holds a NUL in a name or an amount is not imported, and no name or
@@ -640,6 +714,9 @@ TEST_F(ImportScreenTest, ARecipientListSavesTheGoodRowsAndNamesAWrongSheet)
               "Wrong worksheet for Recipients List is selected.\r\nAnd worksheet should be named: RecipientList");
     EXPECT_EQ(panelPrompter.shown[3].title, "Import Data");
     EXPECT_EQ(stored(), before);
+    // Neither message comes with the busy pointer, and the import ends without it.
+    EXPECT_EQ(panelPrompter.pointers, QList<int>(4, -1));
+    EXPECT_EQ(pointerNow(), -1);
 }
 
 // An .xls recipient list with a NUL in a name: that row leaves with an error row naming
@@ -714,6 +791,8 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     panelPrompter.answers.enqueue(MsgResult::OK);
     wizard->cmdFinish->click();
     EXPECT_EQ(panelPrompter.shown.last().title, "Error:");
+    EXPECT_EQ(panelPrompter.pointers.last(), -1);
+    EXPECT_EQ(pointerNow(), -1);
     EXPECT_EQ(wizard->page(), 2);
     EXPECT_TRUE(wizard->cmdFinish->isEnabled());
     EXPECT_EQ(count("PERSON", "COMPANYID = 1"), 0);
@@ -728,9 +807,15 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     wizard->cmdFinish->click();
     QStringList percents;
     for (const PanelPaints::Seen& seen : paints.seen) {
-        if (seen.status.endsWith("% Complete"))
+        if (seen.status.endsWith("% Complete")) {
             percents.append(seen.status);
+            // The hourglass while the lines are read.
+            if (percents.size() < 3) {
+                EXPECT_EQ(seen.pointer, int(Qt::WaitCursor)) << seen.status.toStdString();
+            }
+        }
     }
+    EXPECT_EQ(pointerNow(), -1);
     // 119 bytes: the names' line is not counted, the others hold 42 characters once
     // their quotes are out, and 38.
     EXPECT_EQ(percents, (QStringList{"34% Complete", "66% Complete", "100% Complete"}));

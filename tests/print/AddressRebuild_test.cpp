@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QPair>
+
+#include <functional>
+
 #include "AddressRebuild.h"
 #include "PayerDataFile.h"
 #include "SchemaRegistry.h"
@@ -40,6 +44,32 @@ protected:
                                                {"R_CSZ", "old"}, {"ID_CLIENT", "1"}});
     }
     QString flag() { return scalar(QStringLiteral("SELECT CheckAddress FROM LogFile")).toString(); }
+
+    // What the progress showed: each status text with the count it ran to and the
+    // first and last count it showed, the counts never going back.
+    struct Phase {
+        QString message;
+        int total;
+        QPair<int, int> shown;
+        bool operator==(const Phase&) const = default;
+    };
+    std::function<void(const QString&, int, int)> recordProgress()
+    {
+        return [this](const QString& message, int done, int total) {
+            if (m_phases.isEmpty() || m_phases.last().message != message) {
+                m_phases.append({message, total, {done, done}});
+                return;
+            }
+            Phase& phase = m_phases.last();
+            EXPECT_EQ(phase.total, total);
+            EXPECT_GE(done, phase.shown.second) << message.toStdString();
+            phase.shown.second = done;
+        };
+    }
+    QList<Phase> phases() const { return m_phases; }
+
+private:
+    QList<Phase> m_phases;
 };
 
 TEST_F(AddressRebuildRun, WritesEachLineIntoItsOwnRowsAndSetsTheFlag)
@@ -58,9 +88,9 @@ TEST_F(AddressRebuildRun, WritesEachLineIntoItsOwnRowsAndSetsTheFlag)
     insertRow(QStringLiteral("1095B"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"P_CITY", "old"}, {"ID_CLIENT", "1"}});
     insertRow(QStringLiteral("Print99MISC"), {{"COMPFEDID", 5}, {"PERSID", 1}, {"P_CSZ", "old"}});
 
-    int calls = 0;
-    ASSERT_TRUE(RebuildAddressLines(db, [&calls](const QString&, int, int) { ++calls; }));
-    EXPECT_EQ(calls, 29 + 2);
+    ASSERT_TRUE(RebuildAddressLines(db, recordProgress()));
+    // The bar counts the two payers, then the two recipients.
+    EXPECT_EQ(phases(), (QList<Phase>{{"Update Payer file ...", 2, {0, 2}}, {"Update Recipient file ...", 2, {0, 2}}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, PERSID, P_CSZ, R_CSZ FROM [1099MISC] ORDER BY COMPFEDID, PERSID")),
               (QList<QVariantList>{{5, 1, "Springfield, IL 62701", "CHICAGO, IL 62701"},
                                    {5, 2, "Springfield, IL 62701", "TORONTO, ON, M5V CANADA"},
@@ -89,10 +119,22 @@ TEST_F(AddressRebuildRun, WithoutPayersSetsOnlyTheFlag)
 {
     exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));
     misc(5, 1);
-    int calls = 0;
-    ASSERT_TRUE(RebuildAddressLines(db, [&calls](const QString&, int, int) { ++calls; }));
-    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(RebuildAddressLines(db, recordProgress()));
+    EXPECT_TRUE(phases().isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_CSZ FROM [1099MISC]")), QVariant("old"));
+    EXPECT_EQ(flag(), QStringLiteral("-1"));
+}
+
+// Payers without recipients: the bar counts the payers alone.
+TEST_F(AddressRebuildRun, WithoutRecipientsCountsOnlyThePayers)
+{
+    for (qint64 key = 1; key <= 3; ++key)
+        addPayer(key, QStringLiteral("Payer %1").arg(key), QStringLiteral("12-345678%1").arg(key));
+    misc(2, 1);
+    ASSERT_TRUE(RebuildAddressLines(db, recordProgress()));
+    EXPECT_EQ(phases(), (QList<Phase>{{"Update Payer file ...", 3, {0, 3}}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT P_CSZ, R_CSZ FROM [1099MISC]")),
+              (QList<QVariantList>{{"Springfield, IL 62701", "old"}}));
     EXPECT_EQ(flag(), QStringLiteral("-1"));
 }
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -12,6 +15,22 @@
 namespace {
 
 class ProgressWindow : public PayerDataFile {};
+
+// What the window showed each time its bar moved: the status text, the bar's value and
+// maximum, and the pointer over the program (-1: the usual one).
+struct BarSeen {
+    QString message;
+    int value;
+    int maximum;
+    int pointer;
+};
+void watchBar(frmProgress& window, QList<BarSeen>& seen)
+{
+    QObject::connect(window.barProgress, &QProgressBar::valueChanged, &window, [&window, &seen](int value) {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        seen.append({window.lblMessage->text(), value, window.barProgress->maximum(), cursor ? int(cursor->shape()) : -1});
+    });
+}
 
 TEST_F(ProgressWindow, RebuildsOnceShownAndCloses)
 {
@@ -29,6 +48,43 @@ TEST_F(ProgressWindow, RebuildsOnceShownAndCloses)
     EXPECT_EQ(scalar(QStringLiteral("SELECT CheckAddress FROM LogFile")), QVariant("-1"));
 }
 
+// The bar counts the payers under "Update Payer file ...", then the recipients under
+// "Update Recipient file ...", with the arrow and hourglass over the program until the
+// run ends.
+TEST_F(ProgressWindow, TheBarCountsThePayersThenTheRecipientsUnderTheBusyPointer)
+{
+    exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));
+    addPayer(5, QStringLiteral("Ann"), QStringLiteral("12-3456789"));
+    addPayer(6, QStringLiteral("Bee"), QStringLiteral("98-7654321"));
+    for (qint64 persId = 1; persId <= 3; ++persId)
+        insertRow(QStringLiteral("PERSON"), {{"COMPANYID", 5}, {"PERSID", persId}, {"SSN", "111-11-1111"}});
+    frmProgress window(db);
+    QList<BarSeen> seen;
+    watchBar(window, seen);
+    QSignalSpy finished(&window, &QDialog::finished);
+    window.show();
+    ASSERT_TRUE(finished.wait(10000));
+    ASSERT_EQ(window.result(), QDialog::Accepted);
+
+    // Each status text with the bar's maximum under it and the values it moved to.
+    QList<std::pair<QString, QList<int>>> phases;
+    for (const BarSeen& moved : seen) {
+        EXPECT_EQ(moved.pointer, int(Qt::BusyCursor)) << moved.message.toStdString();
+        if (phases.isEmpty() || phases.last().first != moved.message)
+            phases.append({moved.message, {moved.maximum}});
+        EXPECT_EQ(moved.maximum, phases.last().second.first());
+        phases.last().second.append(moved.value);
+    }
+    ASSERT_EQ(phases.size(), 2);
+    EXPECT_EQ(phases[0].first, QStringLiteral("Update Payer file ..."));
+    EXPECT_EQ(phases[0].second.first(), 2);
+    EXPECT_EQ(phases[0].second.last(), 2);
+    EXPECT_EQ(phases[1].first, QStringLiteral("Update Recipient file ..."));
+    EXPECT_EQ(phases[1].second.first(), 3);
+    EXPECT_EQ(phases[1].second.last(), 3);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(ProgressWindow, AFailedRunStaysOpenAndLeavesTheRebuildDue)
 {
     exec(QStringLiteral("UPDATE LogFile SET CheckAddress = '0'"));
@@ -39,6 +95,7 @@ TEST_F(ProgressWindow, AFailedRunStaysOpenAndLeavesTheRebuildDue)
     EXPECT_TRUE(eventually([&] { return !window.lblMessage->text().isEmpty(); }));
     EXPECT_TRUE(window.isVisible());
     EXPECT_TRUE(window.cmdUpdate->isEnabled());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(scalar(QStringLiteral("SELECT CheckAddress FROM LogFile")), QVariant("0"));
 }
 

@@ -87,8 +87,13 @@ const HealthAppendForm& Append1095BForm()
 
 const ImportForm& Import1095BForm()
 {
-    static const ImportForm form = HealthImportForm(QStringLiteral("1095-B"), QStringLiteral("1095B"), Staging1095BLayout(),
-                                                    CleanUp1095BImport, Append1095BForm());
+    static const ImportForm form = [] {
+        ImportForm made = HealthImportForm(QStringLiteral("1095-B"), QStringLiteral("1095B"), Staging1095BLayout(), CleanUp1095BImport,
+                                           Append1095BForm());
+        // The grid shows the sheet to column DP, past the staged columns.
+        made.sheetColumns = 120;
+        return made;
+    }();
     return form;
 }
 

@@ -44,8 +44,13 @@ const HealthAppendForm& Append1095CForm()
 
 const ImportForm& Import1095CForm()
 {
-    static const ImportForm form = HealthImportForm(QStringLiteral("1095-C"), QStringLiteral("1095C"), Staging1095CLayout(),
-                                                    CleanUp1095CImport, Append1095CForm());
+    static const ImportForm form = [] {
+        ImportForm made = HealthImportForm(QStringLiteral("1095-C"), QStringLiteral("1095C"), Staging1095CLayout(), CleanUp1095CImport,
+                                           Append1095CForm());
+        // The grid shows the sheet to column ER, past the staged columns.
+        made.sheetColumns = 148;
+        return made;
+    }();
     return form;
 }
 

@@ -163,6 +163,9 @@ struct ImportForm {
     int rowsPastCount = 0;
     ImportSheetReading reading;   // how the import screen reads the sheet
     QList<ImportColumn> columns;   // sheet columns A, B, ... in order; COMPFEDID follows
+    // The sheet columns read and shown in the import screen's grid, the last of them
+    // without a letter: 0 for the staged columns and the one after them.
+    int sheetColumns = 0;
     // Every cell of the sheet but the account number has its apostrophes staged as
     // double quotes, whatever its column says.
     bool quoteEveryCell = false;
@@ -342,6 +345,7 @@ struct ImportForm {
     std::function<bool(DBObj&, ImportRun&)> ownSave;
 
     QString stagingTable() const { return QStringLiteral("y15") + tableName; }
+    int sheetColumnsRead() const { return sheetColumns > 0 ? sheetColumns : int(columns.size()) + 1; }
     void setSheetLayout(const ImportSheetLayout& layout)
     {
         firstDataRow = layout.firstDataRow;

@@ -98,7 +98,7 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
     const qint64 lastRow = std::min(kImportSheetRows, form.firstDataRow + records - 1 + form.rowsPastCount);
     const qint64 lastShown = std::min(kImportSheetRows, ReadingPasses(form.reading, form.firstDataRow, records).lastShownRow);
     sheet.read = ReadWorkbookSheet(path, form.worksheet,
-                                   SheetRange{std::max(lastRow, lastShown), int(form.columns.size()) + 1});
+                                   SheetRange{std::max(lastRow, lastShown), form.sheetColumnsRead()});
     if (!sheet.read.ok())
         return sheet;
     sheet.rows = SheetRowsWithCells(sheet.read, form.firstDataRow, lastRow, int(form.columns.size()), &sheet.sheetRows);

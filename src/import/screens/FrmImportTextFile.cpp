@@ -1,5 +1,6 @@
 #include "FrmImportTextFile.h"
 
+#include "BusyPointer.h"
 #include "TwipsGeometry.h"
 
 #include "EntryGuard.h"
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -39,6 +41,8 @@ const QString kError = QStringLiteral("Error:");
 const char* const kDelimiters[] = {"\t", ";", ",", " "};
 // The lines of the file the preview shows without scrolling.
 constexpr int kPreviewRowsShown = 6;
+// The wizard's pages: the welcome, the source and destination, the fields, the end.
+constexpr int kPages = 4;
 
 } // namespace
 
@@ -85,8 +89,8 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
     connect(cmdFinish, &QPushButton::clicked, this, &FrmImportTextFile::cmdFinish_Click);
     lblMsg = new QLabel(this);
 
-    // The wizard's hidden state: the table name, the type box, the name repair (always
-    // on), the progress text and Cancel.
+    // The wizard's hidden state: the table name, the name repair (always on) and the
+    // progress text. The type box and the page buttons lie out of sight, reached by Tab.
     txtName = new QComboBox(this);
     txtName->setEditable(true);
     txtName->setEditText(table);
@@ -96,14 +100,20 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
                        QStringLiteral("DATE/TIME"), QStringLiteral("CURRENCY"), QStringLiteral("AUTONUMBER"),
                        QStringLiteral("YES/NO")});
     cboType->setCurrentText(QStringLiteral("TEXT"));
-    cboType->setVisible(false);
     chkFix = new QCheckBox(QStringLiteral("Automatically Fix Invalid Field Name"), this);
     chkFix->setChecked(true);
     chkFix->setVisible(false);
     lblPercent = new QLabel(this);
     lblPercent->setVisible(false);
+    cmdNext = new QPushButton(QStringLiteral("&Next"), this);
+    cmdNext->setObjectName(QStringLiteral("cmdNext"));
+    connect(cmdNext, &QPushButton::clicked, this, &FrmImportTextFile::cmdNext_Click);
+    cmdPrevious = new QPushButton(QStringLiteral("&Previous"), this);
+    cmdPrevious->setObjectName(QStringLiteral("cmdPrevious"));
+    cmdPrevious->setEnabled(false);
+    connect(cmdPrevious, &QPushButton::clicked, this, &FrmImportTextFile::cmdPrevious_Click);
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setVisible(false);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdCancel, &QPushButton::clicked, this, &FrmImportTextFile::cmdCancel_Click);
 
     auto* top = new QGridLayout;
@@ -127,8 +137,27 @@ FrmImportTextFile::FrmImportTextFile(DBObj& db, Prompter& prompter, frmDataImpor
                                  + flxPreview->horizontalScrollBar()->sizeHint().height() + 2 * flxPreview->frameWidth());
     const QSize needed = sizeHint();
     resize(std::max(454, needed.width()), std::max(243, needed.height()));
+    placeOutOfSight();
     if (parent)
         CenterFormInMain(*this, *parent->window());
+}
+
+void FrmImportTextFile::placeOutOfSight()
+{
+    int top = 0;
+    for (QPushButton* button : {cmdNext, cmdPrevious, cmdCancel}) {
+        button->adjustSize();
+        button->move(width() + 8, top);
+        top += button->height();
+    }
+    cboType->adjustSize();
+    cboType->move(0, height() + 8);
+}
+
+void FrmImportTextFile::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeOutOfSight();
 }
 
 bool FrmImportTextFile::readSource(QString& text, QString& problem)
@@ -195,6 +224,54 @@ void FrmImportTextFile::BuildTextPreview(const QString& delimiter)
     cmdFinish->setEnabled(true);
 }
 
+void FrmImportTextFile::cmdNext_Click()
+{
+    if (m_page == 0) {
+        cmdNext->setEnabled(false);
+        CheckSourceAndDestination();
+    }
+    cmdPrevious->setEnabled(true);
+    int page = m_page + 1;
+    if (page + 1 == kPages)
+        cmdNext->setEnabled(false);
+    if (page == kPages)
+        page -= 1;
+    showPage(page);
+    ShowPageHeader();
+    if (m_page == kPages - 1)
+        cmdFinish->setEnabled(true);
+}
+
+void FrmImportTextFile::cmdPrevious_Click()
+{
+    cmdNext->setEnabled(true);
+    cmdFinish->setEnabled(false);
+    if (m_page <= 1)
+        cmdPrevious->setEnabled(false);
+    showPage(std::max(m_page, 1) - 1);
+    ShowPageHeader();
+}
+
+void FrmImportTextFile::ShowPageHeader()
+{
+    // The field page shows the file again as the delimiter chosen splits it; the other
+    // pages have nothing of their own to show.
+    if (m_page != 2)
+        return;
+    chkFirstRow_Click();
+    flxPreview->setFocus();
+}
+
+void FrmImportTextFile::CheckSourceAndDestination()
+{
+    const QString destination = m_db.GetDBName();
+    const bool both = !m_source.isEmpty() && !destination.isEmpty() && QFileInfo(m_source).isFile()
+                      && QFileInfo(destination).isFile();
+    cmdNext->setEnabled(both);
+    if (!both)
+        cmdFinish->setEnabled(false);
+}
+
 void FrmImportTextFile::cmdCancel_Click()
 {
     const MsgResult answer = m_prompter.msgBox(QStringLiteral("Would you like to cancel the Text Import Wizard?"),
@@ -208,6 +285,7 @@ void FrmImportTextFile::cmdFinish_Click()
     if (txtName->currentText().isEmpty())
         return;
     cmdFinish->setEnabled(false);
+    cmdPrevious->setEnabled(false);
     // The names play no part in where a value goes; bad ones are repaired, never refused.
     m_names = RepairTextFieldNames(m_names, [] { return QRandomGenerator::global()->bounded(100.0); });
     flxPreview->setHorizontalHeaderLabels(m_names);
@@ -239,6 +317,10 @@ void FrmImportTextFile::cmdFinish_Click()
     // far is drawn as it grows, without taking any input meanwhile.
     const qint64 length = QFileInfo(m_source).size();
     QString shown;
+    // The arrow with the hourglass while the import runs, the hourglass alone while the
+    // lines are read; the pointer is back before any message.
+    BusyPointer busy;
+    std::optional<BusyPointer> reading(std::in_place, Qt::WaitCursor);
     const TextImportRecords records = ReadTextImportFileRecords(text, options, [&](qint64 read) {
         const QString percent = TextImportPercentText(read, length);
         if (percent == shown)
@@ -247,11 +329,15 @@ void FrmImportTextFile::cmdFinish_Click()
         lblPercent->setText(percent);
         showOnPanel(percent);
     });
+    reading.reset();
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunTextImport(m_db, run, *form, records, prefixes);
+    busy.release();
     if (outcome.result == ImportResult::Failed) {
         // Nothing was staged, cleaned or saved: the wizard waits on its field page.
         showPage(2);
+        cmdNext->setEnabled(true);
+        cmdPrevious->setEnabled(true);
         cmdFinish->setEnabled(true);
         m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
                               + outcome.failedStep + QLatin1Char('.'),

@@ -18,8 +18,9 @@ class frmDataImportPrep;
 // the columns and the text qualifier, sees the file's first lines and presses Process,
 // which stages every line into the form type's staging table and runs the clean-up and
 // the save for the payer and form type the import screen shows at that moment. The
-// wizard's pages, table name and type box are kept as hidden state; the destination is
-// always the open data file.
+// wizard's pages and table name are kept as hidden state; its Next, Previous and Cancel
+// buttons and its type box stand outside the window's visible area, where only the
+// keyboard's focus reaches them. The destination is always the open data file.
 class FrmImportTextFile : public QDialog {
     Q_OBJECT
 public:
@@ -41,17 +42,28 @@ public:
     QComboBox* txtName;
     QComboBox* cboType;
     QCheckBox* chkFix;
+    QPushButton* cmdNext;
+    QPushButton* cmdPrevious;
     QPushButton* cmdCancel;
 
 public Q_SLOTS:
     void optDelimiter_Click(int index);
     void chkFirstRow_Click();
     void cmdFinish_Click();
+    void cmdNext_Click();
+    void cmdPrevious_Click();
     void cmdCancel_Click();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void BuildTextPreview(const QString& delimiter);
     void showPage(int page);
+    void ShowPageHeader();
+    void CheckSourceAndDestination();
+    // Next, Previous and Cancel just right of the visible area, the type box just below it.
+    void placeOutOfSight();
     // The source's text; false with the reader's reason (empty for a missing file) when
     // it cannot be read.
     bool readSource(QString& text, QString& problem);

@@ -18,6 +18,7 @@
 #include "PayerScreenQueries.h"
 
 #include "AppPath.h"
+#include "BusyPointer.h"
 #include "DBObj.h"
 #include "EntryGuard.h"
 #include "FileChooser.h"
@@ -560,10 +561,16 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     run.allSsn = optSSN->isChecked();
     run.year = txtYear->text();
     run.status = [this](const QString& text) { showStatus(text); };
+    // The arrow with the hourglass from the chosen file to the end of the import, the
+    // hourglass alone while the sheet is read; each message comes with the pointer back.
+    BusyPointer busy;
+    std::optional<BusyPointer> reading(std::in_place, Qt::WaitCursor);
     const ImportSheet sheet = ReadImportSheet(*form, path, records.records);
     // A workbook without the form's sheet imports nothing; one that cannot be read
     // ends the import before anything is changed.
     if (!sheet.read.ok() && sheet.read.status != WorkbookStatus::NoSheet) {
+        reading.reset();
+        busy.release();
         showStatus(QString());
         m_prompter.msgBox(QStringLiteral("The workbook could not be read: ") + sheet.read.detail
                               + QStringLiteral(" Nothing was imported."),
@@ -571,11 +578,13 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
         return;
     }
     // The row numbers' column is 450 twips wide on the W-2G, 475 on the others.
-    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, int(form->columns.size()),
+    showSheet(sheet.read, form->firstDataRow, form->reading, records.records, form->sheetColumnsRead() - 1,
               form->formCode == QLatin1String("W2G") ? 450 : 475);
+    reading.reset();
     EinPrefixTable prefixes(m_db);
     const ImportOutcome outcome = RunImport(m_db, run, *form, sheet, prefixes);
     resetGrid();
+    busy.release();
     if (outcome.result == ImportResult::Failed) {
         showStatus(QString());
         m_prompter.msgBox(QStringLiteral("The import could not be completed and nothing was changed. The step that failed: ")
@@ -610,10 +619,14 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
     run.payer = *m_payer;
     run.append = m_append;
     run.status = [this](const QString& text) { showStatus(text); };
+    // The hourglass while the sheet is read, the arrow with the hourglass while its rows
+    // are checked and saved; each message comes with the pointer back.
+    std::optional<BusyPointer> reading(std::in_place, Qt::WaitCursor);
     const RecipientSheet sheet = ReadRecipientSheet(path, records);
     // A workbook that cannot be read ends the import before anything is changed; one
     // without the sheet stages nothing.
     if (!sheet.read.ok() && sheet.read.status != WorkbookStatus::NoSheet) {
+        reading.reset();
         showStatus(QString());
         m_prompter.msgBox(QStringLiteral("The workbook could not be read: ") + sheet.read.detail
                               + QStringLiteral(" Nothing was imported."),
@@ -622,9 +635,12 @@ void frmDataImportPrep::ImportRecipientList(qint64 records)
     }
     showSheet(sheet.read, kImportSheetFromRow2.firstDataRow, kImportSheetFromRow2.reading, records,
               int(RecipientSheetColumns().size()), 450);
+    reading.reset();
     EinPrefixTable prefixes(m_db);
+    BusyPointer busy;
     const RecipientListOutcome outcome = ::ImportRecipientList(m_db, run, sheet.rows, prefixes, sheet.sheetRows);
     resetGrid();
+    busy.release();
     switch (outcome.result) {
     case RecipientListResult::NothingStaged:
         showStatus(QString());

@@ -78,63 +78,79 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
     const QString label = QStringLiteral("Update Tax File");
     try {
         Transaction tx(db);
-        if (count(db, QStringLiteral("COMPANY")) > 0) {
-            const int steps = int(targets.size()) + 2;
-            int done = 0;
-            auto step = [&](const QString& message) {
+        const qint64 payers = count(db, QStringLiteral("COMPANY"));
+        if (payers > 0) {
+            // The bar counts the payers, then the recipients: each statement does its
+            // share of them at once, so the bar moves on by that share.
+            const auto phase = [&](const QString& message, qint64 total, int statements) {
+                int done = 0;
                 if (progress)
-                    progress(message, done, steps);
-                ++done;
+                    progress(message, 0, int(total));
+                return [&progress, message, total, statements, done]() mutable {
+                    ++done;
+                    if (progress)
+                        progress(message, int(total * done / statements), int(total));
+                };
             };
-            // Each payer's and each recipient's line once, keyed as the return rows name
-            // them, so that every row finds its own lines in one look-up each.
-            step(QStringLiteral("Update Payer file ..."));
+
+            // Each payer's line once, keyed as the return rows name it, so that every row
+            // finds its line in one look-up. Of two payers under one key the later one's
+            // line is the one taken; a row that already holds its line, letter for letter,
+            // is not written again.
+            auto payerDone = phase(QStringLiteral("Update Payer file ..."), payers, int(targets.size()));
             run(db, QStringLiteral("DROP TABLE IF EXISTS temp.PayerLines"), label);
             run(db, QStringLiteral("CREATE TEMP TABLE PayerLines (COMPANYID INTEGER PRIMARY KEY, Line TEXT)"), label);
             run(db,
                 QStringLiteral("INSERT OR REPLACE INTO temp.PayerLines (COMPANYID, Line) SELECT COMPANYID, ")
                     + cityLineSql(QStringLiteral("COMPANY")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID IS NOT NULL"),
                 label);
-            step(QStringLiteral("Update Recipient file ..."));
-            run(db, QStringLiteral("DROP TABLE IF EXISTS temp.RecipientLines"), label);
-            run(db,
-                QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
-                               "PRIMARY KEY (COMPANYID, PERSID))"),
-                label);
-            run(db,
-                QStringLiteral("INSERT OR REPLACE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
-                               "PERSID, ")
-                    + cityLineSql(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"),
-                label);
-
-            // One statement a table: a row takes its payer's line and its recipient's line
-            // where they exist; a row that already holds them, letter for letter, is not
-            // written again. Of two payers or recipients under one key the later one's
-            // line is the one taken.
             for (const AddressLineTarget& target : targets) {
-                step(QStringLiteral("Update Recipient file ..."));
                 const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                const QString payerLine = QStringLiteral("(SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
-                                          + QStringLiteral(".COMPFEDID)");
-                QString set = target.payerColumn + QStringLiteral(" = coalesce(") + payerLine + QStringLiteral(", ")
-                              + target.payerColumn + QStringLiteral(")");
-                QString changed = QStringLiteral("coalesce(") + payerLine + QStringLiteral(", ") + target.payerColumn
-                                  + QStringLiteral(") IS NOT ") + target.payerColumn + QStringLiteral(" COLLATE BINARY");
-                if (!target.recipientColumn.isEmpty()) {
-                    const QString recipientLine =
-                        QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
-                        + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID)");
-                    set += QStringLiteral(", ") + target.recipientColumn + QStringLiteral(" = coalesce(") + recipientLine
-                           + QStringLiteral(", ") + target.recipientColumn + QStringLiteral(")");
-                    changed += QStringLiteral(" OR coalesce(") + recipientLine + QStringLiteral(", ") + target.recipientColumn
-                               + QStringLiteral(") IS NOT ") + target.recipientColumn
-                               + QStringLiteral(" COLLATE BINARY");
-                }
-                run(db, QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + changed,
+                const QString line = QStringLiteral("coalesce((SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ")
+                                     + t + QStringLiteral(".COMPFEDID), ") + target.payerColumn + QStringLiteral(")");
+                run(db,
+                    QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + target.payerColumn + QStringLiteral(" = ")
+                        + line + QStringLiteral(" WHERE ") + line + QStringLiteral(" IS NOT ") + target.payerColumn
+                        + QStringLiteral(" COLLATE BINARY"),
                     label);
+                payerDone();
             }
             run(db, QStringLiteral("DROP TABLE temp.PayerLines"), label);
-            run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);
+
+            // The same for each recipient's line, into its own payer's rows.
+            const qint64 recipients = count(db, QStringLiteral("PERSON"));
+            if (recipients > 0) {
+                int statements = 0;
+                for (const AddressLineTarget& target : targets)
+                    statements += target.recipientColumn.isEmpty() ? 0 : 1;
+                auto recipientDone = phase(QStringLiteral("Update Recipient file ..."), recipients, statements);
+                run(db, QStringLiteral("DROP TABLE IF EXISTS temp.RecipientLines"), label);
+                run(db,
+                    QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
+                                   "PRIMARY KEY (COMPANYID, PERSID))"),
+                    label);
+                run(db,
+                    QStringLiteral("INSERT OR REPLACE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
+                                   "PERSID, ")
+                        + cityLineSql(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"),
+                    label);
+                for (const AddressLineTarget& target : targets) {
+                    if (target.recipientColumn.isEmpty())
+                        continue;
+                    const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
+                    const QString line =
+                        QStringLiteral("coalesce((SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
+                        + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID), ")
+                        + target.recipientColumn + QStringLiteral(")");
+                    run(db,
+                        QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + target.recipientColumn
+                            + QStringLiteral(" = ") + line + QStringLiteral(" WHERE ") + line + QStringLiteral(" IS NOT ")
+                            + target.recipientColumn + QStringLiteral(" COLLATE BINARY"),
+                        label);
+                    recipientDone();
+                }
+                run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);
+            }
         }
         run(db, QStringLiteral("UPDATE LOGFILE SET CheckAddress = '-1'"), QStringLiteral("InsertRec"));
         tx.commit();

@@ -31,6 +31,8 @@ QString CityLine(const QString& city, const QString& state, const QString& zip, 
 // The rebuild: with at least one payer, every payer's line into its rows of the 29
 // tables and every recipient's line into its own payer's rows of the 26 that carry one;
 // then CheckAddress becomes "-1". One unit of work: false, with nothing changed and
-// the flag still unset, when a statement failed. `progress` hears the status text, the
-// steps done and the steps in all.
+// the flag still unset, when a statement failed. `progress` hears the status text and how
+// far the run has come: "Update Payer file ..." with the payers done of all the payers,
+// then, when there are recipients, "Update Recipient file ..." with the recipients done
+// of all of them.
 bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int, int)>& progress = {});

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "AddressRebuild.h"
+#include "BusyPointer.h"
 #include "DBObj.h"
 #include "RecordSet.h"
 
@@ -68,6 +69,8 @@ void frmProgress::cmdUpdate_Click()
     if (!m_db.IsReady())
         return;
     cmdUpdate->setEnabled(false);
+    // The arrow with the hourglass over the program while the lines are rebuilt.
+    BusyPointer busy;
     const bool done = RebuildAddressLines(m_db, [this](const QString& message, int step, int steps) {
         if (lblMessage->text() != message) {
             lblMessage->setText(message);
@@ -77,6 +80,7 @@ void frmProgress::cmdUpdate_Click()
         barProgress->setValue(step);
         barProgress->repaint();
     });
+    busy.release();
     if (done) {
         accept();
         return;
