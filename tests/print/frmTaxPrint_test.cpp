@@ -457,6 +457,26 @@ TEST_F(TaxPrintScreen, TheW3StatesAreListedAndAStateChoiceFilesAll)
     EXPECT_EQ(screen->context(screen->lstPayees).w3State, QStringLiteral("CA"));
 }
 
+// The W-3 panel over all filing methods shows the W-2s' sums, no tax withheld as "$0.00",
+// and leaves the main window's progress display empty.
+TEST_F(TaxPrintScreen, TheW3OfAllMethodsShowsNoTaxAsNoughtDollars)
+{
+    for (qint64 persId = 1; persId <= 2; ++persId)
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                        {"EFILE", persId == 1 ? "N" : "Y"}, {"VOID", ""}, {"E_NAME", "Zeta"},
+                                        {"WAGES", "1000"}, {"FEDTX_WH", ""}});
+    host.caption = QStringLiteral("W3");
+    auto screen = open();
+    host.updates.clear();
+    screen->cboMethod->setCurrentIndex(screen->cboMethod->findData(QStringLiteral("A")));
+    screen->cboMethod_Click();
+    EXPECT_FALSE(screen->fra96Info->isHidden());
+    EXPECT_EQ(screen->txtCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$2,000.00"));
+    EXPECT_EQ(screen->txtFedTax->text(), QStringLiteral("$0.00"));
+    EXPECT_EQ(host.updates, QStringList{QString()});
+}
+
 TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
 {
     for (const char* year : {"2014", "2013"})

@@ -667,7 +667,8 @@ void frmTaxPrint::cboPayer_Click()
         Display96Corrected();
     } else if (w3Totals || totals1096) {
         const std::optional<TransmittalTotals> totals =
-            w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3())
+            w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3(),
+                                    [this](const QString& text) { m_host.setUpdateStatus(text); })
                      : Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
         if (totals && totals->totalsRead) {
             fra96Info->show();
