@@ -69,6 +69,22 @@ TEST_F(TaxPrintScreen, TheNavigatorsPayerAndFormAreHandedOver)
     EXPECT_EQ(count(QStringLiteral("FormAlignment")), 35);
 }
 
+// Opened without a form type, the screen starts with Copy A ticked and the other copies
+// clear; a form type handed over presets the copies itself.
+TEST_F(TaxPrintScreen, OpenedWithoutAFormTypeCopyAIsTicked)
+{
+    auto screen = open();
+    EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
+    EXPECT_TRUE(screen->chkCopies[CopyA]->isChecked());
+    for (int copy : {CopyB, CopyC, CopyD, Copy1, Copy2})
+        EXPECT_FALSE(screen->chkCopies[copy]->isChecked()) << copy;
+    screen.reset();
+
+    host.caption = QStringLiteral("1095C");
+    screen = open();
+    EXPECT_FALSE(screen->chkCopies[CopyA]->isChecked());
+}
+
 TEST_F(TaxPrintScreen, DownMovesTheChosenReturnsAndUpBringsThemBack)
 {
     host.caption = QStringLiteral("1099MISC");

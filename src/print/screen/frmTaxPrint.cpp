@@ -441,6 +441,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
                                 static_cast<QWidget*>(fraPayees)})
             hidden->hide();
     }
+    // Copy A starts ticked, but for the health-coverage forms, whose IRS copy is ticked
+    // on its own; a handed-over form type then presets the copies itself.
+    m_setup.state().copyTicked[CopyA] = !isHealth(m_setup.state().formLink);
     ShowSecondFormAlignment();
     EnablePrintFrames(payerKey().has_value());
     if (payerKey())
