@@ -85,6 +85,62 @@ TEST_F(TaxPrintScreen, OpenedWithoutAFormTypeCopyAIsTicked)
     EXPECT_FALSE(screen->chkCopies[CopyA]->isChecked());
 }
 
+// The screen's lists are chosen from, never typed into: a letter or digit that begins an
+// entry picks nothing, closed or open, in every list but the payer's. The list still
+// opens with Space or Alt+Down, and an entry is chosen in it with the arrows and Enter.
+TEST_F(TaxPrintScreen, ALetterTypedIntoAListChoosesNothing)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    for (QComboBox* years : {screen->cboYear, screen->cboYearW2C})
+        years->addItems({QString(), QStringLiteral("2013"), QStringLiteral("2014")});
+    for (QComboBox* states : {screen->cboState, screen->cboState3C})
+        states->addItems({QString(), QStringLiteral("CA"), QStringLiteral("NY")});
+    const struct {
+        const char* name;
+        QComboBox* list;
+        char key;
+    } typed[] = {
+        {"cboTaxForm", screen->cboTaxForm, 'W'},       {"cboSort", screen->cboSort, 'F'},
+        {"cboMethod", screen->cboMethod, 'E'},         {"cboYear", screen->cboYear, '2'},
+        {"cboYearW2C", screen->cboYearW2C, '2'},       {"cboState", screen->cboState, 'N'},
+        {"cboState3C", screen->cboState3C, 'C'},       {"cboLineUpDown", screen->cboLineUpDown, '1'},
+        {"cboLeftRight", screen->cboLeftRight, '2'},   {"cboForm2Alignment", screen->cboForm2Alignment, '1'},
+    };
+    for (const auto& [name, list, key] : typed) {
+        const int index = list->currentIndex();
+        const QString text = list->currentText();
+        int chosen = 0;
+        const QMetaObject::Connection counting = QObject::connect(list, &QComboBox::activated, [&chosen] { ++chosen; });
+        QTest::keyClick(list, key);
+        list->showPopup();
+        const int highlighted = list->view()->currentIndex().row();
+        QTest::keyClick(list->view(), key);
+        EXPECT_EQ(list->view()->currentIndex().row(), highlighted) << name;
+        list->hidePopup();
+        EXPECT_EQ(list->currentIndex(), index) << name;
+        EXPECT_EQ(list->currentText(), text) << name;
+        EXPECT_EQ(chosen, 0) << name;
+        QObject::disconnect(counting);
+    }
+    EXPECT_EQ(host.link, QStringLiteral("1099MISC"));
+
+    QComboBox* forms = screen->cboTaxForm;
+    QTest::keyClick(forms, Qt::Key_Space, Qt::NoModifier);
+    EXPECT_TRUE(forms->view()->isVisible());
+    QTest::keyClick(forms->view(), Qt::Key_Down);
+    QTest::keyClick(forms->view(), Qt::Key_Return);
+    EXPECT_FALSE(forms->view()->isVisible());
+    EXPECT_EQ(forms->currentText(), QStringLiteral("1099-OID"));
+    EXPECT_EQ(host.link, QStringLiteral("1099OID"));
+    QTest::keyClick(forms, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(forms->view()->isVisible());
+    QTest::keyClick(forms->view(), Qt::Key_Escape);
+    EXPECT_EQ(host.link, QStringLiteral("1099OID"));
+}
+
 TEST_F(TaxPrintScreen, DownMovesTheChosenReturnsAndUpBringsThemBack)
 {
     host.caption = QStringLiteral("1099MISC");

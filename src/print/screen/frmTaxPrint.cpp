@@ -418,6 +418,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     connect(cboYear, &QComboBox::activated, this, [this] { cboYear_Click(); });
     connect(cboYearW2C, &QComboBox::activated, this, [this] { cboYearW2C_Click(); });
     connect(cboState, &QComboBox::activated, this, [this] { cboState_Click(); });
+    for (QComboBox* list : pickOnlyLists()) {
+        list->installEventFilter(this);
+        list->view()->installEventFilter(this);
+    }
 
     // The screen's load: pre-printed paper, the paper filing method, the payers, the
     // payer the main window hands over and the navigator's form type. The form type is
