@@ -77,6 +77,12 @@ void MainPrintScreenHost::setStatusPanel(const QString& text)
     m_main.setStatusPanel(text);
 }
 
+void MainPrintScreenHost::setUpdateStatus(const QString& text)
+{
+    m_main.pnlUpdate->setText(text);
+    m_main.pnlUpdate->repaint();
+}
+
 void MainPrintScreenHost::setPrintScreenInUse(bool inUse)
 {
     gPrintFromForm = inUse;

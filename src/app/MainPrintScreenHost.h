@@ -24,6 +24,7 @@ public:
     void setPayerIndexText(const QString& text) override;
     std::optional<qint64> handedOverPayer() const override;
     void setStatusPanel(const QString& text) override;
+    void setUpdateStatus(const QString& text) override;
     void setPrintScreenInUse(bool inUse) override;
     void setCurrentPayer(const QString& text) override;
     QString filingMethod1096() const override;

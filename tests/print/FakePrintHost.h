@@ -21,6 +21,8 @@ public:
     void setPayerIndexText(const QString& text) override { index = text; }
     std::optional<qint64> handedOverPayer() const override { return handedOver; }
     void setStatusPanel(const QString& text) override { status = text; }
+    void setUpdateStatus(const QString& text) override { updates << text; }
+    QStringList updates;   // what the progress display was given, in order
     void setPrintScreenInUse(bool use) override { inUse = use; }
     void closeTestPrintNotice() override { noticeOpen = false; }
     void turnTutorialTo(int tab) override { tutorialTab = tab; }

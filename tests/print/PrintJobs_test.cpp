@@ -691,6 +691,36 @@ TEST_F(PrintJobsTest, APreviewOfSeveralCopiesNamesAndSpreadsItsWindows)
     qDeleteAll(sheet.windows());
 }
 
+// Chosen keys that name no finished return stage nothing: the preview still opens a
+// window for each ticked copy, blank; the print prints and marks nothing.
+TEST_F(PrintJobsTest, APreviewOfKeysWithoutAFinishedReturnShowsItsCopiesBlank)
+{
+    addMisc(1, "Baker", {{"FINISHED", 0}});
+    PrintRequest request = requestFor("1099MISC", 1);
+    request.context.copyA = request.context.copyB = true;
+    QWidget owner;
+    {
+        PreviewReportOutput preview(&owner);
+        EXPECT_EQ(jobs.Preview(request, preview).outcome, PrintOutcome::Done);
+        QStringList titles;
+        for (QPrintPreviewDialog* window : preview.windows())
+            titles.append(window->windowTitle());
+        EXPECT_EQ(titles, (QStringList{"Preview - Copy A (1 of 2)", "Preview - Copy B (2 of 2)"}));
+        qDeleteAll(preview.windows());
+    }
+    RecordingOutput counted(true);
+    EXPECT_EQ(jobs.Preview(request, counted).pages, 2);
+    EXPECT_EQ(count(QStringLiteral("Print99MISC")), 0);
+
+    RecordingOutput output;
+    const PrintJobsResult result = jobs.Print(request, output);
+    EXPECT_EQ(result.outcome, PrintOutcome::Done);
+    EXPECT_EQ(output.pages, 0);
+    EXPECT_TRUE(result.marked.isEmpty());
+    EXPECT_EQ(printed(), 0);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+}
+
 // The W-3 of employees chosen from the printed list: the question decides between the
 // chosen employees' W-2s and the payer's stored W-3; chosen among the W-2s not yet
 // printed, no W-3 is printed.

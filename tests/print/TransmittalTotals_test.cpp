@@ -2,6 +2,7 @@
 
 #include "PayerDataFile.h"
 #include "TransmittalTotals.h"
+#include "modW3.h"
 
 namespace {
 
@@ -126,6 +127,69 @@ TEST_F(TransmittalTotalsTest, TheW3PrintsOnlyWhenEveryCountedW2IsPrinted)
     EXPECT_EQ(all->amount, QStringLiteral("$7,500.00"));
     EXPECT_EQ(all->printed, QStringLiteral("3"));
     EXPECT_TRUE(all->w3PrintAllowed());
+}
+
+// Over all filing methods the W-3 totals are the sums of the W-2s: no tax withheld is a
+// total of $0.00, not an empty box, and the progress display is emptied once they are
+// rebuilt. The payer's stored W-3 rows keep a zero total as the empty text.
+TEST_F(TransmittalTotalsTest, TheW3OfAllMethodsShowsAZeroSumAsNoughtDollars)
+{
+    addPayer(7, QStringLiteral("Acme"), QStringLiteral("12-3456789"));
+    const QVariantMap finished{{"YEAR", "X"}, {"WAGES", "2500"}, {"FEDTX_WH", ""}, {"E_NAME", "Acme"}};
+    addReturn("W2", 7, -1, "N", {}, finished);
+    addReturn("W2", 7, 0, "Y", {}, {{"YEAR", "X"}, {"WAGES", "500"}, {"FEDTX_WH", "0"}, {"E_NAME", "Acme"}});
+
+    QStringList status{QStringLiteral("Create W3 info")};
+    const auto all = ShowW3Totals(db, 7, "A", [&status](const QString& text) { status.append(text); });
+    ASSERT_TRUE(all);
+    EXPECT_TRUE(all->found);
+    EXPECT_EQ(all->count, QStringLiteral("2"));
+    EXPECT_EQ(all->amount, QStringLiteral("$3,000.00"));
+    EXPECT_EQ(all->fedTax, QStringLiteral("$0.00"));
+    EXPECT_EQ(status, (QStringList{QStringLiteral("Create W3 info"), QString()}));
+
+    // The paper and e-file totals are the stored W-3's as they stand, and their rebuild
+    // leaves a zero total empty.
+    ASSERT_TRUE(BuildTempW3(db, 7, W3Filing::All));
+    EXPECT_EQ(scalar(QStringLiteral("SELECT FEDTX_WH FROM TempW3")).toString(), QString());
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"TOT_FORMS", 1}, {"WAGES", "2500.00"},
+                                     {"FEDTX_WH", ""}});
+    status.clear();
+    const auto paper = ShowW3Totals(db, 7, "P", [&status](const QString& text) { status.append(text); });
+    ASSERT_TRUE(paper);
+    EXPECT_EQ(paper->fedTax, QString());
+    EXPECT_TRUE(status.isEmpty());
+}
+
+// A printed count that cannot be read takes nothing from the totals that were read: they
+// are shown, and the count box keeps what it showed. A W-3 whose count is unknown does not
+// print.
+TEST_F(TransmittalTotalsTest, ACountThatCannotBeReadLeavesTheTotalsThatWereRead)
+{
+    add1096(7, "1099MISC", "P", 3, "1500.5", "10");
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"FILING", "P"}, {"WAGES", "5000"},
+                                     {"FEDTX_WH", "500"}});
+    exec(QStringLiteral("ALTER TABLE [1099MISC] RENAME TO Stored1099MISC"));
+    exec(QStringLiteral("ALTER TABLE W2 RENAME TO StoredW2"));
+
+    for (const char* method : {"P", "A"}) {
+        const auto misc = Show1096Totals(db, "1099MISC", 7, QLatin1String(method), true);
+        ASSERT_TRUE(misc) << method;
+        EXPECT_TRUE(misc->totalsRead) << method;
+        EXPECT_FALSE(misc->printedRead) << method;
+        EXPECT_TRUE(misc->found) << method;
+        EXPECT_EQ(misc->count, QStringLiteral("3")) << method;
+        EXPECT_EQ(misc->amount, QStringLiteral("$1,500.50")) << method;
+        EXPECT_EQ(misc->fedTax, QStringLiteral("$10.00")) << method;
+    }
+
+    const auto w3 = ShowW3Totals(db, 7, "P");
+    ASSERT_TRUE(w3);
+    EXPECT_TRUE(w3->totalsRead);
+    EXPECT_FALSE(w3->printedRead);
+    EXPECT_EQ(w3->amount, QStringLiteral("$5,000.00"));
+    EXPECT_EQ(w3->fedTax, QStringLiteral("$500.00"));
+    EXPECT_FALSE(w3->w3PrintAllowed());
 }
 
 } // namespace

@@ -69,6 +69,78 @@ TEST_F(TaxPrintScreen, TheNavigatorsPayerAndFormAreHandedOver)
     EXPECT_EQ(count(QStringLiteral("FormAlignment")), 35);
 }
 
+// Opened without a form type, the screen starts with Copy A ticked and the other copies
+// clear; a form type handed over presets the copies itself.
+TEST_F(TaxPrintScreen, OpenedWithoutAFormTypeCopyAIsTicked)
+{
+    auto screen = open();
+    EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
+    EXPECT_TRUE(screen->chkCopies[CopyA]->isChecked());
+    for (int copy : {CopyB, CopyC, CopyD, Copy1, Copy2})
+        EXPECT_FALSE(screen->chkCopies[copy]->isChecked()) << copy;
+    screen.reset();
+
+    host.caption = QStringLiteral("1095C");
+    screen = open();
+    EXPECT_FALSE(screen->chkCopies[CopyA]->isChecked());
+}
+
+// The screen's lists are chosen from, never typed into: a letter or digit that begins an
+// entry picks nothing, closed or open, in every list but the payer's. The list still
+// opens with Space or Alt+Down, and an entry is chosen in it with the arrows and Enter.
+TEST_F(TaxPrintScreen, ALetterTypedIntoAListChoosesNothing)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    for (QComboBox* years : {screen->cboYear, screen->cboYearW2C})
+        years->addItems({QString(), QStringLiteral("2013"), QStringLiteral("2014")});
+    for (QComboBox* states : {screen->cboState, screen->cboState3C})
+        states->addItems({QString(), QStringLiteral("CA"), QStringLiteral("NY")});
+    const struct {
+        const char* name;
+        QComboBox* list;
+        char key;
+    } typed[] = {
+        {"cboTaxForm", screen->cboTaxForm, 'W'},       {"cboSort", screen->cboSort, 'F'},
+        {"cboMethod", screen->cboMethod, 'E'},         {"cboYear", screen->cboYear, '2'},
+        {"cboYearW2C", screen->cboYearW2C, '2'},       {"cboState", screen->cboState, 'N'},
+        {"cboState3C", screen->cboState3C, 'C'},       {"cboLineUpDown", screen->cboLineUpDown, '1'},
+        {"cboLeftRight", screen->cboLeftRight, '2'},   {"cboForm2Alignment", screen->cboForm2Alignment, '1'},
+    };
+    for (const auto& [name, list, key] : typed) {
+        const int index = list->currentIndex();
+        const QString text = list->currentText();
+        int chosen = 0;
+        const QMetaObject::Connection counting = QObject::connect(list, &QComboBox::activated, [&chosen] { ++chosen; });
+        QTest::keyClick(list, key);
+        list->showPopup();
+        const int highlighted = list->view()->currentIndex().row();
+        QTest::keyClick(list->view(), key);
+        EXPECT_EQ(list->view()->currentIndex().row(), highlighted) << name;
+        list->hidePopup();
+        EXPECT_EQ(list->currentIndex(), index) << name;
+        EXPECT_EQ(list->currentText(), text) << name;
+        EXPECT_EQ(chosen, 0) << name;
+        QObject::disconnect(counting);
+    }
+    EXPECT_EQ(host.link, QStringLiteral("1099MISC"));
+
+    QComboBox* forms = screen->cboTaxForm;
+    QTest::keyClick(forms, Qt::Key_Space, Qt::NoModifier);
+    EXPECT_TRUE(forms->view()->isVisible());
+    QTest::keyClick(forms->view(), Qt::Key_Down);
+    QTest::keyClick(forms->view(), Qt::Key_Return);
+    EXPECT_FALSE(forms->view()->isVisible());
+    EXPECT_EQ(forms->currentText(), QStringLiteral("1099-OID"));
+    EXPECT_EQ(host.link, QStringLiteral("1099OID"));
+    QTest::keyClick(forms, Qt::Key_Down, Qt::AltModifier);
+    EXPECT_TRUE(forms->view()->isVisible());
+    QTest::keyClick(forms->view(), Qt::Key_Escape);
+    EXPECT_EQ(host.link, QStringLiteral("1099OID"));
+}
+
 TEST_F(TaxPrintScreen, DownMovesTheChosenReturnsAndUpBringsThemBack)
 {
     host.caption = QStringLiteral("1099MISC");
@@ -455,6 +527,26 @@ TEST_F(TaxPrintScreen, TheW3StatesAreListedAndAStateChoiceFilesAll)
     EXPECT_EQ(screen->cboMethod->currentText(), QStringLiteral("All"));
     EXPECT_EQ(host.methodW3, QStringLiteral("A"));
     EXPECT_EQ(screen->context(screen->lstPayees).w3State, QStringLiteral("CA"));
+}
+
+// The W-3 panel over all filing methods shows the W-2s' sums, no tax withheld as "$0.00",
+// and leaves the main window's progress display empty.
+TEST_F(TaxPrintScreen, TheW3OfAllMethodsShowsNoTaxAsNoughtDollars)
+{
+    for (qint64 persId = 1; persId <= 2; ++persId)
+        insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", persId}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                        {"EFILE", persId == 1 ? "N" : "Y"}, {"VOID", ""}, {"E_NAME", "Zeta"},
+                                        {"WAGES", "1000"}, {"FEDTX_WH", ""}});
+    host.caption = QStringLiteral("W3");
+    auto screen = open();
+    host.updates.clear();
+    screen->cboMethod->setCurrentIndex(screen->cboMethod->findData(QStringLiteral("A")));
+    screen->cboMethod_Click();
+    EXPECT_FALSE(screen->fra96Info->isHidden());
+    EXPECT_EQ(screen->txtCount->text(), QStringLiteral("2"));
+    EXPECT_EQ(screen->txtAmt->text(), QStringLiteral("$2,000.00"));
+    EXPECT_EQ(screen->txtFedTax->text(), QStringLiteral("$0.00"));
+    EXPECT_EQ(host.updates, QStringList{QString()});
 }
 
 TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)

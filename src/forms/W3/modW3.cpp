@@ -17,10 +17,11 @@
 
 namespace {
 
-// The W-3 total of a sum of cents: the empty text for zero.
-QString w3Total(qint64 cents)
+// The W-3 total of a sum of cents: the empty text for zero, where the rule keeps zero
+// totals empty.
+QString w3Total(qint64 cents, bool zeroEmpty)
 {
-    return cents == 0 ? QString(QLatin1String("")) : CentsText(cents);
+    return cents == 0 && zeroEmpty ? QString(QLatin1String("")) : CentsText(cents);
 }
 
 // An amount column of [W2] as whole cents, as VAL reads it.
@@ -187,7 +188,7 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
                 row << snap.Value(i);
             row << snap.Value(first).toLongLong();
             for (int i = 0; i < sums; ++i)
-                row << w3Total(snap.Value(first + 1 + i).toLongLong());
+                row << w3Total(snap.Value(first + 1 + i).toLongLong(), rule.zeroTotalsEmpty);
             const std::optional<qint64> deferred = AddCents(deferredTotal, snap.Value(first + 1 + sums).toLongLong());
             const std::optional<qint64> sick = AddCents(sickPayTotal, snap.Value(first + 2 + sums).toLongLong());
             if (!deferred || !sick) {
@@ -210,7 +211,8 @@ std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& r
         if (rule.writeFiling)
             targets << QStringLiteral("FILING");
         for (QVariantList row : groups) {
-            row << w3Total(deferredTotal) << QString(QLatin1String("")) << w3Total(sickPayTotal);
+            row << w3Total(deferredTotal, rule.zeroTotalsEmpty) << QString(QLatin1String(""))
+                << w3Total(sickPayTotal, rule.zeroTotalsEmpty);
             if (rule.presetNoneApply)
                 row << QStringLiteral("X");
             if (rule.writeFiling)

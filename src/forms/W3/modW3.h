@@ -40,6 +40,8 @@ struct W3TotalsRule {
     bool presetNoneApply = true;    // NONEAPPLY "X" before any kind marks
     bool totalsBox9 = true;         // ADV_EIC summed; otherwise it stays Null and the
                                     // row step leaves the stored one alone
+    bool zeroTotalsEmpty = true;    // a zero total as the empty text, as W3 rows keep it;
+                                    // otherwise as "0.00", a total that is shown as one
 };
 
 // Empties TempW3 and totals the payer's finished W-2s of the filing (YEAR "X") into it:
@@ -48,8 +50,8 @@ struct W3TotalsRule {
 // W-2s with wages, the sums of boxes 1 to 11, the deferred compensation of box 12 and
 // the federal tax of the W-2s marked for third-party sick pay (both over the same W-2s,
 // on every row), HIRE_WAGE empty. Sums are made in whole cents and stored as W-3 totals
-// are: "1234.50", a zero total as the empty text. Returns the number of rows written;
-// none when a statement failed.
+// are: "1234.50", a zero total as the empty text (or "0.00", as the rule says). Returns
+// the number of rows written; none when a statement failed.
 std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, const W3TotalsRule& rule);
 std::optional<int> BuildTempW3(DBObj& db, qint64 payerKey, W3Filing filing);
 

@@ -1,6 +1,7 @@
 #include "PrintJobs.h"
 
 #include "DBObj.h"
+#include "ReportPage.h"
 #include "FormTypes.h"
 #include "PrintForms.h"
 #include "PrintJobTable.h"
@@ -44,6 +45,19 @@ qint64 rowCount(DBObj& db, const QString& table)
     RecordSet rows = RecordSet::OpenSnapshot(db.GetDBHandle(),
                                              QStringLiteral("SELECT COUNT(*) FROM ") + QuoteIdentifier(table), {});
     return rows.IsEOF() ? 0 : rows.Value(0).toLongLong();
+}
+
+// The window of a previewed copy without a row shows a blank page: Letter paper, upright,
+// as every form these jobs print.
+int showBlankPage(ReportOutput& output, const QString& caption)
+{
+    QPageLayout paper(QPageSize(QPageSize::Letter), QPageLayout::Portrait, QMarginsF(), QPageLayout::Point);
+    paper.setMode(QPageLayout::FullPageMode);
+    output.nameRun(caption);
+    if (!output.addPage({paper, [](QPainter&) {}}))
+        return 0;
+    output.endRun();
+    return 1;
 }
 
 void addMarked(QList<PrintReturnKey>& marked, const QList<PrintReturnKey>& keys)
@@ -251,17 +265,23 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
         JobScratch scratch(m_db, *form);
         PrintStaging staging(m_db);
         for (const PrintJob& job : jobs) {
-            if (job.runs.isEmpty())
+            if (job.runs.isEmpty() || !scratch.make())
                 continue;
-            if (!scratch.make() || !stageJob(request, job, staging))
+            // Keys that name no finished return stage nothing: a print leaves the job
+            // out, a preview still shows its copies, blank.
+            const Staged staged = stageJob(request, job, staging);
+            if (staged == Staged::Failed || (staged == Staged::Empty && forPrint))
                 continue;
             bool produced = false;
             for (const ReportRun& reportRun : job.runs) {
                 int pages = 0;
-                if (!runReport(request, reportRun, output, forPrint, pages)) {
+                bool ran = false;
+                if (!runReport(request, reportRun, output, forPrint, pages, &ran)) {
                     stopped = true;
                     break;
                 }
+                if (ran && pages == 0 && staged == Staged::Empty)
+                    pages = showBlankPage(output, reportRun.caption);
                 result.pages += pages;
                 produced = produced || pages > 0;
             }
@@ -276,7 +296,7 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
 }
 
 bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
-                          int& pages)
+                          int& pages, bool* produced)
 {
     PrintRunChoice choice;
     choice.fileName = run.fileName;
@@ -296,23 +316,25 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
     choice.left = request.offsetLeft;
     const PrintRunResult result = RunPrintReport(m_engine, choice, output);
     pages = result.pages;
+    if (produced)
+        *produced = result.produced;
     return !result.stopsDocument;
 }
 
 // The job's keys into the print table in their order, in one unit of work: the blank
 // first slot, runs of chosen returns, and the pseudo keys, which total over every
 // chosen return; then the rows made printable as the rebuild of the print query makes
-// them. False when a statement failed or the job staged no row.
-bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging)
+// them. Empty, with the print table emptied, when the job staged no row.
+PrintJobs::Staged PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging)
 {
     const PrintForm* form = PrintForms::byKey(request.context.formKey);
     if (!form)
-        return false;
+        return Staged::Failed;
     Transaction tx(m_db);
     if (!staging.emptyPrintTable(*form))
-        return false;
+        return Staged::Failed;
     if (job.secondFormSlot && !InsertVoidPrint(m_db, *form, request.context.secondForm))
-        return false;
+        return Staged::Failed;
     QList<PrintReturnKey> pending;
     auto flush = [&]() {
         if (pending.isEmpty())
@@ -328,14 +350,19 @@ bool PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job, Print
             continue;
         }
         if (!flush() || !staging.stagePseudoLine(request.context, key.idClient))
-            return false;
+            return Staged::Failed;
     }
-    if (!flush() || rowCount(m_db, form->printTable) == 0)
-        return false;
+    if (!flush())
+        return Staged::Failed;
+    if (rowCount(m_db, form->printTable) == 0) {
+        // The table stays empty, not as an earlier job of the command left it.
+        tx.commit();
+        return Staged::Empty;
+    }
     if (!MakePrintTablePrintable(m_db, form->key))
-        return false;
+        return Staged::Failed;
     tx.commit();
-    return true;
+    return Staged::Rows;
 }
 
 void PrintJobs::cleanUp(const QString& formKey)

@@ -75,9 +75,12 @@ private:
     // Runs the jobs; false when the document was stopped.
     bool runJobs(const PrintRequest& request, const QList<PrintJob>& jobs, ReportOutput& output, bool forPrint,
                  PrintJobsResult& result);
+    // Runs one report; `produced`, when given, tells whether its layout ran.
     bool runReport(const PrintRequest& request, const ReportRun& run, ReportOutput& output, bool forPrint,
-                   int& pages);
-    bool stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging);
+                   int& pages, bool* produced = nullptr);
+    // What the staging of a job left in the print table.
+    enum class Staged { Failed, Empty, Rows };
+    Staged stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging);
     void cleanUp(const QString& formKey);
     PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096);
     PrintJobsResult runHealthReturns(const PrintRequest& request, const QList<PrintReturnKey>& keys,

@@ -20,6 +20,7 @@ PrintRunResult RunPrintReport(ReportEngine& engine, const PrintRunChoice& choice
         result = engine.PrintTaxFormLaser(request, output);
     const int number = result.error.number;
     PrintRunResult answer;
+    answer.produced = result.produced();
     answer.pages = result.produced() ? result.pages : 0;
     answer.stopsDocument = !choice.preview
         && (result.outcome == ReportOutcome::Cancelled || number == ReportError::PrinterFailure

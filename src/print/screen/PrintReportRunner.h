@@ -20,9 +20,11 @@ struct PrintRunChoice {
     QString top, bottom, left;      // the alignment in twips
 };
 
-// What came of it: the pages it added, and whether nothing more of the document may go
-// out (cancelled by the user, refused by the printer, no printer).
+// What came of it: whether the layout ran (without a row it adds no page), the pages it
+// added, and whether nothing more of the document may go out (cancelled by the user,
+// refused by the printer, no printer).
 struct PrintRunResult {
+    bool produced = false;
     int pages = 0;
     bool stopsDocument = false;
 };

@@ -26,8 +26,10 @@ public:
     // The payer the main window's payer panel shows (the navigator's last payer), by
     // its key; none when the panel shows no payer.
     virtual std::optional<qint64> handedOverPayer() const = 0;
-    // The main window's status panel.
+    // The main window's status panel (pnlStatus).
     virtual void setStatusPanel(const QString& text) = 0;
+    // The main window's one-line progress display (pnlUpdate), shown at once.
+    virtual void setUpdateStatus(const QString& text) { (void)text; }
     // gPrintFromForm and gPanelPayerChosen: while the screen is in use the main window's
     // Find works for it (in use: gPrintFromForm true, gPanelPayerChosen false; closed:
     // both false).

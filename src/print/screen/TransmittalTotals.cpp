@@ -47,13 +47,12 @@ bool fill(TransmittalTotals& totals, DBObj& db, const QString& sql, const QVaria
     return true;
 }
 
-bool readPrinted(TransmittalTotals& totals, DBObj& db, const QString& sql, const QVariantList& params)
+// The printed count; one that cannot be read leaves its box as it was.
+void readPrinted(TransmittalTotals& totals, DBObj& db, const QString& sql, const QVariantList& params)
 {
     const std::optional<QStringList> row = firstRow(db, sql, params);
-    if (!row)
-        return false;
-    totals.printed = row->isEmpty() ? QStringLiteral("0") : row->at(0);
-    return true;
+    totals.printedRead = bool(row);
+    totals.printed = !row ? QString() : row->isEmpty() ? QStringLiteral("0") : row->at(0);
 }
 
 QString plainSum(qint64 cents)
@@ -108,7 +107,7 @@ bool sum1096(DBObj& db, const QString& formKey, qint64 payerKey)
 
 bool TransmittalTotals::w3PrintAllowed() const
 {
-    return found && printed && *printed != QLatin1String("0") && *printed == count;
+    return found && printedRead && printed && *printed != QLatin1String("0") && *printed == count;
 }
 
 QString CurrencyText(const QString& amount)
@@ -152,12 +151,12 @@ std::optional<TransmittalTotals> Show1096Totals(DBObj& db, const QString& formKe
             && fill(totals, db, QStringLiteral("SELECT TOTCOUNT, TOTALAMT, FEDTAX FROM TEMP1096"), {}, message);
     }
     printedSql += QStringLiteral("VOID <> 'X'");
-    if (!readPrinted(totals, db, printedSql, printedParams))
-        return std::nullopt;
+    readPrinted(totals, db, printedSql, printedParams);
     return totals;
 }
 
-std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const QString& filingMethod)
+std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const QString& filingMethod,
+                                              const std::function<void(const QString&)>& status)
 {
     TransmittalTotals totals;
     totals.caption = QStringLiteral("W3 Information");
@@ -174,13 +173,18 @@ std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const 
         printedSql += QStringLiteral("EFILE = ? AND ");
         printedParams.append(paper ? QStringLiteral("N") : QStringLiteral("Y"));
     } else {
-        totals.totalsRead = BuildTempW3(db, payerKey, W3Filing::All) && SetTempW3PayerKind(db)
+        // The panel shows the sums as they come, a zero sum as "$0.00".
+        W3TotalsRule rule{W3Filing::All};
+        rule.zeroTotalsEmpty = false;
+        const bool rebuilt = BuildTempW3(db, payerKey, rule) && SetTempW3PayerKind(db);
+        if (status)
+            status(QString());
+        totals.totalsRead = rebuilt
             && fill(totals, db,
                     QStringLiteral("SELECT TOT_FORMS, WAGES, FEDTX_WH FROM TempW3 WHERE COMPFEDID = ? ORDER BY rowid"),
                     {payerKey}, kNoTaxInformation);
     }
     printedSql += QStringLiteral("VOID <> 'X'");
-    if (!readPrinted(totals, db, printedSql, printedParams))
-        return std::nullopt;
+    readPrinted(totals, db, printedSql, printedParams);
     return totals;
 }

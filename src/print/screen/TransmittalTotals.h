@@ -3,6 +3,7 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
 #include <optional>
 
 class DBObj;
@@ -21,6 +22,9 @@ struct TransmittalTotals {
     // False when the totals could not be read: the panel keeps its frame, message,
     // buttons and totals as they were and takes only the printed count.
     bool totalsRead = true;
+    // False when the printed count could not be read: its box keeps the count it shows,
+    // and the totals that were read are shown all the same.
+    bool printedRead = true;
 
     // A W-3 prints only when every W-2 it counts is printed.
     bool w3PrintAllowed() const;
@@ -32,12 +36,15 @@ QString CurrencyText(const QString& amount);
 
 // The 1096 totals of the payer's form type. `efiledType`: the form type can be
 // e-filed (the filing-method row is shown). All filing methods are summed into
-// TEMP1096 first. None when no form type is chosen or the printed count could not be
-// read; totals that could not be read leave `totalsRead` false.
+// TEMP1096 first. None when no form type is chosen; totals or a printed count that
+// could not be read leave `totalsRead` or `printedRead` false.
 std::optional<TransmittalTotals> Show1096Totals(DBObj& db, const QString& formKey, qint64 payerKey,
                                                 const QString& filingMethod, bool efiledType);
 
 // The W-3 totals of the payer: its stored W-3 of the paper or e-file method, or for
-// all methods the W-2 totals rebuilt into TempW3. None when the printed count could not
-// be read; totals that could not be read leave `totalsRead` false.
-std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const QString& filingMethod);
+// all methods the W-2 totals rebuilt into TempW3, where a zero sum is a total of
+// "$0.00"; `status` (the main window's progress display) is emptied once they are
+// rebuilt. Totals or a printed count that could not be read leave `totalsRead` or
+// `printedRead` false.
+std::optional<TransmittalTotals> ShowW3Totals(DBObj& db, qint64 payerKey, const QString& filingMethod,
+                                              const std::function<void(const QString&)>& status = {});

@@ -418,6 +418,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     connect(cboYear, &QComboBox::activated, this, [this] { cboYear_Click(); });
     connect(cboYearW2C, &QComboBox::activated, this, [this] { cboYearW2C_Click(); });
     connect(cboState, &QComboBox::activated, this, [this] { cboState_Click(); });
+    for (QComboBox* list : pickOnlyLists()) {
+        list->installEventFilter(this);
+        list->view()->installEventFilter(this);
+    }
 
     // The screen's load: pre-printed paper, the paper filing method, the payers, the
     // payer the main window hands over and the navigator's form type. The form type is
@@ -441,6 +445,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
                                 static_cast<QWidget*>(fraPayees)})
             hidden->hide();
     }
+    // Copy A starts ticked, but for the health-coverage forms, whose IRS copy is ticked
+    // on its own; a handed-over form type then presets the copies itself.
+    m_setup.state().copyTicked[CopyA] = !isHealth(m_setup.state().formLink);
     ShowSecondFormAlignment();
     EnablePrintFrames(payerKey().has_value());
     if (payerKey())
@@ -667,7 +674,8 @@ void frmTaxPrint::cboPayer_Click()
         Display96Corrected();
     } else if (w3Totals || totals1096) {
         const std::optional<TransmittalTotals> totals =
-            w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3())
+            w3Totals ? ShowW3Totals(m_db, *payer, m_host.filingMethodW3(),
+                                    [this](const QString& text) { m_host.setUpdateStatus(text); })
                      : Show1096Totals(m_db, s.formLink, *payer, m_host.filingMethod1096(), s.efile);
         if (totals && totals->totalsRead) {
             fra96Info->show();

@@ -264,6 +264,11 @@ private:
     void applySecondFormAlignment();
     QString sortText() const;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The lists whose entries are chosen, never typed: every list of the screen but the
+    // payer's.
+    QList<QComboBox*> pickOnlyLists() const;
+    // A character typed into one of those lists, closed or open, which picks nothing.
+    bool typedIntoPickOnlyList(QObject* watched, QEvent* event) const;
     OrientationStep showOrientationNotes(PageOrientation orientation);
 
     DBObj& m_db;

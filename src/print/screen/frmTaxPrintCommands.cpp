@@ -159,7 +159,7 @@ void frmTaxPrint::runPrintCommand(bool preview)
     ReportEngine engine(m_db, m_prompter);
     ScreenEfileChecks ownChecks(*this);
     PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
-    jobs.showStatus = [this](const QString& text) { m_host.setStatusPanel(text); };
+    jobs.showStatus = [this](const QString& text) { m_host.setUpdateStatus(text); };
     bool updateChosen = false;
     jobs.showPrintReminder = [this, &updateChosen] {
         if (printReminder) {

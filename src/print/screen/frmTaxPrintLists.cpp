@@ -5,6 +5,7 @@
 #include "FocusLeave.h"
 
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QAbstractItemView>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -108,6 +110,8 @@ bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
             fitToContents();
         return QWidget::eventFilter(watched, event);
     }
+    if (typedIntoPickOnlyList(watched, event))
+        return true;
     // A click in an alignment list's text opens the list, as a list that shows only its
     // items does.
     for (QComboBox* combo : {cboLineUpDown, cboLeftRight, cboForm2Alignment}) {
@@ -133,6 +137,33 @@ bool frmTaxPrint::eventFilter(QObject* watched, QEvent* event)
             txtSearch_LostFocus();
     }
     return QWidget::eventFilter(watched, event);
+}
+
+QList<QComboBox*> frmTaxPrint::pickOnlyLists() const
+{
+    return {cboTaxForm, cboSort,   cboMethod,     cboYear,       cboYearW2C,
+            cboState,   cboState3C, cboLineUpDown, cboLeftRight, cboForm2Alignment};
+}
+
+bool frmTaxPrint::typedIntoPickOnlyList(QObject* watched, QEvent* event) const
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::InputMethod)
+        return false;
+    for (const QComboBox* list : pickOnlyLists()) {
+        const bool open = watched == list->view();
+        if (!open && watched != list && watched != list->lineEdit())
+            continue;
+        if (event->type() == QEvent::InputMethod)
+            return !static_cast<QInputMethodEvent*>(event)->commitString().isEmpty();
+        // The keys that type no character keep their work: the arrows, Home and End step
+        // through the entries, Alt+Down and F4 open the list, Enter and Escape close it.
+        // Space still opens a closed list that shows only its entries.
+        const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
+        if (typed.none() || typed.control())
+            return false;
+        return open || list->isEditable() || typed.text != u" ";
+    }
+    return false;
 }
 
 QString frmTaxPrint::sortText() const

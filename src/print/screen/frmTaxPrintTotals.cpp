@@ -16,9 +16,11 @@
 
 void frmTaxPrint::showTotalsOf(const TransmittalTotals& totals)
 {
+    // A count that could not be read leaves the count shown.
+    if (totals.printedRead)
+        txtPrinted->setText(totals.printed.value_or(QString()));
     if (!totals.totalsRead) {
         // The panel stays as it was but for the printed count, its amounts in currency.
-        txtPrinted->setText(totals.printed.value_or(QString()));
         txtPrinted->setVisible(bool(totals.printed));
         Label8->setVisible(bool(totals.printed));
         txtAmt->setText(CurrencyText(txtAmt->text()));
@@ -32,7 +34,6 @@ void frmTaxPrint::showTotalsOf(const TransmittalTotals& totals)
     txtCount->setText(totals.count);
     txtAmt->setText(totals.amount);
     txtFedTax->setText(totals.fedTax);
-    txtPrinted->setText(totals.printed.value_or(QString()));
     txtPrinted->setVisible(bool(totals.printed));
     Label8->setVisible(bool(totals.printed));
     lblMessage->setText(totals.message);
