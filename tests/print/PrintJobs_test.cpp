@@ -490,6 +490,45 @@ TEST_F(PrintJobsTest, PrintMarksTheReturnsWhosePagesCameOutAndPreviewMarksNothin
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// The print table is emptied before a command stages and after its forms came out, each
+// time under the label of that step of a preview or a print, so a failure there is
+// logged where it happened.
+TEST_F(PrintJobsTest, AFailedEmptyingOfThePrintTableIsLoggedUnderItsStep)
+{
+    insertRow(QStringLiteral("1099B"), {{"COMPFEDID", 7},
+                                        {"PERSID", 1},
+                                        {"ID_CLIENT", "1"},
+                                        {"R_SSN", "123-45-6781"},
+                                        {"R_LNAME", "Baker"},
+                                        {"FINISHED", -1}});
+    // A row an earlier run left behind, which cannot be deleted.
+    exec(QStringLiteral("INSERT INTO Print99B (COMPFEDID, PERSID, ID_CLIENT) VALUES (7, 9, '9')"));
+    exec(QStringLiteral("CREATE TRIGGER keptRow BEFORE DELETE ON Print99B BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+    struct Case {
+        bool print;
+        const char* start;
+        const char* end;
+    };
+    for (const Case& c : {Case{false, "Clear off Print99B", "Clear off"}, Case{true, "Clear off", "Clear off Print1099B"}}) {
+        SCOPED_TRACE(c.print ? "print" : "preview");
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+        PrintRequest request = requestFor("1099B", 1);
+        request.context.copyB = true;
+        RecordingOutput output(!c.print);
+        if (c.print)
+            jobs.Print(request, output);
+        else
+            jobs.Preview(request, output);
+        QStringList labels;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry")))
+            labels.append(row.value(0).toString());
+        ASSERT_FALSE(labels.isEmpty());
+        EXPECT_EQ(labels.first(), QString::fromLatin1(c.start));
+        EXPECT_EQ(labels.last(), QString::fromLatin1(c.end));
+        prompter.shown.clear();
+    }
+}
+
 TEST_F(PrintJobsTest, AStoppedOrRefusedDocumentMarksNothing)
 {
     fiveMisc();

@@ -259,7 +259,8 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
     const PrintForm* form = PrintForms::byKey(formKey);
     if (!form)
         return true;
-    cleanUp(formKey);
+    const PrintTableClearing start = forPrint ? PrintTableClearing::PrintStart : PrintTableClearing::PreviewStart;
+    cleanUp(formKey, start);
     bool stopped = false;
     {
         JobScratch scratch(m_db, *form);
@@ -269,7 +270,7 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
                 continue;
             // Keys that name no finished return stage nothing: a print leaves the job
             // out, a preview still shows its copies, blank.
-            const Staged staged = stageJob(request, job, staging);
+            const Staged staged = stageJob(request, job, staging, start);
             if (staged == Staged::Failed || (staged == Staged::Empty && forPrint))
                 continue;
             bool produced = false;
@@ -291,7 +292,7 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
                 addMarked(result.marked, job.keys);
         }
     }
-    cleanUp(formKey);
+    cleanUp(formKey, forPrint ? PrintTableClearing::PrintEnd : PrintTableClearing::PreviewEnd);
     return !stopped;
 }
 
@@ -325,13 +326,14 @@ bool PrintJobs::runReport(const PrintRequest& request, const ReportRun& run, Rep
 // first slot, runs of chosen returns, and the pseudo keys, which total over every
 // chosen return; then the rows made printable as the rebuild of the print query makes
 // them. Empty, with the print table emptied, when the job staged no row.
-PrintJobs::Staged PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging)
+PrintJobs::Staged PrintJobs::stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging,
+                                      PrintTableClearing point)
 {
     const PrintForm* form = PrintForms::byKey(request.context.formKey);
     if (!form)
         return Staged::Failed;
     Transaction tx(m_db);
-    if (!staging.emptyPrintTable(*form))
+    if (!staging.emptyPrintTable(*form, point))
         return Staged::Failed;
     if (job.secondFormSlot && !InsertVoidPrint(m_db, *form, request.context.secondForm))
         return Staged::Failed;
@@ -365,12 +367,12 @@ PrintJobs::Staged PrintJobs::stageJob(const PrintRequest& request, const PrintJo
     return Staged::Rows;
 }
 
-void PrintJobs::cleanUp(const QString& formKey)
+void PrintJobs::cleanUp(const QString& formKey, PrintTableClearing point)
 {
     const PrintForm* form = PrintForms::byKey(formKey);
     if (!form)
         return;
     m_db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + form->printTable),
                  QStringLiteral("Delete Query"));
-    PrintStaging(m_db).emptyPrintTable(*form);
+    PrintStaging(m_db).emptyPrintTable(*form, point);
 }

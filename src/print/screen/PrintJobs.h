@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "PrintContext.h"
+#include "PrintForms.h"
 #include "PrintJobPlan.h"
 
 class DBObj;
@@ -80,8 +81,8 @@ private:
                    int& pages, bool* produced = nullptr);
     // What the staging of a job left in the print table.
     enum class Staged { Failed, Empty, Rows };
-    Staged stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging);
-    void cleanUp(const QString& formKey);
+    Staged stageJob(const PrintRequest& request, const PrintJob& job, PrintStaging& staging, PrintTableClearing point);
+    void cleanUp(const QString& formKey, PrintTableClearing point);
     PrintJobsResult runTransmittal(const PrintRequest& request, ReportOutput& output, bool forPrint, bool the1096);
     PrintJobsResult runHealthReturns(const PrintRequest& request, const QList<PrintReturnKey>& keys,
                                      ReportOutput& output, bool forPrint);
