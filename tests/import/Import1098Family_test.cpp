@@ -164,8 +164,8 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
 }
 
 // One row per student: a TIN on two rows (as typed or regrouped) rejects both; a TIN
-// the rules reject is no duplicate; a row over the limit is listed for both reasons, the
-// other row of its student for the duplicate alone.
+// the rules reject is no duplicate; a row over the limit is listed, with the other row
+// of its student, for the amount and as a duplicate.
 TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
 {
     const ImportForm& t = Import1098TForm();
@@ -182,7 +182,10 @@ TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
     EXPECT_EQ(notes("B"), QStringList{duplicate});
     EXPECT_EQ(notes("SHORT1"), (QStringList{"The SSN is incorrect", "The SSN is incorrect"}));
     EXPECT_EQ(notes("BIG"), sorted({duplicate, over}));
-    EXPECT_EQ(notes("SMALL"), QStringList{duplicate});
+    EXPECT_EQ(notes("SMALL"), sorted({duplicate, over}));
+    // The amount's rows come first, as the checks find it, then the duplicates'.
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE SSN = '401-12-3456' ORDER BY rowid"),
+              (QList<QVariantList>{{"BIG", over}, {"SMALL", over}, {"BIG", duplicate}, {"SMALL", duplicate}}));
 }
 
 // Add mode twice: the student on file keeps his key, names and returns, the new

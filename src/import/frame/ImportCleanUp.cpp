@@ -919,6 +919,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     amountFaults.append({row.rowId, message, row.tin, false});
                 overLimitListed = true;
             }
+            if (!form.ownCodesAfterAmounts.isEmpty())
+                std::stable_partition(row.errors.begin() + tinErrors, row.errors.end(), [&](const QString& error) {
+                    return !form.ownCodesAfterAmounts.contains(error);
+                });
             // One name per TIN: a row named otherwise than its TIN's first row fails.
             if (!form.sameNameCode.isEmpty() && !row.tinRejected) {
                 const QString name = QString(read.Column(namesAt).toString() + QLatin1Char(' ')

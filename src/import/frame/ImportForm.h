@@ -285,6 +285,9 @@ struct ImportForm {
     // The error count is the payer's error-list rows of the form (off: every payer's).
     bool countsPayerErrors = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
+    // Codes of the form's own checks a row records after its amounts too large, not
+    // before them (among themselves in the order the checks give them).
+    QStringList ownCodesAfterAmounts;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
     bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
