@@ -367,7 +367,8 @@ TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsNumbers)
 }
 
 // One of boxes 1 to 3 is required: a borrower with a row of box 4 alone leaves with all
-// his rows, listed with the code as account number; an "APPLIED FOR" row leaves alone.
+// his rows, the row listed with the code as account number; an "APPLIED FOR" row leaves
+// alone, listed so too.
 TEST_F(Import1098FamilyTest, A1098RowWithoutBoxes1To3IsRefused)
 {
     const ImportForm& f = Import1098Form();
@@ -380,7 +381,7 @@ TEST_F(Import1098FamilyTest, A1098RowWithoutBoxes1To3IsRefused)
     EXPECT_EQ(rows("SELECT TIN, LASTNAME FROM y151098"), (QList<QVariantList>{{"APPLIED FOR", "APPLIED"}}));
     const QString message = "Amount required in at least one Box 1, 2, or 3";
     EXPECT_EQ(rows("SELECT LastName, NOTES, IDNUMBER FROM TempPayeeErr ORDER BY rowid"),
-              (QList<QVariantList>{{"NOBOX", message, "AC-NOBOX"},
+              (QList<QVariantList>{{"NOBOX", message, "MissingAmount"},
                                    {"BOX4ONLY", message, "MissingAmount"},
                                    {"SAMETIN", message, "AC-SAMETIN"}}));
 }

@@ -995,7 +995,13 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                         QStringLiteral("Create TempPayeeErr table"));
         ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
                           QStringLiteral("Delete Wrong Amount"));
+        // Its own check's code stands as its account number, as for any other row.
+        ImportRows account(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
+                                   + QStringLiteral(" = ? WHERE rowid = ?"),
+                           QStringLiteral("Record Wrong Amount"));
         for (const Found& row : appliedFor) {
+            if (!row.ownCode.isEmpty())
+                account.run({row.ownCode, row.rowId});
             list.run({form.messages.value(row.errors.value(0), row.errors.value(0, tooLarge)), code, row.rowId});
             remove.run({row.rowId});
         }
