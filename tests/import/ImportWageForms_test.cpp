@@ -381,6 +381,26 @@ TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
               (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));
 }
 
+// Only the names, address lines and city are staged with their apostrophes as double
+// quotes: a refused row's error row shows its middle initial, state and ZIP as typed.
+// The append stores every text so, the recipient's and the return's alike.
+TEST_F(ImportW2Test, OnlyTheNamesAndAddressAreStagedWithDoubleQuotes)
+{
+    const ImportForm& w2 = ImportW2Form();
+    const Fields typed{{"MIDNAME", "'"},  {"LASTNAME", "O'HARA"}, {"CITY", "D'ALENE"},
+                       {"STATE", "I'"},   {"ZIP", "80'20"},      {"SUFFIX", "O'K"}};
+    const Fields refused = with(with(goodW2("234-56-7890", "JO", "X"), typed), {{"BOX3", ""}, {"BOX4", ""}, {"BOX5", ""}});
+    cleanUpForm(w2, {sheetRow(w2, refused)});
+    EXPECT_EQ(rows("SELECT MidName, LastName, City, State, Zip FROM TempPayeeErr"),
+              (QList<QVariantList>{{"'", "O\"HARA", "D\"ALENE", "I'", "80'20"}}));
+
+    importForm(w2, {sheetRow(w2, with(goodW2("234-56-7890", "JO", "X"), typed))});
+    EXPECT_EQ(rows("SELECT MNAME, LNAME, SUFFIX, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE", "I\"", "80\"20"}}));
+    EXPECT_EQ(rows("SELECT EE_MNAME, EE_LNAME, EE_SUFFIX, EMP_CITY FROM W2"),
+              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE, I\" 80\"20"}}));
+}
+
 // From a text file, as from a sheet, the W-2's texts keep their apostrophes as double
 // quotes: the suffix, the control number and a box 14 text.
 TEST_F(ImportW2Test, ATextFileStoresApostrophesAsASheetDoes)
