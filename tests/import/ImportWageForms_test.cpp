@@ -195,19 +195,38 @@ TEST_F(ImportW2Test, ARowFaultListsItsSsnButRemovesOnlyItsRow)
     EXPECT_EQ(rows("SELECT SSN, BOX2 FROM y15W2"), (QList<QVariantList>{{"234-56-7890", "5000.00"}}));
 }
 
-// One name per SSN: only the later rows named otherwise than the first leave.
+// One name per SSN: only the later rows named otherwise than the first leave. The error
+// list shows such a row through the SSN's rows that stay, with the name and address
+// kept; a fault of its own lists it as any row.
 TEST_F(ImportW2Test, SameSsnRejectsOnlyTheLaterRowsWithAnotherName)
 {
     const ImportForm& w2 = ImportW2Form();
-    const ImportRun run =
-        cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
-                         sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"), {{"ADDR_LN1", "2 ELM"}})),
-                         sheetRow(w2, goodW2("234-56-7890", "JOHN", "SMITH")), sheetRow(w2, goodW2("345-67-8901", "A", "B"))});
+    const QString names = "Same SSN with different First and Last Name";
+    ImportRun run = cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
+                                     sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"), {{"ADDR_LN1", "2 ELM"}}))});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(run.errors, 1);
+    EXPECT_EQ(rows("SELECT SSN, FirstName, LastName, Address1, NOTES FROM TempPayeeErr"),
+              (QList<QVariantList>{{"234-56-7890", "John", "Smith", "1 MAIN ST", names}}));
+
+    run = cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
+                           sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"), {{"ADDR_LN1", "2 ELM"}})),
+                           sheetRow(w2, goodW2("234-56-7890", "JOHN", "SMITH")), sheetRow(w2, goodW2("345-67-8901", "A", "B"))});
     EXPECT_EQ(run.total, 3);
     EXPECT_EQ(rows("SELECT FIRSTNAME FROM y15W2 WHERE SSN = '234-56-7890' ORDER BY rowid"),
               (QList<QVariantList>{{"John"}, {"JOHN"}}));
-    EXPECT_EQ(count("TempPayeeErr", "NOTES = 'Same SSN with different First and Last Name' AND SSN = '234-56-7890'"), 3);
-    EXPECT_EQ(count("TempPayeeErr", "SSN <> '234-56-7890'"), 0);
+    EXPECT_EQ(rows("SELECT FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"John", names}, {"JOHN", names}}));
+
+    // Jane's box 6 without box 5 is a fault of her own: every row of the SSN is listed
+    // with it, hers too; her name lists John's row alone.
+    const QString needZero = "Zero should be entered in Medicare Tax withheld (Box 6)";
+    run = cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
+                           sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"),
+                                             {{"BOX3", ""}, {"BOX4", ""}, {"BOX5", ""}}))});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"John", needZero}, {"John", names}, {"Jane", needZero}}));
 }
 
 // Add mode: an employee on file keeps his key and his W-2s are numbered on; another

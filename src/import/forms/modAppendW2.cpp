@@ -102,6 +102,9 @@ ImportForm make()
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("SameSSN");
+    // A row refused for its name is listed through the SSN's rows that stay, with the
+    // name and address kept.
+    form.sameNameListsKeptRows = true;
     form.rowFaultsRejectRow = true;
     form.prunesEarlierErrors = true;
     const QPair<const char*, const char*> messages[] = {

@@ -1065,11 +1065,33 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        params, listing);
         } else {
             params << code << payer << payerText;
+            // The rows a name refused pair with no finding of a name: the TIN's rows that
+            // stay list it.
+            std::optional<ImportJoinList> nameRefused;
+            QString keptRows;
+            if (form.sameNameListsKeptRows) {
+                for (const Found& row : found) {
+                    if (!row.errors.contains(form.sameNameCode))
+                        continue;
+                    if (!nameRefused) {
+                        nameRefused.emplace(db, QStringLiteral("ImportNameRefused"), QStringList{QStringLiteral("mark INTEGER")},
+                                            listing);
+                        if (!nameRefused->ready())
+                            throw ImportFailure(listing);
+                    }
+                    nameRefused->add({row.rowId});
+                }
+                if (nameRefused) {
+                    keptRows = QStringLiteral(" AND NOT (p.CompName = ? AND s.rowid IN (SELECT mark FROM ") + nameRefused->table()
+                               + QStringLiteral("))");
+                    params << form.sameNameCode;
+                }
+            }
             ImportExec(db,
                        errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
                            + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin + notedJoin
-                           + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
-                           + QStringLiteral(", s.rowid, p.rowid"),
+                           + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ?") + keptRows + QStringLiteral(" ORDER BY s.")
+                           + f.tin + QStringLiteral(", s.rowid, p.rowid"),
                        params, listing);
         }
     }

@@ -319,6 +319,10 @@ struct ImportForm {
     // Non-empty: a staged row whose first and last name (case aside) differ from those
     // of its TIN's first staged row fails with this code, one of its own faults.
     QString sameNameCode;
+    // With sameNameCode: a row so refused is listed for that finding only through the rows
+    // of its TIN that stay, which show the name kept (its other findings list it as any
+    // row); off, every row of the TIN is.
+    bool sameNameListsKeptRows = false;
     // What a new return's status columns are set to, besides PERSID and ID_CLIENT.
     QList<QPair<QString, QVariant>> returnStatus{{QStringLiteral("FINISHED"), -1},
                                                  {QStringLiteral("VOID"), QString()},
