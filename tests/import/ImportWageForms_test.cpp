@@ -7,6 +7,7 @@
 #include "WorkbookFiles.h"
 #include "SchemaRegistry.h"
 #include "TextImport.h"
+#include "modAppend1099LTC.h"
 #include "modAppendW2.h"
 
 #include <QTemporaryDir>
@@ -227,6 +228,34 @@ TEST_F(ImportW2Test, SameSsnRejectsOnlyTheLaterRowsWithAnotherName)
     EXPECT_EQ(run.total, 1);
     EXPECT_EQ(rows("SELECT FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{{"John", needZero}, {"John", names}, {"Jane", needZero}}));
+}
+
+// A check's statement that fails is logged, and names the failed step, under its own
+// label: the record of a W-2 box rule's finding under "Record Wrong Box Used", not the
+// TIN rules'; the deletion of a 1099-LTC row without the insured's SSN under "Delete
+// Wrong Insured TIN", not the date's.
+TEST_F(ImportW2Test, AFailedStatementOfACheckIsLoggedUnderItsLabel)
+{
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON PayeeCntErr WHEN NEW.CompName = '5LessThan37' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const ImportForm& w2 = ImportW2Form();
+    ImportRun run = runOf(w2, 1);
+    const ImportOutcome outcome =
+        RunImport(db, run, w2, {sheetRow(w2, with(goodW2("234-56-7890", "JOHN", "SMITH"), {{"BOX5", "10"}}))}, prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Failed);
+    EXPECT_EQ(outcome.failedStep, "Record Wrong Box Used");
+    EXPECT_EQ(count("SQLErrors", "CalledFrom = 'Record Wrong Box Used'"), 1);
+
+    exec("CREATE TRIGGER keep BEFORE DELETE ON y151099LTC WHEN OLD.LASTNAME = 'KEPT' "
+         "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    const ImportForm& ltc = Import1099LTCForm();
+    const Fields noInsured{{"TIN", "400-12-3456"}, {"LASTNAME", "KEPT"}, {"BOX1", "10"}, {"DATE_CERTIFIED", "01/15/2015"}};
+    try {
+        cleanUpForm(ltc, {sheetRow(ltc, noInsured)});
+        ADD_FAILURE() << "the row left";
+    } catch (const ImportFailure& failure) {
+        EXPECT_EQ(failure.step(), "Delete Wrong Insured TIN");
+    }
 }
 
 // Add mode: an employee on file keeps his key and his W-2s are numbered on; another

@@ -106,6 +106,10 @@ ImportForm make()
     // name and address kept.
     form.sameNameListsKeptRows = true;
     form.rowFaultsRejectRow = true;
+    for (const char* code : {"HouseHold", "LessHHWages", "37LessHHWages", "5LessHHWages", "5LessThan37", "37MoreThan",
+                             "Exceed7347", "NeedZero4", "NeedZero6"})
+        form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
+    form.recordLabels.insert(form.sameNameCode, QStringLiteral("Record Wrong TIN/Name"));
     form.prunesEarlierErrors = true;
     const QPair<const char*, const char*> messages[] = {
         {"Unformatted", "The SSN is not in proper format"},

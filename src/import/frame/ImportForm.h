@@ -288,6 +288,12 @@ struct ImportForm {
     // Codes of the form's own checks a row records after its amounts too large, not
     // before them (among themselves in the order the checks give them).
     QStringList ownCodesAfterAmounts;
+    // What a code's statements are logged under (and the step a failed import names):
+    // the record of its finding (off: "Record Wrong TIN"), and the deletion of a row a
+    // check of its own takes out alone (off: "Delete Wrong YEAR"; an amount's: "Delete
+    // Wrong Amount").
+    QMap<QString, QString> recordLabels;
+    QMap<QString, QString> deleteLabels;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
     bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
