@@ -282,7 +282,7 @@ TEST_F(ImportOtherWageFormsTest, AW2CKeepsTheSpecialCharactersOfNamesAndAddresse
     EXPECT_EQ(rows("SELECT EE_LNAME, EE_ADDR1 FROM W2G"), (QList<QVariantList>{{"SMITH JR", "12 MAIN ST 4"}}));
 }
 
-// A W-2C row of a refused SSN is listed once for its findings however many its SSN has,
+// A W-2C row of a refused SSN is listed once for its errors however many its SSN has,
 // besides its duplicate's row, which reads the same message; the error count is the
 // payer's own rows.
 TEST_F(ImportOtherWageFormsTest, ARefusedW2CRowIsListedOnceAndCountedForItsPayer)

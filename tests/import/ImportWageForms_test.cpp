@@ -231,7 +231,7 @@ TEST_F(ImportW2Test, SameSsnRejectsOnlyTheLaterRowsWithAnotherName)
 }
 
 // A check's statement that fails is logged, and names the failed step, under its own
-// label: the record of a W-2 box rule's finding under "Record Wrong Box Used", not the
+// label: the record of a W-2 box rule's error under "Record Wrong Box Used", not the
 // TIN rules'; the deletion of a 1099-LTC row without the insured's SSN under "Delete
 // Wrong Insured TIN", not the date's.
 TEST_F(ImportW2Test, AFailedStatementOfACheckIsLoggedUnderItsLabel)

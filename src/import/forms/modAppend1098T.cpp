@@ -37,7 +37,7 @@ ImportForm make()
                                               + QStringLiteral(" is 9,999,999,999.99"));
     }
     form.everyAmountError = true;
-    // An amount too large is a finding of the student's like the others: each of the
+    // An amount too large is a fault of the student's like the others: each of the
     // student's rows is listed with it. A student stands on one row, or all his rows
     // leave anyway (as duplicates, or for his TIN), so it takes out no row that would
     // have stayed.

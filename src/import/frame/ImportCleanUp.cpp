@@ -1010,7 +1010,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     }
     const QString payerText = QString::number(payer);
     if (!found.isEmpty()) {
-        // One statement per label the findings are recorded under.
+        // One statement per label the errors are recorded under.
         std::map<QString, std::unique_ptr<ImportRows>> records;
         const auto record = [&](const QString& error) -> ImportRows& {
             const QString label = form.recordLabels.value(error, QStringLiteral("Record Wrong TIN"));
@@ -1075,8 +1075,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        params, listing);
         } else {
             params << code << payer << payerText;
-            // The rows a name refused pair with no finding of a name: the TIN's rows that
-            // stay list it.
+            // The rows a name refused pair with no record of a name's error: the TIN's rows
+            // that stay list it.
             std::optional<ImportJoinList> nameRefused;
             QString keptRows;
             if (form.sameNameListsKeptRows) {

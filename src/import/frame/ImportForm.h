@@ -289,7 +289,7 @@ struct ImportForm {
     // before them (among themselves in the order the checks give them).
     QStringList ownCodesAfterAmounts;
     // What a code's statements are logged under (and the step a failed import names):
-    // the record of its finding (off: "Record Wrong TIN"), and the deletion of a row a
+    // the record of its error (off: "Record Wrong TIN"), and the deletion of a row a
     // check of its own takes out alone (off: "Delete Wrong YEAR"; an amount's: "Delete
     // Wrong Amount").
     QMap<QString, QString> recordLabels;
@@ -325,9 +325,9 @@ struct ImportForm {
     // Non-empty: a staged row whose first and last name (case aside) differ from those
     // of its TIN's first staged row fails with this code, one of its own faults.
     QString sameNameCode;
-    // With sameNameCode: a row so refused is listed for that finding only through the rows
-    // of its TIN that stay, which show the name kept (its other findings list it as any
-    // row); off, every row of the TIN is.
+    // With sameNameCode: a row so refused is listed for that code only through the rows of
+    // its TIN that stay, which show the name kept (its other errors list it as any row);
+    // off, every row of the TIN is.
     bool sameNameListsKeptRows = false;
     // What a new return's status columns are set to, besides PERSID and ID_CLIENT.
     QList<QPair<QString, QVariant>> returnStatus{{QStringLiteral("FINISHED"), -1},
