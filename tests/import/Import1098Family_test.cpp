@@ -164,8 +164,8 @@ TEST_F(Import1098FamilyTest, The1098TStudentAndAmountChecks)
 }
 
 // One row per student: a TIN on two rows (as typed or regrouped) rejects both; a TIN
-// the rules reject is no duplicate; a row over the limit is listed for both reasons, the
-// other row of its student for the duplicate alone.
+// the rules reject is no duplicate; a row over the limit is listed, with the other row
+// of its student, for the amount and as a duplicate.
 TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
 {
     const ImportForm& t = Import1098TForm();
@@ -182,7 +182,10 @@ TEST_F(Import1098FamilyTest, A1098TStudentOnTwoRowsIsRefusedWithBoth)
     EXPECT_EQ(notes("B"), QStringList{duplicate});
     EXPECT_EQ(notes("SHORT1"), (QStringList{"The SSN is incorrect", "The SSN is incorrect"}));
     EXPECT_EQ(notes("BIG"), sorted({duplicate, over}));
-    EXPECT_EQ(notes("SMALL"), QStringList{duplicate});
+    EXPECT_EQ(notes("SMALL"), sorted({duplicate, over}));
+    // The amount's rows come first, as the checks find it, then the duplicates'.
+    EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr WHERE SSN = '401-12-3456' ORDER BY rowid"),
+              (QList<QVariantList>{{"BIG", over}, {"SMALL", over}, {"BIG", duplicate}, {"SMALL", duplicate}}));
 }
 
 // Add mode twice: the student on file keeps his key, names and returns, the new
@@ -364,7 +367,8 @@ TEST_F(Import1098FamilyTest, The1098AmountsAreStoredOrRefusedAsNumbers)
 }
 
 // One of boxes 1 to 3 is required: a borrower with a row of box 4 alone leaves with all
-// his rows, listed with the code as account number; an "APPLIED FOR" row leaves alone.
+// his rows, the row listed with the code as account number; an "APPLIED FOR" row leaves
+// alone, listed so too.
 TEST_F(Import1098FamilyTest, A1098RowWithoutBoxes1To3IsRefused)
 {
     const ImportForm& f = Import1098Form();
@@ -377,7 +381,7 @@ TEST_F(Import1098FamilyTest, A1098RowWithoutBoxes1To3IsRefused)
     EXPECT_EQ(rows("SELECT TIN, LASTNAME FROM y151098"), (QList<QVariantList>{{"APPLIED FOR", "APPLIED"}}));
     const QString message = "Amount required in at least one Box 1, 2, or 3";
     EXPECT_EQ(rows("SELECT LastName, NOTES, IDNUMBER FROM TempPayeeErr ORDER BY rowid"),
-              (QList<QVariantList>{{"NOBOX", message, "AC-NOBOX"},
+              (QList<QVariantList>{{"NOBOX", message, "MissingAmount"},
                                    {"BOX4ONLY", message, "MissingAmount"},
                                    {"SAMETIN", message, "AC-SAMETIN"}}));
 }

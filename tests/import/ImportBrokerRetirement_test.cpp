@@ -122,15 +122,20 @@ TEST_F(ImportBrokerRetirementTest, The1099BChecksListEachCodeAndRejectTheRightRo
         {{{"BOX1D", "9,999,999,999.99"}}, {}, false},
         {{{"BOX16_1", "10000000000"}}, {"The maximum amount allowed in this field is 9,999,999,999.99."}, false},
     };
+    // An amount too large is listed before the use of boxes 8 to 11.
     for (const char* box : {"1D", "1E", "1G", "4", "8", "9", "10", "11", "13"}) {
         const QString field = QStringLiteral("BOX") + QLatin1String(box);
-        QStringList notes;
+        QStringList notes{QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box)
+                          + QStringLiteral(" is 9,999,999,999.99")};
         if (field == QLatin1String("BOX8") || field == QLatin1String("BOX9") || field == QLatin1String("BOX10")
             || field == QLatin1String("BOX11"))
             notes << kBox811 << QStringLiteral("Box 11 must equal the total of boxes 8, 9 and 10");
-        notes << QStringLiteral("Maximum amount allowed in Box ") + QLatin1String(box) + QStringLiteral(" is 9,999,999,999.99");
         cases.append({{{field, "-10000000000"}}, notes, false});
     }
+    cases.append({{{"BOX1B", "01/15/2016"}, {"BOX1D", "10000000000"}, {"BOX8", "100"}, {"BOX11", "100"}},
+                  {"The Date (f1b_date) is wrong", "The date in Box 1c must be greater than box 1b",
+                   "Maximum amount allowed in Box 1D is 9,999,999,999.99", kBox811},
+                  false});
     // Two amounts too large: each is listed.
     cases.append({{{"BOX1D", "10000000000"}, {"BOX4", "10000000000"}},
                   {"Maximum amount allowed in Box 1D is 9,999,999,999.99", "Maximum amount allowed in Box 4 is 9,999,999,999.99"},

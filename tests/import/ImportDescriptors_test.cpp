@@ -79,7 +79,7 @@ const QList<DescriptorFacts>& descriptorFacts()
         {"5498SA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
         {"5498ESA", 2, 0, 2, {}, Q::NamesAndAddress, {}, N::LastFirstRenamingOnFile},
         {"3921", 2, 0, 1, {}, Q::NamesAndAddress, {"BOX6_1", "BOX6_2", "BOX6_3", "BOX6_4"}, N::LastFirstRenamingOnFile},
-        {"W2", 10, 3, 1, {}, Q::EveryStagedCell, {}, N::LastFirstRenamingOnFile, true},
+        {"W2", 10, 3, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true},
         {"W2C", 2, 0, 1, {}, Q::NamesAndAddress, {"INCORR_NAME"}, N::LastFirstKeepingOnFile, true},
         {"W2G", 2, 0, 2, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile, true},
         {"3922", 2, 0, 1, {}, Q::EveryAppendedText, {}, N::LastFirstRenamingOnFile},

@@ -7,6 +7,7 @@
 #include "WorkbookFiles.h"
 #include "SchemaRegistry.h"
 #include "TextImport.h"
+#include "modAppend1099LTC.h"
 #include "modAppendW2.h"
 
 #include <QTemporaryDir>
@@ -195,19 +196,66 @@ TEST_F(ImportW2Test, ARowFaultListsItsSsnButRemovesOnlyItsRow)
     EXPECT_EQ(rows("SELECT SSN, BOX2 FROM y15W2"), (QList<QVariantList>{{"234-56-7890", "5000.00"}}));
 }
 
-// One name per SSN: only the later rows named otherwise than the first leave.
+// One name per SSN: only the later rows named otherwise than the first leave. The error
+// list shows such a row through the SSN's rows that stay, with the name and address
+// kept; a fault of its own lists it as any row.
 TEST_F(ImportW2Test, SameSsnRejectsOnlyTheLaterRowsWithAnotherName)
 {
     const ImportForm& w2 = ImportW2Form();
-    const ImportRun run =
-        cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
-                         sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"), {{"ADDR_LN1", "2 ELM"}})),
-                         sheetRow(w2, goodW2("234-56-7890", "JOHN", "SMITH")), sheetRow(w2, goodW2("345-67-8901", "A", "B"))});
+    const QString names = "Same SSN with different First and Last Name";
+    ImportRun run = cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
+                                     sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"), {{"ADDR_LN1", "2 ELM"}}))});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(run.errors, 1);
+    EXPECT_EQ(rows("SELECT SSN, FirstName, LastName, Address1, NOTES FROM TempPayeeErr"),
+              (QList<QVariantList>{{"234-56-7890", "John", "Smith", "1 MAIN ST", names}}));
+
+    run = cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
+                           sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"), {{"ADDR_LN1", "2 ELM"}})),
+                           sheetRow(w2, goodW2("234-56-7890", "JOHN", "SMITH")), sheetRow(w2, goodW2("345-67-8901", "A", "B"))});
     EXPECT_EQ(run.total, 3);
     EXPECT_EQ(rows("SELECT FIRSTNAME FROM y15W2 WHERE SSN = '234-56-7890' ORDER BY rowid"),
               (QList<QVariantList>{{"John"}, {"JOHN"}}));
-    EXPECT_EQ(count("TempPayeeErr", "NOTES = 'Same SSN with different First and Last Name' AND SSN = '234-56-7890'"), 3);
-    EXPECT_EQ(count("TempPayeeErr", "SSN <> '234-56-7890'"), 0);
+    EXPECT_EQ(rows("SELECT FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"John", names}, {"JOHN", names}}));
+
+    // Jane's box 6 without box 5 is a fault of her own: every row of the SSN is listed
+    // with it, hers too; her name lists John's row alone.
+    const QString needZero = "Zero should be entered in Medicare Tax withheld (Box 6)";
+    run = cleanUpForm(w2, {sheetRow(w2, goodW2("234-56-7890", "John", "Smith")),
+                           sheetRow(w2, with(goodW2("234-56-7890", "Jane", "Smith"),
+                                             {{"BOX3", ""}, {"BOX4", ""}, {"BOX5", ""}}))});
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(rows("SELECT FirstName, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{{"John", needZero}, {"John", names}, {"Jane", needZero}}));
+}
+
+// A check's statement that fails is logged, and names the failed step, under its own
+// label: the record of a W-2 box rule's error under "Record Wrong Box Used", not the
+// TIN rules'; the deletion of a 1099-LTC row without the insured's SSN under "Delete
+// Wrong Insured TIN", not the date's.
+TEST_F(ImportW2Test, AFailedStatementOfACheckIsLoggedUnderItsLabel)
+{
+    exec("CREATE TRIGGER refuse BEFORE INSERT ON PayeeCntErr WHEN NEW.CompName = '5LessThan37' "
+         "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    const ImportForm& w2 = ImportW2Form();
+    ImportRun run = runOf(w2, 1);
+    const ImportOutcome outcome =
+        RunImport(db, run, w2, {sheetRow(w2, with(goodW2("234-56-7890", "JOHN", "SMITH"), {{"BOX5", "10"}}))}, prefixes);
+    EXPECT_EQ(outcome.result, ImportResult::Failed);
+    EXPECT_EQ(outcome.failedStep, "Record Wrong Box Used");
+    EXPECT_EQ(count("SQLErrors", "CalledFrom = 'Record Wrong Box Used'"), 1);
+
+    exec("CREATE TRIGGER keep BEFORE DELETE ON y151099LTC WHEN OLD.LASTNAME = 'KEPT' "
+         "BEGIN SELECT RAISE(ABORT, 'kept'); END");
+    const ImportForm& ltc = Import1099LTCForm();
+    const Fields noInsured{{"TIN", "400-12-3456"}, {"LASTNAME", "KEPT"}, {"BOX1", "10"}, {"DATE_CERTIFIED", "01/15/2015"}};
+    try {
+        cleanUpForm(ltc, {sheetRow(ltc, noInsured)});
+        ADD_FAILURE() << "the row left";
+    } catch (const ImportFailure& failure) {
+        EXPECT_EQ(failure.step(), "Delete Wrong Insured TIN");
+    }
 }
 
 // Add mode: an employee on file keeps his key and his W-2s are numbered on; another
@@ -379,6 +427,26 @@ TEST_F(ImportW2Test, ATextFileFillsTheStagingTableByPosition)
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(rows("SELECT EE_SSN, WAGES, ADV_EIC, DEP_BENF, SICKPAY, STATE_LN1 FROM W2"),
               (QList<QVariantList>{{"234-56-7890", "50000.00", "7.00", "10.00", "X", "CO"}}));
+}
+
+// Only the names, address lines and city are staged with their apostrophes as double
+// quotes: a refused row's error row shows its middle initial, state and ZIP as typed.
+// The append stores every text so, the recipient's and the return's alike.
+TEST_F(ImportW2Test, OnlyTheNamesAndAddressAreStagedWithDoubleQuotes)
+{
+    const ImportForm& w2 = ImportW2Form();
+    const Fields typed{{"MIDNAME", "'"},  {"LASTNAME", "O'HARA"}, {"CITY", "D'ALENE"},
+                       {"STATE", "I'"},   {"ZIP", "80'20"},      {"SUFFIX", "O'K"}};
+    const Fields refused = with(with(goodW2("234-56-7890", "JO", "X"), typed), {{"BOX3", ""}, {"BOX4", ""}, {"BOX5", ""}});
+    cleanUpForm(w2, {sheetRow(w2, refused)});
+    EXPECT_EQ(rows("SELECT MidName, LastName, City, State, Zip FROM TempPayeeErr"),
+              (QList<QVariantList>{{"'", "O\"HARA", "D\"ALENE", "I'", "80'20"}}));
+
+    importForm(w2, {sheetRow(w2, with(goodW2("234-56-7890", "JO", "X"), typed))});
+    EXPECT_EQ(rows("SELECT MNAME, LNAME, SUFFIX, CITY, STATE, ZIP FROM PERSON WHERE COMPANYID = 1"),
+              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE", "I\"", "80\"20"}}));
+    EXPECT_EQ(rows("SELECT EE_MNAME, EE_LNAME, EE_SUFFIX, EMP_CITY FROM W2"),
+              (QList<QVariantList>{{"\"", "O\"HARA", "O\"K", "D\"ALENE, I\" 80\"20"}}));
 }
 
 // From a text file, as from a sheet, the W-2's texts keep their apostrophes as double

@@ -27,6 +27,8 @@ ImportForm make()
     // A box 1 too large takes out every row of its TIN; boxes 2 to 4 their own row.
     form.amountLimitRejectsTin = true;
     form.rowLimitFields = QStringList{"BOX2", "BOX3", "BOX4"};
+    for (const QString& box : form.rowLimitFields)
+        form.deleteLabels.insert(form.amountMessages.value(box), QStringLiteral("Delete Wrong Amt"));
     form.allSsnReshaping = true;
     form.ownChecks = Check1098Amounts;
     form.ownCheckFields = QStringList{"BOX1", "BOX2", "BOX3"};

@@ -37,6 +37,12 @@ ImportForm make()
                                               + QStringLiteral(" is 9,999,999,999.99"));
     }
     form.everyAmountError = true;
+    // An amount too large is a fault of the student's like the others: each of the
+    // student's rows is listed with it. A student stands on one row, or all his rows
+    // leave anyway (as duplicates, or for his TIN), so it takes out no row that would
+    // have stayed.
+    form.amountLimitRejectsTin = true;
+    form.ownCodesAfterAmounts = QStringList{"BothAmounts", "AmtRequired"};
     form.flagFields = QStringList{"BOX3", "BOX7", "BOX8", "BOX9"};
     form.appliedForTest = false;
     form.ssnAlways = true;

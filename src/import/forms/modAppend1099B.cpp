@@ -60,6 +60,15 @@ ImportForm make()
                                       "BOX6_1", "BOX6_2", "BOX7", "BOX8", "BOX9", "BOX10", "BOX11"};
     form.ownCodeAsAccount = false;
     form.rowFaultsRejectRow = true;
+    // A row's codes in the order of its tests: the dates, the amounts too large, then the
+    // use of boxes 8 to 11.
+    form.ownCodesAfterAmounts = QStringList{"Box8-11Used", "NotEqual"};
+    for (const char* code : {"NoDateB", "NoDateC"})
+        form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record No Date"));
+    for (const char* code : {"WrongDateB", "WrongDateC", "DateSmallC"})
+        form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Date"));
+    for (const char* code : {"Box8-11Used", "NotEqual"})
+        form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
     form.messages = {
         {QStringLiteral("TIN not in proper format"), QStringLiteral("The TIN not in proper format")},
         {QStringLiteral("Incorrect TIN"), QStringLiteral("The TIN is incorrect")},

@@ -31,6 +31,8 @@ ImportForm make()
     form.rowCheckFields = QStringList{"INSURED_NUM", "DATE_CERTIFIED"};
     // A policyholder's other rows are listed beside the one without the insured's SSN.
     form.rowCodesListTin = QStringList{"No SSN", "Wrong SSN"};
+    for (const char* code : {"No SSN", "Wrong SSN"})
+        form.deleteLabels.insert(QString::fromLatin1(code), QStringLiteral("Delete Wrong Insured TIN"));
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("PO_"));
     form.returnColumns = ImportPartyReturnColumns(QStringLiteral("PA_"), QStringLiteral("PO_"));
     form.returnColumns << ImportStagedReturnColumn("CONTRACT", "BOX4") << ImportStagedReturnColumn("GROSS_LTC", "BOX1")

@@ -36,9 +36,15 @@ constexpr int kBoxTextLength = 12;
 
 const QString kHouseholdEmployer = QStringLiteral("Household Employer");
 
-// Text cells trimmed and cut; every apostrophe stored as a double quote, as the append
-// stores every text of a W-2.
+// Text cells trimmed and cut. The names, address lines and city are staged with their
+// apostrophes as double quotes; the other texts keep theirs until the append stores them
+// so (the error list shows them as typed).
 ImportColumn text(const char* field, int width)
+{
+    return ImportTextColumn(field, width);
+}
+
+ImportColumn quoted(const char* field, int width)
 {
     return ImportQuotedTextColumn(field, width);
 }
@@ -52,9 +58,9 @@ ImportForm make()
     form.tableName = QStringLiteral("W2");
     form.worksheet = QStringLiteral("y15W2");
     form.setSheetLayout(kImportSheetFromRow10);
-    form.columns << text("FIRSTNAME", 50) << text("MIDNAME", 1) << text("LASTNAME", 50) << text("SUFFIX", 3)
-                 << text("SSN", 20) << text("ADDR_LN1", 40) << text("ADDR_LN2", 40) << text("CITY", 40) << text("STATE", 2)
-                 << text("ZIP", 10) << text("CONTROL_NO", 20);
+    form.columns << quoted("FIRSTNAME", 50) << text("MIDNAME", 1) << quoted("LASTNAME", 50) << text("SUFFIX", 3)
+                 << text("SSN", 20) << quoted("ADDR_LN1", 40) << quoted("ADDR_LN2", 40) << quoted("CITY", 40)
+                 << text("STATE", 2) << text("ZIP", 10) << text("CONTROL_NO", 20);
     for (const BoxAmount& box : kBoxes) {
         if (QLatin1String(box.field) == QLatin1String("BOX9"))
             continue;   // no sheet column
@@ -96,7 +102,14 @@ ImportForm make()
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("SameSSN");
+    // A row refused for its name is listed through the SSN's rows that stay, with the
+    // name and address kept.
+    form.sameNameListsKeptRows = true;
     form.rowFaultsRejectRow = true;
+    for (const char* code : {"HouseHold", "LessHHWages", "37LessHHWages", "5LessHHWages", "5LessThan37", "37MoreThan",
+                             "Exceed7347", "NeedZero4", "NeedZero6"})
+        form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
+    form.recordLabels.insert(form.sameNameCode, QStringLiteral("Record Wrong TIN/Name"));
     form.prunesEarlierErrors = true;
     const QPair<const char*, const char*> messages[] = {
         {"Unformatted", "The SSN is not in proper format"},
@@ -166,6 +179,8 @@ ImportForm make()
                          {QStringLiteral("BEN_BX1"), QString()},
                          {QStringLiteral("EE_FNAM"), QString()},
                          {QStringLiteral("YEAR"), QStringLiteral("X")}};
+    // Every text the append writes keeps its apostrophes as double quotes.
+    form.quoteAppendedTexts = true;
     form.efileLog = true;
     form.efileAgency = QStringLiteral("SSA");
     form.totals = ImportTotalsKind::W3;

@@ -166,6 +166,10 @@ ImportForm make()
     // A rejected row is listed once, and the error count is the payer's.
     form.oneErrorRowPerRow = true;
     form.countsPayerErrors = true;
+    // The duplicates are listed before any row leaves, and every error row of an SSN
+    // reads the message of the check that takes out its rows.
+    form.warnsBeforeRejections = true;
+    form.tinWarningsNotedByTin = true;
     // The corrected SSNs, then the incorrect ones the rows give, pass by as their
     // separators are made alike.
     form.captions = ImportOpeningCaptions(form.formCode);

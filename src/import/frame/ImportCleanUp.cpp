@@ -19,6 +19,8 @@
 
 
 #include <algorithm>
+#include <map>
+#include <memory>
 #include <optional>
 #include <QSet>
 
@@ -919,6 +921,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     amountFaults.append({row.rowId, message, row.tin, false});
                 overLimitListed = true;
             }
+            if (!form.ownCodesAfterAmounts.isEmpty())
+                std::stable_partition(row.errors.begin() + tinErrors, row.errors.end(), [&](const QString& error) {
+                    return !form.ownCodesAfterAmounts.contains(error);
+                });
             // One name per TIN: a row named otherwise than its TIN's first row fails.
             if (!form.sameNameCode.isEmpty() && !row.tinRejected) {
                 const QString name = QString(read.Column(namesAt).toString() + QLatin1Char(' ')
@@ -991,21 +997,35 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                         QStringLiteral("Create TempPayeeErr table"));
         ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
                           QStringLiteral("Delete Wrong Amount"));
+        // Its own check's code stands as its account number, as for any other row.
+        ImportRows account(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
+                                   + QStringLiteral(" = ? WHERE rowid = ?"),
+                           QStringLiteral("Record Wrong Amount"));
         for (const Found& row : appliedFor) {
+            if (!row.ownCode.isEmpty())
+                account.run({row.ownCode, row.rowId});
             list.run({form.messages.value(row.errors.value(0), row.errors.value(0, tooLarge)), code, row.rowId});
             remove.run({row.rowId});
         }
     }
     const QString payerText = QString::number(payer);
     if (!found.isEmpty()) {
-        ImportRows record(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"),
-                          QStringLiteral("Record Wrong TIN"));
+        // One statement per label the errors are recorded under.
+        std::map<QString, std::unique_ptr<ImportRows>> records;
+        const auto record = [&](const QString& error) -> ImportRows& {
+            const QString label = form.recordLabels.value(error, QStringLiteral("Record Wrong TIN"));
+            std::unique_ptr<ImportRows>& rows = records[label];
+            if (!rows)
+                rows = std::make_unique<ImportRows>(
+                    db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"), label);
+            return *rows;
+        };
         ImportRows account(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
                                    + QStringLiteral(" = ? WHERE rowid = ?"),
                            QStringLiteral("Record Wrong Amount"));
         for (const Found& row : found) {
             for (const QString& error : row.errors)
-                record.run({payerText, error, row.tin});
+                record(error).run({payerText, error, row.tin});
             if (!row.ownCode.isEmpty())
                 account.run({row.ownCode, row.rowId});
         }
@@ -1055,11 +1075,33 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                        params, listing);
         } else {
             params << code << payer << payerText;
+            // The rows a name refused pair with no record of a name's error: the TIN's rows
+            // that stay list it.
+            std::optional<ImportJoinList> nameRefused;
+            QString keptRows;
+            if (form.sameNameListsKeptRows) {
+                for (const Found& row : found) {
+                    if (!row.errors.contains(form.sameNameCode))
+                        continue;
+                    if (!nameRefused) {
+                        nameRefused.emplace(db, QStringLiteral("ImportNameRefused"), QStringList{QStringLiteral("mark INTEGER")},
+                                            listing);
+                        if (!nameRefused->ready())
+                            throw ImportFailure(listing);
+                    }
+                    nameRefused->add({row.rowId});
+                }
+                if (nameRefused) {
+                    keptRows = QStringLiteral(" AND NOT (p.CompName = ? AND s.rowid IN (SELECT mark FROM ") + nameRefused->table()
+                               + QStringLiteral("))");
+                    params << form.sameNameCode;
+                }
+            }
             ImportExec(db,
                        errorColumns + QStringLiteral(", ") + notes + QStringLiteral(", ?, '1' FROM ") + staging
                            + QStringLiteral(" s INNER JOIN PayeeCntErr p ON p.EE_SSN = s.") + f.tin + notedJoin
-                           + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ? ORDER BY s.") + f.tin
-                           + QStringLiteral(", s.rowid, p.rowid"),
+                           + QStringLiteral(" WHERE s.COMPFEDID = ? AND p.Comp_ID = ?") + keptRows + QStringLiteral(" ORDER BY s.")
+                           + f.tin + QStringLiteral(", s.rowid, p.rowid"),
                        params, listing);
         }
     }
@@ -1251,12 +1293,19 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // each row of its TIN), when its TIN has not taken it out already.
     listMarked(marked, QStringLiteral("ImportMarkedRows"));
     {
-        ImportRows remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
-                          QStringLiteral("Delete Wrong YEAR"));
+        // One statement per label the rows leave under.
+        std::map<QString, std::unique_ptr<ImportRows>> removals;
+        const auto remove = [&](const QString& label) -> ImportRows& {
+            std::unique_ptr<ImportRows>& rows = removals[label];
+            if (!rows)
+                rows = std::make_unique<ImportRows>(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
+                                                    label);
+            return *rows;
+        };
         for (const Marked& row : marked)
-            remove.run({row.rowId});
+            remove(form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong YEAR"))).run({row.rowId});
         for (const Marked& row : amountFaults)
-            remove.run({row.rowId});
+            remove(form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong Amount"))).run({row.rowId});
     }
 
     if (!form.warnsBeforeRejections)

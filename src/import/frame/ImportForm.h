@@ -288,6 +288,15 @@ struct ImportForm {
     // The error count is the payer's error-list rows of the form (off: every payer's).
     bool countsPayerErrors = false;
     QStringList rowLimitFields;     // amounts whose over-limit takes out only their row (listing its TIN)
+    // Codes of the form's own checks a row records after its amounts too large, not
+    // before them (among themselves in the order the checks give them).
+    QStringList ownCodesAfterAmounts;
+    // What a code's statements are logged under (and the step a failed import names):
+    // the record of its error (off: "Record Wrong TIN"), and the deletion of a row a
+    // check of its own takes out alone (off: "Delete Wrong YEAR"; an amount's: "Delete
+    // Wrong Amount").
+    QMap<QString, QString> recordLabels;
+    QMap<QString, QString> deleteLabels;
     bool ownChecksEveryTin = false; // ownChecks run on "APPLIED FOR" rows too (such a row leaves alone)
     QStringList ownAccountCodes;    // with ownCodeAsAccount: only these codes show as account number (empty: any)
     bool rejectRowOnly = false;     // errors take out only the rows that fail; the listing covers their TINs
@@ -319,6 +328,10 @@ struct ImportForm {
     // Non-empty: a staged row whose first and last name (case aside) differ from those
     // of its TIN's first staged row fails with this code, one of its own faults.
     QString sameNameCode;
+    // With sameNameCode: a row so refused is listed for that code only through the rows of
+    // its TIN that stay, which show the name kept (its other errors list it as any row);
+    // off, every row of the TIN is.
+    bool sameNameListsKeptRows = false;
     // What a new return's status columns are set to, besides PERSID and ID_CLIENT.
     QList<QPair<QString, QVariant>> returnStatus{{QStringLiteral("FINISHED"), -1},
                                                  {QStringLiteral("VOID"), QString()},

@@ -372,6 +372,10 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                            ? QString(QLatin1String(""))
                            : ImportRecipientCityLine(quoted(cityAt), text(stateAt).toUpper(), text(zipAt), text(provinceAt),
                                                      text(postalAt), code.isEmpty() ? QString() : countries.value(code.toUpper()).name);
+            // A form that writes every text with its apostrophes as double quotes writes
+            // its state, ZIP and postal code so too.
+            if (form.quoteAppendedTexts)
+                cityLine = QuoteForSql(*cityLine);
             return *cityLine;
         };
         auto valueOf = [&](int c) -> QVariant {
@@ -472,6 +476,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
                     composed.resize(0);
                 }
                 trimAscii(composed);
+                if (form.quoteAppendedTexts)
+                    std::replace(composed.begin(), composed.end(), '\'', '"');
                 return true;
             }
             default: return false;
