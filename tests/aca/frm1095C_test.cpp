@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "X11Keys.h"
+#include "X11Mouse.h"
 #include "frm1095C.h"
 
 namespace {
@@ -295,6 +297,31 @@ TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirC
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+}
+
+// A double click is one click: a month, the self-insured box and VOID change once.
+TEST_F(Frm1095C, ADoubleClickedMarkChangesOnce)
+{
+    showActive();
+    X11Mouse::doubleClick(screen->txtSelfInsured);
+    EXPECT_EQ(screen->txtSelfInsured->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->Picture2->isEnabled());
+
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    cell(17, 0)->setText(QStringLiteral("BO"));
+    X11Mouse::doubleClick(cell(17, 3));
+    EXPECT_EQ(cell(17, 3)->text(), QStringLiteral("X"));
+
+    // Unmarking the box empties the grid once and leaves it unmarked.
+    X11Mouse::doubleClick(screen->txtSelfInsured);
+    EXPECT_EQ(screen->txtSelfInsured->text(), QString());
+    EXPECT_EQ(cell(17, 0)->text(), QString());
+    EXPECT_FALSE(screen->Picture2->isEnabled());
+
+    X11Mouse::doubleClick(screen->txtVoid);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 1);
 }
 
 TEST_F(Frm1095C, GridCellsFormatAsTypedAndTwoRefusedCellsNeverTradeTheFocus)

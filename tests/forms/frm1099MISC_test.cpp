@@ -16,6 +16,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "X11Mouse.h"
 #include "frm1099MISC.h"
 
 namespace {
@@ -399,7 +400,7 @@ TEST_F(Frm1099MiscScreen, CorrectedEmptiesTheReturnBoxesAndKeepsTheAccount)
     EXPECT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
 }
 
-TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDelete)
+TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDeleteOncePerClick)
 {
     showActive();
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
@@ -408,6 +409,10 @@ TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDelete)
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
     EXPECT_TRUE(screen->txtVoid->text().isEmpty());
     EXPECT_EQ(navigator.deletePresses, 2);
+    // A double click is one click: the mark changes once and Delete is pressed once.
+    X11Mouse::doubleClick(screen->txtVoid);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 3);
 }
 
 TEST_F(Frm1099MiscScreen, AStateOutsideTheCombinedProgramShowsTheNotice)
