@@ -628,6 +628,30 @@ TEST_F(Frm1095C, TheEmployersLineNumbersStandBesideTheirCaptions)
     EXPECT_NE(labels.value(QStringLiteral("12    State or province ")), nullptr);
 }
 
+// Part II's heading and the plan start month's words are one bold caption, the month's
+// box just after it on the same line.
+TEST_F(Frm1095C, ThePartTwoHeadingAndThePlanStartMonthAreOneCaption)
+{
+    screen->resize(1100, 760);
+    screen->show();
+    QTest::qWait(0);
+    QList<const QLabel*> captions;
+    for (const QLabel* label : screen->Picture1->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1String("Part II:")) || label->text().contains(QLatin1String("Plan Start")))
+            captions << label;
+    }
+    ASSERT_EQ(captions.size(), 1);
+    const QLabel* caption = captions.first();
+    EXPECT_TRUE(caption->text().startsWith(QLatin1String("Part II:  Employee Offer and Coverage ")));
+    EXPECT_TRUE(caption->text().endsWith(QLatin1String("  Plan Start Month (Enter 2-digit number): ")));
+    EXPECT_TRUE(caption->font().bold());
+    const QRect captionAt(caption->mapTo(screen->Picture1, QPoint(0, 0)), caption->size());
+    const QRect monthAt(screen->txtMonthStart->mapTo(screen->Picture1, QPoint(0, 0)), screen->txtMonthStart->size());
+    EXPECT_LT(captionAt.right(), monthAt.left());
+    EXPECT_LT(monthAt.left() - captionAt.right(), 40);
+    EXPECT_LT(std::abs(monthAt.center().y() - captionAt.center().y()), 4);
+}
+
 // The heads of the top strip in the form's dark red: the year large, bold and centred,
 // "VOID" and "CORRECTED" small.
 TEST_F(Frm1095C, TheHeadsOfTheTopStripAreDarkRed)
