@@ -49,7 +49,7 @@ Box description(int line, bool selectOnEntry)
 const BoxTable& Boxes1099A()
 {
     static const BoxTable table(QStringLiteral("1099A"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.TabStop = true, .SelectOnEntry = false}) + partyBoxes();
         Box date = text("txtDate", "DATE_ACQUISITION", "1",
                         "Date of lender's acquisition or knowledge of abandonment ", BoxKind::Date);
         date.DateInvalidText = QStringLiteral("Please enter a valid date in Box 1 - XX/XX/XXXX.");

@@ -94,7 +94,7 @@ StateRows stateRows(int n)
 const BoxTable& Boxes1099B()
 {
     static const BoxTable table(QStringLiteral("1099B"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily();
         boxes.last().Caption = QStringLiteral("PAYER'S Federal ID no.");
         for (Box& box : recipientFamily()) {
             if (box.Name == u"txt_EE_SSN")

@@ -57,7 +57,7 @@ Box amountBox(const char* name, const char* column, const char* number, const ch
 const BoxTable& Boxes1099INT()
 {
     static const BoxTable table(QStringLiteral("1099INT"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily();
+        QList<Box> boxes = flagsFamily({.TabStop = true}) + payerFamily() + recipientFamily();
         for (Box& box : boxes) {
             if (box.Name == u"txt_EE_Address")
                 box.Caption = QStringLiteral("Street address (including apt. no.)");

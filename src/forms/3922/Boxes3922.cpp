@@ -46,7 +46,7 @@ Box amountBox(int n, const char* caption)
 const BoxTable& Boxes3922()
 {
     static const BoxTable table(QStringLiteral("3922"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.TabStop = true, .SelectOnEntry = false}) + partyBoxes();
         Box acct = account();
         acct.Caption = QStringLiteral("Account number  (see instructions)");
         boxes << acct << dateBox(1, "Date option granted ") << dateBox(2, "Date option exercised ")
