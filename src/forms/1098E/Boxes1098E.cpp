@@ -78,9 +78,7 @@ const ReturnForm& Form1098E()
         // W-2 rows of the same person.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -150,9 +150,7 @@ const ReturnForm& Form1099G()
         f.NameList = NameListLayout::ThreeBlanks;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

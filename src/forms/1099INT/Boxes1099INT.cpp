@@ -116,9 +116,7 @@ const ReturnForm& Form1099INT()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099INT;
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

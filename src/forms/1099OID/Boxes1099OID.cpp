@@ -114,9 +114,7 @@ const ReturnForm& Form1099OID()
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

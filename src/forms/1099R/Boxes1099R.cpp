@@ -159,9 +159,7 @@ const ReturnForm& Form1099R()
             return mod1099R::CheckStateID1(db, values) && mod1099R::CheckStateID2(db, values);
         };
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -79,9 +79,7 @@ const ReturnForm& Form5498ESA()
         f.TinKind = TinKindBox::Clickable;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i5498esa.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;
