@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "X11Keys.h"
+#include "X11Mouse.h"
 #include "frm1095C.h"
 
 namespace {
@@ -295,6 +297,31 @@ TEST_F(Frm1095C, TheSelfInsuredMarkOpensAndEmptiesTheGridAndTheMarksFollowTheirC
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     QTest::mouseClick(screen->txtCorrected, Qt::LeftButton);
     EXPECT_EQ(screen->txtCorrected->text(), QStringLiteral("X"));
+}
+
+// A double click is one click: a month, the self-insured box and VOID change once.
+TEST_F(Frm1095C, ADoubleClickedMarkChangesOnce)
+{
+    showActive();
+    X11Mouse::doubleClick(screen->txtSelfInsured);
+    EXPECT_EQ(screen->txtSelfInsured->text(), QStringLiteral("X"));
+    EXPECT_TRUE(screen->Picture2->isEnabled());
+
+    screen->tab1095C->setCurrentIndex(1);
+    QTest::qWait(0);
+    cell(17, 0)->setText(QStringLiteral("BO"));
+    X11Mouse::doubleClick(cell(17, 3));
+    EXPECT_EQ(cell(17, 3)->text(), QStringLiteral("X"));
+
+    // Unmarking the box empties the grid once and leaves it unmarked.
+    X11Mouse::doubleClick(screen->txtSelfInsured);
+    EXPECT_EQ(screen->txtSelfInsured->text(), QString());
+    EXPECT_EQ(cell(17, 0)->text(), QString());
+    EXPECT_FALSE(screen->Picture2->isEnabled());
+
+    X11Mouse::doubleClick(screen->txtVoid);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 1);
 }
 
 TEST_F(Frm1095C, GridCellsFormatAsTypedAndTwoRefusedCellsNeverTradeTheFocus)
@@ -599,6 +626,30 @@ TEST_F(Frm1095C, TheEmployersLineNumbersStandBesideTheirCaptions)
         EXPECT_EQ(headAt.center().y(), captionAt.center().y());
     }
     EXPECT_NE(labels.value(QStringLiteral("12    State or province ")), nullptr);
+}
+
+// Part II's heading and the plan start month's words are one bold caption, the month's
+// box just after it on the same line.
+TEST_F(Frm1095C, ThePartTwoHeadingAndThePlanStartMonthAreOneCaption)
+{
+    screen->resize(1100, 760);
+    screen->show();
+    QTest::qWait(0);
+    QList<const QLabel*> captions;
+    for (const QLabel* label : screen->Picture1->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1String("Part II:")) || label->text().contains(QLatin1String("Plan Start")))
+            captions << label;
+    }
+    ASSERT_EQ(captions.size(), 1);
+    const QLabel* caption = captions.first();
+    EXPECT_TRUE(caption->text().startsWith(QLatin1String("Part II:  Employee Offer and Coverage ")));
+    EXPECT_TRUE(caption->text().endsWith(QLatin1String("  Plan Start Month (Enter 2-digit number): ")));
+    EXPECT_TRUE(caption->font().bold());
+    const QRect captionAt(caption->mapTo(screen->Picture1, QPoint(0, 0)), caption->size());
+    const QRect monthAt(screen->txtMonthStart->mapTo(screen->Picture1, QPoint(0, 0)), screen->txtMonthStart->size());
+    EXPECT_LT(captionAt.right(), monthAt.left());
+    EXPECT_LT(monthAt.left() - captionAt.right(), 40);
+    EXPECT_LT(std::abs(monthAt.center().y() - captionAt.center().y()), 4);
 }
 
 // The heads of the top strip in the form's dark red: the year large, bold and centred,

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,7 +18,10 @@
 #include "FormCells.h"
 #include "ReturnFixture.h"
 #include "frm1098.h"
+#include "frm1098E.h"
 #include "frm1098T.h"
+#include "frm1099A.h"
+#include "frm1099B.h"
 #include "frm1099C.h"
 #include "frm1099DIV.h"
 #include "frm1099G.h"
@@ -428,6 +432,79 @@ TEST_F(ScreenLooks, The5498EsaMarksAreNoTabStops)
         SCOPED_TRACE(mark);
         EXPECT_FALSE(stops.contains(QString::fromLatin1(mark)));
         EXPECT_TRUE(screen.box(QString::fromLatin1(mark))->focusPolicy() & Qt::ClickFocus);
+    }
+}
+
+// The VOID mark is a tab stop on the forms that put it in the tab order, and only a click
+// reaches it on the others.
+TEST_F(ScreenLooks, TheVoidMarkIsATabStopOnlyWhereItsFormSaysSo)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        bool tabStop;
+    } cases[] = {
+        {"1099-INT", make<frm1099INT>(), true}, {"1099-G", make<frm1099G>(), true},
+        {"3922", make<frm3922>(), true},        {"1099-A", make<frm1099A>(), true},
+        {"1099-C", make<frm1099C>(), true},     {"1099-MISC", make<frm1099MISC>(), false},
+        {"1099-DIV", make<frm1099DIV>(), false}, {"1099-R", make<frm1099R>(), false},
+        {"1099-B", make<frm1099B>(), false},    {"1099-OID", make<frm1099OID>(), false},
+        {"1098-E", make<frm1098E>(), false},    {"5498-SA", make<frm5498MSA>(), false},
+        {"3921", make<frm3921>(), false},       {"W-2", make<frmW2>(), false},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.form);
+        EntryScreenWidget& screen = open(each.screen);
+        const QStringList stops = tabStops(screen);
+        ASSERT_FALSE(stops.isEmpty());
+        EXPECT_EQ(stops.contains(QStringLiteral("txtVoid")), each.tabStop);
+        // Where it is a stop, Tab goes on from it to CORRECTED.
+        if (each.tabStop) {
+            EXPECT_EQ(stops.value(stops.indexOf(QStringLiteral("txtVoid")) + 1), QStringLiteral("txtCorrected"));
+        }
+        EXPECT_TRUE(screen.box(QStringLiteral("txtVoid"))->focusPolicy() & Qt::ClickFocus);
+    }
+}
+
+// Entering a box (here as the Tab key does) selects its text, so that a typed character
+// replaces it, except on the boxes their form gives no such step: there the mark stays
+// as it is and a typed "X" lands beside nothing.
+TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        const char* box;
+        bool selected;
+    } cases[] = {
+        {"1099-INT", make<frm1099INT>(), "txtVoid", true},     {"1099-MISC", make<frm1099MISC>(), "txtVoid", true},
+        {"1099-A", make<frm1099A>(), "txtVoid", false},        {"1099-A", make<frm1099A>(), "txtCorrected", true},
+        {"1099-B", make<frm1099B>(), "txtVoid", false},        {"1099-C", make<frm1099C>(), "txtVoid", false},
+        {"1099-G", make<frm1099G>(), "txtVoid", false},        {"3922", make<frm3922>(), "txtVoid", false},
+        {"1099-R", make<frm1099R>(), "txtVoid", false},        {"1099-R", make<frm1099R>(), "txt2b_1", false},
+        {"1099-R", make<frm1099R>(), "txt2b_2", false},        {"1099-R", make<frm1099R>(), "txtIRA", false},
+        {"1099-R", make<frm1099R>(), "txtCorrected", true},    {"1099-OID", make<frm1099OID>(), "txtVoid", false},
+        {"1099-OID", make<frm1099OID>(), "txtTIN2", false},    {"1099-OID", make<frm1099OID>(), "txtFATCA", true},
+        {"5498-SA", make<frm5498MSA>(), "txtVoid", false},     {"5498-SA", make<frm5498MSA>(), "txtHSA", false},
+        {"5498-SA", make<frm5498MSA>(), "txtArcher", false},   {"5498-SA", make<frm5498MSA>(), "txtChoice", false},
+        {"5498-SA", make<frm5498MSA>(), "txtCorrected", true}, {"1098-E", make<frm1098E>(), "txtVoid", false},
+        {"1098-E", make<frm1098E>(), "txtFee", false},         {"1098-E", make<frm1098E>(), "txtAcct", true},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.box);
+        EntryScreenWidget& screen = open(each.screen);
+        QApplication::setActiveWindow(&screen);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&screen));
+        QLineEdit* box = screen.box(QString::fromLatin1(each.box));
+        ASSERT_NE(box, nullptr);
+        box->setText(QStringLiteral("X"));
+        // From another box, as the window's activation may have put the focus into this one.
+        screen.box(QStringLiteral("txt_EE_FName"))->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_TRUE(box->hasFocus());
+        EXPECT_EQ(box->hasSelectedText(), each.selected);
     }
 }
 

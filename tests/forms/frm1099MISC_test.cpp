@@ -16,6 +16,8 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "ProgressHost.h"
+#include "X11Mouse.h"
 #include "frm1099MISC.h"
 
 namespace {
@@ -399,7 +401,7 @@ TEST_F(Frm1099MiscScreen, CorrectedEmptiesTheReturnBoxesAndKeepsTheAccount)
     EXPECT_EQ(screen->txtRent->text(), QStringLiteral("5.00"));
 }
 
-TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDelete)
+TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDeleteOncePerClick)
 {
     showActive();
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
@@ -408,6 +410,44 @@ TEST_F(Frm1099MiscScreen, TheVoidBoxTogglesAndPressesTheNavigatorsDelete)
     QTest::mouseClick(screen->txtVoid, Qt::LeftButton);
     EXPECT_TRUE(screen->txtVoid->text().isEmpty());
     EXPECT_EQ(navigator.deletePresses, 2);
+    // A double click is one click: the mark changes once and Delete is pressed once.
+    X11Mouse::doubleClick(screen->txtVoid);
+    EXPECT_EQ(screen->txtVoid->text(), QStringLiteral("X"));
+    EXPECT_EQ(navigator.deletePresses, 3);
+}
+
+// Saving a return marked void rebuilds the payer's 1096 and shows what that writes in the
+// main window's progress display, which it leaves empty.
+TEST_F(Frm1099MiscScreen, SavingAVoidReturnShowsThe1096RebuildInTheProgressDisplay)
+{
+    ProgressHost host;
+    screen->setHost(&host);
+    // Another finished paper return of the payer, which the 1096 totals.
+    addReturn(5, 4, QStringLiteral("1"), QStringLiteral("212-34-0000"),
+              {{QStringLiteral("RENTS"), QStringLiteral("10.00")}, {QStringLiteral("FINISHED"), -1},
+               {QStringLiteral("EFILE"), QStringLiteral("N")}, {QStringLiteral("VOID"), QString()}});
+    addReturn(5, 3, QStringLiteral("1"), QStringLiteral("212-34-5678"),
+              {{QStringLiteral("R_LNAME"), QStringLiteral("Doe")}, {QStringLiteral("R_FNAME"), QStringLiteral("Jo")},
+               {QStringLiteral("RENTS"), QStringLiteral("5")}, {QStringLiteral("P_NAME"), QStringLiteral("Acme Supply")},
+               {QStringLiteral("FEDERALID"), QStringLiteral("12-3456789")}});
+    navigator.state.persId = 3;
+    navigator.state.clientId = 1;
+    screen->SetSSN1099MISC(QStringLiteral("212-34-5678"));
+    screen->SetLineObj1099MISC();
+    screen->txtVoid->setText(QStringLiteral("X"));
+    ASSERT_TRUE(screen->Update1099MISC());
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Create 1096 info"), QString()}));
+
+    // The rebuild of a 1096 already on file updates it.
+    host.texts.clear();
+    addReturn(5, 3, QStringLiteral("2"), QStringLiteral("212-34-5678"),
+              {{QStringLiteral("RENTS"), QStringLiteral("5")}, {QStringLiteral("P_NAME"), QStringLiteral("Acme Supply")},
+               {QStringLiteral("FEDERALID"), QStringLiteral("12-3456789")}});
+    navigator.state.clientId = 2;
+    screen->SetLineObj1099MISC();
+    screen->txtVoid->setText(QStringLiteral("X"));
+    ASSERT_TRUE(screen->Update1099MISC());
+    EXPECT_EQ(host.texts, (QStringList{QStringLiteral("Update 1096 info"), QString()}));
 }
 
 TEST_F(Frm1099MiscScreen, AStateOutsideTheCombinedProgramShowsTheNotice)

@@ -11,6 +11,7 @@
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
+#include "X11Mouse.h"
 #include "frm1099Q.h"
 
 namespace {
@@ -119,6 +120,10 @@ TEST_F(Frm1099QScreen, CheckBoxesFollowTheirClicksAndKeys)
         EXPECT_EQ(toggled->text(), QStringLiteral("X"));
         click(toggled);
         EXPECT_TRUE(toggled->text().isEmpty());
+        // A double click is one click.
+        X11Mouse::doubleClick(toggled);
+        EXPECT_EQ(toggled->text(), QStringLiteral("X"));
+        click(toggled);
     }
 
     // With a recipient shown a click or a replacing key is an unsaved edit.

@@ -129,6 +129,28 @@ TEST_F(W3CScreen, OnlyTheBoxesTheUserFillsMarkTheScreenEdited)
     EXPECT_FALSE(screen->DataEdittedW3C());
 }
 
+// Entering a box by the Tab key selects its text only on the boxes that select on entry;
+// the others keep their text unselected, so the key typed next lands beside it.
+TEST_F(W3CScreen, TabbingIntoABoxSelectsItsTextOnlyWhereTheFormSaysSo)
+{
+    showActive();
+    const std::pair<const char*, bool> cases[] = {
+        {"chk941", true},         {"chkSickpay", true},      {"txtEstablish", true},   {"txtFedID", true},
+        {"txtIncorr_StateID", true}, {"chkNoneApply", false}, {"chkYes", false},       {"txt2a", false},
+        {"txt1b", false},         {"txtIncorrState", false}, {"txtContact", false},   {"txtPhone", false},
+        {"txtDesc1", false},      {"txtEmail", false},
+    };
+    for (const auto& [name, selected] : cases) {
+        SCOPED_TRACE(name);
+        const bool amount = QLatin1String(name) == "txt2a" || QLatin1String(name) == "txt1b";
+        box(name)->setText(amount ? QStringLiteral("1.00") : QStringLiteral("X"));
+        box(name)->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        ASSERT_TRUE(box(name)->hasFocus());
+        EXPECT_EQ(box(name)->hasSelectedText(), selected);
+    }
+}
+
 TEST_F(W3CScreen, SavingAndDeletingWithAStateChosen)
 {
     screen->setText(QStringLiteral("txtContact"), QStringLiteral("Pat O'Neil"));

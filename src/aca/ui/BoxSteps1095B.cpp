@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "Boxes1095B.h"
 #include "CodeListBox.h"
@@ -75,8 +74,9 @@ bool BoxSteps1095B::filter(QObject* watched, QEvent* event)
         if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))
             left(line);
         return false;
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (m_clicks.clicked(line, *event))
             clicked(line);
         return false;
     default:

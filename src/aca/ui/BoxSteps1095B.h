@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include "ClickWatch.h"
 #include "HealthBoxSteps.h"
 
 class Prompter;
@@ -42,5 +43,7 @@ private:
     void editPayerFromPartIII();
 
     frm1095B& m_screen;
+    // A double-clicked mark changes once.
+    ClickWatch m_clicks;
     Prompter& m_prompter;
 };

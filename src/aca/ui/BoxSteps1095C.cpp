@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
@@ -69,8 +68,9 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
         if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning)
             left(line);
         return false;
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (m_clicks.clicked(line, *event))
             clicked(line);
         return false;
     default:

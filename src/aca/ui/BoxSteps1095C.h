@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include "ClickWatch.h"
 #include "HealthBoxSteps.h"
 
 class Prompter;
@@ -40,6 +41,8 @@ private:
     void openPayerEditor();
 
     frm1095C& m_screen;
+    // A double-clicked mark changes once.
+    ClickWatch m_clicks;
     Prompter& m_prompter;
     QWidget* m_returning = nullptr;
 };

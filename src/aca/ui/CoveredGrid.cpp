@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "Boxes1095C.h"
@@ -123,8 +122,9 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
         left(target, row, index);
         return false;
     }
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && target->isEnabled())
+        if (m_clicks.clicked(target, *event) && target->isEnabled())
             setRowTexts(row, CoveredClicked(payerChosen && payerChosen(), rowTexts(row), index));
         return false;
     default:

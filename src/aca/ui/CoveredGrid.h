@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "ClickWatch.h"
 #include "CoveredRows.h"
 
 class Prompter;
@@ -61,4 +62,6 @@ private:
     // The cell the focus is being put back into: leaving the cell it comes from runs no
     // check, so that two refused cells never trade the focus.
     QLineEdit* m_returning = nullptr;
+    // A double-clicked month changes once.
+    ClickWatch m_clicks;
 };

@@ -145,12 +145,18 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     for (const char* centred : {"txtMI", "txtSuffix", "txt_SSN", "txtCompEIN", "txtCompContact"})
         s.box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
 
-    grid->addWidget(caption(QStringLiteral("Part II:  Employee Offer and Coverage"), s.Picture1, true), 13, 0, 1, 3);
-    grid->addWidget(caption(QStringLiteral("Plan Start Month (Enter 2-digit number): "), s.Picture1, true), 13, 3, 1, 2);
+    // Part II's heading and, further right on its line, the plan start month's words are
+    // one caption; the month's box follows it.
+    auto* partTwo = new QHBoxLayout;
+    partTwo->addWidget(caption(QStringLiteral("Part II:  Employee Offer and Coverage") + QString(24, u' ')
+                                   + QStringLiteral("Plan Start Month (Enter 2-digit number): "),
+                               s.Picture1, true));
     s.txtMonthStart = s.makeLine(QStringLiteral("txtMonthStart"), s.Picture1);
     s.txtMonthStart->setAlignment(Qt::AlignCenter);
     s.txtMonthStart->setFixedWidth(30);
-    grid->addWidget(s.txtMonthStart, 13, 5);
+    partTwo->addWidget(s.txtMonthStart);
+    partTwo->addStretch();
+    grid->addLayout(partTwo, 13, 0, 1, 6);
 
     // The offer grid in the form's small print, its thirteen columns packed close, so
     // that the whole year stands beside the line captions.

@@ -446,6 +446,12 @@ Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const Q
     return result;
 }
 
+bool RebuildVoided1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                       const std::function<void(const QString&)>& status)
+{
+    return BuildTemp1096(db, payerKey, formKey, status) != Build1096Result::Failed;
+}
+
 namespace {
 
 // The form types whose recipients must have an SSN: no second name line in their entries.

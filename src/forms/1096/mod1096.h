@@ -69,6 +69,10 @@ enum class Build1096Result {
 Build1096Result BuildTemp1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
                               const std::function<void(const QString&)>& status = {},
                               const QString& filing = QStringLiteral("P"));
+// The rebuild a return form's save runs after it voided a return: BuildTemp1096 of the
+// paper row, `status` receiving what it writes. False only when it failed.
+bool RebuildVoided1096(DBObj& db, std::optional<qint64> payerKey, const QString& formKey,
+                       const std::function<void(const QString&)>& status);
 
 // The steps of BuildTemp1096, for the other builders that share the rule.
 // Fill1096Temp: the payer's totals row of the form type into Temp1096 (FILING `filing`,

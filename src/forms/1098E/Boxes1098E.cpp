@@ -30,12 +30,13 @@ QList<Box> partyBoxes()
 
 QList<Box> returnBoxes()
 {
-    // Box 2 is a mark a click only sets; the return clear (another return for the same
+    // Box 2 is a mark a click only sets and entering leaves unselected; the return clear (another return for the same
     // borrower, a correction, a void) keeps it with the account number.
     Box fee = mark(QStringLiteral("txtFee"), QStringLiteral("FEE"), QStringLiteral("2"),
                    QStringLiteral("Check if box 1 does NOT include loan origination fees and/or capitalized interest, "
                                   "and the loan was made before September 1, 2004 . . . . . . . . . . ."));
     fee.Group = BoxGroup::Account;
+    fee.SelectOnEntry = false;
     return {amount(QStringLiteral("txtInterest"), QStringLiteral("INTEREST"), QStringLiteral("1"),
                    QStringLiteral("Student loan interest received by lender"), true),
             fee};
@@ -45,7 +46,7 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098E()
 {
-    static const BoxTable table(QStringLiteral("1098E"), flagsFamily() + partyBoxes() + returnBoxes(),
+    static const BoxTable table(QStringLiteral("1098E"), flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(),
                                 workFamily(BoxGroup::Payer));
     return table;
 }
@@ -77,9 +78,7 @@ const ReturnForm& Form1098E()
         // W-2 rows of the same person.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

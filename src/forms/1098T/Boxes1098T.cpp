@@ -101,9 +101,7 @@ const ReturnForm& Form1098T()
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -49,7 +49,7 @@ Box description(int line, bool selectOnEntry)
 const BoxTable& Boxes1099A()
 {
     static const BoxTable table(QStringLiteral("1099A"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.TabStop = true, .SelectOnEntry = false}) + partyBoxes();
         Box date = text("txtDate", "DATE_ACQUISITION", "1",
                         "Date of lender's acquisition or knowledge of abandonment ", BoxKind::Date);
         date.DateInvalidText = QStringLiteral("Please enter a valid date in Box 1 - XX/XX/XXXX.");
@@ -119,9 +119,7 @@ const ReturnForm& Form1099A()
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2"), QStringLiteral("txtDesc3")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099a and 1099c.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -94,7 +94,7 @@ StateRows stateRows(int n)
 const BoxTable& Boxes1099B()
 {
     static const BoxTable table(QStringLiteral("1099B"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily();
         boxes.last().Caption = QStringLiteral("PAYER'S Federal ID no.");
         for (Box& box : recipientFamily()) {
             if (box.Name == u"txt_EE_SSN")
@@ -168,9 +168,7 @@ const ReturnForm& Form1099B()
         // A failed check leaves the focus where it was.
         f.ChecksMoveFocus = false;
         f.InstructionSheet = QStringLiteral("i1099b.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -40,7 +40,7 @@ Box counted(const char* name, const char* column, const char* number, const char
 const BoxTable& Boxes1099C()
 {
     static const BoxTable table(QStringLiteral("1099C"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.TabStop = true, .SelectOnEntry = false}) + partyBoxes();
         Box date = text("txtDate", "TXTDATE", "1", "Date of identifiable event", BoxKind::Date);
         date.DateInvalidText = QStringLiteral("Please enter a valid date in Box 1 - XX/XX/XXXX.");
         date.DateLateText = QStringLiteral("The year cannot be greater than current year.");
@@ -100,9 +100,7 @@ const ReturnForm& Form1099C()
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.InstructionSheet = QStringLiteral("i1099a and 1099c.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -117,9 +117,7 @@ const ReturnForm& Form1099DIV()
         f.CrossChecks = &CrossChecks1099DIV;
         f.UnquotedBoxes = {QStringLiteral("txtPossession")};
         f.InstructionSheet = QStringLiteral("i1099div.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -100,7 +100,7 @@ StateLineRows1099G stateLineRows(int n)
 const BoxTable& Boxes1099G()
 {
     static const BoxTable table(QStringLiteral("1099G"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.TabStop = true, .SelectOnEntry = false}) + partyBoxes();
         Box year = text("txtBox2", "BOX2AMT", "3", "Box 2  amount is for  tax year", BoxKind::Year, 4);
         boxes << accountBox() << amountBox("txtUnemployment", "UNEMPLOY", "1", "Unemployment compensation", true, true)
               << amountBox("txtLocalTax", "LOCALTAX", "2", "State or local income tax refunds, credits, or offsets ",
@@ -150,9 +150,7 @@ const ReturnForm& Form1099G()
         f.NameList = NameListLayout::ThreeBlanks;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -57,7 +57,7 @@ Box amountBox(const char* name, const char* column, const char* number, const ch
 const BoxTable& Boxes1099INT()
 {
     static const BoxTable table(QStringLiteral("1099INT"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily();
+        QList<Box> boxes = flagsFamily({.TabStop = true}) + payerFamily() + recipientFamily();
         for (Box& box : boxes) {
             if (box.Name == u"txt_EE_Address")
                 box.Caption = QStringLiteral("Street address (including apt. no.)");
@@ -116,9 +116,7 @@ const ReturnForm& Form1099INT()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099INT;
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -112,9 +112,7 @@ const ReturnForm& Form1099LTC()
                            QStringLiteral("txtINS_Address"), QStringLiteral("txtINS_City")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099ltc.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

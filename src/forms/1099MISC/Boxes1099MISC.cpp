@@ -68,9 +68,7 @@ const ReturnForm& Form1099MISC()
         f.CorrectionNotice = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

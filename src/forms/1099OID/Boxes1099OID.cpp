@@ -62,9 +62,14 @@ Box description(const char* name, const char* column, const char* number, const 
 const BoxTable& Boxes1099OID()
 {
     static const BoxTable table(QStringLiteral("1099OID"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily() + recipientFamily();
         boxes << account() << mark("txtFATCA", "FATCA", "", "FATCA filing requirement")
-              << mark("txtTIN2", "TIN_2", "", "2nd TIN Not.");
+              << [] {
+                     // Entering the second TIN notice leaves its mark unselected.
+                     Box secondTin = mark("txtTIN2", "TIN_2", "", "2nd TIN Not.");
+                     secondTin.SelectOnEntry = false;
+                     return secondTin;
+                 }();
         boxes << amountBox("txtDiscount2000", "ORIGINAL_ISSUE", "1", "Original issue discount for 2015 ", true, true)
               << amountBox("txtInterest", "OTHER_INTEREST", "2", "Other periodic interest", true, true)
               << amountBox("txtPenalty", "PENALTY", "3", "Early withdrawal penalty", false, false)
@@ -109,9 +114,7 @@ const ReturnForm& Form1099OID()
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

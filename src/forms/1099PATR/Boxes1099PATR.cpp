@@ -80,9 +80,7 @@ const ReturnForm& Form1099PATR()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.UnquotedBoxes = {QStringLiteral("txtBox10")};
         f.InstructionSheet = QStringLiteral("i1099patr.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

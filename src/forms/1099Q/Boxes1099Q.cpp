@@ -113,9 +113,7 @@ const ReturnForm& Form1099Q()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.CrossChecks = &CheckFairMarketValue1099Q;
         f.InstructionSheet = QStringLiteral("i1099q.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

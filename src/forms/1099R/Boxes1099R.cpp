@@ -61,13 +61,14 @@ LocalLine localLine(int n)
     return {"txt13_" + i, "txt14_" + i, "txt15_" + i, "TXT13_" + i, {}};
 }
 
-// An X box that Backspace also empties.
+// An X box that Backspace also empties and that entering leaves unselected.
 Box clearableMark(const QString& name, const QString& column, const QString& number, const QString& caption,
                   BoxKind kind)
 {
     Box box = mark(name, column, number, caption);
     box.Kind = kind;
     box.KeyFilter = MarkKey1099R;
+    box.SelectOnEntry = false;
     return box;
 }
 
@@ -84,7 +85,7 @@ Box percent(const QString& name, const QString& column, const QString& number, c
 const BoxTable& Boxes1099R()
 {
     static const BoxTable table(QStringLiteral("1099R"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily(QStringLiteral("R_"), true,
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily() + recipientFamily(QStringLiteral("R_"), true,
                                                                            QStringLiteral("ADDR1"));
         for (Box& box : boxes) {
             if (box.Name == u"txtFedID")
@@ -158,9 +159,7 @@ const ReturnForm& Form1099R()
             return mod1099R::CheckStateID1(db, values) && mod1099R::CheckStateID2(db, values);
         };
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -46,7 +46,7 @@ Box amountBox(int n, const char* caption)
 const BoxTable& Boxes3922()
 {
     static const BoxTable table(QStringLiteral("3922"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.TabStop = true, .SelectOnEntry = false}) + partyBoxes();
         Box acct = account();
         acct.Caption = QStringLiteral("Account number  (see instructions)");
         boxes << acct << dateBox(1, "Date option granted ") << dateBox(2, "Date option exercised ")
@@ -99,9 +99,7 @@ const ReturnForm& Form3922()
         // The full clear leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -130,9 +130,7 @@ const ReturnForm& Form5498()
         f.TinKind = TinKindBox::Hidden;
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

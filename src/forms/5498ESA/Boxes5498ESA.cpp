@@ -35,7 +35,10 @@ const BoxTable& Boxes5498ESA()
     static const BoxTable table(QStringLiteral("5498ESA"), [] {
         QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily(QStringLiteral("R_"), false);
         for (Box& box : boxes) {
-            if (box.Name == u"txtFedID")
+            // Neither mark is a tab stop on this form: a click sets them.
+            if (box.Name == u"txtCorrected")
+                box.TabStop = false;
+            else if (box.Name == u"txtFedID")
                 box.Caption = QStringLiteral("TRUSTEE'S or ISSUER'S Federal identification no.");
             else if (box.Name == u"txt_EE_SSN")
                 box.Caption = QStringLiteral("BENEFICIARY'S social security number");
@@ -76,9 +79,7 @@ const ReturnForm& Form5498ESA()
         f.TinKind = TinKindBox::Clickable;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i5498esa.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

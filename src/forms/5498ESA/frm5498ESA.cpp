@@ -43,8 +43,6 @@ void frm5498ESA::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected})
         small->setMaximumWidth(28);
-    // Neither mark is a tab stop on this form: a click sets them.
-    txtCorrected->setFocusPolicy(Qt::ClickFocus);
 
     // Top row: the form's name, VOID and CORRECTED.
     auto* top = new QHBoxLayout;

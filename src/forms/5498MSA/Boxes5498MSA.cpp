@@ -21,6 +21,8 @@ Box accountType(const char* name, const char* column, const char* number, const 
     Box b = mark(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
                  QString::fromLatin1(caption));
     b.Kind = BoxKind::ExclusiveMark;
+    // Entering a line leaves its mark unselected.
+    b.SelectOnEntry = false;
     return b;
 }
 
@@ -49,7 +51,7 @@ QList<Box> workBoxes()
 const BoxTable& Boxes5498MSA()
 {
     static const BoxTable table(QStringLiteral("5498MSA"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily(QStringLiteral("R_"), false);
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily() + recipientFamily(QStringLiteral("R_"), false);
         for (Box& box : boxes) {
             if (box.Name == u"txtFedID")
                 box.Caption = QStringLiteral("TRUSTEE'S Federal identification no. ");
@@ -105,9 +107,7 @@ const ReturnForm& Form5498MSA()
         f.AppliedForPasses = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
-        f.RebuildSummary = [](DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return BuildTemp1096(db, payerKey, formKey) != Build1096Result::Failed;
-        };
+        f.RebuildSummaryShown = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

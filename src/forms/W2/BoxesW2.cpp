@@ -111,6 +111,8 @@ QList<Box> boundBoxes()
     QList<Box> boxes;
     Box voidMark = row(QStringLiteral("txtVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Account,
                        BoxWrite::Update, 1);
+    // Only a click reaches the void mark.
+    voidMark.TabStop = false;
     boxes << numbered(voidMark, QString(), QStringLiteral("Void"));
 
     // The employer (boxes b and c), shown from the payer record.

@@ -38,7 +38,7 @@ QLineEdit* makeLine(QWidget& screen, const Box& box, const ReturnForm& form, boo
     if ((box.Group == BoxGroup::Payer || box.Group == BoxGroup::Recipient) && box.bound() && !box.TypingFormat
         && !box.TypedInPlace)
         made->setReadOnly(true);
-    if (box.Name == form.VoidBox)
+    if (!box.TabStop)
         made->setFocusPolicy(Qt::ClickFocus);
     if (box.DisplayOnly) {
         made->setReadOnly(true);
@@ -64,6 +64,8 @@ QComboBox* makeList(QWidget& screen, const Box& box)
     made->addItems(box.Codes);
     made->setMatchesStart(box.CodeMatchesStart);
     made->setCurrentIndex(-1);
+    if (!box.TabStop)
+        made->setFocusPolicy(Qt::ClickFocus);
     return made;
 }
 

@@ -3,7 +3,6 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QWidget>
 
 #include "FocusLeave.h"
@@ -49,8 +48,9 @@ bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
             m_sink.boxLeft(box);
         break;
     }
+    case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+        if (m_clicks.clicked(box, *event))
             m_sink.boxClicked(box);
         break;
     default:

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QObject>
 
+#include "ClickWatch.h"
+
 class QWidget;
 
 // What a screen does with the events of its boxes.
@@ -22,9 +24,10 @@ public:
 };
 
 // Watches the boxes of a screen and hands their events to the screen: typed
-// characters (keys that type nothing, Delete among them, and Tab pass untouched), focus in and out, and
-// left-button clicks. Only focus moving to another control of the screen is leaving a box (LeftForAnotherControl); the way back into a box that refused
-// (`refocus`) is not. Only the focus the user moves into a box is entering it
+// characters (keys that type nothing, Delete among them, and Tab pass untouched), focus
+// in and out, and left-button clicks (a double click is one click). Only focus moving to
+// another control of the screen is leaving a box (LeftForAnotherControl); the way back
+// into a box that refused (`refocus`) is not. Only the focus the user moves into a box is entering it
 // (EnteredByUser): the focus a closing drop-down or message box gives back is not.
 class BoxEventFilter : public QObject {
     Q_OBJECT
@@ -43,5 +46,6 @@ protected:
 private:
     BoxEventSink& m_sink;
     QWidget& m_screen;
+    ClickWatch m_clicks;
     bool m_refocusing = false;
 };

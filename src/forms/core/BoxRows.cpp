@@ -127,11 +127,13 @@ QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn)
     return boxes;
 }
 
-QList<Box> flagsFamily()
+QList<Box> flagsFamily(VoidEntry voidEntry)
 {
-    return {mark(QStringLiteral("txtVoid"), QStringLiteral("VOID"), QString(), QStringLiteral("VOID"), false),
-            mark(QStringLiteral("txtCorrected"), QStringLiteral("CORRECTED"), QString(), QStringLiteral("CORRECTED"),
-                 false)};
+    Box voidMark = mark(QStringLiteral("txtVoid"), QStringLiteral("VOID"), QString(), QStringLiteral("VOID"), false);
+    voidMark.TabStop = voidEntry.TabStop;
+    voidMark.SelectOnEntry = voidEntry.SelectOnEntry;
+    return {voidMark, mark(QStringLiteral("txtCorrected"), QStringLiteral("CORRECTED"), QString(),
+                           QStringLiteral("CORRECTED"), false)};
 }
 
 QList<Box> payerFamily(const QString& prefix)

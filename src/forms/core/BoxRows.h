@@ -62,8 +62,14 @@ Box bold(Box box);
 // (a form whose own save stores the stored form keeps them as held only in the new
 // return's insert).
 QList<Box> keptAsTyped(QList<Box> boxes, BoxWrites heldIn = kAllWrites);
+// How a form's screen lets the user into its VOID mark: most reach it only with a click
+// and select its mark on entry.
+struct VoidEntry {
+    bool TabStop = false;        // the Tab key reaches it too
+    bool SelectOnEntry = true;   // entering it selects the mark, so a typed "X" replaces it
+};
 // VOID and CORRECTED.
-QList<Box> flagsFamily();
+QList<Box> flagsFamily(VoidEntry voidEntry = {});
 // The payer block: name, second name, two address lines, city line, telephone, TIN.
 QList<Box> payerFamily(const QString& prefix = QStringLiteral("P_"));
 // The recipient block: TIN, first name, middle initial, last name, suffix, second name,

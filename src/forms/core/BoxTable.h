@@ -76,6 +76,7 @@ struct Box {
     bool MarksChange = false;
     LeaveGuard Guard = LeaveGuard::Always;
     bool SelectOnEntry = true;       // entering it selects its whole text
+    bool TabStop = true;             // the Tab key reaches it; false: only a click enters it
     QString Number;                  // the paper form's box number shown in its cell ("15a")
     QString Caption;                 // the caption of its cell ("Rents")
     QStringList Codes;               // CodeList: the entries of its list, the empty entry first

@@ -518,7 +518,7 @@ bool EntryScreenWidget::updateReturn()
 {
     gFormUpdateDone = false;
     const ReturnValues values = valuesFromScreen();
-    const UpdateContext context = ReturnContext(m_form, navigatorState().payerKey, cboAmount->count());
+    const UpdateContext context = saveContext();
     if (!UpdateReturn(m_db, m_form, values, context)) {
         returnSaveFailed();
         return false;
@@ -537,7 +537,7 @@ bool EntryScreenWidget::saveNewReturn()
     const bool addRecipient = navigatorState().mode == NavigatorMode::Normal && lblTaxCount->isHidden();
     ReturnValues values = valuesFromScreen();
     gNewFormSaved = true;
-    const UpdateContext context = ReturnContext(m_form, navigatorState().payerKey, cboAmount->count());
+    const UpdateContext context = saveContext();
     const bool stored = SaveNewReturn(m_db, m_form, values, context, addRecipient);
     if (!stored) {
         returnSaveFailed();
@@ -550,6 +550,18 @@ bool EntryScreenWidget::saveNewReturn()
     gFormUpdateDone = true;
     afterReturnSave();
     return true;
+}
+
+UpdateContext EntryScreenWidget::saveContext() const
+{
+    UpdateContext context = ReturnContext(m_form, navigatorState().payerKey, cboAmount->count());
+    if (m_form.RebuildSummaryShown) {
+        context.Rebuild1096 = [rebuild = m_form.RebuildSummaryShown, shown = ProgressDisplay(m_host)](
+                                  DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
+            return rebuild(db, payerKey, formKey, shown);
+        };
+    }
+    return context;
 }
 
 void EntryScreenWidget::afterReturnSave()

@@ -30,6 +30,7 @@ class QLineEdit;
 class QPushButton;
 class QTimer;
 class SavedNotice;
+struct UpdateContext;
 
 // The entry screen every return form is built on. It makes its boxes from the form's
 // box table (BoxControls), runs their rules (BoxBehaviour: key filters, entering and
@@ -244,6 +245,9 @@ private:
     // After a stored save: the transaction list refilled, the amounts formatted, no
     // unsaved edits.
     void afterReturnSave();
+    // What a save reads beyond the boxes; the 1096 rebuild after a void shows what it
+    // writes in the main window's progress display.
+    UpdateContext saveContext() const;
     // Nothing was stored: the edits stay unsaved and the user is told so.
     void returnSaveFailed();
 

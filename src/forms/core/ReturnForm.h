@@ -199,7 +199,13 @@ struct ReturnForm {
     // written; false fails the save. Empty: nothing.
     std::function<bool(DBObj&, const ReturnValues&)> BeforeUpdate;
     // Rebuilds the payer's summary the form feeds (the 1096) when a void return was
-    // saved; empty when the form has none to rebuild.
+    // saved, `status` receiving what it writes (on a screen, the main window's progress
+    // display); empty when the form has none to rebuild.
+    std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey,
+                       const std::function<void(const QString&)>& status)>
+        RebuildSummaryShown;
+    // The same rebuild with nothing to show it in; CompleteReturnForm makes it from
+    // RebuildSummaryShown.
     std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> RebuildSummary;
     // The amount boxes' limit: at most this many digits before the point, and the
     // message of a refused amount.

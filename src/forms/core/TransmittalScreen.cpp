@@ -486,6 +486,10 @@ void TransmittalScreen::boxEntered(QWidget* widget)
         // The caret at the start, the whole text selected.
         made->setCursorPosition(made->text().size());
         made->cursorBackward(true, int(made->text().size()));
+    } else if (!made->hasSelectedText()) {
+        // A box without an entry step, which the screen left unselected too: the line
+        // edit's own select-all of a box tabbed into is taken back once it has run.
+        QTimer::singleShot(0, made, [made] { made->deselect(); });
     }
 }
 
