@@ -249,9 +249,14 @@ bool write1096(DBObj& db, qint64 payerKey, std::optional<qint64> navigatorPayer,
             sql += QStringLiteral(" AND FILING = ?");
             params << method;
         }
-        if (!run(db, sql, params, QStringLiteral("Update1096")) || db.GetNumberOfRowsAffected() == 0)
+        if (!run(db, sql, params, QStringLiteral("Update1096")))
             return false;
-        result.rowWritten = true;
+        // A paper or e-file view shows a stored row, which the save must find again. The
+        // totals over every filing also stand for a payer without a stored row of the
+        // type (its returns all e-filed, not prepared yet): its contact is still kept.
+        result.rowWritten = db.GetNumberOfRowsAffected() > 0;
+        if (!result.rowWritten && method != QLatin1String("A"))
+            return false;
     }
     if (!run(db, QStringLiteral("UPDATE [1096] SET P_CONTACT = ?, P_PHONE = ?, P_FAX = ?, P_EMAIL = ? WHERE COMPFEDID = ?"),
              {contact, phone, fax, email, payerKey}, QStringLiteral("Update [1096]"))

@@ -77,8 +77,8 @@ struct Save1096Result {
 // Update1096 (its record side): with the payer, contact and phone given, writes the
 // shown row into the payer's [1096] rows of the navigator's form type (under "P" or "E"
 // only the row of that filing; under "A" the payer block, contact, final mark and marks
-// of both, not the totals, which hold both filings together) when the count box holds a
-// count, then the contact into the payer's [1096] and W3 rows and its COMPANY row, the
+// of both, not the totals, which hold both filings together; a payer without a stored row
+// of the type has none to write there) when the count box holds a count, then the contact into the payer's [1096] and W3 rows and its COMPANY row, the
 // phone into its [1098E] and [1098T] returns and a typed e-mail into COMPANY. One unit
 // of work. The name and address boxes are taken trimmed.
 Save1096Result Save1096(DBObj& db, Prompter& prompter, std::optional<qint64> navigatorPayer, const QString& formKey,
