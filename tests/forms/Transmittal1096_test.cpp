@@ -77,13 +77,15 @@ TEST_F(Summary1096, TotalsOverAllFilingsWithTheStoredFinalMark)
 
 TEST_F(Summary1096, OneStoredFilingAndTheSharedEmail)
 {
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("E")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("E")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "50.50", "", "X", "E"}}));
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "100.00", "X", "X", "P"}}));
-    EXPECT_FALSE(Load1096Data(db, prompter, 6, QStringLiteral("1099MISC"), QStringLiteral("E")));
-    EXPECT_FALSE(Load1096Data(db, prompter, 5, QStringLiteral("1098C"), QStringLiteral("P")));
-    EXPECT_EQ(prompter.shown.size(), 2);
+    EXPECT_FALSE(Load1096Data(db, 6, QStringLiteral("1099MISC"), QStringLiteral("E")));
+    EXPECT_FALSE(Load1096Data(db, 5, QStringLiteral("1098C"), QStringLiteral("P")));
+    EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    // The screen says there is nothing, once it has emptied itself.
+    EXPECT_TRUE(prompter.shown.isEmpty());
 
     // A filled box keeps its e-mail; an empty one takes the first stored one, which every
     // row of the payer then carries.
@@ -99,7 +101,7 @@ TEST_F(Summary1096, OneStoredFilingAndTheSharedEmail)
 TEST_F(Summary1096, ARowWithoutAFilingMethodOpensAndSavesAsThePaperRow)
 {
     exec(QStringLiteral("UPDATE [1096] SET FILING = NULL WHERE COMPFEDID = 5 AND FILING = 'P'"));
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "100.00", "X", "X", "P"}}));
     EXPECT_EQ(Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P"), screen()).outcome,
               Save1096Result::Outcome::Saved);
@@ -107,7 +109,7 @@ TEST_F(Summary1096, ARowWithoutAFilingMethodOpensAndSavesAsThePaperRow)
               (QList<QVariantList>{{"E", 1}, {"P", 7}}));
 
     stored(5, "", 9, "900.00", "", "");
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 7, "1000.00", "1234.50", "", "X", "P"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT FILING, totCount FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
               (QList<QVariantList>{{"E", 1}, {"P", 7}}));

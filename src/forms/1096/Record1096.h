@@ -21,6 +21,7 @@ struct FormBox1096 {
     bool payerFromName = false; // the payer test reads the navigator's payer-name box, not its label
     bool school = false;        // the message without a payer names a school
     bool methodEnabled = true;  // the filing-method list afterwards (Select1096FormBox)
+    bool storedView = true;     // Paper and E-File show its stored rows (not 1097BTC)
 };
 // Every form-type box in screen order (txt1098Q, txt1099K and txt1099H have no key).
 const QList<FormBox1096>& FormBoxes1096();
@@ -50,9 +51,9 @@ void Show1096Instructions(Prompter& prompter);
 // totals rule, which run no statement). A total too large to hold: its message, False.
 bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey);
 // Load1096Data: Temp1096 := the payer's stored 1096 row of the form type and filing
-// ("P" or "E"). True when there is one; otherwise the no-information message was shown.
-bool Load1096Data(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey,
-                  const QString& filing);
+// ("P" or "E"). True when there is one; without one the screen is emptied before it
+// shows NoInformation1096Text.
+bool Load1096Data(DBObj& db, std::optional<qint64> payerKey, const QString& formKey, const QString& filing);
 // Update1096Email: with the screen's e-mail box empty (`shownEmail`), the first stored
 // e-mail of the payer's 1096 rows (in e-mail order) is written to all of them. Returns
 // what the e-mail box shows afterwards.
