@@ -481,7 +481,15 @@ ScreenCallResult NavigatorScreens::create1096Totals()
 ScreenCallResult NavigatorScreens::list1096Payees()
 {
     Navigator& navigator = m_dataList->navigator();
-    navigator.ShowPayees1096();
+    // The lists follow the payer the 1096 screen shows: beside an empty 1096 they are
+    // empty too, whatever payer the navigator holds.
+    EntryScreen* form1096 = Screen(QStringLiteral("1096"));
+    if (!form1096 || form1096->BoxText(QStringLiteral("txtCompFedID")).isEmpty()) {
+        navigator.SetRecipientLines({});
+        navigator.SetFinishedLines({});
+    } else {
+        navigator.ShowPayees1096();
+    }
     navigator.NotifyChanged();
     return ScreenCallResult::Done;
 }

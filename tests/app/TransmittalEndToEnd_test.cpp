@@ -329,6 +329,45 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
               QVariant(QStringLiteral("KIM|(217) 555-0111|1")));
 }
 
+// Opened from an entry screen with a payer chosen, the 1096 shows that payer's totals of
+// the screen's form type with its lists; a payer without such returns gets an empty 1096
+// and empty lists beside it.
+TEST_F(TransmittalEndToEnd, The1096OpenedFromAnEntryScreenListsOnlyBesideTotalsItShows)
+{
+    addMiscReturns();
+    loadWithNavigator();
+    const struct {
+        const char* entryItem;
+        const char* message;
+        const char* forms;
+        int recipients;
+        int finished;
+    } cases[] = {
+        {"mnu1099MISC", nullptr, "2", 1, 2},
+        {"mnu1099DIV", "1096|No information of 1099DIV for this payer.\r\nPlease select the payer's proper tax form "
+                       "box to view its 1096 data.", "", 0, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.entryItem);
+        window->menuItem(QString::fromLatin1(each.entryItem))->trigger();
+        settle();
+        ASSERT_NE(panel(), nullptr);
+        choosePayer();
+        ASSERT_GT(panel()->lstEmployee->count() + panel()->lstFinishedW2->count(), 0);
+        prompter.shown.clear();
+        window->menuItem(QStringLiteral("mnu1096"))->trigger();
+        settle();
+        auto* form = window->findChild<frm1096*>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(shownTexts(), each.message ? QStringList{QString::fromLatin1(each.message)} : QStringList());
+        EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QString::fromLatin1(each.forms));
+        EXPECT_EQ(panel()->lstEmployee->count(), each.recipients);
+        EXPECT_EQ(panel()->lstFinishedW2->count(), each.finished);
+        workspace.UnloadScreen(QStringLiteral("frmDataList"));
+        settle();
+    }
+}
+
 // Restoring a minimised transmittal window opens nothing anew: the filing method, the
 // totals it shows and what the user typed stay, and so does the question at the close box.
 TEST_F(TransmittalEndToEnd, AW3RestoredFromItsMinimisedWindowKeepsWhatTheUserChoseAndTyped)
