@@ -12,6 +12,7 @@
 #include "Prompter.h"
 #include "W2ScreenTasks.h"
 #include "W3StateSummary.h"
+#include "W3WithoutTotals.h"
 
 namespace {
 
@@ -182,7 +183,9 @@ bool Navigator::summaryFormBranch(SummaryEntryScreen* entryScreen)
         }
         const bool haveTotals = m_summaries.CreateW3All(m_db, m_prompter, m_state.payerKey);
         if (!haveTotals) {
-            if (entryScreen)
+            if (W3WithoutTotals* none = Offered<W3WithoutTotals>(entryScreen))
+                none->ShowWithoutTotals();
+            else if (entryScreen)
                 entryScreen->FullClear();
             dropPayer();
         }

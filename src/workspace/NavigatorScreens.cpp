@@ -23,6 +23,7 @@
 #include "ScreenActivation.h"
 #include "WaitMs.h"
 #include "W3StateSummary.h"
+#include "W3WithoutTotals.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -548,7 +549,10 @@ ScreenCallResult NavigatorScreens::createW3All()
             summary->SetFilingMethod(QStringLiteral("All"));
     } else {
         // No finished W-2: the screen is emptied and the navigator lets the payer go.
-        entryScreen->FullClear();
+        if (W3WithoutTotals* none = Offered<W3WithoutTotals>(entryScreen))
+            none->ShowWithoutTotals();
+        else
+            entryScreen->FullClear();
         navigator.DropPayer();
     }
     return ScreenCallResult::Done;

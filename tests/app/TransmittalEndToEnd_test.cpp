@@ -235,6 +235,40 @@ TEST_F(TransmittalEndToEnd, TheW3ShowsEveryFinishedW2AndSavesItsContact)
               QVariant(QStringLiteral("944 (Annual)|LEE")));
 }
 
+// A payer without a finished W-2 gets the message, an empty W-3 whose filing-method box
+// reads "All" and is disabled, and the navigator lets it go: chosen on the navigator
+// beside the W-3, or carried over from the W-2 screen by the W-3 item.
+TEST_F(TransmittalEndToEnd, AW3WithoutAFinishedW2LeavesItsMethodBoxAtAllAndDisabled)
+{
+    exec(QStringLiteral("UPDATE W2 SET YEAR = ''"));
+    loadWithNavigator();
+    for (const bool fromW2 : {false, true}) {
+        SCOPED_TRACE(fromW2 ? "carried over from the W-2 screen" : "chosen beside the W-3");
+        if (fromW2) {
+            window->menuItem(QStringLiteral("mnuW2"))->trigger();
+            settle();
+            choosePayer();
+            prompter.shown.clear();
+            window->menuItem(QStringLiteral("mnuW3"))->trigger();
+            settle();
+        } else {
+            window->menuItem(QStringLiteral("mnuW3"))->trigger();
+            settle();
+            prompter.shown.clear();
+            choosePayer();
+        }
+        auto* w3 = window->findChild<frmW3*>();
+        ASSERT_NE(w3, nullptr);
+        EXPECT_EQ(shownTexts(), QStringList{"W-3|No W3 information for this company."});
+        EXPECT_EQ(w3->box(QStringLiteral("txtE"))->text(), QString());
+        EXPECT_EQ(w3->cboMethod->currentText(), QStringLiteral("All"));
+        EXPECT_FALSE(w3->cboMethod->isEnabled());
+        EXPECT_EQ(panel()->navigator().State().payerText, NavigatorState::selectPayerText());
+        workspace.UnloadScreen(QStringLiteral("frmDataList"));
+        settle();
+    }
+}
+
 // What only the W-3 screen keeps (box a, box h, box 12b, box 13) comes back when the
 // screen is opened again, and a second save in the "All" view keeps it.
 TEST_F(TransmittalEndToEnd, TheW3BoxesOnlyTheScreenKeepsComeBackAfterTheScreenIsOpenedAgain)

@@ -621,6 +621,7 @@ TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
         EXPECT_EQ(made->FormKey(), row.FormKey);
         EXPECT_NE(Offered<SummaryEntryScreen>(made.get()), nullptr);
         EXPECT_EQ(Offered<W3StateSummary>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
+        EXPECT_EQ(Offered<W3WithoutTotals>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
         // The W-3C removes its row itself and offers its corrected year to the navigator.
         EXPECT_EQ(Offered<OwnReturnDelete>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));
         EXPECT_EQ(Offered<CorrectedYearChoice>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));
