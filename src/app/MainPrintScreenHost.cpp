@@ -80,7 +80,7 @@ void MainPrintScreenHost::setStatusPanel(const QString& text)
 void MainPrintScreenHost::setPrintScreenInUse(bool inUse)
 {
     gPrintFromForm = inUse;
-    gNavigatorSearchEnabled = false;
+    gPayerChosen = false;
 }
 
 void MainPrintScreenHost::setCurrentPayer(const QString& text)

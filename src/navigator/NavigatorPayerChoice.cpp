@@ -76,6 +76,7 @@ void Navigator::payerChoice(QString comboText, std::optional<qsizetype> chosenIn
     if (!summary) {
         if (m_state.mode == NavigatorMode::Normal) {
             m_state.payerText = NavigatorState::selectPayerText();
+            gPayerChosen = false;
             m_controls.payerBoxVisible = true;
             emptyListsAndCounters();
             m_state.payerLabel = m_state.payerText;
