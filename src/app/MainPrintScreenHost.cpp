@@ -86,7 +86,7 @@ void MainPrintScreenHost::setUpdateStatus(const QString& text)
 void MainPrintScreenHost::setPrintScreenInUse(bool inUse)
 {
     gPrintFromForm = inUse;
-    gNavigatorSearchEnabled = false;
+    gPayerChosen = false;
 }
 
 void MainPrintScreenHost::setCurrentPayer(const QString& text)

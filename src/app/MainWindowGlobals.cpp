@@ -3,5 +3,4 @@
 QString gTaxPrinter;
 qint64 gMainClientWidth = 0;
 bool gPrintFromForm = false;
-bool gNavigatorSearchEnabled = false;
 bool gBackupRestoreDone = false;

@@ -19,8 +19,6 @@ extern QString gTaxPrinter;
 extern qint64 gMainClientWidth;
 // The print screen was opened from an entry screen or from Print Tax Forms.
 extern bool gPrintFromForm;
-// A payer is chosen in the navigator: enables the main window's search button.
-extern bool gNavigatorSearchEnabled;
 // A backup or a restore was completed in this run: closing offers no backup then.
 extern bool gBackupRestoreDone;
 // The filing filters of the 1096 totals (g1096FilingMethod) and of the W-3

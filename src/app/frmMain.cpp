@@ -529,7 +529,7 @@ void frmMain::mnuExit_Click()
 
 void frmMain::cmdFind_Click()
 {
-    if (!gNavigatorSearchEnabled && !gPrintFromForm)
+    if (!gPayerChosen && !gPrintFromForm)
         return;
     if (!m_search)
         m_search = new frmSearch(this);

@@ -7,6 +7,7 @@
 #include "DBObj.h"
 #include "GuidanceWindows.h"
 #include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
 #include "Prompter.h"
 #include "Record1096.h"
 #include "ShowOnceFlags.h"
@@ -96,12 +97,13 @@ void frmMain::openEntryForm(const TaxFormItem& item)
     reportRefused(m_services.prompter, screens.RunScreenMember(item.Screen, item.ClearMember),
                   item.Screen + QLatin1Char('.') + item.ClearMember.name, item.Caption);
 
+    // The navigator's payer counts as chosen when the form opens beside it.
     const bool payerShown = showsPayer(screens.NavigatorPayerText());
     if (item.Entry == EntryVariant::W2C || item.Entry == EntryVariant::W2G) {
         if (payerShown)
-            gNavigatorSearchEnabled = true;
+            gPayerChosen = true;
     } else {
-        gNavigatorSearchEnabled = payerShown;
+        gPayerChosen = payerShown;
     }
     if (item.Entry == EntryVariant::W2) {
         processEvents();

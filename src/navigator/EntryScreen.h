@@ -12,7 +12,8 @@ class NavigatorLink;
 // A screen offers more by deriving from more: ReturnEntryScreen (the 28 form types with
 // recipients), SummaryEntryScreen (W3, W3C, 1096, 1094B, 1094C), and the small
 // capabilities only one or two screens have (W2ScreenTasks, FirstTabReset,
-// OwnReturnDelete, CorrectedYearChoice, CoverageParts1095B, W3StateSummary). The
+// OwnReturnDelete, CorrectedYearChoice, CoverageParts1095B, W3StateSummary,
+// W3WithoutTotals). The
 // navigator asks for a contract or a capability where it needs one (Offered below) and
 // leaves a screen that does not offer it alone.
 class EntryScreen {

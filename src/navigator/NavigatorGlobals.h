@@ -17,9 +17,14 @@ extern bool gBlinkState;
 // gCurrentPayer (the payer entry handed to the print screen) and gSummaryPayerName (the
 // payer entry the summary screens show) are shared with the payer screens.
 #include "PayerScreenGlobals.h"
-// A payer is chosen (the navigator's search runs only then).
+// A payer is chosen in the navigator: set by its payer choice and by the main window's
+// form items that open a form beside a navigator showing one; cleared when the navigator
+// goes back to "Select Payer", when it unloads with its entry screen and when the print
+// screen takes over. The main window's Find opens its window only then (or while the
+// print screen runs from a form, gPrintFromForm).
 extern bool gPayerChosen;
-// The navigator has a payer chosen (read by the main window's find command).
+// Set when the navigator loads, cleared when it unloads and by the e-file screen; the
+// navigator's own recipient search matches only then.
 extern bool gNavigatorPayerChosen;
 // The 1096 screen's caption and link: set by the navigator panel, emptied by the main
 // window's 1096 item.

@@ -12,6 +12,7 @@
 #include "Prompter.h"
 #include "W2ScreenTasks.h"
 #include "W3StateSummary.h"
+#include "W3WithoutTotals.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void Navigator::payerChoice(QString comboText, std::optional<qsizetype> chosenIn
     if (!summary) {
         if (m_state.mode == NavigatorMode::Normal) {
             m_state.payerText = NavigatorState::selectPayerText();
+            gPayerChosen = false;
             m_controls.payerBoxVisible = true;
             emptyListsAndCounters();
             m_state.payerLabel = m_state.payerText;
@@ -182,7 +184,9 @@ bool Navigator::summaryFormBranch(SummaryEntryScreen* entryScreen)
         }
         const bool haveTotals = m_summaries.CreateW3All(m_db, m_prompter, m_state.payerKey);
         if (!haveTotals) {
-            if (entryScreen)
+            if (W3WithoutTotals* none = Offered<W3WithoutTotals>(entryScreen))
+                none->ShowWithoutTotals();
+            else if (entryScreen)
                 entryScreen->FullClear();
             dropPayer();
         }

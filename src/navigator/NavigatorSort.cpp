@@ -5,6 +5,7 @@
 #include "FormTypes.h"
 #include "ReturnEntryScreen.h"
 #include "NavigatorFormOptions.h"
+#include "NavigatorGlobals.h"
 #include "NavigatorLists.h"
 
 #include <QStringBuilder>
@@ -67,6 +68,7 @@ void Navigator::DropPayer()
 {
     m_state.payerText = NavigatorState::selectPayerText();
     m_state.payerKey.reset();
+    gPayerChosen = false;
     NotifyChanged();
 }
 

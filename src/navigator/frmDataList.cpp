@@ -479,6 +479,7 @@ void frmDataList::Form_Unload()
     if (m_host)
         m_host->UnloadOtherWindows();
     gNavigatorPayerChosen = false;
+    gPayerChosen = false;
     if (m_host)
         m_host->SetPayerEditFlags(true, true);
 }

@@ -69,11 +69,12 @@ bool frmCompany::keyPressed(QObject* box, QKeyEvent* event)
         return false;
 
     if (box == txtTIN) {
-        if (key != kBackspace && txtTIN->text().size() - txtTIN->selectedText().size() + 1 > 9)
-            return true;
+        // Every key ends the blink and the status text, a key that no longer fits too.
         stopBlink();
         setBackground(txtTIN, false);
         pnlStatus->clear();
+        if (key != kBackspace && txtTIN->text().size() - txtTIN->selectedText().size() + 1 > 9)
+            return true;
         if (key != kBackspace && key.toUpper() != key) {
             txtTIN->insert(QString(key.toUpper()));
             tinEdited();

@@ -23,6 +23,7 @@
 #include "ScreenActivation.h"
 #include "WaitMs.h"
 #include "W3StateSummary.h"
+#include "W3WithoutTotals.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -481,7 +482,15 @@ ScreenCallResult NavigatorScreens::create1096Totals()
 ScreenCallResult NavigatorScreens::list1096Payees()
 {
     Navigator& navigator = m_dataList->navigator();
-    navigator.ShowPayees1096();
+    // The lists follow the payer the 1096 screen shows: beside an empty 1096 they are
+    // empty too, whatever payer the navigator holds.
+    EntryScreen* form1096 = Screen(QStringLiteral("1096"));
+    if (!form1096 || form1096->BoxText(QStringLiteral("txtCompFedID")).isEmpty()) {
+        navigator.SetRecipientLines({});
+        navigator.SetFinishedLines({});
+    } else {
+        navigator.ShowPayees1096();
+    }
     navigator.NotifyChanged();
     return ScreenCallResult::Done;
 }
@@ -540,7 +549,10 @@ ScreenCallResult NavigatorScreens::createW3All()
             summary->SetFilingMethod(QStringLiteral("All"));
     } else {
         // No finished W-2: the screen is emptied and the navigator lets the payer go.
-        entryScreen->FullClear();
+        if (W3WithoutTotals* none = Offered<W3WithoutTotals>(entryScreen))
+            none->ShowWithoutTotals();
+        else
+            entryScreen->FullClear();
         navigator.DropPayer();
     }
     return ScreenCallResult::Done;

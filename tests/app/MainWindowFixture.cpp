@@ -16,6 +16,7 @@
 
 #include "DataFileQueries.h"
 #include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
 #include "OpenDataFile.h"
 #include "ShowOnceFlags.h"
 
@@ -28,7 +29,7 @@ void MainWindowTest::SetUp()
     drives.volumes.insert(QStringLiteral("/"), fixed);
     gTaxPrinter.clear();
     gPrintFromForm = false;
-    gNavigatorSearchEnabled = false;
+    gPayerChosen = false;
     gBackupRestoreDone = false;
     gTutorialClosed = true;
 }

@@ -33,12 +33,24 @@ public:
     void AttachNavigator(NavigatorLink*) override {}
     bool bChange() const override { return false; }
     void SetBChange(bool) override {}
-    void FullClear() override { calls << QStringLiteral("FullClear"); }
-    void BindRecord() override { calls << QStringLiteral("BindRecord"); }
+    void FullClear() override
+    {
+        calls << QStringLiteral("FullClear");
+        payerShown = false;
+    }
+    void BindRecord() override
+    {
+        calls << QStringLiteral("BindRecord");
+        payerShown = true;
+    }
     bool Update() override { return true; }
     bool Verify() override { return true; }
     bool DataEdited() override { return false; }
-    QString BoxText(const QString&) const override { return {}; }
+    // The payer key box of a bound summary (the 1096 screen's txtCompFedID).
+    QString BoxText(const QString& box) const override
+    {
+        return payerShown && box == QLatin1String("txtCompFedID") ? QStringLiteral("1") : QString();
+    }
     void ShowBesideNavigator() override {}
     void SetSummaryName(const QString&) override {}
     std::optional<std::vector<ListLine>> FillSummaryList() override
@@ -53,6 +65,7 @@ public:
 
 private:
     QString m_formKey;
+    bool payerShown = false;
 };
 
 // Summary procedures that only record what they were asked ("Load1094B",

@@ -366,13 +366,13 @@ TEST_F(PrintScreenEndToEnd, ComingBackToThePrintScreenDerivesItsLinkAndCommandsA
     activateInWorkspace(other->widget());
     gFormLink = QStringLiteral("W2");
     gPrintFromForm = false;
-    gNavigatorSearchEnabled = true;
+    gPayerChosen = true;
     screen->cmdSelectAll->setEnabled(false);
 
     activateInWorkspace(screen);
     EXPECT_EQ(gFormLink, QStringLiteral("1099MISC"));
     EXPECT_TRUE(gPrintFromForm);
-    EXPECT_FALSE(gNavigatorSearchEnabled);
+    EXPECT_FALSE(gPayerChosen);
     EXPECT_TRUE(screen->cmdSelectAll->isEnabled());
 }
 

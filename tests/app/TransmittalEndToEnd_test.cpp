@@ -235,6 +235,40 @@ TEST_F(TransmittalEndToEnd, TheW3ShowsEveryFinishedW2AndSavesItsContact)
               QVariant(QStringLiteral("944 (Annual)|LEE")));
 }
 
+// A payer without a finished W-2 gets the message, an empty W-3 whose filing-method box
+// reads "All" and is disabled, and the navigator lets it go: chosen on the navigator
+// beside the W-3, or carried over from the W-2 screen by the W-3 item.
+TEST_F(TransmittalEndToEnd, AW3WithoutAFinishedW2LeavesItsMethodBoxAtAllAndDisabled)
+{
+    exec(QStringLiteral("UPDATE W2 SET YEAR = ''"));
+    loadWithNavigator();
+    for (const bool fromW2 : {false, true}) {
+        SCOPED_TRACE(fromW2 ? "carried over from the W-2 screen" : "chosen beside the W-3");
+        if (fromW2) {
+            window->menuItem(QStringLiteral("mnuW2"))->trigger();
+            settle();
+            choosePayer();
+            prompter.shown.clear();
+            window->menuItem(QStringLiteral("mnuW3"))->trigger();
+            settle();
+        } else {
+            window->menuItem(QStringLiteral("mnuW3"))->trigger();
+            settle();
+            prompter.shown.clear();
+            choosePayer();
+        }
+        auto* w3 = window->findChild<frmW3*>();
+        ASSERT_NE(w3, nullptr);
+        EXPECT_EQ(shownTexts(), QStringList{"W-3|No W3 information for this company."});
+        EXPECT_EQ(w3->box(QStringLiteral("txtE"))->text(), QString());
+        EXPECT_EQ(w3->cboMethod->currentText(), QStringLiteral("All"));
+        EXPECT_FALSE(w3->cboMethod->isEnabled());
+        EXPECT_EQ(panel()->navigator().State().payerText, NavigatorState::selectPayerText());
+        workspace.UnloadScreen(QStringLiteral("frmDataList"));
+        settle();
+    }
+}
+
 // What only the W-3 screen keeps (box a, box h, box 12b, box 13) comes back when the
 // screen is opened again, and a second save in the "All" view keeps it.
 TEST_F(TransmittalEndToEnd, TheW3BoxesOnlyTheScreenKeepsComeBackAfterTheScreenIsOpenedAgain)
@@ -327,6 +361,45 @@ TEST_F(TransmittalEndToEnd, The1096ShowsAFormTypesTotalsAndItsStoredPaperRow)
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_CONTACT || '|' || P_PHONE || '|' || totCount FROM [1096] "
                                     "WHERE COMPFEDID = 1")),
               QVariant(QStringLiteral("KIM|(217) 555-0111|1")));
+}
+
+// Opened from an entry screen with a payer chosen, the 1096 shows that payer's totals of
+// the screen's form type with its lists; a payer without such returns gets an empty 1096
+// and empty lists beside it.
+TEST_F(TransmittalEndToEnd, The1096OpenedFromAnEntryScreenListsOnlyBesideTotalsItShows)
+{
+    addMiscReturns();
+    loadWithNavigator();
+    const struct {
+        const char* entryItem;
+        const char* message;
+        const char* forms;
+        int recipients;
+        int finished;
+    } cases[] = {
+        {"mnu1099MISC", nullptr, "2", 1, 2},
+        {"mnu1099DIV", "1096|No information of 1099DIV for this payer.\r\nPlease select the payer's proper tax form "
+                       "box to view its 1096 data.", "", 0, 0},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.entryItem);
+        window->menuItem(QString::fromLatin1(each.entryItem))->trigger();
+        settle();
+        ASSERT_NE(panel(), nullptr);
+        choosePayer();
+        ASSERT_GT(panel()->lstEmployee->count() + panel()->lstFinishedW2->count(), 0);
+        prompter.shown.clear();
+        window->menuItem(QStringLiteral("mnu1096"))->trigger();
+        settle();
+        auto* form = window->findChild<frm1096*>();
+        ASSERT_NE(form, nullptr);
+        EXPECT_EQ(shownTexts(), each.message ? QStringList{QString::fromLatin1(each.message)} : QStringList());
+        EXPECT_EQ(form->box(QStringLiteral("txtForms"))->text(), QString::fromLatin1(each.forms));
+        EXPECT_EQ(panel()->lstEmployee->count(), each.recipients);
+        EXPECT_EQ(panel()->lstFinishedW2->count(), each.finished);
+        workspace.UnloadScreen(QStringLiteral("frmDataList"));
+        settle();
+    }
 }
 
 // Restoring a minimised transmittal window opens nothing anew: the filing method, the

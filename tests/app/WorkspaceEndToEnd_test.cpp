@@ -73,6 +73,40 @@ TEST_F(WorkspaceEndToEnd, TheFirstClickOnAButtonOfAnotherWindowOfTheWorkspaceIsN
     EXPECT_EQ(screen<frmW2>(), nullptr);
 }
 
+// Find opens the search window once a payer is chosen in the navigator, also after the
+// form was opened while the navigator read "Select Payer", and no longer once the entry
+// screen has closed.
+TEST_F(WorkspaceEndToEnd, FindOpensItsWindowWhileAPayerIsChosenInTheNavigator)
+{
+    loadWithNavigator();
+    const auto searchShown = [&] {
+        auto* search = window->findChild<QWidget*>(QStringLiteral("frmSearch"));
+        return search && search->isVisible();
+    };
+    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    ASSERT_EQ(panel()->navigator().State().payerText, NavigatorState::selectPayerText());
+    window->cmdFind_Click();
+    EXPECT_FALSE(searchShown());
+
+    Q_EMIT panel()->cboCompany->activated(0);
+    settle();
+    window->cmdFind_Click();
+    settle();
+    ASSERT_TRUE(searchShown());
+    window->findChild<QWidget*>(QStringLiteral("frmSearch"))->hide();
+
+    QWidget* entry = window->findChild<QWidget*>(QStringLiteral("frm1099MISC"));
+    ASSERT_NE(entry, nullptr);
+    clickCloseBox(frameOf(entry));
+    settle();
+    ASSERT_EQ(panel(), nullptr);
+    window->cmdFind_Click();
+    settle();
+    EXPECT_FALSE(searchShown());
+}
+
 // The W-3C lists the corrected years of the payer the navigator shows: the payer carried
 // in from the W-2C screen at once, none while the navigator reads "Select Payer" (also
 // when the user comes back from the navigator), and a payer picked there once the user

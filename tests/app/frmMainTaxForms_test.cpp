@@ -12,6 +12,7 @@
 #include "GuidanceWindows.h"
 #include "MainWindowFixture.h"
 #include "MainWindowGlobals.h"
+#include "NavigatorGlobals.h"
 #include "ShowOnceFlags.h"
 #include "frmRollOverMsg.h"
 #include "frmTutorial.h"
@@ -201,24 +202,24 @@ TEST_F(frmMainTaxFormsTest, ARecipientNamedZzzKeepsTheNameAndTheSearchFollowsThe
     };
 
     screens.payerText = QStringLiteral("Select Payer");
-    gNavigatorSearchEnabled = true;
+    gPayerChosen = true;
     QElapsedTimer clock;
     clock.start();
     main.mnu1099MISC_Click();
     EXPECT_GE(clock.elapsed(), 300);
     EXPECT_EQ(storedNames(), names);
-    EXPECT_FALSE(gNavigatorSearchEnabled);
+    EXPECT_FALSE(gPayerChosen);
 
     screens.payerText = QStringLiteral("ACME INC            1");
     main.mnu1098_Click();
-    EXPECT_TRUE(gNavigatorSearchEnabled);
+    EXPECT_TRUE(gPayerChosen);
 
     // W-2C and W-2G only raise the flag; no payer leaves it as it was.
     screens.payerText = QStringLiteral("Select Payer");
     main.mnuW2G_Click();
-    EXPECT_TRUE(gNavigatorSearchEnabled);
+    EXPECT_TRUE(gPayerChosen);
     main.mnuW2_Click();
-    EXPECT_FALSE(gNavigatorSearchEnabled);
+    EXPECT_FALSE(gPayerChosen);
     // A transmittal item leaves the names alone as well.
     main.mnu1096_Click();
     EXPECT_EQ(storedNames(), names);
@@ -389,7 +390,7 @@ TEST_F(frmMainTaxFormsTest, TheSearchOpensOnlyWithAPayerChosenOrFromThePrintScre
 {
     frmMain& main = loadedWindow();
     const auto search = [&] { return main.findChild<QWidget*>(QStringLiteral("frmSearch")); };
-    gNavigatorSearchEnabled = false;
+    gPayerChosen = false;
     gPrintFromForm = false;
     main.cmdFind_Click();
     EXPECT_EQ(search(), nullptr);

@@ -77,13 +77,15 @@ TEST_F(Summary1096, TotalsOverAllFilingsWithTheStoredFinalMark)
 
 TEST_F(Summary1096, OneStoredFilingAndTheSharedEmail)
 {
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("E")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("E")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "50.50", "", "X", "E"}}));
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "100.00", "X", "X", "P"}}));
-    EXPECT_FALSE(Load1096Data(db, prompter, 6, QStringLiteral("1099MISC"), QStringLiteral("E")));
-    EXPECT_FALSE(Load1096Data(db, prompter, 5, QStringLiteral("1098C"), QStringLiteral("P")));
-    EXPECT_EQ(prompter.shown.size(), 2);
+    EXPECT_FALSE(Load1096Data(db, 6, QStringLiteral("1099MISC"), QStringLiteral("E")));
+    EXPECT_FALSE(Load1096Data(db, 5, QStringLiteral("1098C"), QStringLiteral("P")));
+    EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    // The screen says there is nothing, once it has emptied itself.
+    EXPECT_TRUE(prompter.shown.isEmpty());
 
     // A filled box keeps its e-mail; an empty one takes the first stored one, which every
     // row of the payer then carries.
@@ -99,7 +101,7 @@ TEST_F(Summary1096, OneStoredFilingAndTheSharedEmail)
 TEST_F(Summary1096, ARowWithoutAFilingMethodOpensAndSavesAsThePaperRow)
 {
     exec(QStringLiteral("UPDATE [1096] SET FILING = NULL WHERE COMPFEDID = 5 AND FILING = 'P'"));
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 1, "0.00", "100.00", "X", "X", "P"}}));
     EXPECT_EQ(Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P"), screen()).outcome,
               Save1096Result::Outcome::Saved);
@@ -107,7 +109,7 @@ TEST_F(Summary1096, ARowWithoutAFilingMethodOpensAndSavesAsThePaperRow)
               (QList<QVariantList>{{"E", 1}, {"P", 7}}));
 
     stored(5, "", 9, "900.00", "", "");
-    ASSERT_TRUE(Load1096Data(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
+    ASSERT_TRUE(Load1096Data(db, 5, QStringLiteral("1099MISC"), QStringLiteral("P")));
     EXPECT_EQ(temp(), (QList<QVariantList>{{5, 7, "1000.00", "1234.50", "", "X", "P"}}));
     EXPECT_EQ(rows(QStringLiteral("SELECT FILING, totCount FROM [1096] WHERE COMPFEDID = 5 ORDER BY FILING")),
               (QList<QVariantList>{{"E", 1}, {"P", 7}}));
@@ -148,6 +150,39 @@ TEST_F(Summary1096, TheSaveUnderEachFilingMethod)
     EXPECT_EQ(rows(QStringLiteral("SELECT CONTACTNAME, TELEPHONE FROM COMPANY ORDER BY COMPANYID")),
               (QList<QVariantList>{{"PAT", "(555) 222-3333"}, {"Pat Doe", "(555) 123-4567"}}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_PHONE FROM [1098E]")), QVariant("(555) 222-3333"));
+}
+
+// The totals over every filing may stand for a payer without a stored 1096 row of the
+// type (its returns e-filed, not prepared yet): the save keeps the contact all the same.
+// A paper view shows a stored row, and a save that finds none keeps nothing.
+TEST_F(Summary1096, UnderAllAPayerWithoutAStoredRowOfTheTypeKeepsTheContact)
+{
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 5}, {"FILING", "P"}});
+    Boxes1096 boxes = screen();
+    boxes.insert(QStringLiteral("txtMISC"), QString());
+    boxes.insert(QStringLiteral("txtINT"), QStringLiteral("X"));
+    boxes.insert(QStringLiteral("txtFax"), QStringLiteral("(555) 999-0000"));
+    boxes.insert(QStringLiteral("txtEmail"), QStringLiteral("pat@acme.com"));
+    const auto totals = rows(QStringLiteral("SELECT FILING, totCount, TotalAmt, [1099INT] FROM [1096] ORDER BY rowid"));
+
+    const Save1096Result result = Save1096(db, prompter, 5, QStringLiteral("1099INT"), QStringLiteral("A"), boxes);
+    EXPECT_EQ(result.outcome, Save1096Result::Outcome::Saved);
+    EXPECT_FALSE(result.rowWritten);
+    EXPECT_EQ(shown(), QStringList{"1096|Tax form has been saved."});
+    const QString company = QStringLiteral("SELECT CONTACTNAME, TELEPHONE, FAX, EMAIL FROM COMPANY WHERE COMPANYID = 5");
+    const QList<QVariantList> kept = {{"PAT", "(555) 222-3333", "(555) 999-0000", "pat@acme.com"}};
+    EXPECT_EQ(rows(company), kept);
+    EXPECT_EQ(rows(QStringLiteral("SELECT CONTACT_NAME, PHONE, FAX, EMAIL FROM W3")), kept);
+    EXPECT_EQ(rows(QStringLiteral("SELECT DISTINCT P_CONTACT, P_FAX FROM [1096] WHERE COMPFEDID = 5")),
+              (QList<QVariantList>{{"PAT", "(555) 999-0000"}}));
+    EXPECT_EQ(rows(QStringLiteral("SELECT FILING, totCount, TotalAmt, [1099INT] FROM [1096] ORDER BY rowid")), totals);
+
+    prompter.shown.clear();
+    boxes.insert(QStringLiteral("txtContact"), QStringLiteral("LEE"));
+    EXPECT_EQ(Save1096(db, prompter, 5, QStringLiteral("1099INT"), QStringLiteral("P"), boxes).outcome,
+              Save1096Result::Outcome::Failed);
+    EXPECT_EQ(shown(), QStringList{"1096|The 1096 form was not saved."});
+    EXPECT_EQ(rows(company), kept);
 }
 
 TEST_F(Summary1096, MissingFieldsWriteNothingAndAnEmptyCountWritesOnlyTheContact)

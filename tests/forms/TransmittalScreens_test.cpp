@@ -22,6 +22,7 @@
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
 #include "EntryScreens.h"
+#include "FakePrompter.h"
 #include "ProgressHost.h"
 #include "frm1096.h"
 #include "frmW3.h"
@@ -364,6 +365,74 @@ TEST_F(Screen1096, ABoxChoosesTheFormTypeOverAllFilings)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// A prompter that looks at the screen as each message comes up.
+class WatchingPrompter : public FakePrompter {
+public:
+    MsgResult show(const Message& message) override
+    {
+        if (onShow)
+            onShow();
+        return FakePrompter::show(message);
+    }
+    std::function<void()> onShow;
+};
+
+// Paper and e-file show the payer's stored row of the form type. Without one the screen
+// is emptied before the message says so, and the warning follows; the box stays ticked.
+// 1097-BTC has no stored rows to show: a filing method chosen after its box loads nothing
+// and says nothing more.
+TEST_F(Screen1096, AFilingMethodWithoutAStoredRowEmptiesTheScreenBeforeItsMessage)
+{
+    addReturn(5, 1, QStringLiteral("1"), QStringLiteral("123-45-6789"),
+              {{"P_NAME", "Acme Supply"}, {"EFILE", "N"}, {"VOID", ""}, {"RENTS", "100"}, {"FINISHED", -1}});
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 5}, {"FILING", "P"}, {"P_NAME", "Acme Supply"}, {"totCount", 1},
+                                       {"TotalAmt", "100.00"}, {"FEDTAX", "0.00"}, {"1099MISC", "X"}});
+    WatchingPrompter watching;
+    frm1096 own(db, watching);
+    own.AttachNavigator(&navigator);
+    own.show();
+    const auto boxText = [&](const char* name) { return own.box(QLatin1String(name))->text(); };
+    const auto choose = [&](const char* method) {
+        own.cboMethod->setCurrentText(QLatin1String(method));
+        own.cboMethod_Click();
+    };
+    own.SelectFormType(QStringLiteral("txtMISC"));
+    ASSERT_EQ(boxText("txtForms"), QStringLiteral("1"));
+
+    QStringList atMessage;
+    watching.onShow = [&] {
+        atMessage = {boxText("txtPayer"), boxText("txtForms"), boxText("txtAmount"),
+                     own.lblWarning->isVisibleTo(&own) ? "warning" : "no warning"};
+    };
+    choose("E-File");
+    EXPECT_EQ(atMessage, (QStringList{"", "", "", "no warning"}));
+    ASSERT_EQ(watching.shown.size(), 1);
+    EXPECT_EQ(watching.shown.first().title, QStringLiteral("1096"));
+    EXPECT_EQ(watching.shown.first().text, QStringLiteral("No information of 1099MISC for this payer.\r\nPlease select "
+                                                          "the payer's proper tax form box to view its 1096 data."));
+    EXPECT_TRUE(own.lblWarning->isVisibleTo(&own));
+    EXPECT_EQ(boxText("txtMISC"), QStringLiteral("X"));
+    EXPECT_TRUE(own.cboMethod->isEnabled());
+
+    choose("Paper");
+    EXPECT_EQ(boxText("txtPayer"), QStringLiteral("Acme Supply"));
+    EXPECT_EQ(boxText("txtForms"), QStringLiteral("1"));
+    EXPECT_FALSE(own.lblWarning->isVisibleTo(&own));
+    EXPECT_EQ(watching.shown.size(), 1);
+
+    own.SelectFormType(QStringLiteral("txt1097BTC"));
+    ASSERT_EQ(watching.shown.size(), 2);
+    EXPECT_TRUE(watching.shown.last().text.startsWith(QStringLiteral("No information of 1097BTC for this payer.")));
+    for (const char* method : {"Paper", "E-File"}) {
+        SCOPED_TRACE(method);
+        choose(method);
+        EXPECT_EQ(watching.shown.size(), 2);
+        EXPECT_EQ(boxText("txtPayer"), QString());
+        EXPECT_EQ(boxText("txt1097BTC"), QStringLiteral("X"));
+        EXPECT_EQ(count(QStringLiteral("Temp1096")), 0);
+    }
+}
+
 TEST_F(Screen1096, WithoutAPayerTheBoxSaysWhomToChoose)
 {
     navigator.state.payerLabel.clear();
@@ -552,6 +621,7 @@ TEST_F(W3Screen, TheRegistryMakesTheTransmittalScreens)
         EXPECT_EQ(made->FormKey(), row.FormKey);
         EXPECT_NE(Offered<SummaryEntryScreen>(made.get()), nullptr);
         EXPECT_EQ(Offered<W3StateSummary>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
+        EXPECT_EQ(Offered<W3WithoutTotals>(made.get()) != nullptr, row.FormKey == QLatin1String("W3"));
         // The W-3C removes its row itself and offers its corrected year to the navigator.
         EXPECT_EQ(Offered<OwnReturnDelete>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));
         EXPECT_EQ(Offered<CorrectedYearChoice>(made.get()) != nullptr, row.FormKey == QLatin1String("W3C"));

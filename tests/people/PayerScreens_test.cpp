@@ -22,6 +22,7 @@
 #include "PayerScreenHost.h"
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
+#include "ScreenWidgets.h"
 #include "frmCompany.h"
 #include "frmEmployees.h"
 #include "frmMasterPayers.h"
@@ -120,6 +121,31 @@ TEST_F(PayerScreens, LeavingTheTinBoxLaysOutTheEinOrMarksItAppliedFor)
     EXPECT_FALSE(screen->cboType->isEnabled());
     EXPECT_FALSE(screen->chkSelComp->isChecked());
     EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join("\n").toStdString();
+    dispose(screen);
+}
+
+// A key the full TIN box refuses still ends the blink, the red and the status text, as
+// every key in the box does.
+TEST_F(PayerScreens, AKeyRefusedByTheFullTinBoxStillEndsTheBlinkAndTheStatusText)
+{
+    QPointer<frmCompany> screen = openedFromOverview();
+    ASSERT_TRUE(activate(screen));
+    screen->optEIN->setChecked(true);
+    screen->txtTIN->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(screen->txtTIN, "123456789");
+    ASSERT_EQ(screen->txtTIN->text(), "123456789");
+    for (const char* typed : {"5", "a"}) {
+        SCOPED_TRACE(typed);
+        screen->Timer1->start();
+        ScreenWidgets::paintBackgroundRed(screen->txtTIN, true, screen);
+        screen->pnlStatus->setText("Payer/Company updated.");
+        screen->txtTIN->end(false);
+        X11Keys::type(screen->txtTIN, QString::fromLatin1(typed));
+        EXPECT_EQ(screen->txtTIN->text(), "123456789");
+        EXPECT_FALSE(screen->Timer1->isActive());
+        EXPECT_EQ(screen->txtTIN->palette().color(QPalette::Base), screen->palette().color(QPalette::Base));
+        EXPECT_EQ(screen->pnlStatus->text(), "");
+    }
     dispose(screen);
 }
 

@@ -47,7 +47,7 @@ QString box(const Boxes1096& boxes, const char* name)
 const QList<FormBox1096>& FormBoxes1096()
 {
     static const QList<FormBox1096> boxes = {
-        {"txtW2G", "W2G"},         {"txt1097BTC", "1097BTC"}, {"txt1098", "1098"},
+        {"txtW2G", "W2G"},         {"txt1097BTC", "1097BTC", false, false, true, false}, {"txt1098", "1098"},
         {"txt1098C", "1098C", false, false, false},           {"txt1098E", "1098E", false, true},
         {"txt1098Q", nullptr},     {"txt1098T", "1098T", false, true},                 {"txt1099A", "1099A"},
         {"txt1099B", "1099B"},     {"txt1099C", "1099C"},     {"txt1099CAP", "1099CAP"}, {"txtDIV", "1099DIV"},
@@ -153,8 +153,7 @@ bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payer
     return rows > 0;
 }
 
-bool Load1096Data(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey,
-                  const QString& filing)
+bool Load1096Data(DBObj& db, std::optional<qint64> payerKey, const QString& formKey, const QString& filing)
 {
     qint64 rows = 0;
     try {
@@ -182,8 +181,6 @@ bool Load1096Data(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey,
     } catch (const DbError&) {
         return false;
     }
-    if (rows == 0)
-        noInformation(prompter, formKey);
     return rows > 0;
 }
 
@@ -249,9 +246,14 @@ bool write1096(DBObj& db, qint64 payerKey, std::optional<qint64> navigatorPayer,
             sql += QStringLiteral(" AND FILING = ?");
             params << method;
         }
-        if (!run(db, sql, params, QStringLiteral("Update1096")) || db.GetNumberOfRowsAffected() == 0)
+        if (!run(db, sql, params, QStringLiteral("Update1096")))
             return false;
-        result.rowWritten = true;
+        // A paper or e-file view shows a stored row, which the save must find again. The
+        // totals over every filing also stand for a payer without a stored row of the
+        // type (its returns all e-filed, not prepared yet): its contact is still kept.
+        result.rowWritten = db.GetNumberOfRowsAffected() > 0;
+        if (!result.rowWritten && method != QLatin1String("A"))
+            return false;
     }
     if (!run(db, QStringLiteral("UPDATE [1096] SET P_CONTACT = ?, P_PHONE = ?, P_FAX = ?, P_EMAIL = ? WHERE COMPFEDID = ?"),
              {contact, phone, fax, email, payerKey}, QStringLiteral("Update [1096]"))

@@ -21,6 +21,7 @@ struct FormBox1096 {
     bool payerFromName = false; // the payer test reads the navigator's payer-name box, not its label
     bool school = false;        // the message without a payer names a school
     bool methodEnabled = true;  // the filing-method list afterwards (Select1096FormBox)
+    bool storedView = true;     // Paper and E-File show its stored rows (not 1097BTC)
 };
 // Every form-type box in screen order (txt1098Q, txt1099K and txt1099H have no key).
 const QList<FormBox1096>& FormBoxes1096();
@@ -50,9 +51,9 @@ void Show1096Instructions(Prompter& prompter);
 // totals rule, which run no statement). A total too large to hold: its message, False.
 bool Create1096Totals(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey);
 // Load1096Data: Temp1096 := the payer's stored 1096 row of the form type and filing
-// ("P" or "E"). True when there is one; otherwise the no-information message was shown.
-bool Load1096Data(DBObj& db, Prompter& prompter, std::optional<qint64> payerKey, const QString& formKey,
-                  const QString& filing);
+// ("P" or "E"). True when there is one; without one the screen is emptied before it
+// shows NoInformation1096Text.
+bool Load1096Data(DBObj& db, std::optional<qint64> payerKey, const QString& formKey, const QString& filing);
 // Update1096Email: with the screen's e-mail box empty (`shownEmail`), the first stored
 // e-mail of the payer's 1096 rows (in e-mail order) is written to all of them. Returns
 // what the e-mail box shows afterwards.
@@ -77,8 +78,8 @@ struct Save1096Result {
 // Update1096 (its record side): with the payer, contact and phone given, writes the
 // shown row into the payer's [1096] rows of the navigator's form type (under "P" or "E"
 // only the row of that filing; under "A" the payer block, contact, final mark and marks
-// of both, not the totals, which hold both filings together) when the count box holds a
-// count, then the contact into the payer's [1096] and W3 rows and its COMPANY row, the
+// of both, not the totals, which hold both filings together; a payer without a stored row
+// of the type has none to write there) when the count box holds a count, then the contact into the payer's [1096] and W3 rows and its COMPANY row, the
 // phone into its [1098E] and [1098T] returns and a typed e-mail into COMPANY. One unit
 // of work. The name and address boxes are taken trimmed.
 Save1096Result Save1096(DBObj& db, Prompter& prompter, std::optional<qint64> navigatorPayer, const QString& formKey,

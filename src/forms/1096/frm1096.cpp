@@ -333,9 +333,16 @@ void frm1096::Select1096FormBox()
     if (state.payerText.isEmpty() || key.isEmpty())
         return;
     const FormBox1096* owner = FormBox1096ForKey(key);
-    if (!owner)
+    if (!owner || !owner->storedView)
         return;
-    showTotalsOrWarning(Load1096Data(db(), prompter(), state.payerKey, key, g1096FilingMethod));
+    if (Load1096Data(db(), state.payerKey, key, g1096FilingMethod)) {
+        BindRecord();
+    } else {
+        // Emptied first, so that no totals of before stand behind the message.
+        Clear1096();
+        prompter().msgBox(NoInformation1096Text(key), int(MsgIcon::Information), QStringLiteral("1096"));
+        lblWarning->show();
+    }
     setText(QString::fromLatin1(owner->control), QStringLiteral("X"));
     cboMethod->setEnabled(owner->methodEnabled);
 }

@@ -244,9 +244,7 @@ void frmW3::cboMethod_Click()
             SetLineObjW3();
             SetFilingMethod(QStringLiteral("All"));
         } else {
-            ClearW3();
-            SetFilingMethod(QStringLiteral("All"));
-            cboMethod->setEnabled(false);
+            ShowWithoutTotals();
             if (link)
                 link->DropPayer();
         }
@@ -273,6 +271,13 @@ std::optional<std::vector<ListLine>> frmW3::FillSummaryList()
     if (!payer)
         return std::nullopt;
     return SearchEmployeeW3(db(), *payer, gW3FilingMethod);
+}
+
+void frmW3::ShowWithoutTotals()
+{
+    ClearW3();
+    SetFilingMethod(QStringLiteral("All"));
+    cboMethod->setEnabled(false);
 }
 
 void frmW3::ClearW3()

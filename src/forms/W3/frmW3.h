@@ -8,6 +8,7 @@
 
 #include "TransmittalScreen.h"
 #include "W3StateSummary.h"
+#include "W3WithoutTotals.h"
 
 class QComboBox;
 class QLabel;
@@ -15,7 +16,7 @@ class QLabel;
 // The W-3 screen: the payer's W-3 for paper, e-file or all filings beside the
 // navigator, its kind boxes, contact block, state choice and totals. Its rules live in
 // the W-3 module (modW3, W3Record); the screen holds the boxes and thin members.
-class frmW3 : public TransmittalScreen, public W3StateSummary {
+class frmW3 : public TransmittalScreen, public W3StateSummary, public W3WithoutTotals {
     Q_OBJECT
 public:
     frmW3(DBObj& db, Prompter& prompter, QWidget* parent = nullptr);
@@ -31,6 +32,8 @@ public:
     void DisplayStateInfoAll() override;
     void FillStateList() override { StateListW3(); }
     void RemoveDuplicateStates() override { StateDupeRemove(); }
+    // --- a payer without a finished W-2 ---
+    void ShowWithoutTotals() override;
 
     // Form_Load: the method list for the navigator's payer, the state choice and the
     // payer's e-file W-3 rebuilt.
