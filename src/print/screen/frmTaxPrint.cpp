@@ -79,17 +79,22 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     auto* grid = new QGridLayout(m_page);
 
     cboPayer = new QComboBox(this);
+    cboPayer->setObjectName(QStringLiteral("cboPayer"));
     cboPayer->setMaxVisibleItems(16);
     cboPayer->setPlaceholderText(QStringLiteral("Select Payer"));
     cboTaxForm = new QComboBox(this);
+    cboTaxForm->setObjectName(QStringLiteral("cboTaxForm"));
     cboTaxForm->setMaxVisibleItems(16);
     for (const FormListEntry& entry : FormListEntries())
         cboTaxForm->addItem(entry.caption, entry.formKey);
     cboTaxForm->setCurrentIndex(-1);
     cboTaxForm->setPlaceholderText(QStringLiteral("Select Tax Form"));
     opt1096 = new QCheckBox(QStringLiteral("1096"), this);
+    opt1096->setObjectName(QStringLiteral("opt1096"));
     chkCorrected = new QCheckBox(QStringLiteral("Correction"), this);
+    chkCorrected->setObjectName(QStringLiteral("chkCorrected"));
     chkEfile = new QCheckBox(QStringLiteral("Efile?"), this);
+    chkEfile->setObjectName(QStringLiteral("chkEfile"));
     chkEfile->hide();
     grid->addWidget(new QLabel(QStringLiteral("Payer/Company:"), this), 0, 0);
     grid->addWidget(cboPayer, 0, 1, 1, 2);
@@ -101,26 +106,37 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     grid->addLayout(boxRow, 1, 2);
 
     fraFormat = new QGroupBox(QStringLiteral("Format"), this);
+    fraFormat->setObjectName(QStringLiteral("fraFormat"));
     auto* formatLayout = new QVBoxLayout(fraFormat);
     opt2Up = radio(QStringLiteral("2 UP (Traditional)"), fraFormat);
+    opt2Up->setObjectName(QStringLiteral("opt2Up"));
     opt3Up = radio(QStringLiteral("3 UP (Horizontal)"), fraFormat);
+    opt3Up->setObjectName(QStringLiteral("opt3Up"));
     opt4Horiz = radio(QStringLiteral("4 UP (Horizontal)"), fraFormat);
+    opt4Horiz->setObjectName(QStringLiteral("opt4Horiz"));
     opt4Vert = radio(QStringLiteral("4 UP (Box)"), fraFormat);
+    opt4Vert->setObjectName(QStringLiteral("opt4Vert"));
     for (QRadioButton* button : {opt2Up, opt3Up, opt4Horiz, opt4Vert})
         formatLayout->addWidget(button);
     fraPrinting = new QGroupBox(QStringLiteral("Printing"), this);
+    fraPrinting->setObjectName(QStringLiteral("fraPrinting"));
     auto* printingLayout = new QVBoxLayout(fraPrinting);
     optPreprinted = radio(QStringLiteral("Pre-printed"), fraPrinting);
+    optPreprinted->setObjectName(QStringLiteral("optPreprinted"));
     optLaser = radio(QStringLiteral("Laser Generated (Blank)"), fraPrinting);
+    optLaser->setObjectName(QStringLiteral("optLaser"));
     printingLayout->addWidget(optPreprinted);
     printingLayout->addWidget(optLaser);
     fraCopy = new QGroupBox(QStringLiteral("Copy"), this);
+    fraCopy->setObjectName(QStringLiteral("fraCopy"));
     auto* copyLayout = new QVBoxLayout(fraCopy);
     const char* copyNames[] = {"Copy A", "Copy B", "Copy C", "Copy D", "Copy 1", "Copy 2"};
+    const char* copyBoxNames[] = {"chkA", "chkB", "chkC", "chkD", "chk1", "chk2"};
     // "B && 2" takes the place of Copy D when it is offered: they share one cell.
     auto* copyDSlot = new QGridLayout;
     for (int i = 0; i < CopyCount; ++i) {
         chkCopies[i] = new QCheckBox(QLatin1String(copyNames[i]), fraCopy);
+        chkCopies[i]->setObjectName(QLatin1String(copyBoxNames[i]));
         if (i == CopyD) {
             copyDSlot->addWidget(chkCopies[i], 0, 0);
             copyLayout->addLayout(copyDSlot);
@@ -129,22 +145,29 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         }
     }
     fraOrientation = new QGroupBox(fraCopy);
+    fraOrientation->setObjectName(QStringLiteral("fraOrientation"));
     auto* orientationLayout = new QVBoxLayout(fraOrientation);
     optLandscape = radio(QStringLiteral("Landscape Layout"), fraOrientation);
+    optLandscape->setObjectName(QStringLiteral("optLandscape"));
     optPortrait = radio(QStringLiteral("Portrait Layout"), fraOrientation);
+    optPortrait->setObjectName(QStringLiteral("optPortrait"));
     orientationLayout->addWidget(optLandscape);
     orientationLayout->addWidget(optPortrait);
     fraOrientation->hide();
     copyLayout->addWidget(fraOrientation);
     chkContinuation = new QCheckBox(QStringLiteral("Continuation Form "), fraCopy);
+    chkContinuation->setObjectName(QStringLiteral("chkContinuation"));
     chkContinuation->hide();
     copyLayout->addWidget(chkContinuation);
     fraPage1094C = new QGroupBox(fraCopy);
     fraPage1094C->setObjectName(QStringLiteral("fraPage1094C"));
     auto* pageLayout = new QVBoxLayout(fraPage1094C);
     optPage1 = radio(QStringLiteral("Part I && II"), fraPage1094C);
+    optPage1->setObjectName(QStringLiteral("optPage1"));
     optPage2 = radio(QStringLiteral("Part III"), fraPage1094C);
+    optPage2->setObjectName(QStringLiteral("optPage2"));
     optPage3 = radio(QStringLiteral("Part IV"), fraPage1094C);
+    optPage3->setObjectName(QStringLiteral("optPage3"));
     for (QRadioButton* page : {optPage1, optPage2, optPage3})
         pageLayout->addWidget(page);
     optPage1->setChecked(true);
@@ -163,21 +186,30 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     optLaser->setToolTip(LaserToolTip());
 
     lblMessage = new QLabel(this);
+    lblMessage->setObjectName(QStringLiteral("lblMessage"));
     lblMessage->hide();
     fraPayees = new QGroupBox(this);
+    fraPayees->setObjectName(QStringLiteral("fraPayees"));
     auto* payeesGrid = new QGridLayout(fraPayees);
     lstPayees = new QListWidget(fraPayees);
+    lstPayees->setObjectName(QStringLiteral("lstPayees"));
     lstPrinted = new QListWidget(fraPayees);
+    lstPrinted->setObjectName(QStringLiteral("lstPrinted"));
     for (QListWidget* list : {lstPayees, lstPrinted})
         list->setSelectionMode(QAbstractItemView::MultiSelection);
     cmdDown = new QPushButton(QStringLiteral(" Down "), fraPayees);
+    cmdDown->setObjectName(QStringLiteral("cmdDown"));
     cmdUp = new QPushButton(QStringLiteral(" Up "), fraPayees);
+    cmdUp->setObjectName(QStringLiteral("cmdUp"));
     m_timedTips.add(cmdDown, QStringLiteral(" Move highlighted payee(s) from the top list to the bottom list. "));
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
+    cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
     txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
     lblTopList = new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), fraPayees);
+    lblTopList->setObjectName(QStringLiteral("lblTopList"));
     lblBottomList = new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), fraPayees);
+    lblBottomList->setObjectName(QStringLiteral("lblBottomList"));
     payeesGrid->addWidget(lblTopList, 0, 0);
     payeesGrid->addWidget(lstPayees, 1, 0);
     auto* moveRow = new QHBoxLayout;
@@ -209,11 +241,16 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     grid->addWidget(lblMessage, 8, 0, 1, 3);
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
+    fraAlign->setObjectName(QStringLiteral("fraAlign"));
     auto* alignLayout = new QGridLayout(fraAlign);
     cboLineUpDown = new QComboBox(fraAlign);
+    cboLineUpDown->setObjectName(QStringLiteral("cboLineUpDown"));
     cboLeftRight = new QComboBox(fraAlign);
+    cboLeftRight->setObjectName(QStringLiteral("cboLeftRight"));
     cboForm2Alignment = new QComboBox(fraAlign);
+    cboForm2Alignment->setObjectName(QStringLiteral("cboForm2Alignment"));
     cmdAlign = new QPushButton(QStringLiteral("Save  Alignment"), fraAlign);
+    cmdAlign->setObjectName(QStringLiteral("cmdAlign"));
     cmdAlign->setToolTip(QStringLiteral(" Save alignments "));
     fraAlign->setToolTip(QStringLiteral("Set form alignment for all preprinted."));
     alignLayout->addWidget(new QLabel(QStringLiteral("Page Up / Down"), fraAlign), 0, 0);
@@ -221,9 +258,12 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     alignLayout->addWidget(new QLabel(QStringLiteral("Left / Right"), fraAlign), 1, 0);
     alignLayout->addWidget(cboLeftRight, 1, 1);
     lnSeparate = new QFrame(fraAlign);
+    lnSeparate->setObjectName(QStringLiteral("lnSeparate"));
     lnSeparate->setFrameShape(QFrame::VLine);
     lblLine = new QLabel(QStringLiteral("Line"), fraAlign);
+    lblLine->setObjectName(QStringLiteral("lblLine"));
     lbl2ndForm = new QLabel(QStringLiteral("Second Form Align"), fraAlign);
+    lbl2ndForm->setObjectName(QStringLiteral("lbl2ndForm"));
     // The label names the list beside it; as its buddy it reads its caption as a
     // mnemonic text, so "2nd && 3rd forms" shows one ampersand.
     lbl2ndForm->setBuddy(cboForm2Alignment);
@@ -251,17 +291,24 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     fraAlign->hide();
 
     fra96Info = new QGroupBox(QStringLiteral("1096 Information"), this);
+    fra96Info->setObjectName(QStringLiteral("fra96Info"));
     auto* infoLayout = new QGridLayout(fra96Info);
     cboMethod = new QComboBox(fra96Info);
+    cboMethod->setObjectName(QStringLiteral("cboMethod"));
     cboMethod->addItem(QStringLiteral("Paper"), QStringLiteral("P"));
     cboMethod->addItem(QStringLiteral("E-File"), QStringLiteral("E"));
     cboMethod->addItem(QStringLiteral("All"), QStringLiteral("A"));
     txtCount = new QLineEdit(fra96Info);
+    txtCount->setObjectName(QStringLiteral("txtCount"));
     txtAmt = new QLineEdit(fra96Info);
+    txtAmt->setObjectName(QStringLiteral("txtAmt"));
     txtFedTax = new QLineEdit(fra96Info);
+    txtFedTax->setObjectName(QStringLiteral("txtFedTax"));
     txtPrinted = new QLineEdit(fra96Info);
+    txtPrinted->setObjectName(QStringLiteral("txtPrinted"));
     int row = 0;
     lblMethod = new QLabel(QStringLiteral("Filing Method"), fra96Info);
+    lblMethod->setObjectName(QStringLiteral("lblMethod"));
     infoLayout->addWidget(lblMethod, row, 0);
     infoLayout->addWidget(cboMethod, row++, 1);
     const std::pair<const char*, QLineEdit*> boxes[] = {{"Total Forms Filed", txtCount}, {"Total Amount", txtAmt},
@@ -281,24 +328,31 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
 
     const QString stateTip = QStringLiteral(" Select state to print its tax data ");
     lblState = new QLabel(QStringLiteral("State:"), fra96Info);
+    lblState->setObjectName(QStringLiteral("lblState"));
     cboState = new QComboBox(fra96Info);
+    cboState->setObjectName(QStringLiteral("cboState"));
     cboState->setToolTip(stateTip);
     infoLayout->addWidget(lblState, row, 0);
     infoLayout->addWidget(cboState, row++, 1);
     lblState->hide();
     cboState->hide();
     fraYearW2C = new QGroupBox(this);
+    fraYearW2C->setObjectName(QStringLiteral("fraYearW2C"));
     auto* yearW2CLayout = new QHBoxLayout(fraYearW2C);
     cboYearW2C = new QComboBox(fraYearW2C);
+    cboYearW2C->setObjectName(QStringLiteral("cboYearW2C"));
     cboYearW2C->setToolTip(QStringLiteral(" Select Year to print its tax data "));
     yearW2CLayout->addWidget(new QLabel(QStringLiteral("Year:"), fraYearW2C));
     yearW2CLayout->addWidget(cboYearW2C);
     fraYearW2C->hide();
     fraYear = new QGroupBox(QStringLiteral("W-3C Reported"), this);
+    fraYear->setObjectName(QStringLiteral("fraYear"));
     auto* yearLayout = new QHBoxLayout(fraYear);
     cboYear = new QComboBox(fraYear);
+    cboYear->setObjectName(QStringLiteral("cboYear"));
     cboYear->setToolTip(QStringLiteral(" Select the year to print W-3C tax "));
     cboState3C = new QComboBox(fraYear);
+    cboState3C->setObjectName(QStringLiteral("cboState3C"));
     cboState3C->setToolTip(stateTip);
     yearLayout->addWidget(new QLabel(QStringLiteral("Year:"), fraYear));
     yearLayout->addWidget(cboYear);
@@ -311,10 +365,15 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     grid->addWidget(fraYear, 11, 1, 1, 2);
 
     cmdPreview = new QPushButton(QStringLiteral("Preview"), this);
+    cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
     cmdPrint = new QPushButton(QStringLiteral("Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdTestPrint = new QPushButton(QStringLiteral("How-to Test Print"), this);
+    cmdTestPrint->setObjectName(QStringLiteral("cmdTestPrint"));
     cmdHelp = new QPushButton(QStringLiteral("Help"), this);
+    cmdHelp->setObjectName(QStringLiteral("cmdHelp"));
     cmdExit = new QPushButton(QStringLiteral("Close"), this);
+    cmdExit->setObjectName(QStringLiteral("cmdExit"));
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(cmdTestPrint);
     commandRow->addWidget(cmdPreview);

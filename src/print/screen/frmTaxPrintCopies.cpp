@@ -19,15 +19,21 @@
 void frmTaxPrint::buildCopyOptions(QLayout* copyLayout)
 {
     chkB2 = new QCheckBox(QStringLiteral("B && 2  (w. Instructions)"), fraCopy);
+    chkB2->setObjectName(QStringLiteral("chkB2"));
     chkB2->setToolTip(QStringLiteral(" Print Copy B & Copy 2 of one payee/one page "));
     chkBB = new QCheckBox(QStringLiteral("B && B"), fraCopy);
+    chkBB->setObjectName(QStringLiteral("chkBB"));
     chkTotal = new QCheckBox(QStringLiteral("Print total on last blank form "), this);
+    chkTotal->setObjectName(QStringLiteral("chkTotal"));
     chkTotal->setToolTip(QStringLiteral(" Print tax reconciliation on last blank form (if any) "));
     chkVoid = new QCheckBox(QStringLiteral("Print Void (X) on blank form"), this);
+    chkVoid->setObjectName(QStringLiteral("chkVoid"));
     chkSecondForm = new QCheckBox(QStringLiteral("Print on second form (2 UP forms only)"), this);
+    chkSecondForm->setObjectName(QStringLiteral("chkSecondForm"));
     chkSecondForm->setToolTip(
         QStringLiteral(" Print on second form of W-2, 1099-DIV, 1099-INT, 1099-MISC or 1099-R tax form. "));
     chkPrintInstructions = new QCheckBox(QStringLiteral("Print Tax Copy Instructions "), fraCopy);
+    chkPrintInstructions->setObjectName(QStringLiteral("chkPrintInstructions"));
     // Its tip, once shown, stays: the timer leaves it alone.
     m_timedTips.add(chkPrintInstructions, QStringLiteral(" View and print tax instructions for recipient/payee. "),
                     TimedToolTips::Clearing::Kept);
@@ -43,11 +49,14 @@ void frmTaxPrint::buildCopyOptions(QLayout* copyLayout)
     fraPrinting->setToolTip(QStringLiteral(" Select proper printing method. "));
 
     FraSSN = new QGroupBox(QStringLiteral("Recipient TIN Masking"), this);
+    FraSSN->setObjectName(QStringLiteral("FraSSN"));
     auto* maskLayout = new QVBoxLayout(FraSSN);
     // Two lines of their own: a wrapped label in the copy frame would not get its height.
     auto* question = new QLabel(QStringLiteral("Show only the last 4 digits of SSN\non recipient's copy?"), FraSSN);
     optYes = new QRadioButton(QStringLiteral("Yes"), FraSSN);
+    optYes->setObjectName(QStringLiteral("optYes"));
     optNo = new QRadioButton(QStringLiteral("No"), FraSSN);
+    optNo->setObjectName(QStringLiteral("optNo"));
     optNo->setChecked(true);
     maskLayout->addWidget(question);
     maskLayout->addWidget(optYes);

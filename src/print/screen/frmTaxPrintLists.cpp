@@ -52,15 +52,19 @@ void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
     cmdSelectAll->setToolTip(QStringLiteral(" Select ALL recipients in the list. "));
 
     Label2 = new QLabel(QStringLiteral("Sort Recipients:  "), fraPayees);
+    Label2->setObjectName(QStringLiteral("Label2"));
     cboSort = new QComboBox(fraPayees);
+    cboSort->setObjectName(QStringLiteral("cboSort"));
     cboSort->addItems({QStringLiteral("TIN"), QStringLiteral("First Name"), QStringLiteral("Last Name"),
                        QStringLiteral("Company Name")});
     cboSort->setPlaceholderText(kSelectSort);
     cboSort->setMinimumContentsLength(int(kSelectSort.size()));
     cboSort->setCurrentIndex(-1);
     lblCount = new QLabel(fraPayees);
+    lblCount->setObjectName(QStringLiteral("lblCount"));
     lblCount->hide();
     lblAnalysis = new QLabel(fraPayees);
+    lblAnalysis->setObjectName(QStringLiteral("lblAnalysis"));
     txtSearch = new QLineEdit(kSearchPrompt, fraPayees);
     txtSearch->setObjectName(QStringLiteral("txtSearch"));
     // What is pasted is searched for as typing could have given it: without control
@@ -76,9 +80,12 @@ void frmTaxPrint::buildListTools(QGridLayout* grid, int row)
         EntryMode::AsTyped, 0));
     txtThreshold->installEventFilter(this);
     optTop = new QRadioButton(QStringLiteral("Top Window"), fraPayees);
+    optTop->setObjectName(QStringLiteral("optTop"));
     optBottom = new QRadioButton(QStringLiteral("Bottom Window"), fraPayees);
+    optBottom->setObjectName(QStringLiteral("optBottom"));
     optTop->setChecked(true);
     cmdSearch = new QPushButton(QStringLiteral("Search"), fraPayees);
+    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
 
     auto* sortRow = new QHBoxLayout;
     sortRow->addWidget(Label2);
