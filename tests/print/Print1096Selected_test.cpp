@@ -122,7 +122,7 @@ TEST_F(Print1096SelectedTest, EachBlockOfPayerNameLinesHasItsOwn1096)
     addMisc(4, QVariant(), "N", "X", "80", "8");
     exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME = 'Acme Supply Co' WHERE PERSID = 2"));
     exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME2 = NULL WHERE PERSID = 1"));
-    exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME2 = '' WHERE PERSID = 3"));
+    exec(QStringLiteral("UPDATE [1099MISC] SET P_NAME = 'ACME SUPPLY', P_NAME2 = '' WHERE PERSID = 3"));
     exec(QStringLiteral("UPDATE [1099MISC] SET P_CSZ = 'Peoria, IL 61602' WHERE PERSID = 4"));
     const QStringList expected{"2|50.00|5.00|Acme Supply|X|", "1|20.00|2.00|Acme Supply Co|X|",
                                "1|80.00|8.00|Acme Supply|X|"};

@@ -522,9 +522,9 @@ TEST_F(PrintJobsTest, AFailedEmptyingOfThePrintTableIsLoggedUnderItsStep)
         QStringList labels;
         for (const QVariantList& row : rows(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry")))
             labels.append(row.value(0).toString());
-        ASSERT_FALSE(labels.isEmpty());
-        EXPECT_EQ(labels.first(), QString::fromLatin1(c.start));
-        EXPECT_EQ(labels.last(), QString::fromLatin1(c.end));
+        // The jobs stage into a table of their own; the stored one is emptied before them
+        // and after them.
+        EXPECT_EQ(labels, (QStringList{QString::fromLatin1(c.start), QString::fromLatin1(c.end)}));
         prompter.shown.clear();
     }
 }

@@ -97,7 +97,9 @@ bool stage(DBObj& db, const PrintContext& context, bool corrected)
         const QString name2 = rows.Value(name2Field).toString();
         const QString csz = rows.Value(cszField).toString();
         auto block = std::find_if(blocks.begin(), blocks.end(), [&](const NameBlock& each) {
-            return each.name == name && each.name2 == name2 && each.csz == csz;
+            // Name lines that differ only in letter case are one block.
+            return each.name.compare(name, Qt::CaseInsensitive) == 0 && each.name2.compare(name2, Qt::CaseInsensitive) == 0
+                && each.csz.compare(csz, Qt::CaseInsensitive) == 0;
         });
         if (block == blocks.end()) {
             blocks.append(NameBlock{name, name2, csz});

@@ -262,15 +262,20 @@ bool PrintJobs::runJobs(const PrintRequest& request, const QList<PrintJob>& jobs
     const PrintTableClearing start = forPrint ? PrintTableClearing::PrintStart : PrintTableClearing::PreviewStart;
     cleanUp(formKey, start);
     bool stopped = false;
+    bool stagedBefore = false;
     {
         JobScratch scratch(m_db, *form);
         PrintStaging staging(m_db);
         for (const PrintJob& job : jobs) {
             if (job.runs.isEmpty() || !scratch.make())
                 continue;
+            // A print empties the table after each job it sent: from the second job on,
+            // the emptying before a job is that one.
+            const PrintTableClearing point = stagedBefore && forPrint ? PrintTableClearing::PrintEnd : start;
+            stagedBefore = true;
             // Keys that name no finished return stage nothing: a print leaves the job
             // out, a preview still shows its copies, blank.
-            const Staged staged = stageJob(request, job, staging, start);
+            const Staged staged = stageJob(request, job, staging, point);
             if (staged == Staged::Failed || (staged == Staged::Empty && forPrint))
                 continue;
             bool produced = false;
