@@ -26,6 +26,7 @@
 #include "frm1099DIV.h"
 #include "frm1099G.h"
 #include "frm1099INT.h"
+#include "frm1099LTC.h"
 #include "frm1099MSA.h"
 #include "frm1099OID.h"
 #include "frm1099PATR.h"
@@ -489,6 +490,9 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         {"5498-SA", make<frm5498MSA>(), "txtArcher", false},   {"5498-SA", make<frm5498MSA>(), "txtChoice", false},
         {"5498-SA", make<frm5498MSA>(), "txtCorrected", true}, {"1098-E", make<frm1098E>(), "txtVoid", false},
         {"1098-E", make<frm1098E>(), "txtFee", false},         {"1098-E", make<frm1098E>(), "txtAcct", true},
+        {"1099-Q", make<frm1099Q>(), "txtVoid", false},        {"1099-LTC", make<frm1099LTC>(), "txtVoid", false},
+        {"1099-SA", make<frm1099MSA>(), "txtVoid", false},     {"1098-T", make<frm1098T>(), "txtVoid", false},
+        {"3921", make<frm3921>(), "txtVoid", false},           {"W-2", make<frmW2>(), "txtVoid", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -499,7 +503,11 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         ASSERT_NE(box, nullptr);
         box->setText(QStringLiteral("X"));
         // From another box, as the window's activation may have put the focus into this one.
-        screen.box(QStringLiteral("txt_EE_FName"))->setFocus(Qt::TabFocusReason);
+        QLineEdit* other = screen.box(QStringLiteral("txt_EE_FName"));
+        if (!other)
+            other = screen.box(QStringLiteral("txtFName"));
+        ASSERT_NE(other, nullptr);
+        other->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);
         box->setFocus(Qt::TabFocusReason);
         QTest::qWait(0);

@@ -70,7 +70,7 @@ QList<Box> returnBoxes()
 
 const BoxTable& Boxes1098T()
 {
-    static const BoxTable table(QStringLiteral("1098T"), flagsFamily() + partyBoxes() + returnBoxes(),
+    static const BoxTable table(QStringLiteral("1098T"), flagsFamily({.SelectOnEntry = false}) + partyBoxes() + returnBoxes(),
                                 workFamily(BoxGroup::Payer));
     return table;
 }

@@ -51,7 +51,7 @@ Box insuredLine(const char* name, const char* column, const char* caption, int t
 const BoxTable& Boxes1099LTC()
 {
     static const BoxTable table(QStringLiteral("1099LTC"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + partyBoxes();
         boxes << account()
               << amount(QStringLiteral("txtLTCBenefit"), QStringLiteral("GROSS_LTC"), QStringLiteral("1"),
                         QStringLiteral("Gross long-term care benefits  paid"), true)

@@ -44,7 +44,7 @@ Box accountType(const char* name, const char* column, const char* number, const 
 const BoxTable& Boxes1099MSA()
 {
     static const BoxTable table(QStringLiteral("1099MSA"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + partyBoxes();
         Box acct = account();
         acct.Caption = QStringLiteral("Account number (see instructions)");
         // Box 3: picked from the list, which entering leaves closed. A change of the code

@@ -78,7 +78,7 @@ QList<Box> workBoxes()
 const BoxTable& Boxes1099Q()
 {
     static const BoxTable table(QStringLiteral("1099Q"), [] {
-        QList<Box> boxes = flagsFamily() + payerFamily() + recipientFamily();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + payerFamily() + recipientFamily();
         for (Box& box : boxes) {
             if (box.Name == u"txtFedID")
                 box.Caption = QStringLiteral("PAYER'S/TRUSTEE'S Federal I.D.");

@@ -45,7 +45,7 @@ Box note(int line)
 const BoxTable& Boxes3921()
 {
     static const BoxTable table(QStringLiteral("3921"), [] {
-        QList<Box> boxes = flagsFamily() + partyBoxes();
+        QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + partyBoxes();
         Box acct = account();
         acct.Caption = QStringLiteral("Account number  (see instructions)");
         Box price = amount(QStringLiteral("txtSharePrice"), QStringLiteral("BOX3"), QStringLiteral("3"),

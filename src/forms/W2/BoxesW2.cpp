@@ -111,8 +111,9 @@ QList<Box> boundBoxes()
     QList<Box> boxes;
     Box voidMark = row(QStringLiteral("txtVoid"), QStringLiteral("VOID"), BoxKind::Mark, BoxGroup::Account,
                        BoxWrite::Update, 1);
-    // Only a click reaches the void mark.
+    // Only a click reaches the void mark, and entering it selects nothing.
     voidMark.TabStop = false;
+    voidMark.SelectOnEntry = false;
     boxes << numbered(voidMark, QString(), QStringLiteral("Void"));
 
     // The employer (boxes b and c), shown from the payer record.
