@@ -127,6 +127,10 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
         pnlStatus->setText(text);
         pnlStatus->repaint();
     };
+    m_efileServices->showUpdateStatus = [this](const QString& text) {
+        pnlUpdate->setText(text);
+        pnlUpdate->repaint();
+    };
     m_efileServices->showHelp = [this](const QString& topic) {
         ShowHelpTopic(topic, m_services.prompter, *m_helpBrowser);
     };

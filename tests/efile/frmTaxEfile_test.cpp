@@ -309,6 +309,31 @@ TEST_F(TaxEfileTest, AFailedUploadMarksNoPayerFiled)
     }
 }
 
+// The payer's totals are rebuilt after an e-file and after a reset; what the rebuild
+// writes shows in the main window's progress panel, which it leaves empty.
+TEST_F(TaxEfileTest, TheTotalsRebuildShowsItsStepsInTheMainWindowsProgressPanel)
+{
+    QStringList progress;
+    services.showUpdateStatus = [&progress](const QString& text) { progress.append(text); };
+    service.answers.enqueue(uploadAnswer(true));
+    open(true);
+    selectAll(screen->lstPayees);
+    QTest::mouseClick(screen->cmdEfile, Qt::LeftButton);
+    ASSERT_TRUE(screen->uploadSucceeded());
+    EXPECT_TRUE(progress.contains(QStringLiteral("Create 1096 info"))) << progress.join(u'|').toStdString();
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), QString());
+
+    progress.clear();
+    screen->lstEfiled->item(0)->setSelected(true);
+    prompter.answers.enqueue(MsgResult::Yes);
+    QTest::mouseClick(screen->cmdReset, Qt::LeftButton);
+    EXPECT_TRUE(progress.contains(QStringLiteral("Update 1096 info"))) << progress.join(u'|').toStdString();
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.last(), QString());
+    services.showUpdateStatus = nullptr;
+}
+
 TEST_F(TaxEfileTest, ResetOfOneRecipientAsksAndMovesItBack)
 {
     exec("UPDATE [1099MISC] SET EFILE = 'Y' WHERE COMPFEDID = 5");

@@ -34,7 +34,8 @@ bool RebuildEfileTotals(DBObj& db, const EfileForm& form, qint64 payerId,
 
 std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const EfileSelection& selection,
                                     const std::function<void(const QString&)>& status,
-                                    const std::function<void()>& processEvents)
+                                    const std::function<void()>& processEvents,
+                                    const std::function<void(const QString&)>& totalsStatus)
 {
     const auto show = [&status](const QString& text) {
         if (status)
@@ -64,7 +65,7 @@ std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const Efil
             if (!collection.UpdateEfilePayerInfo(form, EfileScope{payer, false, 0, {}, *firstRow}))
                 return std::nullopt;
             show(QString());
-            if (!RebuildEfileTotals(db, form, payer, status))
+            if (!RebuildEfileTotals(db, form, payer, totalsStatus))
                 return std::nullopt;
         }
         RecordSet count;

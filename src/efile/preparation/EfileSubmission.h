@@ -23,10 +23,12 @@ struct EfileSelection {
 // rebuilds the payer's e-file and paper totals (the W-3 for the W-2, the 1096 for the
 // others). Answers the number of work rows, or nothing when a step failed: then
 // everything was rolled back (no return marked, no work row, no totals changed) and the
-// failure is in the SQL error log.
+// failure is in the SQL error log. `status` follows the collection, `totalsStatus` the
+// totals' rebuild ("Update 1096 info").
 std::optional<int> PrepareEfileData(DBObj& db, const EfileForm& form, const EfileSelection& selection,
                                     const std::function<void(const QString&)>& status = {},
-                                    const std::function<void()>& processEvents = {});
+                                    const std::function<void()>& processEvents = {},
+                                    const std::function<void(const QString&)>& totalsStatus = {});
 
 // Takes e-filed returns back, as one unit of work: multiple-payer mode, every return of
 // each payer; single-payer mode, the chosen returns of the one payer. Each payer's Filed

@@ -46,6 +46,9 @@ struct EfileScreenServices {
     Processes* processes = nullptr;
     // Shows a text in the main window's status panel at once (empty: clears it).
     std::function<void(const QString& text)> showStatus;
+    // Shows what a summary rebuild writes ("Update 1096 info") in the main window's
+    // progress panel at once (empty: clears it).
+    std::function<void(const QString& text)> showUpdateStatus;
     // Shows a help topic ("Efile0.htm") in the help window.
     std::function<void(const QString& topic)> showHelp;
     // Previews a report by its file name ("efilelist.rpt"): the e-filed recipients list.

@@ -617,7 +617,8 @@ void frmTaxEfile::cmdEfile_Click()
     }
 
     const std::optional<int> rows = PrepareEfileData(
-        m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {});
+        m_services.db, form, selection, [this](const QString& text) { status(lblEfileMsg, text); }, {},
+        m_services.showUpdateStatus);
     if (rows) {
         txtTotalPayees->setText(QString::number(*rows));
         const EfileExportResult exported = ExportEfileWorkbook(

@@ -426,7 +426,7 @@ void frmTaxEfile::cmdReset_Click()
         selection.Payers = selectedPayers(lstPayersEfiled);
     }
     if (!selection.Payers.isEmpty() && (!single || !selection.Returns.isEmpty())
-        && !ResetEfiledSelection(m_services.db, *m_form, selection)) {
+        && !ResetEfiledSelection(m_services.db, *m_form, selection, m_services.showUpdateStatus)) {
         ask(QStringLiteral("The e-filed returns could not be reset; nothing was changed."),
             QStringLiteral("E-file My Forms"), MsgButtons::OKOnly, MsgIcon::Critical);
     }
