@@ -70,18 +70,23 @@ TEST_F(ImportCaptionsTest, ASmallImportShowsEveryStepAndRowInOrder)
                               " Counting tax transactions...",
                               "Record Account No: AC1",
                               "Record Account No: AC2",
-                              " Calculate 1096 tax...",
-                              "Create 1096 info"};
+                              " Calculate 1096 tax..."};
 
+    // The 1096 rebuild writes into the main window's progress panel instead.
     QStringList shown;
+    QStringList summary;
     ImportRun run = runOf(form, 1);
     run.status = [&](const QString& caption) { shown.append(caption); };
+    run.summaryStatus = [&](const QString& caption) { summary.append(caption); };
     ImportOutcome outcome = RunImport(db, run, form, rows, prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(shown, QStringList{"Copying 1099MISC tax..."} + cleanUp + save);
+    EXPECT_EQ(summary, QStringList{"Create 1096 info"});
 
     shown.clear();
+    summary.clear();
     outcome = RunTextImport(db, run, form, LineRecords(rows), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(shown, cleanUp + save);
+    EXPECT_EQ(summary, QStringList{"Create 1096 info"});
 }

@@ -186,6 +186,8 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
 {
     EXPECT_EQ(screen->cboCompany->currentText(), "Select Payer");
     EXPECT_FALSE(screen->cmdImport->isEnabled());
+    QStringList progress;
+    screen->setUpdateStatus([&progress](const QString& text) { progress.append(text); });
     choose("acm", "1099-DIV", "5");
     ASSERT_TRUE(screen->payer().has_value());
     EXPECT_EQ(screen->payer()->key, 1);
@@ -210,6 +212,9 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1 AND FINISHED <> 0"), 4);
     EXPECT_EQ(rows("SELECT TOTCOUNT, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{4, "400.00"}}));
     EXPECT_EQ(count("y151099DIV"), 0);
+    // What the 1096 rebuild wrote shows in the main window's progress panel, and stays.
+    EXPECT_EQ(progress, QStringList{"Create 1096 info"});
+    screen->setUpdateStatus({});
 }
 
 // On a fresh screen, choosing a payer selects "Recipients List": the form-type box shows

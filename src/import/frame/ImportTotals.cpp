@@ -201,7 +201,7 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
             .toLongLong()
         > 0;
     if (totalled && kept) {
-        run.show(QStringLiteral("Update 1096 info"));
+        run.showSummary(QStringLiteral("Update 1096 info"));
         const QStringList replaced = Latin1Names({"P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ", "P_CONTACT",
                                                   "P_EMAIL", "P_PHONE", "P_FAX", "TOTCOUNT", "FEDTAX", "TOTALAMT"});
         QStringList assignments;
@@ -211,7 +211,7 @@ void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName)
         ImportExec(db, QStringLiteral("UPDATE [1096] SET ") + assignments.join(QStringLiteral(", ")) + paper, {payer},
                    QStringLiteral("Update 1096"));
     } else if (totalled) {
-        run.show(QStringLiteral("Create 1096 info"));
+        run.showSummary(QStringLiteral("Create 1096 info"));
         QStringList columns = Latin1Names({"COMPFEDID", "FEDERALID", "P_NAME", "P_NAME2", "P_ADDRLN1", "P_ADDRLN2", "P_CSZ",
                                            "P_CONTACT", "P_EMAIL", "P_PHONE", "P_FAX", "P_SSN", "totCount", "FEDTAX",
                                            "TotalAmt", "CHKFINAL"});

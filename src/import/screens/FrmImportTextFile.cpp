@@ -313,6 +313,7 @@ void FrmImportTextFile::cmdFinish_Click()
         m_importScreen.SSPanel->repaint();
     };
     run.status = showOnPanel;
+    run.summaryStatus = m_importScreen.updateStatus();
     // The lines are taken before the import's unit of work begins: the share read so
     // far is drawn as it grows, without taking any input meanwhile.
     const qint64 length = QFileInfo(m_source).size();

@@ -561,6 +561,7 @@ void frmDataImportPrep::importSpreadsheet(const QString& caption)
     run.allSsn = optSSN->isChecked();
     run.year = txtYear->text();
     run.status = [this](const QString& text) { showStatus(text); };
+    run.summaryStatus = m_showUpdate;
     // The arrow with the hourglass from the chosen file to the end of the import, the
     // hourglass alone while the sheet is read; each message comes with the pointer back.
     BusyPointer busy;

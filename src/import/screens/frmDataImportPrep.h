@@ -39,6 +39,10 @@ public:
 
     // Help topics open through this (the help window "Main").
     void setHelp(std::function<void(const QString&)> showTopic) { m_showHelp = std::move(showTopic); }
+    // What an import's 1096 rebuild writes goes to the main window's progress panel
+    // through this.
+    void setUpdateStatus(std::function<void(const QString&)> show) { m_showUpdate = std::move(show); }
+    const std::function<void(const QString&)>& updateStatus() const { return m_showUpdate; }
     // Chooses the payer with that key, as the payers and recipients overview hands it.
     void presetPayer(qint64 key);
     void Form_Load();
@@ -127,6 +131,7 @@ private:
     Prompter& m_prompter;
     FileChooser& m_files;
     std::function<void(const QString&)> m_showHelp;
+    std::function<void(const QString&)> m_showUpdate;
     std::optional<ImportPayer> m_payer;
     QString m_formList;       // txtFormList
     bool m_append = false;    // chkAppend
