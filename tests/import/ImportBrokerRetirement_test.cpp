@@ -349,6 +349,13 @@ TEST_F(ImportBrokerRetirementTest, The1099RCleanUpRejectsOnlyTheFaultyRowAndRegr
     EXPECT_EQ(rows("SELECT LastName, NOTES FROM TempPayeeErr ORDER BY rowid"),
               (QList<QVariantList>{{"SHORT", "The TIN is incorrect"},
                                    {"BIG", "Maximum amount allowed in Box 1 is 9,999,999,999.99"}}));
+
+    // A row's amount too large is listed before its box rules.
+    cleanUpRows(r, {sheetRow(r, with(distribution("400-12-3456", "ORDER"), {{"BOX1", "10000000000"}, {"BOX7_DIST_CODE", ""}}))});
+    const QList<QVariantList> listed = rows("SELECT NOTES FROM TempPayeeErr ORDER BY rowid");
+    ASSERT_GE(listed.size(), 2);
+    EXPECT_EQ(listed.first(), QVariantList{"Maximum amount allowed in Box 1 is 9,999,999,999.99"});
+    EXPECT_TRUE(listed.contains(QVariantList{"Distribution code box 7 is required"}));
 }
 
 // The 1099-R return: the box 2b boxes exclusive, the columns of the older box numbers,

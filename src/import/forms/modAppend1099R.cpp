@@ -46,6 +46,10 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX1", "BOX2A", "BOX2B_NOT_DETERMINED", "BOX2B_TOTAL_DISTRIBUTION",
                                       "BOX7_DIST_CODE", "BOX7_IRA_SEP_SIMPLE"};
     form.rowFaultsRejectRow = true;
+    // The box rules come after the amounts too large, each recorded as a box used wrongly.
+    form.ownCodesAfterAmounts = QStringList{"Box1All", "Box1", "Box2", "Box2a", "Box7Code", "Box2Zero"};
+    for (const QString& code : form.ownCodesAfterAmounts)
+        form.recordLabels.insert(code, QStringLiteral("Record Wrong Box Used"));
     form.messages = {
         {QStringLiteral("TIN not in proper format"), QStringLiteral("The TIN not in proper format")},
         {QStringLiteral("Incorrect TIN"), QStringLiteral("The TIN is incorrect")},
