@@ -779,10 +779,15 @@ TEST_F(ImportScreenTest, ATextFileGoesThroughTheWizardAndAFailureLeavesItWaiting
     }
     choose("Acme", "1099-INT", "2");
     screen->optASCII->setChecked(true);
+    // An earlier import's counts are emptied when this one starts.
+    for (QLineEdit* count : {screen->txtOriginal, screen->txtErrors, screen->txtTotal})
+        count->setText(QStringLiteral("9"));
     panelPrompter.answers.enqueue(MsgResult::Yes);
     files.answers.enqueue(file);
     screen->cmdImport->click();
     EXPECT_EQ(files.asked[0].request.title, "Open Data File");
+    for (QLineEdit* count : {screen->txtOriginal, screen->txtErrors, screen->txtTotal})
+        EXPECT_EQ(count->text(), QString()) << count->objectName().toStdString();
     FrmImportTextFile* wizard = screen->textWizard();
     ASSERT_NE(wizard, nullptr);
     EXPECT_FALSE(wizard->cmdFinish->isEnabled());

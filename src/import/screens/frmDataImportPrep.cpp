@@ -486,6 +486,9 @@ void frmDataImportPrep::cmdImport_Click()
         cancelled();
         return;
     }
+    // The counts of an earlier import are no longer this one's.
+    for (QLineEdit* count : {txtOriginal, txtErrors, txtTotal})
+        count->clear();
     ImportTextTaxFile(*form);
 }
 
