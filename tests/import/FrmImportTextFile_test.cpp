@@ -21,7 +21,21 @@
 
 #include <sys/stat.h>
 
-class TextWizardTest : public ImportFixture {};
+class TextWizardTest : public ImportFixture {
+protected:
+    // A text file "lines.csv" beside the data file, holding `content`.
+    QString writeSource(const QByteArray& content)
+    {
+        const QString folder = path + QStringLiteral(".dir");
+        if (!QDir().mkpath(folder))
+            return {};
+        const QString source = folder + QStringLiteral("/lines.csv");
+        QFile file(source);
+        if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
+            return {};
+        return source;
+    }
+};
 
 // A source that is no file the wizard can read is refused with the reader's reason
 // under the wizard's own title, and the wizard goes back to its first page; a missing
@@ -64,14 +78,11 @@ TEST_F(TextWizardTest, ThePreviewShowsSixLinesOfTheFile)
     FakePrompter prompter;
     FakeFileChooser files;
     frmDataImportPrep screen(db, prompter, files);
-    const QString folder = path + QStringLiteral(".dir");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString source = folder + QStringLiteral("/lines.csv");
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QByteArray lines;
     for (int i = 1; i <= 10; ++i)
-        file.write("ANN,DOE,400-12-345" + QByteArray::number(i % 10) + ",10\r\n");
-    file.close();
+        lines += "ANN,DOE,400-12-345" + QByteArray::number(i % 10) + ",10\r\n";
+    const QString source = writeSource(lines);
+    ASSERT_FALSE(source.isEmpty());
 
     FrmImportTextFile wizard(db, prompter, screen, source, QStringLiteral("y151099MISC"));
     wizard.show();
@@ -120,13 +131,8 @@ TEST_F(TextWizardTest, TabReachesTheButtonsOutOfSightAndCancelAsksFirst)
     FakePrompter prompter;
     FakeFileChooser files;
     frmDataImportPrep screen(db, prompter, files);
-    const QString folder = path + QStringLiteral(".dir");
-    ASSERT_TRUE(QDir().mkpath(folder));
-    const QString source = folder + QStringLiteral("/lines.csv");
-    QFile file(source);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("ANN,DOE,400-12-3451,10\r\n");
-    file.close();
+    const QString source = writeSource("ANN,DOE,400-12-3451,10\r\n");
+    ASSERT_FALSE(source.isEmpty());
 
     FrmImportTextFile wizard(db, prompter, screen, source, QStringLiteral("y151099MISC"));
     wizard.show();
