@@ -19,8 +19,9 @@ extern bool gBlinkState;
 #include "PayerScreenGlobals.h"
 // A payer is chosen in the navigator: set by its payer choice and by the main window's
 // form items that open a form beside a navigator showing one; cleared when the navigator
-// goes back to "Select Payer", when it unloads with its entry screen and when the print
-// screen takes over. The main window's Find opens its window only then (or while the
+// goes back to "Select Payer" (a W-3 payer without finished W-2s stays chosen: the
+// choice's closing step sets it again), when it unloads with its entry screen and when
+// the print screen takes over. The main window's Find opens its window only then (or while the
 // print screen runs from a form, gPrintFromForm).
 extern bool gPayerChosen;
 // Set when the navigator loads, cleared when it unloads and by the e-file screen; the

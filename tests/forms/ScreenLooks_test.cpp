@@ -493,6 +493,8 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         {"1099-Q", make<frm1099Q>(), "txtVoid", false},        {"1099-LTC", make<frm1099LTC>(), "txtVoid", false},
         {"1099-SA", make<frm1099MSA>(), "txtVoid", false},     {"1098-T", make<frm1098T>(), "txtVoid", false},
         {"3921", make<frm3921>(), "txtVoid", false},           {"W-2", make<frmW2>(), "txtVoid", false},
+        {"1099-Q", make<frm1099Q>(), "txtTrustee", false},     {"1099-Q", make<frm1099Q>(), "txtESA", false},
+        {"1099-Q", make<frm1099Q>(), "txtPrivate", false},     {"W-2", make<frmW2>(), "txtRetire", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);

@@ -24,6 +24,8 @@ Box checkBox(const char* name, const char* column, const char* number, const cha
     Box b = mark(QString::fromLatin1(name), QString::fromLatin1(column), QString::fromLatin1(number),
                  QString::fromLatin1(caption));
     b.Kind = kind;
+    // Entering a mark selects nothing: a full box takes no typing.
+    b.SelectOnEntry = false;
     return b;
 }
 

@@ -40,6 +40,8 @@ Box checkBox(const QString& name, const QString& column, const QString& caption)
 {
     Box box = mark(name, column, QStringLiteral("13"), caption);
     box.BackspaceClears = true;
+    // Entering it selects nothing: a full box takes no typing.
+    box.SelectOnEntry = false;
     return bold(box);
 }
 
