@@ -62,19 +62,13 @@ inline bool XlsIsCellRecord(quint16 type)
     }
 }
 
-// Little-endian fields of a record, at offsets the caller has checked; a field that
-// would reach past the end reads as 0 (which also tells the compiler the read stays
-// inside the bytes).
+// Little-endian fields of a record, at offsets the caller has checked.
 inline quint16 XlsU16(const QByteArray& bytes, qsizetype at)
 {
-    if (at < 0 || at + 2 > bytes.size())
-        return 0;
     return qFromLittleEndian<quint16>(bytes.constData() + at);
 }
 inline quint32 XlsU32(const QByteArray& bytes, qsizetype at)
 {
-    if (at < 0 || at + 4 > bytes.size())
-        return 0;
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
