@@ -33,8 +33,7 @@ void MainEntryScreenHost::setMainStatus(const QString& text)
 
 void MainEntryScreenHost::setUpdateStatus(const QString& text)
 {
-    m_main.pnlUpdate->setText(text);
-    m_main.pnlUpdate->repaint();
+    m_main.showUpdateStatus(text);
 }
 
 void MainEntryScreenHost::showTutorialIfFlagged()

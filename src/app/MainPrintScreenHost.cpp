@@ -79,8 +79,7 @@ void MainPrintScreenHost::setStatusPanel(const QString& text)
 
 void MainPrintScreenHost::setUpdateStatus(const QString& text)
 {
-    m_main.pnlUpdate->setText(text);
-    m_main.pnlUpdate->repaint();
+    m_main.showUpdateStatus(text);
 }
 
 void MainPrintScreenHost::setPrintScreenInUse(bool inUse)

@@ -160,10 +160,7 @@ frmDataImportPrep* makeImportScreen(frmMain& main, DBObj& db, Prompter& prompter
     auto* screen = new frmDataImportPrep(db, prompter, files, parent);
     screen->setAttribute(Qt::WA_DeleteOnClose);
     screen->setHelp([&host](const QString& topic) { host.showHelpTopic(topic); });
-    screen->setUpdateStatus([&main](const QString& text) {
-        main.pnlUpdate->setText(text);
-        main.pnlUpdate->repaint();
-    });
+    screen->setUpdateStatus([&main](const QString& text) { main.showUpdateStatus(text); });
     screen->Form_Load();
     return screen;
 }

@@ -127,10 +127,7 @@ frmMain::frmMain(const MainWindowServices& services, QString programFolder)
         pnlStatus->setText(text);
         pnlStatus->repaint();
     };
-    m_efileServices->showUpdateStatus = [this](const QString& text) {
-        pnlUpdate->setText(text);
-        pnlUpdate->repaint();
-    };
+    m_efileServices->showUpdateStatus = [this](const QString& text) { showUpdateStatus(text); };
     m_efileServices->showHelp = [this](const QString& topic) {
         ShowHelpTopic(topic, m_services.prompter, *m_helpBrowser);
     };
@@ -179,6 +176,12 @@ EntryScreenHost& frmMain::entryScreenHost() const
 void frmMain::setPayerPanel(const QString& text)
 {
     pnlPayer->setText(text);
+}
+
+void frmMain::showUpdateStatus(const QString& text)
+{
+    pnlUpdate->setText(text);
+    pnlUpdate->repaint();
 }
 
 void frmMain::setStatusPanel(const QString& text)

@@ -101,6 +101,8 @@ public:
     EfileScreenServices& efileServices() const { return *m_efileServices; }
     // What the payer and recipient screens opened from here use of the main window.
     MainScreenHost& screenHost() const { return *m_screenHost; }
+    // The one-line progress display (pnlUpdate), drawn at once.
+    void showUpdateStatus(const QString& text);
 
     // WorkspaceWindow.
     QMdiArea* workspaceArea() const override { return MDIClient; }

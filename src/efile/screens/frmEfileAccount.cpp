@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "BusyPointer.h"
 #include "EfileAccountBoxes.h"
 #include "EfileAnswers.h"
-#include "EfileBusyPointer.h"
 #include "EfileLoginFlags.h"
 #include "EfilePasswordRule.h"
 #include "EfileRequests.h"
@@ -456,7 +456,7 @@ bool frmEfileAccount::SendAccountRequest(bool fullForm)
     const EfileContext context = m_services.context();
     AccountExchange exchange;
     {
-        EfileBusyPointer busy;
+        BusyPointer busy;
         exchange = ExchangeAccountRequest(
             context, AccountRequestMembers(fields(), installGuid(), txtPassword->text(), fullForm),
             QStringLiteral("[CREATE ACCOUNT]"));
@@ -535,7 +535,7 @@ void frmEfileAccount::cmdPrevious_Click()
     } else if (caption == QLatin1String("Close")) {
         done(QDialog::Rejected);
     } else if (m_nAccountStep == 0) {
-        EfileBusyPointer busy;
+        BusyPointer busy;
         PicUserInfo[0]->hide();
         picUserAccount->show();
         cmdPrevious->setText(QStringLiteral("Cancel"));

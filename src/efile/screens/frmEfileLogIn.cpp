@@ -15,11 +15,11 @@
 #include <cmath>
 #include <exception>
 
+#include "BusyPointer.h"
 #include "ClickableLabel.h"
 #include "EfileAccountRules.h"
 #include "EfileAccountStore.h"
 #include "EfileAnswers.h"
-#include "EfileBusyPointer.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequests.h"
 #include "EfileServiceAddress.h"
@@ -254,7 +254,7 @@ void frmEfileLogIn::cmdSend_Click()
     m_failed = false;
     AccountExchange exchange;
     {
-        EfileBusyPointer busy;
+        BusyPointer busy;
         exchange = ExchangeAccountRequest(context,
                                           LoginRequestMembers(context.settings.productKey, context.settings.productName,
                                                               m_installGuid, txtEmail->text(), txtPassword->text()),

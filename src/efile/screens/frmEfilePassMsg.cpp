@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "BusyPointer.h"
 #include "EfileAccountStore.h"
 #include "EfileAnswers.h"
-#include "EfileBusyPointer.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequests.h"
 #include "EfileSiteLinks.h"
@@ -68,7 +68,7 @@ void frmEfilePassMsg::cmdSend_Click()
     const EfileContext context = m_services.context();
     AccountExchange exchange;
     {
-        EfileBusyPointer busy;
+        BusyPointer busy;
         QString guid = NewGuidString();
         guid.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
         exchange = ExchangeAccountRequest(

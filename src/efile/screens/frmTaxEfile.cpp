@@ -19,9 +19,9 @@
 #include <stdexcept>
 
 #include "AppInfo.h"
+#include "BusyPointer.h"
 #include "DBObj.h"
 #include "EfileAccountStore.h"
-#include "EfileBusyPointer.h"
 #include "EfileLoginFlags.h"
 #include "EfileRequestLog.h"
 #include "EfileRequests.h"
@@ -632,7 +632,7 @@ void frmTaxEfile::cmdEfile_Click()
             ask(ExportNoRowsText(form), AppInfo::title(), MsgButtons::OKOnly, MsgIcon::None);
         yield();
         if (QFileInfo::exists(EfileWorkbookPath(programFolder, form.Name))) {
-            EfileBusyPointer busy;
+            BusyPointer busy;
             cmdSend_Click();
         }
     }

@@ -78,7 +78,7 @@ const ReturnForm& Form1098()
         f.TinKind = TinKindBox::Shown;
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.InstructionSheet = QStringLiteral("i1098.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

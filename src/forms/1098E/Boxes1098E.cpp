@@ -78,7 +78,7 @@ const ReturnForm& Form1098E()
         // W-2 rows of the same person.
         f.SaveCopies.StreetIntoFirstLine = true;
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

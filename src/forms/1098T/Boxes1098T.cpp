@@ -101,7 +101,7 @@ const ReturnForm& Form1098T()
         f.InstructionSheet = QStringLiteral("i1098e and 1098t.pdf");
         // Its load and activation leave the main window's status panel as it was.
         f.ShowsMainStatus = false;
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

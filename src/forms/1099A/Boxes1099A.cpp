@@ -119,7 +119,7 @@ const ReturnForm& Form1099A()
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2"), QStringLiteral("txtDesc3")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099a and 1099c.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -168,7 +168,7 @@ const ReturnForm& Form1099B()
         // A failed check leaves the focus where it was.
         f.ChecksMoveFocus = false;
         f.InstructionSheet = QStringLiteral("i1099b.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -100,7 +100,7 @@ const ReturnForm& Form1099C()
         f.RemovedWhenEmptyBox = QStringLiteral("txtDate");
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.InstructionSheet = QStringLiteral("i1099a and 1099c.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

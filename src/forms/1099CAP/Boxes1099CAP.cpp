@@ -103,7 +103,7 @@ const ReturnForm& Form1099CAP()
         f.UnquotedBoxes = {QStringLiteral("txtDesc1"), QStringLiteral("txtDesc2")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099cap.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -117,7 +117,7 @@ const ReturnForm& Form1099DIV()
         f.CrossChecks = &CrossChecks1099DIV;
         f.UnquotedBoxes = {QStringLiteral("txtPossession")};
         f.InstructionSheet = QStringLiteral("i1099div.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -150,7 +150,7 @@ const ReturnForm& Form1099G()
         f.NameList = NameListLayout::ThreeBlanks;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099g.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -116,7 +116,7 @@ const ReturnForm& Form1099INT()
         f.ChecksMoveFocus = false;
         f.CrossChecks = &CrossChecks1099INT;
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

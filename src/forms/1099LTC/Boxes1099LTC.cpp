@@ -112,7 +112,7 @@ const ReturnForm& Form1099LTC()
                            QStringLiteral("txtINS_Address"), QStringLiteral("txtINS_City")};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099ltc.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -68,7 +68,7 @@ const ReturnForm& Form1099MISC()
         f.CorrectionNotice = true;
         f.Lines.States = {stateLineRows(1).line, stateLineRows(2).line};
         f.InstructionSheet = QStringLiteral("i1099msc.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -100,7 +100,7 @@ const ReturnForm& Form1099MSA()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -114,7 +114,7 @@ const ReturnForm& Form1099OID()
         f.ChecksMoveFocus = false;
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.InstructionSheet = QStringLiteral("i1099int.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -80,7 +80,7 @@ const ReturnForm& Form1099PATR()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.UnquotedBoxes = {QStringLiteral("txtBox10")};
         f.InstructionSheet = QStringLiteral("i1099patr.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -115,7 +115,7 @@ const ReturnForm& Form1099Q()
         f.UpdateRequires = {f.PayerNameBox, f.TinBox};
         f.CrossChecks = &CheckFairMarketValue1099Q;
         f.InstructionSheet = QStringLiteral("i1099q.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -90,7 +90,7 @@ const ReturnForm& Form1099S()
                            QStringLiteral("txtNote4")};
         f.SaveCopies.StreetIntoFirstLine = true;
         f.InstructionSheet = QStringLiteral("i1099s.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

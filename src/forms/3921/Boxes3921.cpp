@@ -108,7 +108,7 @@ const ReturnForm& Form3921()
         // The full clear leaves the saved notice shown.
         f.NoticeKeptBy = {ClearDepth::Full};
         f.InstructionSheet = QStringLiteral("i3921 and 3922.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

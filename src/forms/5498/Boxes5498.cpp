@@ -130,7 +130,7 @@ const ReturnForm& Form5498()
         f.TinKind = TinKindBox::Hidden;
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.InstructionSheet = QStringLiteral("i1099r and 5498.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -79,7 +79,7 @@ const ReturnForm& Form5498ESA()
         f.TinKind = TinKindBox::Clickable;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i5498esa.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

@@ -107,7 +107,7 @@ const ReturnForm& Form5498MSA()
         f.AppliedForPasses = false;
         f.NoticeStays = true;
         f.InstructionSheet = QStringLiteral("i1099sa and 5498sa.pdf");
-        f.RebuildSummaryShown = RebuildVoided1096;
+        f.RebuildSummary = RebuildVoided1096;
         return CompleteReturnForm(f);
     }();
     return form;

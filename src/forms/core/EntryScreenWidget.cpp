@@ -554,14 +554,7 @@ bool EntryScreenWidget::saveNewReturn()
 
 UpdateContext EntryScreenWidget::saveContext() const
 {
-    UpdateContext context = ReturnContext(m_form, navigatorState().payerKey, cboAmount->count());
-    if (m_form.RebuildSummaryShown) {
-        context.Rebuild1096 = [rebuild = m_form.RebuildSummaryShown, shown = ProgressDisplay(m_host)](
-                                  DBObj& db, std::optional<qint64> payerKey, const QString& formKey) {
-            return rebuild(db, payerKey, formKey, shown);
-        };
-    }
-    return context;
+    return ReturnContext(m_form, navigatorState().payerKey, cboAmount->count(), ProgressDisplay(m_host));
 }
 
 void EntryScreenWidget::afterReturnSave()

@@ -163,12 +163,6 @@ ReturnForm CompleteReturnForm(ReturnForm form)
     }
     if (form.ScreenCaption.isEmpty())
         form.ScreenCaption = QStringLiteral("Tax Form ") + form.Caption;
-    if (form.RebuildSummaryShown && !form.RebuildSummary) {
-        form.RebuildSummary = [rebuild = form.RebuildSummaryShown](DBObj& db, std::optional<qint64> payerKey,
-                                                                   const QString& formKey) {
-            return rebuild(db, payerKey, formKey, {});
-        };
-    }
     if (form.PayerKeyColumn.isEmpty() || form.RecipientKeyColumn.isEmpty() || form.RecordColumn.isEmpty())
         refuse(form, QStringLiteral("the return table has no payer, recipient or record key"));
 

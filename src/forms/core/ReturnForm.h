@@ -203,10 +203,7 @@ struct ReturnForm {
     // display); empty when the form has none to rebuild.
     std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey,
                        const std::function<void(const QString&)>& status)>
-        RebuildSummaryShown;
-    // The same rebuild with nothing to show it in; CompleteReturnForm makes it from
-    // RebuildSummaryShown.
-    std::function<bool(DBObj&, std::optional<qint64> payerKey, const QString& formKey)> RebuildSummary;
+        RebuildSummary;
     // The amount boxes' limit: at most this many digits before the point, and the
     // message of a refused amount.
     int AmountDigits = 10;

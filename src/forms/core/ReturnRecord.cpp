@@ -139,12 +139,17 @@ std::optional<bool> holdsOnlyRow(DBObj& db, const QString& table, const QString&
 } // namespace
 
 UpdateContext ReturnContext(const ReturnForm& form, std::optional<qint64> navigatorPayerKey,
-                            qsizetype transactionLines)
+                            qsizetype transactionLines, const std::function<void(const QString&)>& status)
 {
     UpdateContext context;
     context.NavigatorPayerKey = navigatorPayerKey;
     context.TransactionLines = transactionLines;
-    context.Rebuild1096 = form.RebuildSummary;
+    if (form.RebuildSummary) {
+        context.Rebuild1096 = [rebuild = form.RebuildSummary, status](DBObj& db, std::optional<qint64> payerKey,
+                                                                      const QString& formKey) {
+            return rebuild(db, payerKey, formKey, status);
+        };
+    }
     context.Propagate = [&form](DBObj& db, const ReturnValues& values) {
         return PropagateFromReturn(db, form.Table, PropagationValuesFromScreen(form, values));
     };

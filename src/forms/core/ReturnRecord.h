@@ -33,10 +33,10 @@ struct UpdateContext {
     std::function<bool(DBObj&, const ReturnValues&)> Propagate;
 };
 
-// The context of a save of the form: its summary rebuild and the copies of the payer
-// and recipient into the other return tables.
+// The context of a save of the form: its summary rebuild (showing what it writes in
+// `status`) and the copies of the payer and recipient into the other return tables.
 UpdateContext ReturnContext(const ReturnForm& form, std::optional<qint64> navigatorPayerKey,
-                            qsizetype transactionLines = 0);
+                            qsizetype transactionLines = 0, const std::function<void(const QString&)>& status = {});
 
 // The finished test of the form (its FinishedRule).
 bool ReturnIsFinished(const ReturnForm& form, const ReturnValues& values);

@@ -19,8 +19,6 @@
 
 
 #include <algorithm>
-#include <map>
-#include <memory>
 #include <optional>
 #include <QSet>
 
@@ -1010,22 +1008,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     }
     const QString payerText = QString::number(payer);
     if (!found.isEmpty()) {
-        // One statement per label the errors are recorded under.
-        std::map<QString, std::unique_ptr<ImportRows>> records;
-        const auto record = [&](const QString& error) -> ImportRows& {
-            const QString label = form.recordLabels.value(error, QStringLiteral("Record Wrong TIN"));
-            std::unique_ptr<ImportRows>& rows = records[label];
-            if (!rows)
-                rows = std::make_unique<ImportRows>(
-                    db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"), label);
-            return *rows;
-        };
+        ImportRowsByLabel records(db, QStringLiteral("INSERT INTO PayeeCntErr (Comp_ID, CompName, EE_SSN) VALUES (?, ?, ?)"));
         ImportRows account(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + f.accountNo
                                    + QStringLiteral(" = ? WHERE rowid = ?"),
                            QStringLiteral("Record Wrong Amount"));
         for (const Found& row : found) {
             for (const QString& error : row.errors)
-                record(error).run({payerText, error, row.tin});
+                records[form.recordLabels.value(error, QStringLiteral("Record Wrong TIN"))].run(
+                    {payerText, error, row.tin});
             if (!row.ownCode.isEmpty())
                 account.run({row.ownCode, row.rowId});
         }
@@ -1293,19 +1283,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // each row of its TIN), when its TIN has not taken it out already.
     listMarked(marked, QStringLiteral("ImportMarkedRows"));
     {
-        // One statement per label the rows leave under.
-        std::map<QString, std::unique_ptr<ImportRows>> removals;
-        const auto remove = [&](const QString& label) -> ImportRows& {
-            std::unique_ptr<ImportRows>& rows = removals[label];
-            if (!rows)
-                rows = std::make_unique<ImportRows>(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"),
-                                                    label);
-            return *rows;
-        };
+        ImportRowsByLabel remove(db, QStringLiteral("DELETE FROM ") + staging + QStringLiteral(" WHERE rowid = ?"));
         for (const Marked& row : marked)
-            remove(form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong YEAR"))).run({row.rowId});
+            remove[form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong YEAR"))].run({row.rowId});
         for (const Marked& row : amountFaults)
-            remove(form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong Amount"))).run({row.rowId});
+            remove[form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong Amount"))].run({row.rowId});
     }
 
     if (!form.warnsBeforeRejections)

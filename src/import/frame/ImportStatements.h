@@ -7,6 +7,8 @@
 #include <QVariantList>
 
 #include <initializer_list>
+#include <map>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 
@@ -95,6 +97,25 @@ private:
     QList<TextRule> m_rules;     // by parameter, when the rows are checked here
     bool m_misfit = false;       // a text of the row being bound breaks its column's rule
     QStringEncoder m_encoder{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+};
+
+// One statement for many rows, prepared once for each label its rows are logged under
+// (made when that label is first asked for).
+class ImportRowsByLabel {
+public:
+    ImportRowsByLabel(DBObj& db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+    ImportRows& operator[](const QString& label)
+    {
+        std::unique_ptr<ImportRows>& rows = m_rows[label];
+        if (!rows)
+            rows = std::make_unique<ImportRows>(m_db, m_sql, label);
+        return *rows;
+    }
+
+private:
+    DBObj& m_db;
+    QString m_sql;
+    std::map<QString, std::unique_ptr<ImportRows>> m_rows;
 };
 
 // Rows that one statement then takes in the order they were added, in place of one

@@ -56,6 +56,17 @@ void run(DBObj& db, const QString& sql, const QString& label)
         throw DbError(db.LastErrorNumber(), db.LastErrorDescription());
 }
 
+// Every row of `table` takes into `column` the line `lookup` finds for it, where it finds
+// one; a row that already holds it, letter for letter, is not written again.
+void writeLines(DBObj& db, const QString& table, const QString& column, const QString& lookup, const QString& label)
+{
+    const QString line = QStringLiteral("coalesce(") + lookup + QStringLiteral(", ") + column + QStringLiteral(")");
+    run(db,
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column + QStringLiteral(" = ") + line
+            + QStringLiteral(" WHERE ") + line + QStringLiteral(" IS NOT ") + column + QStringLiteral(" COLLATE BINARY"),
+        label);
+}
+
 } // namespace
 
 const QList<AddressLineTarget>& AddressLineTargets()
@@ -106,13 +117,10 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
                 label);
             for (const AddressLineTarget& target : targets) {
                 const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                const QString line = QStringLiteral("coalesce((SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ")
-                                     + t + QStringLiteral(".COMPFEDID), ") + target.payerColumn + QStringLiteral(")");
-                run(db,
-                    QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + target.payerColumn + QStringLiteral(" = ")
-                        + line + QStringLiteral(" WHERE ") + line + QStringLiteral(" IS NOT ") + target.payerColumn
-                        + QStringLiteral(" COLLATE BINARY"),
-                    label);
+                writeLines(db, t, target.payerColumn,
+                           QStringLiteral("(SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
+                               + QStringLiteral(".COMPFEDID)"),
+                           label);
                 payerDone();
             }
             run(db, QStringLiteral("DROP TABLE temp.PayerLines"), label);
@@ -138,15 +146,10 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
                     if (target.recipientColumn.isEmpty())
                         continue;
                     const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                    const QString line =
-                        QStringLiteral("coalesce((SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
-                        + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID), ")
-                        + target.recipientColumn + QStringLiteral(")");
-                    run(db,
-                        QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + target.recipientColumn
-                            + QStringLiteral(" = ") + line + QStringLiteral(" WHERE ") + line + QStringLiteral(" IS NOT ")
-                            + target.recipientColumn + QStringLiteral(" COLLATE BINARY"),
-                        label);
+                    writeLines(db, t, target.recipientColumn,
+                               QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
+                                   + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID)"),
+                               label);
                     recipientDone();
                 }
                 run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);

@@ -1,7 +1,6 @@
 #include "PrintJobs.h"
 
 #include "DBObj.h"
-#include "ReportPage.h"
 #include "FormTypes.h"
 #include "PrintForms.h"
 #include "PrintJobTable.h"
@@ -12,6 +11,7 @@
 #include "PrintedFlags.h"
 #include "Prompter.h"
 #include "RecordSet.h"
+#include "ReportPage.h"
 #include "PrintFillerRows.h"
 #include "PrintReportRunner.h"
 #include "ReportOutput.h"
