@@ -9,6 +9,10 @@
 
 namespace {
 
+// What a BOF opens: the workbook's globals, or a worksheet.
+constexpr quint16 kGlobalsBof = 0x0005;
+constexpr quint16 kSheetBof = 0x0010;
+
 // Whether the record that opens the sheet, or the sheet's extent, is of its kind's size:
 // one that is not takes the records after it for its own.
 bool wholeFrame(quint16 type, qsizetype length, bool biff8)
@@ -65,9 +69,9 @@ bool wholeCell(quint16 type, const char* data, qsizetype length, bool biff8)
     }
 }
 
-// The sheets' names the globals list, in order: a BIFF8 name's characters one or two
-// bytes each after a flag of their width, a BIFF5 name's bytes as Latin-1.
-QStringList sheetNames(const QByteArray& stream)
+} // namespace
+
+QStringList XlsSheetNames(const QByteArray& stream)
 {
     const bool biff8 = XlsIsBiff8(stream);
     QStringList names;
@@ -87,8 +91,6 @@ QStringList sheetNames(const QByteArray& stream)
     return names;
 }
 
-} // namespace
-
 namespace {
 
 // How far the records of a sheet can be read: whole, or up to the record at `damageAt`
@@ -99,6 +101,13 @@ struct SheetWalk {
     qint64 lastRow = 0;
     qsizetype damageAt = 0;
     bool extentRead = false;   // its DIMENSION came before the damage
+    qint64 sheetAt = -1;       // where the globals place its BOF
+    // Whole, but bytes other than zeros follow its EOF before the next sheet the globals
+    // place, or before the end of the stream: where they begin, else -1. Records given
+    // again after the sheet's end, or the sheet cut short or lengthened so that the
+    // sheets after it stand elsewhere than the globals place them.
+    qsizetype strayAt = -1;
+    bool worksheet = false;    // its BOF opens a worksheet, which declares its extent
 };
 
 SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
@@ -107,6 +116,7 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
     const QList<quint32> offsets = XlsSheetOffsets(stream);
     const qint64 sheetAt = sheetIndex < unsigned(offsets.size()) ? qint64(offsets[sheetIndex]) : -1;
     SheetWalk walk;
+    walk.sheetAt = sheetAt;
     if (sheetAt < 0 || sheetAt + 4 > stream.size() || XlsU16(stream, sheetAt) != XlsRecord::Bof) {
         walk.damageAt = sheetAt >= 0 && sheetAt < stream.size() ? qsizetype(sheetAt) : stream.size();
         return walk;
@@ -124,12 +134,35 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
         if (!wholeFrame(type, length, biff8))
             return walk;
         if (type == XlsRecord::Bof) {
+            // Inside the sheet only a chart opens: a BOF of a sheet or of the globals
+            // there is where the sheet's own records broke off.
+            const quint16 kind = XlsU16(stream, at + 6);
+            if (depth > 0 && (kind == kSheetBof || kind == kGlobalsBof))
+                return walk;
+            if (depth == 0)
+                walk.worksheet = kind == kSheetBof;
             ++depth;
         } else if (type == XlsRecord::Dimension) {
             walk.extentRead = true;
         } else if (type == XlsRecord::Eof) {
             if (--depth == 0) {
                 walk.whole = true;
+                // The next sheet the globals place begins where this one ends, or after
+                // zeros; a next sheet they place past the stream is the damaged one.
+                const qsizetype end = at + 4 + length;
+                qint64 next = -1;
+                for (const quint32 offset : offsets) {
+                    if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
+                        next = qint64(offset);
+                }
+                if (next < 0)
+                    next = stream.size();
+                for (qsizetype i = end; next <= stream.size() && i < next; ++i) {
+                    if (bytes[i] != 0) {
+                        walk.strayAt = end;
+                        break;
+                    }
+                }
                 return walk;
             }
         } else if (XlsIsCellRecord(type)) {
@@ -188,7 +221,7 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
 
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName)
 {
-    const QStringList names = sheetNames(stream);
+    const QStringList names = XlsSheetNames(stream);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!names[i].isEmpty() && names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
             return XlsSheetDamage(stream, unsigned(i), names[i]);
@@ -196,22 +229,49 @@ std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QStr
     return std::nullopt;
 }
 
+std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, const QString& except)
+{
+    const QStringList names = XlsSheetNames(stream);
+    // The first of the sheets whose records break off or that declare no extent, which
+    // bytes cut out of the sheet's first records leave; else the first whole one that
+    // stray bytes follow.
+    std::optional<XlsDamagedSheet> first;
+    std::optional<XlsDamagedSheet> firstStray;
+    qint64 firstAt = 0;
+    qint64 firstStrayAt = 0;
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (!except.isEmpty() && names[i].compare(except, Qt::CaseInsensitive) == 0)
+            continue;
+        SheetWalk walk = walkSheet(stream, unsigned(i));
+        if (!walk.whole || (walk.worksheet && !walk.extentRead)) {
+            if (first && walk.sheetAt >= firstAt)
+                continue;
+            if (walk.whole) {
+                walk.whole = false;
+                walk.lastRow = 0;
+                walk.damageAt = qsizetype(walk.sheetAt);
+            }
+            first = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
+            firstAt = walk.sheetAt;
+        } else if (walk.strayAt >= 0 && (!firstStray || walk.sheetAt < firstStrayAt)) {
+            walk.whole = false;
+            walk.damageAt = walk.strayAt;
+            firstStray = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
+            firstStrayAt = walk.sheetAt;
+        }
+    }
+    return first ? first : firstStray;
+}
+
 QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
 {
-    const QStringList names = sheetNames(stream);
-    for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
-            continue;
-        const QString damage = XlsSheetDamage(stream, unsigned(i), names[i]);
-        if (!damage.isEmpty())
-            return damage;
-    }
-    return QString();
+    const std::optional<XlsDamagedSheet> damaged = XlsFirstDamagedSheet(stream, sheetName);
+    return damaged ? damaged->reason : QString();
 }
 
 std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName)
 {
-    const QStringList names = sheetNames(stream);
+    const QStringList names = XlsSheetNames(stream);
     const QList<quint32> offsets = XlsSheetOffsets(stream);
     QList<XlsStreamPatch> patches;
     for (qsizetype i = 0; i < names.size(); ++i) {
@@ -220,10 +280,14 @@ std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stre
         const SheetWalk walk = walkSheet(stream, unsigned(i));
         if (walk.whole)
             continue;
+        // A sheet whose first record is the damage, or that the globals place nowhere in
+        // the stream, has no records to end.
+        if (walk.sheetAt < 0 || walk.damageAt <= walk.sheetAt)
+            return std::nullopt;
         // The sheet's records end where the next sheet's begin, or with the stream.
         qsizetype end = stream.size();
         for (const quint32 offset : offsets) {
-            if (qsizetype(offset) > walk.damageAt && qsizetype(offset) < end)
+            if (qsizetype(offset) >= walk.damageAt && qsizetype(offset) < end)
                 end = qsizetype(offset);
         }
         // A sheet damaged before its extent is given an empty one: without it FreeXL
