@@ -5,6 +5,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -23,6 +24,8 @@ bool wholeFrame(quint16 type, qsizetype length, bool biff8)
         return length == 8 || length == 16 || length == 20;
     case XlsRecord::Dimension:
         return length == (biff8 ? 14 : 10);
+    case XlsRecord::Eof:
+        return length == 0;
     default:
         return true;
     }
@@ -102,13 +105,45 @@ struct SheetWalk {
     qsizetype damageAt = 0;
     bool extentRead = false;   // its DIMENSION came before the damage
     qint64 sheetAt = -1;       // where the globals place its BOF
-    // Whole, but bytes other than zeros follow its EOF before the next sheet the globals
-    // place, or before the end of the stream: where they begin, else -1. Records given
-    // again after the sheet's end, or the sheet cut short or lengthened so that the
-    // sheets after it stand elsewhere than the globals place them.
+    // Whole, but not ending where the next sheet begins (strayAfter): where its records
+    // end, else -1. Records given again after the sheet's end, or the sheet cut short or
+    // lengthened so that the sheets after it stand elsewhere than the globals place them.
     qsizetype strayAt = -1;
     bool worksheet = false;    // its BOF opens a worksheet, which declares its extent
 };
+
+bool zeros(const QByteArray& stream, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (stream[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+// Where the records of a whole sheet, which begins at `sheetAt` and ends at `end`, meet
+// the next sheet the globals place, or the stream's end: `end` when bytes other than
+// zeros stand between; or when that sheet begins inside this one and an unplaced sheet
+// follows this one's end (bytes put into this sheet, which moved the sheets after it).
+// -1 when the next sheet begins where this one ends, or the globals place it past the
+// stream or where nothing stands, which is that sheet's damage.
+qsizetype strayAfter(const QByteArray& stream, const QList<quint32>& offsets, qint64 sheetAt, qsizetype end)
+{
+    qint64 next = -1;
+    for (const quint32 offset : offsets) {
+        if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
+            next = qint64(offset);
+    }
+    if (next < 0)
+        return zeros(stream, end, stream.size()) ? -1 : end;
+    if (next == end || next + 4 > stream.size() || zeros(stream, qsizetype(next), qsizetype(next) + 4))
+        return -1;
+    if (next > end)
+        return zeros(stream, end, qsizetype(next)) ? -1 : end;
+    const bool sheetFollows = end + 8 <= stream.size() && XlsU16(stream, end) == XlsRecord::Bof
+                              && XlsU16(stream, end + 6) == kSheetBof && !offsets.contains(quint32(end));
+    return sheetFollows ? end : -1;
+}
 
 SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
 {
@@ -121,6 +156,15 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
         walk.damageAt = sheetAt >= 0 && sheetAt < stream.size() ? qsizetype(sheetAt) : stream.size();
         return walk;
     }
+    // Where the globals place the next sheet, when they place the sheets in their order,
+    // as every workbook has them: no record of this sheet runs over its start.
+    qint64 next = -1;
+    if (std::is_sorted(offsets.begin(), offsets.end())) {
+        for (const quint32 offset : offsets) {
+            if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
+                next = qint64(offset);
+        }
+    }
     // A chart inside the sheet has a BOF and EOF of its own.
     int depth = 0;
     qsizetype at = qsizetype(sheetAt);
@@ -129,7 +173,7 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
         walk.damageAt = at;
         const quint16 type = XlsU16(stream, at);
         const qsizetype length = XlsU16(stream, at + 2);
-        if (at + 4 + length > stream.size())
+        if (at + 4 + length > stream.size() || (next >= 0 && at < next && at + 4 + length > next))
             return walk;
         if (!wholeFrame(type, length, biff8))
             return walk;
@@ -147,22 +191,7 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
         } else if (type == XlsRecord::Eof) {
             if (--depth == 0) {
                 walk.whole = true;
-                // The next sheet the globals place begins where this one ends, or after
-                // zeros; a next sheet they place past the stream is the damaged one.
-                const qsizetype end = at + 4 + length;
-                qint64 next = -1;
-                for (const quint32 offset : offsets) {
-                    if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
-                        next = qint64(offset);
-                }
-                if (next < 0)
-                    next = stream.size();
-                for (qsizetype i = end; next <= stream.size() && i < next; ++i) {
-                    if (bytes[i] != 0) {
-                        walk.strayAt = end;
-                        break;
-                    }
-                }
+                walk.strayAt = strayAfter(stream, offsets, sheetAt, at + 4 + length);
                 return walk;
             }
         } else if (XlsIsCellRecord(type)) {
@@ -232,35 +261,32 @@ std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QStr
 std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, const QString& except)
 {
     const QStringList names = XlsSheetNames(stream);
-    // The first of the sheets whose records break off or that declare no extent, which
-    // bytes cut out of the sheet's first records leave; else the first whole one that
-    // stray bytes follow.
+    // Of the sheets whose records break off, that declare no extent (which bytes cut out
+    // of a sheet's first records leave) or that do not end where the next sheet begins,
+    // the first.
     std::optional<XlsDamagedSheet> first;
-    std::optional<XlsDamagedSheet> firstStray;
     qint64 firstAt = 0;
-    qint64 firstStrayAt = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!except.isEmpty() && names[i].compare(except, Qt::CaseInsensitive) == 0)
             continue;
         SheetWalk walk = walkSheet(stream, unsigned(i));
-        if (!walk.whole || (walk.worksheet && !walk.extentRead)) {
-            if (first && walk.sheetAt >= firstAt)
-                continue;
-            if (walk.whole) {
-                walk.whole = false;
+        if (walk.whole && walk.strayAt < 0 && (!walk.worksheet || walk.extentRead))
+            continue;
+        if (first && walk.sheetAt >= firstAt)
+            continue;
+        if (walk.whole) {
+            walk.whole = false;
+            if (walk.strayAt >= 0) {
+                walk.damageAt = walk.strayAt;
+            } else {
                 walk.lastRow = 0;
                 walk.damageAt = qsizetype(walk.sheetAt);
             }
-            first = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
-            firstAt = walk.sheetAt;
-        } else if (walk.strayAt >= 0 && (!firstStray || walk.sheetAt < firstStrayAt)) {
-            walk.whole = false;
-            walk.damageAt = walk.strayAt;
-            firstStray = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
-            firstStrayAt = walk.sheetAt;
         }
+        first = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
+        firstAt = walk.sheetAt;
     }
-    return first ? first : firstStray;
+    return first;
 }
 
 QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)

@@ -41,10 +41,11 @@ struct XlsDamagedSheet {
 // that moves the records after it (bytes cut out of a sheet or put into one) leaves the
 // sheets after it where the globals do not place them: the first is the one the damage
 // is in. Here a worksheet whose records are whole but declare no extent is damaged
-// before its first row too (bytes cut out of its first records leave it so); and where
-// no sheet is damaged so, one whose records are followed by bytes other than zeros
-// before the next sheet (or the stream's end) is damaged after its last row: the sheet
-// was cut short or lengthened, or a record was given again after its end.
+// before its first row too (bytes cut out of its first records leave it so), and one
+// whose records do not end where the next sheet begins (bytes other than zeros between,
+// or a sheet the globals place nowhere after its end while they place the next one
+// inside it) after its last row: the sheet was cut short or lengthened, or a record was
+// given again after its end.
 std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, const QString& except = {});
 
 // Why a sheet of the workbook other than the one named `sheetName` cannot be read whole
