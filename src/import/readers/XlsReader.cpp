@@ -333,22 +333,31 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     // ends at its damage. Where it cannot be, or FreeXL still cannot read the sheet as its
     // records hold it, the workbook is refused for that sheet's damage, never for a fault
     // the sheet asked for does not have.
-    const QString other = XlsOtherSheetDamage(stream, sheetName);
-    if (other.isEmpty()) {
-        // The sheet asked for may be whole but followed by records of its own given
-        // again.
-        const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
-        return first ? failed(WorkbookStatus::Damaged, first->reason) : read;
-    }
-    const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName);
-    XlsLibraryCopy copy;
-    if (closed && copy.make(file.descriptor(), stream, place, *closed)) {
-        // The copy holds no shared string: the reader reads them itself, as it does for a
-        // table FreeXL gives up on.
-        const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
+    // The copy holds no shared string: the reader reads them itself, as it does for a
+    // table FreeXL gives up on.
+    const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
+    const auto readClosed = [&](XlsClosing closing) -> std::optional<SheetRead> {
+        const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName, closing);
+        XlsLibraryCopy copy;
+        if (!closed || !copy.make(file.descriptor(), stream, place, *closed))
+            return std::nullopt;
         SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked).read;
-        if (fromCopy.ok())
-            return fromCopy;
+        if (!fromCopy.ok())
+            return std::nullopt;
+        return fromCopy;
+    };
+    const QString other = XlsOtherSheetDamage(stream, sheetName);
+    if (!other.isEmpty()) {
+        if (std::optional<SheetRead> closed = readClosed(XlsClosing::AtDamage))
+            return std::move(*closed);
     }
-    return failed(WorkbookStatus::Damaged, other);
+    // Then with every other sheet ended after its BOF, for FreeXL may give up on a sheet
+    // whose records the reader reads whole, or on one it cannot end at its damage.
+    if (std::optional<SheetRead> emptied = readClosed(XlsClosing::AfterBof))
+        return std::move(*emptied);
+    if (!other.isEmpty())
+        return failed(WorkbookStatus::Damaged, other);
+    // The sheet asked for may be whole but followed by records of its own given again.
+    const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
+    return first ? failed(WorkbookStatus::Damaged, first->reason) : read;
 }

@@ -109,6 +109,7 @@ struct SheetWalk {
     // end, else -1. Records given again after the sheet's end, or the sheet cut short or
     // lengthened so that the sheets after it stand elsewhere than the globals place them.
     qsizetype strayAt = -1;
+    qsizetype endAt = 0;       // where a whole one's records end
     bool worksheet = false;    // its BOF opens a worksheet, which declares its extent
 };
 
@@ -191,6 +192,7 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
         } else if (type == XlsRecord::Eof) {
             if (--depth == 0) {
                 walk.whole = true;
+                walk.endAt = at + 4 + length;
                 walk.strayAt = strayAfter(stream, offsets, sheetAt, at + 4 + length);
                 return walk;
             }
@@ -295,7 +297,8 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
     return damaged ? damaged->reason : QString();
 }
 
-std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName)
+std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
+                                                          XlsClosing closing)
 {
     const QStringList names = XlsSheetNames(stream);
     const QList<quint32> offsets = XlsSheetOffsets(stream);
@@ -303,19 +306,29 @@ std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stre
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
             continue;
-        const SheetWalk walk = walkSheet(stream, unsigned(i));
-        if (walk.whole)
+        SheetWalk walk = walkSheet(stream, unsigned(i));
+        if (walk.whole && closing == XlsClosing::AtDamage)
             continue;
         // A sheet whose first record is the damage, or that the globals place nowhere in
         // the stream, has no records to end.
-        if (walk.sheetAt < 0 || walk.damageAt <= walk.sheetAt)
+        if (walk.sheetAt < 0 || (!walk.whole && walk.damageAt <= walk.sheetAt))
             return std::nullopt;
-        // The sheet's records end where the next sheet's begin, or with the stream.
+        // The sheet's records end where the next sheet's begin, or with the stream; a
+        // whole one's with its EOF.
         qsizetype end = stream.size();
-        for (const quint32 offset : offsets) {
-            if (qsizetype(offset) >= walk.damageAt && qsizetype(offset) < end)
-                end = qsizetype(offset);
+        if (walk.whole) {
+            end = walk.endAt;
+            walk.damageAt = qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2);
+        } else {
+            if (closing == XlsClosing::AfterBof)
+                walk.damageAt = std::min(walk.damageAt, qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2));
+            for (const quint32 offset : offsets) {
+                if (qsizetype(offset) >= walk.damageAt && qsizetype(offset) < end)
+                    end = qsizetype(offset);
+            }
         }
+        if (closing == XlsClosing::AfterBof)
+            walk.extentRead = false;
         // A sheet damaged before its extent is given an empty one: without it FreeXL
         // reads the sheets after it amiss.
         QByteArray extent;

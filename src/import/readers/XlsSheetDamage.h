@@ -59,4 +59,10 @@ QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 // so that FreeXL, given them in a copy (XlsLibraryCopy), reads the workbook's other
 // sheets; none when a damaged sheet leaves too few bytes for them, or its first record
 // is the damage.
-std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName);
+//
+// With AfterBof every other sheet, damaged or whole, ends after its BOF, with an empty
+// extent: FreeXL, which reads every sheet when it opens a workbook, may give up on one
+// whose records the reader reads whole.
+enum class XlsClosing { AtDamage, AfterBof };
+std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
+                                                          XlsClosing closing = XlsClosing::AtDamage);
