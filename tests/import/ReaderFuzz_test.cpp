@@ -414,6 +414,106 @@ TEST(ReaderFuzz, XlsSheetsThatBreakOffAreRefusedOrReadWhole)
     }
 }
 
+// Workbooks whose other sheet is changed (a record's length field, its bytes changed,
+// cut out, put in or made zero, so that the sheets after it may stand where the globals
+// do not place them), before the import sheet or after it: the import sheet is read with
+// every cell of the sound sheet, or the workbook is refused with a reason that names the
+// changed sheet, never the import sheet, which is whole, nor the one between them.
+TEST(ReaderFuzz, XlsWorkbooksWhoseOtherSheetIsChangedReadTheImportSheetWholeOrNameTheDamage)
+{
+    QTemporaryDir dir;
+    QList<XlsCell> cells;
+    for (quint16 r = 0; r < 20; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+    }
+    QList<XlsCell> notes;
+    for (quint16 r = 0; r < 20; ++r) {
+        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
+        notes.append({r, 1, XlsCell::Text, QStringLiteral("T%1").arg(r)});
+        notes.append({r, 2, XlsCell::Number, {}, double(r)});
+    }
+    const XlsSheet other{QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}};
+    const QList<BiffBook> seeds = {XlsBook({{QStringLiteral("Notes"), notes}, other, {QStringLiteral("S"), cells}}),
+                                   XlsBook({{QStringLiteral("S"), cells}, other, {QStringLiteral("Notes"), notes}})};
+    QList<QByteArray> streams;
+    QList<QStringList> sound;
+    for (const BiffBook& book : seeds) {
+        streams.append(XlsStream(book));
+        WriteFileBytes(dir.filePath("seed.xls"), XlsCompoundFile(streams.last()));
+        const SheetRead read = ReadWorkbookSheet(dir.filePath("seed.xls"), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        ASSERT_EQ(read.rows.size(), 20);
+        ASSERT_TRUE(sound.isEmpty() || read.rows == sound);
+        sound = read.rows;
+    }
+    const QList<QByteArray> words = {QByteArray("\xFF\xFF\xFF\xFF", 4), QByteArray("\0\0\0\0", 4), QByteArray("\xFF\xFF", 2),
+                                     QByteArray("\x09\x08", 2), QByteArray("\x0A\0\0\0", 4), QByteArray("\x3C\0", 2)};
+    Mutator mutator(20160116);
+    Watchdog watchdog(kInputBound);
+    const QString path = dir.filePath("other.xls");
+    for (int round = 0; round < 800; ++round) {
+        const int which = round % 2;
+        const QByteArray& seed = streams[which];
+        const QList<quint32> offsets = XlsSheetOffsets(seed);
+        const qsizetype notesAt = offsets[which == 0 ? 0 : 2];
+        const qsizetype notesEnd = which == 0 ? qsizetype(offsets[1]) : seed.size();
+        const QByteArray before = seed.left(notesAt);
+        QByteArray changed = seed.mid(notesAt, notesEnd - notesAt);
+        const QByteArray after = seed.mid(notesEnd);
+        switch (mutator.below(4)) {
+        case 0: {
+            // A record's length field: the walk to the n-th record of the sheet.
+            qsizetype at = 0;
+            for (quint32 n = mutator.below(60); n > 0 && at + 4 + XlsU16(changed, at + 2) + 4 <= changed.size(); --n)
+                at += 4 + XlsU16(changed, at + 2);
+            const quint16 lengths[] = {0, 1, 0x7F, 0x2020, 0xFFFE, 0xFFFF};
+            qToLittleEndian(lengths[mutator.below(quint32(std::size(lengths)))], changed.data() + at + 2);
+            break;
+        }
+        case 1: {
+            const qsizetype from = mutator.below(quint32(changed.size()));
+            const qsizetype count = 1 + mutator.below(quint32(changed.size() - from));
+            if (mutator.oneIn(2))
+                changed.remove(from, count);
+            else
+                changed.replace(from, count, QByteArray(count, '\0'));
+            break;
+        }
+        case 2: {
+            const qsizetype at = mutator.below(quint32(changed.size()));
+            changed.insert(at, words[mutator.below(quint32(words.size()))]);
+            break;
+        }
+        default:
+            changed = mutator.mutate(changed, words);
+            break;
+        }
+        const bool small = mutator.oneIn(3);
+        WriteFileBytes(path, XlsCompoundFile(before + changed + after, small));
+        const std::string input = inputName("the .xls whose other sheet is changed", round, path);
+        watchdog.start(input);
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S"));
+        watchdog.stop();
+        if (read.ok()) {
+            EXPECT_EQ(read.rows, sound) << input << ": the import sheet read with other cells";
+        } else {
+            // A refusal that names a sheet names Notes; where the library cannot open a
+            // workbook whose every sheet's records the reader reads whole, it names none.
+            EXPECT_FALSE(read.detail.isEmpty()) << input;
+            EXPECT_TRUE(!read.detail.startsWith(QStringLiteral("The sheet "))
+                        || read.detail.startsWith(QStringLiteral("The sheet Notes ")))
+                << input << ": " << read.detail.toStdString();
+            EXPECT_TRUE(read.rows.isEmpty()) << input;
+        }
+        if (HasFailure()) {
+            dir.setAutoRemove(false);
+            return;
+        }
+    }
+}
+
 TEST(ReaderFuzz, ChangedTextFilesAreReadAsRecordsAndPreviews)
 {
     QTemporaryDir dir;

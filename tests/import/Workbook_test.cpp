@@ -750,7 +750,7 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
         const char* refusal;   // null: the sheet reads
     };
     const char* const misplaced = "The .xls workbook is damaged: its shared strings stand where a workbook keeps none.";
-    const char* const extent = "The .xls workbook is damaged: a sheet declares its extent twice, or after its cells.";
+    const char* const extent = "The sheet S is damaged: it declares its extent twice, or after its cells.";
     const QList<Case> cases = {
         {"a table of strings inside the sheet (a cell's record taken for one)",
          [&](BiffBook& book) { book.sheets[0][indexOf(book.sheets[0], XlsRecord::LabelSst)].type = XlsRecord::Sst; }, misplaced},
@@ -785,7 +785,7 @@ TEST_F(WorkbookTest, AnXlsWhoseRecordsStandWhereNoWorkbookKeepsThemIsRefused)
              label += QByteArray("\xFF\x57\x00", 3);
              book.sheets[0].insert(book.sheets[0].size() - 1, BiffRecord{XlsRecord::Label, label});
          },
-         "The .xls workbook is damaged: a cell's text runs past its record."},
+         "The sheet S is damaged after row 2."},
         {"more strings than the table holds",
          [&](BiffBook& book) { qToLittleEndian(quint32(9), book.globals[indexOf(book.globals, XlsRecord::Sst)].data.data() + 4); },
          "The .xls workbook is damaged: its shared strings cannot be read."},
@@ -1078,4 +1078,193 @@ TEST_F(WorkbookTest, AnXlsxEscapeOfACharacterReadsAsTheCharacter)
                                          {QStringLiteral("AB")},
                                          {QStringLiteral("TAB\tX"), QStringLiteral("F\u001B"), QStringLiteral("1")}};
     EXPECT_EQ(read.rows, expected);
+}
+
+// A workbook whose other sheet is damaged in ways that leave the .xls library reading the
+// import sheet as one of fewer cells (none, one, or its texts without their numbers): its
+// first record cut or of a length no BOF has, its bytes zero after its BOF, bytes cut out
+// of it or put into it, the stream ending inside it or before it, the globals placing it
+// inside the import sheet. And the import sheet's own records changed: a CONTINUE record
+// put in among them, or one of them given twice. The import sheet is read whole, or the
+// workbook is refused naming the sheet the damage is in; never read as a sheet that holds
+// less than its records.
+TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamagedSheet)
+{
+    QList<XlsCell> cells;
+    QList<QStringList> expected;
+    for (quint16 r = 0; r < 20; ++r) {
+        cells.append({r, 0, XlsCell::Label, QStringLiteral("NAME%1").arg(r)});
+        cells.append({r, 1, XlsCell::Text, QStringLiteral("400-12-%1").arg(3400 + r)});
+        cells.append({r, 2, XlsCell::Number, {}, 12.5 + r});
+        cells.append({r, 3, XlsCell::Number, {}, 1000.0 + r});
+        expected.append({QStringLiteral("NAME%1").arg(r), QStringLiteral("400-12-%1").arg(3400 + r),
+                         QString::number(12.5 + r), QString::number(1000 + r)});
+    }
+    QList<XlsCell> notes;
+    for (quint16 r = 0; r < 20; ++r) {
+        notes.append({r, 0, XlsCell::Label, QStringLiteral("NOTE%1").arg(r)});
+        notes.append({r, 1, XlsCell::Number, {}, double(r)});
+    }
+    const QString returns = QStringLiteral("Returns");
+    const auto put32 = [](QByteArray& stream, qsizetype at, quint32 value) { qToLittleEndian(value, stream.data() + at); };
+    const QString path = file("damaged.xls");
+
+    struct Case {
+        std::string what;
+        QByteArray stream;
+        const char* damaged;   // the sheet a refusal names
+        bool whole;            // read whole where the workbook stream lies in sectors of its own
+    };
+    QList<Case> cases;
+    for (const bool importLast : {true, false}) {
+        const QList<XlsSheet> sheets = importLast
+            ? QList<XlsSheet>{{QStringLiteral("Notes"), notes}, {QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}},
+                              {returns, cells}}
+            : QList<XlsSheet>{{returns, cells}, {QStringLiteral("Sheet3"), {{0, 0, XlsCell::Label, QStringLiteral("S")}}},
+                              {QStringLiteral("Notes"), notes}};
+        const BiffBook book = XlsBook(sheets);
+        const QByteArray sound = XlsStream(book);
+        const QList<quint32> offsets = XlsSheetOffsets(sound);
+        const qsizetype notesAt = offsets[importLast ? 0 : 2];
+        const qsizetype returnsAt = offsets[importLast ? 2 : 0];
+        const qsizetype notesEnd = importLast ? qsizetype(offsets[1]) : sound.size();
+        // Where the globals keep the offset of Notes' BOF: in its BOUNDSHEET, the first
+        // or the last.
+        qsizetype boundSheet = 0;
+        int seen = 0;
+        for (const BiffRecord& record : book.globals) {
+            if (record.type == XlsRecord::BoundSheet && seen++ == (importLast ? 0 : 2))
+                break;
+            boundSheet += 4 + record.data.size();
+        }
+        boundSheet += 4;
+        const auto changed = [&](const std::function<void(QByteArray&)>& change) {
+            QByteArray stream = sound;
+            change(stream);
+            return stream;
+        };
+        const auto bofLength = [&](quint16 length) {
+            return changed([&](QByteArray& s) { qToLittleEndian(length, s.data() + notesAt + 2); });
+        };
+        const char* const where = importLast ? ", before the import sheet" : ", after the import sheet";
+        const auto add = [&](const char* what, QByteArray stream, const char* damaged, bool whole = false) {
+            cases.append({std::string(what) + where, std::move(stream), damaged, whole});
+        };
+        // After the import sheet the library reads it whole where the stream lies in
+        // sectors of its own (the damaged sheet's first record kept, or the sheet closed
+        // off in the library's copy).
+        const bool after = !importLast;
+        add("a BOF of 0x2020 bytes", bofLength(0x2020), "Notes", after);
+        add("a BOF of 0xFFFE bytes", bofLength(0xFFFE), "Notes", after);
+        add("a BOF of 0xFFFF bytes", bofLength(0xFFFF), "Notes", after);
+        add("the BOF cut", changed([&](QByteArray& s) { s.remove(notesAt + 10, 10); }), "Notes", after);
+        add("the bytes after the BOF zero",
+            changed([&](QByteArray& s) { s.replace(notesAt + 20, notesEnd - notesAt - 20, QByteArray(notesEnd - notesAt - 20, '\0')); }),
+            "Notes", after);
+        add("cut at +19", changed([&](QByteArray& s) { s.remove(notesAt + 19, notesEnd - notesAt - 19); }), "Notes", after);
+        add("cut at +283", changed([&](QByteArray& s) { s.remove(notesAt + 283, notesEnd - notesAt - 283); }), "Notes", after);
+        add("bytes put in at +9", changed([&](QByteArray& s) { s.insert(notesAt + 9, QByteArray("\x01\x02\x03\x04", 4)); }),
+            "Notes");
+        add("placed past the stream", changed([&](QByteArray& s) { put32(s, boundSheet, quint32(s.size() + 100)); }), "Notes");
+        add("placed inside the import sheet",
+            changed([&](QByteArray& s) { put32(s, boundSheet, quint32(returnsAt + 4 + book.sheets[importLast ? 2 : 0][0].data.size())); }),
+            "Notes");
+        if (!importLast) {
+            add("the stream ending in its BOF", sound.left(notesAt + 10), "Notes", true);
+            add("the stream ending inside it", sound.left(notesAt + 200), "Notes", true);
+            add("the stream ending before it", sound.left(notesAt), "Notes", true);
+        }
+
+        // The import sheet's own records: a CONTINUE put in after each, or each given twice.
+        const QList<BiffRecord>& own = book.sheets[importLast ? 2 : 0];
+        qsizetype at = returnsAt;
+        for (qsizetype i = 0; i < own.size(); ++i) {
+            at += 4 + own[i].data.size();
+            const QByteArray record = sound.mid(at - 4 - own[i].data.size(), 4 + own[i].data.size());
+            // Each insertion moves the sheets after it: the globals are given their place.
+            const auto moved = [&](const QByteArray& bytes) {
+                QByteArray stream = sound;
+                stream.insert(at, bytes);
+                qsizetype place = 0;
+                int sheet = 0;
+                for (const BiffRecord& r : book.globals) {
+                    if (r.type == XlsRecord::BoundSheet) {
+                        if (qsizetype(offsets[sheet]) >= at)
+                            put32(stream, place + 4, quint32(offsets[sheet] + bytes.size()));
+                        ++sheet;
+                    }
+                    place += 4 + r.data.size();
+                }
+                return stream;
+            };
+            const std::string type = QString::number(own[i].type, 16).toStdString();
+            cases.append({"a CONTINUE after record " + std::to_string(i) + " (" + type + ")" + where,
+                          moved(QByteArray::fromHex("3c000400") + QByteArray("\x01\x02\x03\x04", 4)), "Returns", false});
+            cases.append({"record " + std::to_string(i) + " (" + type + ") given twice" + where, moved(record),
+                          "Returns", false});
+        }
+    }
+    for (const Case& c : cases) {
+        for (const bool small : {false, true}) {
+            SCOPED_TRACE(c.what + (small ? ", in the mini stream" : ""));
+            WriteFileBytes(path, XlsCompoundFile(c.stream, small));
+            const SheetRead read = ReadWorkbookSheet(path, returns);
+            if (read.ok()) {
+                EXPECT_EQ(read.rows, expected);
+                continue;
+            }
+            EXPECT_FALSE(c.whole && !small) << read.detail.toStdString();
+            EXPECT_EQ(read.status, WorkbookStatus::Damaged);
+            EXPECT_TRUE(read.detail.startsWith(QStringLiteral("The sheet ") + QString::fromLatin1(c.damaged) + ' '))
+                << read.detail.toStdString();
+            EXPECT_TRUE(read.rows.isEmpty());
+        }
+    }
+}
+
+// A formula's result and an error value, which the .xls library reads as no value and as
+// the number 1, show as the sheet shows them: the number, the text, TRUE or FALSE, the
+// error. A formula whose text result is not in the record after it is refused naming its
+// row, never read as an empty cell.
+TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
+{
+    const auto bytes = [](std::initializer_list<int> values) {
+        QByteArray data;
+        for (const int v : values)
+            data += char(v);
+        return data;
+    };
+    // Row 2: the number 8, the text "hi", TRUE, #DIV/0!, an empty text; then an error
+    // value, #N/A, and a TRUE value.
+    const auto formula = [&](int column, std::initializer_list<int> result) {
+        return BiffRecord{XlsRecord::Formula, bytes({1, 0, column, 0, 15, 0}) + bytes(result) + bytes({0, 0, 0, 0, 0, 0, 3, 0, 0x1E, 5, 0})};
+    };
+    const QList<BiffRecord> cells = {
+        formula(0, {0, 0, 0, 0, 0, 0, 0x20, 0x40}),
+        formula(1, {0, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
+        {0x0207, bytes({2, 0, 0, 'h', 'i'})},
+        formula(2, {1, 0, 1, 0, 0, 0, 0xFF, 0xFF}),
+        formula(3, {2, 0, 0x07, 0, 0, 0, 0xFF, 0xFF}),
+        formula(4, {3, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
+        {XlsRecord::BoolErr, bytes({1, 0, 5, 0, 15, 0, 0x2A, 1})},
+        {XlsRecord::BoolErr, bytes({1, 0, 6, 0, 15, 0, 1, 0})},
+    };
+    const auto read = [&](const QList<BiffRecord>& records) {
+        BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {1, 7, XlsCell::Number, {}, 5}}}});
+        QList<BiffRecord>& sheet = book.sheets[0];
+        for (const BiffRecord& record : records)
+            sheet.insert(sheet.size() - 2, record);
+        WriteFileBytes(file("formulas.xls"), XlsCompoundFile(XlsStream(book)));
+        return ReadWorkbookSheet(file("formulas.xls"), QStringLiteral("S"));
+    };
+    const SheetRead shown = read(cells);
+    ASSERT_TRUE(shown.ok()) << shown.detail.toStdString();
+    EXPECT_EQ(shown.rows, (QList<QStringList>{{"x"}, {"8", "hi", "TRUE", "#DIV/0!", "", "#N/A", "1", "5"}}));
+
+    QList<BiffRecord> withoutText = cells;
+    withoutText.removeAt(2);
+    const SheetRead refused = read(withoutText);
+    EXPECT_EQ(refused.status, WorkbookStatus::Damaged);
+    EXPECT_EQ(refused.detail, "The sheet S holds a formula or error in row 2 whose value cannot be read.");
+    EXPECT_TRUE(refused.rows.isEmpty());
 }

@@ -5,6 +5,7 @@
 #include "XlsLibraryCopy.h"
 #include "XlsRecordOrder.h"
 #include "XlsSharedStrings.h"
+#include "XlsSheetCells.h"
 #include "XlsSheetDamage.h"
 #include "XlsSheetNumbers.h"
 #include "XlsSheetTexts.h"
@@ -68,6 +69,24 @@ bool isText(const FreeXL_CellValue& value)
 bool isDateOrTime(const FreeXL_CellValue& value)
 {
     return value.type == FREEXL_CELL_DATE || value.type == FREEXL_CELL_DATETIME || value.type == FREEXL_CELL_TIME;
+}
+
+// Whether FreeXL read a cell as the kind of value its record holds: a number as a number
+// (or a date or time, by its format), a text as a text, TRUE or FALSE as 1 or 0, nothing
+// where the record gives no value.
+bool sameKind(const FreeXL_CellValue& value, XlsSheetCells::Kind kind)
+{
+    switch (kind) {
+    case XlsSheetCells::Kind::Number:
+    case XlsSheetCells::Kind::Bool:
+        return value.type == FREEXL_CELL_INT || value.type == FREEXL_CELL_DOUBLE || isDateOrTime(value);
+    case XlsSheetCells::Kind::Text:
+        return isText(value);
+    case XlsSheetCells::Kind::Blank:
+        return value.type == FREEXL_CELL_NULL;
+    default:
+        return false;
+    }
 }
 
 // What a number under FreeXL's kind of date or time format shows.
@@ -146,6 +165,36 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     if (range.lastColumn > 0 && columns > range.lastColumn)
         columns = static_cast<unsigned short>(range.lastColumn);
 
+    // The cells the sheet's own records give, which FreeXL's read must hold: one it reads
+    // otherwise, or leaves out, is a sheet FreeXL read amiss.
+    XlsSheetCells own;
+    if (!own.read(stream, unsigned(found)))
+        return readBy(failed(WorkbookStatus::Damaged,
+                             QStringLiteral("The sheet ") + foundName + QStringLiteral(" is damaged before its first row.")));
+    const std::vector<XlsSheetCells::Cell>& ownCells = own.cells();
+    size_t next = 0;
+    const auto readAmiss = [&](unsigned int row) {
+        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The sheet ") + foundName
+                                                          + QStringLiteral(" is damaged: its cells from row ")
+                                                          + QString::number(qint64(row) + 1)
+                                                          + QStringLiteral(" cannot be read.")));
+    };
+    const auto unreadResult = [&](unsigned int row) {
+        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The sheet ") + foundName
+                                                          + QStringLiteral(" holds a formula or error in row ")
+                                                          + QString::number(qint64(row) + 1)
+                                                          + QStringLiteral(" whose value cannot be read.")));
+    };
+    // A cell the read passes by holds no value or lies outside the rows and columns asked
+    // for; one that lies only outside the sheet's declared extent, which FreeXL does not
+    // read, would be lost.
+    const auto passedBy = [&](const XlsSheetCells::Cell& cell) {
+        const qint64 row = qint64(cell.key >> 16);
+        const int column = int(cell.key & 0xFFFF);
+        const bool asked = (range.lastRow <= 0 || row < range.lastRow) && (range.lastColumn <= 0 || column < range.lastColumn);
+        return cell.kind == XlsSheetCells::Kind::Blank || !asked;
+    };
+
     // How its texts are kept, for those read from their records.
     XlsSheetTexts::Encoding encoding;
     unsigned int version = 0;
@@ -173,13 +222,30 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
         // of its own where it holds nothing.
         QStringList line;
         for (unsigned short c = 0; c < columns; ++c) {
+            const quint64 key = XlsCellKey(r, c);
+            while (next < ownCells.size() && ownCells[next].key < key) {
+                if (!passedBy(ownCells[next]))
+                    return readAmiss(unsigned(ownCells[next].key >> 16));
+                ++next;
+            }
+            XlsSheetCells::Kind kind = XlsSheetCells::Kind::Blank;
+            if (next < ownCells.size() && ownCells[next].key == key)
+                kind = ownCells[next++].kind;
             QString text;
-            if (std::optional<QString> own = ownSharedTexts ? texts->text(r, c) : std::nullopt) {
-                text = std::move(*own);
+            if (kind == XlsSheetCells::Kind::Shown) {
+                text = own.shown(key);
+            } else if (kind == XlsSheetCells::Kind::Unread) {
+                return unreadResult(r);
+            } else if (std::optional<QString> ownText = ownSharedTexts ? texts->text(r, c) : std::nullopt) {
+                if (kind != XlsSheetCells::Kind::Text)
+                    return readAmiss(r);
+                text = std::move(*ownText);
             } else {
                 FreeXL_CellValue value;
                 if (freexl_get_cell_value(handle.get(), r, c, &value) != FREEXL_OK)
                     return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read.")));
+                if (!sameKind(value, kind))
+                    return readAmiss(r);
                 if (isDateOrTime(value)) {
                     if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
                         return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read.")));
@@ -204,6 +270,10 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
             line.append(std::move(text));
         }
         read.rows.append(line);
+    }
+    for (; next < ownCells.size(); ++next) {
+        if (!passedBy(ownCells[next]))
+            return readAmiss(unsigned(ownCells[next].key >> 16));
     }
     return readBy(std::move(read));
 }
@@ -233,39 +303,61 @@ SheetRead ReadXlsSheet(const RegularFile& file, const QString& sheetName, SheetR
     XlsStreamPlace place;
     if (!ReadXlsWorkbookStream(file.descriptor(), stream, &place))
         return failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read."));
-    const QString fault = XlsRecordOrderFault(stream);
-    if (!fault.isEmpty())
-        return failed(WorkbookStatus::Damaged, fault);
-
     // The sheet's records are checked before FreeXL is given the file, which may give up
     // on a damaged one without a reason; a sheet the reader cannot find by its name is
-    // checked once FreeXL has found it.
+    // checked once FreeXL has found it. A refusal names the sheet the damage is in: bytes
+    // cut out of an earlier sheet, or put into it, leave the sheet asked for where the
+    // globals do not place it.
     const std::optional<QString> damage = XlsSheetDamageByName(stream, sheetName);
-    if (damage && !damage->isEmpty())
-        return failed(WorkbookStatus::Damaged, *damage);
+    if (damage && !damage->isEmpty()) {
+        const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
+        return failed(WorkbookStatus::Damaged, first ? first->reason : *damage);
+    }
     const bool checked = damage.has_value();
+    // Records FreeXL cannot be given; where a sheet breaks off before them, they are
+    // what that sheet's damage left of its records and the sheet's damage is named.
+    qsizetype faultAt = -1;
+    const QString fault = XlsRecordOrderFault(stream, &faultAt);
+    if (!fault.isEmpty()) {
+        const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
+        return failed(WorkbookStatus::Damaged, first && first->at <= faultAt ? first->reason : fault);
+    }
 
     const QByteArray name = QFile::encodeName(QStringLiteral("/proc/self/fd/") + QString::number(file.descriptor()));
     SheetRead read = readSheet(name, stream, sheetName, range, checked, place, file.descriptor());
     if (read.ok())
         return read;
     // FreeXL reads every sheet when it opens the workbook, so another sheet's damage may
-    // keep it from the sheet asked for, which is whole: it is given a copy in which each
-    // damaged sheet ends at its damage. Where it cannot be, or FreeXL still cannot read
-    // the sheet, the workbook is refused for that sheet's damage, never for a fault the
-    // sheet asked for does not have.
-    const QString other = XlsOtherSheetDamage(stream, sheetName);
-    if (other.isEmpty())
-        return read;
-    const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName);
-    XlsLibraryCopy copy;
-    if (closed && copy.make(file.descriptor(), stream, place, *closed)) {
-        // The copy holds no shared string: the reader reads them itself, as it does for a
-        // table FreeXL gives up on.
-        const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
+    // keep it from the sheet asked for, which is whole, or have it read that sheet with
+    // fewer cells than its records hold: it is given a copy in which each damaged sheet
+    // ends at its damage. Where it cannot be, or FreeXL still cannot read the sheet as its
+    // records hold it, the workbook is refused for that sheet's damage, never for a fault
+    // the sheet asked for does not have.
+    // The copy holds no shared string: the reader reads them itself, as it does for a
+    // table FreeXL gives up on.
+    const bool sharedTexts = !XlsSharedStrings::recordsOf(stream).isEmpty();
+    const auto readClosed = [&](XlsClosing closing) -> std::optional<SheetRead> {
+        const std::optional<QList<XlsStreamPatch>> closed = XlsOtherSheetsClosed(stream, sheetName, closing);
+        XlsLibraryCopy copy;
+        if (!closed || !copy.make(file.descriptor(), stream, place, *closed))
+            return std::nullopt;
         SheetRead fromCopy = readThroughLibrary(copy.name(), stream, sheetName, range, sharedTexts, checked).read;
-        if (fromCopy.ok())
-            return fromCopy;
+        if (!fromCopy.ok())
+            return std::nullopt;
+        return fromCopy;
+    };
+    const QString other = XlsOtherSheetDamage(stream, sheetName);
+    if (!other.isEmpty()) {
+        if (std::optional<SheetRead> closed = readClosed(XlsClosing::AtDamage))
+            return std::move(*closed);
     }
-    return failed(WorkbookStatus::Damaged, other);
+    // Then with every other sheet ended after its BOF, for FreeXL may give up on a sheet
+    // whose records the reader reads whole, or on one it cannot end at its damage.
+    if (std::optional<SheetRead> emptied = readClosed(XlsClosing::AfterBof))
+        return std::move(*emptied);
+    if (!other.isEmpty())
+        return failed(WorkbookStatus::Damaged, other);
+    // The sheet asked for may be whole but followed by records of its own given again.
+    const std::optional<XlsDamagedSheet> first = XlsFirstDamagedSheet(stream);
+    return first ? failed(WorkbookStatus::Damaged, first->reason) : read;
 }

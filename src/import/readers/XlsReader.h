@@ -9,8 +9,13 @@ class RegularFile;
 // .xlsx reader's formats: dates m/d/yyyy, date-times yyyy-mm-dd hh:mm:ss, times
 // hh:mm:ss, and nothing for a number no date can show. A text that holds a NUL reads
 // whole from its record, the NUL kept, where FreeXL would end it there (XlsSheetTexts).
-// A workbook whose records FreeXL cannot be given (XlsRecordOrderFault) is refused first,
-// a sheet whose records break off (XlsSheetDamage) before its cells are read. Where FreeXL
+// A sheet whose records break off (XlsSheetDamage) is refused before its cells are read,
+// a workbook whose records FreeXL cannot be given (XlsRecordOrderFault) before FreeXL
+// opens it; a refusal names the sheet the damage is in (XlsFirstDamagedSheet). FreeXL's
+// read is checked cell by cell against the sheet's own records (XlsSheetCells): a sheet
+// it reads otherwise is read from a copy in which the workbook's damaged sheets end at
+// their damage, or refused, never taken as it read it. A formula shows its result and an
+// error value its text, both of which FreeXL leaves out. Where FreeXL
 // gives up on the workbook's shared strings, it is given a copy without them and the
 // reader takes the shared texts from its own table (XlsLibraryCopy). FreeXL opens the
 // file by the name of the descriptor already checked, so a file put in the place of this

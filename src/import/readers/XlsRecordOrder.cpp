@@ -1,16 +1,23 @@
 #include "XlsRecordOrder.h"
 
 #include "XlsSharedStrings.h"
+#include "XlsSheetDamage.h"
 #include "XlsWorkbookStream.h"
 
-QString XlsRecordOrderFault(const QByteArray& stream)
+QString XlsRecordOrderFault(const QByteArray& stream, qsizetype* faultAt)
 {
     const QString misplacedStrings =
         QStringLiteral("The .xls workbook is damaged: its shared strings stand where a workbook keeps none.");
-    const QString extentTwice =
-        QStringLiteral("The .xls workbook is damaged: a sheet declares its extent twice, or after its cells.");
-    const QString textPastRecord = QStringLiteral("The .xls workbook is damaged: a cell's text runs past its record.");
+    const QStringList names = XlsSheetNames(stream);
+    const QList<quint32> offsets = XlsSheetOffsets(stream);
+    // The sheet whose BOF the walk met last, where the globals place one there.
+    QString sheet;
+    const auto ofSheet = [&](const QString& unnamed, const QString& named) {
+        return sheet.isEmpty() ? unnamed : QStringLiteral("The sheet ") + sheet + QStringLiteral(" is damaged: ") + named;
+    };
     const bool biff8 = XlsIsBiff8(stream);
+    qsizetype at = 0;
+    qsizetype tableAt = 0;
     bool inGlobals = true;
     int depth = 0;
     int tables = 0;
@@ -19,6 +26,8 @@ QString XlsRecordOrderFault(const QByteArray& stream)
     QString fault;
     WalkXlsRecords(stream, 0, [&](quint16 type, const QByteArray& data) {
         if (type == XlsRecord::Sst) {
+            if (tables == 0)
+                tableAt = at;
             if (!inGlobals || ++tables > 1) {
                 fault = misplacedStrings;
                 return false;
@@ -31,12 +40,15 @@ QString XlsRecordOrderFault(const QByteArray& stream)
             if (depth++ == 0) {
                 extents = 0;
                 cells = false;
+                const qsizetype listed = offsets.indexOf(quint32(at));
+                sheet = listed >= 0 && listed < names.size() ? names[listed] : QString();
             }
         } else if (type == XlsRecord::Eof) {
             depth = std::max(depth - 1, 0);
         } else if (type == XlsRecord::Dimension) {
             if (++extents > 1 || cells) {
-                fault = extentTwice;
+                fault = ofSheet(QStringLiteral("The .xls workbook is damaged: a sheet declares its extent twice, or after its cells."),
+                                QStringLiteral("it declares its extent twice, or after its cells."));
                 return false;
             }
         } else if (XlsIsCellRecord(type)) {
@@ -45,14 +57,20 @@ QString XlsRecordOrderFault(const QByteArray& stream)
         if (type == XlsRecord::Label || type == XlsRecord::RString) {
             const std::optional<XlsCellText> text = XlsCellTextOf(data, biff8);
             if (text && text->at + text->bytes() > data.size()) {
-                fault = textPastRecord;
+                fault = ofSheet(QStringLiteral("The .xls workbook is damaged: a cell's text runs past its record."),
+                                QStringLiteral("a cell's text runs past its record."));
                 return false;
             }
         }
+        at += 4 + data.size();
         return true;
     });
     // The one table there is stands among the globals.
-    if (fault.isEmpty() && tables > 0 && !XlsSharedStrings(XlsSharedStrings::recordsOf(stream)).read())
+    if (fault.isEmpty() && tables > 0 && !XlsSharedStrings(XlsSharedStrings::recordsOf(stream)).read()) {
         fault = QStringLiteral("The .xls workbook is damaged: its shared strings cannot be read.");
+        at = tableAt;
+    }
+    if (faultAt)
+        *faultAt = fault.isEmpty() ? -1 : at;
     return fault;
 }

@@ -10,5 +10,8 @@
 // its record). The reader refuses such a workbook before FreeXL opens it.
 
 // Why the records of `stream` (ReadXlsWorkbookStream) cannot be read, as the user is
-// told; empty when they stand where a workbook keeps them.
-QString XlsRecordOrderFault(const QByteArray& stream);
+// told, naming the sheet whose record it is where the globals place that sheet; empty
+// when they stand where a workbook keeps them. `faultAt`, when given, is set to where the
+// record lies in the stream (of a table of strings that cannot be read, where the
+// table begins), or -1.
+QString XlsRecordOrderFault(const QByteArray& stream, qsizetype* faultAt = nullptr);

@@ -5,9 +5,14 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
+
+// What a BOF opens: the workbook's globals, or a worksheet.
+constexpr quint16 kGlobalsBof = 0x0005;
+constexpr quint16 kSheetBof = 0x0010;
 
 // Whether the record that opens the sheet, or the sheet's extent, is of its kind's size:
 // one that is not takes the records after it for its own.
@@ -19,6 +24,8 @@ bool wholeFrame(quint16 type, qsizetype length, bool biff8)
         return length == 8 || length == 16 || length == 20;
     case XlsRecord::Dimension:
         return length == (biff8 ? 14 : 10);
+    case XlsRecord::Eof:
+        return length == 0;
     default:
         return true;
     }
@@ -65,9 +72,9 @@ bool wholeCell(quint16 type, const char* data, qsizetype length, bool biff8)
     }
 }
 
-// The sheets' names the globals list, in order: a BIFF8 name's characters one or two
-// bytes each after a flag of their width, a BIFF5 name's bytes as Latin-1.
-QStringList sheetNames(const QByteArray& stream)
+} // namespace
+
+QStringList XlsSheetNames(const QByteArray& stream)
 {
     const bool biff8 = XlsIsBiff8(stream);
     QStringList names;
@@ -87,8 +94,6 @@ QStringList sheetNames(const QByteArray& stream)
     return names;
 }
 
-} // namespace
-
 namespace {
 
 // How far the records of a sheet can be read: whole, or up to the record at `damageAt`
@@ -99,7 +104,47 @@ struct SheetWalk {
     qint64 lastRow = 0;
     qsizetype damageAt = 0;
     bool extentRead = false;   // its DIMENSION came before the damage
+    qint64 sheetAt = -1;       // where the globals place its BOF
+    // Whole, but not ending where the next sheet begins (strayAfter): where its records
+    // end, else -1. Records given again after the sheet's end, or the sheet cut short or
+    // lengthened so that the sheets after it stand elsewhere than the globals place them.
+    qsizetype strayAt = -1;
+    qsizetype endAt = 0;       // where a whole one's records end
+    bool worksheet = false;    // its BOF opens a worksheet, which declares its extent
 };
+
+bool zeros(const QByteArray& stream, qsizetype from, qsizetype to)
+{
+    for (qsizetype i = from; i < to; ++i) {
+        if (stream[i] != 0)
+            return false;
+    }
+    return true;
+}
+
+// Where the records of a whole sheet, which begins at `sheetAt` and ends at `end`, meet
+// the next sheet the globals place, or the stream's end: `end` when bytes other than
+// zeros stand between; or when that sheet begins inside this one and an unplaced sheet
+// follows this one's end (bytes put into this sheet, which moved the sheets after it).
+// -1 when the next sheet begins where this one ends, or the globals place it past the
+// stream or where nothing stands, which is that sheet's damage.
+qsizetype strayAfter(const QByteArray& stream, const QList<quint32>& offsets, qint64 sheetAt, qsizetype end)
+{
+    qint64 next = -1;
+    for (const quint32 offset : offsets) {
+        if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
+            next = qint64(offset);
+    }
+    if (next < 0)
+        return zeros(stream, end, stream.size()) ? -1 : end;
+    if (next == end || next + 4 > stream.size() || zeros(stream, qsizetype(next), qsizetype(next) + 4))
+        return -1;
+    if (next > end)
+        return zeros(stream, end, qsizetype(next)) ? -1 : end;
+    const bool sheetFollows = end + 8 <= stream.size() && XlsU16(stream, end) == XlsRecord::Bof
+                              && XlsU16(stream, end + 6) == kSheetBof && !offsets.contains(quint32(end));
+    return sheetFollows ? end : -1;
+}
 
 SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
 {
@@ -107,9 +152,19 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
     const QList<quint32> offsets = XlsSheetOffsets(stream);
     const qint64 sheetAt = sheetIndex < unsigned(offsets.size()) ? qint64(offsets[sheetIndex]) : -1;
     SheetWalk walk;
+    walk.sheetAt = sheetAt;
     if (sheetAt < 0 || sheetAt + 4 > stream.size() || XlsU16(stream, sheetAt) != XlsRecord::Bof) {
         walk.damageAt = sheetAt >= 0 && sheetAt < stream.size() ? qsizetype(sheetAt) : stream.size();
         return walk;
+    }
+    // Where the globals place the next sheet, when they place the sheets in their order,
+    // as every workbook has them: no record of this sheet runs over its start.
+    qint64 next = -1;
+    if (std::is_sorted(offsets.begin(), offsets.end())) {
+        for (const quint32 offset : offsets) {
+            if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
+                next = qint64(offset);
+        }
     }
     // A chart inside the sheet has a BOF and EOF of its own.
     int depth = 0;
@@ -119,17 +174,26 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
         walk.damageAt = at;
         const quint16 type = XlsU16(stream, at);
         const qsizetype length = XlsU16(stream, at + 2);
-        if (at + 4 + length > stream.size())
+        if (at + 4 + length > stream.size() || (next >= 0 && at < next && at + 4 + length > next))
             return walk;
         if (!wholeFrame(type, length, biff8))
             return walk;
         if (type == XlsRecord::Bof) {
+            // Inside the sheet only a chart opens: a BOF of a sheet or of the globals
+            // there is where the sheet's own records broke off.
+            const quint16 kind = XlsU16(stream, at + 6);
+            if (depth > 0 && (kind == kSheetBof || kind == kGlobalsBof))
+                return walk;
+            if (depth == 0)
+                walk.worksheet = kind == kSheetBof;
             ++depth;
         } else if (type == XlsRecord::Dimension) {
             walk.extentRead = true;
         } else if (type == XlsRecord::Eof) {
             if (--depth == 0) {
                 walk.whole = true;
+                walk.endAt = at + 4 + length;
+                walk.strayAt = strayAfter(stream, offsets, sheetAt, at + 4 + length);
                 return walk;
             }
         } else if (XlsIsCellRecord(type)) {
@@ -188,7 +252,7 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
 
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName)
 {
-    const QStringList names = sheetNames(stream);
+    const QStringList names = XlsSheetNames(stream);
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!names[i].isEmpty() && names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
             return XlsSheetDamage(stream, unsigned(i), names[i]);
@@ -196,36 +260,75 @@ std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QStr
     return std::nullopt;
 }
 
-QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
+std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, const QString& except)
 {
-    const QStringList names = sheetNames(stream);
+    const QStringList names = XlsSheetNames(stream);
+    // Of the sheets whose records break off, that declare no extent (which bytes cut out
+    // of a sheet's first records leave) or that do not end where the next sheet begins,
+    // the first.
+    std::optional<XlsDamagedSheet> first;
+    qint64 firstAt = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
+        if (!except.isEmpty() && names[i].compare(except, Qt::CaseInsensitive) == 0)
             continue;
-        const QString damage = XlsSheetDamage(stream, unsigned(i), names[i]);
-        if (!damage.isEmpty())
-            return damage;
+        SheetWalk walk = walkSheet(stream, unsigned(i));
+        if (walk.whole && walk.strayAt < 0 && (!walk.worksheet || walk.extentRead))
+            continue;
+        if (first && walk.sheetAt >= firstAt)
+            continue;
+        if (walk.whole) {
+            walk.whole = false;
+            if (walk.strayAt >= 0) {
+                walk.damageAt = walk.strayAt;
+            } else {
+                walk.lastRow = 0;
+                walk.damageAt = qsizetype(walk.sheetAt);
+            }
+        }
+        first = XlsDamagedSheet{damageOf(walk, names[i]), walk.damageAt};
+        firstAt = walk.sheetAt;
     }
-    return QString();
+    return first;
 }
 
-std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName)
+QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName)
 {
-    const QStringList names = sheetNames(stream);
+    const std::optional<XlsDamagedSheet> damaged = XlsFirstDamagedSheet(stream, sheetName);
+    return damaged ? damaged->reason : QString();
+}
+
+std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
+                                                          XlsClosing closing)
+{
+    const QStringList names = XlsSheetNames(stream);
     const QList<quint32> offsets = XlsSheetOffsets(stream);
     QList<XlsStreamPatch> patches;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
             continue;
-        const SheetWalk walk = walkSheet(stream, unsigned(i));
-        if (walk.whole)
+        SheetWalk walk = walkSheet(stream, unsigned(i));
+        if (walk.whole && closing == XlsClosing::AtDamage)
             continue;
-        // The sheet's records end where the next sheet's begin, or with the stream.
+        // A sheet whose first record is the damage, or that the globals place nowhere in
+        // the stream, has no records to end.
+        if (walk.sheetAt < 0 || (!walk.whole && walk.damageAt <= walk.sheetAt))
+            return std::nullopt;
+        // The sheet's records end where the next sheet's begin, or with the stream; a
+        // whole one's with its EOF.
         qsizetype end = stream.size();
-        for (const quint32 offset : offsets) {
-            if (qsizetype(offset) > walk.damageAt && qsizetype(offset) < end)
-                end = qsizetype(offset);
+        if (walk.whole) {
+            end = walk.endAt;
+            walk.damageAt = qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2);
+        } else {
+            if (closing == XlsClosing::AfterBof)
+                walk.damageAt = std::min(walk.damageAt, qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2));
+            for (const quint32 offset : offsets) {
+                if (qsizetype(offset) >= walk.damageAt && qsizetype(offset) < end)
+                    end = qsizetype(offset);
+            }
         }
+        if (closing == XlsClosing::AfterBof)
+            walk.extentRead = false;
         // A sheet damaged before its extent is given an empty one: without it FreeXL
         // reads the sheets after it amiss.
         QByteArray extent;

@@ -24,14 +24,45 @@ QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const 
 // is taken as Latin-1), so that the sheet is looked for by FreeXL.
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName);
 
+// The sheets' names the globals list, in order: a BIFF8 name's characters one or two
+// bytes each after a flag of their width, a BIFF5 name's bytes as Latin-1 (empty where
+// the record cannot hold the name it counts).
+QStringList XlsSheetNames(const QByteArray& stream);
+
+// A sheet that cannot be read whole: why, as XlsSheetDamage names it, and where in the
+// stream its records break off.
+struct XlsDamagedSheet {
+    QString reason;
+    qsizetype at = 0;
+};
+
+// The damaged sheet whose records the stream places first, of every sheet but the one
+// named `except` (none when it is empty); none when they can all be read whole. Damage
+// that moves the records after it (bytes cut out of a sheet or put into one) leaves the
+// sheets after it where the globals do not place them: the first is the one the damage
+// is in. Here a worksheet whose records are whole but declare no extent is damaged
+// before its first row too (bytes cut out of its first records leave it so), and one
+// whose records do not end where the next sheet begins (bytes other than zeros between,
+// or a sheet the globals place nowhere after its end while they place the next one
+// inside it) after its last row: the sheet was cut short or lengthened, or a record was
+// given again after its end.
+std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, const QString& except = {});
+
 // Why a sheet of the workbook other than the one named `sheetName` cannot be read whole
-// (the first such sheet in the globals' order), naming it as XlsSheetDamage does; empty
-// when every other sheet can. FreeXL reads the workbook's every sheet when it opens it, so
-// the damage of one may keep it from reading another that is whole.
+// (XlsFirstDamagedSheet), naming it as XlsSheetDamage does; empty when every other sheet
+// can. FreeXL reads the workbook's every sheet when it opens it, so the damage of one may
+// keep it from reading another that is whole.
 QString XlsOtherSheetDamage(const QByteArray& stream, const QString& sheetName);
 
 // The bytes that end every damaged sheet other than the one named `sheetName` at its
 // damage (records a reader passes by up to where the sheet's records end, then its EOF),
 // so that FreeXL, given them in a copy (XlsLibraryCopy), reads the workbook's other
-// sheets; none when a damaged sheet leaves too few bytes for them.
-std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName);
+// sheets; none when a damaged sheet leaves too few bytes for them, or its first record
+// is the damage.
+//
+// With AfterBof every other sheet, damaged or whole, ends after its BOF, with an empty
+// extent: FreeXL, which reads every sheet when it opens a workbook, may give up on one
+// whose records the reader reads whole.
+enum class XlsClosing { AtDamage, AfterBof };
+std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stream, const QString& sheetName,
+                                                          XlsClosing closing = XlsClosing::AtDamage);
