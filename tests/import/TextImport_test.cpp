@@ -814,3 +814,45 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         EXPECT_EQ(run.errors, c.original - c.imported);
     }
 }
+
+// A check box that only a T ticks is judged on the whole value of a text file's line,
+// never on its first letter: "TRUE" leaves the box empty, as "X" does, whichever way the
+// line is staged; "T" and "t" tick it.
+TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
+{
+    for (const char* code : {"1098T", "1099MISC"}) {
+        const ImportForm& form = *FindImportForm(QString::fromLatin1(code));
+        const QStringList fields = textFileColumns(form);
+        ASSERT_GE(form.flagFields.size(), 3) << code;
+        const QStringList marks = {"TRUE", "T", "t", "X"};
+        QStringList record;
+        for (const QString& field : fields) {
+            const qsizetype flag = form.flagFields.indexOf(field);
+            record.append(field == form.staged.tin        ? QStringLiteral("400-12-3456")
+                          : field == form.staged.lastName ? QStringLiteral("DOE")
+                          : field == form.amountFields.value(0) ? QStringLiteral("10")
+                          : flag >= 0                          ? marks.value(flag, QStringLiteral("TRUE"))
+                                                               : QString());
+        }
+        QStringList expected;
+        for (qsizetype k = 0; k < form.flagFields.size(); ++k)
+            expected.append(k == 1 || k == 2 ? QStringLiteral("X") : QString());
+        for (const bool storedForms : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1, stored forms %2").arg(QString::fromLatin1(code)).arg(storedForms).toStdString());
+            exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+            ImportRun run = runOf(form, 1);
+            run.stagedInStoredForms = storedForms && StageTextRecordsInStoredForms(db, run, form, {record});
+            if (!run.stagedInStoredForms)
+                StageTextRecords(db, form.stagingTable(), {record}, 1, nullptr, &form);
+            CleanUpImport(db, run, form, prefixes);
+            const QList<QVariantList> staged =
+                rows(QStringLiteral("SELECT ") + form.flagFields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                     + form.stagingTable());
+            ASSERT_EQ(staged.size(), 1);
+            QStringList found;
+            for (const QVariant& mark : staged.first())
+                found.append(mark.toString());
+            EXPECT_EQ(found, expected);
+        }
+    }
+}

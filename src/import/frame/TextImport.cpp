@@ -167,11 +167,19 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         throw ImportFailure(QStringLiteral("Open ") + stagingTable);
     // The fields whose apostrophes a sheet's rows of the form stage as double quotes.
     QList<bool> quoted(staging.names.size(), false);
+    // The check boxes that only a T ticks: a longer text ("TRUE") is no T, however it
+    // begins, so it is staged empty, as a field that refuses a text too long leaves it.
+    QList<bool> tOnly(staging.names.size(), false);
     if (form) {
         for (const ImportColumn& column : form->columns) {
             const qsizetype k = staging.names.indexOf(column.field);
             if (k >= 0 && ImportStagesQuoted(*form, column))
                 quoted[k] = true;
+        }
+        for (const QString& field : form->flagFields) {
+            const qsizetype k = staging.names.indexOf(field);
+            if (k >= 0 && !form->flagsTakeAnyText)
+                tOnly[k] = true;
         }
     }
     QStringList names;
@@ -245,7 +253,9 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         index = end - 1;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
-            return width > 0 ? record.at(k).left(width) : record.at(k);
+            if (width > 0 && record.at(k).size() > width)
+                return tOnly[k] ? QString(QLatin1String("")) : record.at(k).left(width);
+            return record.at(k);
         };
         if (stored) {
             kept.resize(columns);
