@@ -138,7 +138,8 @@ qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const
     // After a record with a TIN, a part of two values or more that ends by its TIN and
     // the next line with the TIN in the place the cut moved it to start a record: they
     // are no end of this one.
-    while (end < records.size() && shape.piece(records[end]) && !(shape.holdsTin(record) && startsRecord(records, end, shape)))
+    const bool withTin = shape.holdsTin(record);
+    while (end < records.size() && shape.piece(records[end]) && !(withTin && startsRecord(records, end, shape)))
         ++end;
     return end;
 }

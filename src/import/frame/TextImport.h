@@ -80,9 +80,9 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
 // that holds a NUL, or a control character in a name, an address, a code or an ID, one a
-// line end cut short, a line that holds only part of a record and one that opens a value
-// that does not close leave alone, each with an error row that names the line it starts
-// on. The errors counted are the records refused, however many error rows each has:
+// line end cut short, a line that holds only part of a record or values without a TIN,
+// one on a line the file's encoding could not read and one that opens a value that does
+// not close leave alone, each with an error row that names the line it starts on. The errors counted are the records refused, however many error rows each has:
 // the original count is the errors and the records imported.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
