@@ -308,7 +308,9 @@ void BM_ImportText1099MISC(benchmark::State& state)
     // The rows the text reader returns, as the wizard's Process reads them off the
     // file's text: where the import starts, as the workbook imports start from the rows
     // of the workbook reader.
-    const TextImportRecords records = ReadTextImportFileRecords(DecodeTextImportFile(file), {});
+    TextImportOptions options;
+    SetTextImportLayout(options, form);
+    const TextImportRecords records = ReadTextImportFileRecords(DecodeTextImportFile(file), options);
     EinPrefixSet prefixes(QStringList{QStringLiteral("12")});
     for (auto _ : state) {
         state.PauseTiming();
@@ -369,6 +371,7 @@ void BM_ReadTextFileLines(benchmark::State& state)
     }
     TextImportOptions options;
     options.qualifier = QStringLiteral("\"");
+    options.fields = 40;
     for (auto _ : state) {
         const TextImportRecords read = ReadTextImportFileRecords(text, options);
         if (read.records.size() != lines || read.unclosed.size() != (lines + 9) / 10) {

@@ -28,6 +28,8 @@ TEST(HealthFormats, The1095CStoredForms)
         EXPECT_EQ(FormatDate(staged), stored) << staged.toStdString();
     const QList<QPair<QString, QString>> months = {
         {"1", "01"}, {"12", "12"}, {"", ""}, {"May", "May"}, {"-1", "-01"}, {"1.6", "02"}, {"13", "13"},
+        // An exponent is read as the check reads it, and never stored.
+        {"1E1", "10"}, {" 5e-1 ", "01"}, {"1e2", "100"}, {"1E", "1E"}, {"1E999", "1E999"},
     };
     for (const auto& [staged, stored] : months)
         EXPECT_EQ(MonthStart1095C(staged), stored) << staged.toStdString();

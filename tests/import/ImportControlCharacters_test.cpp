@@ -129,6 +129,7 @@ TEST_F(ImportControlCharactersTest, ARowWithAControlCharacterInATextLeavesFromEv
     }
     TextImportOptions options;
     options.qualifier = QStringLiteral("\"");
+    SetTextImportLayout(options, form);
     const TextImportRecords records = ReadTextImportFileRecords(text, options);
     ASSERT_EQ(records.records.size(), cells.size());
     ImportRun run = runOf(form, 1);

@@ -51,14 +51,14 @@ TEST(TextImportFile, AFileIsReadWholeAndANameThatIsNoFileIsRefusedWithoutWaiting
     }
 }
 
-// A line end inside a value that opens with the qualifier belongs to the value, as
-// spreadsheet programs write a value of several lines, where the record it closes has
-// the file's count of values: the record goes on on the next line, the line end kept in
-// it, and the records after it name the lines they start on. Without a qualifier, or
-// where the qualifier does not open the value, every line is a record of its own; so is
-// a line whose value opens and closes no such record (a lone quote, one never closed),
-// which is listed, and every line after it.
-TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLine)
+// A value that opens with the qualifier is one value, delimiters and line ends inside it
+// kept, where the record it closes holds every field of the layout: the record goes on
+// on the next line, and the records after it name the lines they start on. Without a
+// qualifier, or where the qualifier does not open the value, every line is a record of
+// its own; so is a line whose value opens and closes no such record (a lone quote, one
+// never closed), which is listed, and every line after it. The names' line is the first
+// line alone, whatever quote it opens.
+TEST(TextImportFile, AQualifiedValueKeepsItsDelimitersAndLineEndsAndEachRecordNamesItsFirstLine)
 {
     TextImportOptions quoted;
     quoted.qualifier = QStringLiteral("\"");
@@ -69,73 +69,122 @@ TEST(TextImportFile, AQualifiedValueKeepsItsLineEndAndEachRecordNamesItsFirstLin
     spaced.delimiter = QStringLiteral(" ");
     TextImportOptions braced;
     braced.qualifier = QStringLiteral("{q}");
+    TextImportOptions tinned = quoted;   // the TIN second
+    tinned.tinField = 1;
+    TextImportOptions tabbed = quoted;
+    tabbed.delimiter = QStringLiteral("\t");
     struct Case {
         const char* what;
         const char* text;
         TextImportOptions options;
+        qsizetype fields;
         QList<QStringList> records;
         QList<qint64> lines;
-        qsizetype values;
         QList<qsizetype> unclosed = {};
     };
     const Case cases[] = {
-        {"a line feed inside quotes", "A,B,C\r\n1,\"LEE\nANN\",3\r\n4,5,6\r\n", quoted,
-         {{"A", "B", "C"}, {"1", "LEE\nANN", "3"}, {"4", "5", "6"}}, {1, 2, 4}, 3},
-        {"CR LF and a lone CR inside quotes, over three lines", "\"a\r\nb\rc\",d\r\ne", quoted,
-         {{"a\r\nb\rc", "d"}, {"e"}}, {1, 4}, 2},
-        {"blanks before the quote, a doubled quote that does not close it", "x,  \"O\"\"NEIL\nJR\"\ny", quoted,
-         {{"x", "ONEIL\nJR"}, {"y"}}, {1, 3}, 2},
-        {"the names' line counted", "NAME,TIN\n\"A\nB\",1\n2,3", named, {{"A\nB", "1"}, {"2", "3"}}, {2, 4}, 2},
-        {"a quote inside a value opens nothing", "5\" PIPE,1\n2,3", quoted, {{"5 PIPE", "1"}, {"2", "3"}}, {1, 2}, 2},
-        {"a value that never closes", "a,\"b\nc,d\ne", quoted, {{"a", "b"}, {"c", "d"}, {"e"}}, {1, 2, 3}, 2, {0}},
-        {"a lone quote closed lines later swallows nothing", "a,b\n\"x,y\nc,d\ne,\"f\"\ng,h\n", quoted,
-         {{"a", "b"}, {"x", "y"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, {1, 2, 3, 4, 5}, 2, {1}},
-        {"a record that a quoted line end makes short of the file's count", "a,b,c\n\"x\ny\",z\nd,e,f\n", quoted,
-         {{"a", "b", "c"}, {"x"}, {"y", "z"}, {"d", "e", "f"}}, {1, 2, 3, 4}, 3, {1}},
-        {"a first line cut short does not set the count", "a,b\nc,d,e\nf,g,h\n1,2\n", plain,
-         {{"a", "b"}, {"c", "d", "e"}, {"f", "g", "h"}, {"1", "2"}}, {1, 2, 3, 4}, 3},
-        {"without a qualifier", "a,\"b\nc\",d", plain, {{"a", "\"b"}, {"c\"", "d"}}, {1, 2}, 2},
-        {"a blank delimiter, the quote at the value's start", "a \"b\nc\" d", spaced, {{"a", "b\nc", "d"}}, {1}, 3},
-        {"a qualifier of several characters", "{q}a\nb{q},c", braced, {{"a\nb", "c"}}, {1}, 2},
+        {"a line feed inside quotes", "A,B,C\r\n1,\"LEE\nANN\",3\r\n4,5,6\r\n", quoted, 3,
+         {{"A", "B", "C"}, {"1", "LEE\nANN", "3"}, {"4", "5", "6"}}, {1, 2, 4}},
+        {"CR LF and a lone CR inside quotes, over three lines", "\"a\r\nb\rc\",d\r\ne", quoted, 2,
+         {{"a\r\nb\rc", "d"}, {"e"}}, {1, 4}},
+        {"blanks before the quote, a doubled quote that does not close it", "x,  \"O\"\"NEIL\nJR\"\ny", quoted, 2,
+         {{"x", "ONEIL\nJR"}, {"y"}}, {1, 3}},
+        {"the names' line counted", "NAME,TIN\n\"A\nB\",1\n2,3", named, 2, {{"A\nB", "1"}, {"2", "3"}}, {2, 4}},
+        {"a quoted delimiter stays in its value", "\"SMITH, JR\",\"1\",\" ACME, INC \"\nA,\"B,C\"\"D\"", quoted, 3,
+         {{"SMITH, JR", "1", "ACME, INC"}, {"A", "B,CD"}}, {1, 2}},
+        {"a tab inside quotes", "\"A\tB\"\tC", tabbed, 2, {{"A\tB", "C"}}, {1}},
+        {"text after the closing quote", "\"SMITH\" JR,1", quoted, 2, {{"SMITH JR", "1"}}, {1}},
+        {"a names' line that opens a quote", "\"NAME,TIN\nA,1\n\"B\",2\n", named, 2, {{"A", "1"}, {"B", "2"}}, {2, 3}},
+        {"a quote inside a value opens nothing", "5\" PIPE,1\n2,3", quoted, 2, {{"5 PIPE", "1"}, {"2", "3"}}, {1, 2}},
+        {"a value that never closes", "a,\"b\nc,d\ne", quoted, 2, {{"a", "b"}, {"c", "d"}, {"e"}}, {1, 2, 3}, {0}},
+        {"a lone quote closed lines later swallows nothing", "a,b\n\"x,y\nc,d\ne,\"f\"\ng,h\n", quoted, 2,
+         {{"a", "b"}, {"x", "y"}, {"c", "d"}, {"e", "f"}, {"g", "h"}}, {1, 2, 3, 4, 5}, {1}},
+        // Most lines give two values here: the layout, not the lines, is the yardstick.
+        {"a lone quote whose swallowed lines would make as many values as most lines",
+         "a,b\n\"x,y\nc\",d\ne,f\ng,h\n", quoted, 3, {{"a", "b"}, {"x", "y"}, {"c", "d"}, {"e", "f"}, {"g", "h"}},
+         {1, 2, 3, 4, 5}, {1}},
+        {"a lone quote closed in the same column of a later record", "a,1,b\nc,2,\"\nd,3,e\nf,4,\"g\"\n", tinned, 3,
+         {{"a", "1", "b"}, {"c", "2", ""}, {"d", "3", "e"}, {"f", "4", "g"}}, {1, 2, 3, 4}, {1}},
+        {"a value of several lines in the first column", "\"LEE\nANN\",1,x\nb,2,c", tinned, 3,
+         {{"LEE\nANN", "1", "x"}, {"b", "2", "c"}}, {1, 3}},
+        {"a record that a quoted line end makes short of the layout", "a,b,c\n\"x\ny\",z\nd,e,f\n", quoted, 3,
+         {{"a", "b", "c"}, {"x"}, {"y", "z"}, {"d", "e", "f"}}, {1, 2, 3, 4}, {1}},
+        {"without a qualifier", "a,\"b\nc\",d", plain, 2, {{"a", "\"b"}, {"c\"", "d"}}, {1, 2}},
+        {"a blank delimiter, the quote at the value's start", "a \"b\nc\" d", spaced, 3, {{"a", "b\nc", "d"}}, {1}},
+        {"a qualifier of several characters", "{q}a\nb{q},c", braced, 2, {{"a\nb", "c"}}, {1}},
     };
     for (const Case& c : cases) {
-        const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), c.options);
+        TextImportOptions options = c.options;
+        options.fields = c.fields;
+        const TextImportRecords read = ReadTextImportFileRecords(QString::fromLatin1(c.text), options);
         EXPECT_EQ(read.records, c.records) << c.what;
         EXPECT_EQ(read.lines, c.lines) << c.what;
-        EXPECT_EQ(read.values, c.values) << c.what;
+        EXPECT_EQ(read.values, c.fields) << c.what;
         EXPECT_EQ(read.unclosed, c.unclosed) << c.what;
     }
 
     // Told after each record: the characters of its lines, the qualifiers and line ends
     // not counted.
     QList<qint64> told;
+    quoted.fields = 2;
     ReadTextImportFileRecords(QStringLiteral("A,B\r\n\"C\nD\",E\r\nF"), quoted, [&told](qint64 read) { told.append(read); });
     EXPECT_EQ(told, (QList<qint64>{3, 7, 8}));
 }
 
-// A file's count of values is the count most of its lines have, the larger of two as
-// common; lines of one value count only where no line has more, blank ones never.
-TEST(TextImportFile, AFilesCountOfValuesIsTheOneMostOfItsLinesHave)
+// The encoding is the one the whole file is valid in: UTF-16 after its byte order mark,
+// UTF-8, or the Windows code page a Windows program saves text in, so its curly quotes,
+// dashes and euro sign are those characters. A UTF-8 file with a stray byte stays UTF-8:
+// the byte is the replacement character, and its line is listed, by the reader's own
+// line rule, so that the records on it are named.
+TEST(TextImportFile, AFileIsReadInTheEncodingItIsWhollyValidIn)
 {
-    const struct {
-        QList<qsizetype> counts;
-        qsizetype values;
-    } cases[] = {
-        {{}, 0},           {{0, 0}, 0},          {{1, 1, 1}, 1},          {{40, 1, 1, 1, 1}, 40},
-        {{7, 40, 40}, 40}, {{40, 7, 7, 40}, 40}, {{7, 40, 7, 40, 7}, 7}, {{0, 12, 0, 1}, 12},
+    const auto utf16 = [&](bool little) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : QStringLiteral("M\u00DCLLER\t1\r\nA\tB\r\n")) {
+            bytes.append(char(little ? c.unicode() & 0xFF : c.unicode() >> 8));
+            bytes.append(char(little ? c.unicode() >> 8 : c.unicode() & 0xFF));
+        }
+        return bytes;
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TextImportValueCount(c.counts), c.values) << "case " << (&c - cases);
-}
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString text;
+        QList<qint64> undecoded;
+    } cases[] = {
+        {"UTF-8", "O\xE2\x80\x99" "BRIEN", QStringLiteral("O\u2019BRIEN"), {}},
+        {"UTF-8 with its byte order mark", "\xEF\xBB\xBF" "A\xC3\xA9", QStringLiteral("A\u00E9"), {}},
+        {"the Windows code page", "O\x92" "BRIEN \x96 \x80" "5 \x93" "A\x94 CAF\xC9",
+         QStringLiteral("O\u2019BRIEN \u2013 \u20AC5 \u201CA\u201D CAF\u00C9"), {}},
+        // The bytes the code page leaves undefined stay what they are.
+        {"an undefined byte of the code page", "A\x81" "B", QStringLiteral("A\u0081B"), {}},
+        {"UTF-8 with one stray byte", "M\xC3\x9CLLER\r\nM\xDCLLER\r\nM\xC3\x9CLLER\r\n",
+         QStringLiteral("M\u00DCLLER\r\nM\uFFFDLLER\r\nM\u00DCLLER\r\n"), {2}},
+        {"stray bytes on lines ended by CR, LF and CR LF, and a cut character",
+         "\xC3\x89\r\xFF\n\n\xFE\xFE\r\n\xE2\x80", QStringLiteral("\u00C9\r\uFFFD\n\n\uFFFD\uFFFD\r\n\uFFFD\uFFFD"), {2, 4, 5}},
+        {"a stray byte before a line feed", "\xC3\x89\n\xC3\n", QStringLiteral("\u00C9\n\uFFFD\n"), {2}},
+        {"UTF-16 little-endian", utf16(true), QStringLiteral("M\u00DCLLER\t1\r\nA\tB\r\n"), {}},
+        {"UTF-16 big-endian", utf16(false), QStringLiteral("M\u00DCLLER\t1\r\nA\tB\r\n"), {}},
+        {"UTF-16 with a lone surrogate and an odd last byte", QByteArray("\xFF\xFE" "A\0\n\0\x00\xD8" "B\0\n\0C", 13),
+         QStringLiteral("A\n\uFFFDB\n\uFFFD"), {2, 3}},
+        {"a byte order mark alone", "\xFF\xFE", QString(), {}},
+    };
+    for (const auto& c : cases) {
+        const DecodedTextImportFile decoded = DecodeTextImportFileLines(c.bytes);
+        EXPECT_EQ(decoded.text, c.text) << c.what;
+        EXPECT_EQ(decoded.undecodedLines, c.undecoded) << c.what;
+        EXPECT_EQ(DecodeTextImportFile(c.bytes), c.text) << c.what;
+    }
 
-// A file in UTF-8 is read as UTF-8; any other is read in the Windows code page a Windows
-// program saves text in, so its curly quotes, dashes and euro sign are those characters,
-// never control characters that would take out their lines.
-TEST(TextImportFile, AFileNotInUtf8IsReadInTheWindowsCodePage)
-{
-    EXPECT_EQ(DecodeTextImportFile(QByteArray("O\xE2\x80\x99" "BRIEN")), QStringLiteral("O\u2019BRIEN"));
-    EXPECT_EQ(DecodeTextImportFile(QByteArray("O\x92" "BRIEN \x96 \x80" "5 \x93" "A\x94 CAF\xC9")),
-              QStringLiteral("O\u2019BRIEN \u2013 \u20AC5 \u201CA\u201D CAF\u00C9"));
-    // The bytes the code page leaves undefined stay what they are.
-    EXPECT_EQ(DecodeTextImportFile(QByteArray("A\x81" "B")), QStringLiteral("A\u0081B"));
+    // The records on a listed line, by their place: a record over several lines where
+    // any of them is listed.
+    TextImportOptions options;
+    options.qualifier = QStringLiteral("\"");
+    options.firstRowNames = true;
+    options.fields = 2;
+    options.undecodedLines = {1, 3, 6};
+    const TextImportRecords read =
+        ReadTextImportFileRecords(QStringLiteral("N,T\nA,1\n\"B\nC\",2\nD,3\nE,4\n"), options);
+    EXPECT_EQ(read.lines, (QList<qint64>{2, 3, 5, 6}));
+    EXPECT_EQ(read.undecoded, (QList<qsizetype>{1, 3}));
 }

@@ -38,6 +38,7 @@ TEST(TextImportProgress, TheLinesTakenAreTheImportsRecordsAndCountTheirCharacter
         TextImportOptions options;
         options.qualifier = QString::fromLatin1(c.qualifier);
         options.firstRowNames = c.names;
+        options.fields = 2;
         const QString text = QString::fromLatin1(c.text);
         QList<qint64> told;
         EXPECT_EQ(ReadTextImportFileRecords(text, options, [&told](qint64 read) { told.append(read); }).records,

@@ -37,7 +37,7 @@ TEST(TextImport, FilesReadAsTheirRecords)
     const QList<Case> cases = {
         {"LF ends a line", "a,b\nc,d\n", comma, {{"a", "b"}, {"c", "d"}}},
         {"CR LF and a lone CR end a line", "a,b\r\nc\rd", comma, {{"a", "b"}, {"c"}, {"d"}}},
-        {"the qualifier goes, a delimiter inside it still splits", "\"Smith, John\",\"1\"", quoted, {{"Smith", "John", "1"}}},
+        {"a quoted delimiter stays in its value", "\"Smith, John\",\"1\"", quoted, {{"Smith, John", "1"}}},
         {"{none} removes nothing", "\"a\"", TextImportOptions{",", "{none}", false}, {{"\"a\""}}},
         {"a trailing delimiter gives an empty last value", "a,b,", comma, {{"a", "b", ""}}},
         {"a blank line is a record without values", "a\n\nb", comma, {{"a"}, {}, {"b"}}},
@@ -70,7 +70,7 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
 {
     const ImportForm& form = Import1099INTForm();
     const QByteArray file = "FIRST,MID,LAST\r\n"
-                            "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1,5\"\n"
+                            "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1\",\"5\"\n"
                             "\n"
                             "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,extra,extra\n";
     TextImportOptions options;
@@ -306,24 +306,28 @@ TEST_F(TextImportTest, ALineWithAControlCharacterLeavesAloneWithAnErrorRowNaming
     }
 }
 
-// A line with a TIN is a record of its own, a short one staged with its missing fields
-// empty; a line short of the file's count that holds values but no TIN is only part of
-// a record and leaves on its own, named by its line, unless it follows a record with a TIN short of the file's
-// count: then a line end cut that record, which leaves whole under its first line, its
-// cut values joined. A full record before such a line is staged. The file's count is
-// the count most of its lines have, a first record cut short among them. A value that
-// opens with the qualifier runs over lines only where the record it closes has the
-// file's count; elsewhere its line leaves, named, and the lines after it are records of
-// their own.
+// The yardstick of a record is the staging table's layout (40 fields for the 1099-MISC),
+// never the file's lines. A line with a TIN is a record of its own, a short one staged
+// with its missing fields empty, unless lines short of the layout without a TIN follow
+// it: then a line end cut it, and it leaves whole under its first line, its cut values
+// joined. A line that holds values but no TIN never stays: a part of a record after a
+// full one leaves alone, named by its line; one before the next line short of the
+// layout is a record cut before its TIN, which leaves joined with it; a full one without
+// a TIN is named. A value that opens with the qualifier is one value, delimiter and all;
+// it runs over lines only where the record it closes holds every field of the layout;
+// elsewhere its line leaves, named, and the lines after it are records of their own.
 TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOfOne)
 {
     const ImportForm& form = Import1099MISCForm();
+    ASSERT_EQ(TextImportLayoutFields(form), 40);
     const QString cut = QStringLiteral("is cut in two by a line end in a value");
     const QString cut3 = QStringLiteral("is cut into 3 lines by line ends");
     const QString part = QStringLiteral("holds only part of a record");
+    const QString noTin = QStringLiteral("holds no TIN");
     const QString open = QStringLiteral("opens a quote not closed on its line");
-    // Eleven columns, the TIN sixth.
+    // The layout's first eleven fields, the TIN sixth; the 29 after them empty.
     const QString names = QStringLiteral("FIRST,MID,LAST,SUF,NAME2,TIN,ADDR1,ADDR2,CITY,STATE,ZIP\n");
+    const QString pad(29, QLatin1Char(','));
     TextImportOptions named;
     named.firstRowNames = true;
     TextImportOptions quoted = named;
@@ -331,8 +335,10 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
     TextImportOptions quotedPlain;
     quotedPlain.qualifier = QStringLiteral("\"");
     const TextImportOptions plain;
-    const QString full = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202\n");
-    const QString full2 = QStringLiteral("b,,d,,,401-12-3456,,,Y,CO,80203\n");
+    const QString full = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202") + pad + QStringLiteral("\n");
+    const QString full2 = QStringLiteral("b,,d,,,401-12-3456,,,Y,CO,80203") + pad + QStringLiteral("\n");
+    const QString short1 = QStringLiteral("a,,c,,,400-12-3456,,,X,CO,80202\n");
+    const QString short2 = QStringLiteral("b,,d,,,401-12-3456,,,Y,CO,80203\n");
     const struct {
         const char* what;
         QString text;
@@ -342,13 +348,26 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
     } cases[] = {
         {"a line that ends early with a TIN", names + "a,,c,,,400-12-3456\n", named, {"a|c|400-12-3456|-|-"}, {}},
         {"a line that ends early without one", names + "a,,c\n", named, {"a|c|-|-|-"}, {"2 " + part}},
+        {"short records, each with its TIN", names + short1 + short2 + short1, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"a line end after the TIN, the next line read afresh",
-         names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202\n" + full2, named,
+         names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
          {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
-        {"a record cut into three lines", names + "a,,c,,,400-12-3456,1 E\nL\nM,,X,CO,80202\n", named,
+        {"a cut among short records: most lines short, none of them the yardstick",
+         names + short1 + "b,,d,,,401-12-3456,1 EL\nM,,X,CO,80203\n" + short1, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456|1 ELM|80203", "a|c|400-12-3456||80202"}, {"3 " + cut}},
+        {"every record cut at the same place", names + "a,,c,,,400-12-3456,,,X\n,CO,1\nb,,d,,,401-12-3456,,,Y\n,CO,2\n",
+         named, {"a|c|400-12-3456||1", "b|d|401-12-3456||2"}, {"2 " + cut, "4 " + cut}},
+        {"a record cut into three lines", names + "a,,c,,,400-12-3456,1 E\nL\nM,,X,CO,80202" + pad + "\n", named,
          {"a|c|400-12-3456|1 ELM|80202"}, {"2 " + cut3}},
-        {"a line end before the TIN: each part named by its line", names + "a,,LE\nE,,,400-12-3456,,,X,CO,80202\n", named,
-         {"a|LE|-|-|-", "E|||X|-"}, {"2 " + part, "3 " + part}},
+        {"a line end before the TIN: the pieces leave joined",
+         names + "a,,LE\nE,,,400-12-3456,,,X,CO,80202" + pad + "\n" + full2, named,
+         {"a|LEE|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+        {"a line end in the first value", names + "A\nNN,,c,,,400-12-3456,,,X,CO,80202" + pad + "\n" + full2, named,
+         {"ANN|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+        {"a line end before the TIN and one after it",
+         names + "a,,LE\nE,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
+         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut3}},
         {"short records whose TINs are written in any way are records of their own",
          names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\ni,,j,,,SSN 401-01-0012\n"
              + "k,,l,,,401-01-0013\n",
@@ -356,41 +375,55 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|APPLIED FOR|-|-", "b|d|401 01 0012|x|-", "e|f|XXX-XX-0012|-|-", "g|h|40101001|-|-", "i|j|SSN 401-01-0012|-|-",
           "k|l|401-01-0013|-|-"},
          {}},
+        // The line of one value could be the end of the record before it or the start of
+        // the one after it: the record before holds every field and stays, the two after
+        // leave together.
         {"a full record before a line of one value that is not the last", names + full + "SUBTOTAL\n" + full2, named,
-         {"a|c|400-12-3456||80202", "SUBTOTAL|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
-        {"a full record and the rest of its last value", names + "a,,c,,,400-12-3456,,,X,CO,802\n02\n" + full2, named,
-         {"a|c|400-12-3456||802", "02|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
-        {"the first record cut, no names' line", "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202\n" + full2 + full, plain,
-         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"1 " + cut}},
+         {"a|c|400-12-3456||80202", "SUBTOTALb|d|401-12-3456||80203"}, {"3 " + cut}},
+        {"a full record and the rest of its last value", names + full.chopped(1) + "1\n0\n" + full2, named,
+         {"a|c|400-12-3456||80202", "0b|d|401-12-3456||80203"}, {"3 " + cut}},
+        {"a full record and a line of two values, which can only start a record",
+         names + full + "SUB,TOTAL\n" + full2, named,
+         {"a|c|400-12-3456||80202", "SUB|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
+        {"the first record cut, no names' line", "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2 + full,
+         plain, {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"1 " + cut}},
         {"a file's last line of one value", names + full + "END\n\n", named, {"a|c|400-12-3456||80202", "END|-|-|-|-", "-|-|-|-|-"},
          {"3 " + part}},
         {"a last line of a control character", names + full + QChar(0x1a), named, {"a|c|400-12-3456||80202", "|-|-|-|-"},
          {"3 holds a control character (U+001A)"}},
-        {"two short lines without TINs", names + "a\nb\n", named, {"a|-|-|-|-", "b|-|-|-|-"}, {"2 " + part, "3 " + part}},
+        {"two short lines without TINs", names + "a\nb\n", named, {"ab|-|-|-|-"}, {"2 " + cut}},
         {"blank lines stay", names + "a,,c,,,400-12-3456\n\n   \n,,,\n", named,
          {"a|c|400-12-3456|-|-", "-|-|-|-|-", "|-|-|-|-", "||-|-|-"}, {}},
-        {"a file of one value a line", "a\nb\nc\n", plain, {"a|-|-|-|-", "b|-|-|-|-", "c|-|-|-|-"}, {}},
-        {"a line of the file's count without a TIN is a record", names + ",,c,,,,,,X,CO,80202\n" + full, named,
-         {"|c|||80202", "a|c|400-12-3456||80202"}, {}},
-        {"a qualified line end stays in its value", names + "\"a\",,\"LE\nE\",,,\"400-12-3456\",,,X,CO,80202\n", quoted,
+        {"a full line without a TIN", names + ",,c,,,,,,X,CO,80202" + pad + "\n" + full, named,
+         {"|c|||80202", "a|c|400-12-3456||80202"}, {"2 " + noTin}},
+        {"a quoted delimiter stays in its value", names + "\"SMITH, JR\",,\"ACME, INC\",,,\"400-12-3456\",,,X,CO,80202\n",
+         quoted, {"SMITH, JR|ACME, INC|400-12-3456||80202"}, {}},
+        {"a qualified line end stays in its value",
+         names + "\"a\",,\"LE\nE\",,,\"400-12-3456\",,,X,CO,80202" + pad + "\n", quoted,
          {"a|LEE|400-12-3456||80202"}, {"2 holds a control character (U+000A)"}},
-        {"a qualified line end in a record short of the file's count",
+        {"a qualified line end in a record short of the layout",
          "\"a\",,\"LE\nE\",,,\"400-12-3456\"\n" + full + full2, quotedPlain,
          {"a|LE|-|-|-", "E||-|-|-", "a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"1 " + open, "2 " + part}},
         {"an unclosed quote swallows nothing",
-         names + full + "b,,\"O\"\"BRIEN,,,401-12-3456,,,X,CO,1\n" + full + "c,,\"SMITH\",,,402-12-3456,,,X,CO,2\n", quoted,
-         {"a|c|400-12-3456||80202", "b|OBRIEN|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456||2"},
+         names + full + "b,,\"O\"\"BRIEN,,,401-12-3456,,,X,CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456,,,X,CO,2"
+             + pad + "\n",
+         quoted, {"a|c|400-12-3456||80202", "b|OBRIEN|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456||2"},
          {"3 " + open}},
-        {"a lone quote as a ditto mark", names + full + "b,,d,,,401-12-3456,,,\",CO,1\n" + full + "c,,\"SMITH\",,,402-12-3456\n",
-         quoted, {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
+        {"a lone quote as a ditto mark",
+         names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
          {"3 " + open}},
+        {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
+         {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
-        const TextImportRecords read = ReadTextImportFileRecords(c.text, c.options);
+        TextImportOptions options = c.options;
+        SetTextImportLayout(options, form);
+        const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), read.values, true, read.unclosed};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), true, read.unclosed, read.undecoded};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -461,11 +494,13 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
         {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
-         {"|LEE|Line 4 holds only part of a record and was not imported",
-          "||Line 5 holds only part of a record and was not imported"},
-         6, tins({1, 2, 4, 5})},
+         {"400-12-3453|LEEANN|Line 4 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 4, 5})},
+        {"a bare line end inside the first name", {{3, {{{"FIRSTNAME", "A\nNN"}}}}}, {}, "{none}",
+         {"400-12-3453|DOE|Line 4 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 4, 5})},
+        // The piece could end the record before it or start the one after it: the full
+        // record before stays, the piece leaves with the record after it.
         {"a bare line end inside the last value of a full record", {{3, {{{"BOX18_2", "1\r\n0"}}}}}, {}, "{none}",
-         {"||Line 5 holds only part of a record and was not imported"}, 6, tins({1, 2, 3, 4, 5})},
+         {"400-12-3454|DOE|Line 5 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 3, 5})},
         {"quotes the qualifier leaves alone", {{3, {{{"ADDR_LN1", "\"1 MAIN\r\nST\""}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut}, 5, tins({1, 2, 4, 5})},
         {"a qualified value", {{3, {{{"LASTNAME", "\"LEE\nANN\""}}}}}, {}, "\"",
@@ -473,9 +508,7 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         {"an address cut into three lines", {{3, {{{"ADDR_LN1", "1 MAIN ST\nAPT 4\nBLDG 5"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
-         {"||Line 4 holds only part of a record and was not imported",
-          "400-12-3453|DOE|Line 5 is cut in two by a line end in a value and was not imported"},
-         6, tins({1, 2, 4, 5})},
+         {"400-12-3453|DOE|Line 4 is cut into 3 lines by line ends and was not imported"}, 5, tins({1, 2, 4, 5})},
         {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
          tins({1, 2, 3, 4, 5})},
         {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
@@ -508,6 +541,7 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         TextImportOptions options;
         options.qualifier = QString::fromLatin1(c.qualifier);
         options.firstRowNames = true;
+        SetTextImportLayout(options, form);
         ImportRun run = runOf(form, 1);
         const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
@@ -569,6 +603,7 @@ TEST_F(TextImportTest, ASoundFileGivesEveryRecordWhateverItsLineEndsAndDelimiter
                         text += values.join(QString::fromLatin1(delimiter)) + QString::fromLatin1(end);
                     }
                     TextImportOptions options{QString::fromLatin1(delimiter), QString::fromLatin1(qualifier), names};
+                    SetTextImportLayout(options, form);
                     ImportRun run = runOf(form, 1);
                     const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(text, options), prefixes);
                     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
@@ -617,6 +652,207 @@ TEST_F(TextImportTest, TheErrorsCountedAreThoseOfThisImportForThisPayerAndForm)
             EXPECT_EQ(run.original, 3) << "import " << import;
             EXPECT_EQ(run.errors, 2) << "import " << import;
             EXPECT_EQ(run.total, 1) << "import " << import;
+        }
+    }
+}
+
+// A file comes in as its lines say, or its lines are named: the layout is the yardstick
+// of a record whatever most lines hold; a record cut by a line end, before its TIN or
+// after it, leaves whole under its first line; a quoted value keeps its delimiter; a
+// lone quote or a names' line that opens one swallows nothing; a UTF-8 file with a stray
+// byte stays UTF-8 and its line is named; UTF-16 with its byte order mark is read as
+// UTF-16. The counts add up: Original is the records refused and imported, however many
+// error rows a record has.
+TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
+{
+    const ImportForm& form = Import1099MISCForm();
+    const QStringList fields = textFileColumns(form);
+    ASSERT_EQ(fields.size(), 40);
+    // A record's values beside the plain ones, and the field it ends after (none: the
+    // layout's last).
+    struct Record {
+        QMap<QString, QString> values = {};
+        QString endsAfter = {};
+    };
+    const QMap<QString, QString> plain = {{"FIRSTNAME", "ANN"}, {"LASTNAME", "DOE"}, {"ADDR_LN1", "1 ELM ST"},
+                                          {"CITY", "DENVER"},  {"STATE", "CO"},     {"ZIP", "80202"},
+                                          {"BOX1", "150.25"}};
+    const auto tinOf = [](int i) { return QStringLiteral("400-12-345%1").arg(i); };
+    // The file's text: records 1 to `count`, each as `records` changes it, by `delimiter`.
+    const auto text = [&](int count, const QMap<int, Record>& records, const QString& delimiter, const QString& endsAfter) {
+        QString file;
+        for (int i = 1; i <= count; ++i) {
+            const Record record = records.value(i);
+            const QString last = record.endsAfter.isEmpty() ? endsAfter : record.endsAfter;
+            QStringList values;
+            for (const QString& field : fields) {
+                values.append(record.values.value(field, field == QLatin1String("TIN") ? tinOf(i) : plain.value(field)));
+                if (field == last)
+                    break;
+            }
+            file += values.join(delimiter) + QStringLiteral("\r\n");
+        }
+        return file;
+    };
+    const auto utf16 = [](const QString& file, bool little) {
+        QByteArray bytes = little ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+        for (const QChar c : file) {
+            bytes.append(char(little ? c.unicode() & 0xFF : c.unicode() >> 8));
+            bytes.append(char(little ? c.unicode() >> 8 : c.unicode() & 0xFF));
+        }
+        return bytes;
+    };
+    const QString cut = QStringLiteral("is cut in two by a line end in a value and was not imported");
+    TextImportOptions comma;
+    TextImportOptions quoted;
+    quoted.qualifier = QStringLiteral("\"");
+    TextImportOptions named = quoted;
+    named.firstRowNames = true;
+    const auto with = [](TextImportOptions options, const char* delimiter) {
+        options.delimiter = QString::fromLatin1(delimiter);
+        return options;
+    };
+    const QString muller = QStringLiteral("M\u00DCLLER");
+    QByteArray strayByte = text(5, {{1, {{{"LASTNAME", muller}}}}, {2, {{{"LASTNAME", muller}}}}, {3, {{{"LASTNAME", "MXLLER"}}}},
+                                    {4, {{{"LASTNAME", muller}}}}, {5, {{{"LASTNAME", muller}}}}},
+                               ",", "BOX1")
+                              .toUtf8();
+    strayByte.replace("MXLLER", "M\xDCLLER");
+    const QString names = fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        TextImportOptions options;
+        QStringList stored;   // TIN|last name|box 1 of each return, by TIN
+        QStringList errors;   // the error rows' messages, in order
+        int original;
+        int imported;
+    } cases[] = {
+        {"short records, one cut inside box 1", text(5, {{3, {{{"BOX1", "15\n0.25"}}}}}, ",", "BOX1").toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {"Line 3 " + cut}, 5, 4},
+        {"short records, a CR LF inside box 1, tabs", text(5, {{3, {{{"BOX1", "1\r\n80.25"}}}}}, "\t", "BOX1").toUtf8(),
+         with(comma, "\t"), {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {"Line 3 " + cut}, 5, 4},
+        {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
+             .toUtf8(),
+         with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {"Line 1 " + cut, "Line 3 " + cut}, 4, 2},
+        {"most records cut at one column",
+         text(5, {{1, {{{"CITY", "DEN\nVER"}}}}, {2, {{{"CITY", "DEN\nVER"}}}}, {3, {{{"CITY", "DEN\nVER"}}}}, {4, {{{"CITY", "DEN\nVER"}}}}},
+              "|", "BOX1")
+             .toUtf8(),
+         with(comma, "|"), {"400-12-3455|DOE|150.25"}, {"Line 1 " + cut, "Line 3 " + cut, "Line 5 " + cut, "Line 7 " + cut}, 5, 1},
+        {"a cut in the first name", text(5, {{3, {{{"FIRSTNAME", "FIRST\n101"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {"Line 3 " + cut}, 5, 4},
+        {"a cut after the middle name", text(5, {{3, {{{"MIDNAME", "Q\n"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {"Line 3 " + cut}, 5, 4},
+        {"a cut in the suffix", text(5, {{3, {{{"SUFFIX", "J\nR"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {"Line 3 " + cut}, 5, 4},
+        {"a cut in the second name of short records", text(5, {{3, {{{"NAME2", "ACME\nINC"}}}}}, ",", "BOX1").toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
+         {"Line 3 " + cut}, 5, 4},
+        {"quoted values holding the delimiter",
+         text(3, {{2, {{{"LASTNAME", "\"SMITH, JR\""}, {"NAME2", "\"ACME, INC\""}}}}}, ",", "BOX1").toUtf8(), quoted,
+         {"400-12-3451|DOE|150.25", "400-12-3452|SMITH, JR|150.25", "400-12-3453|DOE|150.25"}, {}, 3, 3},
+        {"a names' line that opens a quote",
+         ("\"" + names + text(3, {{2, {{{"LASTNAME", "\"DOE\""}}}}}, ",", "BOX1")).toUtf8(), named,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3453|DOE|150.25"}, {}, 3, 3},
+        {"a lone quote in a small file",
+         text(6, {{3, {{{"CITY", "\""}}}}, {5, {{{"LASTNAME", "\"DOE\""}}}}}, ",", "BOX1").toUtf8(), quoted,
+         {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25",
+          "400-12-3456|DOE|150.25"},
+         {"Line 3 opens a quote not closed on its line and was not imported"}, 6, 5},
+        {"UTF-8 with a stray byte", strayByte, comma,
+         {"400-12-3451|" + muller + "|150.25", "400-12-3452|" + muller + "|150.25", "400-12-3454|" + muller + "|150.25",
+          "400-12-3455|" + muller + "|150.25"},
+         {"Line 3 holds bytes that are not text and was not imported"}, 5, 4},
+        {"UTF-16 little-endian with its byte order mark",
+         utf16(text(2, {{1, {{{"LASTNAME", muller}}}}}, "\t", "BOX1"), true), with(comma, "\t"),
+         {"400-12-3451|" + muller + "|150.25", "400-12-3452|DOE|150.25"}, {}, 2, 2},
+        {"UTF-16 big-endian with its byte order mark",
+         utf16(text(2, {{1, {{{"LASTNAME", muller}}}}}, "\t", "BOX1"), false), with(comma, "\t"),
+         {"400-12-3451|" + muller + "|150.25", "400-12-3452|DOE|150.25"}, {}, 2, 2},
+        {"a record with two faults", text(3, {{2, {{{"TIN", "400123452"}, {"BOX1", "12abc"}}}}}, ",", "BOX1").toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
+         {"TIN not in proper format", "The amount in BOX1 is not a number"}, 3, 2},
+        {"a names' line alone, names not ticked", names.toUtf8(), comma, {}, {}, 1, 0},
+        {"a line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
+        // Short of the layout, the line could be the rest of the record before it: both
+        // leave, named.
+        {"a short line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", "BOX1").toUtf8(), comma,
+         {"400-12-3453|DOE|150.25"}, {"Line 1 " + cut}, 2, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        exec("DELETE FROM TempPayeeErr");
+        exec(QStringLiteral("DELETE FROM ") + form.returnTable());
+        const DecodedTextImportFile decoded = DecodeTextImportFileLines(c.bytes);
+        TextImportOptions options = c.options;
+        options.undecodedLines = decoded.undecodedLines;
+        SetTextImportLayout(options, form);
+        ImportRun run = runOf(form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, form, ReadTextImportFileRecords(decoded.text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QStringList stored;
+        for (const QVariantList& row : rows(QStringLiteral("SELECT R_SSN, R_LNAME, RENTS FROM ") + form.returnTable()
+                                            + QStringLiteral(" WHERE COMPFEDID = 1 ORDER BY R_SSN")))
+            stored.append(row[0].toString() + QLatin1Char('|') + row[1].toString() + QLatin1Char('|') + row[2].toString());
+        EXPECT_EQ(stored, c.stored);
+        QStringList errors;
+        for (const QVariantList& row : rows("SELECT NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"))
+            errors.append(row[0].toString());
+        if (QLatin1String(c.what) == QLatin1String("a names' line alone, names not ticked"))
+            EXPECT_GT(errors.size(), 1);   // one record, many faults
+        else
+            EXPECT_EQ(errors, c.errors);
+        EXPECT_EQ(run.original, c.original);
+        EXPECT_EQ(run.total, c.imported);
+        EXPECT_EQ(run.errors, c.original - c.imported);
+    }
+}
+
+// A check box that only a T ticks is judged on the whole value of a text file's line,
+// never on its first letter: "TRUE" leaves the box empty, as "X" does, whichever way the
+// line is staged; "T" and "t" tick it.
+TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
+{
+    for (const char* code : {"1098T", "1099MISC"}) {
+        const ImportForm& form = *FindImportForm(QString::fromLatin1(code));
+        const QStringList fields = textFileColumns(form);
+        ASSERT_GE(form.flagFields.size(), 3) << code;
+        const QStringList marks = {"TRUE", "T", "t", "X"};
+        QStringList record;
+        for (const QString& field : fields) {
+            const qsizetype flag = form.flagFields.indexOf(field);
+            record.append(field == form.staged.tin        ? QStringLiteral("400-12-3456")
+                          : field == form.staged.lastName ? QStringLiteral("DOE")
+                          : field == form.amountFields.value(0) ? QStringLiteral("10")
+                          : flag >= 0                          ? marks.value(flag, QStringLiteral("TRUE"))
+                                                               : QString());
+        }
+        QStringList expected;
+        for (qsizetype k = 0; k < form.flagFields.size(); ++k)
+            expected.append(k == 1 || k == 2 ? QStringLiteral("X") : QString());
+        for (const bool storedForms : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("%1, stored forms %2").arg(QString::fromLatin1(code)).arg(storedForms).toStdString());
+            exec(QStringLiteral("DELETE FROM ") + form.stagingTable());
+            ImportRun run = runOf(form, 1);
+            run.stagedInStoredForms = storedForms && StageTextRecordsInStoredForms(db, run, form, {record});
+            if (!run.stagedInStoredForms)
+                StageTextRecords(db, form.stagingTable(), {record}, 1, nullptr, &form);
+            CleanUpImport(db, run, form, prefixes);
+            const QList<QVariantList> staged =
+                rows(QStringLiteral("SELECT ") + form.flagFields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                     + form.stagingTable());
+            ASSERT_EQ(staged.size(), 1);
+            QStringList found;
+            for (const QVariant& mark : staged.first())
+                found.append(mark.toString());
+            EXPECT_EQ(found, expected);
         }
     }
 }

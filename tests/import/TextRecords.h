@@ -4,9 +4,8 @@
 
 #include <optional>
 
-// Records as a text file of one line each gives them, and the file's count of values as
-// a reading of the file takes it: below a line of column names when `names` is given
-// (line 1, records from line 2, the names counted too), else from line 1.
+// Records as a text file of one line each gives them: below a line of column names when
+// `names` is given (line 1, records from line 2), else from line 1.
 inline TextImportRecords LineRecords(const QList<QStringList>& records, const std::optional<QStringList>& names = std::nullopt)
 {
     TextImportRecords read;
@@ -14,11 +13,5 @@ inline TextImportRecords LineRecords(const QList<QStringList>& records, const st
     const qint64 first = names ? 2 : 1;
     for (qsizetype i = 0; i < records.size(); ++i)
         read.lines.append(first + i);
-    QList<qsizetype> counts;
-    if (names)
-        counts.append(names->size());
-    for (const QStringList& record : records)
-        counts.append(record.size());
-    read.values = TextImportValueCount(counts);
     return read;
 }

@@ -10,6 +10,8 @@
 
 #include "TinFormats.h"
 
+#include <cmath>
+
 namespace {
 
 const QString kStaging = QStringLiteral("y151095C");
@@ -66,9 +68,24 @@ void Copy1095CToStaging(DBObj& db, ImportRun& run, const QList<QStringList>& row
 
 QString MonthStart1095C(const QString& value)
 {
-    if (value.isEmpty() || !ImportReadsAsPlainNumber(value))
+    if (value.isEmpty())
         return value;
-    const qint64 whole = FormatImportWhole(value).toLongLong();
+    qint64 whole = 0;
+    if (ImportReadsAsPlainNumber(value)) {
+        whole = FormatImportWhole(value).toLongLong();
+    } else {
+        // A number with an exponent ("1E1") reads as the number it is, as the month-start
+        // check reads it; the stored form is then its whole number, never the exponent.
+        const QString number = value.trimmed();
+        bool numberCharacters = !number.isEmpty();
+        for (const QChar c : number)
+            numberCharacters = numberCharacters && (c.isDigit() || QStringLiteral("+-.eE").contains(c));
+        bool converts = false;
+        const double read = number.toDouble(&converts);
+        if (!numberCharacters || !converts || !(std::abs(read) < 1e15))
+            return value;
+        whole = std::llround(read);
+    }
     const QString digits = QString::number(qAbs(whole)).rightJustified(2, QLatin1Char('0'));
     return whole < 0 ? QLatin1Char('-') + digits : digits;
 }

@@ -44,6 +44,7 @@ ImportForm make()
     form.amountLimitRejectsTin = true;
     form.ownCodesAfterAmounts = QStringList{"BothAmounts", "AmtRequired"};
     form.flagFields = QStringList{"BOX3", "BOX7", "BOX8", "BOX9"};
+    form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.appliedForTest = false;
     form.ssnAlways = true;
     form.tinRules = Tin1098TError;

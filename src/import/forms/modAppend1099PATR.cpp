@@ -32,6 +32,7 @@ ImportForm make()
     form.columns << ImportTextColumn("BOX10_DESC", 15);
     form.returnColumns << ImportStagedReturnColumn("BOX10_DESC", "BOX10_DESC", S::StagedQuoted);
     form.flagFields = QStringList{"TIN_2"};
+    form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.setSheetLayout(kImportSheetFromRow2);
     form.flagsTakeAnyText = true;
     form.recipient = ImportRecipientColumnsWithPrefix(QStringLiteral("R_"));

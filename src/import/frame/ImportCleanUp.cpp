@@ -688,7 +688,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + flags.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + flagTests.join(QStringLiteral(" OR "))
                            + QStringLiteral(") AND (") + flagChanges.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
-                   {payer}, QStringLiteral("Update Import Data"));
+                   {payer}, form.flagsLabel.isEmpty() ? QStringLiteral("Update Import Data") : form.flagsLabel);
     }
     // Of a group of exclusive check boxes only the first ticked stays.
     for (const QStringList& group : form.exclusiveMarks) {

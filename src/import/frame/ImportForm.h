@@ -178,6 +178,7 @@ struct ImportForm {
     QStringList wholeNumberFields; // "0" -> empty, then a whole number (rounded)
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
+    QString flagsLabel;            // the flag statement's label; empty: "Update Import Data"
     // Groups of check boxes of which a row keeps only the first ticked, the others
     // emptied once the flags are marked.
     QList<QStringList> exclusiveMarks;

@@ -64,9 +64,9 @@ bool holdsValues(const QStringList& line)
     return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
 }
 
-// How a file's lines make its records: the file's count of values, where a record holds
-// its TIN (-1: nowhere), and whether a line without one is part of a record (where the
-// clean-up would drop it unseen) or a record of its own.
+// How a file's lines make its records: the fields of the form's import layout, where a
+// record holds its TIN (-1: nowhere), and whether a line without one is part of a record
+// or a record to name (where the clean-up would drop it unseen).
 struct TextLineShape {
     qsizetype values = 0;
     qsizetype tinColumn = -1;
@@ -75,26 +75,71 @@ struct TextLineShape {
     // A line whose TIN column holds any text is a record of its own: the TIN rules judge
     // the text.
     bool holdsTin(const QStringList& line) const { return tinColumn < line.size() && !line.at(tinColumn).isEmpty(); }
-    // A line short of the file's count that holds values but no TIN: a part of a record,
-    // never imported. (A line of that count without a TIN is a record; the clean-up's
-    // rules take it.)
-    bool fragment(const QStringList& line) const
-    {
-        return fragments && line.size() < values && !holdsTin(line) && holdsValues(line);
-    }
+    // A line that holds every field of the layout: whole, whatever follows it.
+    bool full(const QStringList& line) const { return line.size() >= values; }
+    // A line that holds values but no TIN: never imported, never dropped unseen.
+    bool withoutTin(const QStringList& line) const { return fragments && !holdsTin(line) && holdsValues(line); }
+    // Such a line short of the layout: a part of a record a line end cut.
+    bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
+    // A line that ends before its TIN or in it.
+    bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
 };
 
+// Whether the text is written as a TIN: "APPLIED FOR", or nine digits among other
+// characters that are no letters.
+bool writtenAsTin(const QString& value)
+{
+    if (value.compare(QLatin1String("APPLIED FOR"), Qt::CaseInsensitive) == 0)
+        return true;
+    int digits = 0;
+    for (const QChar c : value) {
+        if (c.isLetter())
+            return false;
+        digits += c.isDigit() ? 1 : 0;
+    }
+    return digits == 9;
+}
+
+// Whether the part at `index` starts the record on the next line rather than ends the
+// one before it: it holds two values or more and ends by its TIN, and the next line holds
+// a TIN where the cut moved the record's TIN to.
+bool startsRecord(const QList<QStringList>& records, qsizetype index, const TextLineShape& shape)
+{
+    const QStringList& part = records[index];
+    if (part.size() < 2 || !shape.endsByTin(part) || index + 1 >= records.size())
+        return false;
+    const QStringList& next = records[index + 1];
+    const qsizetype tinAt = shape.tinColumn - part.size() + 1;
+    return part.size() + next.size() - 1 <= shape.values && tinAt < next.size() && writtenAsTin(next[tinAt]);
+}
+
 // The end of the record that starts at `first`: past the parts of it on the lines after
-// it where a line end cut it short (a record with a TIN and fewer values than the file's
-// count, and the lines without a TIN right after it); `first` + 1 for any other line. A
-// full record is whole whatever follows it.
+// it where a line end cut it short, `first` + 1 for a whole one. A line that holds every
+// field of the layout is whole. A shorter one with a TIN goes on over the lines without
+// a TIN right after it. A part without a TIN that no record before it took and that ends
+// before its TIN or in it goes on over the next line where the two hold no more values
+// than the layout has fields (its TIN column then holds what the cut moved there, or the
+// TIN where the cut was in the first value), and over the lines without a TIN after
+// that.
 qsizetype cutRecordEnd(const QList<QStringList>& records, qsizetype first, const TextLineShape& shape)
 {
     const QStringList& record = records[first];
-    if (!shape.fragments || record.size() >= shape.values || !shape.holdsTin(record))
+    if (!shape.fragments || shape.full(record))
         return first + 1;
     qsizetype end = first + 1;
-    while (end < records.size() && shape.fragment(records[end]))
+    if (!shape.holdsTin(record)) {
+        // A line that goes on past its empty TIN is a record without one, no cut one.
+        if (!shape.piece(record) || !shape.endsByTin(record))
+            return end;
+        if (end < records.size() && holdsValues(records[end])
+            && record.size() + records[end].size() - 1 <= shape.values)
+            ++end;
+    }
+    // After a record with a TIN, a part of two values or more that ends by its TIN and
+    // the next line with the TIN in the place the cut moved it to start a record: they
+    // are no end of this one.
+    const bool withTin = shape.holdsTin(record);
+    while (end < records.size() && shape.piece(records[end]) && !(withTin && startsRecord(records, end, shape)))
         ++end;
     return end;
 }
@@ -123,11 +168,19 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         throw ImportFailure(QStringLiteral("Open ") + stagingTable);
     // The fields whose apostrophes a sheet's rows of the form stage as double quotes.
     QList<bool> quoted(staging.names.size(), false);
+    // The check boxes that only a T ticks: a longer text ("TRUE") is no T, however it
+    // begins, so it is staged empty, as a field that refuses a text too long leaves it.
+    QList<bool> tOnly(staging.names.size(), false);
     if (form) {
         for (const ImportColumn& column : form->columns) {
             const qsizetype k = staging.names.indexOf(column.field);
             if (k >= 0 && ImportStagesQuoted(*form, column))
                 quoted[k] = true;
+        }
+        for (const QString& field : form->flagFields) {
+            const qsizetype k = staging.names.indexOf(field);
+            if (k >= 0 && !form->flagsTakeAnyText)
+                tOnly[k] = true;
         }
     }
     QStringList names;
@@ -159,36 +212,51 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
                               takenOut ? takenOut->textColumns : ImportTextColumns());
     TextLineShape shape;
     if (takenOut) {
-        shape.values = takenOut->fileValues;
+        shape.values = fields;
         shape.tinColumn = staging.names.indexOf(staging.table->TinColumn);
         shape.fragments = takenOut->rowsWithoutTinDropped && shape.tinColumn >= 0;
     }
     const QList<qsizetype> noLines;
-    const QList<qsizetype>& unclosed = takenOut ? takenOut->unclosed : noLines;
-    qsizetype nextUnclosed = 0;
+    // Whether the record at `index` is one a list names, the lists walked in order.
+    struct Listed {
+        const QList<qsizetype>& list;
+        qsizetype next = 0;
+        bool holds(qsizetype index)
+        {
+            while (next < list.size() && list[next] < index)
+                ++next;
+            return next < list.size() && list[next] == index;
+        }
+    };
+    Listed unclosed{takenOut ? takenOut->unclosed : noLines};
+    Listed undecoded{takenOut ? takenOut->undecoded : noLines};
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
-        while (nextUnclosed < unclosed.size() && unclosed[nextUnclosed] < index)
-            ++nextUnclosed;
-        const bool opensUnclosed = nextUnclosed < unclosed.size() && unclosed[nextUnclosed] == index;
+        const bool unreadable = undecoded.holds(index);
+        const bool opensUnclosed = unclosed.holds(index);
         // A record a line end cut short is staged once, whole, and leaves under its first
-        // line; a part of a record on a line of its own leaves alone.
-        const qsizetype end = opensUnclosed ? index + 1 : cutRecordEnd(records, index, shape);
+        // line; a line without a TIN leaves alone.
+        const qsizetype end = unreadable || opensUnclosed ? index + 1 : cutRecordEnd(records, index, shape);
         QString reason;
-        if (opensUnclosed) {
+        if (unreadable) {
+            reason = QStringLiteral("holds bytes that are not text");
+        } else if (opensUnclosed) {
             reason = QStringLiteral("opens a quote not closed on its line");
         } else if (end > index + 1) {
             joined = joinedLines(records, index, end);
             reason = end == index + 2 ? QStringLiteral("is cut in two by a line end in a value")
                                       : QStringLiteral("is cut into %1 lines by line ends").arg(end - index);
-        } else if (shape.fragment(records[index]) && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
-            reason = QStringLiteral("holds only part of a record");
+        } else if (shape.withoutTin(records[index]) && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
+            reason = shape.endsByTin(records[index]) ? QStringLiteral("holds only part of a record")
+                                                     : QStringLiteral("holds no TIN");
         }
         const QStringList& record = toStage.row(end > index + 1 ? joined : records[index], index, reason);
         index = end - 1;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
-            return width > 0 ? record.at(k).left(width) : record.at(k);
+            if (width > 0 && record.at(k).size() > width)
+                return tOnly[k] ? QString(QLatin1String("")) : record.at(k).left(width);
+            return record.at(k);
         };
         if (stored) {
             kept.resize(columns);
@@ -278,6 +346,18 @@ bool StageTextRecordsInStoredForms(DBObj& db, const ImportRun& run, const Import
     return true;
 }
 
+qsizetype TextImportLayoutFields(const ImportForm& form)
+{
+    return textStagingFields(form.stagingTable()).names.size();
+}
+
+void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
+{
+    const TextStagingFields staging = textStagingFields(form.stagingTable());
+    options.fields = staging.names.size();
+    options.tinField = staging.table ? staging.names.indexOf(staging.table->TinColumn) : -1;
+}
+
 ImportTextColumns TextImportTextColumns(const ImportForm& form)
 {
     return ImportTextColumns(form, textStagingFields(form.stagingTable()).names);
@@ -335,12 +415,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // alone.
         QList<StagedRowTakenOut> leaving;
         // Only the frame's clean-up drops a row without a TIN unseen.
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), records.values,
-                                      !form.ownCleanUp && form.textCleanUp, records.unclosed};
-        // The error list's last row before this import: the rows after it are this run's.
-        const QString countErrors = QStringLiteral("Count TempPayeeErr");
-        const qint64 lastErrorBefore =
-            ImportScalar(db, QStringLiteral("SELECT ifnull(MAX(rowid), 0) FROM TempPayeeErr"), {}, countErrors).toLongLong();
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), !form.ownCleanUp && form.textCleanUp,
+                                      records.unclosed, records.undecoded};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.
@@ -356,18 +432,10 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
             CleanUpImport(db, run, form, prefixes);
         else
             CleanUpImportAmounts(db, run, form);
-        // The errors of this file: the error rows the clean-up wrote for this payer and
-        // form (every one left where it cleared the earlier ones before its checks), and
-        // the lines taken out, never the rows of other payers or of earlier imports.
-        const bool clearedEarlier =
-            !form.ownCleanUp && form.textCleanUp && (form.clearsEarlierErrors || form.clearsOwnErrors);
-        const QString fileType = form.errorFileType.isEmpty() ? form.formCode : form.errorFileType;
-        run.errors = ImportScalar(db,
-                                  QStringLiteral("SELECT count(*) FROM TempPayeeErr "
-                                                 "WHERE CompanyID = ? AND FILETYPE = ? AND rowid > ?"),
-                                  {run.payer.key, fileType, clearedEarlier ? 0 : lastErrorBefore}, countErrors)
-                         .toLongLong();
         takenOut.list(run);
+        // The errors are the records refused, however many error rows each has: the
+        // file's records are those refused and those imported.
+        run.errors = std::max<qint64>(0, run.original - run.total);
         if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
             RebuildImportTotals(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));

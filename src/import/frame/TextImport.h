@@ -22,24 +22,28 @@ struct ImportRun;
 // What a stage of a text file's records takes out, each with an error row of its own
 // that names the line it starts on: a record that holds a control character
 // (ImportRowFault, by the text columns in the order the records give their values); a
-// line that opens a value with the qualifier that closes no record (`unclosed`); and,
-// where the clean-up that follows drops a row without a TIN (`rowsWithoutTinDropped`),
-// a line short of the file's count that holds values but no TIN in its TIN column, which
-// is part of a record and never one of its own. Where such lines follow a record with a TIN that has fewer values
-// than the file's count, a line end cut that record short: it is staged once, whole, its
-// cut values joined again, and leaves with them. After a full record they leave one by
-// one, and the record is imported. A line with a TIN is always a record of its own, a
-// short one imported with its missing fields empty. They are listed in `rows`.
+// record on a line the file's encoding could not read (`undecoded`); a line that opens a
+// value with the qualifier that closes no record (`unclosed`); and, where the clean-up
+// that follows drops a row without a TIN (`rowsWithoutTinDropped`), every line that
+// holds values but no TIN in its TIN column. The yardstick of a record is the staging
+// table's layout, its text fields. A line short of it followed by lines short of it
+// without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
+// without one, the next line short of the layout (whose TIN column then holds what the
+// cut moved there) and the lines without a TIN after it. Such a record is staged once,
+// whole, its cut values joined again, and leaves with them. A line that holds every field
+// is whole: it is imported when it holds a TIN, and a part after it leaves alone. A
+// short line with a TIN and no part after it is a record, imported with its missing
+// fields empty. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
-    // The file's count of values (TextImportRecords::values).
-    qsizetype fileValues = 0;
     // Whether the clean-up that follows drops a row without a TIN, as the frame's does.
     bool rowsWithoutTinDropped = true;
     // The records whose line opens a value that closes no record, in order
     // (TextImportRecords).
     QList<qsizetype> unclosed = {};
+    // The records on a line the file's encoding could not read, in order.
+    QList<qsizetype> undecoded = {};
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
@@ -76,12 +80,18 @@ QStringList RepairTextFieldNames(const QStringList& names, const std::function<d
 // position, every staged row given the payer's key, the clean-up (for the forms whose
 // text rows take one), the after-import save, the staging table emptied again. A record
 // that holds a NUL, or a control character in a name, an address, a code or an ID, one a
-// line end cut short, a line that holds only part of a record and one that opens a value
-// that does not close leave alone, each with an error row that names the line it starts
-// on. The errors counted are the error rows of this import, payer and form.
+// line end cut short, a line that holds only part of a record or values without a TIN,
+// one on a line the file's encoding could not read and one that opens a value that does
+// not close leave alone, each with an error row that names the line it starts on. The errors counted are the records refused, however many error rows each has:
+// the original count is the errors and the records imported.
 ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, const TextImportRecords& records,
                             EinPrefixLookup& prefixes);
 
+// The fields of the form's import layout: the text fields of its staging table, which a
+// record's values fill in order.
+qsizetype TextImportLayoutFields(const ImportForm& form);
+// The options' layout for the form: its fields and where a record holds its TIN.
+void SetTextImportLayout(TextImportOptions& options, const ImportForm& form);
 // The text columns of the form's staging table for a text file's records, in the order
 // the records give their values (the table's text fields).
 ImportTextColumns TextImportTextColumns(const ImportForm& form);

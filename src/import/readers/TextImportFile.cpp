@@ -17,21 +17,172 @@ constexpr char16_t kWindows1252High[32] = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+constexpr char16_t kReplacement = 0xFFFD;
+
+// Numbers the lines of a text as it is read, one unit at a time, with the reader's line
+// rule: CR, CR LF and LF each end a line, which they belong to.
+class LineCounter {
+public:
+    // The line of the unit, from 1.
+    qint64 take(char16_t unit)
+    {
+        if (m_afterCr && unit == u'\n') {
+            m_afterCr = false;
+            return m_line;
+        }
+        if (m_ended)
+            ++m_line;
+        m_afterCr = unit == u'\r';
+        m_ended = unit == u'\r' || unit == u'\n';
+        return m_line;
+    }
+
+private:
+    qint64 m_line = 1;
+    bool m_ended = false;
+    bool m_afterCr = false;
+};
+
+void listLine(QList<qint64>& lines, qint64 line)
+{
+    if (lines.isEmpty() || lines.last() != line)
+        lines.append(line);
+}
+
+// The length of the UTF-8 sequence at `i` when it is a well-formed one (the shortest
+// form of a character up to U+10FFFF that is no surrogate), else 0.
+qsizetype utf8Sequence(const QByteArray& bytes, qsizetype i)
+{
+    const auto at = [&](qsizetype k) { return k < bytes.size() ? static_cast<unsigned char>(bytes[k]) : 0u; };
+    const unsigned lead = at(i);
+    qsizetype length = 0;
+    unsigned low = 0x80;
+    unsigned high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    const unsigned second = at(i + 1);
+    if (second < low || second > high)
+        return 0;
+    for (qsizetype k = i + 2; k < i + length; ++k) {
+        if (at(k) < 0x80 || at(k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+
+// UTF-16 after its byte order mark: a surrogate without its pair and an odd last byte
+// are read as the replacement character, their lines listed.
+QString decodeUtf16(const QByteArray& bytes, bool littleEndian, QList<qint64>& undecoded)
+{
+    QString text;
+    const qsizetype units = (bytes.size() - 2) / 2;
+    text.reserve(units);
+    const auto unit = [&](qsizetype k) -> char16_t {
+        const auto a = static_cast<unsigned char>(bytes[2 + 2 * k]);
+        const auto b = static_cast<unsigned char>(bytes[2 + 2 * k + 1]);
+        return littleEndian ? char16_t(a | (b << 8)) : char16_t((a << 8) | b);
+    };
+    LineCounter lines;
+    for (qsizetype k = 0; k < units; ++k) {
+        const char16_t c = unit(k);
+        if (QChar::isHighSurrogate(c) && k + 1 < units && QChar::isLowSurrogate(unit(k + 1))) {
+            text.append(QChar(c));
+            text.append(QChar(unit(k + 1)));
+            lines.take(c);
+            ++k;
+            continue;
+        }
+        const qint64 line = lines.take(c);
+        if (QChar::isSurrogate(c)) {
+            listLine(undecoded, line);
+            text.append(QChar(kReplacement));
+            continue;
+        }
+        text.append(QChar(c));
+    }
+    if (bytes.size() % 2 != 0) {
+        listLine(undecoded, lines.take(kReplacement));
+        text.append(QChar(kReplacement));
+    }
+    return text;
+}
+
 } // namespace
+
+DecodedTextImportFile DecodeTextImportFileLines(const QByteArray& bytes)
+{
+    DecodedTextImportFile decoded;
+    const auto byte = [&](qsizetype k) { return static_cast<unsigned char>(bytes[k]); };
+    if (bytes.size() >= 2 && ((byte(0) == 0xFF && byte(1) == 0xFE) || (byte(0) == 0xFE && byte(1) == 0xFF))) {
+        decoded.text = decodeUtf16(bytes, byte(0) == 0xFF, decoded.undecodedLines);
+        return decoded;
+    }
+    // One walk over the bytes: where they are not UTF-8, and whether any character of
+    // more than one byte is.
+    QList<qsizetype> stray;
+    bool wide = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        if (byte(i) < 0x80) {
+            ++i;
+            continue;
+        }
+        const qsizetype length = utf8Sequence(bytes, i);
+        if (length == 0) {
+            stray.append(i);
+            ++i;
+        } else {
+            wide = true;
+            i += length;
+        }
+    }
+    const qsizetype start = bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    if (stray.isEmpty()) {
+        decoded.text = QString::fromUtf8(bytes.constData() + start, bytes.size() - start);
+        return decoded;
+    }
+    if (!wide) {
+        // Not UTF-8 anywhere: the Windows code page, which is Latin-1 but for 0x80 to
+        // 0x9F, and in which every byte is a character.
+        decoded.text = QString::fromLatin1(bytes);
+        for (QChar& c : decoded.text) {
+            if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
+                c = QChar(kWindows1252High[c.unicode() - 0x80]);
+        }
+        return decoded;
+    }
+    // UTF-8 with stray bytes: read as UTF-8, each stray byte the replacement character
+    // and its line listed.
+    decoded.text.reserve(bytes.size());
+    LineCounter lines;
+    qsizetype from = start;
+    for (const qsizetype at : std::as_const(stray)) {
+        decoded.text += QString::fromUtf8(bytes.constData() + from, at - from);
+        for (qsizetype k = from; k < at; ++k)
+            lines.take(byte(k));
+        listLine(decoded.undecodedLines, lines.take(kReplacement));
+        decoded.text.append(QChar(kReplacement));
+        from = at + 1;
+    }
+    decoded.text += QString::fromUtf8(bytes.constData() + from, bytes.size() - from);
+    return decoded;
+}
 
 QString DecodeTextImportFile(const QByteArray& bytes)
 {
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = utf8.decode(bytes);
-    if (!utf8.hasError())
-        return text;
-    // Not UTF-8: the Windows code page, which is Latin-1 but for 0x80 to 0x9F.
-    QString windows = QString::fromLatin1(bytes);
-    for (QChar& c : windows) {
-        if (c.unicode() >= 0x80 && c.unicode() <= 0x9F)
-            c = QChar(kWindows1252High[c.unicode() - 0x80]);
-    }
-    return windows;
+    return DecodeTextImportFileLines(bytes).text;
 }
 
 TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)
@@ -47,7 +198,11 @@ TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes)
     switch (file.readAll(maxBytes, bytes)) {
     case RegularFile::Whole::Read:
         read.ok = true;
-        read.text = DecodeTextImportFile(bytes);
+        {
+            DecodedTextImportFile decoded = DecodeTextImportFileLines(bytes);
+            read.text = std::move(decoded.text);
+            read.undecodedLines = std::move(decoded.undecodedLines);
+        }
         break;
     case RegularFile::Whole::TooLarge:
         read.problem = QStringLiteral("The file is larger than a text file the import reads (%1 MB).")
@@ -86,7 +241,8 @@ void forEachTextLine(QStringView text, Line line)
 // whether it was at its start: a value opens with the qualifier at its start (after
 // blanks, unless the delimiter is a blank) and closes at the next one that is not
 // doubled.
-bool openAtLineEnd(QStringView line, bool open, const QString& qualifier, const QString& delimiter)
+bool openAtLineEnd(QStringView line, bool open, const QString& qualifier, const QString& delimiter,
+                   bool* stray = nullptr)
 {
     const bool blanksLead = !delimiter.startsWith(QLatin1Char(' '));
     bool fieldStart = !open;
@@ -120,6 +276,8 @@ bool openAtLineEnd(QStringView line, bool open, const QString& qualifier, const 
             fieldStart = true;
             i += delimiter.size();
         } else {
+            if (stray && line.sliced(i).startsWith(qualifier))
+                *stray = true;
             ++i;
         }
     }
@@ -184,28 +342,69 @@ QStringList SplitTextImportLine(QString line, const TextImportOptions& options)
     return splitLine(line, options.delimiter, 0);
 }
 
-qsizetype TextImportValueCount(const QList<qsizetype>& counts)
+QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options)
 {
-    const bool several = std::any_of(counts.cbegin(), counts.cend(), [](qsizetype count) { return count > 1; });
-    QHash<qsizetype, qsizetype> seen;
-    qsizetype most = 0;
-    qsizetype mostSeen = 0;
-    for (const qsizetype count : counts) {
-        if (count == 0 || (several && count == 1))
+    if (!removesQualifier(options))
+        return splitLine(text, options.delimiter, 0);
+    if (text.isEmpty())
+        return {};
+    const QString& qualifier = options.qualifier;
+    const QString& delimiter = options.delimiter;
+    const bool blanksLead = !delimiter.startsWith(QLatin1Char(' '));
+    QStringList values;
+    QString value;
+    bool fieldStart = true;
+    bool open = false;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QStringView rest = text.sliced(i);
+        if (open) {
+            if (rest.startsWith(qualifier)) {
+                i += qualifier.size();
+                // A doubled qualifier stays inside the value, removed as every other.
+                if (text.sliced(i).startsWith(qualifier))
+                    i += qualifier.size();
+                else
+                    open = false;
+            } else {
+                value.append(text[i]);
+                ++i;
+            }
             continue;
-        const qsizetype times = ++seen[count];
-        if (times > mostSeen || (times == mostSeen && count > most)) {
-            most = count;
-            mostSeen = times;
+        }
+        if (fieldStart) {
+            if (blanksLead && text[i] == QLatin1Char(' ')) {
+                ++i;
+                continue;
+            }
+            fieldStart = false;
+            if (rest.startsWith(qualifier)) {
+                open = true;
+                i += qualifier.size();
+                continue;
+            }
+        }
+        if (!delimiter.isEmpty() && rest.startsWith(delimiter)) {
+            values.append(trimBlanks(value));
+            value.clear();
+            fieldStart = true;
+            i += delimiter.size();
+        } else if (rest.startsWith(qualifier)) {
+            i += qualifier.size();
+        } else {
+            value.append(text[i]);
+            ++i;
         }
     }
-    return most;
+    values.append(trimBlanks(value));
+    return values;
 }
 
 TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImportOptions& options,
                                             const std::function<void(qint64)>& charactersRead)
 {
     TextImportRecords read;
+    read.values = options.fields;
     const bool qualified = removesQualifier(options);
     struct Line {
         QStringView text;
@@ -220,95 +419,89 @@ TextImportRecords ReadTextImportFileRecords(const QString& text, const TextImpor
         if (charactersRead)
             charactersRead(characters);
     };
+    // The names' line is the first line alone, whatever it holds.
+    const qsizetype first = options.firstRowNames ? std::min<qsizetype>(1, n) : 0;
+    read.records.reserve(n - first);
+    read.lines.reserve(n - first);
 
     if (!qualified) {
         // Every line a record of its own.
-        QList<qsizetype> counts;
-        counts.reserve(n);
-        read.records.reserve(n);
-        read.lines.reserve(n);
         qsizetype expected = 0;   // the values of the last record: most records have as many
-        for (qsizetype k = 0; k < n; ++k) {
+        for (qsizetype k = first; k < n; ++k) {
             QStringList values = splitLine(lines[k].text, options.delimiter, expected);
             expected = values.size();
-            counts.append(values.size());
-            if (k == 0 && options.firstRowNames)
-                continue;
             read.records.append(std::move(values));
             read.lines.append(k + 1);
             told(lines[k].text.size());
         }
-        read.values = TextImportValueCount(counts);
-        return read;
-    }
-
-    // Of each line: whether a value is open at its end when it starts outside one, and
-    // when it starts inside one; its length and the delimiters before it once every
-    // qualifier is out (a record's values are one more than its lines' delimiters).
-    QList<bool> opens(n);
-    QList<bool> staysOpen(n);
-    QList<qint64> lengths(n);
-    QList<qsizetype> delimitersBefore(n + 1, 0);
-    for (qsizetype k = 0; k < n; ++k) {
-        const QStringView line = lines[k].text;
-        opens[k] = openAtLineEnd(line, false, options.qualifier, options.delimiter);
-        staysOpen[k] = openAtLineEnd(line, true, options.qualifier, options.delimiter);
-        QString out = line.toString();
-        out.remove(options.qualifier, Qt::CaseSensitive);
-        lengths[k] = out.size();
-        qsizetype delimiters = 0;
-        for (qsizetype at = options.delimiter.isEmpty() ? -1 : out.indexOf(options.delimiter); at >= 0;
-             at = out.indexOf(options.delimiter, at + options.delimiter.size()))
-            ++delimiters;
-        delimitersBefore[k + 1] = delimitersBefore[k] + delimiters;
-    }
-    // The first line from each on where a value open at its start closes (n: none).
-    QList<qsizetype> closesAt(n + 1, n);
-    for (qsizetype k = n - 1; k >= 0; --k)
-        closesAt[k] = staysOpen[k] ? closesAt[k + 1] : k;
-    // The last line of the record that a value opened on line k and closed later makes,
-    // or -1 where none closes it.
-    const auto closingLine = [&](qsizetype k) { return opens[k] && closesAt[k + 1] < n ? closesAt[k + 1] : qsizetype(-1); };
-    const auto valuesOf = [&](qsizetype first, qsizetype last) {
-        return first == last && lengths[first] == 0 ? 0 : delimitersBefore[last + 1] - delimitersBefore[first] + 1;
-    };
-
-    // The file's count of values, every value that closes taken to close a record.
-    QList<qsizetype> counts;
-    qsizetype namesEnd = 0;
-    for (qsizetype k = 0; k < n;) {
-        const qsizetype closing = closingLine(k);
-        const qsizetype last = closing >= 0 ? closing : k;
-        counts.append(valuesOf(k, last));
-        k = last + 1;
-        if (counts.size() == 1)
-            namesEnd = k;
-    }
-    read.values = TextImportValueCount(counts);
-
-    const auto take = [&](qsizetype first, qsizetype last) {
-        QString record = lines[first].text.toString();
-        qint64 length = lengths[first];
-        for (qsizetype k = first + 1; k <= last; ++k) {
-            record += lines[k - 1].end;
-            record += lines[k].text;
-            length += lengths[k];
-        }
-        read.records.append(SplitTextImportLine(std::move(record), options));
-        read.lines.append(first + 1);
-        told(length);
-    };
-    for (qsizetype k = options.firstRowNames ? namesEnd : 0; k < n; ++k) {
-        const qsizetype closing = closingLine(k);
-        if (closing >= 0 && valuesOf(k, closing) == read.values) {
-            take(k, closing);
-            k = closing;
-            continue;
-        }
-        // The qualifier is a plain character here; the lines after it are read afresh.
-        if (opens[k])
+    } else {
+        // Of each line: whether a value is open at its end when it starts outside one.
+        QList<bool> opens(n);
+        for (qsizetype k = first; k < n; ++k)
+            opens[k] = openAtLineEnd(lines[k].text, false, options.qualifier, options.delimiter);
+        // The first line from each on where a value open at its start closes (n: none).
+        QList<qsizetype> closesAt(n + 1, n);
+        for (qsizetype k = n - 1; k >= first; --k)
+            closesAt[k] = openAtLineEnd(lines[k].text, true, options.qualifier, options.delimiter) ? closesAt[k + 1] : k;
+        // The length of a line once the qualifier is out.
+        const auto length = [&](qsizetype k) {
+            return qint64(lines[k].text.size()) - lines[k].text.count(options.qualifier) * options.qualifier.size();
+        };
+        for (qsizetype k = first; k < n; ++k) {
+            if (!opens[k]) {
+                read.records.append(SplitQualifiedTextImportRecord(lines[k].text, options));
+                read.lines.append(k + 1);
+                told(length(k));
+                continue;
+            }
+            // A value that goes on over line ends: one record where it closes and the record
+            // then holds every field of the layout, its line ends kept in the value.
+            const qsizetype last = closesAt[k + 1];
+            if (last < n) {
+                QString record = lines[k].text.toString();
+                qint64 recordLength = length(k);
+                for (qsizetype j = k + 1; j <= last; ++j) {
+                    record += lines[j - 1].end;
+                    record += lines[j].text;
+                    recordLength += length(j);
+                }
+                QStringList values = SplitQualifiedTextImportRecord(record, options);
+                // A lone qualifier would swallow the records up to the next one: no line
+                // it goes on over is a record of its own, a TIN in its place and every
+                // qualifier in it at a value's start or end.
+                bool swallows = false;
+                for (qsizetype j = k + 1; j <= last && !swallows && options.tinField >= 0; ++j) {
+                    bool stray = false;
+                    if (openAtLineEnd(lines[j].text, false, options.qualifier, options.delimiter, &stray) || stray)
+                        continue;
+                    const QStringList alone = SplitQualifiedTextImportRecord(lines[j].text, options);
+                    swallows = options.tinField < alone.size() && !alone[options.tinField].isEmpty();
+                }
+                if (values.size() == options.fields && !swallows) {
+                    read.records.append(std::move(values));
+                    read.lines.append(k + 1);
+                    told(recordLength);
+                    k = last;
+                    continue;
+                }
+            }
+            // The qualifier is a plain character here; the lines after it are read afresh.
             read.unclosed.append(read.records.size());
-        take(k, k);
+            read.records.append(SplitTextImportLine(lines[k].text.toString(), options));
+            read.lines.append(k + 1);
+            told(length(k));
+        }
+    }
+
+    // The records on a line the file's encoding could not read.
+    qsizetype next = 0;
+    const QList<qint64>& undecoded = options.undecodedLines;
+    for (qsizetype r = 0; r < read.records.size() && next < undecoded.size(); ++r) {
+        const qint64 end = r + 1 < read.lines.size() ? read.lines[r + 1] : n + 1;
+        while (next < undecoded.size() && undecoded[next] < read.lines[r])
+            ++next;
+        if (next < undecoded.size() && undecoded[next] < end)
+            read.undecoded.append(r);
     }
     return read;
 }

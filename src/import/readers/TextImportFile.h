@@ -14,9 +14,28 @@ struct TextImportOptions {
     QString delimiter = QStringLiteral(",");   // a Tab, ";", ",", a space or any text
     QString qualifier;                         // removed from every line; "{none}" or empty: nothing
     bool firstRowNames = false;                // the first line names the columns and is no record
+    // The fields of the form's import layout: a record holds at most this many values.
+    qsizetype fields = 0;
+    // Where a record of the layout holds its TIN (-1: nowhere).
+    qsizetype tinField = -1;
+    // The lines, from 1 and in order, the file's encoding could not read
+    // (TextImportFile::undecodedLines).
+    QList<qint64> undecodedLines = {};
 };
 
-// The file's text: UTF-8, or Latin-1 where it is not valid UTF-8.
+// The file's text and the lines of it that are not text in its encoding. The encoding is
+// the one the whole file is valid in: UTF-16 after its byte order mark (little- or
+// big-endian); else UTF-8 (its byte order mark left out) where every byte is part of a
+// UTF-8 character; else the Windows code page where no character of several bytes is
+// UTF-8; and UTF-8 where some are and some bytes are not, those bytes read as U+FFFD and
+// their lines listed. In UTF-16 a surrogate without its pair and an odd last byte are so
+// too.
+struct DecodedTextImportFile {
+    QString text;
+    QList<qint64> undecodedLines;   // from 1, in order, each once
+};
+DecodedTextImportFile DecodeTextImportFileLines(const QByteArray& bytes);
+// Its text alone.
 QString DecodeTextImportFile(const QByteArray& bytes);
 
 // The largest text file the import reads: far above any file of returns, far below
@@ -30,6 +49,7 @@ struct TextImportFile {
     bool ok = false;
     bool missing = false;   // no file of that name (or no name at all)
     QString text;
+    QList<qint64> undecodedLines;   // DecodedTextImportFile
     QString problem;        // why it cannot be read, as the user is told
 };
 TextImportFile ReadTextImportFile(const QString& path, qint64 maxBytes = kTextImportMaxBytes);
@@ -39,31 +59,33 @@ QStringList TextImportLines(const QString& text);
 // The values of one line: the qualifier removed, split at every delimiter, each value
 // trimmed of blanks. An empty line has no values.
 QStringList SplitTextImportLine(QString line, const TextImportOptions& options);
-// The records of a file's text as the import takes them, the names' line left out when
-// the options say so: each record's values and the line it starts on (from 1, the names'
-// line counted), and the file's count of values (TextImportValueCount over its records
-// and its names' line). With a qualifier, a line end inside a value that opens with it
-// (after blanks) and has not closed yet belongs to the value, as spreadsheet programs
-// write a value of several lines: the record goes on on the next line, the line end kept
-// in the value, where the record it closes has the file's count of values. A doubled
-// qualifier inside such a value does not close it. Where it closes no such record (a
-// lone qualifier, one never closed), the qualifier is a plain character: its line is a
-// record of its own, listed in `unclosed`, and so is every line after it. The values
-// themselves are those of SplitTextImportLine: every qualifier removed, split at every
-// delimiter.
+// The values of a record's text with a qualifier: a value that opens with it (after
+// blanks) runs to the next one that is not doubled, delimiters and line ends inside it
+// kept; a doubled qualifier inside it and a qualifier anywhere else are removed. Each
+// value is trimmed of blanks. Without a qualifier, SplitTextImportLine's.
+QStringList SplitQualifiedTextImportRecord(QStringView text, const TextImportOptions& options);
+// The records of a file's text as the import takes them, the names' line (the first
+// line, alone) left out when the options say so: each record's values and the line it
+// starts on (from 1, the names' line counted). Without a qualifier every line is a
+// record, split at every delimiter. With one, a line is split by
+// SplitQualifiedTextImportRecord; a line end inside a value that opens with the
+// qualifier and has not closed yet belongs to the value, as spreadsheet programs write a
+// value of several lines, where the record it closes holds every field of the layout
+// (`fields`) and no line it goes on over is a record of its own (a TIN in `tinField`,
+// every qualifier at a value's start or end). Where it closes no such record (a lone
+// qualifier, one never closed), the qualifier is a plain character: its line is a record of its own, its values those of
+// SplitTextImportLine, listed in `unclosed`, and the lines after it are read afresh.
 struct TextImportRecords {
     QList<QStringList> records;
     QList<qint64> lines;
+    // The fields of the form's import layout (TextImportOptions::fields).
     qsizetype values = 0;
     // The records whose line opens a value with the qualifier that closes no record, by
     // their place among the records, in order.
     QList<qsizetype> unclosed;
+    // The records on a line the file's encoding could not read, by their place, in order.
+    QList<qsizetype> undecoded;
 };
-// The count of values a file's records have, from the counts of its lines (its names'
-// line among them): the count most of them have, the larger of two as common; lines
-// of one value (a trailer, a subtotal, the rest of a cut value) count only in a file
-// that has no other, blank lines never.
-qsizetype TextImportValueCount(const QList<qsizetype>& counts);
 // `charactersRead` is told after each record how many characters have been read: the
 // lengths of the lines taken so far once the qualifier is out, line ends not counted
 // (the names' line neither).

@@ -160,11 +160,13 @@ void FrmImportTextFile::resizeEvent(QResizeEvent* event)
     placeOutOfSight();
 }
 
-bool FrmImportTextFile::readSource(QString& text, QString& problem)
+bool FrmImportTextFile::readSource(QString& text, QString& problem, QList<qint64>* undecodedLines)
 {
     const TextImportFile file = ReadTextImportFile(m_source);
     problem = file.missing ? QString() : file.problem;
     text = file.text;
+    if (undecodedLines)
+        *undecodedLines = file.undecodedLines;
     return file.ok;
 }
 
@@ -294,7 +296,8 @@ void FrmImportTextFile::cmdFinish_Click()
     const std::optional<ImportPayer>& payer = m_importScreen.payer();
     QString text;
     QString problem;
-    if (!form || !payer || !readSource(text, problem)) {
+    QList<qint64> undecodedLines;
+    if (!form || !payer || !readSource(text, problem, &undecodedLines)) {
         cmdFinish->setEnabled(true);
         m_prompter.msgBox(problem.isEmpty() ? QStringLiteral("Bad File Name") : problem, int(MsgIcon::Information), kError);
         return;
@@ -303,6 +306,8 @@ void FrmImportTextFile::cmdFinish_Click()
     options.delimiter = m_delimiter;
     options.qualifier = cboQualifier->currentText();
     options.firstRowNames = chkFirstRow->isChecked();
+    SetTextImportLayout(options, *form);
+    options.undecodedLines = std::move(undecodedLines);
 
     ImportRun run;
     run.payer = *payer;

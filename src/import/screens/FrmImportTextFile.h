@@ -66,7 +66,7 @@ private:
     void placeOutOfSight();
     // The source's text; false with the reader's reason (empty for a missing file) when
     // it cannot be read.
-    bool readSource(QString& text, QString& problem);
+    bool readSource(QString& text, QString& problem, QList<qint64>* undecodedLines = nullptr);
 
     DBObj& m_db;
     Prompter& m_prompter;
