@@ -2,6 +2,7 @@
 
 #include "Boxes1095C.h"
 #include "CoveredChecks.h"
+#include "OfferGrid1095C.h"
 #include "ReturnValues.h"
 #include "TinFormats.h"
 
@@ -76,6 +77,12 @@ std::optional<CheckFailure> partThree(const ReturnValues& values)
 
 std::optional<CheckFailure> Verify1095C(const ReturnValues& values)
 {
+    // A line 15 box holding more than 9,999.99, or what is no amount, is refused first,
+    // as leaving the box refuses it: nothing of it reaches the data file.
+    for (const QString& cost : CostBoxes()) {
+        if (std::optional<Message> refusal = CostRefusal(values.text(cost)))
+            return CheckFailure{*refusal, cost};
+    }
     if (values.text(QStringLiteral("txt_SSN")).isEmpty())
         return information(QStringLiteral("Please enter valid SSN for the employee."), QStringLiteral("txt_SSN"));
     if (std::optional<CheckFailure> failure = partTwo(values))
