@@ -1,5 +1,6 @@
 #include "modW3C.h"
 
+#include "AmountBox.h"
 #include "SqlScan.h"
 #include "TinFormats.h"
 
@@ -383,7 +384,7 @@ W3CSave UpdateW3C(DBObj& db, qint64 payerKey, const QString& chosenYear, const W
         QVariant value;
         switch (column.Kind) {
         case W3CColumn::As::Amount:
-            value = RemoveCommas(text);
+            value = StoredAmount(text);
             break;
         case W3CColumn::As::Quoted:
             value = QuoteForSql(text);
