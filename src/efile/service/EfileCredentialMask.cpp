@@ -443,9 +443,11 @@ private:
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
         qsizetype next = skipBlanks(nameEnd);
-        // A link writes a blank as "+": "password+=..." gives the parameter "password ".
+        // A link writes a blank as "+" or "%20", in any mix: "password+=..." and
+        // "password+%20=..." (read decoded as "password+ =...") give the parameter
+        // "password" with blanks after it.
         qsizetype afterPlus = next;
-        while (afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('+'))
+        while (afterPlus < m_text.size() && (m_text.at(afterPlus) == QLatin1Char('+') || m_text.at(afterPlus).isSpace()))
             ++afterPlus;
         if (afterPlus > next && afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('='))
             next = afterPlus;
@@ -474,11 +476,89 @@ private:
             return span.to;
         }
         qsizetype valueEnd = value;
-        while (valueEnd < m_text.size() && !m_text.at(valueEnd).isSpace()
-               && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd)))
+        bool toLineEnd = false;
+        // A value given as an element ("password = <b>...</b>") is masked as the value
+        // of a member given so is.
+        if (startsElement(value)) {
+            const MarkupValue markup = markupValue(value);
+            if (markup.end >= 0) {
+                addMask({value, markup.end}, false);
+                return markup.end;
+            }
+            valueEnd = markup.plainFrom;
+            toLineEnd = markup.toLineEnd;
+        }
+        const qsizetype plain = valueEnd;
+        while (valueEnd < m_text.size()
+               && (toLineEnd ? !QStringLiteral("\r\n").contains(m_text.at(valueEnd))
+                             : !m_text.at(valueEnd).isSpace()
+                                   && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd))))
             ++valueEnd;
+        // Empty elements and nothing after them hold no value.
+        if (valueEnd == plain)
+            return valueEnd;
         addMask({value, valueEnd}, false);
         return valueEnd;
+    }
+
+    // Whether an element's start tag opens at `at`.
+    bool startsElement(qsizetype at) const
+    {
+        return at + 1 < m_text.size() && m_text.at(at) == QLatin1Char('<') && isNameChar(m_text.at(at + 1));
+    }
+
+    // Where a value given as markup ends, when it starts at `at` with an element.
+    struct MarkupValue {
+        qsizetype end = -1;        // after the end tag of the element that holds the value
+        qsizetype plainFrom = 0;   // else where the plain value starts, after the elements passed
+        bool toLineEnd = false;    // and it runs to the end of its line
+    };
+    // The first element that holds text is the value, up to its end tag. An element that
+    // holds nothing but blanks, tags or entities ("<b></b>S") is passed, and the value is
+    // what follows it; an element without an end tag runs to the end of its line.
+    MarkupValue markupValue(qsizetype at)
+    {
+        MarkupValue markup;
+        while (startsElement(at)) {
+            qsizetype nameEnd = at + 1;
+            while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+                ++nameEnd;
+            const qsizetype endTag = endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), nameEnd);
+            const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
+            if (closed < 0) {
+                markup.plainFrom = at;
+                markup.toLineEnd = true;
+                return markup;
+            }
+            const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
+            if (tagEnd < 0 || tagEnd >= endTag || holdsText(tagEnd + 1, endTag)) {
+                markup.end = closed + 1;
+                return markup;
+            }
+            at = closed + 1;
+            while (at < m_text.size() && (m_text.at(at) == QLatin1Char(' ') || m_text.at(at) == QLatin1Char('\t')))
+                ++at;
+        }
+        markup.plainFrom = at;
+        return markup;
+    }
+
+    // Whether the characters from `from` to `to` hold text besides tags, entities and
+    // blanks.
+    bool holdsText(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype at = from; at < to; ++at) {
+            const QChar c = m_text.at(at);
+            if (c == QLatin1Char('<') || c == QLatin1Char('&')) {
+                const qsizetype end = m_text.indexOf(c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';'), at);
+                if (end < 0 || end >= to)
+                    return true;
+                at = end;
+            } else if (!c.isSpace()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The user name and password a link carries before its host, "https://user:...@host/":
@@ -841,20 +921,22 @@ private:
             return valueEnd(at);
         QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
         // A value given as an element ("Password: <b>...</b>") runs to its end tag, or
-        // without one to the end of its line.
-        if (first == QLatin1Char('<') && at + 1 < m_text.size() && isNameChar(m_text.at(at + 1))) {
-            qsizetype nameEnd = at + 1;
-            while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
-                ++nameEnd;
-            const qsizetype endTag = endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), nameEnd);
-            const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
-            if (closed >= 0)
-                return closed + 1;
-            ends = QStringLiteral("\r\n");
+        // without one to the end of its line; an empty element before it ("<b></b>...")
+        // is passed.
+        const qsizetype start = at;
+        if (startsElement(at)) {
+            const MarkupValue markup = markupValue(at);
+            if (markup.end >= 0)
+                return markup.end;
+            at = markup.plainFrom;
+            if (markup.toLineEnd)
+                ends = QStringLiteral("\r\n");
         }
+        const qsizetype plain = at;
         while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
-        return at;
+        // Empty elements and nothing after them hold no value.
+        return at == plain ? start : at;
     }
 
     // The string between `from` (its opening quotation mark) and `to`, its escapes
