@@ -136,6 +136,30 @@ void show(const std::function<void(const QString&)>& status, const QString& text
         status(text);
 }
 
+// The status texts of a task's steps: the last one shown is emptied when the task ends,
+// however it ends (a failed write too).
+class StepStatus {
+public:
+    explicit StepStatus(const std::function<void(const QString&)>& status) : m_status(status) {}
+    ~StepStatus()
+    {
+        if (m_shown)
+            show(m_status, QString());
+    }
+    StepStatus(const StepStatus&) = delete;
+    StepStatus& operator=(const StepStatus&) = delete;
+
+    void step(const QString& text)
+    {
+        show(m_status, text);
+        m_shown = true;
+    }
+
+private:
+    const std::function<void(const QString&)>& m_status;
+    bool m_shown = false;
+};
+
 } // namespace
 
 bool IsW3CDeferredCode(const QString& code)
@@ -198,6 +222,7 @@ bool SetW3CPayerKind(DBObj& db, qint64 payerKey)
 std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& year, const QString& employerName,
                                   const std::function<void(const QString&)>& status)
 {
+    StepStatus steps(status);
     try {
         Transaction tx(db);
         if (!run(db, QStringLiteral("DELETE FROM TempW3C"), {}, QStringLiteral("Delete TempW3C")))
@@ -280,7 +305,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
 
         W3CRowStep step = W3CRowStep::Unchanged;
         if (completed && stored) {
-            show(status, QStringLiteral("Update W3C info"));
+            steps.step(QStringLiteral("Update W3C info"));
             QStringList assignments;
             QStringList unchanged;
             QVariantList values;
@@ -299,7 +324,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
                 return std::nullopt;
             step = W3CRowStep::Updated;
         } else if (completed) {
-            show(status, QStringLiteral("Create W3C info"));
+            steps.step(QStringLiteral("Create W3C info"));
             if (CopyRowsByName(db, QStringLiteral("TempW3C"), QStringLiteral("W3C"), QString(), {},
                                QStringLiteral("Insert Into W3C"))
                     != 0
@@ -315,10 +340,8 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
         if (!run(db, QStringLiteral("DELETE FROM TempW3C"), {}, QStringLiteral("Delete TempW3C")))
             return std::nullopt;
         tx.commit();
-        show(status, QString());
         return step;
     } catch (const DbError&) {
-        show(status, QString());
         return std::nullopt;
     }
 }
