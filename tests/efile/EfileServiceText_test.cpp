@@ -429,12 +429,14 @@ TEST(MaskCredentialsTest, TheValueAloneIsMaskedWhateverWritesItsNameOrItsEnd)
     for (const auto& [answer, logged] : cases)
         EXPECT_EQ(MaskCredentials(answer), logged) << answer.toStdString();
     // Nothing to mask: an empty value before an end tag, a sum in a link, an empty
-    // element before an end tag.
-    for (const char* kept : {"<d>Password:</d><e>u</e>", "https://p.example/x?a+=1&b=2", "<d>Password: <b></b></d><e>u</e>"})
+    // element before an end tag on its line or the next, an entity alone.
+    for (const char* kept : {"<d>Password:</d><e>u</e>", "https://p.example/x?a+=1&b=2", "<d>Password: <b></b></d><e>u</e>",
+                             "<d>Password: <b></b>\r\n</d><e>u</e>", "<d>Password: &amp;</d>"})
         EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
 }
 
-// Every name the mask promises, its value behind an empty element, given as an element
+// Every name the mask promises, its value behind an empty element (on its line or a
+// few line ends below), an entity or an end tag that closes nothing, given as an element
 // after an equals sign, or a link's parameter whose name ends in blanks written as "+"
 // and "%20" in any mix: the value gives way to the mask, the rest is kept.
 TEST(MaskCredentialsTest, AValueBehindMarkupOrALinksBlanksIsMaskedUnderEveryName)
@@ -449,6 +451,12 @@ TEST(MaskCredentialsTest, AValueBehindMarkupOrALinksBlanksIsMaskedUnderEveryName
         {"N = <b></b>S; kept", "N = " + mask + "; kept"},
         {"N=<span class=\"v\"><b>S</b></span>, kept", "N=" + mask + ", kept"},
         {"N = <b/>S; more", "N = " + mask},
+        {"N: <b></b>\r\nS\r\nkept", "N: " + mask + "\r\nkept"},
+        {"N: <b></b>\n\n S", "N: " + mask},
+        {"N = <b></b>\r\nS; kept", "N = " + mask + "; kept"},
+        {"N: &amp;S\r\nkept", "N: " + mask + "\r\nkept"},
+        {"N = <b></b>&amp;S; kept", "N = " + mask + "; kept"},
+        {"N: </c>S\r\nkept", "N: " + mask + "\r\nkept"},
     };
     const QList<QPair<QString, QString>> linkShapes = {
         {"https://p.example/x?N+%20=S&fn=1", "https://p.example/x?N+%20=" + mask + "&fn=1"},
@@ -479,5 +487,6 @@ TEST(MaskCredentialsTest, AValueBehindMarkupOrALinksBlanksIsMaskedUnderEveryName
     };
     check(secretNames, namedShapes);
     check(linkNames, linkShapes);
-    EXPECT_EQ(shapes, 13 * 7 + 15 * 4);
+    EXPECT_EQ(shapes, 13 * 13 + 15 * 4);
 }
+

@@ -292,6 +292,9 @@ public:
         ++m_openCount[key];
     }
 
+    // Whether an element of this name is open.
+    bool isOpen(QStringView name) const { return m_openCount.value(name.toString().toLower()) > 0; }
+
     // An end tag closes the innermost open element of its name and every element opened
     // inside it; one that closes nothing open is passed. Every element passed on the way
     // down is closed, so each is passed once.
@@ -475,19 +478,15 @@ private:
             addMask(span, true);
             return span.to;
         }
-        qsizetype valueEnd = value;
-        bool toLineEnd = false;
-        // A value given as an element ("password = <b>...</b>") is masked as the value
-        // of a member given so is.
-        if (startsElement(value)) {
-            const MarkupValue markup = markupValue(value);
-            if (markup.end >= 0) {
-                addMask({value, markup.end}, false);
-                return markup.end;
-            }
-            valueEnd = markup.plainFrom;
-            toLineEnd = markup.toLineEnd;
+        // A value given as an element ("password = <b>...</b>") or behind markup that
+        // holds nothing is masked as the value of a member given so is.
+        const MarkupValue markup = markupValue(value);
+        if (markup.end >= 0) {
+            addMask({value, markup.end}, false);
+            return markup.end;
         }
+        qsizetype valueEnd = markup.plainFrom;
+        const bool toLineEnd = markup.toLineEnd;
         const qsizetype plain = valueEnd;
         while (valueEnd < m_text.size()
                && (toLineEnd ? !QStringLiteral("\r\n").contains(m_text.at(valueEnd))
@@ -507,19 +506,79 @@ private:
         return at + 1 < m_text.size() && m_text.at(at) == QLatin1Char('<') && isNameChar(m_text.at(at + 1));
     }
 
-    // Where a value given as markup ends, when it starts at `at` with an element.
+    // The position after the character entity that starts at `at` (XML's own, "&nbsp;"
+    // or a character's number: "&amp;", "&#160;"), -1 when none does.
+    qsizetype entityEnd(qsizetype at) const
+    {
+        if (at >= m_text.size() || m_text.at(at) != QLatin1Char('&'))
+            return -1;
+        const QStringView rest = QStringView(m_text).mid(at, 10);
+        for (const char* named : {"&quot;", "&apos;", "&amp;", "&lt;", "&gt;", "&nbsp;"}) {
+            if (rest.startsWith(QLatin1String(named)))
+                return at + qsizetype(qstrlen(named));
+        }
+        if (!rest.startsWith(QLatin1String("&#")))
+            return -1;
+        const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
+        qsizetype end = hex ? 3 : 2;
+        const qsizetype digitsFrom = end;
+        const auto digit = [&rest, hex](qsizetype i) {
+            const char16_t c = rest.at(i).unicode();
+            return c < 0x80 && (hex ? isxdigit(c) : isdigit(c));
+        };
+        while (end < rest.size() && digit(end))
+            ++end;
+        if (end == digitsFrom || end >= rest.size() || rest.at(end) != QLatin1Char(';'))
+            return -1;
+        return at + end + 1;
+    }
+
+    // The position after the end tag that starts at `at` when it closes no element open
+    // before it ("password: </c>..."), -1 when none does.
+    qsizetype strayEndTagEnd(qsizetype at)
+    {
+        if (at + 1 >= m_text.size() || m_text.at(at) != QLatin1Char('<') || m_text.at(at + 1) != QLatin1Char('/'))
+            return -1;
+        qsizetype nameEnd = at + 2;
+        while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+            ++nameEnd;
+        if (nameEnd == at + 2 || m_openElements.isOpen(QStringView(m_text).mid(at + 2, nameEnd - at - 2)))
+            return -1;
+        qsizetype closed = nameEnd;
+        while (closed < m_text.size() && (m_text.at(closed) == QLatin1Char(' ') || m_text.at(closed) == QLatin1Char('\t')))
+            ++closed;
+        return closed < m_text.size() && m_text.at(closed) == QLatin1Char('>') ? closed + 1 : -1;
+    }
+
+    // Where a value that starts at `at` ends when it is given as markup or behind it.
     struct MarkupValue {
         qsizetype end = -1;        // after the end tag of the element that holds the value
-        qsizetype plainFrom = 0;   // else where the plain value starts, after the elements passed
+        qsizetype plainFrom = 0;   // else where the plain value starts, after the markup passed
         bool toLineEnd = false;    // and it runs to the end of its line
     };
-    // The first element that holds text is the value, up to its end tag. An element that
-    // holds nothing but blanks, tags or entities ("<b></b>S") is passed, and the value is
-    // what follows it; an element without an end tag runs to the end of its line.
+    // The first element that holds text is the value, up to its end tag. Markup that
+    // holds nothing is passed, and the value is what follows it, on the same line or,
+    // as after a name, a few line ends below: an element that holds nothing but blanks,
+    // tags or entities ("<b></b>S"), an entity ("&amp;S") and an end tag that closes
+    // nothing open ("</c>S"). An element without an end tag runs to the end of its line.
+    // A value that starts with none of these is plain from `at`.
     MarkupValue markupValue(qsizetype at)
     {
         MarkupValue markup;
-        while (startsElement(at)) {
+        markup.plainFrom = at;
+        for (;;) {
+            if (const qsizetype entity = entityEnd(at); entity >= 0) {
+                at = skipBlanks(entity);
+                markup.plainFrom = at;
+                continue;
+            }
+            if (const qsizetype endTag = strayEndTagEnd(at); endTag >= 0) {
+                at = skipBlanks(endTag);
+                markup.plainFrom = at;
+                continue;
+            }
+            if (!startsElement(at))
+                return markup;
             qsizetype nameEnd = at + 1;
             while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
                 ++nameEnd;
@@ -535,12 +594,9 @@ private:
                 markup.end = closed + 1;
                 return markup;
             }
-            at = closed + 1;
-            while (at < m_text.size() && (m_text.at(at) == QLatin1Char(' ') || m_text.at(at) == QLatin1Char('\t')))
-                ++at;
+            at = skipBlanks(closed + 1);
+            markup.plainFrom = at;
         }
-        markup.plainFrom = at;
-        return markup;
     }
 
     // Whether the characters from `from` to `to` hold text besides tags, entities and
@@ -924,14 +980,12 @@ private:
         // without one to the end of its line; an empty element before it ("<b></b>...")
         // is passed.
         const qsizetype start = at;
-        if (startsElement(at)) {
-            const MarkupValue markup = markupValue(at);
-            if (markup.end >= 0)
-                return markup.end;
-            at = markup.plainFrom;
-            if (markup.toLineEnd)
-                ends = QStringLiteral("\r\n");
-        }
+        const MarkupValue markup = markupValue(at);
+        if (markup.end >= 0)
+            return markup.end;
+        at = markup.plainFrom;
+        if (markup.toLineEnd)
+            ends = QStringLiteral("\r\n");
         const qsizetype plain = at;
         while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
