@@ -136,28 +136,31 @@ void show(const std::function<void(const QString&)>& status, const QString& text
         status(text);
 }
 
-// The status texts of a task's steps: the last one shown is emptied when the task ends,
-// however it ends (a failed write too).
+// The status texts of a task's steps: once the task is under way, the status is emptied
+// when it ends, however it ends (a failed write too, or with no step shown).
 class StepStatus {
 public:
     explicit StepStatus(const std::function<void(const QString&)>& status) : m_status(status) {}
     ~StepStatus()
     {
-        if (m_shown)
+        if (m_armed)
             show(m_status, QString());
     }
     StepStatus(const StepStatus&) = delete;
     StepStatus& operator=(const StepStatus&) = delete;
 
+    // From here on the status is emptied at the end.
+    void arm() { m_armed = true; }
+
     void step(const QString& text)
     {
         show(m_status, text);
-        m_shown = true;
+        m_armed = true;
     }
 
 private:
     const std::function<void(const QString&)>& m_status;
-    bool m_shown = false;
+    bool m_armed = false;
 };
 
 } // namespace
@@ -231,6 +234,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
             tx.commit();
             return W3CRowStep::Unchanged;
         }
+        steps.arm();
         if (!run(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
                  QStringLiteral("UPDATE Company's EMAIL"))
             || !run(db, QStringLiteral("UPDATE W2C SET VOID = '' WHERE VOID IS NULL"), {},
