@@ -47,9 +47,10 @@ std::optional<CheckFailure> partTwo(const ReturnValues& values)
     if (!allBlank && anyMonth)
         return information(
             QStringLiteral("You can only select All or one or more months in Part II.  You cannot select both."));
+    // An amount of blanks alone is stored as no amount, and so it is none here.
     for (int column = 0; column < 13; ++column) {
         const QString code = values.text(Code14Box(column));
-        if (!blank(code) && Code14NeedsAmount(code) && values.text(CostBox(column)).isEmpty())
+        if (!blank(code) && Code14NeedsAmount(code) && blank(values.text(CostBox(column))))
             return information(amountMessage(column));
     }
     return std::nullopt;
