@@ -130,6 +130,7 @@ CostLeave CostLeft(const QString& text)
     if (CostLimitFails(bare)) {
         leave.text = bare;
         leave.refused = true;
+        leave.fault = CostLeave::Fault::TooLarge;
         return leave;
     }
     qsizetype start = 0;
@@ -143,9 +144,32 @@ CostLeave CostLeft(const QString& text)
         while (!cut.isEmpty() && cut.back() == u' ')
             cut.chop(1);
     }
+    // What is left is an amount or nothing: "1.2.3" or a lone point is refused as the
+    // other amount boxes refuse it, the box keeping its text.
+    if (!cut.isEmpty() && !decimalNumber(cut)) {
+        leave.text = bare;
+        leave.refused = true;
+        leave.fault = CostLeave::Fault::NotAnAmount;
+        return leave;
+    }
     leave.text = formatted(cut);
     leave.emptiesOtherSide = leadingNumber(leave.text) > 0;
     return leave;
+}
+
+std::optional<Message> CostRefusal(const QString& text)
+{
+    const QString bare = RemoveCommas(text);
+    if (bare.trimmed().isEmpty() && !text.contains(u','))
+        return std::nullopt;
+    // The save takes the text as it stands, so a ".." is no amount here; a stored minus
+    // sign is kept, as in every amount box. The message says what is wrong: no amount,
+    // or an amount too large.
+    if (!IsAmountText(text.trimmed(), true))
+        return NotAnAmountMessage();
+    if (CostLimitFails(bare.trimmed()))
+        return AmountError1095C();
+    return std::nullopt;
 }
 
 QString CostShown(const QString& text)

@@ -45,14 +45,22 @@ QString CostEntered(const QString& text);
 // Leaving a line 15 box. The text without commas fails when it has no point and more
 // than 4 characters, or more than 5 characters with a point 6th or 7th: refused (the
 // box keeps that text, the maximum-amount message, the focus back). Otherwise it is cut
-// before a "..", formatted "#,##0.00" when it is a number, and a leading number above
+// before a ".." and formatted "#,##0.00"; what is then no amount ("1.2.3", ".") is
+// refused as well, with the message of a text that is no amount. A leading number above
 // zero empties the other side (All 12 Months or the months).
 struct CostLeave {
+    enum class Fault { None, TooLarge, NotAnAmount };
     QString text;
     bool refused = false;
+    Fault fault = Fault::None;
     bool emptiesOtherSide = false;
 };
 CostLeave CostLeft(const QString& text);
+// The check of a line 15 box before a save, on its text as it stands: the message of a
+// text that is no amount for what is not one ("1.2.3", "12..5", a lone ","), the
+// maximum-amount message for an amount above 9,999.99 (by the shape the leave tests);
+// none for an empty box or an amount.
+std::optional<Message> CostRefusal(const QString& text);
 // The amount limit test alone: true when the text (no commas) is refused.
 bool CostLimitFails(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "Boxes1095C.h"
 #include "CoveredChecks.h"
+#include "OfferGrid1095C.h"
 #include "ReturnValues.h"
 #include "TinFormats.h"
 
@@ -46,9 +47,10 @@ std::optional<CheckFailure> partTwo(const ReturnValues& values)
     if (!allBlank && anyMonth)
         return information(
             QStringLiteral("You can only select All or one or more months in Part II.  You cannot select both."));
+    // An amount of blanks alone is stored as no amount, and so it is none here.
     for (int column = 0; column < 13; ++column) {
         const QString code = values.text(Code14Box(column));
-        if (!blank(code) && Code14NeedsAmount(code) && values.text(CostBox(column)).isEmpty())
+        if (!blank(code) && Code14NeedsAmount(code) && blank(values.text(CostBox(column))))
             return information(amountMessage(column));
     }
     return std::nullopt;
@@ -76,6 +78,12 @@ std::optional<CheckFailure> partThree(const ReturnValues& values)
 
 std::optional<CheckFailure> Verify1095C(const ReturnValues& values)
 {
+    // A line 15 box holding more than 9,999.99, or what is no amount, is refused first,
+    // as leaving the box refuses it: nothing of it reaches the data file.
+    for (const QString& cost : CostBoxes()) {
+        if (std::optional<Message> refusal = CostRefusal(values.text(cost)))
+            return CheckFailure{*refusal, cost};
+    }
     if (values.text(QStringLiteral("txt_SSN")).isEmpty())
         return information(QStringLiteral("Please enter valid SSN for the employee."), QStringLiteral("txt_SSN"));
     if (std::optional<CheckFailure> failure = partTwo(values))

@@ -5,21 +5,30 @@
 
 namespace {
 
+using Fault = CostLeave::Fault;
+
 struct CostCase {
     const char* typed;
     const char* shown;     // what the box shows after leaving
-    bool refused;
+    Fault fault;           // a refused text stays in the box
     bool emptiesOtherSide;
 };
 
 const CostCase kCostCases[] = {
-    {"1234.5", "1,234.50", false, true},  {"9999.99", "9,999.99", false, true}, {"123.456", "123.46", false, true},
-    {"1234.", "1,234.00", false, true},   {".5", "0.50", false, true},          {"0", "0.00", false, false},
-    {"", "", false, false},               {"12..5", "12.00", false, true},      {"12..345", "12.00", false, true},
-    {"1,234.00", "1,234.00", false, true}, {"1.2.3", "1.2.3", false, true},     {".", ".", false, false},
+    {"1234.5", "1,234.50", Fault::None, true},  {"9999.99", "9,999.99", Fault::None, true},
+    {"123.456", "123.46", Fault::None, true},   {"1234.", "1,234.00", Fault::None, true},
+    {".5", "0.50", Fault::None, true},          {"0", "0.00", Fault::None, false},
+    {"", "", Fault::None, false},               {"12..5", "12.00", Fault::None, true},
+    {"12..345", "12.00", Fault::None, true},    {"1,234.00", "1,234.00", Fault::None, true},
+    {" 12 ", "12.00", Fault::None, true},
     // Refused: more than four digits before the point, judged by the text's shape.
-    {"12345", "12345", true, false},      {"01234", "01234", true, false},      {"12345.", "12345.", true, false},
-    {"12345.6", "12345.6", true, false},  {"1234.5.", "1234.5.", true, false},  {"12,345", "12345", true, false},
+    {"12345", "12345", Fault::TooLarge, false},     {"01234", "01234", Fault::TooLarge, false},
+    {"12345.", "12345.", Fault::TooLarge, false},   {"12345.6", "12345.6", Fault::TooLarge, false},
+    {"1234.5.", "1234.5.", Fault::TooLarge, false}, {"12,345", "12345", Fault::TooLarge, false},
+    {"1234567", "1234567", Fault::TooLarge, false},
+    // Refused: what is left after the cut is no amount.
+    {"1.2.3", "1.2.3", Fault::NotAnAmount, false},  {".", ".", Fault::NotAnAmount, false},
+    {"1.2", "1.20", Fault::None, true},             {"..5", "", Fault::None, false},
 };
 
 TEST(OfferGrid1095C, LeavingALine15BoxFormatsCutsOrRefusesTheAmount)
@@ -28,7 +37,8 @@ TEST(OfferGrid1095C, LeavingALine15BoxFormatsCutsOrRefusesTheAmount)
         SCOPED_TRACE(c.typed);
         const CostLeave leave = CostLeft(QString::fromLatin1(c.typed));
         EXPECT_EQ(leave.text, QString::fromLatin1(c.shown));
-        EXPECT_EQ(leave.refused, c.refused);
+        EXPECT_EQ(leave.fault, c.fault);
+        EXPECT_EQ(leave.refused, c.fault != Fault::None);
         EXPECT_EQ(leave.emptiesOtherSide, c.emptiesOtherSide);
     }
 }

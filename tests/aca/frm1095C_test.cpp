@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 
+#include "AmountBox.h"
 #include "Aca1095CFixture.h"
 #include "AcaScreenFakes.h"
 #include "CodeListBox.h"
@@ -216,6 +217,14 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     ASSERT_EQ(shown(), QStringList{QStringLiteral("1095-C|The maximum amount allowed in this field is 9,999.99.")});
     EXPECT_EQ(all->text(), QStringLiteral("12345"));
     EXPECT_TRUE(all->hasFocus());
+    // What is no amount is refused with its own message, the text kept.
+    prompter.shown.clear();
+    all->clear();
+    typeInto(all, QStringLiteral("1.2.3"), screen->txtMonthStart);
+    const Message notAnAmount = NotAnAmountMessage();
+    ASSERT_EQ(shown(), QStringList{notAnAmount.title + u'|' + notAnAmount.text});
+    EXPECT_EQ(all->text(), QStringLiteral("1.2.3"));
+    EXPECT_TRUE(all->hasFocus());
 
     // Leaving the code box with a code that takes no amount empties it.
     all->setText(QStringLiteral("5.00"));
@@ -408,6 +417,12 @@ TEST_F(Frm1095C, TheSaveCheckNamesTheMissingCodeOrTheSsn)
     EXPECT_FALSE(screen->Verify1095C());
     EXPECT_EQ(shown(), QStringList{QStringLiteral(
                            "1095-C|You can only select All or one or more months in Part II.  You cannot select both.")});
+    // A line 15 amount the box would not take is refused before anything else, into its box.
+    prompter.shown.clear();
+    line("txtCost_Mar")->setText(QStringLiteral("1234567"));
+    EXPECT_FALSE(screen->Verify1095C());
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("1095-C|The maximum amount allowed in this field is 9,999.99.")});
+    EXPECT_TRUE(line("txtCost_Mar")->hasFocus());
 }
 
 } // namespace

@@ -428,7 +428,65 @@ TEST(MaskCredentialsTest, TheValueAloneIsMaskedWhateverWritesItsNameOrItsEnd)
     };
     for (const auto& [answer, logged] : cases)
         EXPECT_EQ(MaskCredentials(answer), logged) << answer.toStdString();
-    // Nothing to mask: an empty value before an end tag, a sum in a link.
-    for (const char* kept : {"<d>Password:</d><e>u</e>", "https://p.example/x?a+=1&b=2"})
+    // Nothing to mask: an empty value before an end tag, a sum in a link, an empty
+    // element before an end tag on its line or the next, an entity alone.
+    for (const char* kept : {"<d>Password:</d><e>u</e>", "https://p.example/x?a+=1&b=2", "<d>Password: <b></b></d><e>u</e>",
+                             "<d>Password: <b></b>\r\n</d><e>u</e>", "<d>Password: &amp;</d>"})
         EXPECT_EQ(MaskCredentials(QString::fromUtf8(kept)), QString::fromUtf8(kept)) << kept;
 }
+
+// Every name the mask promises, its value behind an empty element (on its line or a
+// few line ends below), an entity or an end tag that closes nothing, given as an element
+// after an equals sign, or a link's parameter whose name ends in blanks written as "+"
+// and "%20" in any mix: the value gives way to the mask, the rest is kept.
+TEST(MaskCredentialsTest, AValueBehindMarkupOrALinksBlanksIsMaskedUnderEveryName)
+{
+    const QString mask = CredentialMask();
+    // {shape with N for the name and S for the secret, the shape as logged}
+    const QList<QPair<QString, QString>> namedShapes = {
+        {"N: <b></b>S", "N: " + mask},
+        {"N: <b> </b><i>&#160;</i> S\r\nkept", "N: " + mask + "\r\nkept"},
+        {"{\"m\":\"N: <b></b>S\"}", "{\"m\":\"N: " + mask + "\"}"},
+        {"N = <b>S</b>; kept", "N = " + mask + "; kept"},
+        {"N = <b></b>S; kept", "N = " + mask + "; kept"},
+        {"N=<span class=\"v\"><b>S</b></span>, kept", "N=" + mask + ", kept"},
+        {"N = <b/>S; more", "N = " + mask},
+        {"N: <b></b>\r\nS\r\nkept", "N: " + mask + "\r\nkept"},
+        {"N: <b></b>\n\n S", "N: " + mask},
+        {"N = <b></b>\r\nS; kept", "N = " + mask + "; kept"},
+        {"N: &amp;S\r\nkept", "N: " + mask + "\r\nkept"},
+        {"N = <b></b>&amp;S; kept", "N = " + mask + "; kept"},
+        {"N: </c>S\r\nkept", "N: " + mask + "\r\nkept"},
+    };
+    const QList<QPair<QString, QString>> linkShapes = {
+        {"https://p.example/x?N+%20=S&fn=1", "https://p.example/x?N+%20=" + mask + "&fn=1"},
+        {"https://p.example/x?id=1&N%20+=S", "https://p.example/x?id=1&N%20+=" + mask},
+        {"https://p.example/x?N%20%2B+=S#top", "https://p.example/x?N%20%2B+=" + mask + "#top"},
+        {"https://p.example/x?N+%09=S&fn=1", "https://p.example/x?N+%09=" + mask + "&fn=1"},
+    };
+    // The names of values that are secrets wherever they stand, and the link-only keys.
+    const QStringList secretNames = {"TokenPair", "PasswordResetLink", "tn",  "Password",    "pass_phrase",
+                                     "access_token", "apiKey",         "client_secret", "Credentials", "Authorization",
+                                     "pass",      "Cookie",            "user_pwd"};
+    const QStringList linkNames = secretNames + QStringList{"k", "key"};
+    int shapes = 0;
+    auto check = [&](const QStringList& names, const QList<QPair<QString, QString>>& table) {
+        for (const QString& name : names) {
+            for (const auto& [shape, logged] : table) {
+                // The secret's S is marked before the name goes in, so a name's own "S"
+                // would stay.
+                const QString answer = QString(shape).replace(QLatin1String("S"), QLatin1String("\x01")).replace(u'N', name)
+                             .replace(QLatin1String("\x01"), QLatin1String("S3CR3T"));
+                const QString expected = QString(logged).replace(u'N', name);
+                const QString masked = MaskCredentials(answer);
+                EXPECT_EQ(masked, expected) << answer.toStdString();
+                EXPECT_FALSE(masked.contains(QLatin1String("S3CR"))) << answer.toStdString();
+                ++shapes;
+            }
+        }
+    };
+    check(secretNames, namedShapes);
+    check(linkNames, linkShapes);
+    EXPECT_EQ(shapes, 13 * 13 + 15 * 4);
+}
+

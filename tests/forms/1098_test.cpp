@@ -9,6 +9,7 @@
 
 #include <functional>
 
+#include "AmountBox.h"
 #include "Boxes1098.h"
 #include "EntryScreenFixture.h"
 #include "PrintForms.h"
@@ -136,6 +137,40 @@ TEST_F(Record1098, BoxFourIsStoredAsShownAndTheW2KeepsItsStreet)
     EXPECT_EQ(rows(QStringLiteral("SELECT EE_ADDR1, EMP_CITY, EE_LNAME FROM W2")),
               (QList<QVariantList>{{"old street", "Peoria, IL 61602", "O\"Brien"}}));
     EXPECT_EQ(count(QStringLiteral("EFileLog"), QStringLiteral("CompanyID = 5 AND TaxForm = '1098'")), 1);
+}
+
+// What the save check takes in an amount box is stored as it reads, the blanks around
+// it dropped (Box 4 keeps its separators); a lone separator is no amount: the check
+// refuses it, so the save never runs.
+TEST_F(Record1098, AnAmountIsStoredWithoutItsBlanksAndALoneSeparatorIsRefused)
+{
+    saveSample();
+    FixedPrefixes prefixes;
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* stored;   // nullptr: refused as no amount
+    } cases[] = {
+        {"txtInsurance", " 1,234.56 ", "1,234.56"}, {"txtInsurance", "\t12", "12"}, {"txtInsurance", ",", nullptr},
+        {"txtInsurance", " , ", nullptr},           {"txtInsurance", ",,", nullptr}, {"txtInterest", "12 ", "12"},
+        {"txtInterest", "\t1,234.50 ", "1234.50"},  {"txtInterest", ",", nullptr},  {"txtPointPaid", " ,", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " [" + c.typed + "]");
+        ReturnValues values = sample();
+        values.setText(QString::fromLatin1(c.box), QString::fromLatin1(c.typed));
+        const std::optional<CheckFailure> failure = Verify1098(values, prefixes);
+        if (!c.stored) {
+            ASSERT_TRUE(failure);
+            EXPECT_EQ(failure->message.text, NotAnAmountMessage().text);
+            continue;
+        }
+        ASSERT_FALSE(failure) << failure->message.text.toStdString();
+        ASSERT_TRUE(Update1098(db, values, Context1098(5)));
+        const QString columnOfBox = Boxes1098().box(QString::fromLatin1(c.box))->Column;
+        EXPECT_EQ(scalar(QStringLiteral("SELECT ") + columnOfBox + QStringLiteral(" FROM [1098]")),
+                  QVariant(QString::fromLatin1(c.stored)));
+    }
 }
 
 // The description lines print with apostrophes; the stored return keeps its double quotes.

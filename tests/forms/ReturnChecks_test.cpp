@@ -3,12 +3,15 @@
 #include <functional>
 
 #include "AmountBox.h"
+#include "Boxes1095C.h"
 #include "BoxTable.h"
 #include "EinPrefixSet.h"
 #include "FakePrompter.h"
 #include "ReturnFixture.h"
 #include "TinFormats.h"
 #include "ReturnForms.h"
+#include "OfferGrid1095C.h"
+#include "Verify1095C.h"
 #include "mod1099MISC.h"
 
 namespace {
@@ -168,6 +171,9 @@ TEST(EveryReturnForm, AnAmountBoxHoldingNoAmountOrTooManyDigitsIsRefused)
             {QStringLiteral("1.2.3"), NotAnAmountMessage()},
             {QStringLiteral("9E16"), NotAnAmountMessage()},
             {QStringLiteral("12abc"), NotAnAmountMessage()},
+            {QStringLiteral("-0-"), NotAnAmountMessage()},
+            {QStringLiteral(","), NotAnAmountMessage()},
+            {QStringLiteral(" , "), NotAnAmountMessage()},
             {QString(form->AmountDigits + 1, QLatin1Char('1')), form->AmountRefusal},
         };
         for (const Box& box : form->Boxes->boxes()) {
@@ -187,4 +193,48 @@ TEST(EveryReturnForm, AnAmountBoxHoldingNoAmountOrTooManyDigitsIsRefused)
         }
     }
     EXPECT_GT(checked, 0);
+}
+
+// The health screens' amounts (the 1095-C's line 15 cells) live outside the registry of
+// return forms; their save check refuses what is no amount or more than 9,999.99 as the
+// return forms' checks do, before anything else.
+TEST(EveryReturnForm, AHealthScreenAmountHoldingNoAmountOrTooManyDigitsIsRefused)
+{
+    const struct {
+        QString text;
+        Message refusal;
+    } cases[] = {
+        {QStringLiteral("1.2.3"), NotAnAmountMessage()},     {QStringLiteral("9E16"), NotAnAmountMessage()},
+        {QStringLiteral("12abc"), NotAnAmountMessage()},     {QStringLiteral("-0-"), NotAnAmountMessage()},
+        {QStringLiteral(","), NotAnAmountMessage()},         {QStringLiteral("."), NotAnAmountMessage()},
+        {QStringLiteral("12..5"), NotAnAmountMessage()},     {QStringLiteral("12345"), AmountError1095C()},
+        {QStringLiteral("1234567"), AmountError1095C()},     {QStringLiteral("10,000.00"), AmountError1095C()},
+    };
+    int boxes = 0;
+    for (const BoxTable* table : {&Boxes1095C(), &Boxes1095C2()}) {
+        for (const Box& box : table->boxes()) {
+            if (!IsAmountKind(box.Kind) && !box.StoresAsAmount)
+                continue;
+            SCOPED_TRACE(box.Name.toStdString());
+            ++boxes;
+            for (const auto& c : cases) {
+                SCOPED_TRACE(c.text.toStdString());
+                ReturnValues values(*table);
+                values.setText(box.Name, c.text);
+                const std::optional<CheckFailure> failure = Verify1095C(values);
+                ASSERT_TRUE(failure);
+                EXPECT_EQ(failure->message.text, c.refusal.text);
+                EXPECT_EQ(failure->message.title, c.refusal.title);
+                EXPECT_EQ(failure->box, box.Name);
+            }
+            // The largest amount, shown or as typed, passes the amount check.
+            for (const char* taken : {"9,999.99", "9999.99", " 12 "}) {
+                ReturnValues values(*table);
+                values.setText(box.Name, QString::fromLatin1(taken));
+                const std::optional<CheckFailure> failure = Verify1095C(values);
+                EXPECT_TRUE(!failure || failure->box != box.Name) << taken;
+            }
+        }
+    }
+    EXPECT_EQ(boxes, 13);
 }

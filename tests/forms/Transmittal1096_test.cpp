@@ -115,6 +115,24 @@ TEST_F(Summary1096, ARowWithoutAFilingMethodOpensAndSavesAsThePaperRow)
               (QList<QVariantList>{{"E", 1}, {"P", 7}}));
 }
 
+// The money boxes store the amount they read as: without separators and without the
+// blanks or tab around it.
+TEST_F(Summary1096, AnAmountIsStoredWithoutItsBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" 12", "12"}, {"12 ", "12"}, {"\t1,234.50 ", "1234.50"}, {" 0.50\t", "0.50"}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(std::string("[") + typed + "]");
+        Boxes1096 boxes = screen();
+        boxes.insert(QStringLiteral("txtFedTax"), QString::fromLatin1(typed));
+        boxes.insert(QStringLiteral("txtAmount"), QString::fromLatin1(typed));
+        ASSERT_EQ(Save1096(db, prompter, 5, QStringLiteral("1099MISC"), QStringLiteral("P"), boxes).outcome,
+                  Save1096Result::Outcome::Saved);
+        EXPECT_EQ(rows(QStringLiteral("SELECT FEDTAX, TotalAmt FROM [1096] WHERE COMPFEDID = 5 AND FILING = 'P'")),
+                  (QList<QVariantList>{{QString::fromLatin1(stored), QString::fromLatin1(stored)}}));
+    }
+}
+
 // Paper or e-file writes the shown row into that filing's row; "All" writes the payer
 // block and marks into both but keeps each row's totals. The contact reaches every row
 // of the payer, its W-3 rows and its payer record, never payer 6's.

@@ -637,17 +637,23 @@ namespace {
 // What a transmittal's save does with an amount box that holds what is no amount or too
 // many digits, however it got there (a load, a box the user did not leave before Save):
 // the update refuses it with the message that says so, the box takes the focus, and
-// nothing is written (`changes`: the rows the data file's connection has written).
+// nothing is written (`changes`: the rows the data file's connection has written). A
+// lone separator is no amount; "-0-" is one only where the screen takes it (`zeroMark`).
 void expectBadAmountsRefused(FakePrompter& prompter, TransmittalScreen& screen, const std::function<qint64()>& changes,
-                             const QStringList& amountBoxes, int digits, const Message& tooLong)
+                             const QStringList& amountBoxes, int digits, const Message& tooLong, bool zeroMark = false)
 {
     const Message notAnAmount = NotAnAmountMessage();
-    const std::pair<QString, Message> cases[] = {
+    QList<std::pair<QString, Message>> cases = {
         {QStringLiteral("1.2.3"), notAnAmount},
         {QStringLiteral("9E16"), notAnAmount},
         {QStringLiteral("12abc"), notAnAmount},
+        {QStringLiteral(","), notAnAmount},
+        {QStringLiteral(" , "), notAnAmount},
         {QString(digits + 1, QLatin1Char('1')), tooLong},
     };
+    if (!zeroMark)
+        cases << std::pair<QString, Message>{QStringLiteral("-0-"), notAnAmount}
+              << std::pair<QString, Message>{QStringLiteral(" -0- "), notAnAmount};
     for (const QString& name : amountBoxes) {
         SCOPED_TRACE(name.toStdString());
         for (const auto& [text, refusal] : cases) {
@@ -694,7 +700,7 @@ using W3CSave = TransmittalScreenTest<frmW3C>;
 TEST_F(W3CSave, ASaveRefusesABoxThatHoldsNoAmountOrTooManyDigits)
 {
     showActive();
-    expectBadAmountsRefused(prompter, *screen, changes(), {"txt2a", "txt3b"}, 10, MaxAmountMessage());
+    expectBadAmountsRefused(prompter, *screen, changes(), {"txt2a", "txt3b"}, 10, MaxAmountMessage(), true);
     // The "-0-" a box shows for a zero it was given is an amount.
     box("txt1b")->setText(QStringLiteral("-0-"));
     box("txt1a")->setText(QStringLiteral("-0-"));

@@ -270,6 +270,23 @@ TEST_F(W3Save, OneFilingWritesOneRowAndAnEmptyEmailLeavesThePayers)
     EXPECT_EQ(scalar(QStringLiteral("SELECT P_EMAIL FROM [1096] WHERE COMPFEDID = 5")), QVariant(""));
 }
 
+// Boxes 12b and 14 store the amount they read as: without separators and without the
+// blanks or tab around it.
+TEST_F(W3Save, AnAmountIsStoredWithoutItsBlanks)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {" 12", "12"}, {"12 ", "12"}, {"\t1,234.50 ", "1234.50"}, {" 0.50\t", "0.50"}, {"", ""}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(std::string("[") + typed + "]");
+        W3BoxTexts boxes = screen();
+        boxes.insert(QStringLiteral("txt12b"), QString::fromLatin1(typed));
+        boxes.insert(QStringLiteral("txt14"), QString::fromLatin1(typed));
+        ASSERT_EQ(SaveW3(db, prompter, 5, QStringLiteral("P"), boxes).outcome, W3SaveResult::Outcome::Saved);
+        EXPECT_EQ(rows(QStringLiteral("SELECT HIRE_WAGE, SICKPAYTX FROM W3 WHERE COMPFEDID = 5 AND FILING = 'P'")),
+                  (QList<QVariantList>{{QString::fromLatin1(stored), QString::fromLatin1(stored)}}));
+    }
+}
+
 TEST_F(W3Save, MissingFieldsAndFailuresWriteNothing)
 {
     const auto before = rows(QStringLiteral("SELECT * FROM W3 ORDER BY COMPFEDID, FILING"));

@@ -74,13 +74,52 @@ TEST_F(W3CTotals, TheW3CTotalsThePayersCompletedW2CsOfTheYear)
     ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QStringLiteral("Acme Supply")), W3CRowStep::Updated);
     EXPECT_EQ(w3c("FORMCOUNT, WAGES, CORR_WAGE, DESC1"), (QList<QVariantList>{{1, "50000.00", "52000.00", "kept"}}));
 
-    // With no completed W-2C left the row goes; without an employer nothing changes.
+    // With no completed W-2C left the row goes; without an employer nothing changes and
+    // the status is left alone. Every run with an employer empties the status at its
+    // end, one that deletes the row or finds nothing to do as well.
     exec(QStringLiteral("UPDATE W2C SET YEAR = '' WHERE COMPFEDID = 5"));
-    ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QString()), W3CRowStep::Unchanged);
+    status.clear();
+    const auto record = [&status](const QString& text) { status << text; };
+    ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QString(), record), W3CRowStep::Unchanged);
     EXPECT_EQ(w3c("FORMCOUNT").size(), 1);
-    ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QStringLiteral("Acme Supply")), W3CRowStep::Deleted);
+    EXPECT_TRUE(status.isEmpty());
+    ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QStringLiteral("Acme Supply"), record), W3CRowStep::Deleted);
     EXPECT_TRUE(w3c("FORMCOUNT").isEmpty());
     EXPECT_EQ(w3c("WAGES", 6).size(), 1);
+    EXPECT_EQ(status, QStringList{QString()});
+    ASSERT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QStringLiteral("Acme Supply"), record), W3CRowStep::Unchanged);
+    EXPECT_EQ(status, (QStringList{QString(), QString()}));
+}
+
+// A write of the totals that fails ends the task as a failure, its status text emptied
+// as after a write that succeeds, and nothing of it stays.
+TEST_F(W3CTotals, AFailedWriteEmptiesItsStatusText)
+{
+    addW2C(5, 1, "2014", {{"WAGES", "50000"}, {"CORR_WAGE", "52000"}});
+    const struct {
+        const char* stored;    // a W-3C row of the year beforehand: the task updates it
+        const char* trigger;   // the write refused
+        const char* status;
+    } cases[] = {
+        {"", "INSERT", "Create W3C info"},
+        {"1.00", "UPDATE", "Update W3C info"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.status);
+        exec(QStringLiteral("DELETE FROM W3C"));
+        if (*c.stored)
+            insertRow(QStringLiteral("W3C"), {{"COMPFEDID", 5}, {"YR_CORR", "2014"}, {"WAGES", c.stored}});
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE ") + QLatin1String(c.trigger)
+             + QStringLiteral(" ON W3C BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        QStringList status;
+        EXPECT_EQ(W3CTask(db, 5, QStringLiteral("2014"), QStringLiteral("Acme Supply"),
+                          [&status](const QString& text) { status << text; }),
+                  std::nullopt);
+        EXPECT_EQ(status, (QStringList{QString::fromLatin1(c.status), QString()}));
+        EXPECT_EQ(w3c("WAGES"), *c.stored ? QList<QVariantList>{{c.stored}} : QList<QVariantList>{});
+        EXPECT_EQ(count(QStringLiteral("TempW3C")), 0);
+        exec(QStringLiteral("DROP TRIGGER locked"));
+    }
 }
 
 // The kind boxes are cleared and marked group by group: a failed step is logged under

@@ -4,6 +4,7 @@
 
 #include "HealthImport.h"
 #include "HealthImportFixture.h"
+#include "ImportErrorCodes1095.h"
 #include "ImportErrorPass.h"
 #include "Transaction.h"
 #include "modAppend1095B.h"
@@ -132,13 +133,39 @@ TEST_F(HealthChecks, Line15Amounts)
                     {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "5.00"}, {"AMT_15_JAN", "3.00"}}, {}},
                     {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "5.00"}, {"CODE_14_JAN", "1C"}},
                      {"Box 14 and 15 for January should be blank"}},
-                    {{{"CODE_14_JAN", "1D"}, {"AMT_15_JAN", "abc"}}, {}},
+                    // An amount the screen would refuse: no number, or more than 9,999.99.
+                    {{{"CODE_14_JAN", "1D"}, {"AMT_15_JAN", "abc"}},
+                     {"Amount in Part II, Box 15 for January is not a number"}},
+                    {{{"CODE_14_ALL", "1B"}, {"AMT_15_ALL", "1.2.3"}},
+                     {"Amount in Part II, Box 15 for All 12 Months is not a number"}},
+                    {{{"CODE_14_JULY", "1C"}, {"AMT_15_JULY", "-0-"}},
+                     {"Amount in Part II, Box 15 for July is not a number"}},
+                    {{{"CODE_14_MAR", "1C"}, {"AMT_15_MAR", "12345.00"}},
+                     {"Amount in Part II, Box 15 for March is more than 9,999.99"}},
+                    {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "1234567"}},
+                     {"Amount in Part II, Box 15 for All 12 Months is more than 9,999.99"}},
+                    {{{"CODE_14_ALL", "1E"}, {"AMT_15_ALL", "9999.99"}}, {}},
+                    {{{"CODE_14_SEPT", "1B"}, {"AMT_15_SEPT", ".50"}}, {}},
+                    // Beside a code that takes none the amount is emptied, whatever it holds.
+                    {{{"CODE_14_JAN", "1A"}, {"AMT_15_JAN", "abc"}}, {}},
                     {{{"CODE_14_JAN", "1F"}, {"AMT_15_JAN", "3.00"}}, {}},
                     {{{"CODE_14_ALL", " "}, {"AMT_15_ALL", "1.00"}, {"CODE_14_FEB", "1A"}},
                      {"Box 14 and 15 for February should be blank"}},
                     {everyMonth, everyMessage},
                 },
                 Check1095CAmounts);
+}
+
+// Every message of the table fits the error list's notes column (75 characters), and
+// every code the amount cell that holds it.
+TEST(HealthErrorCodes, EveryMessageFitsTheErrorListAndEveryAmountCodeItsCell)
+{
+    for (const ImportErrorCode1095& code : ImportErrorCodes1095()) {
+        EXPECT_LE(QString(code.message).replace(QStringLiteral("%1"), QStringLiteral("22")).size(), 75)
+            << code.message.toStdString();
+        if (code.check == HealthCheck::Amounts)
+            EXPECT_LE(code.code.size(), 20) << code.code.toStdString();
+    }
 }
 
 TEST_F(HealthChecks, AnAmountBesideACodeThatTakesNoneIsEmptiedAndAFailingOneHoldsItsCode)

@@ -174,6 +174,12 @@ TEST(ImportAmounts, ReadAndFormatAsTheChecksDo)
     EXPECT_EQ(ImportAmountFaultOf("1e400"), ImportAmountFault::NotNumber);
     EXPECT_EQ(ImportAmountFaultOf(" "), ImportAmountFault::None);
     EXPECT_EQ(ImportAmountFaultOf("$5"), ImportAmountFault::NotNumber);
+    // Blanks or a tab around an amount are no part of it; a separator alone is no amount.
+    EXPECT_EQ(FormatImportAmount(" 12"), "12.00");
+    EXPECT_EQ(FormatImportAmount("12\t"), "12.00");
+    EXPECT_EQ(FormatImportAmount("\t1,234.50 "), "1234.50");
+    for (const char* separator : {",", " , ", ",,", "-0-"})
+        EXPECT_EQ(ImportAmountFaultOf(separator), ImportAmountFault::NotNumber) << separator;
     EXPECT_FALSE(ImportReadsAsNumber(""));
     EXPECT_TRUE(ImportReadsAsNumber(" 123456789 "));
 }

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "AmountBox.h"
 #include "Boxes1095C.h"
 #include "CodeListBox.h"
 #include "EntryScreenHost.h"
@@ -176,7 +177,10 @@ void BoxSteps1095C::costLeft(QLineEdit* cost, int column)
     const CostLeave leave = CostLeft(cost->text());
     cost->setText(leave.text);
     if (leave.refused) {
-        m_screen.AmountError();
+        if (leave.fault == CostLeave::Fault::NotAnAmount)
+            m_prompter.show(NotAnAmountMessage());
+        else
+            m_screen.AmountError();
         refocus(cost);
         cost->setSelection(0, int(cost->text().size()));
         return;

@@ -292,6 +292,9 @@ public:
         ++m_openCount[key];
     }
 
+    // Whether an element of this name is open.
+    bool isOpen(QStringView name) const { return m_openCount.value(name.toString().toLower()) > 0; }
+
     // An end tag closes the innermost open element of its name and every element opened
     // inside it; one that closes nothing open is passed. Every element passed on the way
     // down is closed, so each is passed once.
@@ -443,9 +446,11 @@ private:
         if (QStringView(m_text).mid(nameEnd, 3) == QLatin1String("://"))
             maskUserInfo(nameEnd + 3);
         qsizetype next = skipBlanks(nameEnd);
-        // A link writes a blank as "+": "password+=..." gives the parameter "password ".
+        // A link writes a blank as "+" or "%20", in any mix: "password+=..." and
+        // "password+%20=..." (read decoded as "password+ =...") give the parameter
+        // "password" with blanks after it.
         qsizetype afterPlus = next;
-        while (afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('+'))
+        while (afterPlus < m_text.size() && (m_text.at(afterPlus) == QLatin1Char('+') || m_text.at(afterPlus).isSpace()))
             ++afterPlus;
         if (afterPlus > next && afterPlus < m_text.size() && m_text.at(afterPlus) == QLatin1Char('='))
             next = afterPlus;
@@ -473,12 +478,143 @@ private:
             addMask(span, true);
             return span.to;
         }
-        qsizetype valueEnd = value;
-        while (valueEnd < m_text.size() && !m_text.at(valueEnd).isSpace()
-               && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd)))
+        // A value given as an element ("password = <b>...</b>") or behind markup that
+        // holds nothing is masked as the value of a member given so is.
+        const MarkupValue markup = markupValue(value);
+        if (markup.end >= 0) {
+            addMask({value, markup.end}, false);
+            return markup.end;
+        }
+        qsizetype valueEnd = markup.plainFrom;
+        const bool toLineEnd = markup.toLineEnd;
+        const qsizetype plain = valueEnd;
+        while (valueEnd < m_text.size()
+               && (toLineEnd ? !QStringLiteral("\r\n").contains(m_text.at(valueEnd))
+                             : !m_text.at(valueEnd).isSpace()
+                                   && !QStringLiteral("&#\"'<>,;)]}").contains(m_text.at(valueEnd))))
             ++valueEnd;
+        // Empty elements and nothing after them hold no value.
+        if (valueEnd == plain)
+            return valueEnd;
         addMask({value, valueEnd}, false);
         return valueEnd;
+    }
+
+    // Whether an element's start tag opens at `at`.
+    bool startsElement(qsizetype at) const
+    {
+        return at + 1 < m_text.size() && m_text.at(at) == QLatin1Char('<') && isNameChar(m_text.at(at + 1));
+    }
+
+    // The position after the character entity that starts at `at` (XML's own, "&nbsp;"
+    // or a character's number: "&amp;", "&#160;"), -1 when none does.
+    qsizetype entityEnd(qsizetype at) const
+    {
+        if (at >= m_text.size() || m_text.at(at) != QLatin1Char('&'))
+            return -1;
+        const QStringView rest = QStringView(m_text).mid(at, 10);
+        for (const char* named : {"&quot;", "&apos;", "&amp;", "&lt;", "&gt;", "&nbsp;"}) {
+            if (rest.startsWith(QLatin1String(named)))
+                return at + qsizetype(qstrlen(named));
+        }
+        if (!rest.startsWith(QLatin1String("&#")))
+            return -1;
+        const bool hex = rest.size() > 2 && (rest.at(2) == QLatin1Char('x') || rest.at(2) == QLatin1Char('X'));
+        qsizetype end = hex ? 3 : 2;
+        const qsizetype digitsFrom = end;
+        const auto digit = [&rest, hex](qsizetype i) {
+            const char16_t c = rest.at(i).unicode();
+            return c < 0x80 && (hex ? isxdigit(c) : isdigit(c));
+        };
+        while (end < rest.size() && digit(end))
+            ++end;
+        if (end == digitsFrom || end >= rest.size() || rest.at(end) != QLatin1Char(';'))
+            return -1;
+        return at + end + 1;
+    }
+
+    // The position after the end tag that starts at `at` when it closes no element open
+    // before it ("password: </c>..."), -1 when none does.
+    qsizetype strayEndTagEnd(qsizetype at)
+    {
+        if (at + 1 >= m_text.size() || m_text.at(at) != QLatin1Char('<') || m_text.at(at + 1) != QLatin1Char('/'))
+            return -1;
+        qsizetype nameEnd = at + 2;
+        while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+            ++nameEnd;
+        if (nameEnd == at + 2 || m_openElements.isOpen(QStringView(m_text).mid(at + 2, nameEnd - at - 2)))
+            return -1;
+        qsizetype closed = nameEnd;
+        while (closed < m_text.size() && (m_text.at(closed) == QLatin1Char(' ') || m_text.at(closed) == QLatin1Char('\t')))
+            ++closed;
+        return closed < m_text.size() && m_text.at(closed) == QLatin1Char('>') ? closed + 1 : -1;
+    }
+
+    // Where a value that starts at `at` ends when it is given as markup or behind it.
+    struct MarkupValue {
+        qsizetype end = -1;        // after the end tag of the element that holds the value
+        qsizetype plainFrom = 0;   // else where the plain value starts, after the markup passed
+        bool toLineEnd = false;    // and it runs to the end of its line
+    };
+    // The first element that holds text is the value, up to its end tag. Markup that
+    // holds nothing is passed, and the value is what follows it, on the same line or,
+    // as after a name, a few line ends below: an element that holds nothing but blanks,
+    // tags or entities ("<b></b>S"), an entity ("&amp;S") and an end tag that closes
+    // nothing open ("</c>S"). An element without an end tag runs to the end of its line.
+    // A value that starts with none of these is plain from `at`.
+    MarkupValue markupValue(qsizetype at)
+    {
+        MarkupValue markup;
+        markup.plainFrom = at;
+        for (;;) {
+            if (const qsizetype entity = entityEnd(at); entity >= 0) {
+                at = skipBlanks(entity);
+                markup.plainFrom = at;
+                continue;
+            }
+            if (const qsizetype endTag = strayEndTagEnd(at); endTag >= 0) {
+                at = skipBlanks(endTag);
+                markup.plainFrom = at;
+                continue;
+            }
+            if (!startsElement(at))
+                return markup;
+            qsizetype nameEnd = at + 1;
+            while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
+                ++nameEnd;
+            const qsizetype endTag = endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), nameEnd);
+            const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
+            if (closed < 0) {
+                markup.plainFrom = at;
+                markup.toLineEnd = true;
+                return markup;
+            }
+            const qsizetype tagEnd = m_text.indexOf(QLatin1Char('>'), nameEnd);
+            if (tagEnd < 0 || tagEnd >= endTag || holdsText(tagEnd + 1, endTag)) {
+                markup.end = closed + 1;
+                return markup;
+            }
+            at = skipBlanks(closed + 1);
+            markup.plainFrom = at;
+        }
+    }
+
+    // Whether the characters from `from` to `to` hold text besides tags, entities and
+    // blanks.
+    bool holdsText(qsizetype from, qsizetype to) const
+    {
+        for (qsizetype at = from; at < to; ++at) {
+            const QChar c = m_text.at(at);
+            if (c == QLatin1Char('<') || c == QLatin1Char('&')) {
+                const qsizetype end = m_text.indexOf(c == QLatin1Char('<') ? QLatin1Char('>') : QLatin1Char(';'), at);
+                if (end < 0 || end >= to)
+                    return true;
+                at = end;
+            } else if (!c.isSpace()) {
+                return true;
+            }
+        }
+        return false;
     }
 
     // The user name and password a link carries before its host, "https://user:...@host/":
@@ -841,20 +977,20 @@ private:
             return valueEnd(at);
         QString ends = toLineEnd ? QStringLiteral("\r\n<") : QStringLiteral("\r\n,;}]<&");
         // A value given as an element ("Password: <b>...</b>") runs to its end tag, or
-        // without one to the end of its line.
-        if (first == QLatin1Char('<') && at + 1 < m_text.size() && isNameChar(m_text.at(at + 1))) {
-            qsizetype nameEnd = at + 1;
-            while (nameEnd < m_text.size() && isXmlNameChar(m_text.at(nameEnd)))
-                ++nameEnd;
-            const qsizetype endTag = endTagFrom(m_text.mid(at + 1, nameEnd - at - 1), nameEnd);
-            const qsizetype closed = endTag < m_text.size() ? m_text.indexOf(QLatin1Char('>'), endTag) : -1;
-            if (closed >= 0)
-                return closed + 1;
+        // without one to the end of its line; an empty element before it ("<b></b>...")
+        // is passed.
+        const qsizetype start = at;
+        const MarkupValue markup = markupValue(at);
+        if (markup.end >= 0)
+            return markup.end;
+        at = markup.plainFrom;
+        if (markup.toLineEnd)
             ends = QStringLiteral("\r\n");
-        }
+        const qsizetype plain = at;
         while (at < m_text.size() && !ends.contains(m_text.at(at)))
             ++at;
-        return at;
+        // Empty elements and nothing after them hold no value.
+        return at == plain ? start : at;
     }
 
     // The string between `from` (its opening quotation mark) and `to`, its escapes

@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "AmountBox.h"
 #include "AmountMessages.h"
 #include "CopyByName.h"
 #include "DBObj.h"
@@ -231,8 +232,8 @@ bool write1096(DBObj& db, qint64 payerKey, std::optional<qint64> navigatorPayer,
         // Under "All" the shown totals hold both filings together: each row keeps its own.
         if (method != QLatin1String("A")) {
             set(QStringLiteral("totCount"), RemoveCommas(box(boxes, "txtForms")).toLongLong());
-            set(QStringLiteral("FEDTAX"), QuoteForSql(RemoveCommas(box(boxes, "txtFedTax"))));
-            set(QStringLiteral("TotalAmt"), QuoteForSql(RemoveCommas(box(boxes, "txtAmount"))));
+            set(QStringLiteral("FEDTAX"), QuoteForSql(StoredAmount(box(boxes, "txtFedTax"))));
+            set(QStringLiteral("TotalAmt"), QuoteForSql(StoredAmount(box(boxes, "txtAmount"))));
         }
         set(QStringLiteral("CHKFINAL"), QuoteForSql(box(boxes, "chkFinal")));
         for (const Bound1096Column& bound : Bound1096Columns()) {

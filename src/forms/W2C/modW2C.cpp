@@ -2,6 +2,7 @@
 
 #include <QVariantList>
 
+#include "AmountBox.h"
 #include "DBObj.h"
 #include "DbError.h"
 #include "PartyBlocks.h"
@@ -122,6 +123,8 @@ QString ShownW2CAmount(const QString& text)
 QString StoredW2CValue(W2CPairKind kind, const QString& text)
 {
     const bool keepsCommas = kind == W2CPairKind::Locality || kind == W2CPairKind::Mark;
+    if (kind == W2CPairKind::Amount)
+        return QuoteForSql(StoredAmount(text));
     return QuoteForSql(keepsCommas ? text : RemoveCommas(text));
 }
 

@@ -4,6 +4,7 @@
 
 #include <QVariantList>
 
+#include "AmountBox.h"
 #include "Cents.h"
 #include "DBObj.h"
 #include "DbError.h"
@@ -130,7 +131,7 @@ bool writeW3(DBObj& db, qint64 payerKey, const QString& method, const W3BoxTexts
         for (const SavedColumn& saved : kSaved) {
             assignments << QLatin1Char('[') + QString::fromLatin1(saved.column) + QStringLiteral("] = ?");
             const QString text = box(boxes, saved.control);
-            params << QuoteForSql(saved.amount ? RemoveCommas(text) : text);
+            params << QuoteForSql(saved.amount ? StoredAmount(text) : text);
         }
         params << payerKey;
         QString sql = QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))

@@ -54,6 +54,8 @@ protected:
     bool transmittalShown() const override;
     void markChosen(QLineEdit* mark) override;
     bool leftBox(QLineEdit* box) override;
+    // A W-3C box shows and stores a zero of its totals as "-0-".
+    bool zeroMarkTaken() const override { return true; }
     // Each showing lists the payer's years afresh, none chosen.
     void showEvent(QShowEvent* event) override;
 

@@ -1,5 +1,6 @@
 #include "modW3C.h"
 
+#include "AmountBox.h"
 #include "SqlScan.h"
 #include "TinFormats.h"
 
@@ -135,6 +136,33 @@ void show(const std::function<void(const QString&)>& status, const QString& text
         status(text);
 }
 
+// The status texts of a task's steps: once the task is under way, the status is emptied
+// when it ends, however it ends (a failed write too, or with no step shown).
+class StepStatus {
+public:
+    explicit StepStatus(const std::function<void(const QString&)>& status) : m_status(status) {}
+    ~StepStatus()
+    {
+        if (m_armed)
+            show(m_status, QString());
+    }
+    StepStatus(const StepStatus&) = delete;
+    StepStatus& operator=(const StepStatus&) = delete;
+
+    // From here on the status is emptied at the end.
+    void arm() { m_armed = true; }
+
+    void step(const QString& text)
+    {
+        show(m_status, text);
+        m_armed = true;
+    }
+
+private:
+    const std::function<void(const QString&)>& m_status;
+    bool m_armed = false;
+};
+
 } // namespace
 
 bool IsW3CDeferredCode(const QString& code)
@@ -197,6 +225,7 @@ bool SetW3CPayerKind(DBObj& db, qint64 payerKey)
 std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& year, const QString& employerName,
                                   const std::function<void(const QString&)>& status)
 {
+    StepStatus steps(status);
     try {
         Transaction tx(db);
         if (!run(db, QStringLiteral("DELETE FROM TempW3C"), {}, QStringLiteral("Delete TempW3C")))
@@ -205,6 +234,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
             tx.commit();
             return W3CRowStep::Unchanged;
         }
+        steps.arm();
         if (!run(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
                  QStringLiteral("UPDATE Company's EMAIL"))
             || !run(db, QStringLiteral("UPDATE W2C SET VOID = '' WHERE VOID IS NULL"), {},
@@ -279,7 +309,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
 
         W3CRowStep step = W3CRowStep::Unchanged;
         if (completed && stored) {
-            show(status, QStringLiteral("Update W3C info"));
+            steps.step(QStringLiteral("Update W3C info"));
             QStringList assignments;
             QStringList unchanged;
             QVariantList values;
@@ -298,7 +328,7 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
                 return std::nullopt;
             step = W3CRowStep::Updated;
         } else if (completed) {
-            show(status, QStringLiteral("Create W3C info"));
+            steps.step(QStringLiteral("Create W3C info"));
             if (CopyRowsByName(db, QStringLiteral("TempW3C"), QStringLiteral("W3C"), QString(), {},
                                QStringLiteral("Insert Into W3C"))
                     != 0
@@ -314,10 +344,8 @@ std::optional<W3CRowStep> W3CTask(DBObj& db, qint64 payerKey, const QString& yea
         if (!run(db, QStringLiteral("DELETE FROM TempW3C"), {}, QStringLiteral("Delete TempW3C")))
             return std::nullopt;
         tx.commit();
-        show(status, QString());
         return step;
     } catch (const DbError&) {
-        show(status, QString());
         return std::nullopt;
     }
 }
@@ -383,7 +411,7 @@ W3CSave UpdateW3C(DBObj& db, qint64 payerKey, const QString& chosenYear, const W
         QVariant value;
         switch (column.Kind) {
         case W3CColumn::As::Amount:
-            value = RemoveCommas(text);
+            value = StoredAmount(text);
             break;
         case W3CColumn::As::Quoted:
             value = QuoteForSql(text);

@@ -90,6 +90,19 @@ bool IsAmountText(const QString& text, bool signedAmount)
     return digit;
 }
 
+AmountLeave::Fault SavedAmountFault(const QString& text, int digits)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty())
+        return AmountLeave::Fault::None;
+    if (AmountTooLong(RemoveCommas(trimmed), digits))
+        return AmountLeave::Fault::TooLarge;
+    // A separator alone is no amount, though it leaves nothing once the commas are gone.
+    if (!IsAmountText(trimmed, true))
+        return AmountLeave::Fault::NotAnAmount;
+    return AmountLeave::Fault::None;
+}
+
 std::optional<qint64> AmountCents(const QString& text)
 {
     QString digits = RemoveCommas(text).trimmed();
@@ -139,7 +152,7 @@ QString FormatAmount(const QString& text)
 
 QString StoredAmount(const QString& shown)
 {
-    return RemoveCommas(shown);
+    return RemoveCommas(shown).trimmed();
 }
 
 bool AmountCountsForFinished(const QString& text)

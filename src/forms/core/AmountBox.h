@@ -59,14 +59,21 @@ bool AmountTooLong(const QString& text, int digits = 10);
 // leading minus sign only for a signed amount; blanks around it allowed.
 bool IsAmountText(const QString& text, bool signedAmount = false);
 
+// The check before a save of an amount box's text as it stands, blanks around it aside:
+// TooLarge when more than `digits` digits stand before the point (AmountTooLong),
+// NotAnAmount for what is no amount (IsAmountText, a minus sign kept: "1.2.3", a lone
+// ",", "-0-"), None for an empty box or an amount.
+AmountLeave::Fault SavedAmountFault(const QString& text, int digits = 10);
+
 // The amount in whole cents, rounded half away from zero; none for an empty text or a
 // text that is no number. Commas are ignored.
 std::optional<qint64> AmountCents(const QString& text);
 // A text formatted as an amount: empty stays empty; no number stays as it stands.
 QString FormatAmount(const QString& text);
 
-// The stored form of a shown amount: every "," removed (an empty box stores the empty
-// text, "0" stays "0", "1,234.50" becomes "1234.50").
+// The stored form of a shown amount: every "," removed and the blanks around it
+// dropped (an empty box stores the empty text, "0" stays "0", "1,234.50" becomes
+// "1234.50", " 12\t" becomes "12").
 QString StoredAmount(const QString& shown);
 
 // The finished test of one box: its text is neither empty nor exactly "0" ("0.00" counts).

@@ -89,14 +89,12 @@ std::optional<CheckFailure> CheckAmountBoxes(const ReturnForm& form, const Retur
     for (const Box& box : form.Boxes->boxes()) {
         if (!IsAmountKind(box.Kind))
             continue;
-        const QString text = RemoveCommas(values.text(box.Name)).trimmed();
-        if (text.isEmpty())
-            continue;
-        if (AmountTooLong(text, form.AmountDigits))
-            return CheckFailure{form.AmountRefusal, box.Name};
         // A stored amount keeps its sign, in a box that types none too.
-        if (!IsAmountText(text, true))
-            return CheckFailure{NotAnAmountMessage(), box.Name};
+        switch (SavedAmountFault(values.text(box.Name), form.AmountDigits)) {
+        case AmountLeave::Fault::None: break;
+        case AmountLeave::Fault::TooLarge: return CheckFailure{form.AmountRefusal, box.Name};
+        case AmountLeave::Fault::NotAnAmount: return CheckFailure{NotAnAmountMessage(), box.Name};
+        }
     }
     return std::nullopt;
 }

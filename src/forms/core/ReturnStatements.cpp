@@ -20,8 +20,10 @@ QString StoredValue(const Box& box, const ReturnValues& values, BoxWrite stateme
         return StoredAmount(values.text(box.Name));
     if (box.StoresAsHeld && box.HeldIn.testFlag(statement))
         return values.text(box.Name);
+    // An amount stored as shown keeps its separators, not the blanks around it.
     if (box.StoresAsShown)
-        return StoredBoxText(BoxKind::Text, values.text(box.Name));
+        return StoredBoxText(BoxKind::Text, IsAmountKind(box.Kind) ? values.text(box.Name).trimmed()
+                                                                    : values.text(box.Name));
     if (box.StoresOneTrailingBlank) {
         QString text = values.text(box.Name);
         while (text.endsWith(u' '))

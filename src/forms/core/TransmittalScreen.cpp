@@ -249,15 +249,15 @@ bool TransmittalScreen::amountsTaken()
         // A locked box holds what the program put there, which the user cannot mend.
         if (!amount || m_keys.value(amount) != TransmittalKeys::Money || amount->isReadOnly())
             continue;
-        const QString typed = RemoveCommas(amount->text()).trimmed();
-        // "-0-" is how a box shows and stores a zero it was given.
-        if (typed.isEmpty() || typed == QLatin1String("-0-"))
+        // "-0-" is how a box of a screen that takes it shows and stores a zero.
+        if (zeroMarkTaken() && amount->text().trimmed() == QLatin1String("-0-"))
             continue;
         std::optional<Message> refusal;
-        if (AmountTooLong(typed, amountDigits()))
-            refusal = amountRefusal();
-        else if (!IsAmountText(typed, true))
-            refusal = NotAnAmountMessage();
+        switch (SavedAmountFault(amount->text(), amountDigits())) {
+        case AmountLeave::Fault::None: break;
+        case AmountLeave::Fault::TooLarge: refusal = amountRefusal(); break;
+        case AmountLeave::Fault::NotAnAmount: refusal = NotAnAmountMessage(); break;
+        }
         if (refusal) {
             m_filter->refocus(amount);
             m_prompter.show(*refusal);

@@ -128,6 +128,9 @@ protected:
     // then, and nothing may be stored.
     bool amountsTaken();
     virtual int amountDigits() const { return 10; }
+    // Whether "-0-" stands for a zero in this screen's amount boxes; elsewhere it is no
+    // amount.
+    virtual bool zeroMarkTaken() const { return false; }
     virtual Message amountRefusal() const;
     // The width of a text column of a table of the data file; 0 when it has none.
     static int columnWidth(const QString& table, const QString& column);

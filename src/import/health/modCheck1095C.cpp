@@ -122,6 +122,22 @@ void Check1095CCodes(ImportErrorPass& errors)
     }
 }
 
+namespace {
+
+// The code of a line 15 amount the 1095-C screen would refuse (none for an empty one or
+// an amount): `period` is "All" or a month's word of the amount checks.
+QString line15Fault(const QString& amount, const QString& period)
+{
+    switch (ImportAmountFaultOf(amount, 4)) {
+    case ImportAmountFault::None: return QString();
+    case ImportAmountFault::NotNumber: return QStringLiteral("Amt") + period + QStringLiteral("NotAmount");
+    case ImportAmountFault::TooLarge: break;
+    }
+    return QStringLiteral("Amt") + period + QStringLiteral("TooLarge");
+}
+
+} // namespace
+
 void Check1095CAmounts(ImportErrorPass& errors)
 {
     QStringList fields{QStringLiteral("R_SSN")};
@@ -139,6 +155,9 @@ void Check1095CAmounts(ImportErrorPass& errors)
                        } else if (allAmount.isEmpty()) {
                            found[0].append({QStringLiteral("AmtAll"), row[0]});
                            allAmount = QStringLiteral("AmtAll");
+                       } else if (const QString fault = line15Fault(allAmount, QStringLiteral("All")); !fault.isEmpty()) {
+                           found[0].append({fault, row[0]});
+                           allAmount = fault;
                        }
                        for (int m = 1; m <= 12; ++m) {
                            const QString code = row[1 + 2 * m].toUpper();
@@ -149,6 +168,8 @@ void Check1095CAmounts(ImportErrorPass& errors)
                            if (all.isEmpty()) {
                                if (Code14NeedsAmount(code) && amount.isEmpty())
                                    failed = QStringLiteral("Amt") + AmountMonthWords1095()[m - 1];
+                               else if (Code14NeedsAmount(code))
+                                   failed = line15Fault(amount, AmountMonthWords1095()[m - 1]);
                            } else if (!code.isEmpty() || !amount.isEmpty()) {
                                failed = AmountMonthWords1095()[m - 1] + QStringLiteral("Dup");
                            }
