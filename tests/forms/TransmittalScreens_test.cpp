@@ -111,8 +111,8 @@ protected:
     std::unique_ptr<Screen> screen;
 };
 
-// The telephone and fax boxes lay the whole number out again at each key and move the
-// caret by the change in length.
+// The telephone and fax boxes lay the whole number out again at each key; the caret goes
+// behind the digit typed, and the separators set right after it.
 TEST(PhoneTyping, TheCaretRule)
 {
     const struct {
@@ -124,7 +124,9 @@ TEST(PhoneTyping, TheCaretRule)
         int caret;
     } cases[] = {
         {"", 0, 0, '5', "(5", 2},
-        {"(555) 12", 6, 0, '9', "(555) 912-", 8},
+        {"(555) 12", 6, 0, '9', "(555) 912-", 7},
+        {"(555) 123-4567", 8, 0, '9', "(555) 129-3456", 10},
+        {"(555) 123-4567", 3, 0, '9', "(559) 512-3456", 6},
         {"(555) 123-456", 13, 0, '7', "(555) 123-4567", 14},
         {"(555) 123-4567", 14, 0, '8', "(555) 123-4567", 14},
         {"", 0, 0, '(', "(", 1},
