@@ -174,6 +174,14 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     showActive();
     typeInto("txt12b", QStringLiteral("-1,234.5"), "txtControl");
     EXPECT_EQ(box("txt12b")->text(), QStringLiteral("1,234.50"));
+    // Ctrl+A, with the code X11 sends, selects the whole amount, as in every text box.
+    box("txt12b")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txt12b")->setText(QStringLiteral("500"));
+    box("txt12b")->setCursorPosition(3);
+    X11Keys::ctrlA(box("txt12b"));
+    X11Keys::type(box("txt12b"), QStringLiteral("7"));
+    EXPECT_EQ(box("txt12b")->text(), QStringLiteral("7"));
     typeInto("txtContact", QStringLiteral("smith"), "txtControl");
     EXPECT_EQ(box("txtContact")->text(), QStringLiteral("SMITH"));
     typeInto("txtPhone", QStringLiteral("55512345678"), "txtControl");

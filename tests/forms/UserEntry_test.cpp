@@ -310,7 +310,7 @@ TEST_F(LaidOutBoxes, AMarkPastedIntoAPairEmptiesItsPartnerAsTypingDoes)
 namespace {
 
 // The registered entry screen of a return form, shown and active.
-class EveryLaidOutBox : public ReturnDataFile {
+class EveryReturnScreen : public ReturnDataFile {
 protected:
     std::unique_ptr<EntryScreenWidget> made(const QString& formKey)
     {
@@ -356,7 +356,7 @@ int behindDigits(const QString& text, int digits)
 // Digits typed into the middle of a full laid-out box (a date, an SSN, an EIN) go where
 // the caret stands, one after the other, and push the last digits out: after "07/04/"
 // of "07/04/2015", 1 2 3 4 give "07/04/1234". Every such box of every return screen.
-TEST_F(EveryLaidOutBox, DigitsTypedIntoTheMiddleOfAFullBoxGoWhereTheCaretStands)
+TEST_F(EveryReturnScreen, DigitsTypedIntoTheMiddleOfAFullLaidOutBoxGoWhereTheCaretStands)
 {
     const QString held = QStringLiteral("07042015987");
     int typedInto = 0;
@@ -385,6 +385,39 @@ TEST_F(EveryLaidOutBox, DigitsTypedIntoTheMiddleOfAFullBoxGoWhereTheCaretStands)
             const QString expected = typedAtTheEnd(box, held.left(4) + QStringLiteral("1234") + held.mid(4));
             EXPECT_EQ(line->text(), expected);
             EXPECT_EQ(line->cursorPosition(), behindDigits(expected, 8));
+            ++typedInto;
+        }
+    }
+    EXPECT_GT(typedInto, 0);
+}
+
+// Ctrl+A, with the code X11 sends, selects the whole text of an amount box, as in every
+// text box: 500, Ctrl+A, 7 leaves 7. Every amount box of every return screen.
+TEST_F(EveryReturnScreen, CtrlASelectsTheWholeAmount)
+{
+    int typedInto = 0;
+    for (const ReturnForm* form : ReturnForms::all()) {
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const Box& box : form->Boxes->boxes()) {
+            if (!IsAmountKind(box.Kind))
+                continue;
+            SCOPED_TRACE(QString(form->FormKey + u' ' + box.Name).toStdString());
+            if (!screen)
+                screen = made(form->FormKey);
+            ASSERT_NE(screen, nullptr);
+            QLineEdit* line = screen->box(box.Name);
+            ASSERT_NE(line, nullptr);
+            // A locked box, or one the form keeps hidden, takes no typing.
+            if (line->isReadOnly() || !line->isVisibleTo(screen.get()))
+                continue;
+            line->setFocus(Qt::TabFocusReason);
+            QTest::qWait(0);
+            line->setText(QStringLiteral("500"));
+            line->setCursorPosition(3);
+            X11Keys::ctrlA(line);
+            EXPECT_EQ(line->selectedText(), QStringLiteral("500"));
+            X11Keys::type(line, QStringLiteral("7"));
+            EXPECT_EQ(line->text(), QStringLiteral("7"));
             ++typedInto;
         }
     }
