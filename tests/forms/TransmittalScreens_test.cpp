@@ -182,6 +182,23 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     X11Keys::ctrlA(box("txt12b"));
     X11Keys::type(box("txt12b"), QStringLiteral("7"));
     EXPECT_EQ(box("txt12b")->text(), QStringLiteral("7"));
+    // A full box's rule runs before its typing limit: a small letter into the full contact
+    // box is not typed past the limit as its capital, and a digit typed into the middle of
+    // a full telephone is laid out there, the last digit pushed out.
+    box("txtContact")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txtContact")->setText(QString(40, u'A'));
+    box("txtContact")->setCursorPosition(5);
+    X11Keys::type(box("txtContact"), QStringLiteral("b"));
+    X11Keys::type(box("txtContact"), QStringLiteral("B"));
+    EXPECT_EQ(box("txtContact")->text(), QString(40, u'A'));
+    box("txtPhone")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txtPhone")->setText(QStringLiteral("(555) 123-4567"));
+    box("txtPhone")->setCursorPosition(6);
+    X11Keys::type(box("txtPhone"), QStringLiteral("9"));
+    EXPECT_EQ(box("txtPhone")->text(), QStringLiteral("(555) 912-3456"));
+    EXPECT_EQ(box("txtPhone")->cursorPosition(), 7);
     typeInto("txtContact", QStringLiteral("smith"), "txtControl");
     EXPECT_EQ(box("txtContact")->text(), QStringLiteral("SMITH"));
     typeInto("txtPhone", QStringLiteral("55512345678"), "txtControl");
