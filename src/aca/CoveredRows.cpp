@@ -154,16 +154,13 @@ CellEdit RebuildFormatted(const CellEdit& cell, QChar typed, QString (*format)(c
 {
     const QString& text = cell.text;
     const int start = qBound(0, cell.caret, int(text.size()));
-    const QString left = text.left(start);
+    const QString typedUpTo = text.left(start) + typed;
     QString right = text.mid(start);
     if (cell.selectionLength > 0)
         right = right.mid(cell.selectionLength);
-    const QString joined = left + typed + right;
-    const QString formatted = format(joined);
     CellEdit result;
-    result.text = formatted;
-    const int caret = start + cell.selectionLength + int(formatted.size()) - int(text.size());
-    result.caret = qBound(0, caret, int(formatted.size()));
+    result.text = format(typedUpTo + right);
+    result.caret = int(CaretAfterTypedDigits(typedUpTo, result.text));
     return result;
 }
 

@@ -61,12 +61,11 @@ CellTyping CoveredKeyTyped(const CoveredGridParams& grid, int row, int index, co
 // The name cell's filter alone: true when the character is dropped.
 bool NameCodeDropped(const CoveredGridParams& grid, char16_t code);
 // Rebuilding an SSN (index 1) or date (index 2) cell with the typed character at the
-// caret in place of the selection; the caret moved by the change of length and kept
-// within the text.
+// caret in place of the selection; the caret behind the typed character.
 CellEdit RebuildFormattedCell(int index, const CellEdit& cell, QChar typed);
 // The formatted typing those cells and the screens' EIN and date boxes share: the typed
 // character put in place of the selection at the caret, the whole passed through
-// `format`, the caret moved by the change of length and kept within the text.
+// `format`, the caret behind the typed character (CaretAfterTypedDigits).
 CellEdit RebuildFormatted(const CellEdit& cell, QChar typed, QString (*format)(const QString&));
 
 // A click on cell `index` of a row: the row afterwards. Nothing changes without a chosen

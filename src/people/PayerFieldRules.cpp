@@ -171,14 +171,12 @@ std::optional<MaskedText> MaskedKey(MaskKind kind, const QString& text, qsizetyp
         return std::nullopt;
     const qsizetype start = qBound(qsizetype(0), cursor, text.size());
     const qsizetype selected = qBound(qsizetype(0), selectionLength, text.size() - start);
-    const QString head = text.left(start);
-    const QString tail = text.mid(start + selected);
+    const QString typedUpTo = text.left(start) + key;
     MaskedText result;
-    result.text = formatted(kind, head + key + tail);
-    const qsizetype caret = start + selected + (result.text.size() - text.size());
+    result.text = formatted(kind, typedUpTo + text.mid(start + selected));
     if (maxLength > 0 && result.text.size() > maxLength)
         result.text.truncate(maxLength);
-    result.cursor = qBound(qsizetype(0), caret, result.text.size());
+    result.cursor = CaretAfterTypedDigits(typedUpTo, result.text);
     return result;
 }
 

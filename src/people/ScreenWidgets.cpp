@@ -21,7 +21,8 @@ namespace {
 // The property that holds a box's typing limit.
 constexpr char kTypingLimit[] = "typingLimit";
 
-// Drops a typed character that would take a box past its typing limit.
+// Drops a typed character that would take a box past its typing limit. Installed when
+// the box is made, it runs after every key filter the screen installs later.
 class TypedKeyLimit : public QObject {
 public:
     explicit TypedKeyLimit(QLineEdit* box)
@@ -86,8 +87,10 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int typingLimit)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QLatin1String(name));
-    if (typingLimit > 0)
+    if (typingLimit > 0) {
         box->setProperty(kTypingLimit, typingLimit);
+        box->installEventFilter(new TypedKeyLimit(box));
+    }
     dropControlCharacters(box);
     return box;
 }
@@ -97,10 +100,13 @@ int typingLimit(const QLineEdit* box)
     return box->property(kTypingLimit).toInt();
 }
 
-void limitTypedKeys(QLineEdit* box)
+bool typeWithinLimit(QLineEdit* box, const QString& text)
 {
-    if (typingLimit(box) > 0)
-        box->installEventFilter(new TypedKeyLimit(box));
+    const int limit = typingLimit(box);
+    if (limit > 0 && box->text().size() - box->selectedText().size() + text.size() > limit)
+        return false;
+    box->insert(text);
+    return true;
 }
 
 QLineEdit* hiddenBox(QWidget* parent, const char* name)

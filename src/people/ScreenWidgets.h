@@ -25,14 +25,18 @@ inline const QColor kScreenGrey{224, 224, 224};
 // Text boxes and the text boxes of editable combos keep no control character of what
 // reaches them (typed, pasted, dropped or set from a load): see dropControlCharacters.
 // `typingLimit` is what the user may type, paste or drop (0: any); the program sets a
-// text of any length (no QLineEdit::maxLength: it cuts a loaded text too).
+// text of any length (no QLineEdit::maxLength: it cuts a loaded text too). A character
+// typed into the box while it holds its limit (its selection aside) is dropped after the
+// screen's own key rule has run: the screen's key filters, installed later, see every
+// key first, and what they leave to the box stops at the limit. A paste keeps the limit
+// through the box's entry guard.
 QLineEdit* lineEdit(QWidget* parent, const char* name, int typingLimit = 0);
 // A box's typing limit (0: none).
 int typingLimit(const QLineEdit* box);
-// Drops a character typed into the box while it holds its typing limit (its selection
-// aside), before the screen's own key rules see it; a paste keeps the limit through the
-// box's entry guard.
-void limitTypedKeys(QLineEdit* box);
+// What a key rule types into a box itself (a capital for a small letter): put in at the
+// caret in place of the selection, unless it would take the box past its typing limit.
+// True when it went in.
+bool typeWithinLimit(QLineEdit* box, const QString& text);
 QLineEdit* hiddenBox(QWidget* parent, const char* name);
 // An editable combo that never adds what is typed to its list.
 QComboBox* comboBox(QWidget* parent, const char* name);

@@ -84,7 +84,7 @@ bool frmCompany::keyPressed(QObject* box, QKeyEvent* event)
     }
     if (box == txtPostal) {
         if (key.toUpper() != key) {
-            txtPostal->insert(QString(key.toUpper()));
+            ScreenWidgets::typeWithinLimit(txtPostal, QString(key.toUpper()));
             return true;
         }
         return false;
@@ -114,9 +114,6 @@ void frmCompany::guardEntries()
         QObject* box = line;
         if (auto* combo = qobject_cast<QComboBox*>(line->parentWidget()); combo && combo->lineEdit() == line)
             box = combo;
-        // The masked boxes keep their limit in their mask.
-        if (line != txtPhone && line != txtSSN && line != txtZip)
-            ScreenWidgets::limitTypedKeys(line);
         line->setValidator(new EntryGuard(
             *line, [this, box](const BoxTyping& at, QStringView c) { return typingStep(box, at, c); },
             EntryMode::AsTyped, box == txtTIN ? kTinTypingLimit : ScreenWidgets::typingLimit(line),

@@ -103,15 +103,16 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
             return true;
         if (*letter == key)
             return false;
-        line->insert(QString(*letter));
-        markEdited();
+        if (ScreenWidgets::typeWithinLimit(line, QString(*letter)))
+            markEdited();
         return true;
     }
     if (box == txtSSN) {
-        if (key != kBackspace && txtSSN->text().size() - txtSSN->selectedText().size() + 1 > kTinTypingLimit)
-            return true;
+        // Every key ends the blink, a key that no longer fits too.
         stopBlink();
         setBackground(txtSSN, false);
+        if (key != kBackspace && txtSSN->text().size() - txtSSN->selectedText().size() + 1 > kTinTypingLimit)
+            return true;
         if (key != kBackspace && key.toUpper() != key) {
             txtSSN->insert(QString(key.toUpper()));
             tinEdited();
@@ -124,8 +125,8 @@ bool frmEmployees::keyPressed(QObject* box, QKeyEvent* event)
         cmdNew->setEnabled(true);
         cmdSave->setEnabled(true);
         if (box == txtPostal && key.toUpper() != key) {
-            txtPostal->insert(QString(key.toUpper()));
-            markEdited();
+            if (ScreenWidgets::typeWithinLimit(txtPostal, QString(key.toUpper())))
+                markEdited();
             return true;
         }
         return false;
@@ -171,9 +172,6 @@ void frmEmployees::guardEntries()
         const int limit = box == txtSSN         ? int(kTinTypingLimit)
                           : box == cboControlID ? int(kAccountNumberLength)
                                                 : ScreenWidgets::typingLimit(line);
-        // The masked boxes keep their limit in their mask.
-        if (line != txtPhone && line != txtZip)
-            ScreenWidgets::limitTypedKeys(line);
         line->setValidator(new EntryGuard(
             *line, [this, box](const BoxTyping& at, QStringView c) { return typingStep(box, at, c); },
             EntryMode::AsTyped, limit));

@@ -192,6 +192,43 @@ TEST_F(Frm1094, TheTablesTakeKeysAndLeavesByTheirColumns)
     EXPECT_TRUE(ein->hasFocus());
 }
 
+// A digit typed into the middle of a full EIN, of line 10 or of any member of Part IV, is
+// laid out at the caret and pushes the last digit out: the box's typing limit drops only
+// what its rule leaves to the box past the limit, after the rule has run.
+TEST_F(Frm1094, ADigitTypedIntoTheMiddleOfAFullEinIsLaidOut)
+{
+    openC();
+    QApplication::setActiveWindow(screen.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    click("txt19");
+    click("txt21Yes");
+    screen->tab1094C->setCurrentIndex(3);
+    QStringList eins{QStringLiteral("txtEIN")};
+    for (int line = kFirstMemberLine; line <= kLastMemberLine; ++line)
+        eins.append(MemberBox(line, true));
+    int typedInto = 0;
+    for (const QString& name : eins) {
+        SCOPED_TRACE(name.toStdString());
+        QLineEdit* ein = screen->box(name);
+        ASSERT_NE(ein, nullptr);
+        if (!ein->isEnabled() || ein->isReadOnly())
+            continue;
+        ein->setText(QStringLiteral("12-3456789"));
+        ein->setCursorPosition(3);
+        X11Keys::type(ein, QStringLiteral("9"));
+        EXPECT_EQ(ein->text(), QStringLiteral("12-9345678"));
+        EXPECT_EQ(ein->cursorPosition(), 4);
+        ++typedInto;
+    }
+    EXPECT_EQ(typedInto, eins.size());
+    // A name at its 35 characters takes no more.
+    QLineEdit* name = box("txt36Name");
+    name->setText(QString(35, QLatin1Char('A')));
+    name->setCursorPosition(10);
+    X11Keys::type(name, QStringLiteral("B"));
+    EXPECT_EQ(name->text(), QString(35, QLatin1Char('A')));
+}
+
 TEST_F(Frm1094, The1094BShowsThePayerWithTheSavedTitleAndSavesItsThreeBoxes)
 {
     ASSERT_TRUE(Build1094B(db, 5));

@@ -215,6 +215,38 @@ TEST_F(Frm1095B, EinAndDateTypingFormatAtTheCaret)
     EXPECT_TRUE(prompter.shown.isEmpty());
 }
 
+// Digits typed into the middle of a full date of birth, EIN or covered individual's SSN
+// go where the caret stands, one after the other, and push the last digits out.
+TEST_F(Frm1095B, DigitsTypedIntoTheMiddleOfAFullBoxGoWhereTheCaretStands)
+{
+    showActive();
+    line("txt_FName")->setText(QStringLiteral("ANN"));
+    cell(24, 0)->setText(QStringLiteral("KID"));
+    const struct {
+        QLineEdit* box;
+        const char* full;
+        int caret;
+        const char* typed;
+        int caretAfter;
+    } cases[] = {
+        {screen->txt_DOB, "07/04/2015", 6, "07/04/1234", 10},
+        {line("txtCompEIN"), "12-3456789", 3, "12-1234345", 7},
+        {line("txtIssuerEIN"), "12-3456789", 2, "12-1234345", 7},
+        {cell(24, 1), "234-56-7890", 4, "234-12-3456", 9},
+        {cell(24, 2), "07/04/2015", 3, "07/12/3404", 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box->objectName().toStdString());
+        focus(c.box);
+        c.box->setText(QString::fromLatin1(c.full));
+        c.box->setCursorPosition(c.caret);
+        for (const char* digit : {"1", "2", "3", "4"})
+            X11Keys::type(c.box, QString::fromLatin1(digit));
+        EXPECT_EQ(c.box->text(), QString::fromLatin1(c.typed));
+        EXPECT_EQ(c.box->cursorPosition(), c.caretAfter);
+    }
+}
+
 TEST_F(Frm1095B, NameBoxesFilterAndOriginEGatesEveryKeyOfPartTwo)
 {
     showActive();

@@ -189,14 +189,15 @@ TEST_F(Frm1095C, Line15TakesAnAmountOnlyUnderACodeThatTakesOne)
     EXPECT_EQ(all->text(), QStringLiteral("1,234.50"));
     EXPECT_TRUE(prompter.shown.isEmpty());
 
-    // Ctrl+A, with the code X11 sends, is dropped as every key but Backspace, the point
-    // and a digit is: it selects nothing, and the next digit is typed after the text.
+    // Ctrl+A, with the code X11 sends, selects the whole amount, as in every amount box:
+    // the next digit replaces it.
     all->setFocus();
     all->setText(QStringLiteral("100"));
     all->setCursorPosition(3);
     X11Keys::ctrlA(all);
+    EXPECT_EQ(all->selectedText(), QStringLiteral("100"));
     X11Keys::type(all, QStringLiteral("5"));
-    EXPECT_EQ(all->text(), QStringLiteral("1005"));
+    EXPECT_EQ(all->text(), QStringLiteral("5"));
     typeInto(all, QString(), screen->txtMonthStart);
 
     // A month obeys its own code: under All 12 Months alone a typed key brings the notice

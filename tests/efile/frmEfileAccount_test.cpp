@@ -268,6 +268,18 @@ TEST_F(frmEfileAccountTest, TypedPhoneZipAndPasswordsFollowTheirFilters)
     screen->txtZip->clear();
     QTest::keyClicks(screen->txtZip, QStringLiteral("121801234"));
     EXPECT_EQ(screen->txtZip->text(), QStringLiteral("12180-1234"));
+    // Digits typed into the middle of a full number go where the caret stands, one after
+    // the other, and push the last digits out.
+    for (QLineEdit* full : {screen->txtPhone, screen->txtZip}) {
+        SCOPED_TRACE(full->objectName().toStdString());
+        const bool phone = full == screen->txtPhone;
+        full->setFocus();
+        full->setCursorPosition(phone ? 6 : 3);
+        for (const char* digit : {"9", "8"})
+            X11Keys::type(full, QString::fromLatin1(digit));
+        EXPECT_EQ(full->text(), QLatin1String(phone ? "(518) 985-5512" : "12198-8012"));
+        EXPECT_EQ(full->cursorPosition(), phone ? 8 : 6);
+    }
 
     // Leaving: a lone "(" and a trailing "-" go.
     screen->txtFax->setFocus();

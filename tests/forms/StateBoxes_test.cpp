@@ -70,6 +70,24 @@ TEST(StateBoxes, NumberBoxChecksThePairAndTrims)
     EXPECT_EQ(blank.text, QString());
     EXPECT_TRUE(StateNumberLeft(QStringLiteral("Acme"), QStringLiteral("NY"), blank.text, pair, title).message);
 
+    // The trimmed check (the W-2's first line): each text trimmed against the other as it
+    // stands, so blanks alone draw the message beside a code and beside none.
+    const struct {
+        const char* code;
+        const char* number;
+        bool incomplete;
+    } trimmedPairs[] = {
+        {"NY", "   ", true}, {"", "   ", true}, {"", " 123", true}, {"NY", "", true},
+        {"NY", " 123", false}, {"", "", false},
+    };
+    for (const auto& c : trimmedPairs) {
+        SCOPED_TRACE(std::string(c.code) + "|" + c.number);
+        EXPECT_EQ(StateNumberLeft(QStringLiteral("Acme"), QString::fromLatin1(c.code), QString::fromLatin1(c.number), pair,
+                                  title, true)
+                      .message.has_value(),
+                  c.incomplete);
+    }
+
     EXPECT_EQ(FilterStateCodeKey(u'n'), QChar(u'N'));
     EXPECT_FALSE(FilterStateCodeKey(u'-'));
     EXPECT_FALSE(FilterStateCodeKey(u'1'));

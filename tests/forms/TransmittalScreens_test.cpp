@@ -111,8 +111,8 @@ protected:
     std::unique_ptr<Screen> screen;
 };
 
-// The telephone and fax boxes lay the whole number out again at each key and move the
-// caret by the change in length.
+// The telephone and fax boxes lay the whole number out again at each key; the caret goes
+// behind the digit typed, and the separators set right after it.
 TEST(PhoneTyping, TheCaretRule)
 {
     const struct {
@@ -124,7 +124,9 @@ TEST(PhoneTyping, TheCaretRule)
         int caret;
     } cases[] = {
         {"", 0, 0, '5', "(5", 2},
-        {"(555) 12", 6, 0, '9', "(555) 912-", 8},
+        {"(555) 12", 6, 0, '9', "(555) 912-", 7},
+        {"(555) 123-4567", 8, 0, '9', "(555) 129-3456", 10},
+        {"(555) 123-4567", 3, 0, '9', "(559) 512-3456", 6},
         {"(555) 123-456", 13, 0, '7', "(555) 123-4567", 14},
         {"(555) 123-4567", 14, 0, '8', "(555) 123-4567", 14},
         {"", 0, 0, '(', "(", 1},
@@ -172,6 +174,31 @@ TEST_F(W3Screen, BoxesFollowTheirKeyRules)
     showActive();
     typeInto("txt12b", QStringLiteral("-1,234.5"), "txtControl");
     EXPECT_EQ(box("txt12b")->text(), QStringLiteral("1,234.50"));
+    // Ctrl+A, with the code X11 sends, selects the whole amount, as in every text box.
+    box("txt12b")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txt12b")->setText(QStringLiteral("500"));
+    box("txt12b")->setCursorPosition(3);
+    X11Keys::ctrlA(box("txt12b"));
+    X11Keys::type(box("txt12b"), QStringLiteral("7"));
+    EXPECT_EQ(box("txt12b")->text(), QStringLiteral("7"));
+    // A full box's rule runs before its typing limit: a small letter into the full contact
+    // box is not typed past the limit as its capital, and a digit typed into the middle of
+    // a full telephone is laid out there, the last digit pushed out.
+    box("txtContact")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txtContact")->setText(QString(40, u'A'));
+    box("txtContact")->setCursorPosition(5);
+    X11Keys::type(box("txtContact"), QStringLiteral("b"));
+    X11Keys::type(box("txtContact"), QStringLiteral("B"));
+    EXPECT_EQ(box("txtContact")->text(), QString(40, u'A'));
+    box("txtPhone")->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    box("txtPhone")->setText(QStringLiteral("(555) 123-4567"));
+    box("txtPhone")->setCursorPosition(6);
+    X11Keys::type(box("txtPhone"), QStringLiteral("9"));
+    EXPECT_EQ(box("txtPhone")->text(), QStringLiteral("(555) 912-3456"));
+    EXPECT_EQ(box("txtPhone")->cursorPosition(), 7);
     typeInto("txtContact", QStringLiteral("smith"), "txtControl");
     EXPECT_EQ(box("txtContact")->text(), QStringLiteral("SMITH"));
     typeInto("txtPhone", QStringLiteral("55512345678"), "txtControl");

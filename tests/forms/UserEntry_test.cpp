@@ -17,6 +17,7 @@
 
 #include "ControlCharacters.h"
 #include "EntryScreenFixture.h"
+#include "EntryScreens.h"
 #include "ReturnForms.h"
 #include "UserEntry.h"
 #include "X11Keys.h"
@@ -302,6 +303,125 @@ TEST_F(LaidOutBoxes, AMarkPastedIntoAPairEmptiesItsPartnerAsTypingDoes)
         EXPECT_EQ(screen->box(QStringLiteral("txtDiem"))->text(), QStringLiteral("X"));
         EXPECT_EQ(screen->box(QStringLiteral("txtReimbursed"))->text(), QString());
     }
+}
+
+} // namespace
+
+namespace {
+
+// The registered entry screen of a return form, shown and active.
+class EveryReturnScreen : public ReturnDataFile {
+protected:
+    std::unique_ptr<EntryScreenWidget> made(const QString& formKey)
+    {
+        for (const EntryScreenRow& row : EntryScreenRows()) {
+            if (row.FormKey != formKey)
+                continue;
+            std::unique_ptr<EntryScreenWidget> screen(dynamic_cast<EntryScreenWidget*>(row.Make(db, prompter, nullptr)));
+            if (!screen)
+                return nullptr;
+            screen->show();
+            QApplication::setActiveWindow(screen.get());
+            EXPECT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+            return screen;
+        }
+        return nullptr;
+    }
+};
+
+// What typing the digits one by one at the end of the empty box shows: the box's own
+// layout of them, which typing in the middle must come to as well.
+QString typedAtTheEnd(const Box& box, const QString& digits)
+{
+    QString text;
+    for (const QChar digit : digits) {
+        const std::optional<MaskedTyping> laidOut = LaidOutTyping(box, text, text.size(), 0, digit);
+        text = laidOut ? laidOut->text : text;
+    }
+    return text;
+}
+
+// The position behind the `digits`-th digit of a laid-out text.
+int behindDigits(const QString& text, int digits)
+{
+    int position = 0;
+    while (position < text.size() && digits > 0) {
+        if (text.at(position).isDigit())
+            --digits;
+        ++position;
+    }
+    return position;
+}
+
+// Digits typed into the middle of a full laid-out box (a date, an SSN, an EIN) go where
+// the caret stands, one after the other, and push the last digits out: after "07/04/"
+// of "07/04/2015", 1 2 3 4 give "07/04/1234". Every such box of every return screen.
+TEST_F(EveryReturnScreen, DigitsTypedIntoTheMiddleOfAFullLaidOutBoxGoWhereTheCaretStands)
+{
+    const QString held = QStringLiteral("07042015987");
+    int typedInto = 0;
+    for (const ReturnForm* form : ReturnForms::all()) {
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const Box& box : form->Boxes->boxes()) {
+            if (!LaysOutTyping(box))
+                continue;
+            SCOPED_TRACE(QString(form->FormKey + u' ' + box.Name).toStdString());
+            if (!screen)
+                screen = made(form->FormKey);
+            ASSERT_NE(screen, nullptr);
+            QLineEdit* line = screen->box(box.Name);
+            ASSERT_NE(line, nullptr);
+            const QString full = typedAtTheEnd(box, held);
+            line->setFocus(Qt::TabFocusReason);
+            QTest::qWait(0);
+            line->setText(full);
+            line->setCursorPosition(behindDigits(full, 4));
+            for (const char* digit : {"1", "2", "3", "4"})
+                X11Keys::type(line, QString::fromLatin1(digit));
+            if (line->text() == full) {
+                ADD_FAILURE() << "nothing typed";
+                continue;
+            }
+            const QString expected = typedAtTheEnd(box, held.left(4) + QStringLiteral("1234") + held.mid(4));
+            EXPECT_EQ(line->text(), expected);
+            EXPECT_EQ(line->cursorPosition(), behindDigits(expected, 8));
+            ++typedInto;
+        }
+    }
+    EXPECT_GT(typedInto, 0);
+}
+
+// Ctrl+A, with the code X11 sends, selects the whole text of an amount box, as in every
+// text box: 500, Ctrl+A, 7 leaves 7. Every amount box of every return screen.
+TEST_F(EveryReturnScreen, CtrlASelectsTheWholeAmount)
+{
+    int typedInto = 0;
+    for (const ReturnForm* form : ReturnForms::all()) {
+        std::unique_ptr<EntryScreenWidget> screen;
+        for (const Box& box : form->Boxes->boxes()) {
+            if (!IsAmountKind(box.Kind))
+                continue;
+            SCOPED_TRACE(QString(form->FormKey + u' ' + box.Name).toStdString());
+            if (!screen)
+                screen = made(form->FormKey);
+            ASSERT_NE(screen, nullptr);
+            QLineEdit* line = screen->box(box.Name);
+            ASSERT_NE(line, nullptr);
+            // A locked box, or one the form keeps hidden, takes no typing.
+            if (line->isReadOnly() || !line->isVisibleTo(screen.get()))
+                continue;
+            line->setFocus(Qt::TabFocusReason);
+            QTest::qWait(0);
+            line->setText(QStringLiteral("500"));
+            line->setCursorPosition(3);
+            X11Keys::ctrlA(line);
+            EXPECT_EQ(line->selectedText(), QStringLiteral("500"));
+            X11Keys::type(line, QStringLiteral("7"));
+            EXPECT_EQ(line->text(), QStringLiteral("7"));
+            ++typedInto;
+        }
+    }
+    EXPECT_GT(typedInto, 0);
 }
 
 } // namespace

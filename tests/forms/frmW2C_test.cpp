@@ -104,7 +104,7 @@ TEST_F(W2CScreen, TheTinBoxesFormatTheirNumberAsItIsTyped)
     ssn->setCursorPosition(4);
     QTest::keyClick(ssn, Qt::Key_9);
     EXPECT_EQ(ssn->text(), QStringLiteral("123-94-5678"));
-    EXPECT_EQ(ssn->cursorPosition(), 4);
+    EXPECT_EQ(ssn->cursorPosition(), 5);
     // Backspace deletes without laying the number out again.
     ssn->setCursorPosition(4);
     QTest::keyClick(ssn, Qt::Key_Backspace);

@@ -13,6 +13,7 @@
 #include "NavigatorLink.h"
 #include "ProgressHost.h"
 #include "ReturnFixture.h"
+#include "TinFormats.h"
 #include "frmW2.h"
 #include "modW2.h"
 
@@ -257,6 +258,37 @@ TEST_F(FrmW2Screen, TheFirstStateLineTakesThePayersIdAndBoxOnesWages)
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_EQ(prompter.shown.first().text, QStringLiteral("For Box 15 Both State Code and ID must be entered."));
     EXPECT_EQ(count(QStringLiteral("StateID"), QStringLiteral("State = 'NJ' AND StateID = ''")), 1);
+}
+
+// Line 1's state ID of blanks alone, with no state code, draws the pair message as it is
+// left; line 2 counts blanks as text beside an empty code too.
+TEST_F(FrmW2Screen, AStateIdOfBlanksWithoutACodeDrawsThePairMessage)
+{
+    showEmployerAndEmployee();
+    for (QLineEdit* id : {screen->txtStateID1, screen->txtStateID2}) {
+        SCOPED_TRACE(id->objectName().toStdString());
+        prompter.shown.clear();
+        id->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        id->setText(QStringLiteral("   "));
+        leaveFor(screen->txt2);
+        ASSERT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(prompter.shown.first().text, QStringLiteral("For Box 15 Both State Code and ID must be entered."));
+    }
+}
+
+// An SSN box holding "APPLIED FOR", eleven characters that are no SSN, shows the
+// employee's invalid-SSN message as it is left, as the check before saving refuses it.
+TEST_F(FrmW2Screen, LeavingAnSsnBoxHoldingAppliedForShowsTheInvalidSsnMessage)
+{
+    showEmployerAndEmployee();
+    screen->txtSSN->setText(QStringLiteral("APPLIED FOR"));
+    screen->txtSSN->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    prompter.shown.clear();
+    leaveFor(screen->txtControl);
+    ASSERT_EQ(prompter.shown.size(), 1);
+    EXPECT_EQ(prompter.shown.first().text, InvalidSSNMessage(true).text);
 }
 
 // Every change of a box is an edit while an SSN is shown, typed or set by the screen

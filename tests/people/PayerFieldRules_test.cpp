@@ -116,6 +116,12 @@ TEST(PayerFieldRules, MaskedBoxesRebuildTheirTextOnEveryKey)
         {MaskKind::Zip, "12345-6789", 10, 0, '1', 10, QString("12345-6789"), 10},
         {MaskKind::Zip, "1234", 4, 0, '5', 10, QString("12345-"), 6},
         {MaskKind::Zip, "1234", 4, 0, '(', 10, std::nullopt, 0},
+        // Typed into the middle of a full box: the digit goes in at the caret, the last one
+        // falls off, and the caret moves on behind the digit.
+        {MaskKind::Phone, "(555) 123-4567", 6, 0, '9', 0, QString("(555) 912-3456"), 7},
+        {MaskKind::Phone, "(555) 123-4567", 3, 0, '9', 0, QString("(559) 512-3456"), 6},
+        {MaskKind::Ssn, "123-45-6789", 4, 0, '0', 11, QString("123-04-5678"), 5},
+        {MaskKind::Zip, "12345-6789", 2, 0, '9', 10, QString("12934-5678"), 3},
     };
     for (const Case& c : cases) {
         const std::optional<MaskedText> masked = MaskedKey(c.kind, c.text, c.cursor, c.selected, c.key, c.maxLength);

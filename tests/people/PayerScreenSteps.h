@@ -1,9 +1,20 @@
 #pragma once
 
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+
+#include "ScreenWidgets.h"
+#include "X11Keys.h"
 
 // Steps the payer and recipient screen tests share.
 
@@ -24,3 +35,64 @@ void dispose(QPointer<W>& window)
         delete window.data();
     }
 }
+
+// What a key into one box of a payer or recipient screen does besides typing: ends the
+// blink, empties the status text (`status`; none on a screen without one), enables New
+// and Save.
+struct KeyRuleEffects {
+    const char* box;
+    bool stopsBlink;
+    bool emptiesStatus;
+    bool enablesNewAndSave;
+};
+
+// Every box of the screen with a typing limit, full: a character typed into it is
+// dropped, and the box's key rule (its row of `rules`) still does all it does.
+template <typename Screen>
+void expectFullBoxesKeepTheirKeyRules(Screen* screen, QLabel* status, std::initializer_list<KeyRuleEffects> rules,
+                                      const QString& statusText)
+{
+    int limited = 0;
+    for (QLineEdit* box : screen->template findChildren<QLineEdit*>()) {
+        const int limit = ScreenWidgets::typingLimit(box);
+        if (limit <= 0 || !box->isVisibleTo(screen) || !box->isEnabled() || box->isReadOnly())
+            continue;
+        SCOPED_TRACE(box->objectName().toStdString());
+        ++limited;
+        const KeyRuleEffects* rule = nullptr;
+        for (const KeyRuleEffects& each : rules) {
+            if (box->objectName() == QLatin1String(each.box))
+                rule = &each;
+        }
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        for (const char* typed : {"5", "a"}) {
+            SCOPED_TRACE(typed);
+            const QString full(limit, u'7');
+            box->setText(full);
+            box->end(false);
+            screen->Timer1->start();
+            if (status)
+                status->setText(statusText);
+            screen->cmdNew->setEnabled(false);
+            screen->cmdSave->setEnabled(false);
+            X11Keys::type(box, QString::fromLatin1(typed));
+            EXPECT_EQ(box->text().size(), limit);
+            if (!rule)
+                continue;
+            EXPECT_EQ(screen->Timer1->isActive(), !rule->stopsBlink);
+            if (status)
+                EXPECT_EQ(status->text().isEmpty(), rule->emptiesStatus);
+            EXPECT_EQ(screen->cmdNew->isEnabled(), rule->enablesNewAndSave);
+            EXPECT_EQ(screen->cmdSave->isEnabled(), rule->enablesNewAndSave);
+        }
+        screen->Timer1->stop();
+        screen->cmdNew->setEnabled(true);
+        screen->cmdSave->setEnabled(true);
+    }
+    for (const KeyRuleEffects& each : rules)
+        EXPECT_NE(screen->template findChild<QLineEdit*>(QLatin1String(each.box)), nullptr) << each.box;
+    EXPECT_GT(limited, 0);
+}
+
+

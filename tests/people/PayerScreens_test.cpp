@@ -149,6 +149,34 @@ TEST_F(PayerScreens, AKeyRefusedByTheFullTinBoxStillEndsTheBlinkAndTheStatusText
     dispose(screen);
 }
 
+// What a box's key rule does with a key it still does when the box is full: the typing
+// limit drops the character only after the rule has run. Every box of the payer screen
+// with a typing limit: a character typed into it full is dropped, and where its rule ends
+// the blink, the status text or the disabled New and Save, a key into the full box does
+// so too.
+TEST_F(PayerScreens, AFullBoxStillRunsItsKeyRule)
+{
+    QPointer<frmCompany> screen = openedFromOverview();
+    ASSERT_TRUE(activate(screen));
+    screen->cmdBlankScreen->click();
+    expectFullBoxesKeepTheirKeyRules(screen.data(), screen->pnlStatus,
+                                     {
+                                         {"txtTIN", true, true, false},
+                                         {"txtCoName", true, false, false},
+                                         {"txtName2", false, false, false},
+                                         {"txtAddress1", true, true, false},
+                                         {"txtAddress2", false, false, false},
+                                         {"txtCity", true, true, false},
+                                         {"txtZip", true, true, false},
+                                         {"txtEmail", false, true, false},
+                                         {"txtOfficeCode", true, true, false},
+                                         {"txtContactName", true, true, true},
+                                         {"txtPostal", false, false, false},
+                                     },
+                                     QStringLiteral("Payer/Company updated."));
+    dispose(screen);
+}
+
 TEST_F(PayerScreens, AddingAPayerWithoutACityShowsTheMessageAndWritesNothing)
 {
     QPointer<frmCompany> screen = openedFromOverview();

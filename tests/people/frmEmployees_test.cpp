@@ -442,6 +442,28 @@ TEST_F(RecipientScreen, KeyRulesOfTheNameStateAndMaskedBoxes)
     dispose(screen);
 }
 
+// A key into a full box still runs the box's key rule: the recipient's TIN, city, postal
+// code and ZIP end the blink, and the city, postal code and ZIP enable New and Save;
+// only the character that would pass the typing limit is dropped.
+TEST_F(RecipientScreen, AFullBoxStillRunsItsKeyRule)
+{
+    QPointer<frmEmployees> screen = fromEntryScreen(true);
+    ASSERT_TRUE(activate(screen));
+    expectFullBoxesKeepTheirKeyRules(screen.data(), nullptr,
+                                     {
+                                         {"txtSSN", true, false, false},
+                                         {"txtFName", true, false, false},
+                                         {"txtLName", true, false, false},
+                                         {"txtCity", true, false, true},
+                                         {"txtPostal", true, false, true},
+                                         {"txtZip", true, false, true},
+                                         {"txtMI", false, false, false},
+                                         {"txtSuffix", false, false, false},
+                                     },
+                                     QString());
+    dispose(screen);
+}
+
 TEST_F(RecipientScreen, ChoosingAnAccountNumberIsRecordedWithTheSave)
 {
     addRecipient(3, 7, "123-45-6788");

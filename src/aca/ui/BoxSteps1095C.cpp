@@ -111,8 +111,9 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
         return true;
     }
     // A line 15 box keeps Backspace, the point and digits of what a key types, its control
-    // codes included: Ctrl+A, like every other Ctrl key, selects nothing there. A paste
-    // (Shift+Insert, the menu, a drop) goes through the same rule.
+    // codes included: of the Ctrl keys only Ctrl+A, which selects the whole amount as in
+    // every amount box, is left to the box. A paste (Shift+Insert, the menu, a drop) goes
+    // through the same rule.
     // The plan start month keeps Backspace and digits alone: the edit shortcuts (select
     // all, cut, undo) are dropped there too.
     if (line == m_screen.txtMonthStart) {
@@ -123,6 +124,8 @@ bool BoxSteps1095C::keyTyped(QLineEdit* line, const TypedKey& typed)
     const qsizetype column = CostBoxes().indexOf(line->objectName());
     if (typed.control() && !typed.backspace() && column < 0)
         return false;   // the edit shortcuts (copy, paste, cut) work as usual
+    if (column >= 0 && c == kSelectAllCode)
+        return false;
     if (column >= 0) {
         switch (CostKeyTyped(m_screen.txt_FName->text(), m_screen.text(Code14Box(int(column))), c)) {
         case CostKey::Drop:

@@ -498,12 +498,12 @@ bool frm1094C::keyTyped(QWidget* widget, QChar typed)
     const QString name = made->objectName();
     const BoxTexts shown = texts();
     // What a rule enters in place of the typed character.
-    const auto enter = [made, typed](std::optional<QChar> entered) {
+    const auto enter = [this, made, typed](std::optional<QChar> entered) {
         if (!entered)
             return true;
         if (*entered == typed)
             return false;
-        made->insert(QString(*entered));
+        typeWithinLimit(made, QString(*entered));
         return true;
     };
     if (const std::optional<MonthlyCell> cell = MonthlyCellOf(name))

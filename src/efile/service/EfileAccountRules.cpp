@@ -8,6 +8,7 @@
 #include "EfileAccountStore.h"
 #include "EfilePasswordRule.h"
 #include "TextHelpers.h"
+#include "TinFormats.h"
 
 bool IsValidEfileEmail(const QString& email)
 {
@@ -87,9 +88,9 @@ TypedText TypeIntoFormattedBox(const QString& text, int selectionStart, int sele
     QString rest = text;
     const QString before = PopLeft(rest, selectionStart);
     const QString after = rest.mid(selectionLength);
-    const QString laidOut = layOut(before + typed + after).left(maxLength);
-    const int caret = selectionStart + selectionLength + int(laidOut.size() - text.size());
-    return {laidOut, std::clamp(caret, 0, int(laidOut.size()))};
+    const QString typedUpTo = before + typed;
+    const QString laidOut = layOut(typedUpTo + after).left(maxLength);
+    return {laidOut, int(CaretAfterTypedDigits(typedUpTo, laidOut))};
 }
 
 bool IsPhoneCharacter(QChar c)

@@ -45,7 +45,7 @@ std::optional<AccountCheckFailure> ValidateAccountInfo(const EfileAccountFields&
 
 // A character typed into a phone, fax or ZIP box: the text with the selection replaced
 // by the character, laid out again and cut to the box's length, and where the caret
-// goes (old selection start + old selection length + the change in length).
+// goes (behind the typed character: CaretAfterTypedDigits).
 struct TypedText {
     QString text;
     int caret = 0;

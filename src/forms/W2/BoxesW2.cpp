@@ -269,6 +269,7 @@ const ReturnForm& FormW2()
         f.Address2Box = QStringLiteral("txtEmp_Address2");
         f.CityLineBox = QStringLiteral("txtEmp_City");
         f.EmployeeTin = true;
+        f.AppliedForTestedOnLeave = true;
         f.Finished = FinishedRule::Predicate;
         f.FinishedTest = &FinishedW2;
         f.TransactionColumn = QStringLiteral("WAGES");

@@ -17,8 +17,9 @@
 inline constexpr int kAmountEditLength = 13;
 inline constexpr int kAmountShownLength = 16;
 
-// Typing: digits, the point, Backspace and Tab pass; everything else is dropped. A
-// signed amount also takes a minus sign.
+// Typing: digits, the point, Backspace and Tab pass, and so does Ctrl+A, which selects
+// the whole text as in every text box; everything else is dropped. A signed amount also
+// takes a minus sign.
 bool AmountKeyAllowed(QChar typed, bool signedAmount = false);
 
 // Entering the box: the shown text without thousands separators ("1,234.00" -> "1234.00").

@@ -310,7 +310,7 @@ void BoxBehaviour::leaveRecipientTin(QLineEdit* line)
 {
     const QString tin = line->text();
     const ReturnForm& form = m_screen.form();
-    if (tin == kAppliedFor && form.AppliedForPasses)
+    if (tin == kAppliedFor && form.AppliedForPasses && !form.AppliedForTestedOnLeave)
         return;
     const bool employee = form.EmployeeTin;
     if (tin.size() == 10 && !m_screen.chkSSN->isChecked())

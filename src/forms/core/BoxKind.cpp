@@ -151,16 +151,16 @@ QString AccountLeft(const QString& text)
 namespace {
 
 // A character typed at the caret, replacing the selection, and the whole laid out again
-// by the mask's format; the caret after the typed character and what the mask added.
+// by the mask's format; the caret behind the typed character.
 MaskedTyping maskTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed,
                        QString (*format)(const QString&))
 {
     const qsizetype start = qBound<qsizetype>(0, selectionStart, text.size());
     const qsizetype length = qBound<qsizetype>(0, selectionLength, text.size() - start);
-    const QString joined = text.left(start) + typed + text.mid(start + length);
+    const QString typedUpTo = text.left(start) + typed;
     MaskedTyping result;
-    result.text = format(joined);
-    result.caret = qBound<qsizetype>(0, result.text.size() - text.size() + start + length, result.text.size());
+    result.text = format(typedUpTo + text.mid(start + length));
+    result.caret = CaretAfterTypedDigits(typedUpTo, result.text);
     return result;
 }
 
@@ -213,9 +213,9 @@ std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionS
         return std::nullopt;
     const qsizetype start = qBound<qsizetype>(0, selectionStart, text.size());
     const qsizetype length = qBound<qsizetype>(0, selectionLength, text.size() - start);
-    const QString composed = text.left(start) + typed + text.mid(start + length);
+    const QString typedUpTo = text.left(start) + typed;
     MaskedTyping typing;
-    typing.text = FormatPhone(composed);
-    typing.caret = qBound<qsizetype>(0, start + length + (typing.text.size() - text.size()), typing.text.size());
+    typing.text = FormatPhone(typedUpTo + text.mid(start + length));
+    typing.caret = CaretAfterTypedDigits(typedUpTo, typing.text);
     return typing;
 }

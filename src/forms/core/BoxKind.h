@@ -76,7 +76,7 @@ struct MaskedTyping {
 MaskedTyping DateTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed);
 // The telephone mask of the transmittal screens: a digit, "(", ")", a blank or "-"
 // typed at the caret, replacing the selection, then the whole number laid out again by
-// FormatPhone; the caret moves on by the change in length. None for any other
+// FormatPhone; the caret behind the typed character. None for any other
 // character (dropped); Backspace is left to the box.
 std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength,
                                        QChar typed);
@@ -85,8 +85,8 @@ std::optional<MaskedTyping> PhoneTyped(const QString& text, qsizetype selectionS
 // dropped).
 MaskedTyping SsnTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed);
 // Any such mask: the character typed at the caret, replacing the selection, and the
-// whole laid out again by `format`; the caret after the typed character and what the
-// format added (start + selection + change in length).
+// whole laid out again by `format`; the caret behind the typed character and the
+// separators the format set right after it (CaretAfterTypedDigits).
 MaskedTyping FormatTyped(const QString& text, qsizetype selectionStart, qsizetype selectionLength, QChar typed,
                          QString (*format)(const QString&));
 

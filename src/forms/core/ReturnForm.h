@@ -244,6 +244,10 @@ struct ReturnForm {
     // "APPLIED FOR" in the recipient TIN box passes the TIN checks, on leaving the box and
     // before saving; false: it is tested as the SSN its eleven characters make it.
     bool AppliedForPasses = true;
+    // Leaving the recipient TIN box tests "APPLIED FOR" as the SSN its eleven characters
+    // make it, whatever AppliedForPasses says of the checks before saving: the W-2, whose
+    // own check before saving refuses that SSN too, says so as the box is left.
+    bool AppliedForTestedOnLeave = false;
     // Leaving the recipient TIN box tests a 10-character EIN as well as an 11-character
     // SSN; false: the SSN only.
     bool LeaveTestsEin = true;

@@ -82,8 +82,10 @@ StateCodeLeave StateCodeLeft(DBObj& db, const QString& payerName, const QString&
 
 bool StatePairIncomplete(const QString& code, const QString& number, bool trimmed)
 {
+    // Each text trimmed against the other as it stands: a number of blanks alone is no
+    // number beside a code, and is text beside no code.
     if (trimmed)
-        return code.trimmed().isEmpty() != number.trimmed().isEmpty();
+        return (number.trimmed().isEmpty() && !code.isEmpty()) || (!number.isEmpty() && code.trimmed().isEmpty());
     return code.isEmpty() != number.isEmpty();
 }
 

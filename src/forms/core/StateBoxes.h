@@ -54,7 +54,9 @@ struct StateNumberLeave {
 StateNumberLeave StateNumberLeft(const QString& payerName, const QString& code, const QString& number,
                                  const QString& pairText, const QString& title, bool trimmedPair = false);
 
-// Exactly one of the two texts is empty (compared untrimmed, or trimmed when `trimmed`).
+// Exactly one of the two texts is empty, compared as they stand; when `trimmed`, the
+// number trimmed is empty while the code is not, or the number is not empty while the
+// code trimmed is.
 bool StatePairIncomplete(const QString& code, const QString& number, bool trimmed = false);
 
 // The notice about a second state line (the screen may show it when the second line

@@ -23,6 +23,7 @@
 #include "Prompter.h"
 #include "SchemaRegistry.h"
 #include "TextHelpers.h"
+#include "ControlCharacters.h"
 #include "TypedKey.h"
 
 namespace {
@@ -220,11 +221,11 @@ void TransmittalScreen::typeAsKeys(QLineEdit* made, const QString& entered)
     for (const QStringView character : TypedCharacters(entered)) {
         const qsizetype selected = made->selectedText().size();
         const qsizetype start = selected > 0 ? made->selectionStart() : made->cursorPosition();
-        // A box with a typing limit of its own drops a key past it before its rule sees it.
-        if (m_typedLimits.contains(made) && made->text().size() - selected >= m_typedLimits.value(made))
-            continue;
         const QChar unit = character.size() == 1 ? character.at(0) : QChar(QChar::ReplacementCharacter);
         if (keyTyped(made, unit))
+            continue;
+        // What the rule leaves to the box stops at the box's typing limit.
+        if (atTypingLimit(made, character.size()))
             continue;
         // Left to the box, which takes the key in place of its selection within its length.
         const BoxTyping typed = TypedOver({made->text(), start, selected}, character);
@@ -239,7 +240,20 @@ void TransmittalScreen::typeAsKeys(QLineEdit* made, const QString& entered)
 void TransmittalScreen::limitTyping(QLineEdit* box, int limit)
 {
     m_typedLimits.insert(box, limit);
-    box->installEventFilter(this);
+}
+
+bool TransmittalScreen::atTypingLimit(const QLineEdit* box, qsizetype adding) const
+{
+    const auto limit = m_typedLimits.constFind(const_cast<QLineEdit*>(box));
+    return limit != m_typedLimits.constEnd() && box->text().size() - box->selectedText().size() + adding > *limit;
+}
+
+bool TransmittalScreen::typeWithinLimit(QLineEdit* box, const QString& text)
+{
+    if (atTypingLimit(box, text.size()))
+        return false;
+    box->insert(text);
+    return true;
 }
 
 bool TransmittalScreen::amountsTaken()
@@ -277,18 +291,6 @@ int TransmittalScreen::columnWidth(const QString& table, const QString& column)
     const SchemaTable* schema = SchemaRegistry::instance().table(table);
     const FieldDef* field = schema ? schema->Def.Field(column) : nullptr;
     return field && field->Type == JetType::Text ? field->Size : 0;
-}
-
-bool TransmittalScreen::eventFilter(QObject* watched, QEvent* event)
-{
-    auto* limited = qobject_cast<QLineEdit*>(watched);
-    if (event->type() != QEvent::KeyPress || !limited || !m_typedLimits.contains(limited) || limited->isReadOnly())
-        return QWidget::eventFilter(watched, event);
-    const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
-    const qsizetype room = m_typedLimits.value(limited) - (limited->text().size() - limited->selectedText().size());
-    // A character beyond the limit is dropped; the box's own rules see the others. What
-    // is pasted is cut to the limit by the box's entry guard.
-    return !typed.none() && !typed.control() && room <= 0;
 }
 
 void TransmittalScreen::addMarkGroup(const TransmittalMarkGroup& group)
@@ -434,7 +436,12 @@ bool TransmittalScreen::boxKeyTyped(QWidget* widget, QChar typed)
     // Ctrl+V, as a desktop sends it, is a key like any other here: a box whose rule
     // keeps only its own characters drops it, as it drops every other key; Shift+Insert,
     // the menu, a drop and the middle button paste through the box's typing step.
-    return keyTyped(widget, typed);
+    if (keyTyped(widget, typed))
+        return true;
+    // The box's rule has run: a character it leaves to the box stops at the box's typing
+    // limit. What is pasted is cut to the limit by the box's entry guard.
+    auto* made = qobject_cast<QLineEdit*>(widget);
+    return made && !IsControlCharacter(typed.unicode()) && atTypingLimit(made, 1);
 }
 
 bool TransmittalScreen::keyTyped(QWidget* widget, QChar typed)
@@ -447,7 +454,7 @@ bool TransmittalScreen::keyTyped(QWidget* widget, QChar typed)
         return false;
     case TransmittalKeys::Upper:
         if (typed.isLower() && !made->isReadOnly()) {
-            made->insert(typed.toUpper());
+            typeWithinLimit(made, QString(typed.toUpper()));
             return true;
         }
         return false;

@@ -120,8 +120,13 @@ protected:
     // sheet ("iw2-w3-w2c-w3c.pdf"); the screen places it.
     QLabel* makeInstructionLink(const QString& caption, const QString& sheet);
     // Limits what the user types or pastes into a box to `limit` characters; the program
-    // may set a longer text.
+    // may set a longer text. A key is judged by the box's key rule first: only a character
+    // the rule leaves to the box, or types itself (typeWithinLimit), stops at the limit.
     void limitTyping(QLineEdit* box, int limit);
+    // What a key rule types into a box itself (a capital for a small letter): put in at
+    // the caret in place of the selection, unless it would take the box past its typing
+    // limit. True when it went in.
+    bool typeWithinLimit(QLineEdit* box, const QString& text);
     // The check of the amount boxes before a save, by the rule of every form: the first
     // box the user can type into that holds what is no amount, or more digits before the
     // point than amountDigits(), is refused with its message and takes the focus; false
@@ -178,7 +183,6 @@ protected:
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // BoxEventSink
     void boxEntered(QWidget* box) override;
@@ -209,6 +213,8 @@ private:
     std::unique_ptr<CForm> m_binding;
 
     bool boxKeyTyped(QWidget* box, QChar typed) final;
+    // The box holds its typing limit: a character more would pass it.
+    bool atTypingLimit(const QLineEdit* box, qsizetype adding) const;
     const TransmittalMarkGroup* markGroupOf(const QString& name) const;
     // What the user puts into a box other than key by key goes through its typing step,
     // within its typing limit.
