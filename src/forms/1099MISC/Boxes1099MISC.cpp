@@ -63,10 +63,8 @@ const ReturnForm& Form1099MISC()
         f.RecipientClearEmptiesFirst = {BoxGroup::Return};
         f.ReturnBoxesClearedAfterTin = {QStringLiteral("txtFATCA"), QStringLiteral("txtTIN")};
         f.AmountEntryMarks = false;
-        // A refused check before saving puts the focus into the box it names, as the
-        // entry-screen contract the navigator's Save relies on says of this form's check
-        // (the form's own description of the check keeps the focus where it is): the user
-        // is then in the box to correct before saving again.
+        // A refused check before saving puts the focus into the box it names, so the user
+        // can correct it and save again.
         f.ChecksMoveFocus = true;
         f.Boxes = &Boxes1099MISC();
         // A click on CORRECTED shows the correction notice first.

@@ -163,7 +163,7 @@ QLineEdit* TransmittalScreen::addBox(const QString& name, int maxLength, bool lo
     m_filter->watch(made);
     guardEntries(made, keys);
     // A width is what the user may type (QLineEdit::maxLength would cut a loaded text
-    // too); its key filter, installed last, sees a key before the box's key rule does.
+    // too); it is applied after the box's key rule has run (boxKeyTyped).
     if (maxLength > 0 && keys != TransmittalKeys::Mark)
         limitTyping(made, maxLength);
     if (tracked) {
