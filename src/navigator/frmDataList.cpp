@@ -6,6 +6,7 @@
 #include "DataListHost.h"
 #include "EntryGuard.h"
 #include "FormTypes.h"
+#include "BusyPointer.h"
 #include "HeldUserInput.h"
 #include "NavigatorData.h"
 #include "NavigatorGlobals.h"
@@ -96,6 +97,12 @@ frmDataList::frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& scree
     m_navigator = std::make_unique<Navigator>(db, prompter, screens, summaries, *this);
     m_picks = std::make_unique<NavigatorPicks>(*m_navigator, db, prompter, screens);
     m_picks->SetYield([this] { Yield(); });
+    m_picks->SetBusyPointer([this](bool show) {
+        if (show)
+            m_busyPointer.emplace();
+        else
+            m_busyPointer.reset();
+    });
     m_heldInput = std::make_unique<HeldUserInput>(
         [this](QObject& receiver, const QEvent& event) { return undeletePress(receiver, event); },
         [this] { return m_navigator->Busy() || m_picks->Running(); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusyPointer.h"
 #include "Navigator.h"
 #include "NavigatorPicks.h"
 #include "NavigatorView.h"
@@ -9,6 +10,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DBObj;
 class DataListHost;
@@ -114,6 +116,7 @@ private:
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<NavigatorPicks> m_picks;
     std::unique_ptr<HeldUserInput> m_heldInput;
+    std::optional<BusyPointer> m_busyPointer;   // while a pick or a search loads
     QString m_printPayee;
     QStringList m_drawnPayers;
     QStringList m_drawnRecipients;

@@ -25,6 +25,7 @@ public:
     // Run inside Update and EnableSave, after the call was recorded.
     std::function<void()> onUpdate;
     std::function<void()> onEnableSave;
+    std::function<void()> onLoadRecipient;
 
     QString FormKey() const override { return m_formKey; }
     void AttachNavigator(NavigatorLink* navigator) override { navigatorLink = navigator; }
@@ -36,7 +37,12 @@ public:
     void SetTin(const QString& tin) override { calls << QStringLiteral("SetTin ") + tin; }
     void BindRecord() override;
     void LoadPayer() override { calls << QStringLiteral("LoadPayer"); }
-    void LoadRecipient() override { calls << QStringLiteral("LoadRecipient"); }
+    void LoadRecipient() override
+    {
+        calls << QStringLiteral("LoadRecipient");
+        if (onLoadRecipient)
+            onLoadRecipient();
+    }
     bool Insert() override
     {
         calls << QStringLiteral("Insert");

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "EntryScreenRegistry.h"
@@ -129,6 +131,24 @@ TEST_F(DataListPanel, PayerNewSaveDeleteThroughThePanel)
     EXPECT_EQ(panel->cmdDelete->text(), panel->navigator().DeleteCaption());
     EXPECT_EQ(panel->cmdDelete->isEnabled(), state.deleteEnabled);
     EXPECT_EQ(panel->lstEmployee->count(), static_cast<int>(panel->navigator().RecipientLines().size()));
+}
+
+// A pick loads the recipient or the return under the busy pointer, which goes when the
+// pick has ended.
+TEST_F(DataListPanel, APickLoadsUnderTheBusyPointer)
+{
+    panel->cboCompany->setCurrentIndex(0);
+    Q_EMIT panel->cboCompany->activated(0);
+    ASSERT_TRUE(screen);
+    std::optional<Qt::CursorShape> during;
+    screen->onLoadRecipient = [&] {
+        if (const QCursor* pointer = QGuiApplication::overrideCursor())
+            during = pointer->shape();
+    };
+    panel->lstEmployee->setCurrentRow(0);
+    ASSERT_TRUE(screen->calls.contains(QStringLiteral("LoadRecipient")));
+    EXPECT_EQ(during, Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DataListPanel, RegistryMakesOneScreenAndForgetsItWhenDestroyed)
