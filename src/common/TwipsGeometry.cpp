@@ -91,8 +91,17 @@ void PlaceFormBottom(QWidget& panel, const QWidget& background)
     MoveToTwips(panel, PlaceFormBottomTwips(innerTwips(background), innerTwips(panel)));
 }
 
-void CenterFormInMain(QWidget& panel, const QWidget& mainWindow)
+const QWidget& MainWindowOf(const QWidget& widget)
 {
+    const QWidget* window = widget.window();
+    while (window->parentWidget())
+        window = window->parentWidget()->window();
+    return *window;
+}
+
+void CenterFormInMain(QWidget& panel, const QWidget& opener)
+{
+    const QWidget& mainWindow = MainWindowOf(opener);
     const PanelPlacement placement = CenterFormInMainTwips(innerTwips(mainWindow), innerTwips(panel));
     // A window of its own is placed over the main window, whichever screen opened it.
     if (panel.isWindow() && panel.parentWidget() != &mainWindow) {

@@ -29,4 +29,9 @@ void SetWidthTwips(QWidget& widget, qint64 width);
 // are converted with each widget's logical DPI.
 void PlaceFormRight(QWidget& panel, const QWidget& background);
 void PlaceFormBottom(QWidget& panel, const QWidget& background);
-void CenterFormInMain(QWidget& panel, const QWidget& mainWindow);
+// CenterFormInMain places the panel over the main window of `opener`: the outermost
+// window of its parents, also when the screen that opens the panel is a window of its
+// own (the import screen over the payers overview over the main window).
+void CenterFormInMain(QWidget& panel, const QWidget& opener);
+// The outermost window of the widget's parents (the widget's own window without one).
+const QWidget& MainWindowOf(const QWidget& widget);

@@ -144,6 +144,7 @@ void Navigator::refreshAfterVoid(ReturnEntryScreen* entryScreen)
         else
             lstFinishedW2_Click();
     } else if (m_state.finishedIndex) {
+        // A chosen line, or -1 after a refill: lblFinishedIndex is not empty.
         lstFinishedW2_Click();
     } else {
         lstEmployee_Click();

@@ -187,6 +187,11 @@ void NavigatorPicks::SetYield(std::function<void()> yield)
     m_yield = std::move(yield);
 }
 
+void NavigatorPicks::SetBusyPointer(std::function<void(bool)> show)
+{
+    m_busyPointer = std::move(show);
+}
+
 ReturnEntryScreen* NavigatorPicks::screen() const
 {
     return Offered<ReturnEntryScreen>(m_screens.Screen(m_navigator.State().formKey));
@@ -198,11 +203,17 @@ void NavigatorPicks::runGuarded(void (NavigatorPicks::*run)())
         return;
     {
         RunScope running(m_running);
+        // The loads and the TempInfo builders take a while: the busy pointer shows until
+        // the pick has ended, whatever ends it.
+        if (m_busyPointer)
+            m_busyPointer(true);
         try {
             (this->*run)();
         } catch (const std::exception&) {
             // A failure ends the pick or search quietly; what was done stays done.
         }
+        if (m_busyPointer)
+            m_busyPointer(false);
     }
     m_navigator.NotifyChanged();
 }

@@ -39,6 +39,9 @@ public:
     // Lets pending interface events run at the pauses the picks make (the panel's
     // Yield); nothing while none is set.
     void SetYield(std::function<void()> yield);
+    // Shows the busy pointer (true) while a pick or a search loads, and takes it away
+    // (false) when it has ended; nothing while none is set.
+    void SetBusyPointer(std::function<void(bool)> show);
 
     // The upper list's chosen line became the chosen recipient.
     void lstEmployee_Click();
@@ -111,6 +114,7 @@ private:
     Prompter& m_prompter;
     EntryScreenSource& m_screens;
     std::function<void()> m_yield;
+    std::function<void(bool)> m_busyPointer;
 
     SearchSide m_side = SearchSide::Top;
     QString m_searchText = SearchPrompt();

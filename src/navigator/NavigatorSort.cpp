@@ -105,7 +105,8 @@ void Navigator::cboSort_Click()
         }
         ListFinishedReturns(year);
     }
-    m_state.finishedIndex.reset();
+    // The lists were refilled: lblFinishedIndex reads "-1", which is not empty.
+    m_state.finishedIndex = -1;
     Q_EMIT changed();
 }
 

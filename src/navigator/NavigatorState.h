@@ -27,7 +27,8 @@ struct NavigatorState {
     std::optional<qint64> persId;          // lblPersID: PERSID of the recipient shown
     std::optional<qint64> clientId;        // lblclientID: ID_CLIENT of the finished return shown
     std::optional<qsizetype> workingIndex; // lblWorkingIndex: upper-list line last taken up
-    std::optional<qsizetype> finishedIndex;// lblFinishedIndex: lower-list line chosen (none = "-1")
+    std::optional<qsizetype> finishedIndex;// lblFinishedIndex: lower-list line chosen, -1 after a refill of
+                                           // the lists, none (empty) until either has happened
     NavigatorMode mode = NavigatorMode::Normal;
     bool saveReadsEdit = false;            // cmdSave reads "&Edit" (set by Save's closing steps)
     bool newEnabled = true;                // cmdNew

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BusyPointer.h"
 #include "Navigator.h"
 #include "NavigatorPicks.h"
 #include "NavigatorView.h"
@@ -9,12 +10,14 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class DBObj;
 class DataListHost;
 class EntryScreenSource;
 class Prompter;
 class SummaryProcedures;
+class HeldUserInput;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +53,7 @@ public:
     // NavigatorView.
     void Yield() override;
     void WaitMs(int milliseconds) override;
+    void CommandEnded() override;
     void ShowProgress(const QString& text) override;
     void RememberPayerIndex(qsizetype index) override;
     void FocusPayerCombo() override;
@@ -101,6 +105,9 @@ private:
     void SizeComboDropDown(QComboBox& combo);
     // A command may start: nothing else runs.
     bool idle() const;
+    // A click, a key or a mnemonic that presses Undelete while a void refreshes the panel.
+    bool undeletePress(QObject& receiver, const QEvent& event) const;
+    bool isDeleteButton(const QWidget* widget) const;
 
     DBObj& m_db;
     EntryScreenSource& m_screens;
@@ -108,6 +115,8 @@ private:
     DataListHost* m_host;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<NavigatorPicks> m_picks;
+    std::unique_ptr<HeldUserInput> m_heldInput;
+    std::optional<BusyPointer> m_busyPointer;   // while a pick or a search loads
     QString m_printPayee;
     QStringList m_drawnPayers;
     QStringList m_drawnRecipients;

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDrag>
 #include <QDragEnterEvent>
 #include <QFocusEvent>
 #include <QFont>
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -28,6 +31,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <utility>
 
 #include "DBObj.h"
 #include "EntryGuard.h"
@@ -277,6 +281,7 @@ void frmMasterPayers::buildControls()
     txtPayerList->installEventFilter(this);
     txtSearch->installEventFilter(this);
     Label4->installEventFilter(this);
+    Label1->installEventFilter(this);
 
     connect(cboCompany, &QComboBox::activated, this, &frmMasterPayers::payerLinePicked);
     connect(cboSort, &QComboBox::activated, this, &frmMasterPayers::cboSort_Click);
@@ -622,6 +627,21 @@ void frmMasterPayers::txtSearch_KeyPress()
     lstEmployee_Click();
 }
 
+// "Payer/Company Details:" drags by itself: pressed and moved a little, it is carried
+// with its own text, which "Payer/Company:" takes. Its drop starts the import once the
+// drag has ended: the import closes this window, and the label with it.
+void frmMasterPayers::Label1_DragStart()
+{
+    auto* drag = new QDrag(Label1);
+    auto* carried = new QMimeData;
+    carried->setText(Label1->text());
+    drag->setMimeData(carried);
+    m_label1Dropped = false;
+    drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (std::exchange(m_label1Dropped, false))
+        Label4_DragDrop();
+}
+
 void frmMasterPayers::Label4_DragDrop()
 {
     if (m_host)
@@ -640,11 +660,30 @@ bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
         const TypedKey typed = KeyTyped(*static_cast<QKeyEvent*>(event));
         if (!typed.none() && !typed.backspace())
             txtSearch_KeyPress();
+    } else if (watched == Label1 && event->type() == QEvent::MouseButtonPress) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton)
+            m_label1PressedAt = mouse->position().toPoint();
+    } else if (watched == Label1 && event->type() == QEvent::MouseMove) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (m_label1PressedAt && (mouse->buttons() & Qt::LeftButton)
+            && (mouse->position().toPoint() - *m_label1PressedAt).manhattanLength() >= QApplication::startDragDistance()) {
+            m_label1PressedAt.reset();
+            Label1_DragStart();
+            return true;
+        }
+    } else if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
+        m_label1PressedAt.reset();
     } else if (watched == Label4 && event->type() == QEvent::DragEnter) {
         static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
         return true;
     } else if (watched == Label4 && event->type() == QEvent::Drop) {
-        Label4_DragDrop();
+        auto* drop = static_cast<QDropEvent*>(event);
+        drop->acceptProposedAction();
+        if (drop->source() == Label1)
+            m_label1Dropped = true;
+        else
+            Label4_DragDrop();
         return true;
     }
     return QWidget::eventFilter(watched, event);

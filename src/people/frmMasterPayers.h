@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -102,6 +103,8 @@ public Q_SLOTS:
     void lstEmployee_DblClick();
     void txtPayerList_Click();
     void Label4_DragDrop();
+    // Starts the drag of Label1 (a drag-and-drop loop of its own until the drop).
+    void Label1_DragStart();
 
     void cmdNewPayer_Click();
     void cmdPayerEdit_Click();
@@ -148,6 +151,10 @@ private:
     // The key of the payer last chosen, shown again when the window is active again.
     std::optional<qint64> mLastPayerKey;
     QPointer<frmCompany> m_payerScreen;
+    // Where the left button went down on Label1, while it is held.
+    std::optional<QPoint> m_label1PressedAt;
+    // Label1's drag ended on Label4.
+    bool m_label1Dropped = false;
     bool m_activated = false;
     // Another window of the program has been active since the last activation.
     bool m_inactive = false;

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QWindow>
 #include <QLineEdit>
 #include <QPointer>
 #include <QCheckBox>
@@ -253,6 +254,11 @@ TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePri
     ASSERT_EQ(notesWindows().size(), 1);
     QPointer<frmACAprintMsg> notes = notesWindows().first();
     EXPECT_TRUE(notes->isVisible());
+    // A tool window of the main window, which the window manager keeps above it.
+    EXPECT_EQ(notes->parentWidget(), window.get());
+    EXPECT_EQ(notes->windowType(), Qt::Tool);
+    ASSERT_NE(notes->windowHandle(), nullptr);
+    EXPECT_EQ(notes->windowHandle()->transientParent(), window->windowHandle());
     EXPECT_EQ(notes->windowTitle(), QStringLiteral("Employer Copy - Landscape Layout Notes"));
     EXPECT_EQ(notes->lblLandscape->text(), frmACAprintMsg::LandscapeText(false, true));
 

@@ -18,6 +18,7 @@
 #include "SummaryProcedureTable.h"
 #include "frm1099MISC.h"
 #include "frmDataList.h"
+#include "mod1096.h"
 
 namespace {
 
@@ -90,6 +91,18 @@ TEST_F(SampleReturnsEndToEnd, EverySample1099MiscIsSavedAgainThroughItsScreensCh
                                                        "ORDER BY COMPFEDID, PERSID"),
                                     {}),
               before);
+}
+
+// The sample returns are finished paper returns, none void: each payer's 1096 counts them
+// as they come, before any is opened and saved again.
+TEST_F(SampleReturnsEndToEnd, EachPayersSampleReturnsAreCountedByIts1096)
+{
+    for (const qint64 payer : {1, 2, 3}) {
+        SCOPED_TRACE(payer);
+        EXPECT_EQ(BuildTemp1096(db, payer, QStringLiteral("1099MISC")), Build1096Result::Created);
+    }
+    EXPECT_EQ(DataFileQueries::Rows(db, QStringLiteral("SELECT COUNT(*) FROM [1096] WHERE [1099MISC] = 'X'"), {}),
+              (QList<QVariantList>{{3}}));
 }
 
 } // namespace

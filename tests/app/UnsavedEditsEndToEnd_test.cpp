@@ -374,6 +374,24 @@ TEST_F(UnsavedEditsEndToEnd, EveryCommandThatClosesTheScreensAsksFirst)
     EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
 }
 
+// File > Exit with an edited return: "No" drops the edit, and the program goes on closing
+// without asking about the screen again.
+TEST_F(UnsavedEditsEndToEnd, FileExitAsksOnceAboutTheEditedScreen)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    editedW2();
+    prompter.answers.enqueue(MsgResult::No);   // the edit is dropped
+    // A second question would take this and keep the program open; asked once, the
+    // backup offer takes it and no folder is chosen.
+    prompter.answers.enqueue(MsgResult::Yes);
+    window->menuItem(QStringLiteral("mnuExit"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    EXPECT_EQ(screen<frmW2>(), nullptr);
+    EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
+}
+
 // The usual W-2C, an amount-only correction, is an edit like any other: its close box,
 // File > Exit and the commands that close the screens ask, although box f stays empty.
 TEST_F(UnsavedEditsEndToEnd, AnAmountOnlyW2CCorrectionAsksBeforeItIsLost)

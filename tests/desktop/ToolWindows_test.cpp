@@ -180,6 +180,43 @@ TEST_F(ToolWindowsTest, ManagePayersStaysAboveTheMainWindowAtTheCornerAtItsOwnSi
     }
 }
 
+// On the payers overview "Payer/Company Details:" drags by itself; dropped onto
+// "Payer/Company:" it starts the testing-data import, which first warns of the payers
+// there are.
+TEST_F(ToolWindowsTest, PayerDetailsDraggedOntoPayerCompanyStartsTheTestingDataImport)
+{
+    ProgramUnderTest program(session);
+    ASSERT_TRUE(program.start());
+    const std::optional<DesktopSession::Window> overview = openOverview(program);
+    ASSERT_TRUE(overview);
+    QThread::msleep(500);
+    // Both captions on the overview's first line, "Payer/Company:" at its left end and
+    // "Payer/Company Details:" from 331 pixels on.
+    const auto at = [](int x) { return QStringList{QStringLiteral("mousemove"), QStringLiteral("--window"), QString(),
+                                                   QString::number(x), QStringLiteral("19")}; };
+    QStringList gesture;
+    for (const QStringList& step : {at(360), QStringList{QStringLiteral("mousedown"), QStringLiteral("1")}, at(350),
+                                    at(320), at(250), at(150), at(80), at(60),
+                                    QStringList{QStringLiteral("mouseup"), QStringLiteral("1")}}) {
+        QStringList filled = step;
+        if (filled.size() > 2)
+            filled[2] = overview->id;
+        gesture << filled << QStringLiteral("sleep") << QStringLiteral("0.15");
+    }
+    ask(QStringLiteral("xdotool"), gesture);
+    const std::optional<DesktopSession::Window> warning = session.waitForWindow(QStringLiteral("Test Data Import"), kWindowMs);
+    ASSERT_TRUE(warning);
+    // OK: the overview closes and the import screen opens.
+    ASSERT_TRUE(session.activate(*warning));
+    ASSERT_TRUE(session.keys({QStringLiteral("Return")}));
+    EXPECT_TRUE(session.waitForWindow(QStringLiteral("Import Testing Data"), kWindowMs));
+    const QDeadlineTimer gone(kWindowMs);
+    while (session.windows().contains(*overview) && !gone.hasExpired())
+        QThread::msleep(100);
+    EXPECT_FALSE(session.windows().contains(*overview));
+    EXPECT_TRUE(program.activateMain());
+}
+
 TEST_F(ToolWindowsTest, TheImportScreenKeepsItsTemplateAfterAClickOnTheMainWindowBehindIt)
 {
     ProgramUnderTest program(session);

@@ -97,30 +97,41 @@ TEST_F(TextWizardTest, ThePreviewShowsSixLinesOfTheFile)
 }
 
 // The wizard opens over the main window, left of and above its centre, wherever the
-// import screen that opens it stands inside it.
+// import screen that opens it stands: the import screen is a window of its own, opened
+// over the main window or over the payers overview (a tool window of the main window).
 TEST_F(TextWizardTest, TheWizardOpensOverTheMainWindowLeftOfAndAboveItsCentre)
 {
-    FakePrompter prompter;
-    FakeFileChooser files;
-    QWidget mainWindow;
-    mainWindow.setGeometry(50, 40, 1200, 900);
-    auto* screen = new frmDataImportPrep(db, prompter, files);
-    screen->setParent(&mainWindow);
-    screen->move(300, 200);
-    mainWindow.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+    for (const bool fromOverview : {false, true}) {
+        SCOPED_TRACE(fromOverview ? "opened from the payers overview" : "opened from the main window");
+        FakePrompter prompter;
+        FakeFileChooser files;
+        QWidget mainWindow;
+        mainWindow.setGeometry(50, 40, 1200, 900);
+        mainWindow.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&mainWindow));
+        QWidget overview(&mainWindow, Qt::Tool);
+        overview.setGeometry(60, 60, 800, 450);
+        if (fromOverview)
+            overview.show();
+        auto* screen = new frmDataImportPrep(db, prompter, files, fromOverview ? &overview : &mainWindow);
+        ASSERT_TRUE(screen->isWindow());
+        screen->move(350, 260);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
 
-    FrmImportTextFile wizard(db, prompter, *screen, path, QStringLiteral("y151099MISC"), screen);
-    const PanelPlacement at = CenterFormInMainTwips(
-        QSizeF(PixelsToTwipsX(mainWindow, mainWindow.width()), PixelsToTwipsY(mainWindow, mainWindow.height())),
-        QSizeF(PixelsToTwipsX(wizard, wizard.width()), PixelsToTwipsY(wizard, wizard.height())));
-    const QPoint expected =
-        mainWindow.mapToGlobal(QPoint(TwipsToPixelsX(wizard, at.left), TwipsToPixelsY(wizard, at.top)));
-    wizard.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
-    EXPECT_EQ(wizard.pos(), expected);
-    EXPECT_LT(wizard.frameGeometry().center().x(), mainWindow.geometry().center().x());
-    EXPECT_LT(wizard.frameGeometry().center().y(), mainWindow.geometry().center().y());
+        FrmImportTextFile wizard(db, prompter, *screen, path, QStringLiteral("y151099MISC"), screen);
+        const PanelPlacement at = CenterFormInMainTwips(
+            QSizeF(PixelsToTwipsX(mainWindow, mainWindow.width()), PixelsToTwipsY(mainWindow, mainWindow.height())),
+            QSizeF(PixelsToTwipsX(wizard, wizard.width()), PixelsToTwipsY(wizard, wizard.height())));
+        const QPoint expected =
+            mainWindow.mapToGlobal(QPoint(TwipsToPixelsX(wizard, at.left), TwipsToPixelsY(wizard, at.top)));
+        wizard.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+        EXPECT_EQ(wizard.pos(), expected);
+        EXPECT_NE(wizard.pos(), screen->pos());
+        EXPECT_LT(wizard.frameGeometry().center().x(), mainWindow.geometry().center().x());
+        EXPECT_LT(wizard.frameGeometry().center().y(), mainWindow.geometry().center().y());
+    }
 }
 
 // Next, Previous and Cancel lie right of the visible area and the type box below it, yet

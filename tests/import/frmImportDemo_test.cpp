@@ -203,6 +203,23 @@ TEST_F(DemoImport, TextComesInWithoutControlCharacters)
     expectUnlinked();
 }
 
+// The path box takes a typed path as well as the chosen one.
+TEST_F(DemoImport, APathTypedIntoTheBoxIsImportedWithoutBrowsing)
+{
+    const QString made = makeTestingFile("Typed2015.mdb", key());
+    screen->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(screen.get()));
+    screen->txtPath->setFocus();
+    QTest::keyClicks(screen->txtPath, made);
+    EXPECT_EQ(screen->txtPath->text(), made);
+    screen->cmdProcess->click();
+    EXPECT_TRUE(files.asked.isEmpty());
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(payers().size(), 3);
+    EXPECT_EQ(screen->lblMessage->text(), " Testing data has been imported.");
+    expectUnlinked();
+}
+
 TEST_F(DemoImport, ProcessNeedsAFileAndCancelForgetsIt)
 {
     screen->cmdProcess->click();

@@ -158,7 +158,7 @@ TEST_F(NavigatorCommands, ResortForgetsTheChosenFinishedReturn)
     serve(QStringLiteral("1094B"));
     navigator.MutableState().finishedIndex = 2;
     navigator.cboSort_Click();
-    EXPECT_FALSE(navigator.State().finishedIndex.has_value());
+    EXPECT_EQ(navigator.State().finishedIndex, -1);
 }
 
 // ---- payer choice ----
@@ -697,8 +697,35 @@ TEST_F(NavigatorCommands, VoidRemovesTheReturnRebuildsThe1096AndUndeleteSaysNoth
               QStringLiteral("The voided 1099-MISC return could not be restored: it has already been removed."));
     EXPECT_EQ(navigator.State().mode, NavigatorMode::Normal);
     EXPECT_EQ(navigator.DeleteCaption(), QStringLiteral("&Delete"));
-    EXPECT_FALSE(navigator.State().finishedIndex.has_value());
+    EXPECT_EQ(navigator.State().finishedIndex, -1);
     EXPECT_FALSE(navigator.Busy());
+}
+
+// The reload after a void follows lblFinishedIndex: empty (no finished return taken up
+// yet) reloads through the recipient list's click; a chosen line, or "-1" after a refill
+// of the lists, through the finished list's.
+TEST_F(NavigatorCommands, TheReloadAfterAVoidFollowsTheFinishedIndex)
+{
+    RecordingEntryScreen& screen = serve(QStringLiteral("W2G"));
+    struct Case {
+        const char* name;
+        std::optional<qsizetype> index;
+        bool refilled;
+        const char* reload;
+    };
+    for (const Case& c : {Case{"never chosen", std::nullopt, false, "recipient"}, Case{"chosen", 0, false, "finished"},
+                          Case{"after a refill", std::nullopt, true, "finished"}}) {
+        SCOPED_TRACE(c.name);
+        navigator.MutableState().finishedIndex = c.index;
+        if (c.refilled)
+            navigator.cboSort_Click();
+        screen.recipientTin = QStringLiteral("111-22-3333");
+        QStringList reloads;
+        navigator.SetListClickHandlers([&] { reloads << QStringLiteral("recipient"); },
+                                       [&] { reloads << QStringLiteral("finished"); });
+        navigator.cmdDelete_Click();
+        EXPECT_EQ(reloads, QStringList{QString::fromLatin1(c.reload)});
+    }
 }
 
 TEST_F(NavigatorCommands, VoidOfAW2GEmptiesAndSavesWithoutVoidBox)
@@ -950,7 +977,9 @@ TEST_F(NavigatorCommands, VoidEndsWithTheScreensButtonsExceptOnW3C)
         // The W-2C's refilled lists leave its screen alone: a No keeps what it shows.
         {"W2C", {"DeleteReturn", "SetDeleteCaption:&Delete", "EnableSave", "EnableNew", "EnableDelete"}},
         {"W3C", {"DeleteReturn"}},
-        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "RecipientClear",
+        // The refilled list empties the whole 1095-C screen; the void's end turns its
+        // buttons on again.
+        {"1095C", {"SetVoidMark:X", "Update", "RecipientClear", "SetDeleteCaption:&Delete", "FullClear",
                    "EnableSave", "EnableNew", "EnableDelete"}},
     };
     for (const Case& c : cases) {

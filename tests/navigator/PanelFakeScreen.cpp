@@ -25,6 +25,8 @@ bool PanelFakeScreen::Update()
 {
     calls << QStringLiteral("Update");
     gFormUpdateDone = true;
+    if (onUpdate)
+        onUpdate();
     return true;
 }
 

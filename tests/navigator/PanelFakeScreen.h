@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringList>
+#include <functional>
 #include <QWidget>
 
 #include "FirstTabReset.h"
@@ -21,6 +22,10 @@ public:
     bool verifies = true;          // what the check answers
     QString recipientTin;          // the recipient TIN box
     NavigatorLink* navigatorLink = nullptr;
+    // Run inside Update and EnableSave, after the call was recorded.
+    std::function<void()> onUpdate;
+    std::function<void()> onEnableSave;
+    std::function<void()> onLoadRecipient;
 
     QString FormKey() const override { return m_formKey; }
     void AttachNavigator(NavigatorLink* navigator) override { navigatorLink = navigator; }
@@ -32,7 +37,12 @@ public:
     void SetTin(const QString& tin) override { calls << QStringLiteral("SetTin ") + tin; }
     void BindRecord() override;
     void LoadPayer() override { calls << QStringLiteral("LoadPayer"); }
-    void LoadRecipient() override { calls << QStringLiteral("LoadRecipient"); }
+    void LoadRecipient() override
+    {
+        calls << QStringLiteral("LoadRecipient");
+        if (onLoadRecipient)
+            onLoadRecipient();
+    }
     bool Insert() override
     {
         calls << QStringLiteral("Insert");
@@ -66,7 +76,12 @@ public:
     void SetIndexText(const QString& text) override { calls << QStringLiteral("txtIndex ") + text; }
     void EnableCorrected() override { calls << QStringLiteral("EnableCorrected"); }
     void SetSaveCaption(const QString& caption) override { calls << QStringLiteral("cmdSave ") + caption; }
-    void EnableSave() override { calls << QStringLiteral("EnableSave"); }
+    void EnableSave() override
+    {
+        calls << QStringLiteral("EnableSave");
+        if (onEnableSave)
+            onEnableSave();
+    }
     void EnableNew() override { calls << QStringLiteral("EnableNew"); }
     bool NewEnabled() const override { return true; }
     void SetDeleteCaption(const QString&) override {}

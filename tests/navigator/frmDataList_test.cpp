@@ -1,3 +1,4 @@
+#include <QAbstractEventDispatcher>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -7,12 +8,15 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTest>
 
 #include "EntryScreenRegistry.h"
 #include "Eventually.h"
 #include "NavigatorGlobals.h"
 #include "PanelFakeScreen.h"
+#include "QueuedInput.h"
 #include "PayerDataFile.h"
 #include "RecordingSummaries.h"
 #include "frmDataList.h"
@@ -129,6 +133,24 @@ TEST_F(DataListPanel, PayerNewSaveDeleteThroughThePanel)
     EXPECT_EQ(panel->lstEmployee->count(), static_cast<int>(panel->navigator().RecipientLines().size()));
 }
 
+// A pick loads the recipient or the return under the busy pointer, which goes when the
+// pick has ended.
+TEST_F(DataListPanel, APickLoadsUnderTheBusyPointer)
+{
+    panel->cboCompany->setCurrentIndex(0);
+    Q_EMIT panel->cboCompany->activated(0);
+    ASSERT_TRUE(screen);
+    std::optional<Qt::CursorShape> during;
+    screen->onLoadRecipient = [&] {
+        if (const QCursor* pointer = QGuiApplication::overrideCursor())
+            during = pointer->shape();
+    };
+    panel->lstEmployee->setCurrentRow(0);
+    ASSERT_TRUE(screen->calls.contains(QStringLiteral("LoadRecipient")));
+    EXPECT_EQ(during, Qt::BusyCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
 TEST_F(DataListPanel, RegistryMakesOneScreenAndForgetsItWhenDestroyed)
 {
     EntryScreen* first = registry->Screen(QStringLiteral("1099MISC"));
@@ -192,4 +214,102 @@ TEST_F(DataListPanel, TheChosenPayerShowsByNameAndItsKeyTravelsBesideTheText)
     // Choosing the shown text again, as a save does, keeps the payer on the panel.
     panel->navigator().cboCompany_Click(state.payerText, std::nullopt);
     EXPECT_EQ(state.payerKey, 6);
+}
+
+namespace {
+
+// The panel on the 1099-MISC of recipient 1, chosen in the list of finished returns and
+// shown; the panel is a window on the screen, so that the window system's input reaches it.
+class VoidOnThePanel : public DataListPanel {
+protected:
+    void SetUp() override
+    {
+        DataListPanel::SetUp();
+        insertRow(QStringLiteral("1099MISC"), {{QStringLiteral("COMPFEDID"), 5},
+                                               {QStringLiteral("PERSID"), 1},
+                                               {QStringLiteral("R_SSN"), QStringLiteral("111-11-1111")},
+                                               {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                               {QStringLiteral("FINISHED"), -1},
+                                               {QStringLiteral("EFILE"), QStringLiteral("N")},
+                                               {QStringLiteral("VOID"), QString()}});
+        panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(panel.get()));
+        panel->cboCompany->setCurrentIndex(0);
+        Q_EMIT panel->cboCompany->activated(0);
+        ASSERT_GE(panel->lstFinishedW2->count(), 1);
+        panel->lstFinishedW2->setCurrentRow(0);
+        ASSERT_TRUE(screen);
+        ASSERT_EQ(panel->navigator().State().finishedIndex, 0);
+        screen->recipientTin = QStringLiteral("111-11-1111");
+        // The screen's own New and Delete press the navigator's, as on every entry screen.
+        screenNew = new QPushButton(QStringLiteral("&New"), screen);
+        screenNew->setObjectName(QStringLiteral("cmdNew"));
+        screenNew->setGeometry(10, 10, 80, 30);
+        QObject::connect(screenNew, &QPushButton::clicked, [this] { panel->navigator().PressNew(); });
+        screenDelete = new QPushButton(QStringLiteral("&Delete"), screen);
+        screenDelete->setObjectName(QStringLiteral("cmdDelete"));
+        screenDelete->setGeometry(100, 10, 80, 30);
+        QObject::connect(screenDelete, &QPushButton::clicked, [this] { panel->navigator().PressDelete(); });
+        screen->resize(200, 60);
+        screen->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(screen));
+        screen->calls.clear();
+        prompter.answers.clear();
+        prompter.answers.enqueue(MsgResult::Yes);
+    }
+    qsizetype updates() const { return screen->calls.count(QStringLiteral("Update")); }
+
+    QPushButton* screenNew = nullptr;
+    QPushButton* screenDelete = nullptr;
+};
+
+} // namespace
+
+// While a void refreshes the panel, Delete reads "Undelete" in red, and a click on it
+// then takes the void back at once; a click on New in the same span waits until the void
+// has ended, and runs then.
+TEST_F(VoidOnThePanel, DeleteClickedWhileTheVoidRefreshesRunsUndeleteAndNewWaits)
+{
+    QString captionInSpan;
+    screen->onUpdate = [this, &captionInSpan] {
+        if (updates() != 1)
+            return;
+        // The clicks come from the window system while the void is being stored.
+        QueuedInput::click(*screenNew);
+        QueuedInput::click(*screenDelete);
+        screen->onEnableSave = [this, &captionInSpan] {
+            if (captionInSpan.isEmpty() && panel->navigator().UndeleteMayComeIn())
+                captionInSpan = panel->cmdDelete->text();
+        };
+    };
+    screenDelete->click();
+
+    EXPECT_EQ(prompter.shown.size(), 1);   // the delete question, nothing after it
+    // The void's update, then Undelete's.
+    EXPECT_EQ(updates(), 2);
+    EXPECT_EQ(panel->navigator().State().mode, NavigatorMode::Normal);
+    EXPECT_EQ(panel->cmdDelete->text(), QStringLiteral("&Delete"));
+    EXPECT_FALSE(panel->navigator().State().inNewMode());
+    // New comes once the void has ended.
+    QAbstractEventDispatcher::instance()->wakeUp();
+    EXPECT_TRUE(eventually([&] { return panel->navigator().State().inNewMode(); }));
+    EXPECT_EQ(updates(), 2);
+}
+
+// A click that comes while a command lets events run waits until the command has ended:
+// in the middle of it, it would be refused. Told on a save of the return shown.
+TEST_F(VoidOnThePanel, AClickWhileASaveRunsWaitsUntilItHasEnded)
+{
+    bool busyAtNew = true;
+    QObject::connect(screenNew, &QPushButton::clicked, [&] { busyAtNew = panel->navigator().Busy(); });
+    screen->onUpdate = [this] { QueuedInput::click(*screenNew); };
+    panel->cmdSave->click();
+
+    ASSERT_EQ(updates(), 1);
+    EXPECT_FALSE(panel->navigator().Busy());
+    EXPECT_FALSE(panel->navigator().State().inNewMode());
+    // The window system's next event wakes the event loop, which then takes the click.
+    QAbstractEventDispatcher::instance()->wakeUp();
+    EXPECT_TRUE(eventually([&] { return panel->navigator().State().inNewMode(); }));
+    EXPECT_FALSE(busyAtNew);
 }

@@ -44,8 +44,10 @@ QString frmACAprintMsg::LandscapeText(bool copyB, bool copyC)
     return QString();
 }
 
+// A tool window of the print screen's main window: the window manager keeps it above
+// that window, where a window of no parent goes under a maximised main window.
 frmACAprintMsg::frmACAprintMsg(QWidget* printScreen)
-    : QWidget(nullptr, Qt::Tool)
+    : QWidget(printScreen ? printScreen->window() : nullptr, Qt::Tool)
     , m_printScreen(printScreen)
 {
     setObjectName(QStringLiteral("frmACAprintMsg"));

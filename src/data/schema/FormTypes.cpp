@@ -83,8 +83,8 @@ QList<FormType> buildFormTypes()
                             QStringLiteral("1094C"));
     c.ContinuationTable = QStringLiteral("1095C2");
     c.ContinuationPrintTable = QStringLiteral("Print1095C2");
-    c.ClearMember = QStringLiteral("Clear1095Cemployee");
-    c.ClearKeepsPayer = true;
+    // Its list filler empties the whole screen (Clear1095Cform), not only the employee.
+    c.ClearMember = QStringLiteral("Clear1095Cform");
     types.append(c);
 
     FormType f1098 = informationReturn(QStringLiteral("1098"), QStringLiteral("1098"), QStringLiteral("Print98"));

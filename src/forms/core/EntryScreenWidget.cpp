@@ -610,5 +610,12 @@ bool EntryScreenWidget::askAboutUnsavedData()
     if (!bChange())
         return false;
     const std::optional<Message> question = unsavedDataQuestion();
-    return question && m_prompter.show(*question) == MsgResult::Yes;
+    if (!question)
+        return false;
+    if (m_prompter.show(*question) == MsgResult::Yes)
+        return true;
+    // The edits are given up: whatever closes next in the same step (the navigator beside
+    // the screen, the main window) does not ask about them again.
+    SetBChange(false);
+    return false;
 }

@@ -38,7 +38,6 @@ frmImportDemo::frmImportDemo(DBObj& db, Prompter& prompter, FileChooser& files, 
 
     cmdOpen = named(new QPushButton(QStringLiteral("&Browse"), this), "cmdOpen");
     txtPath = named(new QLineEdit(this), "txtPath");
-    txtPath->setReadOnly(true);
     txtPath->setMinimumWidth(390);
     lblMessage = named(new QLabel(QStringLiteral("Click BROWSE to locate current year testing data "), this), "lblMessage");
     cmdProcess = named(new QPushButton(QStringLiteral("&Process"), this), "cmdProcess");
