@@ -10,6 +10,10 @@
 // Stored-text convention: free text is stored with each apostrophe turned into a
 // double-quote character (QuoteForSql) and shown with it turned back (UnquoteFromSql).
 
+// The code Ctrl+A types: the select-all key, which changes no text; an amount box leaves
+// it to the text box, as the free-text boxes do.
+inline constexpr char16_t kSelectAllCode = 1;
+
 // The text with each apostrophe replaced by a double-quote character.
 QString QuoteForSql(const QString& text);
 // The text with each double-quote character replaced by an apostrophe.

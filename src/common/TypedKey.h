@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QString>
 
+#include "TextHelpers.h"
+
 class QKeyEvent;
 
 // The character a key press types, as the key rules of every box see it. Keys that type
@@ -12,9 +14,6 @@ class QKeyEvent;
 // their control codes (Ctrl+V is 22), which a rule may drop or leave to the box: a box
 // never inserts a control character, and a paste that Ctrl+V starts is judged as every
 // paste is (EntryGuard). A character outside the basic plane comes whole, both units.
-// The code Ctrl+A types: the select-all key, which changes no text; an amount box leaves
-// it to the text box, as the free-text boxes do.
-inline constexpr char16_t kSelectAllCode = 1;
 
 struct TypedKey {
     QString text;   // empty: the key types no character

@@ -3,7 +3,6 @@
 #include "AppInfo.h"
 #include "Cents.h"
 #include "TextHelpers.h"
-#include "TypedKey.h"
 
 namespace {
 
