@@ -205,7 +205,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
+    fraThreshold = new QGroupBox(QStringLiteral("Selected"), fraPayees);
+    fraThreshold->setObjectName(QStringLiteral("fraThreshold"));
+    txtThreshold = new QLineEdit(QStringLiteral("0"), fraThreshold);
+    (new QHBoxLayout(fraThreshold))->addWidget(txtThreshold);
     lblTopList = new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), fraPayees);
     lblTopList->setObjectName(QStringLiteral("lblTopList"));
     lblBottomList = new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), fraPayees);
@@ -217,7 +220,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     moveRow->addWidget(cmdDown);
     moveRow->addWidget(cmdUp);
     moveRow->addWidget(cmdSelectAll);
-    moveRow->addWidget(txtThreshold);
+    moveRow->addWidget(fraThreshold);
     payeesGrid->addLayout(moveRow, 2, 0);
     payeesGrid->addWidget(lblBottomList, 3, 0);
     payeesGrid->addWidget(lstPrinted, 4, 0);
@@ -239,6 +242,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     body->addLayout(copyColumn);
     grid->addLayout(body, 2, 0, 6, 3);
     grid->addWidget(lblMessage, 8, 0, 1, 3);
+    fraProgress = new QFrame(this);
+    fraProgress->setObjectName(QStringLiteral("fraProgress"));
+    lblProgress = new QLabel(fraProgress);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    (new QHBoxLayout(fraProgress))->addWidget(lblProgress);
+    fraProgress->setContentsMargins(0, 0, 0, 0);
+    fraProgress->layout()->setContentsMargins(0, 0, 0, 0);
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
     fraAlign->setObjectName(QStringLiteral("fraAlign"));
@@ -375,6 +385,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cmdExit = new QPushButton(QStringLiteral("Close"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(fraProgress, 1);
     commandRow->addWidget(cmdTestPrint);
     commandRow->addWidget(cmdPreview);
     commandRow->addWidget(cmdPrint);
