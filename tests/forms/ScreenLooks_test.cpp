@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,8 @@
 #include "frm3922.h"
 #include "frmW2.h"
 #include "frmW2G.h"
+#include "frmW2C.h"
+#include "frmW3.h"
 #include "NavigatorFormOptions.h"
 
 namespace {
@@ -184,6 +187,11 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         {"5498", make<frm5498>(), "txtRMD", true},         {"5498", make<frm5498>(), "txtDate", true},
         {"5498", make<frm5498>(), "txt13b", true},         {"5498", make<frm5498>(), "txt13c", true},
         {"5498", make<frm5498>(), "txt14b", true},         {"5498", make<frm5498>(), "txt15b", true},
+        {"W-2C", make<frmW2C>(), "txtEIN", true},          {"W-2C", make<frmW2C>(), "txtAYear", true},
+        {"W-2C", make<frmW2C>(), "txtCorrectSSN", true},   {"W-2C", make<frmW2C>(), "txtIncorrect_SSN", true},
+        {"W-2C", make<frmW2C>(), "txtCorrect", true},      {"W-2C", make<frmW2C>(), "txtPre_Stat_E", true},
+        {"W-2C", make<frmW2C>(), "txtCorr_Sickpay", true}, {"W-2C", make<frmW2C>(), "txtMI", false},
+        {"W-2C", make<frmW2C>(), "txtSuffix", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -212,6 +220,42 @@ TEST_F(ScreenLooks, EveryScreenOpensUnderItsFullCaption)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->windowTitle(), options->noEfileCaption());
     }
+}
+
+// The W-2C's box g, the previously reported name, in small print.
+TEST_F(ScreenLooks, TheW2csPreviousNameIsSmall)
+{
+    EntryScreenWidget& screen = open(make<frmW2C>());
+    EXPECT_DOUBLE_EQ(screen.box(QStringLiteral("txtIncorrectName"))->font().pointSizeF(), 6.75);
+}
+
+// The 5498-SA's SSN check box in dark red bold; its title lines and notice right-aligned.
+TEST_F(ScreenLooks, The5498SasCheckBoxAndTitleLines)
+{
+    EntryScreenWidget& screen = open(make<frm5498MSA>());
+    EXPECT_TRUE(screen.chkSSN->font().bold());
+    EXPECT_EQ(screen.chkSSN->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    int right = 0;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text == QLatin1String("HSA, Archer MSA or") || text == QLatin1String("Medicare Advantage")
+            || text == QLatin1String("MSA Information")
+            || text.startsWith(QLatin1String("This is important tax information"))) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            ++right;
+        }
+    }
+    EXPECT_EQ(right, 4);
+}
+
+// The W-3's link to its instructions in blue bold, its save notice bold.
+TEST_F(ScreenLooks, TheW3sLinkAndNoticeAreBold)
+{
+    frmW3 screen(db, prompter);
+    EXPECT_TRUE(screen.lblInstruction->font().bold());
+    EXPECT_EQ(screen.lblInstruction->palette().color(QPalette::Link), QColor(0, 0, 255));
+    EXPECT_TRUE(screen.lblRecordUpdated->font().bold());
 }
 
 // The 1099-SA carries the notice of the other forms and the dark red shading of its
