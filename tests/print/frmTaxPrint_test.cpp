@@ -549,6 +549,38 @@ TEST_F(TaxPrintScreen, TheW3OfAllMethodsShowsNoTaxAsNoughtDollars)
     EXPECT_EQ(host.updates, QStringList{QString()});
 }
 
+// Choosing another W-2C year refills the lists with nothing chosen: the count of the
+// lines chosen before goes with them and the analysis line comes back.
+TEST_F(TaxPrintScreen, ChoosingAW2cYearDropsTheCountOfTheChosenLines)
+{
+    exec(QStringLiteral("UPDATE PERSON SET W2C = -1 WHERE PERSID IN (1, 2)"));
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YR_CORR", "2014"},
+                                      {"YEAR", "X"}, {"EE_SSN", "123-45-6781"}, {"EE_LNAME", "Lee1"}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"YR_CORR", "2013"},
+                                      {"YEAR", "X"}, {"EE_SSN", "123-45-6782"}, {"EE_LNAME", "Lee2"}});
+    host.caption = QStringLiteral("W2C");
+    auto screen = open();
+    screen->show();
+    screen->cboPayer_Click();
+    const int year2014 = screen->cboYearW2C->findText(QStringLiteral("2014"));
+    const int year2013 = screen->cboYearW2C->findText(QStringLiteral("2013"));
+    ASSERT_GE(year2014, 0);
+    ASSERT_GE(year2013, 0);
+    screen->cboYearW2C->setCurrentIndex(year2014);
+    screen->cboYearW2C_Click();
+    ASSERT_GT(screen->lstPayees->count(), 0);
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("1 payee(s) selected to print."));
+    ASSERT_FALSE(screen->lblCount->isHidden());
+
+    screen->cboYearW2C->setCurrentIndex(year2013);
+    screen->cboYearW2C_Click();
+    EXPECT_TRUE(screen->lstPayees->selectedItems().isEmpty());
+    EXPECT_TRUE(screen->lblCount->isHidden());
+    EXPECT_FALSE(screen->lblAnalysis->isHidden());
+    EXPECT_EQ(screen->selectedCount(), 0);
+}
+
 TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
 {
     for (const char* year : {"2014", "2013"})

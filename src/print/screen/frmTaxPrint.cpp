@@ -690,6 +690,13 @@ void frmTaxPrint::refreshLists()
         }
     }
     cmdSelectAll->setText(kSelectAll);
+    // A refill chooses nothing: the count of the lines chosen before goes, as when the
+    // last of them is unchosen.
+    m_selectedCount = 0;
+    if (lblCount->isVisible()) {
+        lblCount->hide();
+        lblAnalysis->show();
+    }
 }
 
 void frmTaxPrint::cboPayer_Click()
