@@ -747,6 +747,29 @@ TEST_F(TaxPrintScreen, WithoutAPayerTheHandedOverFormTypeIsLetGo)
     EXPECT_TRUE(host.caption.isEmpty());
 }
 
+// A payer handed over with no form type: the payer's lists are refreshed at once, and
+// with no form type the screen says so in place of the lists. Without a payer the
+// handed-over form type is not set up, so a payer picked later starts from no type.
+TEST_F(TaxPrintScreen, TheLoadRefreshesTheHandedOverPayerAndSetsUpAFormTypeOnlyWithIt)
+{
+    host.caption.clear();
+    auto screen = open();
+    screen->show();
+    EXPECT_FALSE(screen->lblMessage->isHidden());
+    EXPECT_EQ(screen->lblMessage->text(),
+              QStringLiteral("No  tax information for this payer!\r\n\r\nPlease select a proper tax form."));
+    screen.reset();
+
+    host.caption = QStringLiteral("1099MISC");
+    host.handedOver.reset();
+    screen = open();
+    EXPECT_TRUE(screen->setup().state().formLink.isEmpty());
+    screen->cboPayer->setCurrentIndex(screen->cboPayer->findData(7));
+    screen->cboPayer_Click();
+    EXPECT_TRUE(screen->setup().state().formLink.isEmpty());
+    EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
+}
+
 // The boxes and options that come and go with the paper, the copies and the chosen lines
 // never move the lists: a click aimed at a line meets that line.
 TEST_F(TaxPrintScreen, TheListsKeepTheirPlaceWhileTheCopyOptionsComeAndGo)

@@ -515,6 +515,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
                                 static_cast<QWidget*>(fraPayees)})
             hidden->hide();
     }
+    // The payer handed over settles and fills the lists; with no form type chosen yet the
+    // screen says so in place of the lists. Without a payer no form type is kept.
+    cboPayer_Click();
     // Copy A starts ticked, but for the health-coverage forms, whose IRS copy is ticked
     // on its own; a handed-over form type then presets the copies itself.
     m_setup.state().copyTicked[CopyA] = !isHealth(m_setup.state().formLink);
@@ -522,7 +525,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     EnablePrintFrames(payerKey().has_value());
     if (payerKey())
         m_host.showTestPrintNotice();
-    SelectOptionForCaption(handedCaption, handedLink);
+    // Without a payer the status panel was emptied, and the form type it held is not set
+    // up: a payer chosen later starts from no form type.
+    if (payerKey())
+        SelectOptionForCaption(handedCaption, handedLink);
     ShowSecondFormAlignment();
     applySetup();
     // From now on the screen grows with its page.
