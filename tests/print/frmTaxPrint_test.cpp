@@ -717,6 +717,17 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
     };
     EXPECT_EQ(picture(screen->lbl2ndForm), picture(&plain));
     EXPECT_TRUE(host.calls.contains(QStringLiteral("test print notice")));
+
+    // On the W-2 the caption follows each layout chosen.
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("W-2")));
+    screen->cboTaxForm_Click();
+    for (const auto& [layout, caption] : {std::pair{screen->opt3Up, "2nd && 3rd forms"},
+                                          std::pair{screen->opt2Up, "Second Form Align"}}) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(layout->isEnabled());
+        layout->setChecked(true);
+        EXPECT_EQ(screen->lbl2ndForm->text(), QString::fromLatin1(caption));
+    }
 }
 
 TEST_F(TaxPrintScreen, WithoutAPayerAFormChoiceIsUndoneAndTheFramesDisabled)

@@ -439,6 +439,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         connect(button, &QRadioButton::toggled, this, [this, layout = layout](bool on) {
             if (on && !m_applying) {
                 m_setup.chooseLayout(layout);
+                // The second form's alignment follows the layout at once ("Second Form
+                // Align" for a 2-up sheet, "2nd & 3rd forms" for a 3-up one).
+                ShowSecondFormAlignment();
                 applySetup();
             }
         });
