@@ -3,6 +3,8 @@
 //   BM_TotalsOf1099Misc    the per-payer totals run of 1099-MISC for all payers
 //   BM_BareGroupedSum      a bare grouped SUM of the same 17 amounts over the same rows
 //   BM_AddressRebuild      the rebuild of every payer's and recipient's city line
+//   BM_BareAddressRebuild  the same lines written by one bare statement a table, both
+//                          lines at once and with no progress: the rebuild's yardstick
 #include <benchmark/benchmark.h>
 
 #include "BenchSupport.h"
@@ -122,6 +124,13 @@ void BM_BareGroupedSum(benchmark::State& state)
     }
 }
 
+// Every line stale again, so that each run rewrites every row.
+void staleLines(DBObj& db)
+{
+    db.Execute(QStringLiteral("UPDATE [1099MISC] SET P_CSZ = 'old', R_CSZ = 'old'"), QStringLiteral("bench"));
+    db.Execute(QStringLiteral("UPDATE W2 SET E_CSZ = 'old', EMP_CITY = 'old'"), QStringLiteral("bench"));
+}
+
 void BM_AddressRebuild(benchmark::State& state)
 {
     BenchFile& file = benchFile();
@@ -130,12 +139,79 @@ void BM_AddressRebuild(benchmark::State& state)
         return;
     }
     for (auto _ : state) {
-        // Every line stale again, so that each run rewrites every row.
         state.PauseTiming();
-        file.db().Execute(QStringLiteral("UPDATE [1099MISC] SET P_CSZ = 'old', R_CSZ = 'old'"), QStringLiteral("bench"));
-        file.db().Execute(QStringLiteral("UPDATE W2 SET E_CSZ = 'old', EMP_CITY = 'old'"), QStringLiteral("bench"));
+        staleLines(file.db());
         state.ResumeTiming();
         if (!RebuildAddressLines(file.db()))
+            state.SkipWithError("rebuild failed");
+    }
+}
+
+// The city line of `row`'s address parts, as the rebuild composes it.
+QString bareCityLine(const QString& row)
+{
+    auto part = [&row](const char* column) -> QString {
+        return QStringLiteral("ifnull(") + row + QLatin1Char('.') + QString::fromLatin1(column) + QStringLiteral(", '')");
+    };
+    return QStringLiteral("CASE WHEN ") + row + QStringLiteral(".COUNTRYCODE = 'US' COLLATE BINARY THEN ") + part("CITY")
+           + QStringLiteral(" || ', ' || ") + part("STATE") + QStringLiteral(" || ' ' || ") + part("ZIP")
+           + QStringLiteral(" ELSE ") + part("CITY") + QStringLiteral(" || ', ' || ") + part("PROVINCE")
+           + QStringLiteral(" || ', ' || ") + part("POSTALCODE") + QStringLiteral(" || ' ' || ") + part("COUNTRYNAME")
+           + QStringLiteral(" END");
+}
+
+// The bare rebuild: both line tables, then one statement a table that writes a row's
+// payer and recipient lines together where either differs.
+bool bareRebuild(DBObj& db)
+{
+    const auto run = [&db](const QString& sql) { return db.Execute(sql, QStringLiteral("bench")) == 0; };
+    Transaction tx(db);
+    bool ok = run(QStringLiteral("CREATE TEMP TABLE PayerLines (COMPANYID INTEGER PRIMARY KEY, Line TEXT)"))
+              && run(QStringLiteral("INSERT OR REPLACE INTO temp.PayerLines SELECT COMPANYID, ")
+                     + bareCityLine(QStringLiteral("COMPANY")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID IS NOT NULL"))
+              && run(QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
+                                    "PRIMARY KEY (COMPANYID, PERSID))"))
+              && run(QStringLiteral("INSERT OR REPLACE INTO temp.RecipientLines SELECT COMPANYID, PERSID, ")
+                     + bareCityLine(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"));
+    for (const AddressLineTarget& target : AddressLineTargets()) {
+        if (!ok)
+            break;
+        const QString t = QLatin1Char('[') + target.table + QLatin1Char(']');
+        const QString payer = QStringLiteral("coalesce((SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
+                              + QStringLiteral(".COMPFEDID), ") + target.payerColumn + QLatin1Char(')');
+        QString set = target.payerColumn + QStringLiteral(" = ") + payer;
+        QString changed = payer + QStringLiteral(" IS NOT ") + target.payerColumn + QStringLiteral(" COLLATE BINARY");
+        if (!target.recipientColumn.isEmpty()) {
+            const QString recipient = QStringLiteral("coalesce((SELECT L.Line FROM temp.RecipientLines L WHERE "
+                                                     "L.COMPANYID = ")
+                                      + t + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID), ")
+                                      + target.recipientColumn + QLatin1Char(')');
+            set += QStringLiteral(", ") + target.recipientColumn + QStringLiteral(" = ") + recipient;
+            changed += QStringLiteral(" OR ") + recipient + QStringLiteral(" IS NOT ") + target.recipientColumn
+                       + QStringLiteral(" COLLATE BINARY");
+        }
+        ok = run(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + changed);
+    }
+    ok = ok && run(QStringLiteral("DROP TABLE temp.PayerLines")) && run(QStringLiteral("DROP TABLE temp.RecipientLines"));
+    if (ok)
+        tx.commit();
+    else
+        run(QStringLiteral("DROP TABLE IF EXISTS temp.PayerLines"));
+    return ok;
+}
+
+void BM_BareAddressRebuild(benchmark::State& state)
+{
+    BenchFile& file = benchFile();
+    if (!file.ready()) {
+        state.SkipWithError("data file not made");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        staleLines(file.db());
+        state.ResumeTiming();
+        if (!bareRebuild(file.db()))
             state.SkipWithError("rebuild failed");
     }
 }
@@ -145,3 +221,4 @@ void BM_AddressRebuild(benchmark::State& state)
 BENCHMARK(BM_TotalsOf1099Misc)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BareGroupedSum)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AddressRebuild)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BareAddressRebuild)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);

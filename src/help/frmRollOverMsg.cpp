@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -281,6 +282,15 @@ void frmRollOverMsg::cmdOK_Click()
 void frmRollOverMsg::lblWeblink_Click()
 {
     m_shell.open(m_correctionArticle);
+}
+
+void frmRollOverMsg::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void frmRollOverMsg::closeEvent(QCloseEvent* event)

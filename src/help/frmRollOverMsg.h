@@ -62,6 +62,8 @@ public Q_SLOTS:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its close box does, the stored flag left as it is.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildTestPrintPanel();

@@ -571,3 +571,19 @@ TEST_F(Frm1094, APasteGivesWhatTypingItsCharactersGives)
 }
 
 } // namespace
+
+// The 1094-C's name and CORRECTED stand in the form's dark red; its save notice is bold.
+TEST_F(Frm1094, The1094CsNameAndCorrectedAreDarkRedAndItsNoticeBold)
+{
+    openC();
+    int darkRed = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("1094-C ") || label->text() == QLatin1String("CORRECTED")) {
+            SCOPED_TRACE(label->text().toStdString());
+            EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+            ++darkRed;
+        }
+    }
+    EXPECT_EQ(darkRed, 2);
+    EXPECT_TRUE(screen->lblRecordUpdated->font().bold());
+}

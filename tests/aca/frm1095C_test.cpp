@@ -689,3 +689,27 @@ TEST_F(Frm1095C, TheHeadsOfTheTopStripAreDarkRed)
 }
 
 } // namespace
+
+// The 1095-C draws the "$" the form prints left of the All 12 months amount, and its
+// SSN, EIN, telephone number and VOID and CORRECTED marks in bold.
+TEST_F(Frm1095C, TheAllYearAmountHasItsDollarSignAndTheNumbersAndMarksAreBold)
+{
+    showActive();
+    QLineEdit* allYear = line(CostBox(0).toLatin1().constData());
+    ASSERT_NE(allYear, nullptr);
+    const QRect at(allYear->mapTo(screen.get(), QPoint(0, 0)), allYear->size());
+    int before = 0;
+    for (const QLabel* label : screen->findChildren<QLabel*>()) {
+        if (label->text() != QLatin1String("$") || !label->isVisible())
+            continue;
+        const QRect sign(label->mapTo(screen.get(), QPoint(0, 0)), label->size());
+        before += sign.right() < at.left() && at.left() - sign.right() < 12 && sign.top() < at.bottom()
+                  && at.top() < sign.bottom();
+    }
+    EXPECT_EQ(before, 1);
+    for (const char* name : {"txt_SSN", "txtCompEIN", "txtCompContact", "txtVoid", "txtCorrected"}) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(line(name), nullptr);
+        EXPECT_TRUE(line(name)->font().bold());
+    }
+}

@@ -168,13 +168,10 @@ TEST_F(PrintScreenEndToEnd, CloseTakesThePrintScreensFrameAway)
     EXPECT_EQ(window->txtCompIndex->text(), QStringLiteral("-1"));
 }
 
+// The form type handed over is set up with the payer handed over beside it.
 TEST_F(PrintScreenEndToEnd, TheSheetsAndTheEfileStepsOpenTheMainWindowsWindows)
 {
-    load();
-    window->menuItem(QStringLiteral("mnu1099MISC"))->trigger();
-    settle();
-    window->menuItem(QStringLiteral("mnuTaxPrint"))->trigger();
-    settle();
+    openPrintScreenOfBeta();
     QPointer<frmTaxPrint> screen = window->findChild<frmTaxPrint*>();
     ASSERT_NE(screen, nullptr);
 

@@ -290,6 +290,11 @@ TEST_F(Frm1099CScreen, ChoosingACodeShowsItsName)
     EXPECT_EQ(screen->txtCodeName->text(), QString());
     EXPECT_TRUE(screen->txtCodeName->isHidden());
 
+    // A meaning longer than its box reads from its start.
+    choose(QStringLiteral("C"));
+    EXPECT_EQ(screen->txtCodeName->text(), QStringLiteral("Statute of limitations or expiration of deficiency period"));
+    EXPECT_EQ(screen->txtCodeName->cursorPosition(), 0);
+
     choose(QStringLiteral("A"));
     screen->Clear99C();
     EXPECT_EQ(screen->cboCode->currentText(), QString());

@@ -180,7 +180,9 @@ TEST(PrintForm3922, TotalsTheSharesAsAWholeNumberAndPrintsNamesWithApostrophes)
     EXPECT_EQ(form->totalAmounts, QStringList{QStringLiteral("BOX6")});
     EXPECT_EQ(form->storedCounts, QStringList{QStringLiteral("BOX6")});
     EXPECT_TRUE(form->quotedColumns.contains(QStringLiteral("R_NAME2")));
-    EXPECT_TRUE(form->quotedTextColumns.isEmpty());
+    // The free texts beyond the names print as typed too.
+    for (const char* column : {"R_MNAME", "R_SUFFIX", "ACCT_NO"})
+        EXPECT_TRUE(form->quotedTextColumns.contains(QString::fromLatin1(column))) << column;
 }
 
 class Frm3922Screen : public ReturnDataFile {

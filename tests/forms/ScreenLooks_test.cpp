@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -39,6 +41,9 @@
 #include "frm3921.h"
 #include "frm3922.h"
 #include "frmW2.h"
+#include "frmW2G.h"
+#include "frmW2C.h"
+#include "frmW3.h"
 #include "NavigatorFormOptions.h"
 
 namespace {
@@ -173,6 +178,20 @@ TEST_F(ScreenLooks, SmallBoxesAreCentredAndTheMarksBoldWhereTheFormSaysSo)
         {"3922", make<frm3922>(), "txtBox2", true},        {"3922", make<frm3922>(), "txtBox7", true},
         {"3922", make<frm3922>(), "txtMI", false},         {"3922", make<frm3922>(), "txtSuffix", false},
         {"3921", make<frm3921>(), "txtMI", false},         {"3921", make<frm3921>(), "txtSuffix", false},
+        {"1099-Q", make<frm1099Q>(), "txtTrustee", true},  {"1099-Q", make<frm1099Q>(), "txtPrivate", true},
+        {"1099-Q", make<frm1099Q>(), "txtState", true},    {"1099-Q", make<frm1099Q>(), "txtESA", true},
+        {"1099-Q", make<frm1099Q>(), "txtBeneficiary", true},
+        {"1098-T", make<frm1098T>(), "txtMethod", true},   {"1098-T", make<frm1098T>(), "txtBox6", true},
+        {"1098-T", make<frm1098T>(), "txtDesc1", true},    {"1098-T", make<frm1098T>(), "txtDesc2", true},
+        {"5498", make<frm5498>(), "chkIRA", true},         {"5498", make<frm5498>(), "chkRoth", true},
+        {"5498", make<frm5498>(), "txtRMD", true},         {"5498", make<frm5498>(), "txtDate", true},
+        {"5498", make<frm5498>(), "txt13b", true},         {"5498", make<frm5498>(), "txt13c", true},
+        {"5498", make<frm5498>(), "txt14b", true},         {"5498", make<frm5498>(), "txt15b", true},
+        {"W-2C", make<frmW2C>(), "txtEIN", true},          {"W-2C", make<frmW2C>(), "txtAYear", true},
+        {"W-2C", make<frmW2C>(), "txtCorrectSSN", true},   {"W-2C", make<frmW2C>(), "txtIncorrect_SSN", true},
+        {"W-2C", make<frmW2C>(), "txtCorrect", true},      {"W-2C", make<frmW2C>(), "txtPre_Stat_E", true},
+        {"W-2C", make<frmW2C>(), "txtCorr_Sickpay", true}, {"W-2C", make<frmW2C>(), "txtMI", false},
+        {"W-2C", make<frmW2C>(), "txtSuffix", false},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -201,6 +220,42 @@ TEST_F(ScreenLooks, EveryScreenOpensUnderItsFullCaption)
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->windowTitle(), options->noEfileCaption());
     }
+}
+
+// The W-2C's box g, the previously reported name, in small print.
+TEST_F(ScreenLooks, TheW2csPreviousNameIsSmall)
+{
+    EntryScreenWidget& screen = open(make<frmW2C>());
+    EXPECT_DOUBLE_EQ(screen.box(QStringLiteral("txtIncorrectName"))->font().pointSizeF(), 6.75);
+}
+
+// The 5498-SA's SSN check box in dark red bold; its title lines and notice right-aligned.
+TEST_F(ScreenLooks, The5498SasCheckBoxAndTitleLines)
+{
+    EntryScreenWidget& screen = open(make<frm5498MSA>());
+    EXPECT_TRUE(screen.chkSSN->font().bold());
+    EXPECT_EQ(screen.chkSSN->palette().color(QPalette::WindowText), QColor(192, 0, 0));
+    int right = 0;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        const QString text = label->text();
+        if (text == QLatin1String("HSA, Archer MSA or") || text == QLatin1String("Medicare Advantage")
+            || text == QLatin1String("MSA Information")
+            || text.startsWith(QLatin1String("This is important tax information"))) {
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            ++right;
+        }
+    }
+    EXPECT_EQ(right, 4);
+}
+
+// The W-3's link to its instructions in blue bold, its save notice bold.
+TEST_F(ScreenLooks, TheW3sLinkAndNoticeAreBold)
+{
+    frmW3 screen(db, prompter);
+    EXPECT_TRUE(screen.lblInstruction->font().bold());
+    EXPECT_EQ(screen.lblInstruction->palette().color(QPalette::Link), QColor(0, 0, 255));
+    EXPECT_TRUE(screen.lblRecordUpdated->font().bold());
 }
 
 // The 1099-SA carries the notice of the other forms and the dark red shading of its
@@ -238,6 +293,8 @@ TEST_F(ScreenLooks, StateAndLocalAmountsStandAfterTheirDollarSign)
         {"1099-R", make<frm1099R>(), "txt10_1"},           {"1099-R", make<frm1099R>(), "txt12_1"},
         {"1099-R", make<frm1099R>(), "txt13_1"},           {"1099-R", make<frm1099R>(), "txt15_1"},
         {"1099-R", make<frm1099R>(), "txt10_2"},           {"1099-R", make<frm1099R>(), "txt15_2"},
+        {"1099-G", make<frm1099G>(), "txtStateTax"},       {"1099-G", make<frm1099G>(), "txtStateTax2"},
+        {"1099-OID", make<frm1099OID>(), "txtStateTax"},   {"1099-OID", make<frm1099OID>(), "txtStateTax2"},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(std::string(each.form) + " " + each.box);
@@ -255,6 +312,77 @@ TEST_F(ScreenLooks, StateAndLocalAmountsStandAfterTheirDollarSign)
         }
         EXPECT_EQ(before, 1);
     }
+}
+
+// Boxes that stand side by side on their row, the first left of the second, as the form
+// numbers them.
+TEST_F(ScreenLooks, PairedBoxesStandLeftToRightInTheirFormsOrder)
+{
+    const struct {
+        const char* form;
+        Make screen;
+        const char* left;
+        const char* right;
+    } cases[] = {
+        {"W-2G", make<frmW2G>(), "txtStateTax", "txtLocalIncome"},   // boxes 15 and 16
+        {"W-2G", make<frmW2G>(), "txtLocalTax", "txtLocalName"},     // boxes 17 and 18
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(std::string(each.form) + " " + each.left + " " + each.right);
+        EntryScreenWidget& screen = open(each.screen);
+        QFrame* left = cellOf(screen.box(QString::fromLatin1(each.left)));
+        QFrame* right = cellOf(screen.box(QString::fromLatin1(each.right)));
+        ASSERT_NE(left, nullptr);
+        ASSERT_NE(right, nullptr);
+        const QRect first(left->mapTo(&screen, QPoint(0, 0)), left->size());
+        const QRect second(right->mapTo(&screen, QPoint(0, 0)), right->size());
+        EXPECT_LT(first.right(), second.left());
+        EXPECT_EQ(first.top(), second.top());
+    }
+}
+
+// The captions a form prints beside a box: "(optional)" under the 1099-LTC's boxes 4
+// and 5, each just below its box.
+TEST_F(ScreenLooks, The1099LtcMarksBoxes4And5Optional)
+{
+    EntryScreenWidget& screen = open(make<frm1099LTC>());
+    QList<QRect> optional;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("(optional)") && label->isVisible())
+            optional.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+    }
+    ASSERT_EQ(optional.size(), 2);
+    for (const char* name : {"txtContract", "txtChronical"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = screen.box(QString::fromLatin1(name));
+        const QRect at(box->mapTo(&screen, QPoint(0, 0)), box->size());
+        const bool under = std::any_of(optional.cbegin(), optional.cend(), [&at](const QRect& label) {
+            return label.top() >= at.bottom() && label.top() - at.bottom() < 40;
+        });
+        EXPECT_TRUE(under);
+    }
+}
+
+// The 1099-DIV's name stands at the top left and again in the title at the right.
+TEST_F(ScreenLooks, The1099DivsNameStandsTopLeftAndAtTheRight)
+{
+    EntryScreenWidget& screen = open(make<frm1099DIV>());
+    QList<QRect> names;
+    for (const QLabel* label : screen.findChildren<QLabel*>()) {
+        if (label->text() == QLatin1String("1099-DIV") && label->isVisible())
+            names.append(QRect(label->mapTo(&screen, QPoint(0, 0)), label->size()));
+    }
+    ASSERT_EQ(names.size(), 2);
+    std::sort(names.begin(), names.end(), [](const QRect& a, const QRect& b) { return a.left() < b.left(); });
+    const QRect payer(cellOf(screen.box(QStringLiteral("txtPayer")))->mapTo(&screen, QPoint(0, 0)),
+                      cellOf(screen.box(QStringLiteral("txtPayer")))->size());
+    // The first above the payer block, at its left; the second right of the amounts.
+    EXPECT_LT(names[0].bottom(), payer.top());
+    EXPECT_LT(names[0].left(), payer.center().x());
+    const QRect box1a(cellOf(screen.box(QStringLiteral("txtDividends")))->mapTo(&screen, QPoint(0, 0)),
+                      cellOf(screen.box(QStringLiteral("txtDividends")))->size());
+    EXPECT_GT(names[1].left(), box1a.right());
+    EXPECT_LT(names[1].top(), box1a.bottom());
 }
 
 // The year of the forms whose face prints it at 24 points, the 1099-R's in its dark red;
@@ -516,6 +644,24 @@ TEST_F(ScreenLooks, EnteringABoxSelectsItsTextOnlyWhereItsFormSaysSo)
         ASSERT_TRUE(box->hasFocus());
         EXPECT_EQ(box->hasSelectedText(), each.selected);
     }
+}
+
+// After box 11 the 1099-R's Tab key goes to the SSN/FID check box, then to Print,
+// Delete, Save and New.
+TEST_F(ScreenLooks, The1099RsTabOrderAfterBox11)
+{
+    EntryScreenWidget& screen = open(make<frm1099R>());
+    QStringList after;
+    QWidget* each = screen.box(QStringLiteral("txtDate"));
+    ASSERT_NE(each, nullptr);
+    for (int guard = 0; guard < 500 && after.size() < 5; ++guard) {
+        each = each->nextInFocusChain();
+        if (each == &screen)
+            break;
+        if ((each->focusPolicy() & Qt::TabFocus) && each->isVisibleTo(&screen))
+            after << each->objectName();
+    }
+    EXPECT_EQ(after, (QStringList{"chkSSN", "cmdCompPrint", "cmdDelete", "cmdSave", "cmdNew"}));
 }
 
 // The 1098-T's Box 8 follows the account number and comes before Box 1.

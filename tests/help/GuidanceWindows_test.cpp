@@ -154,6 +154,25 @@ TEST_F(GuidanceWindowsTest, ClosingANoticeWithTheCloseBoxKeepsTheFlagAndBringsUp
     EXPECT_FALSE(gTutorialClosed);
 }
 
+// Escape closes the test-print how-to as its close box does: its flag stays as stored,
+// whatever its box shows.
+TEST_F(GuidanceWindowsTest, EscapeClosesTheTestPrintNoticeAndKeepsItsFlag)
+{
+    storeFlag("TestPrint", "-1");
+    storeFlag("Tutorials", "0");
+    ShowTestPrintNotice(*windows);
+    frmRollOverMsg* notice = windows->openNotice();
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(notice->isVisible());
+    notice->chkDoNotShow->click();
+    notice->activateWindow();
+    QWidget* focused = notice->focusWidget() ? notice->focusWidget() : notice;
+    QTest::keyClick(focused, Qt::Key_Escape);
+    flushDeletes();
+    EXPECT_EQ(windows->openNotice(), nullptr);
+    EXPECT_EQ(storedFlag("TestPrint"), "-1");
+}
+
 TEST_F(GuidanceWindowsTest, TheEfileOkClosesTheEfileGuideAndChecksTheTutorial)
 {
     storeFlag("Tutorials", "-1");

@@ -225,6 +225,48 @@ TEST_F(ImportScreenTest, ChoosingAPayerOnAFreshScreenSelectsTheRecipientsList)
     EXPECT_EQ(screen->cboTaxForm->currentText(), QStringLiteral("Recipients List"));
 }
 
+// The 1095 notice comes at every choice of its form type: a change to it by the list
+// (once, though the list reports the change and the choice), and the choice of the entry
+// already shown, which changes nothing; another form type shows none.
+TEST_F(ImportScreenTest, The1095NoticeComesEachTimeItsFormIsChosen)
+{
+    choose("Acme", QString(), QString());
+    QComboBox* forms = screen->cboTaxForm;
+    // What the list does when the user picks entry `index` in it.
+    const auto pick = [forms](int index) {
+        forms->setCurrentIndex(index);
+        Q_EMIT forms->activated(index);
+    };
+    const int b = forms->findText(QStringLiteral("1095-B"));
+    const int div = forms->findText(QStringLiteral("1099-DIV"));
+    ASSERT_GE(b, 0);
+    ASSERT_GE(div, 0);
+    const QString notice = QStringLiteral(
+        "When importing 1095-B data, a maximum of 6 covered individuals can be imported in Part IV.\r\n\r\nIf there "
+        "are more than 6 covered individuals all others will need to be manually entered on the form on tab Part IV "
+        "(Continued) after importing the initial data.");
+    const auto notices = [this, &notice] {
+        return std::count_if(panelPrompter.shown.cbegin(), panelPrompter.shown.cend(), [&notice](const Message& m) {
+            return m.text == notice && m.title == QStringLiteral("1095-B Import Notice");
+        });
+    };
+    pick(b);
+    EXPECT_EQ(notices(), 1);
+    pick(b);
+    EXPECT_EQ(notices(), 2);
+    QTest::qWait(0);
+    pick(b);
+    EXPECT_EQ(notices(), 3);
+    pick(div);
+    EXPECT_EQ(notices(), 3);
+    // The program's own change of entry shows it too.
+    forms->setCurrentIndex(b);
+    EXPECT_EQ(notices(), 4);
+    QTest::qWait(0);
+    Q_EMIT forms->activated(b);
+    EXPECT_EQ(notices(), 5);
+}
+
 // Of two payers of one name, the one preset or picked is the one the import runs for,
 // though the other's entry reads alike and stands first.
 TEST_F(ImportScreenTest, OfTwoPayersOfOneNameThePickedOneIsTheOneImportedFor)

@@ -103,6 +103,40 @@ TEST_F(AddressRebuildRun, WritesEachLineIntoItsOwnRowsAndSetsTheFlag)
     EXPECT_EQ(flag(), QStringLiteral("-1"));
 }
 
+// A row is written once at most, whichever of its two lines is stale, and not at all
+// when both are right.
+TEST_F(AddressRebuildRun, EachRowIsWrittenOnceAtMost)
+{
+    addPayer(5, QStringLiteral("Ann"), QStringLiteral("12-3456789"));
+    const QString payerLine = QStringLiteral("Springfield, IL 62701");
+    const QString recipientLine = QStringLiteral("CHICAGO, IL 62701");
+    const struct {
+        qint64 persId;
+        QString payer, recipient;
+        int writes;
+    } cases[] = {
+        {1, QStringLiteral("old"), QStringLiteral("old"), 1},
+        {2, QStringLiteral("old"), recipientLine, 1},
+        {3, payerLine, QStringLiteral("old"), 1},
+        {4, payerLine, recipientLine, 0},
+    };
+    for (const auto& c : cases) {
+        person(5, c.persId, "CHICAGO", "US");
+        insertRow(QStringLiteral("1099MISC"), {{"COMPFEDID", 5}, {"PERSID", c.persId}, {"P_CSZ", c.payer},
+                                               {"R_CSZ", c.recipient}, {"ID_CLIENT", "1"}});
+    }
+    exec(QStringLiteral("CREATE TEMP TABLE Writes (PERSID INTEGER)"));
+    exec(QStringLiteral("CREATE TEMP TRIGGER CountWrites AFTER UPDATE ON [1099MISC] BEGIN "
+                        "INSERT INTO Writes VALUES (NEW.PERSID); END"));
+    ASSERT_TRUE(RebuildAddressLines(db, {}));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.persId);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT count(*) FROM Writes WHERE PERSID = ?"), {c.persId}).toInt(), c.writes);
+        EXPECT_EQ(rows(QStringLiteral("SELECT P_CSZ, R_CSZ FROM [1099MISC] WHERE PERSID = ?"), {c.persId}),
+                  (QList<QVariantList>{{payerLine, recipientLine}}));
+    }
+}
+
 // A line that differs from the rebuilt one only in its letters' case is rebuilt too.
 TEST_F(AddressRebuildRun, ALineDifferingOnlyInCaseIsWrittenAgain)
 {

@@ -97,6 +97,14 @@ TEST_F(CopyChoiceTest, CopyAOfAHealthFormTakesLandscapeAndClearsTheOtherCopies)
         EXPECT_FALSE(setup.state().orientationShown) << other;
         EXPECT_FALSE(setup.state().orientationFrameShown) << other;
     }
+    // The 1095-B's set-up keeps the options but hides their frame, Landscape unchosen.
+    choose("1095C");
+    copies.setCopy(CopyB, true);
+    ASSERT_TRUE(setup.state().orientationFrameShown);
+    choose("1095B");
+    EXPECT_TRUE(setup.state().orientationShown);
+    EXPECT_FALSE(setup.state().orientationFrameShown);
+    EXPECT_EQ(setup.state().orientation, PageOrientation::None);
 }
 
 TEST_F(CopyChoiceTest, CopyBShowsTheTinMaskingOnlyForTheMaskedTypes)

@@ -231,18 +231,18 @@ TEST_F(Print1096SelectedTest, TheQuestionChoosesTheChosenPayeesOrThePayer)
     EXPECT_EQ(staged(), QStringList({"1|20.00|2.00|Acme Supply|X|"}));
 }
 
-// With the printed list in use and nothing chosen in it, the 1096 is neither asked about
-// nor printed: never the payer's whole 1096 onto a red-ink form unasked. A correction with
-// nothing chosen says so. Either way nothing is printed or marked, and the print screen's
-// common end follows (the outcome is no refusal).
-TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096)
+// With the printed list in use and nothing chosen in it, a print puts no 1096 onto the
+// red-ink form unasked, and a correction with nothing chosen says so: nothing is printed
+// or marked, and the print screen's common end follows (the outcome is no refusal). A
+// preview of that state shows the payer's whole stored 1096 without a question.
+TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096ButPreviewsThePayers)
 {
     addMisc(1, QVariant(), "N", "", "10", "1");
+    insertRow(QStringLiteral("1096"), {{"COMPFEDID", 7}, {"1099MISC", "X"}, {"FILING", "P"}, {"P_NAME", "Acme Supply"},
+                                       {"totCount", 3}, {"TotalAmt", "777"}, {"FEDTAX", "7"}});
     ReportEngine engine(db, prompter);
     PrintJobs jobs(db, prompter, engine);
-    for (const bool corrected : {false, true}) {
-        SCOPED_TRACE(corrected ? "corrected" : "printed list");
-        prompter.shown.clear();
+    const auto requestFor = [&](bool corrected) {
         PrintRequest request;
         request.context = chosen({});
         request.context.corrected = corrected;
@@ -251,12 +251,34 @@ TEST_F(Print1096SelectedTest, ThePrintedListInUseWithNothingChosenPrintsNo1096)
         request.paper = Paper::Preprinted;
         request.context.copyA = true;
         request.offsetTop = request.offsetBottom = request.offsetLeft = QStringLiteral("0");
+        return request;
+    };
+    for (const bool corrected : {false, true}) {
+        SCOPED_TRACE(corrected ? "corrected" : "printed list");
+        prompter.shown.clear();
         PdfReportOutput output(inProgramFolder(QStringLiteral("none.pdf")));
-        EXPECT_EQ(jobs.Print(request, output).outcome, PrintOutcome::Stopped);
+        EXPECT_EQ(jobs.Print(requestFor(corrected), output).outcome, PrintOutcome::Stopped);
         EXPECT_EQ(prompter.shown.size(), corrected ? 1 : 0);
         if (corrected) {
             EXPECT_EQ(prompter.shown.first().text, QStringLiteral("Please select payee(s) to print their 1096 correction."));
         }
         EXPECT_FALSE(QFileInfo::exists(inProgramFolder(QStringLiteral("none.pdf"))));
     }
+
+    class Counting : public ReportOutput {
+    public:
+        bool isPreview() const override { return true; }
+        ReportError check() override { return {}; }
+        bool addPage(const ReportPage&) override { return ++pages > 0; }
+        void endRun() override {}
+        void abort() override {}
+        bool finish() override { return true; }
+        ReportError lastError() const override { return {}; }
+        int pages = 0;
+    } preview;
+    prompter.shown.clear();
+    EXPECT_EQ(jobs.Preview(requestFor(false), preview).outcome, PrintOutcome::Done);
+    EXPECT_TRUE(prompter.shown.isEmpty());
+    EXPECT_EQ(preview.pages, 1);
+    EXPECT_EQ(staged(), QStringList({"3|777|7|Acme Supply|X|"}));
 }

@@ -18,7 +18,10 @@
 #include "PrintTotals.h"
 #include "PrintedFlags.h"
 #include "PropagationLayout.h"
+#include "ReturnForm.h"
+#include "ReturnForms.h"
 #include "SchemaRegistry.h"
+#include "SqlScan.h"
 #include "TinMask.h"
 
 // Test failures show values as texts.
@@ -251,14 +254,15 @@ TEST_F(PrintStagingTest, MiscTotalsRowSumsTheChosenReturnsAndPrintsEveryAmount)
                                     QStringLiteral("YEAR-15"), QStringLiteral("YEAR-15"), QStringLiteral("ZZZZZZZ"),
                                     QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QStringLiteral("ZZZ"), QVariant(),
                                     0}}));
-    // the staged returns are in printed form too; the void one prints its masked TIN
+    // the staged returns are in printed form too, the account number as typed; the void
+    // one prints its masked TIN
     EXPECT_EQ(rows(QStringLiteral("SELECT COMPFEDID, RENTS, ROYALTY, R_SSN, ACCT_NO FROM Print99MISC "
                                   "WHERE ID_CLIENT = '1' ORDER BY PERSID")),
               (QList<QVariantList>{{99, QStringLiteral("100.00"), QStringLiteral("-0-"), QStringLiteral("123-45-6789"),
-                                    QStringLiteral("A\"1")},
+                                    QStringLiteral("A'1")},
                                    {99, QStringLiteral("250.50"), QStringLiteral("0.00"), QStringLiteral("***-**-7890"),
-                                    QVariant()},
-                                   {99, QString(), QString(), QStringLiteral("345-67-8901"), QVariant()}}));
+                                    QString()},
+                                   {99, QString(), QString(), QStringLiteral("345-67-8901"), QString()}}));
 }
 
 // The W-2 totals row counts the complete W-2s and sums their boxes; every row then
@@ -433,7 +437,7 @@ TEST_F(PrintStagingTest, StagingLeavesEveryStoredReturnAsItWas)
     // the copies are the ones dressed for printing
     EXPECT_EQ(rows(QStringLiteral("SELECT P_NAME, R_ADDR, ACCT_NO, P_STATE1, P_STATEID1, STATEINC1, RENTS "
                                   "FROM Print99MISC WHERE ID_CLIENT = '1'")),
-              (QList<QVariantList>{{QStringLiteral("O'Neil"), QStringLiteral("1 'A' St"), QStringLiteral("X\"1"),
+              (QList<QVariantList>{{QStringLiteral("O'Neil"), QStringLiteral("1 'A' St"), QStringLiteral("X'1"),
                                     QString(), QString(), QString(), QStringLiteral("-0-")}}));
     EXPECT_EQ(scalar(QStringLiteral("SELECT TXTSTATE_1 FROM Print99R WHERE ID_CLIENT = '1'")), QString());
     ASSERT_TRUE(QuotePrint1099MISC(db));
@@ -539,6 +543,71 @@ TEST(PrintStagingQuotes, EveryPrintedNameAndAddressColumnIsTurnedBack)
         ++checked;
     }
     EXPECT_EQ(checked, PrintForms::all().size());
+}
+
+// Every free text a form's screen stores with apostrophes as double quotes, and that a
+// face of the form prints from its print table, comes out of the quote passes as typed:
+// names and addresses, descriptions (the 1099-B's box 1a), localities (the 1099-R's) and
+// notes alike; the passes back restore what is stored.
+TEST_F(PrintStagingTest, EveryPrintedFreeTextComesOutAsTyped)
+{
+    int forms = 0;
+    for (const PrintForm& form : PrintForms::all()) {
+        const ReturnForm* screen = ReturnForms::byKey(form.key);
+        if (!screen)
+            continue;
+        SCOPED_TRACE(form.key.toStdString());
+        QSet<QString> printed;
+        for (const FaceLayout& layout : FaceRegistry::standard().layouts()) {
+            if (layout.formKey != form.key)
+                continue;
+            for (const QString& name : layout.faceNames()) {
+                QString why;
+                const std::optional<Face> face = Face::load(name, &why);
+                ASSERT_TRUE(face.has_value()) << why.toStdString();
+                for (const FaceBox& box : face->boxes) {
+                    for (const QString& source : box.sources)
+                        printed.insert(source.toUpper());
+                }
+            }
+        }
+        const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
+        ASSERT_NE(printTable, nullptr);
+        QStringList columns;
+        for (const Box& box : screen->Boxes->boxes()) {
+            const bool freeText =
+                box.Kind == BoxKind::Text || box.Kind == BoxKind::UpperText || box.Kind == BoxKind::StateNumber;
+            if (freeText && !box.Column.isEmpty() && printed.contains(box.Column.toUpper())
+                && printTable->Def.Field(box.Column) && !columns.contains(box.Column, Qt::CaseInsensitive))
+                columns.append(box.Column);
+        }
+        ASSERT_FALSE(columns.isEmpty());
+        // A copy's dressing binds two values a quoted column beside a key group's 901.
+        EXPECT_LE(901 + 2 * form.allQuotedColumns().size(), 999);
+        exec(QStringLiteral("DELETE FROM ") + QuoteIdentifier(form.printTable));
+        QStringList marks(columns.size(), QStringLiteral("?"));
+        QStringList names;
+        for (const QString& column : columns)
+            names.append(QuoteIdentifier(column));
+        exec(QStringLiteral("INSERT INTO ") + QuoteIdentifier(form.printTable) + QStringLiteral(" (")
+                 + names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + marks.join(QStringLiteral(", "))
+                 + QLatin1Char(')'),
+             QVariantList(columns.size(), QStringLiteral("O\"K")));
+        const QString read = QStringLiteral("SELECT ") + names.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                             + QuoteIdentifier(form.printTable);
+        ASSERT_TRUE(UnquotePrint(db, form));
+        QStringList asTyped;
+        for (const QVariant& cell : rows(read).value(0))
+            asTyped.append(cell.toString());
+        EXPECT_EQ(asTyped, QStringList(columns.size(), QStringLiteral("O'K"))) << columns.join(u' ').toStdString();
+        ASSERT_TRUE(QuotePrint(db, form));
+        QStringList stored;
+        for (const QVariant& cell : rows(read).value(0))
+            stored.append(cell.toString());
+        EXPECT_EQ(stored, QStringList(columns.size(), QStringLiteral("O\"K")));
+        ++forms;
+    }
+    EXPECT_EQ(forms, ReturnForms::all().size());
 }
 
 // The W-2G's screen declares no state line: its copies still print boxes 13 and 14 empty

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
@@ -425,3 +426,49 @@ TEST_F(TaxPrintCommands, ThePdfPrinterNeverWritesOverTheDataFile)
 }
 
 } // namespace
+
+// While the printer's report runs the screen's progress line reads "Printing ...", drawn
+// though no events run; it is empty again once the print has ended. (The batch-size box
+// beside it stands in its frame "Selected".)
+TEST_F(TaxPrintCommands, TheProgressLineReadsPrintingWhileTheReportRuns)
+{
+    frmTaxPrint screen(db, prompter, host);
+    screen.show();
+    class Watching : public ReportOutput {
+    public:
+        explicit Watching(QLabel* line) : m_line(line) {}
+        bool isPreview() const override { return false; }
+        ReportError check() override { return {}; }
+        bool addPage(const ReportPage&) override
+        {
+            seen.append(m_line->text());
+            return true;
+        }
+        void endRun() override {}
+        void abort() override {}
+        bool finish() override { return true; }
+        ReportError lastError() const override { return {}; }
+        QStringList seen;
+
+    private:
+        QLabel* m_line;
+    };
+    Watching* watching = nullptr;
+    screen.reportOutputs = [&](bool) {
+        auto output = std::make_unique<Watching>(screen.lblProgress);
+        watching = output.get();
+        return output;
+    };
+    screen.optPreprinted->setChecked(true);
+    screen.chkCopies[CopyB]->setChecked(true);
+    screen.lstPayees->item(0)->setSelected(true);
+    EXPECT_TRUE(screen.lblProgress->text().isEmpty());
+    QTest::mouseClick(screen.cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(prompter.shown.isEmpty()) << shown().join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(watching, nullptr);
+    ASSERT_FALSE(watching->seen.isEmpty());
+    EXPECT_EQ(watching->seen, QStringList(watching->seen.size(), QStringLiteral("Printing ...")));
+    EXPECT_TRUE(screen.lblProgress->text().isEmpty());
+    EXPECT_TRUE(screen.findChild<QGroupBox*>(QStringLiteral("fraThreshold"))->isAncestorOf(screen.txtThreshold));
+    EXPECT_EQ(screen.findChild<QGroupBox*>(QStringLiteral("fraThreshold"))->title(), QStringLiteral("Selected"));
+}

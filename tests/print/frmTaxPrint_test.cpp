@@ -549,6 +549,38 @@ TEST_F(TaxPrintScreen, TheW3OfAllMethodsShowsNoTaxAsNoughtDollars)
     EXPECT_EQ(host.updates, QStringList{QString()});
 }
 
+// Choosing another W-2C year refills the lists with nothing chosen: the count of the
+// lines chosen before goes with them and the analysis line comes back.
+TEST_F(TaxPrintScreen, ChoosingAW2cYearDropsTheCountOfTheChosenLines)
+{
+    exec(QStringLiteral("UPDATE PERSON SET W2C = -1 WHERE PERSID IN (1, 2)"));
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}, {"YR_CORR", "2014"},
+                                      {"YEAR", "X"}, {"EE_SSN", "123-45-6781"}, {"EE_LNAME", "Lee1"}});
+    insertRow(QStringLiteral("W2C"), {{"COMPFEDID", 7}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"YR_CORR", "2013"},
+                                      {"YEAR", "X"}, {"EE_SSN", "123-45-6782"}, {"EE_LNAME", "Lee2"}});
+    host.caption = QStringLiteral("W2C");
+    auto screen = open();
+    screen->show();
+    screen->cboPayer_Click();
+    const int year2014 = screen->cboYearW2C->findText(QStringLiteral("2014"));
+    const int year2013 = screen->cboYearW2C->findText(QStringLiteral("2013"));
+    ASSERT_GE(year2014, 0);
+    ASSERT_GE(year2013, 0);
+    screen->cboYearW2C->setCurrentIndex(year2014);
+    screen->cboYearW2C_Click();
+    ASSERT_GT(screen->lstPayees->count(), 0);
+    screen->lstPayees->item(0)->setSelected(true);
+    EXPECT_EQ(screen->lblCount->text(), QStringLiteral("1 payee(s) selected to print."));
+    ASSERT_FALSE(screen->lblCount->isHidden());
+
+    screen->cboYearW2C->setCurrentIndex(year2013);
+    screen->cboYearW2C_Click();
+    EXPECT_TRUE(screen->lstPayees->selectedItems().isEmpty());
+    EXPECT_TRUE(screen->lblCount->isHidden());
+    EXPECT_FALSE(screen->lblAnalysis->isHidden());
+    EXPECT_EQ(screen->selectedCount(), 0);
+}
+
 TEST_F(TaxPrintScreen, AW3CYearListsTheStatesOfThatYear)
 {
     for (const char* year : {"2014", "2013"})
@@ -685,6 +717,17 @@ TEST_F(TaxPrintScreen, TheSecondFormAlignmentFollowsTheFormTypeLayoutAndBox)
     };
     EXPECT_EQ(picture(screen->lbl2ndForm), picture(&plain));
     EXPECT_TRUE(host.calls.contains(QStringLiteral("test print notice")));
+
+    // On the W-2 the caption follows each layout chosen.
+    screen->cboTaxForm->setCurrentIndex(screen->cboTaxForm->findText(QStringLiteral("W-2")));
+    screen->cboTaxForm_Click();
+    for (const auto& [layout, caption] : {std::pair{screen->opt3Up, "2nd && 3rd forms"},
+                                          std::pair{screen->opt2Up, "Second Form Align"}}) {
+        SCOPED_TRACE(caption);
+        ASSERT_TRUE(layout->isEnabled());
+        layout->setChecked(true);
+        EXPECT_EQ(screen->lbl2ndForm->text(), QString::fromLatin1(caption));
+    }
 }
 
 TEST_F(TaxPrintScreen, WithoutAPayerAFormChoiceIsUndoneAndTheFramesDisabled)
@@ -713,6 +756,29 @@ TEST_F(TaxPrintScreen, WithoutAPayerTheHandedOverFormTypeIsLetGo)
     auto screen = open();
     EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
     EXPECT_TRUE(host.caption.isEmpty());
+}
+
+// A payer handed over with no form type: the payer's lists are refreshed at once, and
+// with no form type the screen says so in place of the lists. Without a payer the
+// handed-over form type is not set up, so a payer picked later starts from no type.
+TEST_F(TaxPrintScreen, TheLoadRefreshesTheHandedOverPayerAndSetsUpAFormTypeOnlyWithIt)
+{
+    host.caption.clear();
+    auto screen = open();
+    screen->show();
+    EXPECT_FALSE(screen->lblMessage->isHidden());
+    EXPECT_EQ(screen->lblMessage->text(),
+              QStringLiteral("No  tax information for this payer!\r\n\r\nPlease select a proper tax form."));
+    screen.reset();
+
+    host.caption = QStringLiteral("1099MISC");
+    host.handedOver.reset();
+    screen = open();
+    EXPECT_TRUE(screen->setup().state().formLink.isEmpty());
+    screen->cboPayer->setCurrentIndex(screen->cboPayer->findData(7));
+    screen->cboPayer_Click();
+    EXPECT_TRUE(screen->setup().state().formLink.isEmpty());
+    EXPECT_EQ(screen->cboTaxForm->currentIndex(), -1);
 }
 
 // The boxes and options that come and go with the paper, the copies and the chosen lines

@@ -81,6 +81,12 @@ void ScreenLayout1095C::build(frm1095C& s)
     s.buildFrame(QStringLiteral("Employer-Provided Health Insurance Offer and Coverage"),
                  QStringLiteral("This employee has more than 6 covered names."),
                  {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")});
+    // The VOID and CORRECTED marks in bold.
+    for (QLineEdit* mark : {s.txtVoid, s.txtCorrected}) {
+        QFont font = mark->font();
+        font.setBold(true);
+        mark->setFont(font);
+    }
 }
 
 QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
@@ -144,6 +150,12 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
     s.box(QStringLiteral("txtSuffix"))->setToolTip(QStringLiteral("Suffix"));
     for (const char* centred : {"txtMI", "txtSuffix", "txt_SSN", "txtCompEIN", "txtCompContact"})
         s.box(QString::fromLatin1(centred))->setAlignment(Qt::AlignCenter);
+    // The SSN, the EIN and the telephone number in bold (the marks with the frame).
+    for (QLineEdit* bold : {s.txt_SSN, s.txtCompEIN, s.box(QStringLiteral("txtCompContact"))}) {
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
 
     // Part II's heading and, further right on its line, the plan start month's words are
     // one caption; the month's box follows it.
@@ -193,7 +205,16 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
         QLineEdit* cost = s.makeLine(CostBox(column), s.Picture1);
         cost->setAlignment(Qt::AlignCenter);
         cost->setMaximumWidth(cost->fontMetrics().horizontalAdvance(QStringLiteral("0,000.00")) + 12);
-        offer->addWidget(cost, 2, column + 1);
+        if (column > 0) {
+            offer->addWidget(cost, 2, column + 1);
+            continue;
+        }
+        // The All 12 months amount with the "$" the form prints left of it.
+        auto* dollared = new QHBoxLayout;
+        dollared->setSpacing(1);
+        dollared->addWidget(smallPrint(caption(QStringLiteral("$"), s.Picture1)));
+        dollared->addWidget(cost);
+        offer->addLayout(dollared, 2, column + 1);
     }
     for (int column = 0; column < 13; ++column)
         offer->addWidget(codes(Code16Box(column)), 3, column + 1);

@@ -107,8 +107,14 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     connect(picInfo, &QPushButton::clicked, this, &frm1094C::picInfo_Click);
 
     int row = 0;
-    m_grid->addWidget(new QLabel(QStringLiteral("1094-C "), this), row, 0);
-    m_grid->addWidget(new QLabel(QStringLiteral("CORRECTED"), this), row, 1);
+    // The form's name and CORRECTED in its dark red.
+    for (const auto& [text, column] : {std::pair{"1094-C ", 0}, std::pair{"CORRECTED", 1}}) {
+        auto* label = new QLabel(QString::fromLatin1(text), this);
+        QPalette darkRed = label->palette();
+        darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
+        label->setPalette(darkRed);
+        m_grid->addWidget(label, row, column);
+    }
     m_grid->addWidget(corrected, row, 2);
     m_grid->addWidget(lblFormYear, row, 3);
     m_grid->addWidget(cmdCompPrint, row, 4);
@@ -140,6 +146,9 @@ frm1094C::frm1094C(DBObj& db, Prompter& prompter, QWidget* parent)
     buildPartFour(Picture4);
     m_grid->addWidget(tab1094C, row++, 0, 1, 6);
     m_grid->addWidget(lblRecordUpdated, row++, 0, 1, 6);
+    QFont notice = lblRecordUpdated->font();
+    notice.setBold(true);
+    lblRecordUpdated->setFont(notice);
     addBox(QStringLiteral("txtCompanyID"), 0, true, TransmittalKeys::Free, false, false)->hide();
 }
 

@@ -51,6 +51,8 @@ void frm1099C::ShowCodeName()
     }
     if (const std::optional<QString> name = CodeName1099C(db(), code)) {
         txtCodeName->setText(*name);
+        // A meaning longer than its box shows from its start.
+        txtCodeName->setCursorPosition(0);
         txtCodeName->show();
     }
 }

@@ -77,8 +77,13 @@ void frm1099DIV::buildLayout()
     for (QLineEdit* small : {txtVoid, txtCorrected, txtFATCA, txtTIN})
         small->setMaximumWidth(28);
 
-    // Top row: VOID, CORRECTED and the OMB number.
-    grid->addLayout(FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0110")), 0, 0, 1, 3);
+    // Top row: the form's name at the left (it stands again in the title at the right),
+    // VOID, CORRECTED and the OMB number.
+    QHBoxLayout* top = FormCells::marksAndOmbRow(*this, QStringLiteral("OMB No. 1545--0110"));
+    top->insertWidget(0, ink(this, QStringLiteral("1099-DIV"), true));
+    top->insertWidget(0, ink(this, QStringLiteral("Form")));
+    top->insertSpacing(2, 12);
+    grid->addLayout(top, 0, 0, 1, 3);
 
     // Payer block, boxes 1a and 1b, the title.
     const QStringList payerLines = {"txtPayer", "txtPayer2", "txtAddress1", "txtAddress2", "txt_E_CSZ", "txt_E_Phone"};
@@ -134,8 +139,6 @@ void frm1099DIV::buildLayout()
     grid->addLayout(stateLines, 10, 0, 1, 3);
 
     auto* footer = new QHBoxLayout;
-    footer->addWidget(ink(this, QStringLiteral("Form")));
-    footer->addWidget(ink(this, QStringLiteral("1099-DIV"), true));
     footer->addWidget(ink(this, QStringLiteral(
         "This is important tax information and is being furnished to the Internal Revenue Service. ")), 1);
     footer->addWidget(ink(this, QStringLiteral("Department of Treasury -- IRS")));

@@ -117,8 +117,10 @@ void frm1099G::buildLayout()
                                             {txtState2, txtStateID2, txtStateTax2}};
     for (int column = 0; column < 3; ++column)
         stateLines->addWidget(cell(*this, lines.at(0).at(column)->objectName()), 0, column);
-    for (int column = 0; column < 3; ++column)
+    // The second line's tax with its "$", as the first line's cell draws it.
+    for (int column = 0; column < 2; ++column)
         stateLines->addWidget(lines.at(1).at(column), 1, column);
+    stateLines->addLayout(FormCells::dollared(this, txtStateTax2), 1, 2);
     for (QLineEdit* code : {txtState, txtState2})
         code->setMaximumWidth(40);
     for (QLineEdit* number : {txtStateID, txtStateID2})

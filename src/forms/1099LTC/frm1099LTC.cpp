@@ -112,6 +112,7 @@ void frm1099LTC::buildLayout()
     // Box 4, and box 5: the two ticks and the date certified.
     auto* boxes45 = new QVBoxLayout;
     boxes45->addWidget(cell(*this, "txtContract"));
+    boxes45->addWidget(ink(this, QStringLiteral("(optional)")));
     auto* box5 = new QHBoxLayout;
     box5->addWidget(ink(this, QStringLiteral("5"), true));
     box5->addWidget(ink(this, QStringLiteral("Check, if applicable: ")));
@@ -122,6 +123,7 @@ void frm1099LTC::buildLayout()
     }
     box5->addStretch();
     boxes45->addLayout(box5);
+    boxes45->addWidget(ink(this, QStringLiteral("(optional)")));
     boxes45->addWidget(cell(*this, "txtDate"));
     grid->addLayout(boxes45, 4, 2, 4, 1);
 

@@ -127,8 +127,10 @@ void frm1099OID::buildLayout()
     const QList<QList<QLineEdit*>> lines = {{txtState, txtStateID, txtStateTax},
                                             {txtState2, txtStateID2, txtStateTax2}};
     for (int row = 0; row < 2; ++row) {
-        for (int column = 0; column < 3; ++column)
+        for (int column = 0; column < 2; ++column)
             stateLines->addWidget(lines.at(row).at(column), row + 1, column);
+        // Box 12's taxes are amounts, with their "$".
+        stateLines->addLayout(FormCells::dollared(this, lines.at(row).at(2)), row + 1, 2);
         lines.at(row).at(0)->setMaximumWidth(40);
         lines.at(row).at(0)->setAlignment(Qt::AlignCenter);
         FormCells::narrowNumber(lines.at(row).at(1));

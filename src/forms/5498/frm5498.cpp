@@ -106,6 +106,17 @@ void frm5498::buildLayout()
     grid->setSpacing(2);
     for (QLineEdit* small : {txtVoid, txtCorrected, chkIRA, chkSEP, chkSIMPLE, chkRoth, txtRMD})
         small->setMaximumWidth(28);
+    // The marks, the year and the codes: 8.25 points bold, centred; the date bold, centred.
+    for (const char* name : {"chkIRA", "chkSEP", "chkSIMPLE", "chkRoth", "txtRMD", "txt13b", "txt13c", "txt14b",
+                             "txt15b", "txtDate"}) {
+        QLineEdit* small = box(QString::fromLatin1(name));
+        QFont font = small->font();
+        if (small != box(QStringLiteral("txtDate")))
+            font.setPointSizeF(8.25);
+        font.setBold(true);
+        small->setFont(font);
+        small->setAlignment(Qt::AlignCenter);
+    }
 
     grid->addLayout(FormCells::nameAndMarksRow(*this, QStringLiteral("5498")), 0, 0, 1, 4);
 

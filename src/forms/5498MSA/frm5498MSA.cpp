@@ -66,6 +66,12 @@ void frm5498MSA::buildLayout()
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
     auto* participantTin = new QHBoxLayout;
+    // The SSN check box in the form's dark red, bold.
+    QPalette darkRed = chkSSN->palette();
+    darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
+    darkRed.setColor(QPalette::ButtonText, QColor(192, 0, 0));
+    chkSSN->setPalette(darkRed);
+    FormCells::embolden(chkSSN);
     participantTin->addWidget(chkSSN);
     participantTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
     tins->addLayout(participantTin);
@@ -101,11 +107,17 @@ void frm5498MSA::buildLayout()
     formName->addWidget(ink(this, QStringLiteral("Form")));
     formName->addWidget(ink(this, QStringLiteral("5498-SA"), true, 11.25));
     title->addLayout(formName);
-    for (const char* line : {"HSA, Archer MSA or", "Medicare Advantage", "MSA Information"})
-        title->addWidget(ink(this, QString::fromLatin1(line), true, 11.25));
+    // The title lines and the notice stand right-aligned.
+    for (const char* line : {"HSA, Archer MSA or", "Medicare Advantage", "MSA Information"}) {
+        QLabel* titleLine = ink(this, QString::fromLatin1(line), true, 11.25);
+        titleLine->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        title->addWidget(titleLine);
+    }
     grid->addLayout(title, 1, 2, 2, 1);
-    grid->addWidget(ink(this, QStringLiteral(
-        "This is important tax information and is being furnished to the Internal Revenue Service. ")), 5, 2, 3, 1);
+    QLabel* notice = ink(this, QStringLiteral(
+        "This is important tax information and is being furnished to the Internal Revenue Service. "));
+    notice->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    grid->addWidget(notice, 5, 2, 3, 1);
     grid->addWidget(FormCells::inkLine(this, QStringLiteral("Department of Treasury -- IRS")), 9, 2, Qt::AlignRight);
 
     FormCells::finishLayout(*this, grid);

@@ -67,6 +67,7 @@ QWidget* strip(QWidget* parent, const QList<QWidget*>& parts, bool vertical = fa
 QLineEdit* narrowMark(QLineEdit* mark)
 {
     mark->setMaximumWidth(28);
+    FormCells::embolden(mark);
     return mark;
 }
 
@@ -119,6 +120,18 @@ void frmW2C::buildLayout()
 
 QWidget* frmW2C::employeePage()
 {
+    // Boxes b, c, d and f bold and centred; box g's name small; the initial and the
+    // suffix of box h centred.
+    for (const char* name : {"txtEIN", "txtAYear", "txtCorrectSSN", "txtIncorrect_SSN"}) {
+        FormCells::embolden(box(QString::fromLatin1(name)));
+        box(QString::fromLatin1(name))->setAlignment(Qt::AlignCenter);
+    }
+    QFont small = box(QStringLiteral("txtIncorrectName"))->font();
+    small.setPointSizeF(6.75);
+    box(QStringLiteral("txtIncorrectName"))->setFont(small);
+    for (const char* name : {"txtMI", "txtSuffix"})
+        box(QString::fromLatin1(name))->setAlignment(Qt::AlignCenter);
+
     // Made inside the screen, so that the boxes keep their place in its tab order.
     auto* page = new QWidget(this);
     auto* halves = new QHBoxLayout(page);

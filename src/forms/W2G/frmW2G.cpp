@@ -132,9 +132,9 @@ void frmW2G::buildLayout()
 
     // Boxes 1 to 18 in two columns: odd on the left, even on the right.
     const char* const odd[] = {"txtAmt", "cboWagerCode", "txtTransaction", "txtIdentical", "txtWinnerID",
-                               "txtFirstID", "txtState", "txtLocalIncome", "txtLocalName"};
+                               "txtFirstID", "txtState", "txtStateTax", "txtLocalTax"};
     const char* const even[] = {"txtDate", "txtFed_Tax", "txtRace", "txtCashier", "txtWindow", "txtSecondID",
-                                "txtStateIncome", "txtStateTax", "txtLocalTax"};
+                                "txtStateIncome", "txtLocalIncome", "txtLocalName"};
     for (int i = 0; i < 9; ++i) {
         if (QString::fromLatin1(odd[i]) == u"txtState") {
             auto* pair = new QHBoxLayout;

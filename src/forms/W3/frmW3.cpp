@@ -164,6 +164,16 @@ void frmW3::buildBoxes()
                                           QStringLiteral("iw2-w3-w2c-w3c.pdf")),
                       row, 2);
     m_grid->addWidget(lblRecordUpdated, row, 3);
+    // The link in blue bold, the save notice bold.
+    for (QLabel* bold : {lblInstruction, lblRecordUpdated}) {
+        QFont font = bold->font();
+        font.setBold(true);
+        bold->setFont(font);
+    }
+    QPalette blue = lblInstruction->palette();
+    blue.setColor(QPalette::Link, QColor(0, 0, 255));
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblInstruction->setPalette(blue);
     // Each kind is one of its group: a click on, or "X" typed into, a box empties the
     // group and ticks the box.
     addMarkGroup({payerGroup(), {}});

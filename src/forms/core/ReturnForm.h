@@ -184,8 +184,9 @@ struct ReturnForm {
     // Boxes beyond the name and address roles whose stored double quotes are shown as
     // apostrophes: on the screen once a return is loaded, and on its print copies.
     QStringList UnquotedBoxes;
-    // Boxes whose stored double quotes are shown as apostrophes on the screen only (after
-    // every load and hand-over, as the names are); their print copies keep what is stored.
+    // Boxes whose stored double quotes are shown as apostrophes on the screen after every
+    // load and hand-over, as the names are. (Print staging prints every free text as
+    // typed, these as well.)
     QStringList ScreenUnquotedBoxes;
     // What counts as an entered amount for the required-field list and the no-amount
     // check; empty: a box that counts as an amount, or the corrected mark, holds text.

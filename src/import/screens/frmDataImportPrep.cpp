@@ -31,6 +31,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QTimer>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -164,7 +165,19 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
 
     connect(cboCompany, &QComboBox::activated, this, &frmDataImportPrep::cboCompany_Click);
     connect(cboCompany->lineEdit(), &QLineEdit::returnPressed, this, &frmDataImportPrep::cboCompany_Click);
-    connect(cboTaxForm, &QComboBox::currentIndexChanged, this, &frmDataImportPrep::cboTaxForm_Click);
+    // The form type's click runs at every choice: a change of entry, by the user or the
+    // program, and the user's choice of the entry already shown, which changes nothing
+    // (the 1095 notice comes each time). A choice that changes the entry runs it once.
+    connect(cboTaxForm, &QComboBox::currentIndexChanged, this, [this] {
+        m_formChoiceRan = true;
+        QTimer::singleShot(0, this, [this] { m_formChoiceRan = false; });
+        cboTaxForm_Click();
+    });
+    connect(cboTaxForm, &QComboBox::activated, this, [this] {
+        if (!m_formChoiceRan)
+            cboTaxForm_Click();
+        m_formChoiceRan = false;
+    });
     connect(cmdImport, &QPushButton::clicked, this, &frmDataImportPrep::cmdImport_Click);
     connect(cmdDBReset, &QPushButton::clicked, this, &frmDataImportPrep::cmdDBReset_Click);
     connect(cmdTemplate, &QPushButton::clicked, this, &frmDataImportPrep::cmdTemplate_Click);

@@ -99,6 +99,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The form type's click ran for a change of entry in this round of events.
+    bool m_formChoiceRan = false;
     void PayerList();
     void FillFormTypeList();
     void ResetImportChoices();

@@ -56,14 +56,24 @@ void run(DBObj& db, const QString& sql, const QString& label)
         throw DbError(db.LastErrorNumber(), db.LastErrorDescription());
 }
 
-// Every row of `table` takes into `column` the line `lookup` finds for it, where it finds
-// one; a row that already holds it, letter for letter, is not written again.
-void writeLines(DBObj& db, const QString& table, const QString& column, const QString& lookup, const QString& label)
+// The line `lookup` finds for a row, or the row's own `column` where it finds none.
+QString lineOrKept(const QString& lookup, const QString& column)
 {
-    const QString line = QStringLiteral("coalesce(") + lookup + QStringLiteral(", ") + column + QStringLiteral(")");
+    return QStringLiteral("coalesce(") + lookup + QStringLiteral(", ") + column + QStringLiteral(")");
+}
+
+// The rows of `table` whose `column` does not hold `line`, letter for letter, take it,
+// and with it the lines of `alongside` (column, line); rows already holding it are not
+// written.
+void writeLines(DBObj& db, const QString& table, const QString& column, const QString& line,
+                const QList<std::pair<QString, QString>>& alongside, const QString& label)
+{
+    QString set = column + QStringLiteral(" = ") + line;
+    for (const auto& [other, otherLine] : alongside)
+        set += QStringLiteral(", ") + other + QStringLiteral(" = ") + otherLine;
     run(db,
-        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + column + QStringLiteral(" = ") + line
-            + QStringLiteral(" WHERE ") + line + QStringLiteral(" IS NOT ") + column + QStringLiteral(" COLLATE BINARY"),
+        QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ") + line
+            + QStringLiteral(" IS NOT ") + column + QStringLiteral(" COLLATE BINARY"),
         label);
 }
 
@@ -104,56 +114,67 @@ bool RebuildAddressLines(DBObj& db, const std::function<void(const QString&, int
                 };
             };
 
-            // Each payer's line once, keyed as the return rows name it, so that every row
-            // finds its line in one look-up. Of two payers under one key the later one's
-            // line is the one taken; a row that already holds its line, letter for letter,
-            // is not written again.
-            auto payerDone = phase(QStringLiteral("Update Payer file ..."), payers, int(targets.size()));
+            // Each payer's and each recipient's line once, keyed as the return rows name
+            // them, so that every row finds its lines in one look-up each. Of two payers
+            // or recipients under one key the later one's line is the one taken.
             run(db, QStringLiteral("DROP TABLE IF EXISTS temp.PayerLines"), label);
             run(db, QStringLiteral("CREATE TEMP TABLE PayerLines (COMPANYID INTEGER PRIMARY KEY, Line TEXT)"), label);
+            run(db, QStringLiteral("DROP TABLE IF EXISTS temp.RecipientLines"), label);
+            run(db,
+                QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
+                               "PRIMARY KEY (COMPANYID, PERSID))"),
+                label);
+            auto payerDone = phase(QStringLiteral("Update Payer file ..."), payers, int(targets.size()));
             run(db,
                 QStringLiteral("INSERT OR REPLACE INTO temp.PayerLines (COMPANYID, Line) SELECT COMPANYID, ")
                     + cityLineSql(QStringLiteral("COMPANY")) + QStringLiteral(" FROM COMPANY WHERE COMPANYID IS NOT NULL"),
                 label);
-            for (const AddressLineTarget& target : targets) {
-                const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                writeLines(db, t, target.payerColumn,
-                           QStringLiteral("(SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
-                               + QStringLiteral(".COMPFEDID)"),
-                           label);
-                payerDone();
-            }
-            run(db, QStringLiteral("DROP TABLE temp.PayerLines"), label);
-
-            // The same for each recipient's line, into its own payer's rows.
             const qint64 recipients = count(db, QStringLiteral("PERSON"));
-            if (recipients > 0) {
-                int statements = 0;
-                for (const AddressLineTarget& target : targets)
-                    statements += target.recipientColumn.isEmpty() ? 0 : 1;
-                auto recipientDone = phase(QStringLiteral("Update Recipient file ..."), recipients, statements);
-                run(db, QStringLiteral("DROP TABLE IF EXISTS temp.RecipientLines"), label);
-                run(db,
-                    QStringLiteral("CREATE TEMP TABLE RecipientLines (COMPANYID INTEGER, PERSID INTEGER, Line TEXT, "
-                                   "PRIMARY KEY (COMPANYID, PERSID))"),
-                    label);
+            if (recipients > 0)
                 run(db,
                     QStringLiteral("INSERT OR REPLACE INTO temp.RecipientLines (COMPANYID, PERSID, Line) SELECT COMPANYID, "
                                    "PERSID, ")
                         + cityLineSql(QStringLiteral("PERSON")) + QStringLiteral(" FROM PERSON"),
                     label);
+            const auto payerLine = [](const QString& t, const AddressLineTarget& target) {
+                return lineOrKept(QStringLiteral("(SELECT P.Line FROM temp.PayerLines P WHERE P.COMPANYID = ") + t
+                                      + QStringLiteral(".COMPFEDID)"),
+                                  target.payerColumn);
+            };
+            const auto recipientLine = [](const QString& t, const AddressLineTarget& target) {
+                return lineOrKept(QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
+                                      + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID)"),
+                                  target.recipientColumn);
+            };
+
+            // The payers' lines into their rows. A row written for its payer's line takes
+            // its recipient's line in the same write, so that no row is written twice.
+            for (const AddressLineTarget& target : targets) {
+                const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
+                QList<std::pair<QString, QString>> alongside;
+                if (recipients > 0 && !target.recipientColumn.isEmpty())
+                    alongside.append({target.recipientColumn, recipientLine(t, target)});
+                writeLines(db, t, target.payerColumn, payerLine(t, target), alongside, label);
+                payerDone();
+            }
+
+            // Then each recipient's line into the rows of its own payer whose payer line
+            // was already right.
+            if (recipients > 0) {
+                int statements = 0;
+                for (const AddressLineTarget& target : targets)
+                    statements += target.recipientColumn.isEmpty() ? 0 : 1;
+                auto recipientDone = phase(QStringLiteral("Update Recipient file ..."), recipients, statements);
                 for (const AddressLineTarget& target : targets) {
                     if (target.recipientColumn.isEmpty())
                         continue;
                     const QString t = QStringLiteral("[") + target.table + QStringLiteral("]");
-                    writeLines(db, t, target.recipientColumn,
-                               QStringLiteral("(SELECT L.Line FROM temp.RecipientLines L WHERE L.COMPANYID = ") + t
-                                   + QStringLiteral(".COMPFEDID AND L.PERSID = ") + t + QStringLiteral(".PERSID)"),
-                               label);
+                    writeLines(db, t, target.recipientColumn, recipientLine(t, target), {}, label);
                     recipientDone();
                 }
-                run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);
             }
+            run(db, QStringLiteral("DROP TABLE temp.PayerLines"), label);
+            run(db, QStringLiteral("DROP TABLE temp.RecipientLines"), label);
         }
         run(db, QStringLiteral("UPDATE LOGFILE SET CheckAddress = '-1'"), QStringLiteral("InsertRec"));
         tx.commit();

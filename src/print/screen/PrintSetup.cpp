@@ -403,7 +403,10 @@ void PrintSetup::setup1095(const QString& key)
     m_state.copyFrameEnabled = false;
     call(voidTotalOptions);
     enableAlignmentCombos();
+    // The options come with Landscape unchosen and their frame hidden, whatever copy of
+    // the other 1095 showed it.
     showOrientationOptions(true);
+    m_state.orientationFrameShown = false;
     m_state.page1094CShown = false;
     m_state.continuationCaption =
         c ? QStringLiteral("Continuation Form (Part III)") : QStringLiteral("Continuation Form (Part IV)");

@@ -58,12 +58,13 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
                                        : QStringLiteral("You are about to preview 1096 tax form correction."),
                               int(MsgIcon::Information), kTitle);
         } else {
-            // The printed list in use with nothing chosen in it: nothing is printed, and
-            // the command ends as every print does.
-            if (request.fromPrintedList && context.returns.isEmpty())
+            // The printed list in use with nothing chosen in it: a print puts nothing onto
+            // the red-ink form and ends as every print does; a preview shows the payer's
+            // whole 1096, as it does from the list of returns not yet printed.
+            if (forPrint && request.fromPrintedList && context.returns.isEmpty())
                 return {PrintOutcome::Stopped, 0, {}};
             bool chosenOnly = false;
-            if (request.fromPrintedList) {
+            if (request.fromPrintedList && !context.returns.isEmpty()) {
                 const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("1096"), context.returns.size(), forPrint);
                 if (answer == MsgResult::Cancel)
                     return {PrintOutcome::Answered, 0, {}};

@@ -205,7 +205,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     m_timedTips.add(cmdUp, QStringLiteral(" Move highlighted payee(s) from the bottom list to the top list. "));
     cmdSelectAll = new QPushButton(kSelectAll, fraPayees);
     cmdSelectAll->setObjectName(QStringLiteral("cmdSelectAll"));
-    txtThreshold = new QLineEdit(QStringLiteral("0"), fraPayees);
+    fraThreshold = new QGroupBox(QStringLiteral("Selected"), fraPayees);
+    fraThreshold->setObjectName(QStringLiteral("fraThreshold"));
+    txtThreshold = new QLineEdit(QStringLiteral("0"), fraThreshold);
+    (new QHBoxLayout(fraThreshold))->addWidget(txtThreshold);
     lblTopList = new QLabel(QStringLiteral("Recipients/Payees without Forms Printed"), fraPayees);
     lblTopList->setObjectName(QStringLiteral("lblTopList"));
     lblBottomList = new QLabel(QStringLiteral("Recipients/Payees with Forms Printed"), fraPayees);
@@ -217,7 +220,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     moveRow->addWidget(cmdDown);
     moveRow->addWidget(cmdUp);
     moveRow->addWidget(cmdSelectAll);
-    moveRow->addWidget(txtThreshold);
+    moveRow->addWidget(fraThreshold);
     payeesGrid->addLayout(moveRow, 2, 0);
     payeesGrid->addWidget(lblBottomList, 3, 0);
     payeesGrid->addWidget(lstPrinted, 4, 0);
@@ -239,6 +242,13 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     body->addLayout(copyColumn);
     grid->addLayout(body, 2, 0, 6, 3);
     grid->addWidget(lblMessage, 8, 0, 1, 3);
+    fraProgress = new QFrame(this);
+    fraProgress->setObjectName(QStringLiteral("fraProgress"));
+    lblProgress = new QLabel(fraProgress);
+    lblProgress->setObjectName(QStringLiteral("lblProgress"));
+    (new QHBoxLayout(fraProgress))->addWidget(lblProgress);
+    fraProgress->setContentsMargins(0, 0, 0, 0);
+    fraProgress->layout()->setContentsMargins(0, 0, 0, 0);
 
     fraAlign = new QGroupBox(QStringLiteral("Form Alignment"), this);
     fraAlign->setObjectName(QStringLiteral("fraAlign"));
@@ -375,6 +385,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     cmdExit = new QPushButton(QStringLiteral("Close"), this);
     cmdExit->setObjectName(QStringLiteral("cmdExit"));
     auto* commandRow = new QHBoxLayout;
+    commandRow->addWidget(fraProgress, 1);
     commandRow->addWidget(cmdTestPrint);
     commandRow->addWidget(cmdPreview);
     commandRow->addWidget(cmdPrint);
@@ -428,6 +439,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
         connect(button, &QRadioButton::toggled, this, [this, layout = layout](bool on) {
             if (on && !m_applying) {
                 m_setup.chooseLayout(layout);
+                // The second form's alignment follows the layout at once ("Second Form
+                // Align" for a 2-up sheet, "2nd & 3rd forms" for a 3-up one).
+                ShowSecondFormAlignment();
                 applySetup();
             }
         });
@@ -504,6 +518,9 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
                                 static_cast<QWidget*>(fraPayees)})
             hidden->hide();
     }
+    // The payer handed over settles and fills the lists; with no form type chosen yet the
+    // screen says so in place of the lists. Without a payer no form type is kept.
+    cboPayer_Click();
     // Copy A starts ticked, but for the health-coverage forms, whose IRS copy is ticked
     // on its own; a handed-over form type then presets the copies itself.
     m_setup.state().copyTicked[CopyA] = !isHealth(m_setup.state().formLink);
@@ -511,7 +528,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     EnablePrintFrames(payerKey().has_value());
     if (payerKey())
         m_host.showTestPrintNotice();
-    SelectOptionForCaption(handedCaption, handedLink);
+    // Without a payer the status panel was emptied, and the form type it held is not set
+    // up: a payer chosen later starts from no form type.
+    if (payerKey())
+        SelectOptionForCaption(handedCaption, handedLink);
     ShowSecondFormAlignment();
     applySetup();
     // From now on the screen grows with its page.
@@ -679,6 +699,13 @@ void frmTaxPrint::refreshLists()
         }
     }
     cmdSelectAll->setText(kSelectAll);
+    // A refill chooses nothing: the count of the lines chosen before goes, as when the
+    // last of them is unchosen.
+    m_selectedCount = 0;
+    if (lblCount->isVisible()) {
+        lblCount->hide();
+        lblAnalysis->show();
+    }
 }
 
 void frmTaxPrint::cboPayer_Click()

@@ -103,7 +103,11 @@ public:
     QPushButton* cmdUp;
     QPushButton* cmdSelectAll;
     QLineEdit* txtThreshold;
+    QGroupBox* fraThreshold;   // "Selected": the frame of the batch-size box
     QLabel* lblMessage;
+    // The progress line under the lists: "Printing ..." while the printer's report runs.
+    QFrame* fraProgress;
+    QLabel* lblProgress;
     QGroupBox* fraAlign;
     QComboBox* cboLineUpDown;
     QComboBox* cboLeftRight;

@@ -157,6 +157,14 @@ void frmTaxPrint::runPrintCommand(bool preview)
         output = std::move(printer);
     }
     ReportEngine engine(m_db, m_prompter);
+    // "Printing ..." while the printer's report runs, drawn at once: the run lets no
+    // events through to draw it.
+    engine.setStatusSink([line = QPointer<QLabel>(lblProgress)](const QString& text) {
+        if (!line)
+            return;
+        line->setText(text);
+        line->repaint();
+    });
     ScreenEfileChecks ownChecks(*this);
     PrintJobs jobs(m_db, m_prompter, engine, efileChecks ? efileChecks : &ownChecks);
     jobs.showStatus = [this](const QString& text) { m_host.setUpdateStatus(text); };

@@ -2,6 +2,7 @@
 
 #include "ReturnForm.h"
 #include "ReturnForms.h"
+#include "SchemaRegistry.h"
 
 namespace {
 
@@ -379,8 +380,17 @@ QList<PrintForms::ResetStep> buildResetSteps()
 
 } // namespace
 
-// A form with an entry screen clears the state lines its screen declares, and prints
-// with apostrophes the other text boxes its screen shows so.
+// A box whose text its save stores with apostrophes as double quotes and whose typing
+// lets an apostrophe in: free text, whatever its case rule.
+bool storesQuotedText(const Box& box)
+{
+    return !box.Column.isEmpty()
+           && (box.Kind == BoxKind::Text || box.Kind == BoxKind::UpperText || box.Kind == BoxKind::StateNumber);
+}
+
+// A form with an entry screen clears the state lines its screen declares, and prints as
+// typed every text its screen's boxes store quoted and its print table copies: the
+// names and addresses, descriptions, localities and notes alike.
 QList<PrintForm> withScreenLines(QList<PrintForm> forms)
 {
     for (PrintForm& form : forms) {
@@ -390,10 +400,13 @@ QList<PrintForm> withScreenLines(QList<PrintForm> forms)
         form.stateLines.clear();
         for (const StateLine& line : screen->Lines.States)
             form.stateLines.append(StateLineRule{line.BlankedColumns, line.TaxColumn});
-        for (const QString& box : screen->UnquotedBoxes) {
-            const QString column = screen->Boxes->boundBox(box)->Column;
-            if (!form.quotedTextColumns.contains(column, Qt::CaseInsensitive))
-                form.quotedTextColumns.append(column);
+        const SchemaTable* printTable = SchemaRegistry::instance().table(form.printTable);
+        for (const Box& box : screen->Boxes->boxes()) {
+            const bool unquoted = screen->UnquotedBoxes.contains(box.Name);
+            if ((!unquoted && !storesQuotedText(box)) || box.Column.isEmpty() || !printTable
+                || !printTable->Def.Field(box.Column) || form.allQuotedColumns().contains(box.Column, Qt::CaseInsensitive))
+                continue;
+            form.quotedTextColumns.append(box.Column);
         }
     }
     return forms;
