@@ -1,6 +1,7 @@
 #include "ImportCleanUp.h"
 
 #include "ImportForm.h"
+#include "ImportFrame.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "ImportTinChecks.h"
@@ -9,6 +10,7 @@
 #include "AmountMessages.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -23,6 +25,33 @@
 #include <QSet>
 
 namespace {
+
+// The error row of a recipient whose country code the country table does not hold.
+const QString kCountryNotKnown = QStringLiteral("Country code not known");
+
+// The staging table's field of the recipient's country code; empty when it stages none.
+QString stagedCountryField(const ImportForm& form)
+{
+    const SchemaTable* table = SchemaRegistry::instance().table(form.stagingTable());
+    if (!table || form.staged.countryCode.isEmpty())
+        return {};
+    for (const FieldDef& field : table->Def.Fields) {
+        if (field.Name.compare(form.staged.countryCode, Qt::CaseInsensitive) == 0)
+            return field.Name;
+    }
+    return {};
+}
+
+// Whether a staged country code is one the append cannot name: not blank, not the
+// United States' "US" (which the append names by itself), and no code of the country
+// table in any letter case. A file without a country table judges no code.
+bool countryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code)
+{
+    if (countries.isEmpty() || code.trimmed().isEmpty())
+        return false;
+    const QString upper = code.toUpper();
+    return upper != QLatin1String("US") && !countries.contains(upper);
+}
 
 // Remembers the prefix answers of one run: a workbook repeats few prefixes.
 class CachedPrefixes : public EinPrefixLookup {
@@ -824,12 +853,21 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             throw ImportFailure(QStringLiteral("Collect Dup - TIN OF ") + staging);
         }
     }
+    // Rows whose country code no country has leave alone, each with its error row.
+    QList<Marked> countryFaults;
+    const QString countryField = stagedCountryField(form);
+    QHash<QString, ImportCountry> countries;
     try {
+        if (!countryField.isEmpty())
+            countries = ImportCountriesByCode(db);
         QStringList fields{f.tin};
         fields << form.ownCheckFields << form.amountFields << form.rowCheckFields;
         const int namesAt = 1 + int(fields.size());
         if (!form.sameNameCode.isEmpty())
             fields << f.firstName << f.lastName;
+        const int countryAt = 1 + int(fields.size());
+        if (!countryField.isEmpty())
+            fields << countryField;
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                   + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
@@ -855,6 +893,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
+            if (!countryField.isEmpty() && countryNotKnown(countries, ImportColumnText(read.handle(), countryAt)))
+                countryFaults.append({row.rowId, kCountryNotKnown, row.tin, false});
             if (duplicatedFirst.contains(row.tin))
                 continue;
             if (!applied) {
@@ -1240,6 +1280,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // A row an amount takes out is listed before any row leaves: its amounts are listed
     // beside its other faults.
     listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
+    listMarked(countryFaults, QStringLiteral("ImportCountryFaults"));
 
     QStringList rejectedTins(checkRejected.cbegin(), checkRejected.cend());
     rejectedTins.sort();
@@ -1288,6 +1329,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             remove[form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong YEAR"))].run({row.rowId});
         for (const Marked& row : amountFaults)
             remove[form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong Amount"))].run({row.rowId});
+        for (const Marked& row : countryFaults)
+            remove[QStringLiteral("Delete Wrong Country")].run({row.rowId});
     }
 
     if (!form.warnsBeforeRejections)
