@@ -262,6 +262,16 @@ QString flagRule(const QString& text)
     return text.trimmed().isEmpty() ? text : QStringLiteral("X");
 }
 
+// Every letter in its capital, one character for one as UCase gives it ("Montréal" reads
+// "MONTRÉAL"; a letter without a single capital, such as ß, stays as it is).
+QString upperRule(const QString& text)
+{
+    QList<uint> points = text.toUcs4();
+    for (uint& point : points)
+        point = QChar::toUpper(char32_t(point));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
 // The fault of a staged amount, judged on the engine's bytes where it is in its stored
 // form (an optional minus sign, digits, a point and two digits) or empty: then by its
 // length alone, as AmountTooLong judges it; any other text is read as the checks read it.
@@ -344,6 +354,7 @@ bool RegisterImportFormFunctions(DBObj& db)
         {"tallyform_import_amount", 1, storedAmount},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
         {"tallyform_import_flag", 1, storedForm<flagRule>},
+        {"tallyform_import_upper", 1, storedForm<upperRule>},
         {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
         {"tallyform_import_date", 1, storedForm<FormatImportDate>},
         {"tallyform_import_tin", 2, storedTin},
@@ -677,11 +688,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     if (!run.stagedInStoredForms)
         StageImportPlaceholders(db, run, form);
     if (!form.upperFields.isEmpty()) {
+        if (!RegisterImportFormFunctions(db))
+            throw ImportFailure(update);
         QStringList uppers;
         QStringList upperTests;
         for (const QString& field : form.upperFields) {
-            uppers.append(field + QStringLiteral(" = upper(") + field + QLatin1Char(')'));
-            upperTests.append(field + QStringLiteral(" <> upper(") + field + QStringLiteral(") COLLATE BINARY"));
+            const QString upper = QStringLiteral("tallyform_import_upper(") + field + QLatin1Char(')');
+            uppers.append(field + QStringLiteral(" = ") + upper);
+            upperTests.append(field + QStringLiteral(" <> ") + upper + QStringLiteral(" COLLATE BINARY"));
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + uppers.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
