@@ -41,6 +41,7 @@ struct ReturnColumn {
         PayerKey, PayerTin, PayerName1, PayerName2, PayerAddress1, PayerAddress2, PayerCityLine, PayerPhone,
         Staged,           // the staging field, as staged
         StagedQuoted,     // QuoteForSql of the field, trimmed
+        StagedQuotedAsIs, // QuoteForSql of the field, its blanks kept
         StagedTrimmed,    // the field trimmed
         StagedUpper,      // the field in upper case
         StagedNoApostrophes,
