@@ -111,6 +111,9 @@ ImportForm make()
         form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
     form.recordLabels.insert(form.sameNameCode, QStringLiteral("Record Wrong TIN/Name"));
     form.prunesEarlierErrors = true;
+    // An overwrite takes out the payer's W-2s before the checks: the error rows of the
+    // employees whose W-2s it replaces stay.
+    form.prunesByReplacedReturns = false;
     const QPair<const char*, const char*> messages[] = {
         {"Unformatted", "The SSN is not in proper format"},
         {"Incorrect", "The SSN is incorrect"},

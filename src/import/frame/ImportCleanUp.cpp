@@ -1350,7 +1350,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     if (!form.warnsBeforeRejections)
         listWarnings();
 
-    if (form.prunesEarlierErrors)
+    if (form.prunesEarlierErrors && (run.append || form.prunesByReplacedReturns))
         ImportExec(db,
                    QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND SSN IN "
                                   "(SELECT ")

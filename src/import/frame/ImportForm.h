@@ -341,6 +341,9 @@ struct ImportForm {
     // The payer's error-list rows of the form from earlier imports whose TIN has a return
     // of the payer leave the list at the end of the clean-up.
     bool prunesEarlierErrors = false;
+    // In replace mode the pruning still reads the payer's returns the import replaces;
+    // false: it reads none, those returns being gone before the checks run.
+    bool prunesByReplacedReturns = true;
     bool accountNumbers = true;     // the payer's account-number rows of the form are rebuilt
     QString efileAgency = QStringLiteral("IRS");   // the agency of the e-file log row
     // The form's own step after the transmittal totals, in the same transaction.
