@@ -296,3 +296,14 @@ TEST_F(ImportOtherWageFormsTest, ARefusedW2CRowIsListedOnceAndCountedForItsPayer
     EXPECT_EQ(run.errors, 4);
     EXPECT_EQ(run.total, 1);
 }
+
+// A W-2C import leaves the TIN kind of the payer's "APPLIED FOR" recipients of other
+// forms as it was.
+TEST_F(ImportOtherWageFormsTest, AnAppliedForRecipientKeepsItsTinKindAfterAW2CImport)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    const ImportForm& w2c = ImportW2CForm();
+    importForm(w2c, {sheetRow(w2c, goodW2C("234-56-7890", "CHECKED"))}, 1, true);
+    EXPECT_EQ(count("W2C", "COMPFEDID = 1"), 1);
+    EXPECT_EQ(rows("SELECT CHKSSN FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), (QList<QVariantList>{{-1}}));
+}

@@ -470,3 +470,12 @@ TEST_F(ImportW2Test, ATextFileStoresApostrophesAsASheetDoes)
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(rows("SELECT EE_SUFFIX, CONTR_NO, OTH_LN1 FROM W2"), (QList<QVariantList>{{"O\"K", "A\"1", "X\"Y"}}));
 }
+
+// A W-2 import leaves the TIN kind of the payer's "APPLIED FOR" recipients of
+// other forms as it was.
+TEST_F(ImportW2Test, AnAppliedForRecipientKeepsItsTinKindAfterAW2Import)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    importForm(ImportW2Form(), {sheetRow(ImportW2Form(), goodW2("234-56-7890", "JOHN", "SMITH"))}, 1, true);
+    EXPECT_EQ(rows("SELECT CHKSSN FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), (QList<QVariantList>{{-1}}));
+}
