@@ -1,5 +1,6 @@
 #include "ImportFixture.h"
 #include "ImportFrame.h"
+#include "ImportStatements.h"
 #include "ImportTotals.h"
 #include "PrintContext.h"
 #include "TransmittalPrintRows.h"
@@ -297,4 +298,37 @@ TEST_F(ImportTotalsTest, TheW3TotalsCompletedPaperW2sWithBox12OfCompletedOnes)
     BuildW3FromImport(db, run);
     EXPECT_EQ(count("W3", "COMPFEDID = 1"), 0);
     EXPECT_EQ(count("W3", "COMPFEDID = 2"), 1);
+}
+
+// The kind boxes of the W-3 are emptied and then marked, each group by two statements
+// under their own labels, which a refused one names.
+TEST_F(ImportTotalsTest, TheW3KindBoxesAreEmptiedThenMarkedUnderTheirOwnLabels)
+{
+    exec("UPDATE COMPANY SET TYPE = 'Military', KIND = 'Federal govt.' WHERE COMPANYID = 1");
+    insertRow("W3", {{"COMPFEDID", 1}, {"FILING", "P"}, {"941_CHKBX", "X"}, {"NONEAPPLY", "X"}});
+    insertRow("W3", {{"COMPFEDID", 2}, {"FILING", "P"}, {"941_CHKBX", "X"}});
+    const struct {
+        const char* refused;   // the trigger's condition on the row written
+        const char* label;
+    } cases[] = {{"OLD.[941_CHKBX] = 'X' AND NEW.[941_CHKBX] = ''", "Reset Payer Type"},
+                 {"NEW.[MIL_CHKBX] = 'X'", "TYPE"},
+                 {"OLD.NONEAPPLY = 'X' AND NEW.NONEAPPLY = ''", "Reset Payer Kind"},
+                 {"NEW.FederalGovt = 'X'", "KIND"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON W3 WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(QString::fromLatin1(c.refused)));
+        QString failed;
+        try {
+            SetW3PayerBoxes(db, 1);
+        } catch (const ImportFailure& failure) {
+            failed = failure.step();
+        }
+        exec("DROP TRIGGER refuse");
+        exec("UPDATE W3 SET [941_CHKBX] = 'X', NONEAPPLY = 'X', MIL_CHKBX = '', FederalGovt = '' WHERE COMPFEDID = 1");
+        EXPECT_EQ(failed, QString::fromLatin1(c.label));
+    }
+    SetW3PayerBoxes(db, 1);
+    EXPECT_EQ(rows("SELECT COMPFEDID, [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt FROM W3 ORDER BY COMPFEDID"),
+              (QList<QVariantList>{{1, "", "X", "", "X"}, {2, "X", QVariant(), QVariant(), QVariant()}}));
 }

@@ -141,20 +141,23 @@ void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
     }();
     if (facts.isEmpty())
         return;
-    auto set = [&](const auto& boxes, const QString& text, const QString& description) {
+    // The boxes of a group emptied, then the one the payer's text names marked.
+    auto set = [&](const auto& boxes, const QString& text, const QString& reset, const QString& description) {
         QStringList assignments;
-        QVariantList params;
+        const char* named = nullptr;
         for (const Box& box : boxes) {
-            assignments.append(Bracket(QString::fromLatin1(box.column)) + QStringLiteral(" = ?"));
-            params.append(text == QLatin1String(box.text) ? QStringLiteral("X") : QString(QLatin1String("")));
+            assignments.append(Bracket(QString::fromLatin1(box.column)) + QStringLiteral(" = ''"));
+            if (text == QLatin1String(box.text))
+                named = box.column;
         }
-        params.append(payerKey);
-        ImportExec(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
-                           + QStringLiteral(" WHERE COMPFEDID = ?"),
-                   params, description);
+        ImportExec(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE COMPFEDID = ?"),
+                   {payerKey}, reset);
+        if (named)
+            ImportExec(db, QStringLiteral("UPDATE W3 SET ") + Bracket(QString::fromLatin1(named)) + QStringLiteral(" = 'X' WHERE COMPFEDID = ?"),
+                       {payerKey}, description);
     };
-    set(types, facts[0].toString(), QStringLiteral("TYPE"));
-    set(kinds, facts[1].toString(), QStringLiteral("KIND"));
+    set(types, facts[0].toString(), QStringLiteral("Reset Payer Type"), QStringLiteral("TYPE"));
+    set(kinds, facts[1].toString(), QStringLiteral("Reset Payer Kind"), QStringLiteral("KIND"));
 }
 
 void BuildW3FromImport(DBObj& db, ImportRun& run)
