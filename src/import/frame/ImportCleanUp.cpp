@@ -1236,6 +1236,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     return;
                 QStringList messages = form.tinWarnings(group);
                 messages.removeDuplicates();
+                if (form.refusedTinWarnings && tinRejected.contains(tin))
+                    messages.removeIf([&](const QString& message) { return !form.refusedTinWarnings->contains(message); });
                 // Each message lists every row of the TIN; noted by TIN, every row so
                 // listed reads the message of the last check that finds the TIN: the
                 // last warning, unless a later check finds it.

@@ -283,6 +283,9 @@ struct ImportForm {
     // The warnings are listed before any row leaves, so a row a later check takes out
     // is listed with them too.
     bool warnsBeforeRejections = false;
+    // The warnings still listed, before the rejections, for a TIN the TIN rules take
+    // out: those of the checks that run before the TIN rules. None: every warning.
+    std::optional<QStringList> refusedTinWarnings;
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
     // many findings its TIN has (off: once for each finding of its TIN).
     bool oneErrorRowPerRow = false;
