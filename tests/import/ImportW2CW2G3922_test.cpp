@@ -101,11 +101,12 @@ TEST_F(ImportOtherWageFormsTest, W2GChecks)
               {{one}, {}, 1},
               {{one, with(one, {{"FIRSTNAME", "ann"}})}, times(2, "Duplicate SSN"), 2},
               // The duplicates are listed before the later checks take their rows out, and
-              // every error row of the TIN reads the last check's message; after a name
-              // refused, a date refused too changes no note.
+              // every error row of the TIN reads the last check's message; a TIN the name
+              // check takes out meets no date check.
               {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(4, names), 0},
               {{one, with(one, {{"BOX2", "06/15/2016"}})}, times(4, "Incorrect Date"), 0},
-              {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX2", "06/15/2016"}})}, times(6, names), 0},
+              {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX2", "06/15/2016"}})}, times(4, names), 0},
+              {{with(one, {{"BOX2", "06/15/2016"}}), with(one, {{"FIRSTNAME", "BOB"}})}, times(4, names), 0},
               {{with(one, {{"BOX9", "234567890"}}), with(one, {{"BOX9", "234567890"}})},
                times(6, "TIN not in proper format"),
                0},

@@ -833,6 +833,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QStringList errors;
         QString ownCode;
         bool tinRejected = false;
+        QStringList own;   // the findings of the form's own checks among `errors`
     };
     QList<Found> found;
     QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
@@ -904,7 +905,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             rowLimit.append(form.rowLimitFields.contains(field));
         }
         while (read.Step()) {
-            Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}};
+            Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}, false, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
             if (!countryField.isEmpty() && countryNotKnown(countries, ImportColumnText(read.handle(), countryAt)))
@@ -933,6 +934,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     ownValues.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
                 const QStringList own = form.ownRunChecks ? form.ownRunChecks(ownValues, run) : form.ownChecks(ownValues);
                 row.errors << own;
+                row.own = own;
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
                     row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
                     for (const QString& ownCode : own) {
@@ -1004,6 +1006,23 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
+    }
+    // A form whose name check takes out a TIN's rows before its own checks run: a TIN of
+    // two names meets none of them.
+    if (form.nameFaultEndsOwnChecks && !form.sameNameCode.isEmpty()) {
+        QSet<QString> named;
+        for (const Found& row : found) {
+            if (row.errors.contains(form.sameNameCode))
+                named.insert(row.tin);
+        }
+        for (Found& row : found) {
+            if (!named.contains(row.tin))
+                continue;
+            for (const QString& finding : std::as_const(row.own))
+                row.errors.removeOne(finding);
+            row.own.clear();
+        }
+        found.removeIf([](const Found& row) { return row.errors.isEmpty(); });
     }
     // Noted by TIN, every error row of a TIN reads a message of the last check that finds
     // it. The checks run in the order repeats, TIN rules, names, the form's own checks,
@@ -1173,7 +1192,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         }
         if (form.rejectRowOnly) {
             for (const QString& tin : duplicated)
-                found.append({0, tin, {form.duplicateCode}, {}});
+                found.append({0, tin, {form.duplicateCode}, {}, false, {}});
         }
     }
 

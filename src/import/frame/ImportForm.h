@@ -286,6 +286,8 @@ struct ImportForm {
     // The warnings still listed, before the rejections, for a TIN the TIN rules take
     // out: those of the checks that run before the TIN rules. None: every warning.
     std::optional<QStringList> refusedTinWarnings;
+    // A TIN the name check refuses meets none of the form's own checks.
+    bool nameFaultEndsOwnChecks = false;
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
     // many findings its TIN has (off: once for each finding of its TIN).
     bool oneErrorRowPerRow = false;
