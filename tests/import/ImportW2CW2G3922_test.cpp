@@ -132,6 +132,11 @@ TEST_F(ImportOtherWageFormsTest, Form3922Checks)
               // date's, the TIN rules'.
               {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(4, "Same TIN with different First and Last Name"), 2},
               {{one, with(one, {{"NAME2", "TRUST"}})}, times(4, "Same TIN with different Second Name"), 2},
+              // Each row named otherwise than the first is a finding of its own, which
+              // lists every row of the TIN again.
+              {{one, with(one, {{"FIRSTNAME", "BOB"}}), with(one, {{"FIRSTNAME", "CARL"}})},
+               times(9, "Same TIN with different First and Last Name"),
+               3},
               {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX1", "12/31/2016"}})}, times(6, "Incorrect Date"), 0},
               {{with(one, {{"TIN", "234567890"}}), with(one, {{"TIN", "234567890"}})},
                times(6, "TIN not in proper format"),

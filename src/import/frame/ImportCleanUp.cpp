@@ -1254,7 +1254,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 if (group.isEmpty())
                     return;
                 QStringList messages = form.tinWarnings(group);
-                messages.removeDuplicates();
+                if (!form.tinWarningsPerFinding)
+                    messages.removeDuplicates();
                 if (form.refusedTinWarnings && tinRejected.contains(tin))
                     messages.removeIf([&](const QString& message) { return !form.refusedTinWarnings->contains(message); });
                 // Each message lists every row of the TIN; noted by TIN, every row so

@@ -286,6 +286,9 @@ struct ImportForm {
     // The warnings still listed, before the rejections, for a TIN the TIN rules take
     // out: those of the checks that run before the TIN rules. None: every warning.
     std::optional<QStringList> refusedTinWarnings;
+    // Each finding of the warnings lists the TIN's rows again, a message found twice
+    // twice (a second name differing on two rows); otherwise once per message.
+    bool tinWarningsPerFinding = false;
     // A TIN the name check refuses meets none of the form's own checks.
     bool nameFaultEndsOwnChecks = false;
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
