@@ -397,14 +397,15 @@ TEST_F(Import1098FamilyTest, A1098ImportWritesItsReturnsAndRefreshesTheBorrowers
                          {"LNAME", "LEE"}, {"NAME2", ""}, {"ADDRESS1", "BOBS ST"}, {"NameList", "400-12-3456   LEE, BOB"}});
     insertRow("EFileLog", {{"CompanyID", 1}, {"TaxForm", "1098"}, {"Filed", -1}});
     Fields row = goodRow(f, "400-12-3456", "LEE");
-    row.insert({{"MIDNAME", "q"}, {"ADDR_LN1", "9 new st"}, {"CITY", "boulder"}, {"STATE", "co"}, {"BOX1", "1,250"},
+    // Every letter is upper-cased, not only the ASCII ones; ß has no capital of one letter.
+    row.insert({{"MIDNAME", "q"}, {"ADDR_LN1", "9 rue ßé"}, {"CITY", "montréal"}, {"STATE", "co"}, {"BOX1", "1,250"},
                 {"BOX4", "30"}, {"BOX5_1", "LOT 9"}});
     ImportRun run = importForm(f, {sheetRow(f, row)}, 1, true);
     EXPECT_EQ(run.total, 1);
     EXPECT_EQ(rows("SELECT PersID, ADDRESS1 FROM PERSON WHERE COMPANYID = 1 ORDER BY PersID"),
-              (QList<QVariantList>{{3, "9 NEW ST"}, {4, "BOBS ST"}}));
+              (QList<QVariantList>{{3, "9 RUE ßÉ"}, {4, "BOBS ST"}}));
     EXPECT_EQ(rows("SELECT PERSID, ID_CLIENT, R_MNAME, R_ADDR, R_CSZ, INTEREST, POINTPAID, INSURANCE, DESC1, DESC2 FROM [1098]"),
-              (QList<QVariantList>{{3, "1", "Q", "9 NEW ST", "BOULDER, CO 80202", "1250.00", "", "30.00", "LOT 9", ""}}));
+              (QList<QVariantList>{{3, "1", "Q", "9 RUE ßÉ", "MONTRÉAL, CO 80202", "1250.00", "", "30.00", "LOT 9", ""}}));
     EXPECT_EQ(rows("SELECT TaxForm, Agency, ifnull(Filed, 0) FROM EFileLog WHERE CompanyID = 1"),
               (QList<QVariantList>{{"1098", "IRS", 0}}));
 }

@@ -219,11 +219,14 @@ TEST_F(Import5498FamilyTest, DuplicatesAreRefusedByTheSsnFormsAndListedByThe3921
         upper["FIRSTNAME"] = "ann";
         Fields trust = goodRow(*form, "403-12-3456", "SECOND");
         trust["NAME2"] = "TRUST";
+        Fields badJon = goodRow(*form, "000-22-3456", "BADNAMES");
+        badJon["FIRSTNAME"] = "JON";
         cleanUpForm(*form, {sheetRow(*form, goodRow(*form, "400-12-3456", "SAME")), sheetRow(*form, goodRow(*form, "400-12-3456", "SAME")),
                             sheetRow(*form, goodRow(*form, "401-12-3456", "NAMES")), sheetRow(*form, jon),
                             sheetRow(*form, goodRow(*form, "402-12-3456", "CASE")), sheetRow(*form, upper),
                             sheetRow(*form, goodRow(*form, "403-12-3456", "SECOND")), sheetRow(*form, trust),
                             sheetRow(*form, goodRow(*form, "000-12-3456", "BADTWIN")), sheetRow(*form, goodRow(*form, "000-12-3456", "BADTWIN")),
+                            sheetRow(*form, goodRow(*form, "000-22-3456", "BADNAMES")), sheetRow(*form, badJon),
                             sheetRow(*form, goodRow(*form, "404-12-3456", "SINGLE"))});
         const QString duplicate = "Duplicate TIN";
         const QString names = "Same TIN with different First and Last Name";
@@ -237,12 +240,15 @@ TEST_F(Import5498FamilyTest, DuplicatesAreRefusedByTheSsnFormsAndListedByThe3921
             // The duplicates are listed before the TIN rules take the rows out, and read
             // the rules' message.
             EXPECT_EQ(notes("BADTWIN"), QStringList(6, "Invalid TIN"));
+            // A TIN the rules take out meets no name check.
+            EXPECT_EQ(notes("BADNAMES"), QStringList(6, "Invalid TIN"));
         } else {
             EXPECT_EQ(kept(*form), (QList<QVariantList>{{"404-12-3456", "SINGLE"}}));
             EXPECT_EQ(notes("SAME"), (QStringList{duplicate, duplicate}));
             EXPECT_EQ(notes("NAMES"), (QStringList{duplicate, duplicate}));
             EXPECT_EQ(notes("CASE"), (QStringList{duplicate, duplicate}));
             EXPECT_EQ(notes("BADTWIN"), (QStringList{duplicate, duplicate}));
+            EXPECT_EQ(notes("BADNAMES"), (QStringList{duplicate, duplicate}));
         }
         EXPECT_TRUE(notes("SINGLE").isEmpty());
     }

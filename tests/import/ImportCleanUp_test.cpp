@@ -1,6 +1,10 @@
 #include "ImportCleanUp.h"
 #include "ImportForm.h"
 #include "ImportFixture.h"
+#include "ImportFrame.h"
+#include "Import1099DIV.h"
+#include "TextImport.h"
+#include "TextRecords.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -228,5 +232,67 @@ TEST(ImportAmounts, LaidOutFromTheCellAsTheTextPathGivesThem)
             EXPECT_EQ(QString::fromLatin1(out, size), text) << c.cell;
             EXPECT_EQ(QString::fromLatin1(out, size), quoted) << c.cell;
         }
+    }
+}
+
+// A country code the country table does not hold, in any letter case, takes out its row
+// with an error row naming it, from a workbook and from a text file alike; a known code
+// in any case, "US" and no code come in.
+TEST_F(ImportCleanUpTest, ARowWhoseCountryCodeNoCountryHasLeavesWithAnErrorRow)
+{
+    insertRow("SSA_Country", {{"CountryCode", "GB"}, {"CountryName", "UNITED KINGDOM"}});
+    insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});
+    struct CountryCase {
+        const char* tin;
+        QString code;
+        bool known;
+    };
+    const QList<CountryCase> cases = {
+        {"400-12-3451", "uk", false},         {"400-12-3452", "XX", false},
+        {"400-12-3453", "C", false},          {"400-12-3454", QString::fromUtf8("ＧＢ"), false},
+        {"400-12-3455", "gb", true},          {"400-12-3456", "CA", true},
+        {"400-12-3457", "US", true},          {"400-12-3458", "", true},
+    };
+    const ImportForm& form = Import1099DIVForm();
+    QStringList textFields;
+    for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info(") + form.stagingTable() + QLatin1Char(')'))) {
+        if (column.value(2).toString().startsWith(QLatin1String("TEXT"), Qt::CaseInsensitive))
+            textFields.append(column.value(1).toString());
+    }
+    QList<QStringList> sheet;
+    QList<QStringList> records;
+    for (const CountryCase& c : cases) {
+        const QMap<QString, QString> fields{{"TIN", c.tin},        {"LASTNAME", "DOE"},  {"CITY", "LONDON"},
+                                            {"POSTALCODE", "SW1"}, {"COUNTRYCODE", c.code}, {"BOX1A", "10"}};
+        sheet.append(divRow(fields));
+        QStringList record;
+        for (const QString& field : textFields)
+            record.append(fields.value(field));
+        records.append(record);
+    }
+
+    for (const bool text : {false, true}) {
+        SCOPED_TRACE(text ? "a text file" : "a workbook");
+        for (const char* table : {"1099DIV", "PERSON", "TempPayeeErr"})
+            exec(QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(table)));
+        ImportRun run = runFor(1);
+        const ImportOutcome outcome = text ? RunTextImport(db, run, form, LineRecords(records, textFields), prefixes)
+                                           : RunImport(db, run, form, sheet, prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        QList<QVariantList> listed;
+        QList<QVariantList> stored;
+        for (const CountryCase& c : cases) {
+            if (c.known)
+                stored.append({QString::fromLatin1(c.tin)});
+            else
+                listed.append({QString::fromLatin1(c.tin), "Country code not known"});
+        }
+        EXPECT_EQ(rows("SELECT SSN, NOTES FROM TempPayeeErr WHERE FILETYPE = '1099DIV' ORDER BY rowid"), listed);
+        EXPECT_EQ(rows("SELECT R_SSN FROM [1099DIV] WHERE COMPFEDID = 1 ORDER BY R_SSN"), stored);
+        EXPECT_EQ(run.errors, 4);
+        EXPECT_EQ(run.total, 4);
+        EXPECT_EQ(rows("SELECT SSN, COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 1 AND COUNTRYCODE <> 'US' "
+                       "ORDER BY SSN"),
+                  (QList<QVariantList>{{"400-12-3455", "GB", "UNITED KINGDOM"}, {"400-12-3456", "CA", "CANADA"}}));
     }
 }

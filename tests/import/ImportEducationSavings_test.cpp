@@ -228,7 +228,8 @@ TEST_F(ImportEducationSavingsTest, OidAndPatronageReturnsCarryTheirBoxes)
     importRows(patr, {sheetRow(patr, with(recipient("400-12-3456", "PATR"),
                                           {{"BOX10", "1,234.5"}, {"BOX3", "0"}, {"BOX10_DESC", "CO-OP'S CREDIT OF 2015"}}))});
     EXPECT_EQ(rows("SELECT DIVIDENDS, ALLOC, BLANKLINE, BOX10_DESC, P_PHONE FROM [1099PATR]"),
-              (QList<QVariantList>{{"100.00", "", "1234.50", "CO-OP\"S CREDIT", ""}}));
+              // cut to its 15 characters, the blank after CREDIT kept
+              (QList<QVariantList>{{"100.00", "", "1234.50", "CO-OP\"S CREDIT ", ""}}));
 }
 
 // From a text file, as from a sheet, the recipient's middle name and suffix keep their
@@ -297,4 +298,35 @@ TEST_F(ImportEducationSavingsTest, AFailedAppendChangesNothing)
     EXPECT_EQ(outcome.result, ImportResult::Failed);
     EXPECT_EQ(outcome.failedStep, "Update Distr_Name field in 1099Q table");
     EXPECT_EQ(state(), before);
+}
+
+// The 1099-PATR's box 10 description comes in as the file gives it, its blanks kept and
+// its apostrophes as double quotes, from a text file as from a sheet.
+TEST_F(ImportEducationSavingsTest, The1099PatrBox10DescriptionKeepsItsBlanks)
+{
+    const ImportForm& patr = Import1099PATRForm();
+    const Fields record = with(recipient("400-12-3456", "LEE"), {{"BOX10", "5"}, {"BOX10_DESC", "  CO-OP'S "}});
+    const SchemaTable* staging = SchemaRegistry::instance().table(patr.stagingTable());
+    ASSERT_NE(staging, nullptr);
+    QStringList values;
+    for (const FieldDef& field : staging->Def.Fields) {
+        if (field.Name != staging->PayerKeyColumn)
+            values.append(record.value(field.Name));
+    }
+    ImportRun run = runOf(patr, 1);
+    const ImportOutcome outcome = RunTextImport(db, run, patr, LineRecords({values}), prefixes);
+    ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+    EXPECT_EQ(rows("SELECT BOX10_DESC FROM [1099PATR]"), (QList<QVariantList>{{"  CO-OP\"S "}}));
+    // A name beside it that is not ASCII takes the other way through the append.
+    exec("DELETE FROM [1099PATR]");
+    exec("DELETE FROM PERSON");
+    const Fields accented = with(record, {{"BOX10_DESC", " ÉTÉ'S  "}});
+    QStringList second;
+    for (const FieldDef& field : staging->Def.Fields) {
+        if (field.Name != staging->PayerKeyColumn)
+            second.append(accented.value(field.Name));
+    }
+    run = runOf(patr, 1);
+    ASSERT_EQ(RunTextImport(db, run, patr, LineRecords({second}), prefixes).result, ImportResult::Imported);
+    EXPECT_EQ(rows("SELECT BOX10_DESC FROM [1099PATR]"), (QList<QVariantList>{{QString::fromUtf8(" ÉTÉ\"S  ")}}));
 }

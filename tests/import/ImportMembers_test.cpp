@@ -352,6 +352,20 @@ TEST_F(ImportMembersTest, TheCapitalFormListsRepeatedTinsAndKeysRecipientsByTin)
               (QList<QVariantList>{{4, 3, 3}, {8, 6, 6}}));
 }
 
+// 1099-CAP: a TIN the TIN rules take out, on two rows under two names, is listed for its
+// repeats and its TIN, each error row reading the rules' message, and meets no name check.
+TEST_F(ImportMembersTest, TheCapitalFormListsARefusedTinWithoutItsNames)
+{
+    const ImportForm& cap = Import1099CAPForm();
+    Fields renamed = goodRow(cap, "666-12-3456", "REFUSED");
+    renamed["FIRSTNAME"] = "BOB";
+    ImportRun run = runOf(cap, 1);
+    StageImportRows(db, run, cap, {sheetRow(cap, goodRow(cap, "666-12-3456", "REFUSED")), sheetRow(cap, renamed)});
+    CleanUpImport(db, run, cap, prefixes);
+    EXPECT_EQ(rows("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = '1099CAP'"), QList<QVariantList>(6, {"Invalid TIN"}));
+    EXPECT_EQ(count("y151099CAP"), 0);
+}
+
 // "All SSN" regroups every 1099-C TIN as an SSN before the TIN rules; "APPLIED FOR"
 // stays. Without it a TIN of nine digits fails.
 TEST_F(ImportMembersTest, AllSsnRegroupsTheDebtorsTins)

@@ -1,51 +1,168 @@
 #include "ImportFixture.h"
 #include "ImportFrame.h"
+#include "ImportStatements.h"
 #include "ImportTotals.h"
 #include "PrintContext.h"
 #include "TransmittalPrintRows.h"
 #include "TransmittalTotals.h"
+#include "Record1096.h"
 #include "mod1096.h"
+#include "modAppendW2.h"
+#include "modW3.h"
+#include "ImportForm.h"
 
 #include <gtest/gtest.h>
 
 using ImportTotalsTest = ImportFixture;
 
-TEST_F(ImportTotalsTest, The1096RowTotalsEveryFinishedReturnOfThePayer)
+namespace {
+
+// What is on file beside the returns an import brings.
+enum class OnFile { Efiled, Void };
+struct FilingCase {
+    OnFile onFile;
+    bool append;
+    const char* name;
+};
+const FilingCase kFilingCases[] = {{OnFile::Efiled, true, "an e-filed return, add"},
+                                   {OnFile::Efiled, false, "an e-filed return, replace"},
+                                   {OnFile::Void, true, "a void return, add"},
+                                   {OnFile::Void, false, "a void return, replace"}};
+
+} // namespace
+
+// After an import each filing method's 1096 row is the row the 1096 rebuild makes from
+// the same returns: the paper row counts the finished paper returns that are not void,
+// the e-file row the e-filed ones, and an e-file row the import's returns leave standing
+// is kept. So are the 1096 screen's Paper, E-File and All panels, the print screen's
+// panels and the staged 1096 print.
+TEST_F(ImportTotalsTest, EachFilingMethodsRowAfterAnImportIsTheOneTheRebuildMakes)
 {
-    addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
-    addReturn(1, 1, "1", "400-12-3456", "JANE", "DOE", "10.00");   // e-filed
-    insertRow("1099DIV", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", "2"}, {"ORD_DIV", "5"}, {"VOID", "X"},
-                          {"FINISHED", -1}, {"P_NAME", "ZETA"}});
-    insertRow("1099DIV", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", "3"}, {"ORD_DIV", "999"}, {"FINISHED", 0}});
-    insertRow("1096", {{"COMPFEDID", 2}, {"1099DIV", "X"}, {"TOTCOUNT", 7}, {"FILING", "P"}});
+    const QString key = QStringLiteral("1099DIV");
+    // Everything a user sees of the payer's 1099-DIV 1096, by filing method.
+    auto seen = [&] {
+        QList<QVariantList> all =
+            rows("SELECT FILING, totCount, FEDTAX, TotalAmt, P_NAME, P_CSZ, FEDERALID, [1099DIV], [1099INT] FROM [1096] "
+                 "WHERE COMPFEDID = 1 ORDER BY FILING");
+        const QString temp = QStringLiteral("SELECT totCount, FEDTAX, TotalAmt, P_NAME FROM Temp1096 ORDER BY rowid");
+        for (const char* filing : {"P", "E"}) {
+            all.append({QStringLiteral("screen"), QString::fromLatin1(filing), Load1096Data(db, 1, key, filing)});
+            all.append(rows(temp));
+        }
+        all.append({QStringLiteral("screen A"), Create1096Totals(db, prompter, 1, key)});
+        all.append(rows(temp));
+        for (const char* filing : {"P", "E", "A"}) {
+            const std::optional<TransmittalTotals> totals = Show1096Totals(db, key, 1, QString::fromLatin1(filing), true);
+            if (totals)
+                all.append({QStringLiteral("panel"), QString::fromLatin1(filing), totals->found, totals->count,
+                            totals->amount, totals->fedTax});
+            exec("DELETE FROM TempPrint1096");
+            PrintContext context;
+            context.formKey = key;
+            context.payerKey = 1;
+            context.filingMethod = QString::fromLatin1(filing);
+            all.append({QStringLiteral("print"), QString::fromLatin1(filing), StageTempPrint1096(db, context)});
+            all.append(rows("SELECT totCount, FEDTAX, TotalAmt FROM TempPrint1096 ORDER BY rowid"));
+        }
+        exec("DELETE FROM Temp1096");
+        return all;
+    };
+    auto filed = [&](const char* filing) {
+        return rows("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE COMPFEDID = 1 AND FILING = ?",
+                    {QString::fromLatin1(filing)});
+    };
 
-    QStringList row = divRecipient("401-12-3456", "JOHN", "ROE", "1,000.50");
-    row[20] = "20";      // BOX2A
-    row[24] = "1.25";    // BOX3
-    row[25] = "100";     // BOX4, withheld
-    row[31] = "2";       // BOX10
-    import({row}, 1, true);
+    for (const FilingCase& c : kFilingCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"1099DIV", "1096", "PERSON", "TempPayeeErr"})
+            exec(QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(table)));
+        addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+        addReturn(1, 1, "1", "400-12-3456", "JANE", "DOE", "10.00");   // e-filed, 1.00 withheld
+        if (c.onFile == OnFile::Void)
+            exec("UPDATE [1099DIV] SET EFILE = 'N', VOID = 'X' WHERE COMPFEDID = 1");
+        insertRow("1096", {{"COMPFEDID", 2}, {"1099DIV", "X"}, {"TOTCOUNT", 7}, {"FILING", "P"}});
+        // The rows the user's rebuilds made before the import.
+        ASSERT_NE(BuildTemp1096(db, 1, key, {}, "P"), Build1096Result::Failed);
+        ASSERT_NE(BuildTemp1096(db, 1, key, {}, "E"), Build1096Result::Failed);
 
-    EXPECT_EQ(rows("SELECT totCount, FEDTAX, TotalAmt, P_NAME, P_CSZ, FEDERALID, [1099DIV], [1099INT], FILING "
-                   "FROM [1096] WHERE COMPFEDID = 1"),
-              (QList<QVariantList>{{3, "101.00", "1038.75", "ZETA", "Springfield, IL 62701", "12-3456789", "X", "", "P"}}));
-    EXPECT_EQ(count("Temp1096"), 0);
+        QStringList row = divRecipient("401-12-3456", "JOHN", "ROE", "1,000.50");
+        row[25] = "100";   // BOX4, withheld
+        import({row, divRecipient("402-12-3456", "ANN", "POE", "1")}, 1, c.append);
+        EXPECT_EQ(count("Temp1096"), 0);
 
-    // The next import deletes the row of the type before it reads and makes it anew.
-    import({divRecipient("402-12-3456", "ANN", "POE", "1")}, 1, true);
-    EXPECT_EQ(rows("SELECT totCount, FEDTAX, TotalAmt FROM [1096] WHERE COMPFEDID = 1"),
-              (QList<QVariantList>{{4, "101.00", "1039.75"}}));
+        const QList<QVariantList> imported = seen();
+        ASSERT_NE(BuildTemp1096(db, 1, key, {}, "P"), Build1096Result::Failed);
+        ASSERT_NE(BuildTemp1096(db, 1, key, {}, "E"), Build1096Result::Failed);
+        EXPECT_EQ(imported, seen());
 
-    // The paper row that stands is updated and keeps the payer's TIN on it; the e-file
-    // row is left alone.
-    exec("INSERT INTO [1096] (COMPFEDID, [1099DIV], FILING, FEDERALID, TOTCOUNT) VALUES (1, 'X', 'E', 'KEEP', 0)");
-    exec("UPDATE [1096] SET FEDERALID = 'MINE' WHERE FILING = 'P' AND COMPFEDID = 1");
-    exec("UPDATE [1099DIV] SET FINISHED = 0 WHERE R_SSN = '402-12-3456'");
-    ImportRun run = runFor(1);
-    Build1096FromImport(db, run, "1099DIV");
-    EXPECT_EQ(rows("SELECT totCount, TotalAmt, FEDERALID, FILING FROM [1096] WHERE COMPFEDID = 1 ORDER BY rowid"),
-              (QList<QVariantList>{{3, "1038.75", "MINE", "P"}, {0, QVariant(), "KEEP", "E"}}));
-    EXPECT_EQ(rows("SELECT TOTCOUNT FROM [1096] WHERE COMPFEDID = 2"), (QList<QVariantList>{{7}}));
+        // The paper row counts the two imported returns alone; the e-filed return on file
+        // keeps its e-file row while it stands.
+        EXPECT_EQ(filed("P"), (QList<QVariantList>{{2, "100.00", "1001.50"}}));
+        if (c.onFile == OnFile::Efiled && c.append)
+            EXPECT_EQ(filed("E"), (QList<QVariantList>{{1, "1.00", "10.00"}}));
+        else
+            EXPECT_EQ(filed("E"), QList<QVariantList>{});
+        EXPECT_EQ(rows("SELECT TOTCOUNT FROM [1096] WHERE COMPFEDID = 2"), (QList<QVariantList>{{7}}));
+    }
+}
+
+// After a W-2 import each filing method's W-3 row is the row the W-3 builders make from
+// the same W-2s, and the print screen's W-3 panels agree with them; the paper row takes
+// the code CC amounts of box 12 of the paper W-2s.
+TEST_F(ImportTotalsTest, EachFilingMethodsW3AfterAW2ImportIsTheOneTheRebuildMakes)
+{
+    const ImportForm& w2 = ImportW2Form();
+    exec("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'None Apply' WHERE COMPANYID = 1");
+    auto sheet = [&](const QString& ssn, const QString& last, const QString& wages) {
+        return QMap<QString, QString>{{"SSN", ssn},       {"FIRSTNAME", "JO"},  {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
+                             {"CITY", "DENVER"}, {"STATE", "CO"},      {"ZIP", "80202"},   {"BOX1", wages},
+                             {"BOX2", "10"},     {"BOX3", wages},      {"BOX4", QString::number(wages.toDouble() * 0.062, 'f', 2)},     {"BOX5", wages},
+                             {"BOX6", QString::number(wages.toDouble() * 0.0145, 'f', 2)},  {"BOX12A_CODE", "CC"}, {"BOX12A_AMT", "5"}};
+    };
+    auto with = [](QMap<QString, QString> fields, const QMap<QString, QString>& changes) {
+        fields.insert(changes);
+        return fields;
+    };
+    auto seen = [&] {
+        QList<QVariantList> all = rows("SELECT FILING, TOT_FORMS, WAGES, FEDTX_WH, E_NAME, DEF_COMP, HIRE_WAGE, "
+                                       "[941_CHKBX], NONEAPPLY FROM W3 WHERE COMPFEDID = 1 ORDER BY FILING");
+        for (const char* filing : {"P", "E", "A"}) {
+            const std::optional<TransmittalTotals> totals = ShowW3Totals(db, 1, QString::fromLatin1(filing));
+            if (totals)
+                all.append({QStringLiteral("panel"), QString::fromLatin1(filing), totals->found, totals->count,
+                            totals->amount, totals->fedTax});
+        }
+        return all;
+    };
+    for (const FilingCase& c : kFilingCases) {
+        SCOPED_TRACE(c.name);
+        for (const char* table : {"W2", "W3", "PERSON", "TempPayeeErr", "StateID", "CONTROLID"})
+            exec(QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(table)));
+        // The W-2 on file came in by an earlier import, then was e-filed or voided.
+        importForm(w2, {sheetRow(w2, with(sheet("400-12-3456", "DOE", "700"), {{"BOX12A_AMT", "40"}}))}, 1, false);
+        exec(c.onFile == OnFile::Void ? "UPDATE W2 SET VOID = 'X' WHERE COMPFEDID = 1"
+                                      : "UPDATE W2 SET EFILE = 'Y' WHERE COMPFEDID = 1");
+        ASSERT_TRUE(CreateW3Paper(db, 1));
+        ASSERT_TRUE(CreateW3Efile(db, 1));
+
+        importForm(w2, {sheetRow(w2, sheet("401-12-3456", "ROE", "1000")), sheetRow(w2, sheet("402-12-3456", "POE", "1000"))}, 1,
+                   c.append);
+        const QList<QVariantList> imported = seen();
+        ASSERT_TRUE(CreateW3Paper(db, 1));
+        ASSERT_TRUE(CreateW3Efile(db, 1));
+        EXPECT_EQ(imported, seen());
+
+        const bool efiledStays = c.onFile == OnFile::Efiled && c.append;
+        const bool voidStays = c.onFile == OnFile::Void && c.append;
+        EXPECT_EQ(rows("SELECT TOT_FORMS, WAGES, HIRE_WAGE FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
+                  (QList<QVariantList>{{voidStays ? 3 : 2, voidStays ? "2700.00" : "2000.00", voidStays ? "50.00" : "10.00"}}));
+        if (efiledStays)
+            EXPECT_EQ(rows("SELECT TOT_FORMS, WAGES FROM W3 WHERE COMPFEDID = 1 AND FILING = 'E'"),
+                      (QList<QVariantList>{{1, "700.00"}}));
+        else
+            EXPECT_EQ(count("W3", "COMPFEDID = 1 AND FILING = 'E'"), 0);
+        EXPECT_EQ(count("W3", "COMPFEDID = 1 AND ifnull(FILING, '') NOT IN ('P', 'E')"), 0);
+    }
 }
 
 // The 1096 of imported returns is the paper 1096: found under "Paper" at once, kept by
@@ -127,14 +244,14 @@ TEST_F(ImportTotalsTest, The1096TotalReadsEveryAmountTextAsValDoes)
     int key = 0;
     for (const QVariant& amount : amounts)
         insertRow("1099DIV", {{"COMPFEDID", 1}, {"PERSID", 1}, {"ID_CLIENT", QString::number(++key)}, {"ORD_DIV", amount},
-                              {"FINISHED", -1}});
+                              {"FINISHED", -1}, {"VOID", ""}, {"EFILE", "N"}});
     ImportRun run = runFor(1);
     Build1096FromImport(db, run, "1099DIV");
     // 1234.50 - 3 + 7.50 + 12.50 + 1.01 + 12 + 4 + 0.25
     EXPECT_EQ(rows("SELECT totCount, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{11, "1268.76"}}));
 }
 
-TEST_F(ImportTotalsTest, TheW3TotalsCompletedW2sWithBox12OfCompletedOnes)
+TEST_F(ImportTotalsTest, TheW3TotalsCompletedPaperW2sWithBox12OfCompletedOnes)
 {
     exec("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'None Apply' WHERE COMPANYID = 1");
     exec("UPDATE COMPANY SET TYPE = 'Military', KIND = 'Federal govt.' WHERE COMPANYID = 2");
@@ -153,20 +270,65 @@ TEST_F(ImportTotalsTest, TheW3TotalsCompletedW2sWithBox12OfCompletedOnes)
     insertRow("W3", {{"COMPFEDID", 2}, {"FILING", "P"}, {"TOT_FORMS", 1}, {"MIL_CHKBX", "Z"}});
 
     ImportRun run = runFor(1);
+    // What it writes goes to the main window's progress panel, as the 1096's does.
+    QStringList panel;
+    QStringList screen;
+    run.summaryStatus = [&](const QString& text) { panel.append(text); };
+    run.status = [&](const QString& text) { screen.append(text); };
     BuildW3FromImport(db, run);
+    EXPECT_EQ(panel, QStringList{"Update W3 info"});
+    EXPECT_FALSE(screen.contains("Update W3 info"));
     EXPECT_EQ(rows("SELECT FILING, CTRL_NO, TOT_FORMS, WAGES, DEF_COMP, HIRE_WAGE, [941_CHKBX], [MIL_CHKBX], NONEAPPLY "
                    "FROM W3 WHERE COMPFEDID = 1 ORDER BY rowid"),
-              (QList<QVariantList>{{"P", "C1", 2, "3000.50", "501.00", "80.25", "X", "", "X"},
-                                   {"E", QVariant(), 2, "3000.50", "501.00", "80.25", "X", "", "X"}}));
+              (QList<QVariantList>{{"P", "C1", 2, "3000.50", "501.00", "80.25", "X", "", "X"}}));
     EXPECT_EQ(rows("SELECT TOT_FORMS, MIL_CHKBX FROM W3 WHERE COMPFEDID = 2"), (QList<QVariantList>{{1, "Z"}}));
 
-    // Created without a filing method when the payer has none; gone when no W-2 is left.
+    // Created as the paper row when the payer has none; gone when no W-2 is left.
     exec("DELETE FROM W3 WHERE COMPFEDID = 1");
+    panel.clear();
     BuildW3FromImport(db, run);
-    EXPECT_EQ(rows("SELECT FILING, TOT_FORMS, E_FEDID FROM W3 WHERE COMPFEDID = 1"),
-              (QList<QVariantList>{{QVariant(), 2, "12-3456789"}}));
+    EXPECT_EQ(panel, QStringList{"Create W3 info"});
+    EXPECT_EQ(rows("SELECT FILING, TOT_FORMS, E_FEDID, HIRE_WAGE FROM W3 WHERE COMPFEDID = 1"),
+              (QList<QVariantList>{{"P", 2, "12-3456789", "80.25"}}));
+    // A row an earlier import stored without a filing method is the paper row.
+    exec("UPDATE W3 SET FILING = NULL, CTRL_NO = 'C2' WHERE COMPFEDID = 1");
+    BuildW3FromImport(db, run);
+    EXPECT_EQ(rows("SELECT FILING, CTRL_NO, TOT_FORMS FROM W3 WHERE COMPFEDID = 1"), (QList<QVariantList>{{"P", "C2", 2}}));
     exec("UPDATE W2 SET YEAR = '' WHERE COMPFEDID = 1");
     BuildW3FromImport(db, run);
     EXPECT_EQ(count("W3", "COMPFEDID = 1"), 0);
     EXPECT_EQ(count("W3", "COMPFEDID = 2"), 1);
+}
+
+// The kind boxes of the W-3 are emptied and then marked, each group by two statements
+// under their own labels, which a refused one names.
+TEST_F(ImportTotalsTest, TheW3KindBoxesAreEmptiedThenMarkedUnderTheirOwnLabels)
+{
+    exec("UPDATE COMPANY SET TYPE = 'Military', KIND = 'Federal govt.' WHERE COMPANYID = 1");
+    insertRow("W3", {{"COMPFEDID", 1}, {"FILING", "P"}, {"941_CHKBX", "X"}, {"NONEAPPLY", "X"}});
+    insertRow("W3", {{"COMPFEDID", 2}, {"FILING", "P"}, {"941_CHKBX", "X"}});
+    const struct {
+        const char* refused;   // the trigger's condition on the row written
+        const char* label;
+    } cases[] = {{"OLD.[941_CHKBX] = 'X' AND NEW.[941_CHKBX] = ''", "Reset Payer Type"},
+                 {"NEW.[MIL_CHKBX] = 'X'", "TYPE"},
+                 {"OLD.NONEAPPLY = 'X' AND NEW.NONEAPPLY = ''", "Reset Payer Kind"},
+                 {"NEW.FederalGovt = 'X'", "KIND"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        exec(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON W3 WHEN %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(QString::fromLatin1(c.refused)));
+        QString failed;
+        try {
+            SetW3PayerBoxes(db, 1);
+        } catch (const ImportFailure& failure) {
+            failed = failure.step();
+        }
+        exec("DROP TRIGGER refuse");
+        exec("UPDATE W3 SET [941_CHKBX] = 'X', NONEAPPLY = 'X', MIL_CHKBX = '', FederalGovt = '' WHERE COMPFEDID = 1");
+        EXPECT_EQ(failed, QString::fromLatin1(c.label));
+    }
+    SetW3PayerBoxes(db, 1);
+    EXPECT_EQ(rows("SELECT COMPFEDID, [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt FROM W3 ORDER BY COMPFEDID"),
+              (QList<QVariantList>{{1, "", "X", "", "X"}, {2, "X", QVariant(), QVariant(), QVariant()}}));
 }

@@ -101,11 +101,12 @@ TEST_F(ImportOtherWageFormsTest, W2GChecks)
               {{one}, {}, 1},
               {{one, with(one, {{"FIRSTNAME", "ann"}})}, times(2, "Duplicate SSN"), 2},
               // The duplicates are listed before the later checks take their rows out, and
-              // every error row of the TIN reads the last check's message; after a name
-              // refused, a date refused too changes no note.
+              // every error row of the TIN reads the last check's message; a TIN the name
+              // check takes out meets no date check.
               {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(4, names), 0},
               {{one, with(one, {{"BOX2", "06/15/2016"}})}, times(4, "Incorrect Date"), 0},
-              {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX2", "06/15/2016"}})}, times(6, names), 0},
+              {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX2", "06/15/2016"}})}, times(4, names), 0},
+              {{with(one, {{"BOX2", "06/15/2016"}}), with(one, {{"FIRSTNAME", "BOB"}})}, times(4, names), 0},
               {{with(one, {{"BOX9", "234567890"}}), with(one, {{"BOX9", "234567890"}})},
                times(6, "TIN not in proper format"),
                0},
@@ -131,6 +132,11 @@ TEST_F(ImportOtherWageFormsTest, Form3922Checks)
               // date's, the TIN rules'.
               {{one, with(one, {{"FIRSTNAME", "BOB"}})}, times(4, "Same TIN with different First and Last Name"), 2},
               {{one, with(one, {{"NAME2", "TRUST"}})}, times(4, "Same TIN with different Second Name"), 2},
+              // Each row named otherwise than the first is a finding of its own, which
+              // lists every row of the TIN again.
+              {{one, with(one, {{"FIRSTNAME", "BOB"}}), with(one, {{"FIRSTNAME", "CARL"}})},
+               times(9, "Same TIN with different First and Last Name"),
+               3},
               {{one, with(one, {{"FIRSTNAME", "BOB"}, {"BOX1", "12/31/2016"}})}, times(6, "Incorrect Date"), 0},
               {{with(one, {{"TIN", "234567890"}}), with(one, {{"TIN", "234567890"}})},
                times(6, "TIN not in proper format"),
@@ -295,4 +301,15 @@ TEST_F(ImportOtherWageFormsTest, ARefusedW2CRowIsListedOnceAndCountedForItsPayer
               (QList<QVariantList>(4, {"SSN not in proper format"})));
     EXPECT_EQ(run.errors, 4);
     EXPECT_EQ(run.total, 1);
+}
+
+// A W-2C import leaves the TIN kind of the payer's "APPLIED FOR" recipients of other
+// forms as it was.
+TEST_F(ImportOtherWageFormsTest, AnAppliedForRecipientKeepsItsTinKindAfterAW2CImport)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    const ImportForm& w2c = ImportW2CForm();
+    importForm(w2c, {sheetRow(w2c, goodW2C("234-56-7890", "CHECKED"))}, 1, true);
+    EXPECT_EQ(count("W2C", "COMPFEDID = 1"), 1);
+    EXPECT_EQ(rows("SELECT CHKSSN FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), (QList<QVariantList>{{-1}}));
 }

@@ -393,7 +393,8 @@ TEST(ImportDescriptors, EveryFieldAndReturnColumnIsInItsTables)
 }
 
 // The payer's W-2 error rows of earlier imports leave the list once their employee has
-// a W-2; this run's rows and other payers' and forms' rows stay.
+// a W-2 that the import leaves on file; this run's rows and other payers' and forms'
+// rows stay.
 TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
 {
     addW2(1, 4, "1", "234-56-7890", "12-3456789");
@@ -404,15 +405,23 @@ TEST_F(ImportW2Test, EarlierErrorRowsOfAnEmployeeOnFileLeaveTheList)
     for (const QVariantList& row : earlier)
         exec("INSERT INTO TempPayeeErr (CompanyID, SSN, FILETYPE, NOTES) VALUES (?, ?, ?, ?)", row);
     const ImportForm& w2 = ImportW2Form();
+    const QVariantList refused{1, "234-56-7890", "W2", "Social security tax withheld (Box 4) cannot exceed $7,347.00"};
     ImportRun run = runOf(w2, 1, true);
     StageImportRows(db, run, w2, {sheetRow(w2, with(goodW2("234-56-7890", "JOHN", "SMITH"), {{"BOX4", "9000"}}))});
     CleanUpImport(db, run, w2, prefixes);
     EXPECT_EQ(rows("SELECT CompanyID, SSN, FILETYPE, NOTES FROM TempPayeeErr ORDER BY rowid"),
-              (QList<QVariantList>{{1, "345-67-8901", "W2", "no W-2 yet"},
-                                   {2, "234-56-7890", "W2", "other payer"},
-                                   {1, "234-56-7890", "1099DIV", "other form"},
-                                   {1, "234-56-7890", "W2",
-                                    "Social security tax withheld (Box 4) cannot exceed $7,347.00"}}));
+              (QList<QVariantList>{earlier[1], earlier[2], earlier[3], refused}));
+
+    // An overwrite replaces the W-2 on file: its employee's earlier rows stay.
+    exec("DELETE FROM TempPayeeErr");
+    for (const QVariantList& row : earlier)
+        exec("INSERT INTO TempPayeeErr (CompanyID, SSN, FILETYPE, NOTES) VALUES (?, ?, ?, ?)", row);
+    exec("DELETE FROM y15W2");
+    run = runOf(w2, 1, false);
+    StageImportRows(db, run, w2, {sheetRow(w2, with(goodW2("234-56-7890", "JOHN", "SMITH"), {{"BOX4", "9000"}}))});
+    CleanUpImport(db, run, w2, prefixes);
+    EXPECT_EQ(rows("SELECT CompanyID, SSN, FILETYPE, NOTES FROM TempPayeeErr ORDER BY rowid"),
+              (QList<QVariantList>{earlier[0], earlier[1], earlier[2], earlier[3], refused}));
 }
 
 // A text file fills y15W2 by position (box 9 between boxes 8 and 10) and passes the
@@ -460,4 +469,13 @@ TEST_F(ImportW2Test, ATextFileStoresApostrophesAsASheetDoes)
     const ImportOutcome outcome = RunTextImport(db, run, ImportW2Form(), LineRecords({values}), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(rows("SELECT EE_SUFFIX, CONTR_NO, OTH_LN1 FROM W2"), (QList<QVariantList>{{"O\"K", "A\"1", "X\"Y"}}));
+}
+
+// A W-2 import leaves the TIN kind of the payer's "APPLIED FOR" recipients of
+// other forms as it was.
+TEST_F(ImportW2Test, AnAppliedForRecipientKeepsItsTinKindAfterAW2Import)
+{
+    insertRow("PERSON", {{"COMPANYID", 1}, {"PersID", 7}, {"SSN", "APPLIED FOR"}, {"LNAME", "WAITING"}, {"CHKSSN", -1}});
+    importForm(ImportW2Form(), {sheetRow(ImportW2Form(), goodW2("234-56-7890", "JOHN", "SMITH"))}, 1, true);
+    EXPECT_EQ(rows("SELECT CHKSSN FROM PERSON WHERE PersID = 7 AND COMPANYID = 1"), (QList<QVariantList>{{-1}}));
 }

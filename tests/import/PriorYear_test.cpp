@@ -422,3 +422,47 @@ TEST_F(RollOver, AFileWithoutOneReturnTableStillRollsOver)
 }
 
 } // namespace
+
+namespace {
+
+// A text in last year's file longer than its column takes, as a file without the
+// program's checks may hold: the roll-over fails, names its table, row and column, and
+// leaves the current data as it was.
+TEST_F(RollOver, ATextLongerThanItsColumnIsNamedByItsTableRowAndColumn)
+{
+    {
+        DBObj last(prompter);
+        last.SetKey(priorKey);
+        last.DatabaseName(priorPath);
+        ASSERT_TRUE(last.OpenDB());
+        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
+        ASSERT_EQ(last.Execute(QStringLiteral("UPDATE PERSON SET ADDRESS1 = ? WHERE SSN = '111-11-1001'"),
+                               {QString(1 << 20, QLatin1Char('A'))}, QStringLiteral("prior fixture")),
+                  0);
+        last.CloseDB();
+    }
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
+    ASSERT_EQ(link(), PriorLink::Linked);
+    const QList<QVariantList> keys = rows(QStringLiteral("SELECT CompanyID, PersID FROM W2014Person WHERE SSN = '111-11-1001'"));
+    ASSERT_EQ(keys.size(), 1);
+    const QString expected = QStringLiteral("Last year's table Person, row CompanyID %1, PersID %2: Address1 holds 1048576 "
+                                            "characters, more than the 50 it takes.")
+                                 .arg(keys[0][0].toString(), keys[0][1].toString());
+    QString fault;
+    EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
+    EXPECT_EQ(fault, expected);
+    EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
+
+    const std::optional<QList<PriorPayer>> offered = PriorPayersToOffer(db);
+    ASSERT_TRUE(offered);
+    for (const PriorPayer& payer : *offered) {
+        fault.clear();
+        const bool rolled = RollOverPriorYear(db, payer, {}, &fault).has_value();
+        EXPECT_EQ(rolled, fault.isEmpty()) << payer.name.toStdString();
+        if (!rolled) {
+            EXPECT_EQ(fault, expected);
+        }
+    }
+}
+
+} // namespace

@@ -301,6 +301,34 @@ TEST_F(PrintStagingTest, W2TotalsRowPrintsTheMoneyBoxesAndKeepsBoxNine)
                                    {2, QStringLiteral("2500.50"), QString(), QStringLiteral("5")}}));
 }
 
+// The 3921's totals row adds up the shares of box 5 to the number they come to, as the
+// returns hold them: fractions without a filling zero, whole numbers without decimals.
+TEST_F(PrintStagingTest, The3921TotalsRowCountsTheSharesAsTheNumberTheyComeTo)
+{
+    addPayer(7, QStringLiteral("Supply"), QStringLiteral("12-3456789"));
+    const struct {
+        const char* shares[2];
+        const char* total;
+    } cases[] = {{{"1.25", "1.25"}, "2.5"}, {{"100", "250"}, "350"}, {{"0.5", "0.25"}, "0.75"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        exec(QStringLiteral("DELETE FROM [3921]"));
+        for (qint64 persId : {1, 2})
+            insertRow(QStringLiteral("3921"), {{QStringLiteral("COMPFEDID"), 7}, {QStringLiteral("PERSID"), persId},
+                                               {QStringLiteral("ID_CLIENT"), QStringLiteral("1")},
+                                               {QStringLiteral("R_LNAME"), QStringLiteral("Lee")},
+                                               {QStringLiteral("BOX5"), QLatin1String(c.shares[persId - 1])},
+                                               {QStringLiteral("FINISHED"), -1}});
+        PrintContext context = miscJob(7, {1, 2});
+        context.formKey = QStringLiteral("3921");
+        context.voidForms = CheckValue::Ticked;
+        context.totalForm = CheckValue::Ticked;
+        ASSERT_TRUE(staging.stageJob(context));
+        EXPECT_EQ(rows(QStringLiteral("SELECT P_PHONE, BOX5 FROM Print3921 WHERE ID_CLIENT = '99' AND P_PHONE <> ''")),
+                  (QList<QVariantList>{{QStringLiteral("2"), QString::fromLatin1(c.total)}}));
+    }
+}
+
 // The W-2G's totals row sets its own columns only: no VOID mark beside its counts.
 TEST_F(PrintStagingTest, W2GTotalsRowLeavesVoidUnmarked)
 {

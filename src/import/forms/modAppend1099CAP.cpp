@@ -49,6 +49,8 @@ ImportForm make()
     form.tinFaultEndsChecks = true;
     // The warnings are listed before any row leaves.
     form.warnsBeforeRejections = true;
+    // Repeats are listed before the TIN rules take out a TIN's rows, the names after.
+    form.refusedTinWarnings = QStringList{QStringLiteral("Duplicate TIN")};
     form.captions = ImportFrameCaptions(form.formCode, {.duplicates = "Record duplicates: "});
     form.captions << ImportStepCaption(ImportStage::Checks, "Check TIN and Name errors...")
                   << ImportStepCaption(ImportStage::Checks, "Check Date errors...");

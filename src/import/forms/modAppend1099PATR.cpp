@@ -30,7 +30,7 @@ ImportForm make()
         form.returnColumns << ImportStagedReturnColumn(columns[i], boxes[i]);
     }
     form.columns << ImportTextColumn("BOX10_DESC", 15);
-    form.returnColumns << ImportStagedReturnColumn("BOX10_DESC", "BOX10_DESC", S::StagedQuoted);
+    form.returnColumns << ImportStagedReturnColumn("BOX10_DESC", "BOX10_DESC", S::StagedQuotedAsIs);
     form.flagFields = QStringList{"TIN_2"};
     form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.setSheetLayout(kImportSheetFromRow2);

@@ -98,6 +98,9 @@ ImportForm make()
     form.flagFields = QStringList{"STAT_EMPLOYEE", "RETIRE_PLAN", "SICKPAY"};
     form.appliedForTest = false;
     form.ssnAlways = true;
+    // The append leaves the TIN kind of the payer's "APPLIED FOR" recipients alone: those
+    // of other forms may be of either kind.
+    form.appliedForKeepsSsnCheck = true;
     form.tinRules = TinW2Error;
     form.ownRunChecks = [](const StagedValues& row, const ImportRun& run) { return CheckW2Boxes(row, run.payer.type); };
     form.ownCodeAsAccount = false;
@@ -111,6 +114,9 @@ ImportForm make()
         form.recordLabels.insert(QString::fromLatin1(code), QStringLiteral("Record Wrong Box Used"));
     form.recordLabels.insert(form.sameNameCode, QStringLiteral("Record Wrong TIN/Name"));
     form.prunesEarlierErrors = true;
+    // An overwrite takes out the payer's W-2s before the checks: the error rows of the
+    // employees whose W-2s it replaces stay.
+    form.prunesByReplacedReturns = false;
     const QPair<const char*, const char*> messages[] = {
         {"Unformatted", "The SSN is not in proper format"},
         {"Incorrect", "The SSN is incorrect"},

@@ -35,6 +35,8 @@ ImportForm make()
     form.ownCheckFields = QStringList{"BOX2"};
     form.ownCodeAsAccount = false;
     form.sameNameCode = QStringLiteral("Same TIN with different First and Last Name");
+    // The name check takes out the TIN's rows before the date is checked.
+    form.nameFaultEndsOwnChecks = true;
     form.tinWarnings = ImportDuplicateWarning(QStringLiteral("Duplicate SSN"));
     form.tinWarningsNotedByTin = true;
     form.clearsOwnErrors = true;

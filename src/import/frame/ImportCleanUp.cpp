@@ -1,6 +1,7 @@
 #include "ImportCleanUp.h"
 
 #include "ImportForm.h"
+#include "ImportFrame.h"
 #include "ImportRun.h"
 #include "ImportStatements.h"
 #include "ImportTinChecks.h"
@@ -9,6 +10,7 @@
 #include "AmountMessages.h"
 #include "DBObj.h"
 #include "DbError.h"
+#include "SchemaRegistry.h"
 #include "SqlStatement.h"
 #include "TextHelpers.h"
 #include "TinFormats.h"
@@ -23,6 +25,33 @@
 #include <QSet>
 
 namespace {
+
+// The error row of a recipient whose country code the country table does not hold.
+const QString kCountryNotKnown = QStringLiteral("Country code not known");
+
+// The staging table's field of the recipient's country code; empty when it stages none.
+QString stagedCountryField(const ImportForm& form)
+{
+    const SchemaTable* table = SchemaRegistry::instance().table(form.stagingTable());
+    if (!table || form.staged.countryCode.isEmpty())
+        return {};
+    for (const FieldDef& field : table->Def.Fields) {
+        if (field.Name.compare(form.staged.countryCode, Qt::CaseInsensitive) == 0)
+            return field.Name;
+    }
+    return {};
+}
+
+// Whether a staged country code is one the append cannot name: not blank, not the
+// United States' "US" (which the append names by itself), and no code of the country
+// table in any letter case. A file without a country table judges no code.
+bool countryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code)
+{
+    if (countries.isEmpty() || code.trimmed().isEmpty())
+        return false;
+    const QString upper = code.toUpper();
+    return upper != QLatin1String("US") && !countries.contains(upper);
+}
 
 // Remembers the prefix answers of one run: a workbook repeats few prefixes.
 class CachedPrefixes : public EinPrefixLookup {
@@ -233,6 +262,16 @@ QString flagRule(const QString& text)
     return text.trimmed().isEmpty() ? text : QStringLiteral("X");
 }
 
+// Every letter in its capital, one character for one as UCase gives it ("Montréal" reads
+// "MONTRÉAL"; a letter without a single capital, such as ß, stays as it is).
+QString upperRule(const QString& text)
+{
+    QList<uint> points = text.toUcs4();
+    for (uint& point : points)
+        point = QChar::toUpper(char32_t(point));
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(points.constData()), points.size());
+}
+
 // The fault of a staged amount, judged on the engine's bytes where it is in its stored
 // form (an optional minus sign, digits, a point and two digits) or empty: then by its
 // length alone, as AmountTooLong judges it; any other text is read as the checks read it.
@@ -315,6 +354,7 @@ bool RegisterImportFormFunctions(DBObj& db)
         {"tallyform_import_amount", 1, storedAmount},
         {"tallyform_import_whole", 1, storedForm<wholeRule>},
         {"tallyform_import_flag", 1, storedForm<flagRule>},
+        {"tallyform_import_upper", 1, storedForm<upperRule>},
         {"tallyform_import_phone", 1, storedForm<StoredImportPhone>},
         {"tallyform_import_date", 1, storedForm<FormatImportDate>},
         {"tallyform_import_tin", 2, storedTin},
@@ -648,11 +688,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     if (!run.stagedInStoredForms)
         StageImportPlaceholders(db, run, form);
     if (!form.upperFields.isEmpty()) {
+        if (!RegisterImportFormFunctions(db))
+            throw ImportFailure(update);
         QStringList uppers;
         QStringList upperTests;
         for (const QString& field : form.upperFields) {
-            uppers.append(field + QStringLiteral(" = upper(") + field + QLatin1Char(')'));
-            upperTests.append(field + QStringLiteral(" <> upper(") + field + QStringLiteral(") COLLATE BINARY"));
+            const QString upper = QStringLiteral("tallyform_import_upper(") + field + QLatin1Char(')');
+            uppers.append(field + QStringLiteral(" = ") + upper);
+            upperTests.append(field + QStringLiteral(" <> ") + upper + QStringLiteral(" COLLATE BINARY"));
         }
         ImportExec(db, QStringLiteral("UPDATE ") + staging + QStringLiteral(" SET ") + uppers.join(QStringLiteral(", "))
                            + QStringLiteral(" WHERE COMPFEDID = ? AND (") + upperTests.join(QStringLiteral(" OR ")) + QLatin1Char(')'),
@@ -790,6 +833,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         QStringList errors;
         QString ownCode;
         bool tinRejected = false;
+        QStringList own;   // the findings of the form's own checks among `errors`
     };
     QList<Found> found;
     QList<Found> appliedFor;   // rows without a TIN yet that hold an amount too large
@@ -824,12 +868,21 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             throw ImportFailure(QStringLiteral("Collect Dup - TIN OF ") + staging);
         }
     }
+    // Rows whose country code no country has leave alone, each with its error row.
+    QList<Marked> countryFaults;
+    const QString countryField = stagedCountryField(form);
+    QHash<QString, ImportCountry> countries;
     try {
+        if (!countryField.isEmpty())
+            countries = ImportCountriesByCode(db);
         QStringList fields{f.tin};
         fields << form.ownCheckFields << form.amountFields << form.rowCheckFields;
         const int namesAt = 1 + int(fields.size());
         if (!form.sameNameCode.isEmpty())
             fields << f.firstName << f.lastName;
+        const int countryAt = 1 + int(fields.size());
+        if (!countryField.isEmpty())
+            fields << countryField;
         SqlStatement read = SqlStatement::Prepare(
             db.GetDBHandle(), QStringLiteral("SELECT rowid, ") + fields.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
                                   + staging + QStringLiteral(" WHERE COMPFEDID = ? ORDER BY ") + f.tin
@@ -852,9 +905,11 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             rowLimit.append(form.rowLimitFields.contains(field));
         }
         while (read.Step()) {
-            Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}};
+            Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}, false, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
+            if (!countryField.isEmpty() && countryNotKnown(countries, ImportColumnText(read.handle(), countryAt)))
+                countryFaults.append({row.rowId, kCountryNotKnown, row.tin, false});
             if (duplicatedFirst.contains(row.tin))
                 continue;
             if (!applied) {
@@ -879,6 +934,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                     ownValues.insert(form.ownCheckFields[i], ImportColumnText(read.handle(), int(i) + 2));
                 const QStringList own = form.ownRunChecks ? form.ownRunChecks(ownValues, run) : form.ownChecks(ownValues);
                 row.errors << own;
+                row.own = own;
                 if (!own.isEmpty() && form.ownCodeAsAccount) {
                     row.ownCode = form.ownAccountCodes.isEmpty() ? own.last() : QString();
                     for (const QString& ownCode : own) {
@@ -950,6 +1006,23 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         }
     } catch (const DbError&) {
         throw ImportFailure(QStringLiteral("Record Wrong TIN"));
+    }
+    // A form whose name check takes out a TIN's rows before its own checks run: a TIN of
+    // two names meets none of them.
+    if (form.nameFaultEndsOwnChecks && !form.sameNameCode.isEmpty()) {
+        QSet<QString> named;
+        for (const Found& row : found) {
+            if (row.errors.contains(form.sameNameCode))
+                named.insert(row.tin);
+        }
+        for (Found& row : found) {
+            if (!named.contains(row.tin))
+                continue;
+            for (const QString& finding : std::as_const(row.own))
+                row.errors.removeOne(finding);
+            row.own.clear();
+        }
+        found.removeIf([](const Found& row) { return row.errors.isEmpty(); });
     }
     // Noted by TIN, every error row of a TIN reads a message of the last check that finds
     // it. The checks run in the order repeats, TIN rules, names, the form's own checks,
@@ -1119,7 +1192,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
         }
         if (form.rejectRowOnly) {
             for (const QString& tin : duplicated)
-                found.append({0, tin, {form.duplicateCode}, {}});
+                found.append({0, tin, {form.duplicateCode}, {}, false, {}});
         }
     }
 
@@ -1181,7 +1254,10 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
                 if (group.isEmpty())
                     return;
                 QStringList messages = form.tinWarnings(group);
-                messages.removeDuplicates();
+                if (!form.tinWarningsPerFinding)
+                    messages.removeDuplicates();
+                if (form.refusedTinWarnings && tinRejected.contains(tin))
+                    messages.removeIf([&](const QString& message) { return !form.refusedTinWarnings->contains(message); });
                 // Each message lists every row of the TIN; noted by TIN, every row so
                 // listed reads the message of the last check that finds the TIN: the
                 // last warning, unless a later check finds it.
@@ -1240,6 +1316,7 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
     // A row an amount takes out is listed before any row leaves: its amounts are listed
     // beside its other faults.
     listMarked(amountFaults, QStringLiteral("ImportAmountFaults"));
+    listMarked(countryFaults, QStringLiteral("ImportCountryFaults"));
 
     QStringList rejectedTins(checkRejected.cbegin(), checkRejected.cend());
     rejectedTins.sort();
@@ -1288,12 +1365,14 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             remove[form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong YEAR"))].run({row.rowId});
         for (const Marked& row : amountFaults)
             remove[form.deleteLabels.value(row.code, QStringLiteral("Delete Wrong Amount"))].run({row.rowId});
+        for (const Marked& row : countryFaults)
+            remove[QStringLiteral("Delete Wrong Country")].run({row.rowId});
     }
 
     if (!form.warnsBeforeRejections)
         listWarnings();
 
-    if (form.prunesEarlierErrors)
+    if (form.prunesEarlierErrors && (run.append || form.prunesByReplacedReturns))
         ImportExec(db,
                    QStringLiteral("DELETE FROM TempPayeeErr WHERE CompanyID = ? AND FILETYPE = ? AND rowid <= ? AND SSN IN "
                                   "(SELECT ")

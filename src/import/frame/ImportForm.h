@@ -41,6 +41,7 @@ struct ReturnColumn {
         PayerKey, PayerTin, PayerName1, PayerName2, PayerAddress1, PayerAddress2, PayerCityLine, PayerPhone,
         Staged,           // the staging field, as staged
         StagedQuoted,     // QuoteForSql of the field, trimmed
+        StagedQuotedAsIs, // QuoteForSql of the field, its blanks kept
         StagedTrimmed,    // the field trimmed
         StagedUpper,      // the field in upper case
         StagedNoApostrophes,
@@ -283,6 +284,14 @@ struct ImportForm {
     // The warnings are listed before any row leaves, so a row a later check takes out
     // is listed with them too.
     bool warnsBeforeRejections = false;
+    // The warnings still listed, before the rejections, for a TIN the TIN rules take
+    // out: those of the checks that run before the TIN rules. None: every warning.
+    std::optional<QStringList> refusedTinWarnings;
+    // Each finding of the warnings lists the TIN's rows again, a message found twice
+    // twice (a second name differing on two rows); otherwise once per message.
+    bool tinWarningsPerFinding = false;
+    // A TIN the name check refuses meets none of the form's own checks.
+    bool nameFaultEndsOwnChecks = false;
     // A staged row of a rejected TIN is listed once, with its TIN's first finding, however
     // many findings its TIN has (off: once for each finding of its TIN).
     bool oneErrorRowPerRow = false;
@@ -341,6 +350,9 @@ struct ImportForm {
     // The payer's error-list rows of the form from earlier imports whose TIN has a return
     // of the payer leave the list at the end of the clean-up.
     bool prunesEarlierErrors = false;
+    // In replace mode the pruning still reads the payer's returns the import replaces;
+    // false: it reads none, those returns being gone before the checks run.
+    bool prunesByReplacedReturns = true;
     bool accountNumbers = true;     // the payer's account-number rows of the form are rebuilt
     QString efileAgency = QStringLiteral("IRS");   // the agency of the e-file log row
     // The form's own step after the transmittal totals, in the same transaction.

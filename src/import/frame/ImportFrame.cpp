@@ -190,14 +190,16 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
 
 void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form)
 {
+    // The import's transmittal is the paper one: the e-file row is left to the rebuild
+    // of the returns e-filed, which the import may leave as they are.
     switch (form.totals) {
     case ImportTotalsKind::W3:
-        ImportExec(db, QStringLiteral("DELETE FROM [W3] WHERE COMPFEDID = ?"), {run.payer.key},
+        ImportExec(db, QStringLiteral("DELETE FROM [W3] WHERE COMPFEDID = ? AND ifnull(FILING, '') <> 'E'"), {run.payer.key},
                    QStringLiteral("Delete Payer's tax info"));
         break;
     case ImportTotalsKind::Form1096:
         ImportExec(db, QStringLiteral("DELETE FROM [1096] WHERE [1096].") + Bracket(form.tableName)
-                           + QStringLiteral(" = 'X' AND COMPFEDID = ?"),
+                           + QStringLiteral(" = 'X' AND COMPFEDID = ? AND ifnull(FILING, '') <> 'E'"),
                    {run.payer.key}, QStringLiteral("Delete Payer's tax info"));
         break;
     case ImportTotalsKind::None:

@@ -305,7 +305,8 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
         quotedAtAppend.append(quoted);
         copied.append(source == S::Staged && asStaged && !quoted);
         byBytes.append(asStaged
-                       && (source == S::StagedQuoted || source == S::StagedTrimmed || source == S::StagedUpper
+                       && (source == S::StagedQuoted || source == S::StagedQuotedAsIs || source == S::StagedTrimmed
+                           || source == S::StagedUpper
                            || source == S::StagedNoApostrophes || source == S::RecipientAddress
                            || source == S::RecipientCityLine || (source == S::Staged && quoted)));
     }
@@ -385,6 +386,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             switch (form.returnColumns[c].source) {
             case S::Staged: return quotedAtAppend[c] ? QuoteForSql(text(field)) : text(field);
             case S::StagedQuoted: return quoted(field);
+            case S::StagedQuotedAsIs: return QuoteForSql(text(field));
             case S::StagedTrimmed: return quotedAtAppend[c] ? quoted(field) : text(field).trimmed();
             case S::StagedUpper: return quotedAtAppend[c] ? QuoteForSql(text(field).toUpper()) : text(field).toUpper();
             case S::StagedNoApostrophes: return QString(text(field)).remove(QLatin1Char('\''));
@@ -413,6 +415,7 @@ void AppendImportReturns(DBObj& db, ImportRun& run, const ImportForm& form, cons
             const StagedBytes& staged = bytes[fieldAt[c]];   // of a column made from its own field
             switch (source) {
             case S::Staged:   // a staged text with its apostrophes as double quotes
+            case S::StagedQuotedAsIs:
                 if (staged.ascii) {
                     composed.append(staged.bytes);
                     std::replace(composed.begin(), composed.end(), '\'', '"');

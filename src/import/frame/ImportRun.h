@@ -39,8 +39,8 @@ struct ImportRun {
     bool stagedInStoredForms = false;
     // Progress captions; each is drawn at once by the screen (no event-loop pass).
     std::function<void(const QString&)> status;
-    // What the 1096 rebuild writes ("Create 1096 info"), for the main window's progress
-    // panel, where it stays.
+    // What the transmittal rebuild writes ("Create 1096 info", "Update W3 info"), for the
+    // main window's progress panel, where it stays.
     std::function<void(const QString&)> summaryStatus;
 
     void show(const QString& caption) const

@@ -43,7 +43,6 @@ QStringList ImportTinNamesAndSecondNameWarnings(const QList<StagedValues>& rows)
         else if (secondName(rows[i]) != secondName(rows.first()))
             messages.append(QStringLiteral("Same TIN with different Second Name"));
     }
-    messages.removeDuplicates();
     return messages;
 }
 

@@ -27,7 +27,8 @@ void ImportSsnOnlyRecipient(ImportForm& form);
 // The warnings of one TIN's staged rows (fields FIRSTNAME, LASTNAME and NAME2), each
 // row judged against the TIN's first row: "Duplicate TIN" when it has more than one,
 // "Same TIN with different First and Last Name" when a row's first and last name differ
-// (case aside), else "Same TIN with different Second Name" when its second names do.
+// (case aside), else "Same TIN with different Second Name" when its second names do:
+// one message for each such row.
 QStringList ImportTinNamesAndSecondNameWarnings(const QList<StagedValues>& rows);
 
 // A staged date text as the return's date column stores it (yyyy-mm-dd); null when the

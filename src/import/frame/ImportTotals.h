@@ -8,18 +8,19 @@ struct ImportRun;
 
 // The transmittals an import rebuilds. Failures are ImportFailure.
 
-// Build1096FromImport: the payer's [1096] rows of the form type (whatever their filing
-// method) follow its finished returns of that type, e-filed, paper and void alike: one
-// summary per payer (name and city line the greatest among the returns), updated when
-// rows exist, created when none does (no filing method), deleted when no finished
-// return is left. Temp1096 is empty before and after. `tableName` is the 1096 rule's
-// key ("1099DIV", "1099MSA").
+// Build1096FromImport: the payer's [1096] rows of the form type, one per filing method,
+// kept in step with its finished, not void returns of that method as the 1096 rebuild
+// keeps them (a row stored without a filing method is the paper row): updated when the
+// row exists, created when none does, deleted when no such return is left. What it
+// writes ("Create 1096 info") stays on the main window's progress panel. Temp1096 is
+// empty before and after. `tableName` is the 1096 rule's key ("1099DIV", "1099MSA").
 void Build1096FromImport(DBObj& db, ImportRun& run, const QString& tableName);
 
-// BuildW3FromImport: the payer's W3 rows (whatever their filing method) follow its
-// completed W-2s: totals of every completed W-2 with box 12 deferred compensation and
-// code CC (HIRE_WAGE) over completed W-2s only, updated, created (no filing method) or
-// deleted; then SetW3PayerBoxes. TempW3 keeps the totals.
+// BuildW3FromImport: the payer's W3 rows, one per filing method, kept in step with its
+// completed W-2s of that method as the e-file screen's W-3 builders keep them (a row
+// stored without a filing method is the paper row); the paper row then takes the box 12
+// code CC total of the completed paper W-2s (HIRE_WAGE), and SetW3PayerBoxes. What it
+// writes stays on the main window's progress panel. TempW3 keeps the paper totals.
 void BuildW3FromImport(DBObj& db, ImportRun& run);
 
 // The kind-of-payer and kind-of-employer boxes of the payer's W3 rows from its

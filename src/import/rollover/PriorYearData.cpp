@@ -101,8 +101,63 @@ QString cleaned(const QString& column)
 // INSERT INTO work (w1, w2, ...) SELECT l1, l2, ... FROM link [WHERE condition], over the
 // pairs whose link column exists (last year's file may lack a newer column); the text
 // columns of the work table take their text without control characters.
+// The columns that name a row of a view in a message.
+QStringList rowKeyColumns(const QString& view)
+{
+    if (view == QLatin1String("W2014Company"))
+        return {QStringLiteral("CompanyID")};
+    if (view == QLatin1String("W2014Person"))
+        return {QStringLiteral("CompanyID"), QStringLiteral("PersID")};
+    if (view == QLatin1String("W2014StateID"))
+        return {QStringLiteral("Comp_ID"), QStringLiteral("State")};
+    return {};
+}
+
+// After a collection failed: the first row of last year's table whose text is longer
+// than the work table's column takes, named by its key and the column; empty when no
+// such row is found.
+QString tooLongValue(DBObj& db, const QString& work, const QString& view, const QStringList& into,
+                     const QStringList& from, const QStringList& linkNames, const QString& condition,
+                     const QVariantList& params)
+{
+    const SchemaTable* table = SchemaRegistry::instance().table(work);
+    const QStringList keys = rowKeyColumns(view);
+    if (!table || keys.isEmpty())
+        return {};
+    for (qsizetype i = 0; i < into.size(); ++i) {
+        int size = 0;
+        for (const FieldDef& field : table->Def.Fields) {
+            if (field.Type == JetType::Text && field.Name.compare(into[i], Qt::CaseInsensitive) == 0)
+                size = field.Size;
+        }
+        if (size <= 0)
+            continue;
+        QString sql = QStringLiteral("SELECT ") + keys.join(QStringLiteral(", ")) + QStringLiteral(", length(") + from[i]
+                      + QStringLiteral(") FROM ") + view + QStringLiteral(" WHERE length(") + from[i] + QStringLiteral(") > ?");
+        if (!condition.isEmpty())
+            sql += QStringLiteral(" AND ") + condition;
+        RecordSet found;
+        if (!db.OpenSnap(found, sql + QStringLiteral(" LIMIT 1"), QVariantList{size} + params))
+            continue;
+        QString named;
+        if (!found.IsEOF()) {
+            QStringList parts;
+            for (int k = 0; k < keys.size(); ++k)
+                parts.append(keys[k] + QLatin1Char(' ') + found.Value(k).toString());
+            named = QStringLiteral("Last year's table ") + view.mid(5) + QStringLiteral(", row ")
+                    + parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + linkNames[i] + QStringLiteral(" holds ")
+                    + found.Value(int(keys.size())).toString() + QStringLiteral(" characters, more than the ")
+                    + QString::number(size) + QStringLiteral(" it takes.");
+        }
+        db.CloseSnap(found);
+        if (!named.isEmpty())
+            return named;
+    }
+    return {};
+}
+
 bool collect(DBObj& db, const QString& work, const QString& view, const QList<QPair<QString, QString>>& pairs,
-             const QString& condition, const QVariantList& params, const QString& label)
+             const QString& condition, const QVariantList& params, const QString& label, QString* fault = nullptr)
 {
     if (!linked(db, view))
         return true;   // a table last year's file lacks: nothing to collect
@@ -111,10 +166,12 @@ bool collect(DBObj& db, const QString& work, const QString& view, const QList<QP
     const CopiedText taken = collectedText();
     QStringList into;
     QStringList from;
+    QStringList linkNames;
     for (const auto& [workColumn, linkColumn] : pairs) {
         if (have.contains(linkColumn.toLower())) {
             into << workColumn;
             from << taken.selected(workColumn, linkColumn, text);
+            linkNames << linkColumn;
         }
     }
     if (into.isEmpty())
@@ -123,7 +180,11 @@ bool collect(DBObj& db, const QString& work, const QString& view, const QList<QP
                   + QStringLiteral(") SELECT ") + from.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + view;
     if (!condition.isEmpty())
         sql += QStringLiteral(" WHERE ") + condition;
-    return run(db, sql, params, label);
+    if (run(db, sql, params, label))
+        return true;
+    if (fault)
+        *fault = tooLongValue(db, work, view, into, from, linkNames, condition, params);
+    return false;
 }
 
 QList<QPair<QString, QString>> samePairs(const QStringList& names)
@@ -350,7 +411,7 @@ bool ClearCompany_and_Employees(DBObj& db)
 
 // ---- collection ----
 
-bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption)
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption, QString* fault)
 {
     const QStringList payerColumns = {"OFFICECODE", "COMP_ID",     "E_SSN",       "Name",        "Name2",
                                       "Address1",   "Address2",    "City",        "State",       "Zip",
@@ -371,15 +432,16 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
     const QVariantList payerKey = onePayer ? QVariantList{onePayer->companyId} : QVariantList{};
     if (!(say(caption, "Collecting payers' data...")
           && collect(db, QStringLiteral("v2014Company"), QStringLiteral("W2014Company"), payerPairs, byPayer, payerKey,
-                     QStringLiteral("Collecting payers' data")))
+                     QStringLiteral("Collecting payers' data"), fault))
         || !(say(caption, "Collecting payees' data...")
              && collect(db, QStringLiteral("v2014Person"), QStringLiteral("W2014Person"), personPairs, byPayer,
-                        payerKey, QStringLiteral("Collecting payees' data")))
+                        payerKey, QStringLiteral("Collecting payees' data"), fault))
         || !say(caption, onePayer ? "Collecting payer' StateID data..." : "Collecting payers' StateID data...")
         || !collect(db, QStringLiteral("v2014StateID"), QStringLiteral("W2014StateID"),
                     samePairs({"Comp_ID", "CompName", "State", "StateID"}),
                     onePayer ? cleaned(QStringLiteral("Comp_ID")) + QStringLiteral(" = ?") : QString(),
-                    onePayer ? QVariantList{onePayer->tin} : QVariantList{}, QStringLiteral("Collecting StateID data")))
+                    onePayer ? QVariantList{onePayer->tin} : QVariantList{}, QStringLiteral("Collecting StateID data"),
+                    fault))
         return false;
     if (onePayer
         && !run(db, QStringLiteral("UPDATE v2014Company SET CompanyID = 0"), {}, QStringLiteral("Collecting payers' data")))
@@ -549,7 +611,7 @@ bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOv
 // ---- the roll-over ----
 
 std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer,
-                                                const RollOverCaption& caption)
+                                                const RollOverCaption& caption, QString* fault)
 {
     if (!linked(db, "W2014Company"))
         return std::nullopt;
@@ -565,7 +627,7 @@ std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPa
         } else if (!ClearCompany_and_Employees(db)) {
             return std::nullopt;
         }
-        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer, caption)
+        if (!ClearRollOverWorkTables(db) || !ImportW2014Data(db, onePayer, caption, fault)
             || !ProcessW2014Data(db, onePayer.has_value(), caption))
             return std::nullopt;
         RollOverCounts counts;

@@ -69,20 +69,24 @@ using RollOverCaption = std::function<void(const QString&)>;
 // recipient pool are collected, renumbered and written, and the work tables emptied
 // again. One transaction: a statement that fails leaves the data file as it was.
 // Last year's names, addresses, codes and IDs come in without the control characters
-// they may hold, as typing could have given them. Requires the links of LinkPreviousData.
+// they may hold, as typing could have given them. A payer, recipient or state ID row of
+// last year's file whose text is longer than its column takes fails the roll-over, and
+// `fault` (when given) names its table, row and column. Requires the links of
+// LinkPreviousData.
 struct RollOverCounts {
     qint64 payers = 0;
     qint64 recipients = 0;
 };
 std::optional<RollOverCounts> RollOverPriorYear(DBObj& db, std::optional<PriorPayer> onePayer,
-                                                const RollOverCaption& caption = {});
+                                                const RollOverCaption& caption = {}, QString* fault = nullptr);
 
 // The steps the roll-over runs, in its order, each one statement at a time through
 // Execute (false at the first failure). They need an open transaction only for the
 // roll-over's all-or-nothing; each is callable alone.
 bool ClearRollOverWorkTables(DBObj& db);
 bool ClearCompany_and_Employees(DBObj& db);
-bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption = {});
+bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOverCaption& caption = {},
+                     QString* fault = nullptr);
 bool ProcessW2014Data(DBObj& db, bool singleCompany, const RollOverCaption& caption = {});
 bool RollForwardPriorYearData(DBObj& db, bool recipientPoolPresent, const RollOverCaption& caption = {});
 

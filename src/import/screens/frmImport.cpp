@@ -439,14 +439,15 @@ void frmImport::cmdImport_Click()
     if (optAllCompanies->isChecked()) {
         setMessage(QStringLiteral("Import 2014 Data..."));
         std::optional<RollOverCounts> counts;
+        QString fault;
         {
             const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, std::nullopt, [this](const QString& text) { setMessage(text); });
+            counts = RollOverPriorYear(m_db, std::nullopt, [this](const QString& text) { setMessage(text); }, &fault);
         }
         DeleteW2014Data(m_db);
         m_linked = false;
         if (!counts) {
-            importFailed();
+            importFailed(fault);
             return;
         }
         setMessage(QStringLiteral("Tallyform for 2014") + QStringLiteral(" data has been imported."));
@@ -464,14 +465,15 @@ void frmImport::cmdImport_Click()
         }
         const QString shownName = lstCompany->selectedItems().first()->text().mid(19).trimmed();
         std::optional<RollOverCounts> counts;
+        QString fault;
         {
             const BusyPointer busy;
-            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); });
+            counts = RollOverPriorYear(m_db, payer, [this](const QString& text) { setMessage(text); }, &fault);
         }
         if (!counts) {
             DeleteW2014Data(m_db);
             m_linked = false;
-            importFailed();
+            importFailed(fault);
             return;
         }
         m_prompter.msgBox(QStringLiteral("Payer: ") + shownName + QStringLiteral(" has been imported."),
@@ -488,10 +490,12 @@ void frmImport::cmdImport_Click()
     m_importDone = true;
 }
 
-void frmImport::importFailed()
+void frmImport::importFailed(const QString& fault)
 {
     showNoFile();
-    m_prompter.msgBox(QStringLiteral("The prior year data could not be imported. The current data has not been changed."),
+    // What last year's file holds that could not be taken in, where the roll-over found it.
+    m_prompter.msgBox(QStringLiteral("The prior year data could not be imported. The current data has not been changed.")
+                          + (fault.isEmpty() ? QString() : QStringLiteral("\n\n") + fault),
                       int(MsgIcon::Critical), kTitle);
 }
 

@@ -90,7 +90,7 @@ private:
     void setOption(QRadioButton* option);
     void clearOptions();
     void showNoFile();
-    void importFailed();
+    void importFailed(const QString& fault = {});
     void setMessage(const QString& text);
     void Form_Unload();
     std::optional<PriorPayer> chosenPayer() const;

@@ -15,6 +15,7 @@
 #include "SchemaRegistry.h"
 #include "SqlScan.h"
 #include "Transaction.h"
+#include "TransmittalPrintRows.h"
 
 namespace {
 
@@ -136,12 +137,14 @@ bool insertTotalsRow(DBObj& db, const PrintForm& form, const PrintContext& conte
     add(form.totalsCountColumn, QString::number(sums.count));
     for (int i = 0; i < amounts.size(); ++i) {
         // No return: the sums are empty, as a sum over no rows is.
-        // A sum kept as it stands is the plain number, as a count of shares is.
-        const bool plainNumber = form.storedCounts.contains(amounts.at(i), Qt::CaseInsensitive)
-            || form.keptAmounts.contains(amounts.at(i), Qt::CaseInsensitive);
+        // A sum of shares is the number it comes to ("2.5"); an amount kept as it stands
+        // has its cents only when it has any.
+        const bool shares = form.storedCounts.contains(amounts.at(i), Qt::CaseInsensitive);
+        const bool kept = form.keptAmounts.contains(amounts.at(i), Qt::CaseInsensitive);
         const QVariant sum = sums.count == 0 ? QVariant()
             : QVariant(sums.cents.at(i) == 0 ? QStringLiteral("0")
-                       : plainNumber         ? CountSumText(sums.cents.at(i))
+                       : shares              ? PlainAmount(sums.cents.at(i))
+                       : kept                ? CountSumText(sums.cents.at(i))
                                              : CentsText(sums.cents.at(i)));
         add(amounts.at(i), sum);
     }
