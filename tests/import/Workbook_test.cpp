@@ -1222,9 +1222,9 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
     }
 }
 
-// A formula's result and an error value, which the .xls library reads as no value and as
-// the number 1, show as the sheet shows them: the number, the text, TRUE or FALSE, the
-// error. A formula whose text result is not in the record after it is refused naming its
+// A formula's result, an error value and TRUE or FALSE, which the .xls library reads as
+// no value, as the number 1 and as 1 or 0, show as the sheet shows them: the number, the
+// text, TRUE or FALSE, the error. A formula whose text result is not in the record after it is refused naming its
 // row, never read as an empty cell.
 TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
 {
@@ -1235,7 +1235,7 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
         return data;
     };
     // Row 2: the number 8, the text "hi", TRUE, #DIV/0!, an empty text; then an error
-    // value, #N/A, and a TRUE value.
+    // value, #N/A, and the values TRUE and FALSE.
     const auto formula = [&](int column, std::initializer_list<int> result) {
         return BiffRecord{XlsRecord::Formula, bytes({1, 0, column, 0, 15, 0}) + bytes(result) + bytes({0, 0, 0, 0, 0, 0, 3, 0, 0x1E, 5, 0})};
     };
@@ -1248,9 +1248,10 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
         formula(4, {3, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
         {XlsRecord::BoolErr, bytes({1, 0, 5, 0, 15, 0, 0x2A, 1})},
         {XlsRecord::BoolErr, bytes({1, 0, 6, 0, 15, 0, 1, 0})},
+        {XlsRecord::BoolErr, bytes({1, 0, 7, 0, 15, 0, 0, 0})},
     };
     const auto read = [&](const QList<BiffRecord>& records) {
-        BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {1, 7, XlsCell::Number, {}, 5}}}});
+        BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {1, 8, XlsCell::Number, {}, 5}}}});
         QList<BiffRecord>& sheet = book.sheets[0];
         for (const BiffRecord& record : records)
             sheet.insert(sheet.size() - 2, record);
@@ -1259,7 +1260,7 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
     };
     const SheetRead shown = read(cells);
     ASSERT_TRUE(shown.ok()) << shown.detail.toStdString();
-    EXPECT_EQ(shown.rows, (QList<QStringList>{{"x"}, {"8", "hi", "TRUE", "#DIV/0!", "", "#N/A", "1", "5"}}));
+    EXPECT_EQ(shown.rows, (QList<QStringList>{{"x"}, {"8", "hi", "TRUE", "#DIV/0!", "", "#N/A", "TRUE", "FALSE", "5"}}));
 
     QList<BiffRecord> withoutText = cells;
     withoutText.removeAt(2);

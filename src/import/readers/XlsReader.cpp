@@ -246,7 +246,10 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                     return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read.")));
                 if (!sameKind(value, kind))
                     return readAmiss(r);
-                if (isDateOrTime(value)) {
+                if (kind == XlsSheetCells::Kind::Bool) {
+                    // TRUE or FALSE, as a sheet shows it; FreeXL holds 1 or 0.
+                    text = own.shown(key);
+                } else if (isDateOrTime(value)) {
                     if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
                         return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read.")));
                     const std::optional<double> number = numbers->at(r, c);

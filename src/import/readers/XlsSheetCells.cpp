@@ -118,6 +118,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
                 add(key, Kind::Unread);
             } else if (quint8(data[7]) == 0) {
                 add(key, Kind::Bool);
+                m_shown.insert(key, data[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
             } else {
                 const QString error = errorText(quint8(data[6]));
                 add(key, error.isEmpty() ? Kind::Unread : Kind::Shown);
