@@ -1224,8 +1224,9 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
 
 // A formula's result, an error value and TRUE or FALSE, which the .xls library reads as
 // no value, as the number 1 and as 1 or 0, show as the sheet shows them: the number, the
-// text, TRUE or FALSE, the error. A formula whose text result is not in the record after it is refused naming its
-// row, never read as an empty cell.
+// text, TRUE or FALSE, the error, in an Excel 95 workbook too. A formula whose text
+// result is not in the record after it is refused naming its row, never read as an empty
+// cell.
 TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
 {
     const auto bytes = [](std::initializer_list<int> values) {
@@ -1268,4 +1269,16 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
     EXPECT_EQ(refused.status, WorkbookStatus::Damaged);
     EXPECT_EQ(refused.detail, "The sheet S holds a formula or error in row 2 whose value cannot be read.");
     EXPECT_TRUE(refused.rows.isEmpty());
+    // An Excel 95 workbook keeps a formula's text result as bytes of its code page, with
+    // no flag of their width.
+    BiffBook biff5 = XlsBiff5Book(QStringLiteral("S"), {{0, 0, XlsCell::Label, QStringLiteral("x")},
+                                                        {1, 2, XlsCell::Label, QStringLiteral("y")}});
+    QList<BiffRecord>& sheet = biff5.sheets[0];
+    sheet.insert(sheet.size() - 1, formula(0, {0, 0, 0, 0, 0, 0, 0xFF, 0xFF}));
+    sheet.insert(sheet.size() - 1, {0x0207, bytes({3, 0, 0x80, 0xE9, 'Z'})});
+    sheet.insert(sheet.size() - 1, formula(1, {0, 0, 0, 0, 0, 0, 0x20, 0x40}));
+    WriteFileBytes(file("biff5.xls"), XlsCompoundFile(XlsStream(biff5)));
+    const SheetRead fromBiff5 = ReadWorkbookSheet(file("biff5.xls"), QStringLiteral("S"));
+    ASSERT_TRUE(fromBiff5.ok()) << fromBiff5.detail.toStdString();
+    EXPECT_EQ(fromBiff5.rows, (QList<QStringList>{{"x"}, {QStringLiteral("\u20AC\u00E9Z"), "8", "y"}}));
 }

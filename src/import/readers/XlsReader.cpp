@@ -165,10 +165,20 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     if (range.lastColumn > 0 && columns > range.lastColumn)
         columns = static_cast<unsigned short>(range.lastColumn);
 
+    // How its texts are kept, for those read from their records.
+    XlsSheetTexts::Encoding encoding;
+    unsigned int version = 0;
+    unsigned int codePage = 0;
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
+        || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
+        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read.")));
+    encoding.biff8 = version == FREEXL_BIFF_VER_8;
+    encoding.codePage = codePage;
+
     // The cells the sheet's own records give, which FreeXL's read must hold: one it reads
     // otherwise, or leaves out, is a sheet FreeXL read amiss.
     XlsSheetCells own;
-    if (!own.read(stream, unsigned(found)))
+    if (!own.read(stream, unsigned(found), encoding.codePage))
         return readBy(failed(WorkbookStatus::Damaged,
                              QStringLiteral("The sheet ") + foundName + QStringLiteral(" is damaged before its first row.")));
     const std::vector<XlsSheetCells::Cell>& ownCells = own.cells();
@@ -194,16 +204,6 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
         const bool asked = (range.lastRow <= 0 || row < range.lastRow) && (range.lastColumn <= 0 || column < range.lastColumn);
         return cell.kind == XlsSheetCells::Kind::Blank || !asked;
     };
-
-    // How its texts are kept, for those read from their records.
-    XlsSheetTexts::Encoding encoding;
-    unsigned int version = 0;
-    unsigned int codePage = 0;
-    if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
-        || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
-        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read.")));
-    encoding.biff8 = version == FREEXL_BIFF_VER_8;
-    encoding.codePage = codePage;
 
     SheetRead read;
     read.status = WorkbookStatus::Read;

@@ -2,6 +2,7 @@
 
 #include "NumberFormat.h"
 #include "XlsSharedStrings.h"
+#include "XlsSheetTexts.h"
 #include "XlsWorkbookStream.h"
 
 #include <algorithm>
@@ -34,9 +35,15 @@ QString errorText(quint8 code)
     }
 }
 
-// The text of a BIFF8 STRING record, all of it inside the record; none otherwise.
-std::optional<QString> stringResult(const QByteArray& data)
+// The text of a STRING record, all of it inside the record; none otherwise. An older
+// workbook's is bytes of its code page.
+std::optional<QString> stringResult(const QByteArray& data, bool biff8, unsigned int codePage)
 {
+    if (!biff8) {
+        if (data.size() < 2 || 2 + qsizetype(XlsU16(data, 0)) > data.size())
+            return std::nullopt;
+        return XlsCodePageText(data.constData() + 2, XlsU16(data, 0), codePage);
+    }
     if (data.size() < 3)
         return std::nullopt;
     const qsizetype count = XlsU16(data, 0);
@@ -54,7 +61,7 @@ std::optional<QString> stringResult(const QByteArray& data)
 
 } // namespace
 
-bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
+bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage)
 {
     m_cells.clear();
     m_shown.clear();
@@ -73,7 +80,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
     };
     const bool listed = WalkXlsSheetRecords(stream, sheetIndex, [&](quint16 type, const QByteArray& data) {
         if (type == kString && pendingText) {
-            const std::optional<QString> text = biff8 ? stringResult(data) : std::nullopt;
+            const std::optional<QString> text = stringResult(data, biff8, codePage);
             if (text)
                 m_shown.insert(*pendingText, *text);
             else

@@ -33,8 +33,9 @@ public:
 
     // Reads the cells of sheet `sheetIndex` (0-based, in the order the globals list their
     // sheets) from the workbook stream (ReadXlsWorkbookStream); a cell given again by
-    // another record holds what that one gives. False when the stream lists no such sheet.
-    bool read(const QByteArray& stream, unsigned int sheetIndex);
+    // another record holds what that one gives. An older workbook's texts are bytes of
+    // `codePage`. False when the stream lists no such sheet.
+    bool read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage);
 
     // The cells, in the order of their rows and, within a row, their columns.
     const std::vector<Cell>& cells() const { return m_cells; }
