@@ -1282,3 +1282,65 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
     ASSERT_TRUE(fromBiff5.ok()) << fromBiff5.detail.toStdString();
     EXPECT_EQ(fromBiff5.rows, (QList<QStringList>{{"x"}, {QStringLiteral("\u20AC\u00E9Z"), "8", "y"}}));
 }
+
+// A formula's number shows as the same number shows in a cell of its format: a date, a
+// date and time, a time, or General under a format of digits, by a built-in format or one
+// of the workbook's own.
+TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
+{
+    const auto put16 = [](QByteArray& out, quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 2);
+    };
+    const auto number = [&](quint16 type, quint16 row, quint16 column, quint16 xf, double value) {
+        QByteArray data;
+        put16(data, row);
+        put16(data, column);
+        put16(data, xf);
+        char bytes[8];
+        qToLittleEndian(value, bytes);
+        data.append(bytes, 8);
+        if (type == XlsRecord::Formula)
+            data += QByteArray::fromHex("0000000000000300") + QByteArray("\x1E\x05\x00", 3);
+        return BiffRecord{type, data};
+    };
+    const auto format = [&](quint16 id, const QByteArray& code) {
+        QByteArray data;
+        put16(data, id);
+        put16(data, quint16(code.size()));
+        data.append('\0');
+        return BiffRecord{0x041E, data + code};
+    };
+    const auto cellXf = [&](quint16 id) {
+        QByteArray data;
+        put16(data, 0);
+        put16(data, id);
+        put16(data, 0x0001);
+        data.append(14, '\0');
+        return BiffRecord{0x00E0, data};
+    };
+    BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {2, 5, XlsCell::Number, {}, 5}}}});
+    // After the book's seventeen formats (15 General, 16 m/d/yyyy): a date and time and
+    // a number of the workbook's own, and the built-in time h:mm.
+    const qsizetype afterFormats = 2 + 17;
+    book.globals.insert(afterFormats, cellXf(20));
+    book.globals.insert(afterFormats, cellXf(165));
+    book.globals.insert(afterFormats, cellXf(164));
+    book.globals.insert(2, format(165, "#,##0.00"));
+    book.globals.insert(2, format(164, "yyyy-mm-dd h:mm"));
+    QList<BiffRecord>& sheet = book.sheets[0];
+    const double value = 42005.75;
+    const quint16 xfs[] = {15, 16, 17, 18, 19};
+    for (const quint16 type : {XlsRecord::Number, XlsRecord::Formula}) {
+        for (quint16 c = 0; c < 5; ++c)
+            sheet.insert(sheet.size() - 2, number(type, type == XlsRecord::Number ? 1 : 2, c, xfs[c], value));
+    }
+    for (const bool small : {false, true}) {
+        WriteFileBytes(file("formats.xls"), XlsCompoundFile(XlsStream(book), small));
+        const SheetRead read = ReadWorkbookSheet(file("formats.xls"), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        const QStringList constants = {"42005.75", "1/1/2015", "2015-01-01 18:00:00", "42005.75", "18:00:00"};
+        EXPECT_EQ(read.rows, (QList<QStringList>{{"x"}, constants, constants + QStringList{"5"}}));
+    }
+}

@@ -1,6 +1,6 @@
 #include "XlsSheetCells.h"
 
-#include "NumberFormat.h"
+#include "XlsCellFormats.h"
 #include "XlsSharedStrings.h"
 #include "XlsSheetTexts.h"
 #include "XlsWorkbookStream.h"
@@ -68,6 +68,8 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
     const bool biff8 = XlsIsBiff8(stream);
     // A formula whose text result is in the STRING record after it.
     std::optional<quint64> pendingText;
+    // The workbook's cell formats, read at the first formula whose result is a number.
+    std::optional<XlsCellFormats> formats;
     const auto add = [this](quint64 key, Kind kind) { m_cells.push_back({key, kind}); };
     const auto unread = [&](quint64 key) {
         // The last Cell added for the key is its own; a later one would replace it.
@@ -146,7 +148,12 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsi
                 const quint64 bits = qFromLittleEndian<quint64>(data.constData() + 6);
                 double number = 0;
                 std::memcpy(&number, &bits, sizeof number);
-                m_shown.insert(key, GeneralNumberText(number));
+                // Under its cell's format, as a number the sheet holds shows.
+                if (!formats) {
+                    formats.emplace();
+                    formats->read(stream);
+                }
+                m_shown.insert(key, formats->shown(XlsU16(data, 4), number));
                 break;
             }
             const quint8 value = quint8(data[8]);
