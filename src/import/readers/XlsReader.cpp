@@ -195,13 +195,18 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                                                           + QString::number(qint64(row) + 1)
                                                           + QStringLiteral(" whose value cannot be read.")));
     };
+    // Whether a row (0-based) is one the read skips.
+    const auto skipped = [&](qint64 row) {
+        return range.firstSkippedRow > 0 && row + 1 >= range.firstSkippedRow && row + 1 <= range.lastSkippedRow;
+    };
     // A cell the read passes by holds no value or lies outside the rows and columns asked
     // for; one that lies only outside the sheet's declared extent, which FreeXL does not
     // read, would be lost.
     const auto passedBy = [&](const XlsSheetCells::Cell& cell) {
         const qint64 row = qint64(cell.key >> 16);
         const int column = int(cell.key & 0xFFFF);
-        const bool asked = (range.lastRow <= 0 || row < range.lastRow) && (range.lastColumn <= 0 || column < range.lastColumn);
+        const bool asked = (range.lastRow <= 0 || row < range.lastRow) && (range.lastColumn <= 0 || column < range.lastColumn)
+                           && !skipped(row);
         return cell.kind == XlsSheetCells::Kind::Blank || !asked;
     };
 
@@ -221,6 +226,14 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
         // A row as long as its last cell with a text: a declared extent takes no memory
         // of its own where it holds nothing.
         QStringList line;
+        if (skipped(r)) {
+            for (; next < ownCells.size() && ownCells[next].key < XlsCellKey(r + 1, 0); ++next) {
+                if (!passedBy(ownCells[next]))
+                    return readAmiss(unsigned(ownCells[next].key >> 16));
+            }
+            read.rows.append(line);
+            continue;
+        }
         for (unsigned short c = 0; c < columns; ++c) {
             const quint64 key = XlsCellKey(r, c);
             while (next < ownCells.size() && ownCells[next].key < key) {
