@@ -251,6 +251,9 @@ TEST_F(ImportDescriptorsTest, AnUnreadableXlsCellRefusesTheSheetOnlyWhereTheImpo
         QList<BiffRecord> unread = {unreadable(form->firstDataRow - 1, past)};
         if (form->firstDataRow > 2)
             unread.append(unreadable(form->firstDataRow - 2, 0));
+        // The 1099-MISC workbook's columns end at AN: AO is not read.
+        if (form->formCode == QStringLiteral("1099MISC"))
+            unread.append(unreadable(form->firstDataRow - 1, 40));
         const ImportSheet sheet = read(unread);
         ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
         ASSERT_FALSE(sheet.rows.isEmpty());
