@@ -73,6 +73,30 @@ BENCHMARK(BM_ReadXlsSheet)
     ->ReportAggregatesOnly(true)
     ->ComputeStatistics("min", [](const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); });
 
+// A workbook of 8,000 small sheets whose last one is damaged, read for its first sheet:
+// the reader looks through every sheet for the damaged one it names.
+void BM_ReadXlsSheetOfManyDamaged(benchmark::State& state)
+{
+    constexpr int kSheets = 8000;
+    QList<XlsSheet> sheets;
+    for (int i = 0; i < kSheets; ++i)
+        sheets.append({QStringLiteral("S%1").arg(i), {{0, 0, XlsCell::Label, QStringLiteral("A%1").arg(i)}}});
+    BiffBook book = XlsBook(sheets);
+    // A text that counts more characters than its record holds.
+    QByteArray& label = book.sheets.last()[2].data;
+    qToLittleEndian(quint16(200), label.data() + 6);
+    const QByteArray stream = XlsStream(book);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("sheets.xls"));
+    WriteFileBytes(path, XlsCompoundFile(stream));
+    for (auto _ : state) {
+        const SheetRead read = ReadWorkbookSheet(path, QStringLiteral("S0"), SheetRange{20, 40});
+        state.SetLabel(read.ok() ? "read" : read.detail.toStdString());
+        benchmark::DoNotOptimize(read.rows.size());
+    }
+}
+BENCHMARK(BM_ReadXlsSheetOfManyDamaged)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3)->ReportAggregatesOnly(true);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -7,6 +7,7 @@
 #include "ImportStatements.h"
 #include "modAppend1099G.h"
 #include "WorkbookFiles.h"
+#include "XlsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -215,6 +216,53 @@ TEST_F(ImportDescriptorsTest, ASheetIsReadForTheCountAndTheRowsPastItThatTheForm
         for (int record = 1; record <= 3 + facts->rowsPastCount; ++record)
             expected.append(QStringLiteral("R%1").arg(record));
         EXPECT_EQ(firstCells, expected);
+    }
+}
+
+// A cell of an .xls the import does not read (in the rows between the headings and the
+// first record, or past the form's last column) is not checked: one whose value cannot be
+// read leaves the sheet read. The same cell among the cells read refuses the workbook.
+TEST_F(ImportDescriptorsTest, AnUnreadableXlsCellRefusesTheSheetOnlyWhereTheImportReadsIt)
+{
+    QTemporaryDir dir;
+    // A formula whose text result no STRING record follows.
+    const auto unreadable = [](int row, int column) {
+        QByteArray data;
+        for (const int field : {row, column, 15})
+            data += char(field & 0xFF) + QByteArray(1, char(field >> 8));
+        data += QByteArray::fromHex("000000000000ffff00000000000003001e0500");
+        return BiffRecord{XlsRecord::Formula, data};
+    };
+    for (const ImportForm* form : ImportForms()) {
+        SCOPED_TRACE(form->formCode.toStdString());
+        const int past = form->sheetColumnsRead();
+        QList<XlsCell> cells = {{0, 0, XlsCell::Text, QStringLiteral("A")}, {0, quint16(past), XlsCell::Number, {}, 1}};
+        for (int record = 0; record < 3; ++record)
+            cells.append({quint16(form->firstDataRow - 1 + record), 0, XlsCell::Text, QStringLiteral("R%1").arg(record + 1)});
+        const auto read = [&](const QList<BiffRecord>& added) {
+            BiffBook book = XlsBook({{form->worksheet, cells}});
+            QList<BiffRecord>& sheet = book.sheets[0];
+            for (const BiffRecord& record : added)
+                sheet.insert(sheet.size() - 1, record);
+            const QString path = dir.filePath(form->formCode + QStringLiteral(".xls"));
+            WriteFileBytes(path, XlsCompoundFile(XlsStream(book)));
+            return ReadImportSheet(*form, path, 1);
+        };
+        QList<BiffRecord> unread = {unreadable(form->firstDataRow - 1, past)};
+        if (form->firstDataRow > 2)
+            unread.append(unreadable(form->firstDataRow - 2, 0));
+        // The 1099-MISC workbook's columns end at AN: AO is not read.
+        if (form->formCode == QStringLiteral("1099MISC"))
+            unread.append(unreadable(form->firstDataRow - 1, 40));
+        const ImportSheet sheet = read(unread);
+        ASSERT_TRUE(sheet.read.ok()) << sheet.read.detail.toStdString();
+        ASSERT_FALSE(sheet.rows.isEmpty());
+        EXPECT_EQ(sheet.rows[0].value(0), "R1");
+
+        const ImportSheet refused = read({unreadable(form->firstDataRow - 1, 1)});
+        EXPECT_EQ(refused.read.status, WorkbookStatus::Damaged);
+        EXPECT_EQ(refused.read.detail, QStringLiteral("The sheet ") + form->worksheet + QStringLiteral(" holds a formula or error in row ")
+                                           + QString::number(form->firstDataRow) + QStringLiteral(" whose value cannot be read."));
     }
 }
 

@@ -1222,10 +1222,11 @@ TEST_F(WorkbookTest, AnXlsSheetIsReadAsItsRecordsHoldItOrRefusedNamingTheDamaged
     }
 }
 
-// A formula's result and an error value, which the .xls library reads as no value and as
-// the number 1, show as the sheet shows them: the number, the text, TRUE or FALSE, the
-// error. A formula whose text result is not in the record after it is refused naming its
-// row, never read as an empty cell.
+// A formula's result, an error value and TRUE or FALSE, which the .xls library reads as
+// no value, as the number 1 and as 1 or 0, show as the sheet shows them: the number, the
+// text, TRUE or FALSE, the error, in an Excel 95 workbook too. A formula whose text
+// result is not in the record after it is refused naming its row, never read as an empty
+// cell.
 TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
 {
     const auto bytes = [](std::initializer_list<int> values) {
@@ -1235,7 +1236,7 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
         return data;
     };
     // Row 2: the number 8, the text "hi", TRUE, #DIV/0!, an empty text; then an error
-    // value, #N/A, and a TRUE value.
+    // value, #N/A, and the values TRUE and FALSE.
     const auto formula = [&](int column, std::initializer_list<int> result) {
         return BiffRecord{XlsRecord::Formula, bytes({1, 0, column, 0, 15, 0}) + bytes(result) + bytes({0, 0, 0, 0, 0, 0, 3, 0, 0x1E, 5, 0})};
     };
@@ -1248,9 +1249,10 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
         formula(4, {3, 0, 0, 0, 0, 0, 0xFF, 0xFF}),
         {XlsRecord::BoolErr, bytes({1, 0, 5, 0, 15, 0, 0x2A, 1})},
         {XlsRecord::BoolErr, bytes({1, 0, 6, 0, 15, 0, 1, 0})},
+        {XlsRecord::BoolErr, bytes({1, 0, 7, 0, 15, 0, 0, 0})},
     };
     const auto read = [&](const QList<BiffRecord>& records) {
-        BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {1, 7, XlsCell::Number, {}, 5}}}});
+        BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {1, 8, XlsCell::Number, {}, 5}}}});
         QList<BiffRecord>& sheet = book.sheets[0];
         for (const BiffRecord& record : records)
             sheet.insert(sheet.size() - 2, record);
@@ -1259,7 +1261,7 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
     };
     const SheetRead shown = read(cells);
     ASSERT_TRUE(shown.ok()) << shown.detail.toStdString();
-    EXPECT_EQ(shown.rows, (QList<QStringList>{{"x"}, {"8", "hi", "TRUE", "#DIV/0!", "", "#N/A", "1", "5"}}));
+    EXPECT_EQ(shown.rows, (QList<QStringList>{{"x"}, {"8", "hi", "TRUE", "#DIV/0!", "", "#N/A", "TRUE", "FALSE", "5"}}));
 
     QList<BiffRecord> withoutText = cells;
     withoutText.removeAt(2);
@@ -1267,4 +1269,78 @@ TEST_F(WorkbookTest, AnXlsFormulaShowsItsResultAndAnErrorItsText)
     EXPECT_EQ(refused.status, WorkbookStatus::Damaged);
     EXPECT_EQ(refused.detail, "The sheet S holds a formula or error in row 2 whose value cannot be read.");
     EXPECT_TRUE(refused.rows.isEmpty());
+    // An Excel 95 workbook keeps a formula's text result as bytes of its code page, with
+    // no flag of their width.
+    BiffBook biff5 = XlsBiff5Book(QStringLiteral("S"), {{0, 0, XlsCell::Label, QStringLiteral("x")},
+                                                        {1, 2, XlsCell::Label, QStringLiteral("y")}});
+    QList<BiffRecord>& sheet = biff5.sheets[0];
+    sheet.insert(sheet.size() - 1, formula(0, {0, 0, 0, 0, 0, 0, 0xFF, 0xFF}));
+    sheet.insert(sheet.size() - 1, {0x0207, bytes({3, 0, 0x80, 0xE9, 'Z'})});
+    sheet.insert(sheet.size() - 1, formula(1, {0, 0, 0, 0, 0, 0, 0x20, 0x40}));
+    WriteFileBytes(file("biff5.xls"), XlsCompoundFile(XlsStream(biff5)));
+    const SheetRead fromBiff5 = ReadWorkbookSheet(file("biff5.xls"), QStringLiteral("S"));
+    ASSERT_TRUE(fromBiff5.ok()) << fromBiff5.detail.toStdString();
+    EXPECT_EQ(fromBiff5.rows, (QList<QStringList>{{"x"}, {QStringLiteral("\u20AC\u00E9Z"), "8", "y"}}));
+}
+
+// A formula's number shows as the same number shows in a cell of its format: a date, a
+// date and time, a time, or General under a format of digits, by a built-in format or one
+// of the workbook's own.
+TEST_F(WorkbookTest, AnXlsFormulaNumberShowsAsANumberOfItsCellFormat)
+{
+    const auto put16 = [](QByteArray& out, quint16 value) {
+        char bytes[2];
+        qToLittleEndian(value, bytes);
+        out.append(bytes, 2);
+    };
+    const auto number = [&](quint16 type, quint16 row, quint16 column, quint16 xf, double value) {
+        QByteArray data;
+        put16(data, row);
+        put16(data, column);
+        put16(data, xf);
+        char bytes[8];
+        qToLittleEndian(value, bytes);
+        data.append(bytes, 8);
+        if (type == XlsRecord::Formula)
+            data += QByteArray::fromHex("0000000000000300") + QByteArray("\x1E\x05\x00", 3);
+        return BiffRecord{type, data};
+    };
+    const auto format = [&](quint16 id, const QByteArray& code) {
+        QByteArray data;
+        put16(data, id);
+        put16(data, quint16(code.size()));
+        data.append('\0');
+        return BiffRecord{0x041E, data + code};
+    };
+    const auto cellXf = [&](quint16 id) {
+        QByteArray data;
+        put16(data, 0);
+        put16(data, id);
+        put16(data, 0x0001);
+        data.append(14, '\0');
+        return BiffRecord{0x00E0, data};
+    };
+    BiffBook book = XlsBook({{QStringLiteral("S"), {{0, 0, XlsCell::Text, QStringLiteral("x")}, {2, 5, XlsCell::Number, {}, 5}}}});
+    // After the book's seventeen formats (15 General, 16 m/d/yyyy): a date and time and
+    // a number of the workbook's own, and the built-in time h:mm.
+    const qsizetype afterFormats = 2 + 17;
+    book.globals.insert(afterFormats, cellXf(20));
+    book.globals.insert(afterFormats, cellXf(165));
+    book.globals.insert(afterFormats, cellXf(164));
+    book.globals.insert(2, format(165, "#,##0.00"));
+    book.globals.insert(2, format(164, "yyyy-mm-dd h:mm"));
+    QList<BiffRecord>& sheet = book.sheets[0];
+    const double value = 42005.75;
+    const quint16 xfs[] = {15, 16, 17, 18, 19};
+    for (const quint16 type : {XlsRecord::Number, XlsRecord::Formula}) {
+        for (quint16 c = 0; c < 5; ++c)
+            sheet.insert(sheet.size() - 2, number(type, type == XlsRecord::Number ? 1 : 2, c, xfs[c], value));
+    }
+    for (const bool small : {false, true}) {
+        WriteFileBytes(file("formats.xls"), XlsCompoundFile(XlsStream(book), small));
+        const SheetRead read = ReadWorkbookSheet(file("formats.xls"), QStringLiteral("S"));
+        ASSERT_TRUE(read.ok()) << read.detail.toStdString();
+        const QStringList constants = {"42005.75", "1/1/2015", "2015-01-01 18:00:00", "42005.75", "18:00:00"};
+        EXPECT_EQ(read.rows, (QList<QStringList>{{"x"}, constants, constants + QStringList{"5"}}));
+    }
 }

@@ -97,8 +97,10 @@ ImportSheet ReadImportSheet(const ImportForm& form, const QString& path, qint64 
     const qint64 records = std::min(count, kImportSheetRows);
     const qint64 lastRow = std::min(kImportSheetRows, form.firstDataRow + records - 1 + form.rowsPastCount);
     const qint64 lastShown = std::min(kImportSheetRows, ReadingPasses(form.reading, form.firstDataRow, records).lastShownRow);
+    // The rows between the heading row and the first record's are neither shown nor staged.
     sheet.read = ReadWorkbookSheet(path, form.worksheet,
-                                   SheetRange{std::max(lastRow, lastShown), form.sheetColumnsRead()});
+                                   SheetRange{std::max(lastRow, lastShown), form.sheetColumnsRead(),
+                                              form.firstDataRow > 2 ? 2 : 0, form.firstDataRow - 1});
     if (!sheet.read.ok())
         return sheet;
     sheet.rows = SheetRowsWithCells(sheet.read, form.firstDataRow, lastRow, int(form.columns.size()), &sheet.sheetRows);

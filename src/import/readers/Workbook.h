@@ -36,10 +36,14 @@ struct WorkbookLimits {
 };
 
 // The cells a read takes: rows 1 to lastRow and columns 1 to lastColumn (1-based, as
-// the sheet numbers them); zero means no bound.
+// the sheet numbers them); zero means no bound. Rows firstSkippedRow to lastSkippedRow
+// are not taken where firstSkippedRow is above zero: the .xls reader gives them empty and
+// refuses no cell of theirs it cannot read.
 struct SheetRange {
     qint64 lastRow = 0;
     int lastColumn = 0;
+    qint64 firstSkippedRow = 0;
+    qint64 lastSkippedRow = 0;
 };
 
 struct SheetRead {

@@ -165,10 +165,20 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
     if (range.lastColumn > 0 && columns > range.lastColumn)
         columns = static_cast<unsigned short>(range.lastColumn);
 
+    // How its texts are kept, for those read from their records.
+    XlsSheetTexts::Encoding encoding;
+    unsigned int version = 0;
+    unsigned int codePage = 0;
+    if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
+        || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
+        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read.")));
+    encoding.biff8 = version == FREEXL_BIFF_VER_8;
+    encoding.codePage = codePage;
+
     // The cells the sheet's own records give, which FreeXL's read must hold: one it reads
     // otherwise, or leaves out, is a sheet FreeXL read amiss.
     XlsSheetCells own;
-    if (!own.read(stream, unsigned(found)))
+    if (!own.read(stream, unsigned(found), encoding.codePage))
         return readBy(failed(WorkbookStatus::Damaged,
                              QStringLiteral("The sheet ") + foundName + QStringLiteral(" is damaged before its first row.")));
     const std::vector<XlsSheetCells::Cell>& ownCells = own.cells();
@@ -185,25 +195,20 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                                                           + QString::number(qint64(row) + 1)
                                                           + QStringLiteral(" whose value cannot be read.")));
     };
+    // Whether a row (0-based) is one the read skips.
+    const auto skipped = [&](qint64 row) {
+        return range.firstSkippedRow > 0 && row + 1 >= range.firstSkippedRow && row + 1 <= range.lastSkippedRow;
+    };
     // A cell the read passes by holds no value or lies outside the rows and columns asked
     // for; one that lies only outside the sheet's declared extent, which FreeXL does not
     // read, would be lost.
     const auto passedBy = [&](const XlsSheetCells::Cell& cell) {
         const qint64 row = qint64(cell.key >> 16);
         const int column = int(cell.key & 0xFFFF);
-        const bool asked = (range.lastRow <= 0 || row < range.lastRow) && (range.lastColumn <= 0 || column < range.lastColumn);
+        const bool asked = (range.lastRow <= 0 || row < range.lastRow) && (range.lastColumn <= 0 || column < range.lastColumn)
+                           && !skipped(row);
         return cell.kind == XlsSheetCells::Kind::Blank || !asked;
     };
-
-    // How its texts are kept, for those read from their records.
-    XlsSheetTexts::Encoding encoding;
-    unsigned int version = 0;
-    unsigned int codePage = 0;
-    if (freexl_get_info(handle.get(), FREEXL_BIFF_VERSION, &version) != FREEXL_OK
-        || freexl_get_info(handle.get(), FREEXL_BIFF_CODEPAGE, &codePage) != FREEXL_OK)
-        return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The .xls workbook cannot be read.")));
-    encoding.biff8 = version == FREEXL_BIFF_VER_8;
-    encoding.codePage = codePage;
 
     SheetRead read;
     read.status = WorkbookStatus::Read;
@@ -221,6 +226,14 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
         // A row as long as its last cell with a text: a declared extent takes no memory
         // of its own where it holds nothing.
         QStringList line;
+        if (skipped(r)) {
+            for (; next < ownCells.size() && ownCells[next].key < XlsCellKey(r + 1, 0); ++next) {
+                if (!passedBy(ownCells[next]))
+                    return readAmiss(unsigned(ownCells[next].key >> 16));
+            }
+            read.rows.append(line);
+            continue;
+        }
         for (unsigned short c = 0; c < columns; ++c) {
             const quint64 key = XlsCellKey(r, c);
             while (next < ownCells.size() && ownCells[next].key < key) {
@@ -246,7 +259,10 @@ LibraryRead readThroughLibrary(const QByteArray& name, const QByteArray& stream,
                     return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("A cell of the sheet cannot be read.")));
                 if (!sameKind(value, kind))
                     return readAmiss(r);
-                if (isDateOrTime(value)) {
+                if (kind == XlsSheetCells::Kind::Bool) {
+                    // TRUE or FALSE, as a sheet shows it; FreeXL holds 1 or 0.
+                    text = own.shown(key);
+                } else if (isDateOrTime(value)) {
                     if (!numbers && !numbers.emplace().read(stream, unsigned(found)))
                         return readBy(failed(WorkbookStatus::Damaged, QStringLiteral("The dates of the sheet cannot be read.")));
                     const std::optional<double> number = numbers->at(r, c);

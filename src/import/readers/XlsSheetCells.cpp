@@ -1,7 +1,8 @@
 #include "XlsSheetCells.h"
 
-#include "NumberFormat.h"
+#include "XlsCellFormats.h"
 #include "XlsSharedStrings.h"
+#include "XlsSheetTexts.h"
 #include "XlsWorkbookStream.h"
 
 #include <algorithm>
@@ -34,9 +35,15 @@ QString errorText(quint8 code)
     }
 }
 
-// The text of a BIFF8 STRING record, all of it inside the record; none otherwise.
-std::optional<QString> stringResult(const QByteArray& data)
+// The text of a STRING record, all of it inside the record; none otherwise. An older
+// workbook's is bytes of its code page.
+std::optional<QString> stringResult(const QByteArray& data, bool biff8, unsigned int codePage)
 {
+    if (!biff8) {
+        if (data.size() < 2 || 2 + qsizetype(XlsU16(data, 0)) > data.size())
+            return std::nullopt;
+        return XlsCodePageText(data.constData() + 2, XlsU16(data, 0), codePage);
+    }
     if (data.size() < 3)
         return std::nullopt;
     const qsizetype count = XlsU16(data, 0);
@@ -54,13 +61,15 @@ std::optional<QString> stringResult(const QByteArray& data)
 
 } // namespace
 
-bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
+bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage)
 {
     m_cells.clear();
     m_shown.clear();
     const bool biff8 = XlsIsBiff8(stream);
     // A formula whose text result is in the STRING record after it.
     std::optional<quint64> pendingText;
+    // The workbook's cell formats, read at the first formula whose result is a number.
+    std::optional<XlsCellFormats> formats;
     const auto add = [this](quint64 key, Kind kind) { m_cells.push_back({key, kind}); };
     const auto unread = [&](quint64 key) {
         // The last Cell added for the key is its own; a later one would replace it.
@@ -73,7 +82,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
     };
     const bool listed = WalkXlsSheetRecords(stream, sheetIndex, [&](quint16 type, const QByteArray& data) {
         if (type == kString && pendingText) {
-            const std::optional<QString> text = biff8 ? stringResult(data) : std::nullopt;
+            const std::optional<QString> text = stringResult(data, biff8, codePage);
             if (text)
                 m_shown.insert(*pendingText, *text);
             else
@@ -118,6 +127,7 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
                 add(key, Kind::Unread);
             } else if (quint8(data[7]) == 0) {
                 add(key, Kind::Bool);
+                m_shown.insert(key, data[6] ? QStringLiteral("TRUE") : QStringLiteral("FALSE"));
             } else {
                 const QString error = errorText(quint8(data[6]));
                 add(key, error.isEmpty() ? Kind::Unread : Kind::Shown);
@@ -138,7 +148,12 @@ bool XlsSheetCells::read(const QByteArray& stream, unsigned int sheetIndex)
                 const quint64 bits = qFromLittleEndian<quint64>(data.constData() + 6);
                 double number = 0;
                 std::memcpy(&number, &bits, sizeof number);
-                m_shown.insert(key, GeneralNumberText(number));
+                // Under its cell's format, as a number the sheet holds shows.
+                if (!formats) {
+                    formats.emplace();
+                    formats->read(stream);
+                }
+                m_shown.insert(key, formats->shown(XlsU16(data, 4), number));
                 break;
             }
             const quint8 value = quint8(data[8]);

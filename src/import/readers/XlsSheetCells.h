@@ -13,15 +13,16 @@
 // read of a sheet against them, cell by cell, so that a sheet FreeXL reads amiss (its
 // cells empty, or fewer than the records hold, as it reads a workbook whose other sheet
 // is damaged) is refused, never taken for a sheet that holds less. FreeXL passes a
-// formula by, and reads an error value as the number 1: those cells the reader shows
-// itself, from the result the record keeps.
+// formula by, reads an error value as the number 1 and TRUE or FALSE as 1 or 0: those
+// cells the reader shows itself, from the value the record keeps.
 class XlsSheetCells {
 public:
     enum class Kind : quint8 {
         Blank,    // a format without a value (BLANK, MULBLANK)
         Number,   // NUMBER, RK, MULRK
         Text,     // LABEL, LABELSST, RSTRING
-        Bool,     // a BOOLERR that holds TRUE or FALSE, which FreeXL reads as 1 or 0
+        Bool,     // a BOOLERR that holds TRUE or FALSE, which FreeXL reads as 1 or 0; shown
+                  // by the reader as TRUE or FALSE
         Shown,    // a formula's result or an error value, shown by the reader
         Unread,   // a formula whose result the records do not hold in a form the reader reads
     };
@@ -32,13 +33,14 @@ public:
 
     // Reads the cells of sheet `sheetIndex` (0-based, in the order the globals list their
     // sheets) from the workbook stream (ReadXlsWorkbookStream); a cell given again by
-    // another record holds what that one gives. False when the stream lists no such sheet.
-    bool read(const QByteArray& stream, unsigned int sheetIndex);
+    // another record holds what that one gives. An older workbook's texts are bytes of
+    // `codePage`. False when the stream lists no such sheet.
+    bool read(const QByteArray& stream, unsigned int sheetIndex, unsigned int codePage);
 
     // The cells, in the order of their rows and, within a row, their columns.
     const std::vector<Cell>& cells() const { return m_cells; }
 
-    // What a cell of kind Shown shows.
+    // What a cell of kind Shown or Bool shows.
     QString shown(quint64 key) const { return m_shown.value(key); }
 
 private:

@@ -96,6 +96,32 @@ QStringList XlsSheetNames(const QByteArray& stream)
 
 namespace {
 
+// Where the globals place the sheets' BOFs, worked out once for a pass over every sheet:
+// in the globals' order, and in the stream's.
+struct SheetPlaces {
+    explicit SheetPlaces(const QByteArray& stream)
+        : offsets(XlsSheetOffsets(stream))
+        , ascending(offsets)
+    {
+        std::sort(ascending.begin(), ascending.end());
+        inOrder = std::is_sorted(offsets.begin(), offsets.end());
+    }
+    // The first place at or past `at`; -1 for none.
+    qint64 from(qint64 at) const
+    {
+        const auto it = std::lower_bound(ascending.begin(), ascending.end(), at,
+                                         [](quint32 offset, qint64 value) { return qint64(offset) < value; });
+        return it == ascending.end() ? -1 : qint64(*it);
+    }
+    // The first place past `at`; -1 for none.
+    qint64 after(qint64 at) const { return from(at + 1); }
+    bool places(qsizetype at) const { return at >= 0 && from(at) == at; }
+
+    QList<quint32> offsets;
+    QList<quint32> ascending;
+    bool inOrder = true;
+};
+
 // How far the records of a sheet can be read: whole, or up to the record at `damageAt`
 // (the end of the stream when it ends before the sheet's EOF), the last row whose cell
 // records were read before it 1-based in `lastRow` (0 before the first).
@@ -128,13 +154,9 @@ bool zeros(const QByteArray& stream, qsizetype from, qsizetype to)
 // follows this one's end (bytes put into this sheet, which moved the sheets after it).
 // -1 when the next sheet begins where this one ends, or the globals place it past the
 // stream or where nothing stands, which is that sheet's damage.
-qsizetype strayAfter(const QByteArray& stream, const QList<quint32>& offsets, qint64 sheetAt, qsizetype end)
+qsizetype strayAfter(const QByteArray& stream, const SheetPlaces& places, qint64 sheetAt, qsizetype end)
 {
-    qint64 next = -1;
-    for (const quint32 offset : offsets) {
-        if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
-            next = qint64(offset);
-    }
+    const qint64 next = places.after(sheetAt);
     if (next < 0)
         return zeros(stream, end, stream.size()) ? -1 : end;
     if (next == end || next + 4 > stream.size() || zeros(stream, qsizetype(next), qsizetype(next) + 4))
@@ -142,14 +164,14 @@ qsizetype strayAfter(const QByteArray& stream, const QList<quint32>& offsets, qi
     if (next > end)
         return zeros(stream, end, qsizetype(next)) ? -1 : end;
     const bool sheetFollows = end + 8 <= stream.size() && XlsU16(stream, end) == XlsRecord::Bof
-                              && XlsU16(stream, end + 6) == kSheetBof && !offsets.contains(quint32(end));
+                              && XlsU16(stream, end + 6) == kSheetBof && !places.places(end);
     return sheetFollows ? end : -1;
 }
 
-SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
+SheetWalk walkSheet(const QByteArray& stream, const SheetPlaces& places, unsigned int sheetIndex)
 {
     const bool biff8 = XlsIsBiff8(stream);
-    const QList<quint32> offsets = XlsSheetOffsets(stream);
+    const QList<quint32>& offsets = places.offsets;
     const qint64 sheetAt = sheetIndex < unsigned(offsets.size()) ? qint64(offsets[sheetIndex]) : -1;
     SheetWalk walk;
     walk.sheetAt = sheetAt;
@@ -159,13 +181,7 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
     }
     // Where the globals place the next sheet, when they place the sheets in their order,
     // as every workbook has them: no record of this sheet runs over its start.
-    qint64 next = -1;
-    if (std::is_sorted(offsets.begin(), offsets.end())) {
-        for (const quint32 offset : offsets) {
-            if (qint64(offset) > sheetAt && (next < 0 || qint64(offset) < next))
-                next = qint64(offset);
-        }
-    }
+    const qint64 next = places.inOrder ? places.after(sheetAt) : -1;
     // A chart inside the sheet has a BOF and EOF of its own.
     int depth = 0;
     qsizetype at = qsizetype(sheetAt);
@@ -193,7 +209,7 @@ SheetWalk walkSheet(const QByteArray& stream, unsigned int sheetIndex)
             if (--depth == 0) {
                 walk.whole = true;
                 walk.endAt = at + 4 + length;
-                walk.strayAt = strayAfter(stream, offsets, sheetAt, at + 4 + length);
+                walk.strayAt = strayAfter(stream, places, sheetAt, at + 4 + length);
                 return walk;
             }
         } else if (XlsIsCellRecord(type)) {
@@ -247,7 +263,7 @@ std::optional<QByteArray> closingRecords(qsizetype from, qsizetype to, const QBy
 
 QString XlsSheetDamage(const QByteArray& stream, unsigned int sheetIndex, const QString& sheetName)
 {
-    return damageOf(walkSheet(stream, sheetIndex), sheetName);
+    return damageOf(walkSheet(stream, SheetPlaces(stream), sheetIndex), sheetName);
 }
 
 std::optional<QString> XlsSheetDamageByName(const QByteArray& stream, const QString& sheetName)
@@ -266,12 +282,13 @@ std::optional<XlsDamagedSheet> XlsFirstDamagedSheet(const QByteArray& stream, co
     // Of the sheets whose records break off, that declare no extent (which bytes cut out
     // of a sheet's first records leave) or that do not end where the next sheet begins,
     // the first.
+    const SheetPlaces places(stream);
     std::optional<XlsDamagedSheet> first;
     qint64 firstAt = 0;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (!except.isEmpty() && names[i].compare(except, Qt::CaseInsensitive) == 0)
             continue;
-        SheetWalk walk = walkSheet(stream, unsigned(i));
+        SheetWalk walk = walkSheet(stream, places, unsigned(i));
         if (walk.whole && walk.strayAt < 0 && (!walk.worksheet || walk.extentRead))
             continue;
         if (first && walk.sheetAt >= firstAt)
@@ -301,12 +318,12 @@ std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stre
                                                           XlsClosing closing)
 {
     const QStringList names = XlsSheetNames(stream);
-    const QList<quint32> offsets = XlsSheetOffsets(stream);
+    const SheetPlaces places(stream);
     QList<XlsStreamPatch> patches;
     for (qsizetype i = 0; i < names.size(); ++i) {
         if (names[i].compare(sheetName, Qt::CaseInsensitive) == 0)
             continue;
-        SheetWalk walk = walkSheet(stream, unsigned(i));
+        SheetWalk walk = walkSheet(stream, places, unsigned(i));
         if (walk.whole && closing == XlsClosing::AtDamage)
             continue;
         // A sheet whose first record is the damage, or that the globals place nowhere in
@@ -322,10 +339,9 @@ std::optional<QList<XlsStreamPatch>> XlsOtherSheetsClosed(const QByteArray& stre
         } else {
             if (closing == XlsClosing::AfterBof)
                 walk.damageAt = std::min(walk.damageAt, qsizetype(walk.sheetAt) + 4 + XlsU16(stream, walk.sheetAt + 2));
-            for (const quint32 offset : offsets) {
-                if (qsizetype(offset) >= walk.damageAt && qsizetype(offset) < end)
-                    end = qsizetype(offset);
-            }
+            const qint64 nextPlace = places.from(walk.damageAt);
+            if (nextPlace >= 0 && nextPlace < end)
+                end = qsizetype(nextPlace);
         }
         if (closing == XlsClosing::AfterBof)
             walk.extentRead = false;

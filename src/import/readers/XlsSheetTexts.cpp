@@ -25,9 +25,9 @@ QByteArray codePageName(unsigned int codePage)
     }
 }
 
-// Bytes of the workbook's code page as text, NULs kept; Latin-1 where the code page is
-// one iconv does not know or the bytes are none of it.
-QString codePageText(const char* data, qsizetype count, unsigned int codePage)
+} // namespace
+
+QString XlsCodePageText(const char* data, qsizetype count, unsigned int codePage)
 {
     const QByteArray name = codePageName(codePage);
     iconv_t converter = name.isEmpty() ? iconv_t(-1) : iconv_open("UTF-16LE", name.constData());
@@ -45,8 +45,6 @@ QString codePageText(const char* data, qsizetype count, unsigned int codePage)
         return QString::fromLatin1(data, count);
     return XlsStringCharacters(out.constData(), (out.size() - qsizetype(outLeft)) / 2, true);
 }
-
-} // namespace
 
 bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Encoding encoding, Kept kept)
 {
@@ -92,7 +90,7 @@ bool XlsSheetTexts::read(const QByteArray& stream, unsigned int sheetIndex, Enco
         const char* characters = data.constData() + text->at;
         if (XlsCharactersHoldNul(characters, count, wide))
             m_texts.insert(cell, encoding.biff8 ? XlsStringCharacters(characters, count, wide)
-                                                : codePageText(characters, count, encoding.codePage));
+                                                : XlsCodePageText(characters, count, encoding.codePage));
         return true;
     });
     if (unknownString)

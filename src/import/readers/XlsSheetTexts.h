@@ -14,6 +14,10 @@
 // follows it kept, so that whoever takes the sheet can tell that the cell holds one. And
 // where FreeXL cannot read the workbook's shared strings at all, the reader takes every
 // shared text of the sheet from here.
+// Bytes of a workbook's code page as text, NULs kept; Latin-1 where the code page is one
+// iconv does not know or the bytes are none of it.
+QString XlsCodePageText(const char* data, qsizetype count, unsigned int codePage);
+
 class XlsSheetTexts {
 public:
     // How the workbook keeps its texts, as FreeXL found it: BIFF8 texts are UTF-16 or
