@@ -1,8 +1,172 @@
 #include "FocusLeave.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QWidget>
+
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The window whose focus a widget holds: the workspace window it stands in, or its
+// top-level window.
+QWidget* FocusWindowOf(QWidget* widget)
+{
+    for (QWidget* at = widget; at; at = at->parentWidget()) {
+        if (at->isWindow() || qobject_cast<QMdiSubWindow*>(at))
+            return at;
+    }
+    return nullptr;
+}
+
+// Follows the focus of every widget, before the widget and its own filters hear of it:
+// which box held the focus when its window was left, and which windows were left once
+// they were shown. A focus that comes back to the box its window held, or that comes with
+// the activation of a window that was active before, is given back, not moved by the user.
+class FocusReturns : public QObject {
+public:
+    using QObject::QObject;
+
+    static FocusReturns* instance;
+
+    // Whether the focus event, which has passed the application's filters, gives the
+    // focus back; none for an event that did not pass them.
+    std::optional<bool> givenBack(const QEvent* event) const
+    {
+        const auto found = m_verdicts.constFind(event);
+        if (found == m_verdicts.constEnd())
+            return std::nullopt;
+        return *found;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusOut:
+        case QEvent::FocusIn:
+        case QEvent::Show:
+        case QEvent::WindowDeactivate:
+            break;
+        default:
+            return false;
+        }
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return false;
+        switch (event->type()) {
+        case QEvent::FocusOut:
+            focusLost(widget, *static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::FocusIn:
+            focusGot(widget, *static_cast<QFocusEvent*>(event));
+            break;
+        case QEvent::Show:
+            // A window shown anew starts with nothing to give back.
+            if (!event->spontaneous() && FocusWindowOf(widget) == widget) {
+                held(widget) = nullptr;
+                forgetLeft(widget);
+            }
+            break;
+        case QEvent::WindowDeactivate:
+            if (widget->isWindow() && widget->isVisible() && !left(widget))
+                m_left.emplace_back(widget);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Held {
+        QPointer<QWidget> window;
+        QPointer<QWidget> box;
+    };
+
+    void focusLost(QWidget* box, const QFocusEvent& event)
+    {
+        QWidget* window = FocusWindowOf(box);
+        if (!window || window == box)
+            return;
+        // The focus has already moved when the box hears that it lost it.
+        const QWidget* to = QApplication::focusWidget();
+        // The window's frame itself (its title bar clicked) is outside its boxes.
+        if (MovedByWindowOrPopup(event) || !to || to == window || !window->isAncestorOf(to))
+            held(window) = box;
+    }
+
+    void focusGot(QWidget* box, const QFocusEvent& event)
+    {
+        QWidget* window = FocusWindowOf(box);
+        if (!window || window == box)
+            return;   // the window's frame takes the focus on its way back to a box
+        QPointer<QWidget>& heldBox = held(window);
+        bool back = heldBox == box;
+        heldBox = nullptr;
+        if (event.reason() == Qt::PopupFocusReason)
+            back = true;
+        if (event.reason() == Qt::ActiveWindowFocusReason && left(box->window()))
+            back = true;
+        if (m_verdicts.size() > 256)
+            m_verdicts.clear();
+        m_verdicts.insert(&event, back);
+    }
+
+    QPointer<QWidget>& held(QWidget* window)
+    {
+        std::erase_if(m_held, [](const Held& each) { return each.window.isNull(); });
+        for (Held& each : m_held) {
+            if (each.window == window)
+                return each.box;
+        }
+        m_held.push_back({window, nullptr});
+        return m_held.back().box;
+    }
+
+    bool left(const QWidget* window)
+    {
+        std::erase_if(m_left, [](const QPointer<QWidget>& each) { return each.isNull(); });
+        for (const QPointer<QWidget>& each : m_left) {
+            if (each == window)
+                return true;
+        }
+        return false;
+    }
+
+    void forgetLeft(const QWidget* window)
+    {
+        std::erase_if(m_left, [window](const QPointer<QWidget>& each) { return each.isNull() || each == window; });
+    }
+
+    std::vector<Held> m_held;
+    // The top-level windows that lost the activation since they were shown.
+    std::vector<QPointer<QWidget>> m_left;
+    // Focus events seen: whether each gives the focus back. The events live on the stack,
+    // so an address is answered by the last event seen at it.
+    QHash<const QEvent*, bool> m_verdicts;
+};
+
+FocusReturns* FocusReturns::instance = nullptr;
+
+void WatchFocusReturns()
+{
+    if (FocusReturns::instance)
+        return;
+    QCoreApplication* application = QCoreApplication::instance();
+    FocusReturns::instance = new FocusReturns(application);
+    QObject::connect(FocusReturns::instance, &QObject::destroyed, [] { FocusReturns::instance = nullptr; });
+    application->installEventFilter(FocusReturns::instance);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(WatchFocusReturns)
 
 bool MovedByWindowOrPopup(const QFocusEvent& event)
 {
@@ -20,5 +184,9 @@ bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event)
 
 bool EnteredByUser(const QFocusEvent& event)
 {
+    if (FocusReturns::instance) {
+        if (const std::optional<bool> back = FocusReturns::instance->givenBack(&event))
+            return !*back;
+    }
     return !MovedByWindowOrPopup(event);
 }

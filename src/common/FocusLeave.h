@@ -12,10 +12,14 @@ class QWidget;
 bool LeftForAnotherControl(const QWidget& screen, const QFocusEvent& event);
 
 // Whether a box that got the focus was entered, the one time its entry step runs (select
-// its text, open its list, show its notice). The focus that a closing drop-down or message
-// box gives back, or that comes back with its window's activation, is no entering of the
-// box, as losing it to them is no leaving: a list would open again each time it closes, a
-// notice come back after each OK.
+// its text, open its list, show its notice). The focus a window gives its box when it is
+// shown is an entering, and so is every move the user makes within a window. A focus given
+// back is not: the one a closing drop-down or message box gives back, the one that comes
+// with the activation of a window that was active before, and the one a box gets back that
+// held it when its window was left (a click on a workspace window's title bar or close box
+// gives the focus to the window's frame, which hands it back to its box), whatever reason
+// the focus event carries: a list would open again each time it closes, a notice come back
+// after each OK, and a screen could not be closed by its close box.
 bool EnteredByUser(const QFocusEvent& event);
 
 // Whether the focus went or came with another window (a message box, another program) or

@@ -15,6 +15,7 @@
 #include <initializer_list>
 
 #include "EntryScreenHost.h"
+#include "FocusGivenBack.h"
 #include "NavigatorLink.h"
 #include "NavigatorState.h"
 
@@ -68,20 +69,26 @@ inline void ExpectMarksTakeXAlone(std::initializer_list<QLineEdit*> marks)
 // the focus back: what is typed next is not typed over the whole text.
 inline void ExpectOnlyEnteringSelects(std::initializer_list<QLineEdit*> boxes)
 {
+    // The screen's window, as the first box tells it (a cell's editor stands in the grid).
+    QWidget* screen = (*boxes.begin())->window();
     for (QLineEdit* box : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setText(QStringLiteral("12"));
         box->setFocus(Qt::TabFocusReason);
-        QTest::qWait(0);
+        QTest::qWait(20);   // the entry step's timer
         ASSERT_TRUE(box->hasSelectedText());
         ASSERT_EQ(box->selectedText(), box->text());
         box->end(false);
-        for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
-            QFocusEvent back(QEvent::FocusIn, given);
-            QApplication::sendEvent(box, &back);
-            QTest::qWait(0);
-            EXPECT_FALSE(box->hasSelectedText()) << given;
-            EXPECT_EQ(box->cursorPosition(), box->text().size()) << given;
+        // A cell of the covered lines' grid (named with its row, "txt23(0)") is given the
+        // focus back by a closing popup only: leaving its window is a leave of the grid.
+        const bool cell = box->objectName().contains(u'(');
+        if (!cell) {
+            ASSERT_TRUE(GiveFocusBackByActivation(*screen));
+            EXPECT_FALSE(box->hasSelectedText()) << "after the window's activation";
+            EXPECT_EQ(box->cursorPosition(), box->text().size());
         }
+        ASSERT_TRUE(GiveFocusBackByPopup(*screen));
+        EXPECT_FALSE(box->hasSelectedText()) << "after a popup";
+        EXPECT_EQ(box->cursorPosition(), box->text().size());
     }
 }

@@ -1,7 +1,8 @@
 // The return screens on a desktop, where a window manager activates the main window again
 // whenever a drop-down or a message box closes: a code list opens when the user enters it
 // and stays closed after a pick, Escape or a click elsewhere; the second state line's
-// notice comes once and its OK ends it.
+// notice comes once and its OK ends it; a click on the screen's title bar or close box
+// gives the focus back to its box without entering it again.
 
 #include <QDir>
 #include <QFile>
@@ -37,6 +38,8 @@ constexpr int kRecipientX = 100, kRecipientY = 239;
 constexpr std::pair<int, int> kSecondStateBox14{300, 721}, kSecondStateBox15{622, 721};
 // A point of the screen's heading, which takes no focus.
 constexpr int kHeadingX = 800, kHeadingY = 75;
+// The 1099-B's workspace window: a point of its title bar, and its close box.
+constexpr std::pair<int, int> kTitleBar{700, 49}, kCloseBox{1345, 49};
 
 class BoxEntryOnADesktop : public DesktopTest {
 protected:
@@ -72,6 +75,17 @@ protected:
     {
         xdotool({QStringLiteral("mousemove"), QString::number(x), QString::number(y), QStringLiteral("click"),
                  QStringLiteral("1")});
+        QThread::msleep(kKeyMs);
+    }
+    // A click after the pointer has rested on the point a moment, as a hand's does: a
+    // window's title bar tells its close box from the rest as the pointer moves over it.
+    void clickAfterRest(int x, int y) const
+    {
+        for (const int step : {12, 4, 0}) {
+            xdotool({QStringLiteral("mousemove"), QString::number(x - step), QString::number(y)});
+            QThread::msleep(kKeyMs);
+        }
+        xdotool({QStringLiteral("click"), QStringLiteral("1")});
         QThread::msleep(kKeyMs);
     }
     void press(const QStringList& keys) const
@@ -198,6 +212,30 @@ TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeComesOnce)
         EXPECT_FALSE(session.waitForWindow(notice, kQuietMs));
         EXPECT_EQ(programWindows(), 1);
     }
+    EXPECT_TRUE(program.running());
+}
+
+// The notice of the second state line, entered and closed: a click on the screen's title
+// bar brings it no more, nor does a click on its close box, which closes the screen.
+TEST_F(BoxEntryOnADesktop, The1099BSecondStateNoticeStaysAwayFromTheTitleBarAndTheCloseBox)
+{
+    ASSERT_TRUE(openWithARecipient(5));
+    const QString notice = QStringLiteral("1099-B");
+    click(kSecondStateBox14.first, kSecondStateBox14.second);
+    const std::optional<DesktopSession::Window> shown = session.waitForWindow(notice, kWindowMs);
+    ASSERT_TRUE(shown) << "no notice came";
+    ASSERT_TRUE(session.activate(*shown));
+    press({QStringLiteral("Return")});
+    ASSERT_FALSE(session.waitForWindow(notice, kQuietMs));
+
+    clickAfterRest(kTitleBar.first, kTitleBar.second);
+    EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "after a click on the title bar";
+    clickAfterRest(kCloseBox.first, kCloseBox.second);
+    EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "after a click on the close box";
+    EXPECT_EQ(programWindows(), 1);
+    // The screen is closed: where the line's other box stood nothing brings the notice.
+    click(kSecondStateBox15.first, kSecondStateBox15.second);
+    EXPECT_FALSE(session.waitForWindow(notice, kQuietMs)) << "the screen is still open";
     EXPECT_TRUE(program.running());
 }
 

@@ -23,6 +23,7 @@
 #include "ReturnFixture.h"
 #include "EntryScreens.h"
 #include "FakePrompter.h"
+#include "FocusGivenBack.h"
 #include "ProgressHost.h"
 #include "frm1096.h"
 #include "frmW3.h"
@@ -230,13 +231,12 @@ TEST_F(W3Screen, TheFocusGivenBackSelectsNothing)
     QTest::qWait(0);
     ASSERT_EQ(box("txtControl")->selectedText(), QStringLiteral("ABC"));
     box("txtControl")->end(false);
-    for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
-        QFocusEvent back(QEvent::FocusIn, given);
-        QApplication::sendEvent(box("txtControl"), &back);
-        QTest::qWait(0);
-        EXPECT_FALSE(box("txtControl")->hasSelectedText()) << given;
-        EXPECT_EQ(box("txtControl")->cursorPosition(), 3) << given;
-    }
+    ASSERT_TRUE(GiveFocusBackByActivation(*screen));
+    EXPECT_FALSE(box("txtControl")->hasSelectedText()) << "after the activation";
+    EXPECT_EQ(box("txtControl")->cursorPosition(), 3);
+    ASSERT_TRUE(GiveFocusBackByPopup(*screen));
+    EXPECT_FALSE(box("txtControl")->hasSelectedText()) << "after the popup";
+    EXPECT_EQ(box("txtControl")->cursorPosition(), 3);
 }
 
 // What is pasted goes through the box's key rule: tabs and DEL out, letters upper-cased,
@@ -513,6 +513,8 @@ TEST_F(Screen1096, MoneyBoxesTakeSixteenDigits)
                                              "9,999,999,999,999,999.99."));
     EXPECT_EQ(box("txtAmount")->text(), QStringLiteral("12345678901234567"));
     EXPECT_EQ(QApplication::focusWidget(), box("txtAmount"));
+    // Back with the refused text selected, so the next keys replace it.
+    EXPECT_EQ(box("txtAmount")->selectedText(), QStringLiteral("12345678901234567"));
     box("txtAmount")->setText(QStringLiteral("1"));
     typeInto("chkFinal", QStringLiteral("ax"), "txtContact");
     EXPECT_EQ(box("chkFinal")->text(), QStringLiteral("X"));

@@ -10,6 +10,8 @@
 #include <memory>
 
 #include "EntryScreenHost.h"
+#include "Eventually.h"
+#include "FocusGivenBack.h"
 #include "NavigatorGlobals.h"
 #include "NavigatorLink.h"
 #include "ReturnFixture.h"
@@ -424,14 +426,13 @@ TEST_F(Frm1099BScreen, ACodeListOpensOnceEachTimeItIsEntered)
         SCOPED_TRACE(list->objectName().toStdString());
         focus(screen->txtBox1A);
         focus(list);
-        QTRY_VERIFY(list->view()->isVisible());
+        ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
         QTest::keyClick(list->view(), Qt::Key_Escape);
         QTest::qWait(50);
         EXPECT_FALSE(list->view()->isVisible());
         EXPECT_EQ(QApplication::focusWidget(), list);
 
-        QFocusEvent activated(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-        QApplication::sendEvent(list, &activated);
+        ASSERT_TRUE(GiveFocusBackByActivation(*screen));
         QTest::qWait(50);
         EXPECT_FALSE(list->view()->isVisible());
     }
@@ -447,10 +448,8 @@ TEST_F(Frm1099BScreen, TheSecondStateNoticeComesOnceEachTimeTheLineIsEntered)
     focus(screen->txtBox14_2);
     ASSERT_EQ(prompter.shown.size(), 1);
     EXPECT_TRUE(prompter.shown.at(0).text.startsWith(QStringLiteral("It looks like you are about to enter tax data")));
-    for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
-        QFocusEvent back(QEvent::FocusIn, given);
-        QApplication::sendEvent(screen->txtBox14_2, &back);
-    }
+    ASSERT_TRUE(GiveFocusBackByActivation(*screen));
+    ASSERT_TRUE(GiveFocusBackByPopup(*screen));
     EXPECT_EQ(prompter.shown.size(), 1);
     focus(screen->txtBox15_2);
     EXPECT_EQ(prompter.shown.size(), 2);

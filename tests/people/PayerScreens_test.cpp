@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Eventually.h"
+#include "FocusGivenBack.h"
 #include "PayerDataFile.h"
 #include "PayerScreenSteps.h"
 #include "PayerScreenHost.h"
@@ -337,25 +339,46 @@ TEST_F(PayerScreens, SaveAndNewOnAClosedDataFileDoNothing)
 }
 
 // A box's entry step (its text selected) runs when the user enters it, not on the focus
-// that a closing message box or the window's activation gives back, on the payer and the
+// that a closing popup or the window's activation gives back, on the payer and the
 // recipient screens alike.
 TEST_F(PayerScreens, OnlyEnteringABoxSelectsIt)
 {
     QPointer<frmCompany> payer = openedFromOverview();
-    frmEmployees recipient(db, prompter, nullptr);
-    for (QLineEdit* box : {payer->txtAddress1, recipient.txtAddress1}) {
+    QPointer<frmEmployees> recipient = new frmEmployees(db, prompter, nullptr);
+    const std::pair<QWidget*, QLineEdit*> screens[] = {{payer, payer->txtAddress1},
+                                                       {recipient, recipient->txtAddress1}};
+    for (const auto& [screen, box] : screens) {
+        SCOPED_TRACE(screen->metaObject()->className());
+        ASSERT_TRUE(activate(screen));
         box->setText(QStringLiteral("1 Main St"));
-        box->deselect();
-        for (const Qt::FocusReason given : {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason}) {
-            QFocusEvent back(QEvent::FocusIn, given);
-            QApplication::sendEvent(box, &back);
-            EXPECT_FALSE(box->hasSelectedText()) << int(given);
-        }
-        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &entered);
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(20);   // the entry step's timer
         EXPECT_EQ(box->selectedText(), QStringLiteral("1 Main St"));
+        box->deselect();
+        ASSERT_TRUE(GiveFocusBackByActivation(*screen));
+        EXPECT_FALSE(box->hasSelectedText()) << "after the window's activation";
+        ASSERT_TRUE(GiveFocusBackByPopup(*screen));
+        EXPECT_FALSE(box->hasSelectedText()) << "after a popup";
+        screen->hide();
     }
     dispose(payer);
+    dispose(recipient);
+}
+
+// The box the payer screen opens in is entered: its text is selected, so the first keys
+// replace it.
+TEST_F(PayerScreens, TheBoxTheScreenOpensInIsEntered)
+{
+    addPayer(7, "Acme", "12-3456789");
+    QPointer<frmMasterPayers> overview;
+    QPointer<frmCompany> screen = openedOnPayer("7", overview);
+    ASSERT_TRUE(activate(screen));
+    auto* first = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(first, nullptr);
+    ASSERT_FALSE(first->text().isEmpty());
+    EXPECT_TRUE(eventuallyEquals([&] { return first->selectedText(); }, first->text()));
+    dispose(screen);
+    dispose(overview);
 }
 
 TEST_F(PayerScreens, APayerAddedFromTheOverviewAppearsSelectedThere)

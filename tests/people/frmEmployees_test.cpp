@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "PayerDataFile.h"
+#include "Eventually.h"
 #include "PayerScreenSteps.h"
 #include "PayerScreenGlobals.h"
 #include "RecipientScreenHost.h"
@@ -179,6 +180,19 @@ TEST_F(RecipientScreen, AddingARecipientWithoutACityShowsTheMessageAndWritesNoth
                                     "123-45-6788   Lee, Ann"}}));
     EXPECT_EQ(host.calls.mid(0, 3), (QStringList{"recipients", "finished W2", "search 123-45-6788"}));
     EXPECT_TRUE(!screen || !screen->isVisible());
+    dispose(screen);
+}
+
+// The TIN box the recipient screen opens in is entered: its dashes go and its digits are
+// selected, so the first keys replace them.
+TEST_F(RecipientScreen, TheTinTheScreenOpensInIsEnteredBareAndSelected)
+{
+    addRecipient(3, 7, "123-45-6788");
+    QPointer<frmEmployees> screen = fromOverview("3", "7");
+    ASSERT_TRUE(activate(screen));
+    EXPECT_EQ(QApplication::focusWidget(), screen->txtSSN);
+    EXPECT_TRUE(eventuallyEquals([&] { return screen->txtSSN->selectedText(); }, QStringLiteral("123456788")));
+    EXPECT_EQ(screen->txtSSN->text(), "123456788");
     dispose(screen);
 }
 

@@ -23,6 +23,7 @@ Box codeList(const QString& name, const QString& column, const QString& number, 
 {
     Box b = text(name, column, number, caption, BoxKind::CodeList);
     b.Codes = codes;
+    b.OpensOnEntry = true;   // both lists drop open when entered
     return b;
 }
 

@@ -60,6 +60,7 @@ const BoxTable& Boxes1099C()
         Box code = text("cboCode", "BOX6", "6", "Identifiable event code ", BoxKind::CodeList);
         code.CodesTable = QStringLiteral("IdentCode1099C");
         code.CodesColumn = QStringLiteral("Code");
+        code.OpensOnEntry = true;
         boxes << date << counted("txtDebt", "DEBTAMT", "2", "Amount of debt discharged", true)
               << counted("txtInterest", "INTEREST", "3", "Interest if included in box 2 ", false) << firstLine
               << secondLine << liable << notLiable << code
@@ -85,9 +86,7 @@ const ReturnForm& Form1099C()
         f.TinKind = TinKindBox::Clickable;
         f.Boxes = &Boxes1099C();
         f.PurgeLabel = QStringLiteral("Clear 1099");
-        ExclusiveMarks liability{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}};
-        liability.ClickRemarks = true;
-        f.Lines.ExclusiveMarkGroups = {liability};
+        f.Lines.ExclusiveMarkGroups = {{{QStringLiteral("txtYesChk"), QStringLiteral("txtNoChk")}}};
         f.Finished = FinishedRule::LeadingNumber;
         f.TransactionColumn = QStringLiteral("DEBTAMT");
         // The date line stands in every list, whatever box 1 holds.

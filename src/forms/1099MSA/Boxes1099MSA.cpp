@@ -47,14 +47,13 @@ const BoxTable& Boxes1099MSA()
         QList<Box> boxes = flagsFamily({.SelectOnEntry = false}) + partyBoxes();
         Box acct = account();
         acct.Caption = QStringLiteral("Account number (see instructions)");
-        // Box 3: picked from the list, which entering leaves closed. A change of the code
+        // Box 3: picked from the list; entering it opens nothing. A change of the code
         // shown marks an edit (a clear of the return too); a pick marks through its
         // hidden copy, so the code already copied picked again is no edit.
         Box code = row(QStringLiteral("cboCode"), QStringLiteral("CODE"), BoxKind::CodeList, BoxGroup::Return,
                        BoxWrite::Update);
         code.MarksChange = true;
         code.PickMarks = false;
-        code.OpensOnEntry = false;
         code.Number = QStringLiteral("3");
         code.Caption = QStringLiteral("Distribution code");
         code.Codes = {QString(), "1", "2", "3", "4", "5", "6"};

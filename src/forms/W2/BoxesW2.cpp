@@ -52,6 +52,7 @@ QList<Box> box12Line(int n, const QString& amountColumn)
     const QString letter = QString(QChar(u'a' + n - 1));
     Box code = returnBox(QStringLiteral("cbo13_") + i, QStringLiteral("BX13_COD") + i, BoxKind::CodeList);
     code.Codes = Box12CodesW2();
+    code.OpensOnEntry = true;
     code.Number = QStringLiteral("12") + letter;
     Box year = returnBox(QStringLiteral("txtYear") + i, QStringLiteral("BX13_YR") + i, BoxKind::Year, 2);
     year.Prompt = QStringLiteral("Yr");

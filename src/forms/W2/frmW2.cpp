@@ -540,7 +540,7 @@ void frmW2::afterBoxLeft(const QString& name)
     } else if (name == QLatin1String("txt4")) {
         if (W2AmountCents(txt4->text()) > W2Facts::kSocialSecurityTaxMaxCents) {
             prompter().show(stopMessage(QStringLiteral("Social security tax withheld (Box 4) cannot exceed $7,347.00.")));
-            refocus(txt4);
+            refocus(txt4, false);   // the formatted amount comes back unselected
         }
     } else if (name == QLatin1String("txt5")) {
         const qint64 wages = W2AmountCents(txt5->text());

@@ -422,7 +422,8 @@ void BoxBehaviour::markClicked(QLineEdit* line, const Box& row)
     }
     bool changed = line->text() != QLatin1String("X");
     if (const ExclusiveMarks* group = m_screen.form().Lines.exclusiveGroupOf(row.Name)) {
-        changed = changed || group->ClickRemarks;
+        // The group is emptied and the box marked again: an edit, whatever it held.
+        changed = true;
         for (const QString& other : group->Boxes) {
             if (other != row.Name && !m_screen.boxText(other).isEmpty()) {
                 m_screen.setBoxText(other, QString());

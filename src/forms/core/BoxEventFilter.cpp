@@ -20,13 +20,18 @@ void BoxEventFilter::watch(QWidget* box)
     box->installEventFilter(this);
 }
 
-void BoxEventFilter::refocus(QWidget* box)
+void BoxEventFilter::refocus(QWidget* box, bool selected)
 {
     m_refocusing = true;
     box->setFocus(Qt::OtherFocusReason);
-    if (auto* line = qobject_cast<QLineEdit*>(box))
-        line->selectAll();
+    if (auto* line = qobject_cast<QLineEdit*>(box)) {
+        if (selected)
+            line->selectAll();
+        else
+            line->deselect();
+    }
     m_refocusing = false;
+    m_refocused = box;
 }
 
 bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
@@ -44,8 +49,16 @@ bool BoxEventFilter::eventFilter(QObject* watched, QEvent* event)
             m_sink.boxEntered(box);
         break;
     case QEvent::FocusOut: {
-        if (!m_refocusing && LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)))
+        if (!m_refocusing && LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event))) {
+            m_refocused = nullptr;
             m_sink.boxLeft(box);
+            // The box refused and took the focus back: what its focus-out would do to it
+            // (a line edit drops its selection) is undone by the refocus before it.
+            if (m_refocused == box) {
+                m_refocused = nullptr;
+                return true;
+            }
+        }
         break;
     }
     case QEvent::MouseButtonDblClick:

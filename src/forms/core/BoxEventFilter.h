@@ -36,9 +36,11 @@ public:
     BoxEventFilter(BoxEventSink& sink, QWidget* screen);
 
     void watch(QWidget* box);
-    // Puts the focus back into a box (its text selected) without running the leave step
-    // of the box the focus comes from nor the entry step of the box.
-    void refocus(QWidget* box);
+    // Puts the focus back into a box (its text selected, unless `selected` says not)
+    // without running the leave step of the box the focus comes from nor the entry step of
+    // the box. Done while the box loses the focus (a refused leave), the box comes back as
+    // this leaves it: its own focus-out, which would take the selection away, does not run.
+    void refocus(QWidget* box, bool selected = true);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -48,4 +50,6 @@ private:
     QWidget& m_screen;
     ClickWatch m_clicks;
     bool m_refocusing = false;
+    // The box the last refocus put the focus back into.
+    QWidget* m_refocused = nullptr;
 };

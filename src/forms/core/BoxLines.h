@@ -76,16 +76,13 @@ struct CodeAmountGroup {
 };
 
 // X boxes of which at most one holds "X" (1099-R box 2b, 1099-B boxes 2 and 6): a click
-// marks the clicked box and empties the others; any key typed into one empties the others.
+// empties every box of the group, then marks the clicked one, so a click on a box already
+// marked changes its text too and is an edit; any key typed into one empties the others.
 struct ExclusiveMarks {
     QStringList Boxes;
     // A key typed into one box empties the others too; false: only a click does, so
     // typing may leave several marked.
     bool TypingExclusive = true;
-    // A click empties every box of the group, the clicked one included, then marks it:
-    // a click on a box already marked is a change too. False: only a click that changes
-    // a text is.
-    bool ClickRemarks = false;
 };
 
 // A correction's previous value beside the correct one (W-2C).

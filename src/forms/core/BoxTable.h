@@ -165,8 +165,9 @@ struct Box {
     // CodeList: the list takes typed text too, kept as typed, and entering it opens
     // nothing.
     bool TakesTypedText = false;
-    // CodeList: entering the list drops it open; false: entering it opens nothing.
-    bool OpensOnEntry = true;
+    // CodeList: entering the list drops it open; false: entering it opens nothing (the
+    // lists without an entry step of their own).
+    bool OpensOnEntry = false;
     // CodeList that marks changes: a pick from the list marks by itself, the same entry
     // picked again included; false: only a change of the code it shows marks (the
     // program's, or a pick of another code).

@@ -284,9 +284,9 @@ void EntryScreenWidget::writeAmountEntryText(QLineEdit* line, const QString& tex
     writeUnlessUnmarked(line, text, m_form.AmountEntryMarks);
 }
 
-void EntryScreenWidget::refocus(QWidget* target)
+void EntryScreenWidget::refocus(QWidget* target, bool selected)
 {
-    m_events->refocus(target);
+    m_events->refocus(target, selected);
 }
 
 void EntryScreenWidget::refocusEntering(QWidget* target)

@@ -161,9 +161,9 @@ public:
     // Shows an amount box's bare amount on entering it: a change that marks the screen
     // changed only where the form says the entry layout does.
     void writeAmountEntryText(QLineEdit* line, const QString& text);
-    // Puts the focus back into a box without running the leave step of the box the
-    // focus comes from.
-    void refocus(QWidget* box);
+    // Puts the focus back into a box, its text selected unless `selected` says not,
+    // without running the leave step of the box the focus comes from.
+    void refocus(QWidget* box, bool selected = true);
     // Puts the focus into a box as entering it does (its entry step runs: a bare amount,
     // its text selected), without running the leave step of the box the focus comes from.
     void refocusEntering(QWidget* box);
