@@ -33,7 +33,7 @@ const QSet<QString> kOpenOnEntry{
     QStringLiteral("W2/cbo13_4"),
 };
 
-class EveryReturnScreen : public ReturnDataFile {
+class EveryReturnScreenBox : public ReturnDataFile {
 protected:
     void SetUp() override
     {
@@ -115,7 +115,7 @@ protected:
 // The title bar of a workspace window takes the focus and gives it back to the box that
 // held it: no box's entry step runs again (no selection, no notice, no list, no prompt
 // written), on every box of every screen; entering the same boxes with Tab runs them.
-TEST_F(EveryReturnScreen, ABoxGivenBackItsFocusByItsWindowsTitleBarIsNotEnteredAgain)
+TEST_F(EveryReturnScreenBox, ABoxGivenBackItsFocusByItsWindowsTitleBarIsNotEnteredAgain)
 {
     int enteringShows = 0;
     int checked = 0;
@@ -159,7 +159,7 @@ TEST_F(EveryReturnScreen, ABoxGivenBackItsFocusByItsWindowsTitleBarIsNotEnteredA
 
 // A code list drops open when entered only where its form gives it that step; a list that
 // does not open lets Tab go on to the next box.
-TEST_F(EveryReturnScreen, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
+TEST_F(EveryReturnScreenBox, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
 {
     QSet<QString> opened;
     int lists = 0;
@@ -191,7 +191,7 @@ TEST_F(EveryReturnScreen, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
 
 // A click on a box of an exclusive group empties the group and marks the box: an edit,
 // when the box was already the marked one too.
-TEST_F(EveryReturnScreen, AClickOnAnExclusiveMarkIsAnEditOnAMarkedBoxToo)
+TEST_F(EveryReturnScreenBox, AClickOnAnExclusiveMarkIsAnEditOnAMarkedBoxToo)
 {
     int clicked = 0;
     forEachScreen([&](EntryScreenWidget& screen, QMdiSubWindow&) {
@@ -222,7 +222,7 @@ TEST_F(EveryReturnScreen, AClickOnAnExclusiveMarkIsAnEditOnAMarkedBoxToo)
 // A leave refused (an amount too long or no amount, a date that is none, a state code
 // that is none) puts the focus back into the box with its whole text selected, on every
 // box of every screen.
-TEST_F(EveryReturnScreen, ABoxWhoseLeaveIsRefusedComesBackWithItsTextSelected)
+TEST_F(EveryReturnScreenBox, ABoxWhoseLeaveIsRefusedComesBackWithItsTextSelected)
 {
     int refused = 0;
     forEachScreen([&](EntryScreenWidget& screen, QMdiSubWindow&) {
