@@ -7,6 +7,9 @@
 #include "ImportFrame.h"
 #include "ImportPayer.h"
 #include "ImportStatements.h"
+#include "modAppend1095B.h"
+#include "modAppend1095C.h"
+#include "modAppendW2C.h"
 #include "TextImport.h"
 #include "TextRecords.h"
 #include "Transaction.h"
@@ -854,5 +857,66 @@ TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
                 found.append(mark.toString());
             EXPECT_EQ(found, expected);
         }
+    }
+}
+
+// Every form's text lines take the form's layout as their yardstick, whatever clean-up
+// follows: a record cut by a line end leaves whole with its lines named, a line that
+// holds values without a TIN is named, and neither is stored in pieces nor dropped by a
+// purge that is there for blank lines.
+TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
+{
+    const struct {
+        const ImportForm& form;
+        const char* fileType;
+        QMap<QString, QString> sound;
+        const char* cutField;   // a field after the TIN whose value "150.25" a line end cuts
+    } cases[] = {
+        {Import1095CForm(), "1095-C",
+         {{"R_SSN", "234-56-7890"}, {"R_FNAME", "ANN"}, {"R_LNAME", "LEE"}, {"R_ADDR", "1 MAIN ST"}, {"R_CITY", "DENVER"},
+          {"R_STATE", "CO"}, {"R_POSTALCODE", "80202"}, {"CODE_14_ALL", "1A"}, {"CODE_16_ALL", "2C"}},
+         "AMT_15_ALL"},
+        {Import1095BForm(), "1095-B",
+         {{"R_SSN", "234-56-7890"}, {"R_FNAME", "ANN"}, {"R_LNAME", "LEE"}, {"R_ADDR", "1 MAIN ST"}, {"R_CITY", "DENVER"},
+          {"R_STATE", "CO"}, {"R_POSTALCODE", "80202"}, {"POLICY_ORIGIN", "B"}},
+         "EMPLOYERNAME"},
+        {ImportW2CForm(), "W2C",
+         {{"CORR_SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"ADDRESS1", "1 MAIN ST"},
+          {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "80202"}},
+         "CORR_BOX1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileType);
+        exec("DELETE FROM TempPayeeErr");
+        const QStringList fields = textFileColumns(c.form);
+        const auto line = [&](QMap<QString, QString> values) {
+            QStringList record;
+            for (const QString& field : fields)
+                record.append(values.value(field));
+            return record.join(QLatin1Char(','));
+        };
+        QMap<QString, QString> cut = c.sound;
+        cut.insert(c.cutField, "150.25");
+        cut.insert(fields.last(), "END");
+        QString cutText = line(cut);
+        cutText.replace(QStringLiteral("150.25"), QStringLiteral("150\n.25"));
+        QMap<QString, QString> noTin = c.sound;
+        noTin.remove(c.form.formCode == QLatin1String("W2C") ? "CORR_SSN" : "R_SSN");
+        noTin.insert("R_FNAME", "BEN");
+        noTin.insert("FIRSTNAME", "BEN");
+        const QString text = line(c.sound) + "\n" + cutText + "\n" + line(noTin) + "\n";
+
+        TextImportOptions options;
+        SetTextImportLayout(options, c.form);
+        ImportRun run = runOf(c.form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, c.form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ? ORDER BY rowid"), {c.fileType}),
+                  (QList<QVariantList>{{"Line 2 is cut in two by a line end in a value and was not imported"},
+                                       {"Line 4 holds no TIN and was not imported"}}));
+        EXPECT_EQ(run.original, 3);
+        EXPECT_EQ(run.errors, 2);
+        EXPECT_EQ(run.total, 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.form.returnTable() + " WHERE COMPFEDID = 1").toInt(), 1);
     }
 }

@@ -41,6 +41,15 @@ TextStagingFields textStagingFields(const QString& stagingTable)
     return fields;
 }
 
+// The field of the staging table that holds a record's TIN: the table's own, or the
+// form's where the table names none.
+QString textTinField(const TextStagingFields& staging, const ImportForm* form)
+{
+    if (staging.table && !staging.table->TinColumn.isEmpty())
+        return staging.table->TinColumn;
+    return form ? form->staged.tin : QString();
+}
+
 // The stored forms a form's text rows are staged in: the rules of its columns, which
 // are the staging table's first text fields.
 struct TextRowForms {
@@ -64,27 +73,6 @@ bool holdsValues(const QStringList& line)
     return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
 }
 
-// How a file's lines make its records: the fields of the form's import layout, where a
-// record holds its TIN (-1: nowhere), and whether a line without one is part of a record
-// or a record to name (where the clean-up would drop it unseen).
-struct TextLineShape {
-    qsizetype values = 0;
-    qsizetype tinColumn = -1;
-    bool fragments = false;
-
-    // A line whose TIN column holds any text is a record of its own: the TIN rules judge
-    // the text.
-    bool holdsTin(const QStringList& line) const { return tinColumn < line.size() && !line.at(tinColumn).isEmpty(); }
-    // A line that holds every field of the layout: whole, whatever follows it.
-    bool full(const QStringList& line) const { return line.size() >= values; }
-    // A line that holds values but no TIN: never imported, never dropped unseen.
-    bool withoutTin(const QStringList& line) const { return fragments && !holdsTin(line) && holdsValues(line); }
-    // Such a line short of the layout: a part of a record a line end cut.
-    bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
-    // A line that ends before its TIN or in it.
-    bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
-};
-
 // Whether the text is written as a TIN: "APPLIED FOR", or nine digits among other
 // characters that are no letters.
 bool writtenAsTin(const QString& value)
@@ -99,6 +87,50 @@ bool writtenAsTin(const QString& value)
     }
     return digits == 9;
 }
+
+// Whether the text is written as a date: digits among separators, no letter.
+bool writtenAsDate(const QString& value)
+{
+    bool digit = false;
+    for (const QChar c : value) {
+        if (c.isLetter())
+            return false;
+        digit = digit || c.isDigit();
+    }
+    return digit;
+}
+
+// How a file's lines make its records: the fields of the form's import layout, where a
+// record holds its TIN (-1: nowhere) and the field that may stand in for it (-1: none),
+// and whether the clean-up's TIN rules judge whatever text the TIN holds.
+struct TextLineShape {
+    qsizetype values = 0;
+    qsizetype tinColumn = -1;
+    qsizetype standInColumn = -1;
+    bool tinsJudged = true;
+    bool fragments = false;
+
+    static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line.at(k).isEmpty(); }
+    // A line whose TIN column holds any text is a record of its own where the TIN rules
+    // judge the text, or where the line holds every field. Where nothing judges it, a
+    // line short of the layout holds a TIN only where the text is written as one: after
+    // a cut the rest of a value can stand in the TIN's column. A date of birth that
+    // stands in for the TIN counts where it is written as a date.
+    bool holdsTin(const QStringList& line) const
+    {
+        if (textAt(line, tinColumn) && (tinsJudged || full(line) || writtenAsTin(line.at(tinColumn))))
+            return true;
+        return textAt(line, standInColumn) && (full(line) || writtenAsDate(line.at(standInColumn)));
+    }
+    // A line that holds every field of the layout: whole, whatever follows it.
+    bool full(const QStringList& line) const { return line.size() >= values; }
+    // A line that holds values but no TIN: never imported, never dropped unseen.
+    bool withoutTin(const QStringList& line) const { return fragments && !holdsTin(line) && holdsValues(line); }
+    // Such a line short of the layout: a part of a record a line end cut.
+    bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
+    // A line that ends before its TIN or in it.
+    bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
+};
 
 // Whether the part at `index` starts the record on the next line rather than ends the
 // one before it: it holds two values or more and ends by its TIN, and the next line holds
@@ -213,8 +245,10 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     TextLineShape shape;
     if (takenOut) {
         shape.values = fields;
-        shape.tinColumn = staging.names.indexOf(staging.table->TinColumn);
-        shape.fragments = takenOut->rowsWithoutTinDropped && shape.tinColumn >= 0;
+        shape.tinColumn = staging.names.indexOf(textTinField(staging, form));
+        shape.standInColumn = form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
+        shape.tinsJudged = takenOut->tinsJudged;
+        shape.fragments = shape.tinColumn >= 0;
     }
     const QList<qsizetype> noLines;
     // Whether the record at `index` is one a list names, the lists walked in order.
@@ -355,7 +389,7 @@ void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
 {
     const TextStagingFields staging = textStagingFields(form.stagingTable());
     options.fields = staging.names.size();
-    options.tinField = staging.table ? staging.names.indexOf(staging.table->TinColumn) : -1;
+    options.tinField = staging.table ? staging.names.indexOf(textTinField(staging, &form)) : -1;
 }
 
 ImportTextColumns TextImportTextColumns(const ImportForm& form)
@@ -414,7 +448,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // a record a line end cut short and a line that holds only part of one leave
         // alone.
         QList<StagedRowTakenOut> leaving;
-        // Only the frame's clean-up drops a row without a TIN unseen.
+        // Only the frame's clean-up judges any text in a TIN.
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), !form.ownCleanUp && form.textCleanUp,
                                       records.unclosed, records.undecoded};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);

@@ -23,9 +23,11 @@ struct ImportRun;
 // that names the line it starts on: a record that holds a control character
 // (ImportRowFault, by the text columns in the order the records give their values); a
 // record on a line the file's encoding could not read (`undecoded`); a line that opens a
-// value with the qualifier that closes no record (`unclosed`); and, where the clean-up
-// that follows drops a row without a TIN (`rowsWithoutTinDropped`), every line that
-// holds values but no TIN in its TIN column. The yardstick of a record is the staging
+// value with the qualifier that closes no record (`unclosed`); and every line that holds
+// values but no TIN in its TIN column (nor in the field that may stand in for it, the
+// form's `tinStandIn`), whatever the form: no clean-up then drops it unseen. Where the
+// clean-up's TIN rules do not judge any text in the TIN (`tinsJudged` false), a line
+// short of the layout holds a TIN only where it is written as one. The yardstick of a record is the staging
 // table's layout, its text fields. A line short of it followed by lines short of it
 // without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
 // without one, the next line short of the layout (whose TIN column then holds what the
@@ -37,8 +39,9 @@ struct ImportRun;
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
-    // Whether the clean-up that follows drops a row without a TIN, as the frame's does.
-    bool rowsWithoutTinDropped = true;
+    // Whether the clean-up that follows judges any text in a TIN by its rules, as the
+    // frame's does.
+    bool tinsJudged = true;
     // The records whose line opens a value that closes no record, in order
     // (TextImportRecords).
     QList<qsizetype> unclosed = {};
