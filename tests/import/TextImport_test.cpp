@@ -75,7 +75,7 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
     const QByteArray file = "FIRST,MID,LAST\r\n"
                             "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1\",\"5\"\n"
                             "\n"
-                            "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,extra,extra\n";
+                            "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
     TextImportOptions options;
     options.qualifier = "\"";
     options.firstRowNames = true;
@@ -94,6 +94,13 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
     ASSERT_TRUE(SaveImportedTax(db, run, form));
     EXPECT_EQ(rows("SELECT R_FNAME, TIN_2, INTEREST, PENALTY FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "X", "1.00", "5.00"}, {"JOHNATHAN", "", "7.00", ""}}));
+
+    // A value past the layout that holds text was meant for a field the layout does not
+    // have: without a list to take it out on, the stage fails.
+    exec("DELETE FROM y151099INT");
+    const QByteArray extra = "JOHN,,ROE,,,401-12-3456" + QByteArray(TextImportLayoutFields(form) - 5, ',') + "extra\n";
+    EXPECT_THROW(StageTextRecords(db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(extra), TextImportOptions())),
+                 ImportFailure);
 
     // A staging table that does not exist fails before anything is written.
     EXPECT_THROW(StageTextRecords(db, "y15NOTHING", {{"a"}}), ImportFailure);
@@ -416,6 +423,11 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
          {"3 " + open}},
+        {"a delimiter in an unqualified value gives a value past the layout",
+         names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+        {"empty values past the layout are harmless", names + full.chopped(1) + ",,\n" + full2, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
     };
@@ -784,6 +796,12 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         {"a names' line alone, names not ticked", names.toUtf8(), comma, {}, {}, 1, 0},
         {"a line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
+        // Without a qualifier the address's comma makes a value the layout has no field
+        // for: every value after it would land one field on.
+        {"a delimiter in an unqualified value",
+         text(3, {{2, {{{"ADDR_LN1", "1 ELM ST, APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
+         {"Line 2 holds 41 values for 40 fields and was not imported"}, 3, 2},
         // Short of the layout, the line could be the rest of the record before it: both
         // leave, named.
         {"a short line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", "BOX1").toUtf8(), comma,

@@ -284,7 +284,14 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
             reason = shape.endsByTin(records[index]) ? QStringLiteral("holds only part of a record")
                                                      : QStringLiteral("holds no TIN");
         }
-        const QStringList& record = toStage.row(end > index + 1 ? joined : records[index], index, reason);
+        // Values past the layout that hold text were meant for fields the layout does not
+        // have (a delimiter inside an unqualified value shifts every value after it):
+        // the record leaves. Empty ones, as trailing delimiters give, are harmless.
+        const QStringList& whole = end > index + 1 ? joined : records[index];
+        if (reason.isEmpty() && whole.size() > fields
+            && std::any_of(whole.begin() + fields, whole.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
+            reason = QStringLiteral("holds %1 values for %2 fields").arg(whole.size()).arg(fields);
+        const QStringList& record = toStage.row(whole, index, reason);
         index = end - 1;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);

@@ -27,9 +27,10 @@ struct ImportRun;
 // values but no TIN in its TIN column (nor in the field that may stand in for it, the
 // form's `tinStandIn`), whatever the form: no clean-up then drops it unseen. Where the
 // clean-up's TIN rules do not judge any text in the TIN (`tinsJudged` false), a line
-// short of the layout holds a TIN only where it is written as one. The yardstick of a record is the staging
-// table's layout, its text fields. A line short of it followed by lines short of it
-// without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
+// short of the layout holds a TIN only where it is written as one. The yardstick of a
+// record is the staging table's layout, its text fields; a record that holds text past
+// them leaves ("holds 41 values for 40 fields"). A line short of it followed by lines
+// short of it without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
 // without one, the next line short of the layout (whose TIN column then holds what the
 // cut moved there) and the lines without a TIN after it. Such a record is staged once,
 // whole, its cut values joined again, and leaves with them. A line that holds every field
@@ -50,8 +51,10 @@ struct TextRowsTakenOut {
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
-// cut to the field's width; values past the last field are dropped, fields past the
-// last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
+// cut to the field's width; empty values past the last field are left out, and a record
+// with a value past it that holds text is one that cannot be imported as it stands (taken
+// out with `takenOut`, a failed step without); fields past the last value stay empty
+// (NULL). With `payerKey` every row takes it as its payer's key
 // (the table's payer column). With `takenOut` the records it names are staged without
 // their control characters and listed; without, a record that holds a NUL fails the step.
 // With `form` the fields its sheet rows stage with apostrophes as double quotes are
