@@ -330,8 +330,13 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
 {
     const ImportForm& form = Import1099MISCForm();
     ASSERT_EQ(TextImportLayoutFields(form), 40);
-    const QString cut = QStringLiteral("is cut in two by a line end in a value");
-    const QString cut3 = QStringLiteral("is cut into 3 lines by line ends");
+    // A record cut by line ends leaves named by all its lines and where its TIN stands.
+    const auto cut = [](int first, int last) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, TIN on %1 only: not imported").arg(first).arg(last);
+    };
+    const auto cutBeforeTin = [](int first, int last) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, no TIN on %1: not imported").arg(first).arg(last);
+    };
     const QString part = QStringLiteral("holds only part of a record");
     const QString noTin = QStringLiteral("holds no TIN");
     const QString open = QStringLiteral("opens a quote not closed on its line");
@@ -362,22 +367,22 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"a line end after the TIN, the next line read afresh",
          names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
-         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cut(2, 3)}},
         {"a cut among short records: most lines short, none of them the yardstick",
          names + short1 + "b,,d,,,401-12-3456,1 EL\nM,,X,CO,80203\n" + short1, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456|1 ELM|80203", "a|c|400-12-3456||80202"}, {"3 " + cut}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456|1 ELM|80203", "a|c|400-12-3456||80202"}, {cut(3, 4)}},
         {"every record cut at the same place", names + "a,,c,,,400-12-3456,,,X\n,CO,1\nb,,d,,,401-12-3456,,,Y\n,CO,2\n",
-         named, {"a|c|400-12-3456||1", "b|d|401-12-3456||2"}, {"2 " + cut, "4 " + cut}},
+         named, {"a|c|400-12-3456||1", "b|d|401-12-3456||2"}, {cut(2, 3), cut(4, 5)}},
         {"a record cut into three lines", names + "a,,c,,,400-12-3456,1 E\nL\nM,,X,CO,80202" + pad + "\n", named,
-         {"a|c|400-12-3456|1 ELM|80202"}, {"2 " + cut3}},
+         {"a|c|400-12-3456|1 ELM|80202"}, {cut(2, 4)}},
         {"a line end before the TIN: the pieces leave joined",
          names + "a,,LE\nE,,,400-12-3456,,,X,CO,80202" + pad + "\n" + full2, named,
-         {"a|LEE|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+         {"a|LEE|400-12-3456||80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 3)}},
         {"a line end in the first value", names + "A\nNN,,c,,,400-12-3456,,,X,CO,80202" + pad + "\n" + full2, named,
-         {"ANN|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+         {"ANN|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 3)}},
         {"a line end before the TIN and one after it",
          names + "a,,LE\nE,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
-         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut3}},
+         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 4)}},
         {"short records whose TINs are written in any way are records of their own",
          names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\ni,,j,,,SSN 401-01-0012\n"
              + "k,,l,,,401-01-0013\n",
@@ -389,19 +394,19 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         // the one after it: the record before holds every field and stays, the two after
         // leave together.
         {"a full record before a line of one value that is not the last", names + full + "SUBTOTAL\n" + full2, named,
-         {"a|c|400-12-3456||80202", "SUBTOTALb|d|401-12-3456||80203"}, {"3 " + cut}},
+         {"a|c|400-12-3456||80202", "SUBTOTALb|d|401-12-3456||80203"}, {cutBeforeTin(3, 4)}},
         {"a full record and the rest of its last value", names + full.chopped(1) + "1\n0\n" + full2, named,
-         {"a|c|400-12-3456||80202", "0b|d|401-12-3456||80203"}, {"3 " + cut}},
+         {"a|c|400-12-3456||80202", "0b|d|401-12-3456||80203"}, {cutBeforeTin(3, 4)}},
         {"a full record and a line of two values, which can only start a record",
          names + full + "SUB,TOTAL\n" + full2, named,
          {"a|c|400-12-3456||80202", "SUB|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
         {"the first record cut, no names' line", "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2 + full,
-         plain, {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"1 " + cut}},
+         plain, {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {cut(1, 2)}},
         {"a file's last line of one value", names + full + "END\n\n", named, {"a|c|400-12-3456||80202", "END|-|-|-|-", "-|-|-|-|-"},
          {"3 " + part}},
         {"a last line of a control character", names + full + QChar(0x1a), named, {"a|c|400-12-3456||80202", "|-|-|-|-"},
          {"3 holds a control character (U+001A)"}},
-        {"two short lines without TINs", names + "a\nb\n", named, {"ab|-|-|-|-"}, {"2 " + cut}},
+        {"two short lines without TINs", names + "a\nb\n", named, {"ab|-|-|-|-"}, {cutBeforeTin(2, 3)}},
         {"blank lines stay", names + "a,,c,,,400-12-3456\n\n   \n,,,\n", named,
          {"a|c|400-12-3456|-|-", "-|-|-|-|-", "|-|-|-|-", "||-|-|-"}, {}},
         {"a full line without a TIN", names + ",,c,,,,,,X,CO,80202" + pad + "\n" + full, named,
@@ -438,7 +443,7 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         SetTextImportLayout(options, form);
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), true, read.unclosed, read.undecoded};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), true, read.unclosed, read.undecoded, read.lines};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -451,7 +456,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         EXPECT_EQ(staged, c.staged);
         QStringList takenOut;
         for (const StagedRowTakenOut& row : std::as_const(leaving))
-            takenOut.append(QString::number(read.lines.at(row.index)) + QLatin1Char(' ') + row.reason);
+            takenOut.append(row.message.isEmpty() ? QString::number(read.lines.at(row.index)) + QLatin1Char(' ') + row.reason
+                                                  : row.message);
         EXPECT_EQ(takenOut, c.takenOut);
     }
 }
@@ -494,8 +500,8 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
             found.append(QStringLiteral("400-12-345%1").arg(i));
         return found;
     };
-    const QString cut = QStringLiteral("Line 4 is cut in two by a line end in a value and was not imported");
-    const QString cut3 = QStringLiteral("Line 4 is cut into 3 lines by line ends and was not imported");
+    const QString cut = QStringLiteral("Lines 4-5 may be one cut record, TIN on 4 only: not imported");
+    const QString cut3 = QStringLiteral("Lines 4-6 may be one cut record, TIN on 4 only: not imported");
     const struct {
         const char* what;
         QMap<int, Record> records;   // by number, record 3 on line 4; the others plain
@@ -509,13 +515,13 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
         {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
-         {"400-12-3453|LEEANN|Line 4 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 4, 5})},
+         {"400-12-3453|LEEANN|Lines 4-5 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
         {"a bare line end inside the first name", {{3, {{{"FIRSTNAME", "A\nNN"}}}}}, {}, "{none}",
-         {"400-12-3453|DOE|Line 4 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 4, 5})},
+         {"400-12-3453|DOE|Lines 4-5 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
         // The piece could end the record before it or start the one after it: the full
         // record before stays, the piece leaves with the record after it.
         {"a bare line end inside the last value of a full record", {{3, {{{"BOX18_2", "1\r\n0"}}}}}, {}, "{none}",
-         {"400-12-3454|DOE|Line 5 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 3, 5})},
+         {"400-12-3454|DOE|Lines 5-6 may be one cut record, no TIN on 5: not imported"}, 5, tins({1, 2, 3, 5})},
         {"quotes the qualifier leaves alone", {{3, {{{"ADDR_LN1", "\"1 MAIN\r\nST\""}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut}, 5, tins({1, 2, 4, 5})},
         {"a qualified value", {{3, {{{"LASTNAME", "\"LEE\nANN\""}}}}}, {}, "\"",
@@ -523,7 +529,7 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         {"an address cut into three lines", {{3, {{{"ADDR_LN1", "1 MAIN ST\nAPT 4\nBLDG 5"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
-         {"400-12-3453|DOE|Line 4 is cut into 3 lines by line ends and was not imported"}, 5, tins({1, 2, 4, 5})},
+         {"400-12-3453|DOE|Lines 4-6 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
         {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
          tins({1, 2, 3, 4, 5})},
         {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
@@ -717,7 +723,12 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         }
         return bytes;
     };
-    const QString cut = QStringLiteral("is cut in two by a line end in a value and was not imported");
+    const auto cut = [](int first) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, TIN on %1 only: not imported").arg(first).arg(first + 1);
+    };
+    const auto cutBeforeTin = [](int first) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, no TIN on %1: not imported").arg(first).arg(first + 1);
+    };
     TextImportOptions comma;
     TextImportOptions quoted;
     quoted.qualifier = QStringLiteral("\"");
@@ -745,30 +756,30 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
     } cases[] = {
         {"short records, one cut inside box 1", text(5, {{3, {{{"BOX1", "15\n0.25"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cut(3)}, 5, 4},
         {"short records, a CR LF inside box 1, tabs", text(5, {{3, {{{"BOX1", "1\r\n80.25"}}}}}, "\t", "BOX1").toUtf8(),
          with(comma, "\t"), {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cut(3)}, 5, 4},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
-         with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {"Line 1 " + cut, "Line 3 " + cut}, 4, 2},
+         with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},
         {"most records cut at one column",
          text(5, {{1, {{{"CITY", "DEN\nVER"}}}}, {2, {{{"CITY", "DEN\nVER"}}}}, {3, {{{"CITY", "DEN\nVER"}}}}, {4, {{{"CITY", "DEN\nVER"}}}}},
               "|", "BOX1")
              .toUtf8(),
-         with(comma, "|"), {"400-12-3455|DOE|150.25"}, {"Line 1 " + cut, "Line 3 " + cut, "Line 5 " + cut, "Line 7 " + cut}, 5, 1},
+         with(comma, "|"), {"400-12-3455|DOE|150.25"}, {cut(1), cut(3), cut(5), cut(7)}, 5, 1},
         {"a cut in the first name", text(5, {{3, {{{"FIRSTNAME", "FIRST\n101"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"a cut after the middle name", text(5, {{3, {{{"MIDNAME", "Q\n"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"a cut in the suffix", text(5, {{3, {{{"SUFFIX", "J\nR"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"a cut in the second name of short records", text(5, {{3, {{{"NAME2", "ACME\nINC"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"quoted values holding the delimiter",
          text(3, {{2, {{{"LASTNAME", "\"SMITH, JR\""}, {"NAME2", "\"ACME, INC\""}}}}}, ",", "BOX1").toUtf8(), quoted,
          {"400-12-3451|DOE|150.25", "400-12-3452|SMITH, JR|150.25", "400-12-3453|DOE|150.25"}, {}, 3, 3},
@@ -805,7 +816,7 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         // Short of the layout, the line could be the rest of the record before it: both
         // leave, named.
         {"a short line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", "BOX1").toUtf8(), comma,
-         {"400-12-3453|DOE|150.25"}, {"Line 1 " + cut}, 2, 1},
+         {"400-12-3453|DOE|150.25"}, {cut(1)}, 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -930,7 +941,7 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
         const ImportOutcome outcome = RunTextImport(db, run, c.form, ReadTextImportFileRecords(text, options), prefixes);
         ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
         EXPECT_EQ(rows(QStringLiteral("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ? ORDER BY rowid"), {c.fileType}),
-                  (QList<QVariantList>{{"Line 2 is cut in two by a line end in a value and was not imported"},
+                  (QList<QVariantList>{{"Lines 2-3 may be one cut record, TIN on 2 only: not imported"},
                                        {"Line 4 holds no TIN and was not imported"}}));
         EXPECT_EQ(run.original, 3);
         EXPECT_EQ(run.errors, 2);

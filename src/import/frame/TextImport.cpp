@@ -264,8 +264,12 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     };
     Listed unclosed{takenOut ? takenOut->unclosed : noLines};
     Listed undecoded{takenOut ? takenOut->undecoded : noLines};
+    const auto lineOf = [takenOut](qsizetype index) {
+        return takenOut ? takenOut->lines.value(index, index + 1) : qint64(index + 1);
+    };
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
+        QString message;
         const bool unreadable = undecoded.holds(index);
         const bool opensUnclosed = unclosed.holds(index);
         // A record a line end cut short is staged once, whole, and leaves under its first
@@ -277,9 +281,14 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         } else if (opensUnclosed) {
             reason = QStringLiteral("opens a quote not closed on its line");
         } else if (end > index + 1) {
+            // That a line end cut the record is only likely: the message names every line
+            // it leaves with and says what is known, where the TIN stands.
             joined = joinedLines(records, index, end);
-            reason = end == index + 2 ? QStringLiteral("is cut in two by a line end in a value")
-                                      : QStringLiteral("is cut into %1 lines by line ends").arg(end - index);
+            const QString first = QString::number(lineOf(index));
+            reason = shape.holdsTin(records[index]) ? QStringLiteral("may be one cut record, TIN on %1 only").arg(first)
+                                                    : QStringLiteral("may be one cut record, no TIN on %1").arg(first);
+            message = QStringLiteral("Lines ") + first + QLatin1Char('-') + QString::number(lineOf(end - 1))
+                      + QLatin1Char(' ') + reason + QStringLiteral(": not imported");
         } else if (shape.withoutTin(records[index]) && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
             reason = shape.endsByTin(records[index]) ? QStringLiteral("holds only part of a record")
                                                      : QStringLiteral("holds no TIN");
@@ -291,7 +300,7 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         if (reason.isEmpty() && whole.size() > fields
             && std::any_of(whole.begin() + fields, whole.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
             reason = QStringLiteral("holds %1 values for %2 fields").arg(whole.size()).arg(fields);
-        const QStringList& record = toStage.row(whole, index, reason);
+        const QStringList& record = toStage.row(whole, index, reason, message);
         index = end - 1;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
@@ -457,7 +466,7 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         QList<StagedRowTakenOut> leaving;
         // Only the frame's clean-up judges any text in a TIN.
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), !form.ownCleanUp && form.textCleanUp,
-                                      records.unclosed, records.undecoded};
+                                      records.unclosed, records.undecoded, records.lines};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

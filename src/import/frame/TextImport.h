@@ -33,7 +33,9 @@ struct ImportRun;
 // short of it without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
 // without one, the next line short of the layout (whose TIN column then holds what the
 // cut moved there) and the lines without a TIN after it. Such a record is staged once,
-// whole, its cut values joined again, and leaves with them. A line that holds every field
+// whole, its cut values joined again, and leaves with them, listed with a message that
+// names all its lines and what is known of them ("Lines 2-3 may be one cut record, TIN
+// on 2 only: not imported"). A line that holds every field
 // is whole: it is imported when it holds a TIN, and a part after it leaves alone. A
 // short line with a TIN and no part after it is a record, imported with its missing
 // fields empty. They are listed in `rows`.
@@ -48,6 +50,8 @@ struct TextRowsTakenOut {
     QList<qsizetype> unclosed = {};
     // The records on a line the file's encoding could not read, in order.
     QList<qsizetype> undecoded = {};
+    // The line each record starts on (TextImportRecords); none: its place, from 1.
+    QList<qint64> lines = {};
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
