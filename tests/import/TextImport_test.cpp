@@ -892,7 +892,7 @@ TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
 // Every form's text lines take the form's layout as their yardstick, whatever clean-up
 // follows: a record cut by a line end leaves whole with its lines named, a line that
 // holds values without a TIN is named, and neither is stored in pieces nor dropped by a
-// purge that is there for blank lines.
+// purge that is there for blank lines; a blank line is no return.
 TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
 {
     const struct {
@@ -933,7 +933,8 @@ TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
         noTin.remove(c.form.formCode == QLatin1String("W2C") ? "CORR_SSN" : "R_SSN");
         noTin.insert("R_FNAME", "BEN");
         noTin.insert("FIRSTNAME", "BEN");
-        const QString text = line(c.sound) + "\n" + cutText + "\n" + line(noTin) + "\n";
+        // A blank line is no return, whether a purge or the stage leaves it out.
+        const QString text = line(c.sound) + "\n" + cutText + "\n" + line(noTin) + "\n\n" + line({}) + "\n";
 
         TextImportOptions options;
         SetTextImportLayout(options, c.form);

@@ -272,6 +272,9 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         QString message;
         const bool unreadable = undecoded.holds(index);
         const bool opensUnclosed = unclosed.holds(index);
+        // A blank line is no record: where no clean-up purges it, it is not staged.
+        if (takenOut && takenOut->blankLinesLeftOut && !unreadable && !opensUnclosed && !holdsValues(records[index]))
+            continue;
         // A record a line end cut short is staged once, whole, and leaves under its first
         // line; a line without a TIN leaves alone.
         const qsizetype end = unreadable || opensUnclosed ? index + 1 : cutRecordEnd(records, index, shape);
@@ -466,7 +469,8 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         QList<StagedRowTakenOut> leaving;
         // Only the frame's clean-up judges any text in a TIN.
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), !form.ownCleanUp && form.textCleanUp,
-                                      records.unclosed, records.undecoded, records.lines};
+                                      records.unclosed, records.undecoded, records.lines,
+                                      !form.ownCleanUp && !form.textCleanUp};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

@@ -52,6 +52,8 @@ struct TextRowsTakenOut {
     QList<qsizetype> undecoded = {};
     // The line each record starts on (TextImportRecords); none: its place, from 1.
     QList<qint64> lines = {};
+    // Whether a line that holds no value is left out, where no clean-up would purge it.
+    bool blankLinesLeftOut = false;
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
