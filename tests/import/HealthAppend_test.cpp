@@ -219,10 +219,10 @@ TEST_F(HealthAppend, ATextLineWithANulLeavesAloneWithAnErrorRowNamingIt)
 
 } // namespace
 
-// A 1095-C row without a TIN at all, as a text line that ends before it stages it, stays
-// through the clean-up's blank-row delete and is counted; a blank line holds nothing and
-// goes.
-TEST_F(HealthAppend, A1095CRowWithoutATinIsCountedNotDroppedAsBlank)
+// A 1095-C text line that ends before its TIN is no return: it leaves named by its line
+// and counted, never stored as "APPLIED FOR" nor dropped as blank; a blank line holds
+// nothing and goes.
+TEST_F(HealthAppend, A1095CLineWithoutATinIsNamedNotStoredNorDroppedAsBlank)
 {
     ImportRun run = runFor(1);
     run.formCode = QStringLiteral("1095C");
@@ -232,7 +232,8 @@ TEST_F(HealthAppend, A1095CRowWithoutATinIsCountedNotDroppedAsBlank)
         prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(run.original, 2);
-    EXPECT_EQ(run.total + run.errors, 2);
-    EXPECT_EQ(rows("SELECT R_SSN, R_LNAME FROM [1095C] ORDER BY R_LNAME"),
-              (QList<QVariantList>{{"APPLIED FOR", "DAY"}, {"234-56-7890", "LEE"}}));
+    EXPECT_EQ(run.errors, 1);
+    EXPECT_EQ(run.total, 1);
+    EXPECT_EQ(notes(), QStringList{QStringLiteral("Line 4 holds only part of a record and was not imported")});
+    EXPECT_EQ(rows("SELECT R_SSN, R_LNAME FROM [1095C] ORDER BY R_LNAME"), (QList<QVariantList>{{"234-56-7890", "LEE"}}));
 }

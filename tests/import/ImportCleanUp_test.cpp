@@ -5,6 +5,11 @@
 #include "Import1099DIV.h"
 #include "TextImport.h"
 #include "TextRecords.h"
+#include "ImportStatements.h"
+#include "modAppend1098E.h"
+#include "modAppend1098T.h"
+#include "modAppend1099OID.h"
+#include "modAppend1099PATR.h"
 #include "TextHelpers.h"
 
 #include <gtest/gtest.h>
@@ -294,5 +299,40 @@ TEST_F(ImportCleanUpTest, ARowWhoseCountryCodeNoCountryHasLeavesWithAnErrorRow)
         EXPECT_EQ(rows("SELECT SSN, COUNTRYCODE, COUNTRYNAME FROM PERSON WHERE COMPANYID = 1 AND COUNTRYCODE <> 'US' "
                        "ORDER BY SSN"),
                   (QList<QVariantList>{{"400-12-3455", "GB", "UNITED KINGDOM"}, {"400-12-3456", "CA", "CANADA"}}));
+    }
+}
+
+// The flag statement of a form with a table of its own names that table: a failure there
+// is reported under the form's own step.
+TEST_F(ImportCleanUpTest, AFlagStatementThatFailsIsNamedByItsForm)
+{
+    const struct {
+        const ImportForm& form;
+        const char* flag;
+        const char* ticked;
+        const char* label;
+    } cases[] = {
+        {Import1099OIDForm(), "FATCA", "Y", "Update y151099OID"},
+        {Import1098EForm(), "BOX2", "Y", "Update y151098E"},
+        {Import1098TForm(), "BOX3", "T", "Update y151098T"},
+        {Import1099PATRForm(), "TIN_2", "Y", "Update y151099PATR"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString staging = c.form.stagingTable();
+        exec("DELETE FROM " + staging);
+        insertRow(staging, {{"COMPFEDID", 1}, {"TIN", "400-12-3456"}, {"LASTNAME", "DOE"}, {c.flag, c.ticked}});
+        exec(QStringLiteral("CREATE TEMP TRIGGER flagFails BEFORE UPDATE ON %1 WHEN NEW.%2 = 'X' "
+                            "BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                 .arg(staging, QLatin1String(c.flag)));
+        ImportRun run = runFor(1);
+        run.formCode = c.form.formCode;
+        try {
+            CleanUpImport(db, run, c.form, prefixes);
+            ADD_FAILURE() << "the flag statement did not fail";
+        } catch (const ImportFailure& failure) {
+            EXPECT_EQ(failure.step(), QString::fromLatin1(c.label));
+        }
+        exec("DROP TRIGGER flagFails");
     }
 }

@@ -7,6 +7,9 @@
 #include "ImportFrame.h"
 #include "ImportPayer.h"
 #include "ImportStatements.h"
+#include "modAppend1095B.h"
+#include "modAppend1095C.h"
+#include "modAppendW2C.h"
 #include "TextImport.h"
 #include "TextRecords.h"
 #include "Transaction.h"
@@ -72,7 +75,7 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
     const QByteArray file = "FIRST,MID,LAST\r\n"
                             "JANE,Q,DOE,,,400-12-3456,,,,,,,,,,,T,,,\"1\",\"5\"\n"
                             "\n"
-                            "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,extra,extra\n";
+                            "JOHNATHAN,QX,ROE,,,401-12-3456,,,,,,,,,,,,,,7,,,,,,,,,,,,,,,,,,,,,,,,,,,\n";
     TextImportOptions options;
     options.qualifier = "\"";
     options.firstRowNames = true;
@@ -91,6 +94,13 @@ TEST_F(TextImportTest, RecordsAreStagedByPositionCutToWidthAndImported)
     ASSERT_TRUE(SaveImportedTax(db, run, form));
     EXPECT_EQ(rows("SELECT R_FNAME, TIN_2, INTEREST, PENALTY FROM [1099INT] WHERE COMPFEDID = 1 ORDER BY R_SSN"),
               (QList<QVariantList>{{"JANE", "X", "1.00", "5.00"}, {"JOHNATHAN", "", "7.00", ""}}));
+
+    // A value past the layout that holds text was meant for a field the layout does not
+    // have: without a list to take it out on, the stage fails.
+    exec("DELETE FROM y151099INT");
+    const QByteArray extra = "JOHN,,ROE,,,401-12-3456" + QByteArray(TextImportLayoutFields(form) - 5, ',') + "extra\n";
+    EXPECT_THROW(StageTextRecords(db, form.stagingTable(), ReadTextImportRecords(DecodeTextImportFile(extra), TextImportOptions())),
+                 ImportFailure);
 
     // A staging table that does not exist fails before anything is written.
     EXPECT_THROW(StageTextRecords(db, "y15NOTHING", {{"a"}}), ImportFailure);
@@ -320,8 +330,13 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
 {
     const ImportForm& form = Import1099MISCForm();
     ASSERT_EQ(TextImportLayoutFields(form), 40);
-    const QString cut = QStringLiteral("is cut in two by a line end in a value");
-    const QString cut3 = QStringLiteral("is cut into 3 lines by line ends");
+    // A record cut by line ends leaves named by all its lines and where its TIN stands.
+    const auto cut = [](int first, int last) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, TIN on %1 only: not imported").arg(first).arg(last);
+    };
+    const auto cutBeforeTin = [](int first, int last) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, no TIN on %1: not imported").arg(first).arg(last);
+    };
     const QString part = QStringLiteral("holds only part of a record");
     const QString noTin = QStringLiteral("holds no TIN");
     const QString open = QStringLiteral("opens a quote not closed on its line");
@@ -352,22 +367,22 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {}},
         {"a line end after the TIN, the next line read afresh",
          names + "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
-         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+         {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cut(2, 3)}},
         {"a cut among short records: most lines short, none of them the yardstick",
          names + short1 + "b,,d,,,401-12-3456,1 EL\nM,,X,CO,80203\n" + short1, named,
-         {"a|c|400-12-3456||80202", "b|d|401-12-3456|1 ELM|80203", "a|c|400-12-3456||80202"}, {"3 " + cut}},
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456|1 ELM|80203", "a|c|400-12-3456||80202"}, {cut(3, 4)}},
         {"every record cut at the same place", names + "a,,c,,,400-12-3456,,,X\n,CO,1\nb,,d,,,401-12-3456,,,Y\n,CO,2\n",
-         named, {"a|c|400-12-3456||1", "b|d|401-12-3456||2"}, {"2 " + cut, "4 " + cut}},
+         named, {"a|c|400-12-3456||1", "b|d|401-12-3456||2"}, {cut(2, 3), cut(4, 5)}},
         {"a record cut into three lines", names + "a,,c,,,400-12-3456,1 E\nL\nM,,X,CO,80202" + pad + "\n", named,
-         {"a|c|400-12-3456|1 ELM|80202"}, {"2 " + cut3}},
+         {"a|c|400-12-3456|1 ELM|80202"}, {cut(2, 4)}},
         {"a line end before the TIN: the pieces leave joined",
          names + "a,,LE\nE,,,400-12-3456,,,X,CO,80202" + pad + "\n" + full2, named,
-         {"a|LEE|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+         {"a|LEE|400-12-3456||80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 3)}},
         {"a line end in the first value", names + "A\nNN,,c,,,400-12-3456,,,X,CO,80202" + pad + "\n" + full2, named,
-         {"ANN|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {"2 " + cut}},
+         {"ANN|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 3)}},
         {"a line end before the TIN and one after it",
          names + "a,,LE\nE,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2, named,
-         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {"2 " + cut3}},
+         {"a|LEE|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203"}, {cutBeforeTin(2, 4)}},
         {"short records whose TINs are written in any way are records of their own",
          names + "a,,c,,,APPLIED FOR\nb,,d,,,401 01 0012,x\ne,,f,,,XXX-XX-0012\ng,,h,,,40101001\ni,,j,,,SSN 401-01-0012\n"
              + "k,,l,,,401-01-0013\n",
@@ -379,19 +394,19 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         // the one after it: the record before holds every field and stays, the two after
         // leave together.
         {"a full record before a line of one value that is not the last", names + full + "SUBTOTAL\n" + full2, named,
-         {"a|c|400-12-3456||80202", "SUBTOTALb|d|401-12-3456||80203"}, {"3 " + cut}},
+         {"a|c|400-12-3456||80202", "SUBTOTALb|d|401-12-3456||80203"}, {cutBeforeTin(3, 4)}},
         {"a full record and the rest of its last value", names + full.chopped(1) + "1\n0\n" + full2, named,
-         {"a|c|400-12-3456||80202", "0b|d|401-12-3456||80203"}, {"3 " + cut}},
+         {"a|c|400-12-3456||80202", "0b|d|401-12-3456||80203"}, {cutBeforeTin(3, 4)}},
         {"a full record and a line of two values, which can only start a record",
          names + full + "SUB,TOTAL\n" + full2, named,
          {"a|c|400-12-3456||80202", "SUB|-|-|-|-", "b|d|401-12-3456||80203"}, {"3 " + part}},
         {"the first record cut, no names' line", "a,,c,,,400-12-3456,1 EL\nM,,X,CO,80202" + pad + "\n" + full2 + full,
-         plain, {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {"1 " + cut}},
+         plain, {"a|c|400-12-3456|1 ELM|80202", "b|d|401-12-3456||80203", "a|c|400-12-3456||80202"}, {cut(1, 2)}},
         {"a file's last line of one value", names + full + "END\n\n", named, {"a|c|400-12-3456||80202", "END|-|-|-|-", "-|-|-|-|-"},
          {"3 " + part}},
         {"a last line of a control character", names + full + QChar(0x1a), named, {"a|c|400-12-3456||80202", "|-|-|-|-"},
          {"3 holds a control character (U+001A)"}},
-        {"two short lines without TINs", names + "a\nb\n", named, {"ab|-|-|-|-"}, {"2 " + cut}},
+        {"two short lines without TINs", names + "a\nb\n", named, {"ab|-|-|-|-"}, {cutBeforeTin(2, 3)}},
         {"blank lines stay", names + "a,,c,,,400-12-3456\n\n   \n,,,\n", named,
          {"a|c|400-12-3456|-|-", "-|-|-|-|-", "|-|-|-|-", "||-|-|-"}, {}},
         {"a full line without a TIN", names + ",,c,,,,,,X,CO,80202" + pad + "\n" + full, named,
@@ -413,6 +428,11 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
          names + full + "b,,d,,,401-12-3456,,,\",CO,1" + pad + "\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "b|d|401-12-3456||1", "a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"},
          {"3 " + open}},
+        {"a delimiter in an unqualified value gives a value past the layout",
+         names + "a,,c,,,400-12-3456,1 ELM ST, APT 2,,X,CO,80202" + pad + "END\n" + full2, named,
+         {"a|c|400-12-3456|1 ELM ST|CO", "b|d|401-12-3456||80203"}, {"2 holds 41 values for 40 fields"}},
+        {"empty values past the layout are harmless", names + full.chopped(1) + ",,\n" + full2, named,
+         {"a|c|400-12-3456||80202", "b|d|401-12-3456||80203"}, {}},
         {"a names' line that opens a quote", "\"FIRST,LAST\n" + full + "c,,\"SMITH\",,,402-12-3456\n", quoted,
          {"a|c|400-12-3456||80202", "c|SMITH|402-12-3456|-|-"}, {}},
     };
@@ -423,7 +443,7 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         SetTextImportLayout(options, form);
         const TextImportRecords read = ReadTextImportFileRecords(c.text, options);
         QList<StagedRowTakenOut> leaving;
-        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), true, read.unclosed, read.undecoded};
+        const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), true, read.unclosed, read.undecoded, read.lines};
         StageTextRecords(db, form.stagingTable(), read.records, 1, &checks);
         QStringList staged;
         for (const QVariantList& row : rows(QStringLiteral("SELECT FIRSTNAME, LASTNAME, TIN, ADDR_LN1, ZIP FROM ")
@@ -436,7 +456,8 @@ TEST_F(TextImportTest, AStageTakesOutARecordCutIntoLinesAndALineThatIsOnlyPartOf
         EXPECT_EQ(staged, c.staged);
         QStringList takenOut;
         for (const StagedRowTakenOut& row : std::as_const(leaving))
-            takenOut.append(QString::number(read.lines.at(row.index)) + QLatin1Char(' ') + row.reason);
+            takenOut.append(row.message.isEmpty() ? QString::number(read.lines.at(row.index)) + QLatin1Char(' ') + row.reason
+                                                  : row.message);
         EXPECT_EQ(takenOut, c.takenOut);
     }
 }
@@ -479,8 +500,8 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
             found.append(QStringLiteral("400-12-345%1").arg(i));
         return found;
     };
-    const QString cut = QStringLiteral("Line 4 is cut in two by a line end in a value and was not imported");
-    const QString cut3 = QStringLiteral("Line 4 is cut into 3 lines by line ends and was not imported");
+    const QString cut = QStringLiteral("Lines 4-5 may be one cut record, TIN on 4 only: not imported");
+    const QString cut3 = QStringLiteral("Lines 4-6 may be one cut record, TIN on 4 only: not imported");
     const struct {
         const char* what;
         QMap<int, Record> records;   // by number, record 3 on line 4; the others plain
@@ -494,13 +515,13 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         {"a bare line end inside an address", {{3, {{{"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}", {"400-12-3453|DOE|" + cut}, 5,
          tins({1, 2, 4, 5})},
         {"a bare line end inside a name, before the TIN", {{3, {{{"LASTNAME", "LEE\nANN"}}}}}, {}, "{none}",
-         {"400-12-3453|LEEANN|Line 4 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 4, 5})},
+         {"400-12-3453|LEEANN|Lines 4-5 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
         {"a bare line end inside the first name", {{3, {{{"FIRSTNAME", "A\nNN"}}}}}, {}, "{none}",
-         {"400-12-3453|DOE|Line 4 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 4, 5})},
+         {"400-12-3453|DOE|Lines 4-5 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
         // The piece could end the record before it or start the one after it: the full
         // record before stays, the piece leaves with the record after it.
         {"a bare line end inside the last value of a full record", {{3, {{{"BOX18_2", "1\r\n0"}}}}}, {}, "{none}",
-         {"400-12-3454|DOE|Line 5 is cut in two by a line end in a value and was not imported"}, 5, tins({1, 2, 3, 5})},
+         {"400-12-3454|DOE|Lines 5-6 may be one cut record, no TIN on 5: not imported"}, 5, tins({1, 2, 3, 5})},
         {"quotes the qualifier leaves alone", {{3, {{{"ADDR_LN1", "\"1 MAIN\r\nST\""}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut}, 5, tins({1, 2, 4, 5})},
         {"a qualified value", {{3, {{{"LASTNAME", "\"LEE\nANN\""}}}}}, {}, "\"",
@@ -508,7 +529,7 @@ TEST_F(TextImportTest, ALineEndInsideAValueLeavesItsRecordWithAnErrorRowNamingTh
         {"an address cut into three lines", {{3, {{{"ADDR_LN1", "1 MAIN ST\nAPT 4\nBLDG 5"}}}}}, {}, "{none}",
          {"400-12-3453|DOE|" + cut3}, 5, tins({1, 2, 4, 5})},
         {"two cuts in one record", {{3, {{{"FIRSTNAME", "AN\nN"}, {"ADDR_LN1", "1 MAIN\nST"}}}}}, {}, "{none}",
-         {"400-12-3453|DOE|Line 4 is cut into 3 lines by line ends and was not imported"}, 5, tins({1, 2, 4, 5})},
+         {"400-12-3453|DOE|Lines 4-6 may be one cut record, no TIN on 4: not imported"}, 5, tins({1, 2, 4, 5})},
         {"two records that end early and add up to a full one", {{2, {{}, "BOX1"}}, {3, {{}, "BOX4"}}}, {}, "{none}", {}, 5,
          tins({1, 2, 3, 4, 5})},
         {"the same, the second's TIN applied for", {{2, {{}, "BOX1"}}, {3, {{{"TIN", "APPLIED FOR"}}, "BOX4"}}}, {}, "{none}",
@@ -702,7 +723,12 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         }
         return bytes;
     };
-    const QString cut = QStringLiteral("is cut in two by a line end in a value and was not imported");
+    const auto cut = [](int first) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, TIN on %1 only: not imported").arg(first).arg(first + 1);
+    };
+    const auto cutBeforeTin = [](int first) {
+        return QStringLiteral("Lines %1-%2 may be one cut record, no TIN on %1: not imported").arg(first).arg(first + 1);
+    };
     TextImportOptions comma;
     TextImportOptions quoted;
     quoted.qualifier = QStringLiteral("\"");
@@ -730,30 +756,30 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
     } cases[] = {
         {"short records, one cut inside box 1", text(5, {{3, {{{"BOX1", "15\n0.25"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cut(3)}, 5, 4},
         {"short records, a CR LF inside box 1, tabs", text(5, {{3, {{{"BOX1", "1\r\n80.25"}}}}}, "\t", "BOX1").toUtf8(),
          with(comma, "\t"), {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cut(3)}, 5, 4},
         {"half the records cut at one column", text(4, {{1, {{{"ADDR_LN1", "1 ELM\nST"}}}}, {2, {{{"ADDR_LN1", "1 ELM\nST"}}}}}, ";", {})
              .toUtf8(),
-         with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {"Line 1 " + cut, "Line 3 " + cut}, 4, 2},
+         with(comma, ";"), {"400-12-3453|DOE|150.25", "400-12-3454|DOE|150.25"}, {cut(1), cut(3)}, 4, 2},
         {"most records cut at one column",
          text(5, {{1, {{{"CITY", "DEN\nVER"}}}}, {2, {{{"CITY", "DEN\nVER"}}}}, {3, {{{"CITY", "DEN\nVER"}}}}, {4, {{{"CITY", "DEN\nVER"}}}}},
               "|", "BOX1")
              .toUtf8(),
-         with(comma, "|"), {"400-12-3455|DOE|150.25"}, {"Line 1 " + cut, "Line 3 " + cut, "Line 5 " + cut, "Line 7 " + cut}, 5, 1},
+         with(comma, "|"), {"400-12-3455|DOE|150.25"}, {cut(1), cut(3), cut(5), cut(7)}, 5, 1},
         {"a cut in the first name", text(5, {{3, {{{"FIRSTNAME", "FIRST\n101"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"a cut after the middle name", text(5, {{3, {{{"MIDNAME", "Q\n"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"a cut in the suffix", text(5, {{3, {{{"SUFFIX", "J\nR"}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"a cut in the second name of short records", text(5, {{3, {{{"NAME2", "ACME\nINC"}}}}}, ",", "BOX1").toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3452|DOE|150.25", "400-12-3454|DOE|150.25", "400-12-3455|DOE|150.25"},
-         {"Line 3 " + cut}, 5, 4},
+         {cutBeforeTin(3)}, 5, 4},
         {"quoted values holding the delimiter",
          text(3, {{2, {{{"LASTNAME", "\"SMITH, JR\""}, {"NAME2", "\"ACME, INC\""}}}}}, ",", "BOX1").toUtf8(), quoted,
          {"400-12-3451|DOE|150.25", "400-12-3452|SMITH, JR|150.25", "400-12-3453|DOE|150.25"}, {}, 3, 3},
@@ -781,10 +807,16 @@ TEST_F(TextImportTest, EveryFileComesInAsItsLinesSayOrItsLinesAreNamed)
         {"a names' line alone, names not ticked", names.toUtf8(), comma, {}, {}, 1, 0},
         {"a line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", {}).toUtf8(), comma,
          {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"}, {"Line 2 holds no TIN and was not imported"}, 3, 2},
+        // Without a qualifier the address's comma makes a value the layout has no field
+        // for: every value after it would land one field on.
+        {"a delimiter in an unqualified value",
+         text(3, {{2, {{{"ADDR_LN1", "1 ELM ST, APT 2"}, {fields.last(), "X"}}}}}, ",", {}).toUtf8(), comma,
+         {"400-12-3451|DOE|150.25", "400-12-3453|DOE|150.25"},
+         {"Line 2 holds 41 values for 40 fields and was not imported"}, 3, 2},
         // Short of the layout, the line could be the rest of the record before it: both
         // leave, named.
         {"a short line with values and no TIN", text(3, {{2, {{{"TIN", ""}}}}}, ",", "BOX1").toUtf8(), comma,
-         {"400-12-3453|DOE|150.25"}, {"Line 1 " + cut}, 2, 1},
+         {"400-12-3453|DOE|150.25"}, {cut(1)}, 2, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -854,5 +886,67 @@ TEST_F(TextImportTest, ACheckBoxOfATextFileIsJudgedOnItsWholeValue)
                 found.append(mark.toString());
             EXPECT_EQ(found, expected);
         }
+    }
+}
+
+// Every form's text lines take the form's layout as their yardstick, whatever clean-up
+// follows: a record cut by a line end leaves whole with its lines named, a line that
+// holds values without a TIN is named, and neither is stored in pieces nor dropped by a
+// purge that is there for blank lines; a blank line is no return.
+TEST_F(TextImportTest, EveryFormNamesACutRecordAndALineWithoutATin)
+{
+    const struct {
+        const ImportForm& form;
+        const char* fileType;
+        QMap<QString, QString> sound;
+        const char* cutField;   // a field after the TIN whose value "150.25" a line end cuts
+    } cases[] = {
+        {Import1095CForm(), "1095-C",
+         {{"R_SSN", "234-56-7890"}, {"R_FNAME", "ANN"}, {"R_LNAME", "LEE"}, {"R_ADDR", "1 MAIN ST"}, {"R_CITY", "DENVER"},
+          {"R_STATE", "CO"}, {"R_POSTALCODE", "80202"}, {"CODE_14_ALL", "1A"}, {"CODE_16_ALL", "2C"}},
+         "AMT_15_ALL"},
+        {Import1095BForm(), "1095-B",
+         {{"R_SSN", "234-56-7890"}, {"R_FNAME", "ANN"}, {"R_LNAME", "LEE"}, {"R_ADDR", "1 MAIN ST"}, {"R_CITY", "DENVER"},
+          {"R_STATE", "CO"}, {"R_POSTALCODE", "80202"}, {"POLICY_ORIGIN", "B"}},
+         "EMPLOYERNAME"},
+        {ImportW2CForm(), "W2C",
+         {{"CORR_SSN", "234-56-7890"}, {"FIRSTNAME", "ANN"}, {"LASTNAME", "LEE"}, {"ADDRESS1", "1 MAIN ST"},
+          {"CITY", "DENVER"}, {"STATE", "CO"}, {"ZIP", "80202"}},
+         "CORR_BOX1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fileType);
+        exec("DELETE FROM TempPayeeErr");
+        const QStringList fields = textFileColumns(c.form);
+        const auto line = [&](QMap<QString, QString> values) {
+            QStringList record;
+            for (const QString& field : fields)
+                record.append(values.value(field));
+            return record.join(QLatin1Char(','));
+        };
+        QMap<QString, QString> cut = c.sound;
+        cut.insert(c.cutField, "150.25");
+        cut.insert(fields.last(), "END");
+        QString cutText = line(cut);
+        cutText.replace(QStringLiteral("150.25"), QStringLiteral("150\n.25"));
+        QMap<QString, QString> noTin = c.sound;
+        noTin.remove(c.form.formCode == QLatin1String("W2C") ? "CORR_SSN" : "R_SSN");
+        noTin.insert("R_FNAME", "BEN");
+        noTin.insert("FIRSTNAME", "BEN");
+        // A blank line is no return, whether a purge or the stage leaves it out.
+        const QString text = line(c.sound) + "\n" + cutText + "\n" + line(noTin) + "\n\n" + line({}) + "\n";
+
+        TextImportOptions options;
+        SetTextImportLayout(options, c.form);
+        ImportRun run = runOf(c.form, 1);
+        const ImportOutcome outcome = RunTextImport(db, run, c.form, ReadTextImportFileRecords(text, options), prefixes);
+        ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
+        EXPECT_EQ(rows(QStringLiteral("SELECT NOTES FROM TempPayeeErr WHERE FILETYPE = ? ORDER BY rowid"), {c.fileType}),
+                  (QList<QVariantList>{{"Lines 2-3 may be one cut record, TIN on 2 only: not imported"},
+                                       {"Line 4 holds no TIN and was not imported"}}));
+        EXPECT_EQ(run.original, 3);
+        EXPECT_EQ(run.errors, 2);
+        EXPECT_EQ(run.total, 1);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT COUNT(*) FROM ") + c.form.returnTable() + " WHERE COMPFEDID = 1").toInt(), 1);
     }
 }

@@ -92,6 +92,8 @@ const ImportForm& Import1095BForm()
                                            Append1095BForm());
         // The grid shows the sheet to column DP, past the staged columns.
         made.sheetColumns = 120;
+        // A responsible individual without an SSN is named by a date of birth.
+        made.tinStandIn = QStringLiteral("R_DOB");
         return made;
     }();
     return form;
@@ -149,9 +151,10 @@ void CleanUp1095BImport(DBObj& db, ImportRun& run)
 {
     ImportErrorPass errors(db, run, kStaging, QStringLiteral("1095-B"));
     run.show(QStringLiteral("Clean up 1095-B tax..."));
-    // The rows of an empty TIN and date of birth. A row without them at all (a text line
-    // that ends before them) stays, is counted, and is listed and taken out by the checks;
-    // one that holds nothing at all is a blank line of a text file, no return, and goes too.
+    // The rows of an empty TIN and date of birth. A row without them at all stays, is
+    // counted, and is listed and taken out by the checks (a text file's line that holds
+    // values without them never comes this far: the stage names it); one that holds
+    // nothing at all is a blank line of a text file, no return, and goes too.
     ImportExec(db, QStringLiteral("DELETE FROM y151095B WHERE R_SSN = '' AND R_DOB = ''"), {},
                QStringLiteral("Delete Blank row in y151095B"));
     DeleteStagedBlankLines(db, kStaging, Staging1095BLayout(), QStringLiteral("Delete Blank row in y151095B"));

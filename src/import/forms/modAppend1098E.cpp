@@ -25,6 +25,7 @@ ImportForm make()
     form.emptyFields = QStringList{"NAME2"} + kForeignAddress;
     form.amountFields = QStringList{"BOX1"};
     form.flagFields = QStringList{"BOX2"};
+    form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.flagsTakeAnyText = true;
     form.appliedForTest = false;
     form.ssnAlways = true;

@@ -27,6 +27,7 @@ ImportForm make()
                  << ImportTextColumn("BOX10_2", 2) << ImportTextColumn("BOX11_2", 20) << ImportAmountColumn("BOX12_2");
     form.amountFields = QStringList{"BOX1", "BOX2", "BOX3", "BOX4", "BOX5", "BOX8", "BOX9", "BOX12_1", "BOX12_2"};
     form.flagFields = QStringList{"FATCA", "TIN_2"};
+    form.flagsLabel = QStringLiteral("Update ") + form.stagingTable();
     form.returnColumns << ImportStagedReturnColumn("FATCA", "FATCA") << ImportStagedReturnColumn("TIN_2", "TIN_2")
                        << ImportStagedReturnColumn("ORIGINAL_ISSUE", "BOX1") << ImportStagedReturnColumn("OTHER_INTEREST", "BOX2")
                        << ImportStagedReturnColumn("PENALTY", "BOX3") << ImportStagedReturnColumn("FEDTAX", "BOX4")

@@ -180,6 +180,7 @@ struct ImportForm {
     QStringList flagFields;        // "T"/"t" -> "X", anything else -> empty
     bool flagsTakeAnyText = false; // any text that is not blank -> "X"
     QString flagsLabel;            // the flag statement's label; empty: "Update Import Data"
+    QString tinStandIn;            // a field that may stand in for a missing TIN (a date of birth)
     // Groups of check boxes of which a row keeps only the first ticked, the others
     // emptied once the flags are marked.
     QList<QStringList> exclusiveMarks;

@@ -59,10 +59,12 @@ QStringList ImportRowWithoutControlCharacters(QStringList row)
     return row;
 }
 
-const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype index, const QString& reason)
+const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype index, const QString& reason,
+                                          const QString& message)
 {
     m_index = index;
     m_reason.clear();
+    m_message = reason.isEmpty() ? QString() : message;
     const QString fault = reason.isEmpty() ? ImportRowFault(row, m_textColumns) : reason;
     // With no list to take it out on, a row that cannot be stored as it stands stops the
     // stage: it is never stored with its control characters, nor quietly without them.
@@ -81,7 +83,7 @@ const QStringList& ImportRowsToStage::row(const QStringList& row, qsizetype inde
 void ImportRowsToStage::staged()
 {
     if (!m_reason.isEmpty())
-        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason});
+        m_takenOut->append({m_index, sqlite3_last_insert_rowid(m_db.GetDBHandle()), m_reason, m_message});
 }
 
 QString ImportTakenOutRowMessage(const QString& what, qint64 number, const QString& reason)
@@ -110,7 +112,7 @@ ImportRowsTakenOut::ImportRowsTakenOut(DBObj& db, const ImportForm& form, const 
             QVariantList values;
             for (int c = 0; c < read.ColumnCount(); ++c)
                 values.append(read.Column(c));
-            values.append(ImportTakenOutRowMessage(what, number(row.index), row.reason));
+            values.append(row.message.isEmpty() ? ImportTakenOutRowMessage(what, number(row.index), row.reason) : row.message);
             m_rows.append(values);
         }
     } catch (const DbError&) {

@@ -19,11 +19,13 @@ struct ImportRun;
 // imported. A text file's reader adds the lines it cannot take whole.
 
 // A row taken out: its place among the rows handed to the stage, the staged row it
-// became and why it is taken out ("holds a control character (U+0009)").
+// became, why it is taken out ("holds a control character (U+0009)") and, for one that
+// stands for several lines, its whole message, which then names them itself.
 struct StagedRowTakenOut {
     qsizetype index = 0;
     qint64 rowId = 0;
     QString reason;
+    QString message = {};
 };
 
 // Which values of a row answer to the control-character rule, by position: those of the
@@ -65,8 +67,10 @@ public:
     }
 
     // What to stage for `row`, the `index`-th of the rows handed to the stage; a
-    // `reason` of the caller's own takes it out as well.
-    const QStringList& row(const QStringList& row, qsizetype index, const QString& reason = QString());
+    // `reason` of the caller's own takes it out as well, listed with `message` where
+    // that is given.
+    const QStringList& row(const QStringList& row, qsizetype index, const QString& reason = QString(),
+                           const QString& message = QString());
     // After the insert of that row: lists it when it is taken out.
     void staged();
 
@@ -77,6 +81,7 @@ private:
     QStringList m_cleaned;
     qsizetype m_index = 0;
     QString m_reason;
+    QString m_message;
 };
 
 // The staged rows taken out: read for their error rows and deleted before the clean-up,

@@ -41,6 +41,15 @@ TextStagingFields textStagingFields(const QString& stagingTable)
     return fields;
 }
 
+// The field of the staging table that holds a record's TIN: the table's own, or the
+// form's where the table names none.
+QString textTinField(const TextStagingFields& staging, const ImportForm* form)
+{
+    if (staging.table && !staging.table->TinColumn.isEmpty())
+        return staging.table->TinColumn;
+    return form ? form->staged.tin : QString();
+}
+
 // The stored forms a form's text rows are staged in: the rules of its columns, which
 // are the staging table's first text fields.
 struct TextRowForms {
@@ -64,27 +73,6 @@ bool holdsValues(const QStringList& line)
     return std::any_of(line.begin(), line.end(), [](const QString& value) { return !value.trimmed().isEmpty(); });
 }
 
-// How a file's lines make its records: the fields of the form's import layout, where a
-// record holds its TIN (-1: nowhere), and whether a line without one is part of a record
-// or a record to name (where the clean-up would drop it unseen).
-struct TextLineShape {
-    qsizetype values = 0;
-    qsizetype tinColumn = -1;
-    bool fragments = false;
-
-    // A line whose TIN column holds any text is a record of its own: the TIN rules judge
-    // the text.
-    bool holdsTin(const QStringList& line) const { return tinColumn < line.size() && !line.at(tinColumn).isEmpty(); }
-    // A line that holds every field of the layout: whole, whatever follows it.
-    bool full(const QStringList& line) const { return line.size() >= values; }
-    // A line that holds values but no TIN: never imported, never dropped unseen.
-    bool withoutTin(const QStringList& line) const { return fragments && !holdsTin(line) && holdsValues(line); }
-    // Such a line short of the layout: a part of a record a line end cut.
-    bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
-    // A line that ends before its TIN or in it.
-    bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
-};
-
 // Whether the text is written as a TIN: "APPLIED FOR", or nine digits among other
 // characters that are no letters.
 bool writtenAsTin(const QString& value)
@@ -99,6 +87,50 @@ bool writtenAsTin(const QString& value)
     }
     return digits == 9;
 }
+
+// Whether the text is written as a date: digits among separators, no letter.
+bool writtenAsDate(const QString& value)
+{
+    bool digit = false;
+    for (const QChar c : value) {
+        if (c.isLetter())
+            return false;
+        digit = digit || c.isDigit();
+    }
+    return digit;
+}
+
+// How a file's lines make its records: the fields of the form's import layout, where a
+// record holds its TIN (-1: nowhere) and the field that may stand in for it (-1: none),
+// and whether the clean-up's TIN rules judge whatever text the TIN holds.
+struct TextLineShape {
+    qsizetype values = 0;
+    qsizetype tinColumn = -1;
+    qsizetype standInColumn = -1;
+    bool tinsJudged = true;
+    bool fragments = false;
+
+    static bool textAt(const QStringList& line, qsizetype k) { return k >= 0 && k < line.size() && !line.at(k).isEmpty(); }
+    // A line whose TIN column holds any text is a record of its own where the TIN rules
+    // judge the text, or where the line holds every field. Where nothing judges it, a
+    // line short of the layout holds a TIN only where the text is written as one: after
+    // a cut the rest of a value can stand in the TIN's column. A date of birth that
+    // stands in for the TIN counts where it is written as a date.
+    bool holdsTin(const QStringList& line) const
+    {
+        if (textAt(line, tinColumn) && (tinsJudged || full(line) || writtenAsTin(line.at(tinColumn))))
+            return true;
+        return textAt(line, standInColumn) && (full(line) || writtenAsDate(line.at(standInColumn)));
+    }
+    // A line that holds every field of the layout: whole, whatever follows it.
+    bool full(const QStringList& line) const { return line.size() >= values; }
+    // A line that holds values but no TIN: never imported, never dropped unseen.
+    bool withoutTin(const QStringList& line) const { return fragments && !holdsTin(line) && holdsValues(line); }
+    // Such a line short of the layout: a part of a record a line end cut.
+    bool piece(const QStringList& line) const { return withoutTin(line) && !full(line); }
+    // A line that ends before its TIN or in it.
+    bool endsByTin(const QStringList& line) const { return line.size() <= tinColumn + 1; }
+};
 
 // Whether the part at `index` starts the record on the next line rather than ends the
 // one before it: it holds two values or more and ends by its TIN, and the next line holds
@@ -213,8 +245,10 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     TextLineShape shape;
     if (takenOut) {
         shape.values = fields;
-        shape.tinColumn = staging.names.indexOf(staging.table->TinColumn);
-        shape.fragments = takenOut->rowsWithoutTinDropped && shape.tinColumn >= 0;
+        shape.tinColumn = staging.names.indexOf(textTinField(staging, form));
+        shape.standInColumn = form && !form->tinStandIn.isEmpty() ? staging.names.indexOf(form->tinStandIn) : -1;
+        shape.tinsJudged = takenOut->tinsJudged;
+        shape.fragments = shape.tinColumn >= 0;
     }
     const QList<qsizetype> noLines;
     // Whether the record at `index` is one a list names, the lists walked in order.
@@ -230,10 +264,17 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
     };
     Listed unclosed{takenOut ? takenOut->unclosed : noLines};
     Listed undecoded{takenOut ? takenOut->undecoded : noLines};
+    const auto lineOf = [takenOut](qsizetype index) {
+        return takenOut ? takenOut->lines.value(index, index + 1) : qint64(index + 1);
+    };
     QStringList joined;
     for (qsizetype index = 0; index < records.size(); ++index) {
+        QString message;
         const bool unreadable = undecoded.holds(index);
         const bool opensUnclosed = unclosed.holds(index);
+        // A blank line is no record: where no clean-up purges it, it is not staged.
+        if (takenOut && takenOut->blankLinesLeftOut && !unreadable && !opensUnclosed && !holdsValues(records[index]))
+            continue;
         // A record a line end cut short is staged once, whole, and leaves under its first
         // line; a line without a TIN leaves alone.
         const qsizetype end = unreadable || opensUnclosed ? index + 1 : cutRecordEnd(records, index, shape);
@@ -243,14 +284,26 @@ void stageRecords(DBObj& db, const QString& stagingTable, const QList<QStringLis
         } else if (opensUnclosed) {
             reason = QStringLiteral("opens a quote not closed on its line");
         } else if (end > index + 1) {
+            // That a line end cut the record is only likely: the message names every line
+            // it leaves with and says what is known, where the TIN stands.
             joined = joinedLines(records, index, end);
-            reason = end == index + 2 ? QStringLiteral("is cut in two by a line end in a value")
-                                      : QStringLiteral("is cut into %1 lines by line ends").arg(end - index);
+            const QString first = QString::number(lineOf(index));
+            reason = shape.holdsTin(records[index]) ? QStringLiteral("may be one cut record, TIN on %1 only").arg(first)
+                                                    : QStringLiteral("may be one cut record, no TIN on %1").arg(first);
+            message = QStringLiteral("Lines ") + first + QLatin1Char('-') + QString::number(lineOf(end - 1))
+                      + QLatin1Char(' ') + reason + QStringLiteral(": not imported");
         } else if (shape.withoutTin(records[index]) && ImportRowFault(records[index], takenOut->textColumns).isEmpty()) {
             reason = shape.endsByTin(records[index]) ? QStringLiteral("holds only part of a record")
                                                      : QStringLiteral("holds no TIN");
         }
-        const QStringList& record = toStage.row(end > index + 1 ? joined : records[index], index, reason);
+        // Values past the layout that hold text were meant for fields the layout does not
+        // have (a delimiter inside an unqualified value shifts every value after it):
+        // the record leaves. Empty ones, as trailing delimiters give, are harmless.
+        const QStringList& whole = end > index + 1 ? joined : records[index];
+        if (reason.isEmpty() && whole.size() > fields
+            && std::any_of(whole.begin() + fields, whole.end(), [](const QString& value) { return !value.trimmed().isEmpty(); }))
+            reason = QStringLiteral("holds %1 values for %2 fields").arg(whole.size()).arg(fields);
+        const QStringList& record = toStage.row(whole, index, reason, message);
         index = end - 1;
         const auto cut = [&](qsizetype k) {
             const int width = staging.widths.at(k);
@@ -355,7 +408,7 @@ void SetTextImportLayout(TextImportOptions& options, const ImportForm& form)
 {
     const TextStagingFields staging = textStagingFields(form.stagingTable());
     options.fields = staging.names.size();
-    options.tinField = staging.table ? staging.names.indexOf(staging.table->TinColumn) : -1;
+    options.tinField = staging.table ? staging.names.indexOf(textTinField(staging, &form)) : -1;
 }
 
 ImportTextColumns TextImportTextColumns(const ImportForm& form)
@@ -414,9 +467,10 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
         // a record a line end cut short and a line that holds only part of one leave
         // alone.
         QList<StagedRowTakenOut> leaving;
-        // Only the frame's clean-up drops a row without a TIN unseen.
+        // Only the frame's clean-up judges any text in a TIN.
         const TextRowsTakenOut checks{&leaving, TextImportTextColumns(form), !form.ownCleanUp && form.textCleanUp,
-                                      records.unclosed, records.undecoded};
+                                      records.unclosed, records.undecoded, records.lines,
+                                      !form.ownCleanUp && !form.textCleanUp};
         run.stagedInStoredForms = StageTextRecordsInStoredForms(db, run, form, records.records, &checks);
         // Every row takes the payer's key as it is staged: a staging table whose key may
         // not be empty (W-2C's) takes no row without it.

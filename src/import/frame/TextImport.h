@@ -23,32 +23,44 @@ struct ImportRun;
 // that names the line it starts on: a record that holds a control character
 // (ImportRowFault, by the text columns in the order the records give their values); a
 // record on a line the file's encoding could not read (`undecoded`); a line that opens a
-// value with the qualifier that closes no record (`unclosed`); and, where the clean-up
-// that follows drops a row without a TIN (`rowsWithoutTinDropped`), every line that
-// holds values but no TIN in its TIN column. The yardstick of a record is the staging
-// table's layout, its text fields. A line short of it followed by lines short of it
-// without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
+// value with the qualifier that closes no record (`unclosed`); and every line that holds
+// values but no TIN in its TIN column (nor in the field that may stand in for it, the
+// form's `tinStandIn`), whatever the form: no clean-up then drops it unseen. Where the
+// clean-up's TIN rules do not judge any text in the TIN (`tinsJudged` false), a line
+// short of the layout holds a TIN only where it is written as one. The yardstick of a
+// record is the staging table's layout, its text fields; a record that holds text past
+// them leaves ("holds 41 values for 40 fields"). A line short of it followed by lines
+// short of it without a TIN was cut by line ends: after a line with a TIN, those lines; after a line
 // without one, the next line short of the layout (whose TIN column then holds what the
 // cut moved there) and the lines without a TIN after it. Such a record is staged once,
-// whole, its cut values joined again, and leaves with them. A line that holds every field
+// whole, its cut values joined again, and leaves with them, listed with a message that
+// names all its lines and what is known of them ("Lines 2-3 may be one cut record, TIN
+// on 2 only: not imported"). A line that holds every field
 // is whole: it is imported when it holds a TIN, and a part after it leaves alone. A
 // short line with a TIN and no part after it is a record, imported with its missing
 // fields empty. They are listed in `rows`.
 struct TextRowsTakenOut {
     QList<StagedRowTakenOut>* rows = nullptr;
     ImportTextColumns textColumns;
-    // Whether the clean-up that follows drops a row without a TIN, as the frame's does.
-    bool rowsWithoutTinDropped = true;
+    // Whether the clean-up that follows judges any text in a TIN by its rules, as the
+    // frame's does.
+    bool tinsJudged = true;
     // The records whose line opens a value that closes no record, in order
     // (TextImportRecords).
     QList<qsizetype> unclosed = {};
     // The records on a line the file's encoding could not read, in order.
     QList<qsizetype> undecoded = {};
+    // The line each record starts on (TextImportRecords); none: its place, from 1.
+    QList<qint64> lines = {};
+    // Whether a line that holds no value is left out, where no clean-up would purge it.
+    bool blankLinesLeftOut = false;
 };
 
 // Adds one row per record to a staging table: value k to the table's k-th text field,
-// cut to the field's width; values past the last field are dropped, fields past the
-// last value stay empty (NULL). With `payerKey` every row takes it as its payer's key
+// cut to the field's width; empty values past the last field are left out, and a record
+// with a value past it that holds text is one that cannot be imported as it stands (taken
+// out with `takenOut`, a failed step without); fields past the last value stay empty
+// (NULL). With `payerKey` every row takes it as its payer's key
 // (the table's payer column). With `takenOut` the records it names are staged without
 // their control characters and listed; without, a record that holds a NUL fails the step.
 // With `form` the fields its sheet rows stage with apostrophes as double quotes are
