@@ -690,8 +690,9 @@ TEST_F(Frm1095C, TheHeadsOfTheTopStripAreDarkRed)
 
 } // namespace
 
-// The 1095-C draws the "$" the form prints left of the All 12 months amount, and its
-// SSN, EIN, telephone number and VOID and CORRECTED marks in bold.
+// The 1095-C draws the "$" the form prints left of the All 12 months amount in 9 points
+// bold, its SSN, EIN and telephone number in bold, and its VOID and CORRECTED marks in
+// bold 8.25 points.
 TEST_F(Frm1095C, TheAllYearAmountHasItsDollarSignAndTheNumbersAndMarksAreBold)
 {
     showActive();
@@ -703,13 +704,26 @@ TEST_F(Frm1095C, TheAllYearAmountHasItsDollarSignAndTheNumbersAndMarksAreBold)
         if (label->text() != QLatin1String("$") || !label->isVisible())
             continue;
         const QRect sign(label->mapTo(screen.get(), QPoint(0, 0)), label->size());
-        before += sign.right() < at.left() && at.left() - sign.right() < 12 && sign.top() < at.bottom()
-                  && at.top() < sign.bottom();
+        if (sign.right() < at.left() && at.left() - sign.right() < 12 && sign.top() < at.bottom()
+            && at.top() < sign.bottom()) {
+            ++before;
+            EXPECT_DOUBLE_EQ(label->font().pointSizeF(), 9);
+            EXPECT_TRUE(label->font().bold());
+        }
     }
     EXPECT_EQ(before, 1);
-    for (const char* name : {"txt_SSN", "txtCompEIN", "txtCompContact", "txtVoid", "txtCorrected"}) {
-        SCOPED_TRACE(name);
-        ASSERT_NE(line(name), nullptr);
-        EXPECT_TRUE(line(name)->font().bold());
+    const struct {
+        const char* name;
+        qreal points;   // 0: the size of the boxes around it
+    } marks[] = {
+        {"txt_SSN", 0}, {"txtCompEIN", 0}, {"txtCompContact", 0}, {"txtVoid", 8.25}, {"txtCorrected", 8.25},
+    };
+    for (const auto& each : marks) {
+        SCOPED_TRACE(each.name);
+        QLineEdit* box = line(each.name);
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->font().bold());
+        if (each.points > 0)
+            EXPECT_DOUBLE_EQ(box->font().pointSizeF(), each.points);
     }
 }

@@ -229,11 +229,13 @@ TEST_F(ScreenLooks, TheW2csPreviousNameIsSmall)
     EXPECT_DOUBLE_EQ(screen.box(QStringLiteral("txtIncorrectName"))->font().pointSizeF(), 6.75);
 }
 
-// The 5498-SA's SSN check box in dark red bold; its title lines and notice right-aligned.
+// The 5498-SA's SSN check box in dark red bold 8.25 points; its title lines and notice
+// right-aligned.
 TEST_F(ScreenLooks, The5498SasCheckBoxAndTitleLines)
 {
     EntryScreenWidget& screen = open(make<frm5498MSA>());
     EXPECT_TRUE(screen.chkSSN->font().bold());
+    EXPECT_DOUBLE_EQ(screen.chkSSN->font().pointSizeF(), 8.25);
     EXPECT_EQ(screen.chkSSN->palette().color(QPalette::WindowText), QColor(192, 0, 0));
     int right = 0;
     for (const QLabel* label : screen.findChildren<QLabel*>()) {

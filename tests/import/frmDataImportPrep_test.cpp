@@ -54,9 +54,12 @@ public:
     {
         panels.append(panel ? panel->text() : QString());
         pointers.append(pointerNow());
+        if (eventsRunWhileShown)   // as a modal box's own event loop does
+            QCoreApplication::processEvents();
         return FakePrompter::show(message);
     }
     QLabel* panel = nullptr;
+    bool eventsRunWhileShown = false;
     QStringList panels;
     QList<int> pointers;
 };
@@ -265,6 +268,48 @@ TEST_F(ImportScreenTest, The1095NoticeComesEachTimeItsFormIsChosen)
     QTest::qWait(0);
     Q_EMIT forms->activated(b);
     EXPECT_EQ(notices(), 5);
+}
+
+// A modal notice runs the program's events before the list reports the user's choice: the
+// notice still comes once for each choice, also when a change the program made just before
+// has not yet had its round of events.
+TEST_F(ImportScreenTest, The1095NoticeComesOnceAChoiceThoughItsBoxRunsEvents)
+{
+    choose("Acme", QString(), QString());
+    panelPrompter.eventsRunWhileShown = true;
+    QComboBox* forms = screen->cboTaxForm;
+    const auto pick = [forms](int index) {
+        forms->setCurrentIndex(index);
+        Q_EMIT forms->activated(index);
+    };
+    const auto notices = [this](const QString& caption) {
+        return std::count_if(panelPrompter.shown.cbegin(), panelPrompter.shown.cend(), [&caption](const Message& m) {
+            return m.title == caption + QStringLiteral(" Import Notice");
+        });
+    };
+    const int b = forms->findText(QStringLiteral("1095-B"));
+    const int c = forms->findText(QStringLiteral("1095-C"));
+    const int div = forms->findText(QStringLiteral("1099-DIV"));
+    ASSERT_GE(b, 0);
+    ASSERT_GE(c, 0);
+    ASSERT_GE(div, 0);
+    pick(div);
+    pick(b);
+    EXPECT_EQ(notices("1095-B"), 1);
+    pick(c);
+    EXPECT_EQ(notices("1095-C"), 1);
+    pick(c);   // the entry already shown
+    EXPECT_EQ(notices("1095-C"), 2);
+    QTest::qWait(0);
+    // The program's change, then at once the user's choice of another 1095.
+    forms->setCurrentIndex(b);
+    EXPECT_EQ(notices("1095-B"), 2);
+    pick(c);
+    EXPECT_EQ(notices("1095-C"), 3);
+    QTest::qWait(0);
+    Q_EMIT forms->activated(c);
+    EXPECT_EQ(notices("1095-C"), 4);
+    EXPECT_EQ(notices("1095-B"), 2);
 }
 
 // Of two payers of one name, the one preset or picked is the one the import runs for,

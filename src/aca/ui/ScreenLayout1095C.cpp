@@ -81,9 +81,10 @@ void ScreenLayout1095C::build(frm1095C& s)
     s.buildFrame(QStringLiteral("Employer-Provided Health Insurance Offer and Coverage"),
                  QStringLiteral("This employee has more than 6 covered names."),
                  {QStringLiteral("txt_Address2"), QStringLiteral("txtEmployerName2"), QStringLiteral("txtTransIndex")});
-    // The VOID and CORRECTED marks in bold.
+    // The VOID and CORRECTED marks in bold 8.25 points.
     for (QLineEdit* mark : {s.txtVoid, s.txtCorrected}) {
         QFont font = mark->font();
+        font.setPointSizeF(8.25);
         font.setBold(true);
         mark->setFont(font);
     }
@@ -209,10 +210,14 @@ QWidget* ScreenLayout1095C::partOneTwo(frm1095C& s)
             offer->addWidget(cost, 2, column + 1);
             continue;
         }
-        // The All 12 months amount with the "$" the form prints left of it.
+        // The All 12 months amount with the "$" the form prints left of it, 9 points bold.
         auto* dollared = new QHBoxLayout;
         dollared->setSpacing(1);
-        dollared->addWidget(smallPrint(caption(QStringLiteral("$"), s.Picture1)));
+        QLabel* dollar = caption(QStringLiteral("$"), s.Picture1, true);
+        QFont dollarFont = dollar->font();
+        dollarFont.setPointSizeF(9);
+        dollar->setFont(dollarFont);
+        dollared->addWidget(dollar);
         dollared->addWidget(cost);
         offer->addLayout(dollared, 2, column + 1);
     }

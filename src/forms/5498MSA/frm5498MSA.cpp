@@ -66,12 +66,15 @@ void frm5498MSA::buildLayout()
     auto* tins = new QHBoxLayout;
     tins->addWidget(cell(*this, "txtFedID"));
     auto* participantTin = new QHBoxLayout;
-    // The SSN check box in the form's dark red, bold.
+    // The SSN check box in the form's dark red, bold 8.25 points.
     QPalette darkRed = chkSSN->palette();
     darkRed.setColor(QPalette::WindowText, QColor(192, 0, 0));
     darkRed.setColor(QPalette::ButtonText, QColor(192, 0, 0));
     chkSSN->setPalette(darkRed);
-    FormCells::embolden(chkSSN);
+    QFont ssnFont = chkSSN->font();
+    ssnFont.setPointSizeF(8.25);
+    ssnFont.setBold(true);
+    chkSSN->setFont(ssnFont);
     participantTin->addWidget(chkSSN);
     participantTin->addWidget(cell(*this, "txt_EE_SSN"), 1);
     tins->addLayout(participantTin);

@@ -167,11 +167,17 @@ frmDataImportPrep::frmDataImportPrep(DBObj& db, Prompter& prompter, FileChooser&
     connect(cboCompany->lineEdit(), &QLineEdit::returnPressed, this, &frmDataImportPrep::cboCompany_Click);
     // The form type's click runs at every choice: a change of entry, by the user or the
     // program, and the user's choice of the entry already shown, which changes nothing
-    // (the 1095 notice comes each time). A choice that changes the entry runs it once.
+    // (the 1095 notice comes each time). A choice that changes the entry runs it once: the
+    // mark is cleared only after the click is over, since the notice's own round of events
+    // comes before the list reports the choice, and only by the change that set it.
     connect(cboTaxForm, &QComboBox::currentIndexChanged, this, [this] {
+        const quint64 change = ++m_formChanges;
         m_formChoiceRan = true;
-        QTimer::singleShot(0, this, [this] { m_formChoiceRan = false; });
         cboTaxForm_Click();
+        QTimer::singleShot(0, this, [this, change] {
+            if (change == m_formChanges)
+                m_formChoiceRan = false;
+        });
     });
     connect(cboTaxForm, &QComboBox::activated, this, [this] {
         if (!m_formChoiceRan)

@@ -101,6 +101,7 @@ protected:
 private:
     // The form type's click ran for a change of entry in this round of events.
     bool m_formChoiceRan = false;
+    quint64 m_formChanges = 0;   // changes of entry so far; the last one owns the mark
     void PayerList();
     void FillFormTypeList();
     void ResetImportChoices();

@@ -76,7 +76,8 @@ bool ClearPrintTables(DBObj& db);
 // columns keep their text; a form that lists no quoted columns is left alone.
 bool UnquotePrint(DBObj& db, const PrintForm& form);
 bool QuotePrint(DBObj& db, const PrintForm& form);
-// The 1099-MISC's passes: its ten name and address columns; ACCT_NO keeps its text.
+// The 1099-MISC's passes: its ten name and address columns and every other free-text
+// column of its print copy, the account number among them.
 bool UnquotePrint1099MISC(DBObj& db);
 bool QuotePrint1099MISC(DBObj& db);
 // The same passes of the 1099-DIV, 1099-INT, 1099-OID, 1099-PATR and 1098, each over the
