@@ -237,10 +237,15 @@ bool Navigator::summaryFormBranch(SummaryEntryScreen* entryScreen)
         } else {
             if (entryScreen)
                 entryScreen->FullClear();
-            if (formB)
+            if (formB) {
                 dropPayer();
-            else
+            } else {
                 SetFinishedLines({});
+                // The 1094-C screen binds over the empty work row as well, so that its
+                // display step turns off the lines an empty line 19 rules out.
+                if (entryScreen)
+                    entryScreen->BindRecord();
+            }
         }
         yieldOnce();
         m_state.b1096Family = false;

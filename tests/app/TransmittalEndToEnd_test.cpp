@@ -509,6 +509,30 @@ TEST_F(TransmittalEndToEnd, LeavingATransmittalNamesItsFormToTheNavigatorAndA109
     }
 }
 
+// A payer chosen beside the 1094-C without a stored transmittal: the report, then the
+// screen bound over the empty work row, whose empty line 19 turns off lines 20 to 22 and
+// Parts III and IV.
+TEST_F(TransmittalEndToEnd, A1094CPayerWithoutATransmittalLeavesTheLinesLine19RulesOutOff)
+{
+    loadWithNavigator();
+    window->menuItem(QStringLiteral("mnu1094C"))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    auto* form = window->findChild<frm1094C*>();
+    ASSERT_NE(form, nullptr);
+    prompter.shown.clear();
+    choosePayer();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("1094-C|No 1094-C information for this employer.")});
+    for (const char* name : {"txt20", "txt21Yes", "txt21No", "txt22A", "txt22B", "txt22C", "txt22D"}) {
+        ASSERT_NE(form->box(QString::fromLatin1(name)), nullptr) << name;
+        EXPECT_FALSE(form->box(QString::fromLatin1(name))->isEnabled()) << name;
+    }
+    EXPECT_FALSE(form->Picture2->isEnabled());
+    EXPECT_FALSE(form->Picture4->isEnabled());
+    EXPECT_FALSE(form->bChange());
+    EXPECT_EQ(form->text(QStringLiteral("txt_ALE_Name")), QString());
+}
+
 // The 1096 hands the form type of its marked box on: to the navigator when the user
 // leaves it, and to the print screen when Print opens it, left or not.
 TEST_F(TransmittalEndToEnd, The1096HandsTheMarkedFormTypeToTheNavigatorAndThePrintScreen)

@@ -214,6 +214,15 @@ TEST_F(RecordW2G, ANewReturnIsStoredInItsOwnColumnsAndFinished)
     EXPECT_EQ(scalar(QStringLiteral("SELECT COMP_ID FROM Person WHERE COMPANYID = 6")), QStringLiteral("45-6789012"));
 }
 
+// The next winner key counts the payer's own recipients only.
+TEST_F(RecordW2G, TheNextWinnerKeyFollowsThePayersHighestRecipient)
+{
+    EXPECT_EQ(NextPersIDW2G(db, 5), std::optional<QString>(QStringLiteral("1")));
+    insertRow(QStringLiteral("Person"), {{QStringLiteral("COMPANYID"), 5}, {QStringLiteral("PersID"), 41}});
+    insertRow(QStringLiteral("Person"), {{QStringLiteral("COMPANYID"), 6}, {QStringLiteral("PersID"), 90}});
+    EXPECT_EQ(NextPersIDW2G(db, 5), std::optional<QString>(QStringLiteral("42")));
+}
+
 // A date won that is no date keeps the stored one and leaves the return unfinished; no
 // wager empties both columns; an emptied date won removes the return.
 TEST_F(RecordW2G, TheDateWonIsWrittenOnlyWhenValidAndItsAbsenceRemovesTheReturn)

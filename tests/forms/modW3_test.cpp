@@ -99,6 +99,33 @@ TEST_F(PaperW3, ThePaperRowGoesWithTheLastFinishedPaperW2AndNothingWithoutAnEmpl
     EXPECT_EQ(count(QStringLiteral("W3"), QStringLiteral("COMPFEDID = 5 AND FILING = 'E'")), 1);
 }
 
+// W-2s that spell the employer's lines two ways give a paper row for each; each row
+// keeps its own W-2s' totals through later runs, and what the W-3 screen stored in it.
+// When the spellings agree again the rows that lost their W-2s go.
+TEST_F(PaperW3, EachSpellingOfTheEmployersLinesKeepsItsOwnRowAndTotals)
+{
+    addW2(1, {{"WAGES", "1000"}});
+    addW2(2, {{"WAGES", "200"}, {"E_NAME", "Acme Supply Co"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    const QString totals = QStringLiteral("E_NAME, TOT_FORMS, WAGES, ifnull(CTRL_NO, '') FROM W3 WHERE COMPFEDID = 5 "
+                                          "AND FILING = 'P' ORDER BY E_NAME");
+    EXPECT_EQ(rows(QStringLiteral("SELECT ") + totals),
+              (QList<QVariantList>{{"Acme Supply", 1, "1000.00", ""}, {"Acme Supply Co", 1, "200.00", ""}}));
+
+    exec(QStringLiteral("UPDATE W3 SET CTRL_NO = 'B' WHERE E_NAME = 'Acme Supply Co'"));
+    exec(QStringLiteral("UPDATE W2 SET WAGES = '300' WHERE PERSID = 2"));
+    addW2(3, {{"WAGES", "50"}, {"E_NAME", "Acme Supply Co"}});
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Supply")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ") + totals),
+              (QList<QVariantList>{{"Acme Supply", 1, "1000.00", ""}, {"Acme Supply Co", 2, "350.00", "B"}}));
+
+    // The payer's new name reaches every W-2: one group, kept in the first row.
+    exec(QStringLiteral("UPDATE W2 SET E_NAME = 'Acme Ltd' WHERE COMPFEDID = 5"));
+    exec(QStringLiteral("UPDATE W3 SET CTRL_NO = 'A' WHERE E_NAME = 'Acme Supply'"));
+    ASSERT_TRUE(W3Task(db, 5, QStringLiteral("Acme Ltd")));
+    EXPECT_EQ(rows(QStringLiteral("SELECT ") + totals), (QList<QVariantList>{{"Acme Ltd", 3, "1350.00", "A"}}));
+}
+
 TEST(W3Rules, DeferredCompensationCodesAndFilingLetters)
 {
     for (const char* code : {"D", "E", "F", "G", "H", "S", "Y", "AA", "BB", "EE", "ee"})

@@ -403,12 +403,15 @@ TEST_F(HealthJobs, AFailed1094BClearingIsLoggedUnderItsLabel)
               QStringLiteral("Clear off 1094b Temp file"));
 }
 
-// The 1095-B's print table, emptied after its job, is logged under its own name when
-// the emptying fails; the 1095-C's under the form's.
+// Each 1095 print table, emptied after its job, is logged under its own name when the
+// emptying fails.
 TEST_F(HealthJobs, AFailedEmptyingOfThe1095PrintTablesIsLoggedUnderItsLabel)
 {
+    for (const char* continuation : {"1095B2", "1095C2"})
+        insertRow(QLatin1String(continuation), {{"COMPFEDID", 7}, {"PERSID", 1}, {"ID_CLIENT", "1"}});
     for (const auto& [key, table, label] :
-         {std::tuple{"1095B", "Print1095B", "Clear off 1095B"}, std::tuple{"1095C", "Print1095C", "Clear off 1095C"}}) {
+         {std::tuple{"1095B", "Print1095B", "Clear off 1095B"}, std::tuple{"1095B", "Print1095B2", "Clear off 1095B2"},
+          std::tuple{"1095C", "Print1095C", "Clear off 1095C"}, std::tuple{"1095C", "Print1095C2", "Clear off 1095C2"}}) {
         SCOPED_TRACE(label);
         exec(QStringLiteral("CREATE TRIGGER lockedPrint BEFORE DELETE ON ") + QLatin1String(table)
              + QStringLiteral(" BEGIN SELECT RAISE(ABORT, 'locked'); END"));

@@ -792,6 +792,57 @@ TEST_F(PrintJobsTest, TheW3OfChosenEmployeesTotalsTheirW2s)
     EXPECT_EQ(rows(QStringLiteral("SELECT WAGES FROM TempPrintW3")).value(0).value(0).toString().toDouble(), 2000.0);
 }
 
+// The W-3 of chosen employees empties its print row before the question and again after
+// the answer; the second emptying is logged under the label of the answer's step, which
+// the preview and the print spell apart.
+TEST_F(PrintJobsTest, TheW3sPrintRowIsEmptiedAgainUnderTheLabelOfTheAnswer)
+{
+    // Answers as told, after putting a locked row into the print row's table: only the
+    // emptying after the answer meets it.
+    struct LockingPrompter : FakePrompter {
+        std::function<void()> beforeAnswer;
+        MsgResult show(const Message& message) override
+        {
+            beforeAnswer();
+            return FakePrompter::show(message);
+        }
+    } asking;
+    asking.beforeAnswer = [this] { insertRow(QStringLiteral("TempPrintW3"), {{"COMPFEDID", 99}}); };
+    PrintJobs w3Jobs{db, asking, engine, &efile};
+    insertRow(QStringLiteral("W3"), {{"COMPFEDID", 7}, {"E_NAME", "Acme Supply"}, {"FILING", "P"}, {"WAGES", "3000"}});
+    insertRow(QStringLiteral("W2"), {{"COMPFEDID", 7}, {"PERSID", 2}, {"ID_CLIENT", "1"}, {"YEAR", "X"},
+                                    {"EE_SSN", "123-45-6782"}, {"E_NAME", "Acme Supply"}, {"WAGES", "2000"}});
+    const struct {
+        bool forPrint;
+        MsgResult answer;
+        const char* label;
+    } cases[] = {
+        {false, MsgResult::No, "Clear off W3 Temp file"},
+        {true, MsgResult::No, "Clear off W-3 Temp file"},
+        {false, MsgResult::Yes, "Clear off W-3 Temp file"},
+        {true, MsgResult::Yes, "Clear off W-3 Temp file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label + std::string(c.forPrint ? " print" : " preview"));
+        exec(QStringLiteral("CREATE TRIGGER locked BEFORE DELETE ON TempPrintW3 WHEN OLD.COMPFEDID = 99 "
+                            "BEGIN SELECT RAISE(ABORT, 'locked'); END"));
+        PrintRequest request = requestFor("W3", 0);
+        request.context.returns = {{2, "1"}};
+        request.context.copyA = true;
+        request.fromPrintedList = true;
+        asking.answers.enqueue(c.answer);
+        RecordingOutput output(!c.forPrint);
+        const PrintJobsResult result = c.forPrint ? w3Jobs.Print(request, output) : w3Jobs.Preview(request, output);
+        EXPECT_EQ(result.outcome, PrintOutcome::Stopped);
+        EXPECT_EQ(output.pages, 0);
+        EXPECT_EQ(scalar(QStringLiteral("SELECT CalledFrom FROM SQLErrors ORDER BY Entry DESC LIMIT 1")).toString(),
+                  QLatin1String(c.label));
+        exec(QStringLiteral("DROP TRIGGER locked"));
+        exec(QStringLiteral("DELETE FROM TempPrintW3"));
+        exec(QStringLiteral("DELETE FROM SQLErrors"));
+    }
+}
+
 // On pre-printed forms the preview of the W-2, the 1099-MISC and their 2-up sisters
 // draws the second form of a sheet 60 twips (3 points) higher than the print; the
 // first form and the forms that use the stored alignment as it is stand where the

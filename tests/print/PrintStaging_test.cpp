@@ -794,6 +794,8 @@ TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
         const char* table;
         bool (*unquote)(DBObj&);
         bool (*quote)(DBObj&);
+        const char* payerName = "P_NAME";
+        const char* recipientName = "R_LNAME";
     } passes[] = {
         {"Print99MISC", &UnquotePrint1099MISC, &QuotePrint1099MISC},
         {"Print99DIV", &UnquotePrint1099DIV, &QuotePrint1099DIV},
@@ -806,12 +808,18 @@ TEST_F(PrintStagingTest, EachFormsNamedQuotePassesTurnItsOwnNames)
         {"Print99Q", &UnquotePrint1099Q, &QuotePrint1099Q},
         {"Print98E", &UnquotePrint1098E, &QuotePrint1098E},
         {"Print98T", &UnquotePrint1098T, &QuotePrint1098T},
+        {"PrintW2G", &UnquotePrintW2G, &QuotePrintW2G, "E_NAME", "EE_LNAME"},
+        {"PrintW2C", &UnquotePrintW2C, &QuotePrintW2C, "E_NAME", "EE_LNAME"},
     };
     for (const auto& pass : passes) {
         SCOPED_TRACE(pass.table);
         const QString table = QString::fromLatin1(pass.table);
-        exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (P_NAME, R_LNAME) VALUES ('Kay\"s', 'O\"Neil')"));
-        const QString names = QStringLiteral("SELECT P_NAME || '|' || R_LNAME FROM ") + table;
+        const QString payer = QString::fromLatin1(pass.payerName);
+        const QString recipient = QString::fromLatin1(pass.recipientName);
+        exec(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + payer + QStringLiteral(", ") + recipient
+             + QStringLiteral(") VALUES ('Kay\"s', 'O\"Neil')"));
+        const QString names = QStringLiteral("SELECT ") + payer + QStringLiteral(" || '|' || ") + recipient
+            + QStringLiteral(" FROM ") + table;
         ASSERT_TRUE(pass.unquote(db));
         EXPECT_EQ(scalar(names).toString(), QStringLiteral("Kay's|O'Neil"));
         ASSERT_TRUE(pass.quote(db));

@@ -395,8 +395,16 @@ void frm1094C::Clear1094C_Part4()
 void frm1094C::SetLineObj1094C()
 {
     if (const std::optional<qint64> payer = payerKey())
-        bindRow(QStringLiteral("Temp1094C"), boundColumns(), {QStringLiteral("TOTAL1095C"), QStringLiteral("BOX20")},
-                *payer);
+        bindColumns(QStringLiteral("Temp1094C"), boundColumns(),
+                    {QStringLiteral("TOTAL1095C"), QStringLiteral("BOX20")}, *payer);
+    else
+        ClearLineObjs();
+    LoadRecord1094C();
+}
+
+void frm1094C::LoadRecord1094C()
+{
+    loadBoundRow();
     ShowLoaded1094C();
     SetBChange(false);
 }

@@ -29,7 +29,13 @@ public:
     void BindRecord() override { SetLineObj1094C(); }
     bool Update() override { return Update1094C(); }
     bool Verify() override { return Verify1094C(); }
-    void SetSummaryName(const QString& payerEntry) override { m_payerName = payerEntry; }
+    void SetSummaryName(const QString& payerEntry) override { SetName1094C(payerEntry); }
+    // Keeps the payer name the navigator's payer choice hands over.
+    void SetName1094C(const QString& strNameIn) { m_payerName = strNameIn; }
+    // The unsaved-edits question of a close by the user and of Print: True when the user
+    // answered Yes (stay on the screen). Without a filer shown nothing is asked.
+    bool DataEdited() override { return DataEditted1094C(); }
+    bool DataEditted1094C() { return confirmUnsaved(editsAreShown()); }
     std::optional<std::vector<ListLine>> FillSummaryList() override { return SearchEmployee1094C(); }
     void SetFilingMethod(const QString&) override {}
 
@@ -90,6 +96,9 @@ private:
     void EnablePart2(bool enable);
     void EnablePart3(bool enable);
     void EnablePart4(bool enable);
+    // Loads the payer's work row into the bound boxes, runs the display step and marks
+    // the screen unchanged.
+    void LoadRecord1094C();
     void ShowLoaded1094C();
     std::optional<qint64> payerKey() const;
 

@@ -540,23 +540,27 @@ bool frmW2C::checkStateCode(const QString& name)
     return true;
 }
 
+void frmW2C::LoadPersonBySSN(const W2CEmployee& found)
+{
+    setBoxText(QStringLiteral("txtFirst"), found.First);
+    setBoxText(QStringLiteral("txtLast"), found.Last);
+    setBoxText(QStringLiteral("txtMI"), found.Middle);
+    setBoxText(QStringLiteral("txtSuffix"), found.Suffix);
+    setBoxText(QStringLiteral("txtEE_Address"), found.Address1);
+    setBoxText(QStringLiteral("txtEE_Address2"), found.Address2);
+    QString line = found.City + QStringLiteral(", ") + found.State + QLatin1Char(' ') + found.Zip;
+    if (line.startsWith(u','))
+        line.clear();
+    setBoxText(QStringLiteral("txtEE_State_Zip"), line);
+}
+
 void frmW2C::lookUpEmployee()
 {
     if (!navigatorState().inNewMode())
         return;
     const std::optional<W2CEmployee> found = CountPersonBySSN(db(), boxText(QStringLiteral("txtCorrectSSN")));
-    if (found) {
-        setBoxText(QStringLiteral("txtFirst"), found->First);
-        setBoxText(QStringLiteral("txtLast"), found->Last);
-        setBoxText(QStringLiteral("txtMI"), found->Middle);
-        setBoxText(QStringLiteral("txtSuffix"), found->Suffix);
-        setBoxText(QStringLiteral("txtEE_Address"), found->Address1);
-        setBoxText(QStringLiteral("txtEE_Address2"), found->Address2);
-        QString line = found->City + QStringLiteral(", ") + found->State + QLatin1Char(' ') + found->Zip;
-        if (line.startsWith(u','))
-            line.clear();
-        setBoxText(QStringLiteral("txtEE_State_Zip"), line);
-    }
+    if (found)
+        LoadPersonBySSN(*found);
     if (QLineEdit* next = box(found ? QStringLiteral("txtIncorrect_SSN") : QStringLiteral("txtFirst")))
         refocus(next);
 }

@@ -6,6 +6,7 @@
 #include "FirstTabReset.h"
 #include "OwnReturnDelete.h"
 #include "SavedReturnQuestion.h"
+#include "modW2C.h"
 
 class QTabWidget;
 
@@ -73,6 +74,9 @@ private:
     // The state code check of a state box (and the state ID fill on the correct side);
     // false when the code was refused.
     bool checkStateCode(const QString& box);
+    // The correct SSN's employee on file (CountPersonBySSN) into the name and address
+    // boxes, the city, state and ZIP as one line.
+    void LoadPersonBySSN(const W2CEmployee& found);
     void lookUpEmployee();
 
     qint64 m_persId = 0;           // PersIDW2C

@@ -104,6 +104,11 @@ bool UpdateW2G(DBObj& db, const ReturnValues& values, const UpdateContext& conte
     return UpdateReturn(db, FormW2G(), values, context, mainStatementRan);
 }
 
+std::optional<QString> NextPersIDW2G(DBObj& db, qint64 companyId)
+{
+    return NextPersId(db, companyId);
+}
+
 bool SaveNewEmpW2G(DBObj& db, ReturnValues& values, const UpdateContext& context, bool addRecipient,
                    bool* mainStatementRan)
 {

@@ -30,6 +30,9 @@ QString WagerWords(const QString& entry);
 
 UpdateContext ContextW2G(std::optional<qint64> navigatorPayerKey, qsizetype transactionLines = 0);
 
+// The payer's next recipient key: its highest PERSID plus one, "1" for a payer without
+// recipients; none when the query failed.
+std::optional<QString> NextPersIDW2G(DBObj& db, qint64 companyId);
 // Adds the new winner's PERSON row. True when the insert succeeded.
 bool InsertEmpW2G(DBObj& db, const ReturnValues& values);
 // The winner's next record number into values.IdClient, then the row.

@@ -8,6 +8,7 @@
 #include "Prompter.h"
 #include "SqlFunctions.h"
 
+#include <algorithm>
 #include <cmath>
 #include "DBObj.h"
 #include "DbError.h"
@@ -436,54 +437,133 @@ bool SetTempW3PayerKind(DBObj& db)
     }
 }
 
+namespace {
+
+// The employer's lines the W-2s are grouped by: one TempW3 row, and one paper row,
+// for each way the payer's W-2s spell them.
+const QStringList& employerLineColumns()
+{
+    static const QStringList columns = {"E_NAME", "E_NAME2", "E_ADDRLN1", "E_ADDRLN2", "E_CSZ"};
+    return columns;
+}
+
+struct GroupRow {
+    qint64 rowId = 0;
+    QVariantList lines;
+};
+
+// The rows of `sql` (rowid first, then the employer's lines) in rowid order.
+std::optional<QList<GroupRow>> groupRows(DBObj& db, const QString& sql, const QVariantList& params)
+{
+    RecordSet snap;
+    if (!db.OpenSnap(snap, sql, params))
+        return std::nullopt;
+    QList<GroupRow> found;
+    for (; !snap.IsEOF(); snap.MoveNext()) {
+        GroupRow row;
+        row.rowId = snap.Value(0).toLongLong();
+        for (int i = 0; i < employerLineColumns().size(); ++i)
+            row.lines << snap.Value(i + 1);
+        found << row;
+    }
+    db.CloseSnap(snap);
+    return found;
+}
+
+// Two spellings of the employer's lines are one when every line is the same text; a
+// Null and an empty line are the same.
+bool sameLines(const QVariantList& a, const QVariantList& b)
+{
+    for (int i = 0; i < a.size(); ++i) {
+        if (a[i].toString() != b[i].toString())
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRule& rule, W3KindMatch match,
                                    const std::function<void(const QString&)>& status)
 {
     try {
         Transaction tx(db);
         const QString letter = W3FilingLetter(rule.filing);
-        qint64 rows = 0;
-        if (!tempW3Rows(db, rows))
+        const QString lines = employerLineColumns().join(QStringLiteral(", "));
+        const std::optional<QList<GroupRow>> groups =
+            groupRows(db, QStringLiteral("SELECT rowid, ") + lines + QStringLiteral(" FROM TempW3 ORDER BY rowid"), {});
+        const std::optional<QList<GroupRow>> stored =
+            groupRows(db,
+                      QStringLiteral("SELECT rowid, ") + lines
+                          + QStringLiteral(" FROM W3 WHERE COMPFEDID = ? AND FILING = ? ORDER BY rowid"),
+                      {payerKey, letter});
+        if (!groups || !stored)
             return std::nullopt;
-        RecordSet snap;
-        if (!db.OpenSnap(snap, QStringLiteral("SELECT COMPFEDID FROM W3 WHERE COMPFEDID = ? AND FILING = ? LIMIT 1"),
-                         {payerKey, letter}))
-            return std::nullopt;
-        const bool stored = !snap.IsEOF();
-        db.CloseSnap(snap);
-        W3RowStep step = W3RowStep::Unchanged;
-        if (rows > 0 && stored) {
-            show(status, QStringLiteral("Update W3 info"));
-            // The first set of W-2s when several disagree on the employer's lines.
-            QStringList assignments;
-            for (const QString& column : paperColumns()) {
-                if (!rule.totalsBox9 && column == QLatin1String("ADV_EIC"))
-                    continue;
-                assignments.append(Bracketed(column) + QStringLiteral(" = (SELECT t.") + Bracketed(column)
-                                   + QStringLiteral(" FROM TempW3 t WHERE t.COMPFEDID = W3.COMPFEDID "
-                                                    "ORDER BY t.rowid LIMIT 1)"));
+
+        // Each group's totals go to its own row: the row that spells the employer's lines
+        // as the group does, else the first row left over (the payer's lines were edited
+        // since), so that what the W-3 screen keeps in the row stays. Groups without a row
+        // get a new one; rows without a group go.
+        QList<std::pair<qint64, qint64>> updates;   // W3 row, TempW3 row
+        QList<qint64> unmatchedGroups;
+        QList<GroupRow> leftRows = *stored;
+        for (const GroupRow& group : *groups) {
+            const auto same = std::find_if(leftRows.begin(), leftRows.end(),
+                                           [&](const GroupRow& row) { return sameLines(row.lines, group.lines); });
+            if (same != leftRows.end()) {
+                updates.append({same->rowId, group.rowId});
+                leftRows.erase(same);
+            } else {
+                unmatchedGroups.append(group.rowId);
             }
+        }
+        QList<qint64> inserts;
+        for (qint64 group : unmatchedGroups) {
+            if (leftRows.isEmpty()) {
+                inserts.append(group);
+            } else {
+                updates.append({leftRows.takeFirst().rowId, group});
+            }
+        }
+
+        W3RowStep step = W3RowStep::Unchanged;
+        if (!groups->isEmpty()) {
+            show(status, stored->isEmpty() ? QStringLiteral("Create W3 info") : QStringLiteral("Update W3 info"));
+            step = stored->isEmpty() ? W3RowStep::Created : W3RowStep::Updated;
+        } else if (!stored->isEmpty()) {
+            step = W3RowStep::Deleted;
+        }
+        QStringList assignments;
+        for (const QString& column : paperColumns()) {
+            if (!rule.totalsBox9 && column == QLatin1String("ADV_EIC"))
+                continue;
+            assignments.append(Bracketed(column) + QStringLiteral(" = (SELECT t.") + Bracketed(column)
+                               + QStringLiteral(" FROM TempW3 t WHERE t.rowid = ?)"));
+        }
+        for (const auto& [row, group] : updates) {
+            QVariantList params;
+            for (qsizetype i = 0; i < assignments.size(); ++i)
+                params << group;
+            params << row;
             if (!run(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", "))
-                             + QStringLiteral(" WHERE COMPFEDID = ? AND FILING = ?"),
-                     {payerKey, letter}, QStringLiteral("Update W3")))
+                             + QStringLiteral(" WHERE rowid = ?"),
+                     params, QStringLiteral("Update W3")))
                 return std::nullopt;
-            step = W3RowStep::Updated;
-        } else if (rows > 0) {
-            show(status, QStringLiteral("Create W3 info"));
-            const QString list = QStringLiteral("COMPFEDID, CTRL_NO, TOT_FORMS, E_FEDID, E_NAME, E_NAME2, E_ADDRLN1, "
-                                                "E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, MED_WAGES, "
-                                                "MEDTX_WH, SS_TIPS, ALLOC_TPS, ADV_EIC, DEP_BENF, NON_PLAN, DEF_COMP, "
-                                                "SICKPAYTX, CONTACT_NAME, EMAIL, PHONE, FAX, ESTAB_NUM, NONEAPPLY");
+        }
+        const QString list = QStringLiteral("COMPFEDID, CTRL_NO, TOT_FORMS, E_FEDID, E_NAME, E_NAME2, E_ADDRLN1, "
+                                            "E_ADDRLN2, E_CSZ, WAGES, FEDTX_WH, SS_WAGES, SSTX_WH, MED_WAGES, "
+                                            "MEDTX_WH, SS_TIPS, ALLOC_TPS, ADV_EIC, DEP_BENF, NON_PLAN, DEF_COMP, "
+                                            "SICKPAYTX, CONTACT_NAME, EMAIL, PHONE, FAX, ESTAB_NUM, NONEAPPLY");
+        for (qint64 group : inserts) {
             if (!run(db, QStringLiteral("INSERT INTO W3 (") + list + QStringLiteral(", FILING) SELECT ") + list
-                             + QStringLiteral(", ? FROM TempW3 ORDER BY rowid"),
-                     {letter}, QStringLiteral("Insert Into W3")))
+                             + QStringLiteral(", ? FROM TempW3 WHERE rowid = ?"),
+                     {letter, group}, QStringLiteral("Insert Into W3")))
                 return std::nullopt;
-            step = W3RowStep::Created;
-        } else if (stored) {
-            if (!run(db, QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = ? AND FILING = ?"), {payerKey, letter},
+        }
+        for (const GroupRow& row : leftRows) {
+            if (!run(db, QStringLiteral("DELETE FROM W3 WHERE rowid = ?"), {row.rowId},
                      QStringLiteral("Delete W3 record")))
                 return std::nullopt;
-            step = W3RowStep::Deleted;
         }
         if ((step == W3RowStep::Created || step == W3RowStep::Updated) && !SetW3PayerKind(db, payerKey, match))
             return std::nullopt;

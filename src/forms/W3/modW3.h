@@ -75,10 +75,13 @@ bool SetTempW3PayerKind(DBObj& db);
 
 // What the row step did to the payer's W3 row of a filing.
 enum class W3RowStep { Created, Updated, Deleted, Unchanged };
-// The payer's W3 row of the rule's filing kept in step with TempW3: updated from its
-// first row (the columns the totals make, box 9 only where the rule totals it; the
-// control number, EIN and what the W-3 screen keeps stay), created from every TempW3 row
-// when missing, deleted when TempW3 is empty; the kind marks follow an update or insert.
+// The payer's W3 rows of the rule's filing kept in step with TempW3, one row for each
+// TempW3 row (each spelling of the employer's lines among the W-2s): a stored row takes
+// the totals of the group that spells its lines as it does, else of a group no row
+// spells (the columns the totals make, box 9 only where the rule totals it; the control
+// number, EIN and what the W-3 screen keeps stay); a group left without a row gets a new
+// one and a row left without a group is deleted, all rows when TempW3 is empty; the kind
+// marks follow an update or insert.
 // `status` shows "Update W3 info" or "Create W3 info" while it writes. None when a
 // statement failed.
 std::optional<W3RowStep> KeepW3Row(DBObj& db, qint64 payerKey, const W3TotalsRule& rule, W3KindMatch match,

@@ -323,6 +323,12 @@ const NavigatorState& TransmittalScreen::navigatorState() const
 bool TransmittalScreen::bindRow(const QString& table, const QList<std::pair<QString, QString>>& columns,
                                 const QStringList& numberColumns, qint64 payerKey)
 {
+    return bindColumns(table, columns, numberColumns, payerKey) && loadBoundRow();
+}
+
+bool TransmittalScreen::bindColumns(const QString& table, const QList<std::pair<QString, QString>>& columns,
+                                    const QStringList& numberColumns, qint64 payerKey)
+{
     m_binding = std::make_unique<CForm>(m_db, m_prompter);
     QStringList selected;
     for (const auto& [column, control] : columns) {
@@ -333,10 +339,17 @@ bool TransmittalScreen::bindRow(const QString& table, const QList<std::pair<QStr
         selected << QLatin1Char('[') + column + QStringLiteral("] <<") + column + QStringLiteral(">>");
     }
     if (!m_binding->SetSelect(QStringLiteral("SELECT ") + selected.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                              + table + QLatin1Char(' ')))
+                              + table + QLatin1Char(' '))) {
+        m_binding.reset();
         return false;
+    }
     m_binding->SetSelectWhere(QStringLiteral("COMPFEDID = ?"), {payerKey});
-    return m_binding->ExecuteSelect() && m_binding->NumRecs() > 0 && m_binding->LoadToForm();
+    return true;
+}
+
+bool TransmittalScreen::loadBoundRow()
+{
+    return m_binding && m_binding->ExecuteSelect() && m_binding->NumRecs() > 0 && m_binding->LoadToForm();
 }
 
 void TransmittalScreen::releaseBinding()
@@ -384,7 +397,7 @@ void TransmittalScreen::cmdSave_Click()
 void TransmittalScreen::cmdCompPrint_Click()
 {
     beforePrint();
-    if (confirmUnsaved(editsAreShown()))
+    if (DataEdited())
         return;
     // The unload closes this screen: the host goes on alone.
     if (EntryScreenHost* host = m_host)
@@ -420,7 +433,7 @@ void TransmittalScreen::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    releaseBinding();
+    ClearLineObjs();
     // The screen's life ends: showing it again opens it anew. The navigator goes too, so
     // no step of a later activation change may reach it.
     m_loaded = false;

@@ -155,7 +155,14 @@ protected:
     // Binds the named boxes to the columns of `table` and loads the payer's row.
     bool bindRow(const QString& table, const QList<std::pair<QString, QString>>& columns,
                  const QStringList& numberColumns, qint64 payerKey);
+    // The two halves of bindRow: a new binding of the boxes to the payer's row, then its
+    // load (false, no box changed, without a binding or a row).
+    bool bindColumns(const QString& table, const QList<std::pair<QString, QString>>& columns,
+                     const QStringList& numberColumns, qint64 payerKey);
+    bool loadBoundRow();
     void releaseBinding();
+    // Drops the binding as the screen closes.
+    void ClearLineObjs() { releaseBinding(); }
 
     // What a change of a tracked box asks: a transmittal is on the screen.
     virtual bool transmittalShown() const = 0;

@@ -79,14 +79,16 @@ bool execute(DBObj& db, const QString& sql, const QString& label)
     return db.Execute(sql, label) == 0;
 }
 
-void dropHealthQueries(DBObj& db, const HealthForm& form)
+// Empties the print tables before the first return (`afterJob` false) and after each.
+void dropHealthQueries(DBObj& db, const HealthForm& form, bool afterJob)
 {
-    // The 1095-B names both tables in its labels, the 1095-C its form alone.
+    // Each table's emptying is logged under its own name, but the 1095-C's emptying
+    // before its first return names the form alone for both.
     for (const QString& table : {form.printTable(), form.continuationPrint()}) {
         db.Execute(QStringLiteral("DROP VIEW IF EXISTS ") + QuoteIdentifier(QStringLiteral("Temp") + table),
                    QStringLiteral("Delete Query"));
         db.Execute(QStringLiteral("DELETE FROM ") + QuoteIdentifier(table),
-                   QStringLiteral("Clear off ") + (form.b ? table.mid(5) : form.returnKey()));
+                   QStringLiteral("Clear off ") + (form.b || afterJob ? table.mid(5) : form.returnKey()));
     }
 }
 
@@ -102,11 +104,11 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
     const QList<PrintJob> jobs = PlanHealthJobs(request, keys, forPrint);
     PrintJobsResult result;
     bool stopped = false;
-    dropHealthQueries(m_db, form);
+    dropHealthQueries(m_db, form, false);
     for (const PrintJob& job : jobs) {
         const PrintReturnKey& key = job.keys.first();
         if (!form.stage(m_db, request.context, key)) {
-            dropHealthQueries(m_db, form);
+            dropHealthQueries(m_db, form, true);
             continue;
         }
         bool produced = false;
@@ -125,7 +127,7 @@ PrintJobsResult PrintJobs::runHealthReturns(const PrintRequest& request, const Q
             produced = produced || pages > 0;
         }
         form.quote(m_db);
-        dropHealthQueries(m_db, form);
+        dropHealthQueries(m_db, form, true);
         if (stopped)
             break;
         if (produced)

@@ -1,5 +1,7 @@
 #include "PrintJobs.h"
 
+#include <optional>
+
 #include "DBObj.h"
 #include "Print1096Selected.h"
 #include "PrintRequest.h"
@@ -85,23 +87,31 @@ PrintJobsResult PrintJobs::runTransmittal(const PrintRequest& request, ReportOut
         // Employees chosen among the W-2s not yet printed: no W-3.
         if (!context.returns.isEmpty() && !request.fromPrintedList)
             return {PrintOutcome::Done, 0, {}};
-        bool chosenOnly = false;
+        // The printed W-3 is staged anew, whatever the answer to the question below.
+        staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0;
+        std::optional<MsgResult> answer;
         if (!context.returns.isEmpty()) {
-            const MsgResult answer = askChosenOnly(m_prompter, QStringLiteral("W-3"), context.returns.size(), forPrint);
-            if (answer == MsgResult::Cancel)
+            answer = askChosenOnly(m_prompter, QStringLiteral("W-3"), context.returns.size(), forPrint);
+            if (*answer == MsgResult::Cancel)
                 return {PrintOutcome::Answered, 0, {}};
-            chosenOnly = answer == MsgResult::Yes;
         }
-        if (chosenOnly) {
+        if (answer == MsgResult::Yes) {
             PrintContext employees = context;
             employees.formKey = QStringLiteral("W2");
-            staged = m_db.Execute(QStringLiteral("DELETE FROM TempW3"), QStringLiteral("Clear off W3")) == 0
+            staged = staged && m_db.Execute(QStringLiteral("DELETE FROM TempW3"), QStringLiteral("Clear off W3")) == 0
                 && m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W-3 Temp file")) == 0
                 && m_db.Execute(QStringLiteral("DELETE FROM PrintW2"), QStringLiteral("Clear off")) == 0
                 && PrintStaging(m_db).stageReturns(employees) && BuildTempW3FromPrintW2(m_db, context);
         } else {
-            staged = m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"), QStringLiteral("Clear off W3")) == 0
-                && StageTempPrintW3(m_db, context);
+            // The payer's W-3 in place of the chosen employees' (the preview and the print
+            // log this emptying each under its own label).
+            if (answer == MsgResult::No)
+                staged = staged
+                    && m_db.Execute(QStringLiteral("DELETE FROM TempPrintW3"),
+                                    forPrint ? QStringLiteral("Clear off W-3 Temp file")
+                                             : QStringLiteral("Clear off W3 Temp file"))
+                        == 0;
+            staged = staged && StageTempPrintW3(m_db, context);
         }
     } else if (context.formKey == QLatin1String("W3C")) {
         layout = QStringLiteral("rptw3corr_pre.rpt");

@@ -488,3 +488,23 @@ bool QuotePrint3921(DBObj& db)
 {
     return QuotePrint(db, *PrintForms::byKey(QStringLiteral("3921")));
 }
+
+bool UnquotePrintW2G(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("W2G")));
+}
+
+bool QuotePrintW2G(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("W2G")));
+}
+
+bool UnquotePrintW2C(DBObj& db)
+{
+    return UnquotePrint(db, *PrintForms::byKey(QStringLiteral("W2C")));
+}
+
+bool QuotePrintW2C(DBObj& db)
+{
+    return QuotePrint(db, *PrintForms::byKey(QStringLiteral("W2C")));
+}

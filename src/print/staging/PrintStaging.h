@@ -120,3 +120,9 @@ bool UnquotePrint5498ESA(DBObj& db);
 bool QuotePrint5498ESA(DBObj& db);
 bool UnquotePrint3921(DBObj& db);
 bool QuotePrint3921(DBObj& db);
+// The W-2G's passes over its payer and winner names and addresses, and the W-2C's over
+// its employer and employee names and addresses.
+bool UnquotePrintW2G(DBObj& db);
+bool QuotePrintW2G(DBObj& db);
+bool UnquotePrintW2C(DBObj& db);
+bool QuotePrintW2C(DBObj& db);
