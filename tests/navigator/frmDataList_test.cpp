@@ -149,6 +149,19 @@ TEST_F(DataListPanel, APickLoadsUnderTheBusyPointer)
     ASSERT_TRUE(screen->calls.contains(QStringLiteral("LoadRecipient")));
     EXPECT_EQ(during, Qt::BusyCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The question about unsaved edits before the next pick comes under the user's own
+    // pointer; the user stays to save, and nothing is loaded.
+    screen->changed = true;
+    screen->keepUser = true;
+    screen->calls.clear();
+    bool busyAtQuestion = true;
+    screen->onDataEdited = [&] { busyAtQuestion = QGuiApplication::overrideCursor() != nullptr; };
+    panel->lstEmployee->setCurrentRow(1);
+    ASSERT_TRUE(screen->calls.contains(QStringLiteral("DataEdited")));
+    EXPECT_FALSE(busyAtQuestion);
+    EXPECT_FALSE(screen->calls.contains(QStringLiteral("LoadRecipient")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DataListPanel, RegistryMakesOneScreenAndForgetsItWhenDestroyed)
