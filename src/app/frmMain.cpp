@@ -481,12 +481,23 @@ void frmMain::closeEvent(QCloseEvent* event)
         QList<QPointer<QMdiSubWindow>> newestFirst;
         for (auto it = subWindows.crbegin(); it != subWindows.crend(); ++it)
             newestFirst.append(*it);
+        // A screen the user let close is not asked about again when the navigator closes
+        // after it.
+        const auto unmark = [&newestFirst] {
+            for (const QPointer<QMdiSubWindow>& subWindow : newestFirst)
+                MarkCloseAccepted(subWindow, false);
+        };
         for (const QPointer<QMdiSubWindow>& subWindow : newestFirst) {
-            if (subWindow && !subWindow->close()) {
+            if (!subWindow)
+                continue;
+            if (!subWindow->close()) {
+                unmark();
                 event->ignore();
                 return;
             }
+            MarkCloseAccepted(subWindow, true);
         }
+        unmark();
         m_closingStepsDone = true;
         // Then the tooltips go, and every other window of the program.
         UnhookMenuToolTips();

@@ -10,14 +10,20 @@
 namespace {
 
 const char kClosingByProgram[] = "closingByProgram";
+const char kCloseAccepted[] = "closeAccepted";
+
+void mark(QWidget* window, const char* name, bool on)
+{
+    window->setProperty(name, on);
+    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window)) {
+        if (QWidget* content = subWindow->widget())
+            content->setProperty(name, on);
+    }
+}
 
 void markClosing(QWidget* window, bool closing)
 {
-    window->setProperty(kClosingByProgram, closing);
-    if (auto* subWindow = qobject_cast<QMdiSubWindow*>(window)) {
-        if (QWidget* content = subWindow->widget())
-            content->setProperty(kClosingByProgram, closing);
-    }
+    mark(window, kClosingByProgram, closing);
 }
 
 } // namespace
@@ -37,6 +43,17 @@ bool CloseByProgram(QWidget* window)
 bool ClosedByProgram(const QWidget* window)
 {
     return window && window->property(kClosingByProgram).toBool();
+}
+
+void MarkCloseAccepted(QWidget* window, bool accepted)
+{
+    if (window)
+        mark(window, kCloseAccepted, accepted);
+}
+
+bool CloseAccepted(const QWidget* window)
+{
+    return window && window->property(kCloseAccepted).toBool();
 }
 
 void CloseOtherForms(const QStringList& keep)

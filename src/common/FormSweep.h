@@ -12,6 +12,12 @@ bool CloseByProgram(QWidget* window);
 // Whether the window's close now running was started by CloseByProgram.
 bool ClosedByProgram(const QWidget* window);
 
+// A window whose close the user has already let through in a step that closes many (the
+// program's exit): what it asked about is not asked again before the step ends. A
+// workspace sub-window's content is marked too.
+void MarkCloseAccepted(QWidget* window, bool accepted);
+bool CloseAccepted(const QWidget* window);
+
 // Closes every open window of the program whose name ("frm..." object name) is not
 // in `keep`: what the reference windows do when they load. Closing runs each
 // window's own close steps (as closed by the program); a window that refuses to close

@@ -216,18 +216,15 @@ bool Navigator::runGuarded(const std::function<void()>& command)
 {
     if (m_busy)
         return false;
-    {
-        BusyScope busy(*this);
-        try {
-            command();
-        } catch (const std::exception& failure) {
-            m_prompter.msgBox(QStringLiteral("The command could not be completed: ")
-                                  % QString::fromUtf8(failure.what()),
-                              16, FormTitle(m_state.formKey));
-        }
-        Q_EMIT changed();
+    BusyScope busy(*this);
+    try {
+        command();
+    } catch (const std::exception& failure) {
+        m_prompter.msgBox(QStringLiteral("The command could not be completed: ")
+                              % QString::fromUtf8(failure.what()),
+                          16, FormTitle(m_state.formKey));
     }
-    m_view.CommandEnded();
+    Q_EMIT changed();
     return true;
 }
 
@@ -259,7 +256,7 @@ void Navigator::cmdSave_Click()
 void Navigator::cmdDelete_Click()
 {
     // The Undelete of a void may arrive while the void refreshes the panel.
-    if (UndeleteMayComeIn()) {
+    if (m_busy && m_undeleteOpen && m_state.mode == NavigatorMode::Undelete) {
         m_undeleteOpen = false;
         try {
             deleteCommand();

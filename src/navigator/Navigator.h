@@ -154,9 +154,6 @@ public:
 
     // A command is running: further presses are refused.
     bool Busy() const { return m_busy; }
-    // A void is refreshing the panel with Delete reading "Undelete": a press of it now
-    // runs Undelete.
-    bool UndeleteMayComeIn() const { return m_busy && m_undeleteOpen && m_state.mode == NavigatorMode::Undelete; }
 
     // The title of the navigator's messages for a form key ("1099-MISC"); empty for an
     // unknown key.

@@ -192,6 +192,27 @@ void NavigatorPicks::SetBusyPointer(std::function<void(bool)> show)
     m_busyPointer = std::move(show);
 }
 
+// The busy pointer over the load of a pick, from after the questions the pick asks
+// (unsaved edits, the search's messages) until it has ended, whatever ends it.
+class NavigatorPicks::BusyWhileLoading {
+public:
+    explicit BusyWhileLoading(const std::function<void(bool)>& show) : m_show(show)
+    {
+        if (m_show)
+            m_show(true);
+    }
+    ~BusyWhileLoading()
+    {
+        if (m_show)
+            m_show(false);
+    }
+    BusyWhileLoading(const BusyWhileLoading&) = delete;
+    BusyWhileLoading& operator=(const BusyWhileLoading&) = delete;
+
+private:
+    const std::function<void(bool)>& m_show;
+};
+
 ReturnEntryScreen* NavigatorPicks::screen() const
 {
     return Offered<ReturnEntryScreen>(m_screens.Screen(m_navigator.State().formKey));
@@ -203,17 +224,11 @@ void NavigatorPicks::runGuarded(void (NavigatorPicks::*run)())
         return;
     {
         RunScope running(m_running);
-        // The loads and the TempInfo builders take a while: the busy pointer shows until
-        // the pick has ended, whatever ends it.
-        if (m_busyPointer)
-            m_busyPointer(true);
         try {
             (this->*run)();
         } catch (const std::exception&) {
             // A failure ends the pick or search quietly; what was done stays done.
         }
-        if (m_busyPointer)
-            m_busyPointer(false);
     }
     m_navigator.NotifyChanged();
 }
@@ -309,6 +324,7 @@ void NavigatorPicks::recipientChoice()
         }
     }
 
+    const BusyWhileLoading busy(m_busyPointer);
     const std::optional<qint64> payerKey = state.payerKey;
     clearTempInfo();
 
@@ -526,6 +542,7 @@ void NavigatorPicks::finishedLoading()
     }
     m_proceed = true;
 
+    const BusyWhileLoading busy(m_busyPointer);
     m_navigator.SetRecipientSelection(std::nullopt, false);
     state.finishedIndex = *row;
     state.recipientTin = chosen.tin;

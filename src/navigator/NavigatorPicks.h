@@ -39,8 +39,9 @@ public:
     // Lets pending interface events run at the pauses the picks make (the panel's
     // Yield); nothing while none is set.
     void SetYield(std::function<void()> yield);
-    // Shows the busy pointer (true) while a pick or a search loads, and takes it away
-    // (false) when it has ended; nothing while none is set.
+    // Shows the busy pointer (true) while a pick loads the recipient or the return, and
+    // takes it away (false) when the load has ended; never over a question of the pick.
+    // Nothing while none is set.
     void SetBusyPointer(std::function<void(bool)> show);
 
     // The upper list's chosen line became the chosen recipient.
@@ -115,6 +116,7 @@ private:
     EntryScreenSource& m_screens;
     std::function<void()> m_yield;
     std::function<void(bool)> m_busyPointer;
+    class BusyWhileLoading;
 
     SearchSide m_side = SearchSide::Top;
     QString m_searchText = SearchPrompt();

@@ -13,8 +13,6 @@ public:
     virtual void Yield() {}
     // Waits that long while pending events keep being processed (WaitMs).
     virtual void WaitMs(int milliseconds) { (void)milliseconds; }
-    // A record command or a payer choice has ended (after the panel was drawn again).
-    virtual void CommandEnded() {}
     // The main window's txtCompIndex: the position of the payer entry last chosen.
     virtual void RememberPayerIndex(qsizetype index) { (void)index; }
     // The main window's mouse pointer back to the default.

@@ -7,7 +7,6 @@
 #include "EntryGuard.h"
 #include "FormTypes.h"
 #include "BusyPointer.h"
-#include "HeldUserInput.h"
 #include "NavigatorData.h"
 #include "NavigatorGlobals.h"
 #include "ReturnEntryScreen.h"
@@ -17,8 +16,6 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QAbstractEventDispatcher>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -27,13 +24,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <QWindow>
 
 namespace {
 
@@ -103,9 +98,6 @@ frmDataList::frmDataList(DBObj& db, Prompter& prompter, EntryScreenSource& scree
         else
             m_busyPointer.reset();
     });
-    m_heldInput = std::make_unique<HeldUserInput>(
-        [this](QObject& receiver, const QEvent& event) { return undeletePress(receiver, event); },
-        [this] { return m_navigator->Busy() || m_picks->Running(); });
     buildLayout();
     connectControls();
     connect(m_navigator.get(), &Navigator::changed, this, &frmDataList::refresh);
@@ -116,7 +108,6 @@ frmDataList::~frmDataList()
 {
     // The picks unhook themselves from the navigator before it goes.
     m_picks.reset();
-    m_heldInput.reset();
 }
 
 // ---- Layout -----------------------------------------------------------------------------
@@ -511,21 +502,10 @@ void frmDataList::closeEvent(QCloseEvent* event)
 // The navigator's commands let the windows repaint as they go, but a click or a key of
 // the user's waits until the command has ended: a Print, a form command or a close that
 // came in the middle would delete the navigator and its entry screen under the command.
-// While a void refreshes the panel its Delete reads "Undelete" and a press of it is taken
-// at once; everything else the user does then is held and comes when the command ends.
 void frmDataList::Yield()
 {
-    if (!EventProcessingAllowed())
-        return;
-    if (m_navigator->UndeleteMayComeIn()) {
-        m_heldInput->hold();
-        // Input an earlier pass left waiting is taken too.
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            dispatcher->wakeUp();
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return;
-    }
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (EventProcessingAllowed())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void frmDataList::ShowProgress(const QString& text)
@@ -536,59 +516,7 @@ void frmDataList::ShowProgress(const QString& text)
 
 void frmDataList::WaitMs(int milliseconds)
 {
-    if (m_navigator->UndeleteMayComeIn()) {
-        m_heldInput->hold();
-        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance())
-            dispatcher->wakeUp();
-        ::WaitMs(milliseconds, QEventLoop::AllEvents);
-        return;
-    }
     ::WaitMs(milliseconds, QEventLoop::ExcludeUserInputEvents);
-}
-
-void frmDataList::CommandEnded()
-{
-    m_heldInput->release();
-}
-
-// The Delete buttons that press the navigator's: the panel's and the entry screen's own.
-bool frmDataList::isDeleteButton(const QWidget* widget) const
-{
-    if (!widget)
-        return false;
-    if (widget == cmdDelete || cmdDelete->isAncestorOf(widget))
-        return true;
-    const auto* entryScreen = dynamic_cast<const QWidget*>(m_screens.LoadedScreen(m_navigator->State().formKey));
-    for (const QWidget* w = widget; entryScreen && w && w != entryScreen; w = w->parentWidget()) {
-        if (w->objectName() == QLatin1String("cmdDelete"))
-            return entryScreen->isAncestorOf(w);
-    }
-    return false;
-}
-
-bool frmDataList::undeletePress(QObject& receiver, const QEvent& event) const
-{
-    if (!m_navigator->UndeleteMayComeIn())
-        return false;
-    if (event.type() == QEvent::Shortcut)
-        return isDeleteButton(qobject_cast<QWidget*>(&receiver));
-    auto* window = qobject_cast<QWindow*>(&receiver);
-    QWidget* top = nullptr;
-    for (QWidget* candidate : QApplication::topLevelWidgets()) {
-        if (window && candidate->windowHandle() == window)
-            top = candidate;
-    }
-    if (!top)
-        return false;
-    if (event.type() == QEvent::KeyPress || event.type() == QEvent::KeyRelease) {
-        QWidget* focus = QApplication::focusWidget();
-        return focus && focus->window() == top && isDeleteButton(focus);
-    }
-    if (event.type() != QEvent::MouseButtonPress && event.type() != QEvent::MouseButtonDblClick)
-        return false;
-    const auto& mouse = static_cast<const QMouseEvent&>(event);
-    QWidget* at = top->childAt(mouse.position().toPoint());
-    return mouse.button() == Qt::LeftButton && at && at->isEnabled() && isDeleteButton(at);
 }
 
 void frmDataList::RememberPayerIndex(qsizetype index)
@@ -680,8 +608,7 @@ void frmDataList::cmdSave_Click()
 
 void frmDataList::cmdDelete_Click()
 {
-    // The refresh of a void runs the picks; its Undelete comes in the middle of them.
-    if (m_picks->Running() && !m_navigator->UndeleteMayComeIn())
+    if (m_picks->Running())
         return;
     m_navigator->PressDelete();
 }

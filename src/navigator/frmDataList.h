@@ -17,7 +17,6 @@ class DataListHost;
 class EntryScreenSource;
 class Prompter;
 class SummaryProcedures;
-class HeldUserInput;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -53,7 +52,6 @@ public:
     // NavigatorView.
     void Yield() override;
     void WaitMs(int milliseconds) override;
-    void CommandEnded() override;
     void ShowProgress(const QString& text) override;
     void RememberPayerIndex(qsizetype index) override;
     void FocusPayerCombo() override;
@@ -105,9 +103,6 @@ private:
     void SizeComboDropDown(QComboBox& combo);
     // A command may start: nothing else runs.
     bool idle() const;
-    // A click, a key or a mnemonic that presses Undelete while a void refreshes the panel.
-    bool undeletePress(QObject& receiver, const QEvent& event) const;
-    bool isDeleteButton(const QWidget* widget) const;
 
     DBObj& m_db;
     EntryScreenSource& m_screens;
@@ -115,7 +110,6 @@ private:
     DataListHost* m_host;
     std::unique_ptr<Navigator> m_navigator;
     std::unique_ptr<NavigatorPicks> m_picks;
-    std::unique_ptr<HeldUserInput> m_heldInput;
     std::optional<BusyPointer> m_busyPointer;   // while a pick or a search loads
     QString m_printPayee;
     QStringList m_drawnPayers;

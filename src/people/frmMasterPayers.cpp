@@ -627,17 +627,39 @@ void frmMasterPayers::txtSearch_KeyPress()
     lstEmployee_Click();
 }
 
+namespace {
+
+// The format of what "Payer/Company Details:" carries: the program's own, so that no
+// text box takes the drag as typed text and only "Payer/Company:" accepts it.
+const QString kPayerDetailsFormat = QStringLiteral("application/x-tallyform-payer-details");
+
+bool carriesPayerDetails(const QMimeData* data)
+{
+    return data && data->hasFormat(kPayerDetailsFormat);
+}
+
+} // namespace
+
+QMimeData* frmMasterPayers::PayerDetailsDragData()
+{
+    auto* carried = new QMimeData;
+    carried->setData(kPayerDetailsFormat, QByteArray());
+    return carried;
+}
+
 // "Payer/Company Details:" drags by itself: pressed and moved a little, it is carried
-// with its own text, which "Payer/Company:" takes. Its drop starts the import once the
-// drag has ended: the import closes this window, and the label with it.
+// in a format of the program's own, which "Payer/Company:" takes. Its drop starts the
+// import once the drag has ended: the import closes this window, and the label with it.
 void frmMasterPayers::Label1_DragStart()
 {
     auto* drag = new QDrag(Label1);
-    auto* carried = new QMimeData;
-    carried->setText(Label1->text());
-    drag->setMimeData(carried);
+    drag->setMimeData(PayerDetailsDragData());
     m_label1Dropped = false;
+    // The drag runs an event loop of its own, in which this window may close.
+    const QPointer<frmMasterPayers> alive(this);
     drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+    if (!alive)
+        return;
     if (std::exchange(m_label1Dropped, false))
         Label4_DragDrop();
 }
@@ -674,11 +696,19 @@ bool frmMasterPayers::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (watched == Label1 && event->type() == QEvent::MouseButtonRelease) {
         m_label1PressedAt.reset();
-    } else if (watched == Label4 && event->type() == QEvent::DragEnter) {
-        static_cast<QDragEnterEvent*>(event)->acceptProposedAction();
+    } else if (watched == Label4 && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove)) {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (carriesPayerDetails(drag->mimeData()))
+            drag->acceptProposedAction();
+        else
+            drag->ignore();
         return true;
     } else if (watched == Label4 && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
+        if (!carriesPayerDetails(drop->mimeData())) {
+            drop->ignore();
+            return true;
+        }
         drop->acceptProposedAction();
         if (drop->source() == Label1)
             m_label1Dropped = true;

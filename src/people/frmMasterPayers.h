@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class QMimeData;
+
 #include "frmCompany.h"
 
 class DBObj;
@@ -103,6 +105,8 @@ public Q_SLOTS:
     void lstEmployee_DblClick();
     void txtPayerList_Click();
     void Label4_DragDrop();
+    // What a drag of Label1 carries (the caller owns it); Label4 accepts nothing else.
+    static QMimeData* PayerDetailsDragData();
     // Starts the drag of Label1 (a drag-and-drop loop of its own until the drop).
     void Label1_DragStart();
 

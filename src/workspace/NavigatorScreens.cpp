@@ -660,11 +660,13 @@ bool NavigatorScreens::ScreensMayClose()
 {
     for (const FormType& type : FormTypes::all()) {
         EntryScreen* entryScreen = LoadedScreen(type.Key);
-        if (!entryScreen || !entryScreen->DataEdited())
+        if (!entryScreen)
             continue;
-        // The user stays to save: the screen comes to the front.
         QWidget* window = m_registry.LoadedWindow(type.Key);
         QMdiSubWindow* subWindow = subWindowOf(window);
+        if (CloseAccepted(window) || CloseAccepted(subWindow) || !entryScreen->DataEdited())
+            continue;
+        // The user stays to save: the screen comes to the front.
         if (QMdiArea* area = workspace(); area && subWindow)
             area->setActiveSubWindow(subWindow);
         else if (window)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <tuple>
 
 #include "HealthEntryFixture.h"
 #include "TransmittalScreen.h"
@@ -390,6 +391,68 @@ TEST_F(UnsavedEditsEndToEnd, FileExitAsksOnceAboutTheEditedScreen)
     EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
     EXPECT_EQ(screen<frmW2>(), nullptr);
     EXPECT_EQ(scalar(QStringLiteral("SELECT WAGES FROM W2 WHERE PERSID = 1")), QVariant(QStringLiteral("100")));
+}
+
+// The same on the screens that ask in their own way: the 1095-C and a transmittal.
+class FileExitOfAnEditedScreen : public UnsavedEditsEndToEnd,
+                                 public ::testing::WithParamInterface<std::tuple<const char*, const char*, const char*>> {
+};
+
+TEST_P(FileExitOfAnEditedScreen, AsksOnce)
+{
+    const auto [item, title, box] = GetParam();
+    loadWithNavigator();
+    screenSized(*window);
+    window->menuItem(QString::fromLatin1(item))->trigger();
+    settle();
+    ASSERT_NE(panel(), nullptr);
+    choosePayer();
+    if (QString::fromLatin1(item).startsWith(QLatin1String("mnu1095")))
+        pick(panel()->lstFinishedW2, 0);
+    QWidget* shown = window->findChild<QWidget*>(QStringLiteral("frm") + QString::fromLatin1(item).mid(3));
+    ASSERT_NE(shown, nullptr);
+    auto* edited = shown->findChild<QLineEdit*>(QString::fromLatin1(box));
+    ASSERT_NE(edited, nullptr);
+    typeAsUser(edited, QStringLiteral("1231"));
+    prompter.shown.clear();
+    prompter.answers.clear();
+
+    // "Yes" of a second question would keep the program open.
+    prompter.answers << MsgResult::No << MsgResult::Yes;
+    window->menuItem(QStringLiteral("mnuExit"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QString::fromLatin1(title)});
+    EXPECT_EQ(window->findChild<QWidget*>(QStringLiteral("frm") + QString::fromLatin1(item).mid(3)), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(UnsavedEditsEndToEnd, FileExitOfAnEditedScreen,
+                         ::testing::Values(std::make_tuple("mnu1095C", "1095-C", "txtMonthStart"),
+                                           std::make_tuple("mnu1095B", "1095-B", "txt_DOB"),
+                                           std::make_tuple("mnuW3", "W-3", "txtContact")));
+
+// A backup the user gives up after "No" leaves the screen and its edit as they are: the
+// next command that closes the screens asks again.
+TEST_F(UnsavedEditsEndToEnd, AGivenUpBackupKeepsTheQuestionForTheNextCommand)
+{
+    loadWithNavigator();
+    screenSized(*window);
+    frmW2* w2 = editedW2();
+    // "Please close ALL forms ..." first, then the screen's question; no folder is chosen.
+    prompter.answers << MsgResult::OK << MsgResult::No;
+    window->mnuBak_Click();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    ASSERT_EQ(screen<frmW2>(), w2);
+    ASSERT_TRUE(db.IsOpen());
+
+    prompter.shown.clear();
+    prompter.answers.clear();
+    prompter.answers.enqueue(MsgResult::Yes);
+    window->menuItem(QStringLiteral("mnuMasterFiles"))->trigger();
+    settle();
+    EXPECT_EQ(questions(), QStringList{QStringLiteral("W-2")});
+    EXPECT_EQ(screen<frmW2>(), w2);
+    EXPECT_EQ(w2->box(QStringLiteral("txt1"))->text(), QStringLiteral("250.00"));
 }
 
 // The usual W-2C, an amount-only correction, is an edit like any other: its close box,

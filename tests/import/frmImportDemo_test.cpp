@@ -220,6 +220,36 @@ TEST_F(DemoImport, APathTypedIntoTheBoxIsImportedWithoutBrowsing)
     expectUnlinked();
 }
 
+// A typed path that is no testing database on disk is refused with its message before
+// anything is attached: a missing file is not made, a folder or the data file in use is
+// not read as testing data, and the current data stays.
+TEST_F(DemoImport, ATypedPathThatIsNoFileOrTheOpenDataFileIsRefused)
+{
+    const QString missing = inProgramFolder(QStringLiteral("Missing2015.mdb"));
+    const struct {
+        QString path;
+        QString message;
+    } cases[] = {
+        {missing, QStringLiteral("The file \"") + missing
+                      + QStringLiteral("\" was not found. Please select the testing database to import.")},
+        {programFolder(), QStringLiteral("The file \"") + programFolder()
+                              + QStringLiteral("\" was not found. Please select the testing database to import.")},
+        {db.GetDBName(),
+         QStringLiteral("This is the data file in use, not a testing database. Please select another file.")},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.path.toStdString());
+        prompter.shown.clear();
+        screen->txtPath->setText(each.path);
+        screen->cmdProcess->click();
+        EXPECT_EQ(shownTexts(prompter), QStringList{each.message});
+        EXPECT_FALSE(QFileInfo::exists(missing));
+        EXPECT_EQ(payers(), (QList<QVariantList>{{1, "Mine"}}));
+        EXPECT_EQ(keptRows(), kept);
+        expectUnlinked();
+    }
+}
+
 TEST_F(DemoImport, ProcessNeedsAFileAndCancelForgetsIt)
 {
     screen->cmdProcess->click();

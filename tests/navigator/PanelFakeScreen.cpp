@@ -39,5 +39,7 @@ bool PanelFakeScreen::Verify()
 bool PanelFakeScreen::DataEdited()
 {
     calls << QStringLiteral("DataEdited");
+    if (onDataEdited)
+        onDataEdited();
     return changed && keepUser;
 }

@@ -26,6 +26,7 @@ public:
     std::function<void()> onUpdate;
     std::function<void()> onEnableSave;
     std::function<void()> onLoadRecipient;
+    std::function<void()> onDataEdited;   // run when the edit check asks
 
     QString FormKey() const override { return m_formKey; }
     void AttachNavigator(NavigatorLink* navigator) override { navigatorLink = navigator; }

@@ -149,6 +149,19 @@ TEST_F(DataListPanel, APickLoadsUnderTheBusyPointer)
     ASSERT_TRUE(screen->calls.contains(QStringLiteral("LoadRecipient")));
     EXPECT_EQ(during, Qt::BusyCursor);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    // The question about unsaved edits before the next pick comes under the user's own
+    // pointer; the user stays to save, and nothing is loaded.
+    screen->changed = true;
+    screen->keepUser = true;
+    screen->calls.clear();
+    bool busyAtQuestion = true;
+    screen->onDataEdited = [&] { busyAtQuestion = QGuiApplication::overrideCursor() != nullptr; };
+    panel->lstEmployee->setCurrentRow(1);
+    ASSERT_TRUE(screen->calls.contains(QStringLiteral("DataEdited")));
+    EXPECT_FALSE(busyAtQuestion);
+    EXPECT_FALSE(screen->calls.contains(QStringLiteral("LoadRecipient")));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(DataListPanel, RegistryMakesOneScreenAndForgetsItWhenDestroyed)
@@ -265,35 +278,25 @@ protected:
 
 } // namespace
 
-// While a void refreshes the panel, Delete reads "Undelete" in red, and a click on it
-// then takes the void back at once; a click on New in the same span waits until the void
-// has ended, and runs then.
-TEST_F(VoidOnThePanel, DeleteClickedWhileTheVoidRefreshesRunsUndeleteAndNewWaits)
+// Nothing the user does while a void refreshes the panel runs inside the void: a close or
+// a form command there would delete the navigator and its entry screen under it. A click
+// on Delete in that span comes once the void has ended.
+TEST_F(VoidOnThePanel, ClicksWhileTheVoidRefreshesWaitUntilItHasEnded)
 {
-    QString captionInSpan;
-    screen->onUpdate = [this, &captionInSpan] {
-        if (updates() != 1)
-            return;
-        // The clicks come from the window system while the void is being stored.
-        QueuedInput::click(*screenNew);
-        QueuedInput::click(*screenDelete);
-        screen->onEnableSave = [this, &captionInSpan] {
-            if (captionInSpan.isEmpty() && panel->navigator().UndeleteMayComeIn())
-                captionInSpan = panel->cmdDelete->text();
-        };
+    screen->onUpdate = [this] {
+        if (updates() == 1)
+            QueuedInput::click(*screenDelete);
     };
     screenDelete->click();
 
     EXPECT_EQ(prompter.shown.size(), 1);   // the delete question, nothing after it
-    // The void's update, then Undelete's.
-    EXPECT_EQ(updates(), 2);
+    EXPECT_EQ(updates(), 1);
     EXPECT_EQ(panel->navigator().State().mode, NavigatorMode::Normal);
     EXPECT_EQ(panel->cmdDelete->text(), QStringLiteral("&Delete"));
-    EXPECT_FALSE(panel->navigator().State().inNewMode());
-    // New comes once the void has ended.
+    // The late click runs as a Delete of the return the void reloaded, once the void is over.
     QAbstractEventDispatcher::instance()->wakeUp();
-    EXPECT_TRUE(eventually([&] { return panel->navigator().State().inNewMode(); }));
-    EXPECT_EQ(updates(), 2);
+    EXPECT_TRUE(eventually([&] { return updates() == 2; }));
+    EXPECT_FALSE(panel->navigator().Busy());
 }
 
 // A click that comes while a command lets events run waits until the command has ended:

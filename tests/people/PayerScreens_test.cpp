@@ -3,6 +3,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +19,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "Eventually.h"
 #include "FocusGivenBack.h"
@@ -1076,4 +1081,49 @@ TEST_F(PayerScreens, DeletingAPayerFromTheOverviewClearsItThere)
     EXPECT_FALSE(overview->cmdTaxForm->isEnabled());
     dispose(screen);
     dispose(overview);
+}
+
+// What "Payer/Company Details:" carries is the program's own: a text box takes none of it
+// as typed text, and "Payer/Company:" takes only it, so a text dragged there starts no
+// testing-data import.
+TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
+{
+    class ImportHost : public PayerScreenHost {
+    public:
+        void startDemoImport() override { ++starts; }
+        int starts = 0;
+    } host;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->setHost(&host);
+    const std::unique_ptr<QMimeData> details(frmMasterPayers::PayerDetailsDragData());
+    QMimeData text;
+    text.setText(QStringLiteral("Payer/Company Details:"));
+    QLineEdit box;
+    const auto entered = [](QWidget* target, const QMimeData* data) {
+        QDragEnterEvent event(QPoint(2, 2), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        QCoreApplication::sendEvent(target, &event);
+        return event.isAccepted();
+    };
+    // A drop comes to the widget that took the drag's entry last.
+    const auto dropped = [&entered](QWidget* target, const QMimeData* data) {
+        entered(target, data);
+        QDropEvent event(QPointF(2, 2), Qt::CopyAction | Qt::MoveAction, data, Qt::LeftButton, Qt::NoModifier);
+        event.ignore();
+        QCoreApplication::sendEvent(target, &event);
+        return event.isAccepted();
+    };
+
+    EXPECT_TRUE(entered(overview->Label4, details.get()));
+    EXPECT_FALSE(entered(overview->Label4, &text));
+    EXPECT_TRUE(entered(&box, &text));   // the box is one that takes a dragged text
+    EXPECT_FALSE(entered(&box, details.get()));
+    EXPECT_FALSE(dropped(&box, details.get()));
+    EXPECT_EQ(box.text(), QString());
+
+    EXPECT_FALSE(dropped(overview->Label4, &text));
+    EXPECT_EQ(host.starts, 0);
+    EXPECT_TRUE(dropped(overview->Label4, details.get()));
+    EXPECT_EQ(host.starts, 1);
+    delete overview;
 }

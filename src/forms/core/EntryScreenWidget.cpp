@@ -610,12 +610,5 @@ bool EntryScreenWidget::askAboutUnsavedData()
     if (!bChange())
         return false;
     const std::optional<Message> question = unsavedDataQuestion();
-    if (!question)
-        return false;
-    if (m_prompter.show(*question) == MsgResult::Yes)
-        return true;
-    // The edits are given up: whatever closes next in the same step (the navigator beside
-    // the screen, the main window) does not ask about them again.
-    SetBChange(false);
-    return false;
+    return question && m_prompter.show(*question) == MsgResult::Yes;
 }

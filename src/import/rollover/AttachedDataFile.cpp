@@ -1,5 +1,6 @@
 #include "AttachedDataFile.h"
 
+#include <QFileInfo>
 #include <QVariant>
 
 #include "DBObj.h"
@@ -9,6 +10,10 @@ std::optional<QHash<QString, QString>> AttachDataFile(DBObj& db, const QString& 
                                                       const QByteArray& key)
 {
     if (db.InTransaction() || DataFileAttached(db, schema))
+        return std::nullopt;
+    // SQLite makes an empty file for a path that is not there, and the open data file
+    // attached to itself is no other file.
+    if (!AttachableDataFile(db, path))
         return std::nullopt;
     if (db.Exec(QStringLiteral("ATTACH DATABASE ? AS ") + schema + QStringLiteral(" KEY ?"), {path, key}) != 0)
         return std::nullopt;
@@ -26,6 +31,15 @@ std::optional<QHash<QString, QString>> AttachDataFile(DBObj& db, const QString& 
     }
     db.CloseSnap(tables);
     return names;
+}
+
+bool AttachableDataFile(const DBObj& db, const QString& path)
+{
+    const QFileInfo file(path);
+    if (path.isEmpty() || !file.exists() || !file.isFile())
+        return false;
+    const QString open = db.GetDBName();
+    return open.isEmpty() || !QFileInfo(open).exists() || file.canonicalFilePath() != QFileInfo(open).canonicalFilePath();
 }
 
 bool DataFileAttached(DBObj& db, const QString& schema)

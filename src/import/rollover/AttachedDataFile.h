@@ -16,9 +16,13 @@ class DBObj;
 // Attaches the file at `path` with `key` (outside any transaction) and proves the key
 // by reading the file's table list: the file's tables, by lower-case name, as the file
 // spells them. None when the file does not open with that key or is no data file;
-// nothing stays attached then.
+// nothing stays attached then. Nothing is attached either
+// (and no file made) for a path AttachableDataFile refuses.
 std::optional<QHash<QString, QString>> AttachDataFile(DBObj& db, const QString& schema, const QString& path,
                                                       const QByteArray& key);
+// Whether `path` names a data file AttachDataFile may attach: an existing regular file,
+// not the open data file itself.
+bool AttachableDataFile(const DBObj& db, const QString& path);
 // Whether a file is attached under that schema name.
 bool DataFileAttached(DBObj& db, const QString& schema);
 // Detaches it; nothing happens when none is attached.

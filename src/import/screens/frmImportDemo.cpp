@@ -1,11 +1,14 @@
 #include "frmImportDemo.h"
 
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringBuilder>
 
+#include "AttachedDataFile.h"
 #include "DBObj.h"
 #include "DemoData.h"
 #include "FileChooser.h"
@@ -105,6 +108,17 @@ void frmImportDemo::cmdProcess_Click()
     if (txtPath->text().isEmpty()) {
         m_prompter.msgBox(QStringLiteral("Please select the testing database to import."), int(MsgIcon::Information),
                           QStringLiteral("Testing DB Need"));
+        return;
+    }
+    // A typed path must name the testing database itself: nothing is made for a path
+    // that is not there, and the data file in use is not its own testing data.
+    if (!AttachableDataFile(m_db, txtPath->text())) {
+        const QString message =
+            QFileInfo(txtPath->text()).isFile()
+                ? QStringLiteral("This is the data file in use, not a testing database. Please select another file.")
+                : QString(QStringLiteral("The file \"") % txtPath->text()
+                          % QStringLiteral("\" was not found. Please select the testing database to import."));
+        m_prompter.msgBox(message, int(MsgIcon::Information), kTitle);
         return;
     }
     setMessage(QStringLiteral("Import Testing Data..."));
