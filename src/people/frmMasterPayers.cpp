@@ -71,6 +71,12 @@ constexpr int kInnerHeightTwips = 6840;
 constexpr int kSortWidthTwips = 2085;
 constexpr int kSearchWidthTwips = 2040;
 constexpr int kListHeightTwips = 2730;
+// The payer column: the payer list, the box that shows its chosen line and the new-payer
+// button, and the width of the payer's name lines.
+constexpr int kPayerListWidthTwips = 3500;
+constexpr int kPayerLineWidthTwips = 3130;
+constexpr int kNewPayerWidthTwips = 1905;
+constexpr int kPayerNameWidthTwips = 3795;
 
 // A box at least `twips` wide that shows `text` whole.
 void holdWidth(QWidget* box, int twips, const QString& text)
@@ -275,6 +281,16 @@ void frmMasterPayers::buildControls()
     // Laid out at its own size: the list shows its rows and each box its whole prompt.
     holdWidth(cboSort, kSortWidthTwips, kSelectSort);
     holdWidth(txtSearch, kSearchWidthTwips, kSearchPrompt);
+    // The payer column keeps its width whatever the chosen payer's name: a long name
+    // wraps in the details instead of taking the column's room.
+    cboCompany->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboCompany->setMinimumWidth(TwipsToPixelsX(*cboCompany, kPayerListWidthTwips));
+    txtPayerList->setMinimumWidth(TwipsToPixelsX(*txtPayerList, kPayerLineWidthTwips));
+    holdWidth(cmdNewPayer, kNewPayerWidthTwips, cmdNewPayer->text());
+    for (QLabel* name : {lblPayerName, lblPayerName2}) {
+        name->setWordWrap(true);
+        name->setMinimumWidth(TwipsToPixelsX(*name, kPayerNameWidthTwips));
+    }
     lstEmployee->setMinimumHeight(TwipsToPixelsY(*lstEmployee, kListHeightTwips));
     resize(sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips), TwipsToPixelsY(*this, kInnerHeightTwips))));
 
@@ -449,8 +465,12 @@ void frmMasterPayers::payerLinePicked(int line)
 
 void frmMasterPayers::choosePayerLine(int line)
 {
-    if (line >= 0)
+    if (line >= 0) {
         cboCompany->setCurrentIndex(line);
+        // The chosen line shows from the payer's name, not from the blanks after it.
+        if (QLineEdit* edit = cboCompany->lineEdit())
+            edit->setCursorPosition(0);
+    }
     txtPayerList->show();
     txtPayerList->setText(cboCompany->currentText());
     txtPayerList->setCursorPosition(0);
