@@ -12,6 +12,8 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -435,8 +437,16 @@ void frmMasterPayers::Form_Deactivate()
 void frmMasterPayers::PayerList()
 {
     cboCompany->clear();
-    for (const PayerListEntry& entry : LoadPayerList(m_db))
+    // The open list is as wide as its longest line, wider than the column when it must.
+    const QFontMetrics metrics(cboCompany->view()->font());
+    int widest = 0;
+    for (const PayerListEntry& entry : LoadPayerList(m_db)) {
         cboCompany->addItem(entry.text, entry.companyId);
+        widest = std::max(widest, metrics.horizontalAdvance(entry.text.trimmed()));
+    }
+    const int margins = 2 * cboCompany->view()->frameWidth() + 4 * metrics.averageCharWidth()
+                        + cboCompany->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cboCompany);
+    cboCompany->view()->setMinimumWidth(widest + margins);
     SizeDropDown(*cboCompany);
     cboCompany->setCurrentIndex(-1);
     cboCompany->setEditText(QString());
