@@ -1097,6 +1097,9 @@ TEST_F(PayerScreens, ALongPayerNameLeavesThePayerColumnItsWidth)
     QCoreApplication::processEvents();
     const QSize size = overview->size();
     const int detailsLeft = overview->Label1->x();
+    // The open list shows the long line whole.
+    EXPECT_GT(overview->cboCompany->view()->minimumWidth(),
+              overview->cboCompany->view()->fontMetrics().horizontalAdvance(longName));
     for (const QString& typed : {QStringLiteral("Acme"), QStringLiteral("Sample"), QStringLiteral("Acme")}) {
         SCOPED_TRACE(typed.toStdString());
         overview->cboCompany->setEditText(typed);
