@@ -12,6 +12,8 @@
 #include <QFocusEvent>
 #include <QFont>
 #include <QFrame>
+#include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -71,6 +73,12 @@ constexpr int kInnerHeightTwips = 6840;
 constexpr int kSortWidthTwips = 2085;
 constexpr int kSearchWidthTwips = 2040;
 constexpr int kListHeightTwips = 2730;
+// The payer column: the payer list, the box that shows its chosen line and the new-payer
+// button, and the width of the payer's name lines.
+constexpr int kPayerListWidthTwips = 3500;
+constexpr int kPayerLineWidthTwips = 3130;
+constexpr int kNewPayerWidthTwips = 1905;
+constexpr int kPayerNameWidthTwips = 3795;
 
 // A box at least `twips` wide that shows `text` whole.
 void holdWidth(QWidget* box, int twips, const QString& text)
@@ -275,6 +283,16 @@ void frmMasterPayers::buildControls()
     // Laid out at its own size: the list shows its rows and each box its whole prompt.
     holdWidth(cboSort, kSortWidthTwips, kSelectSort);
     holdWidth(txtSearch, kSearchWidthTwips, kSearchPrompt);
+    // The payer column keeps its width whatever the chosen payer's name: a long name
+    // wraps in the details instead of taking the column's room.
+    cboCompany->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboCompany->setMinimumWidth(TwipsToPixelsX(*cboCompany, kPayerListWidthTwips));
+    txtPayerList->setMinimumWidth(TwipsToPixelsX(*txtPayerList, kPayerLineWidthTwips));
+    holdWidth(cmdNewPayer, kNewPayerWidthTwips, cmdNewPayer->text());
+    for (QLabel* name : {lblPayerName, lblPayerName2}) {
+        name->setWordWrap(true);
+        name->setMinimumWidth(TwipsToPixelsX(*name, kPayerNameWidthTwips));
+    }
     lstEmployee->setMinimumHeight(TwipsToPixelsY(*lstEmployee, kListHeightTwips));
     resize(sizeHint().expandedTo(QSize(TwipsToPixelsX(*this, kInnerWidthTwips), TwipsToPixelsY(*this, kInnerHeightTwips))));
 
@@ -419,8 +437,16 @@ void frmMasterPayers::Form_Deactivate()
 void frmMasterPayers::PayerList()
 {
     cboCompany->clear();
-    for (const PayerListEntry& entry : LoadPayerList(m_db))
+    // The open list is as wide as its longest line, wider than the column when it must.
+    const QFontMetrics metrics(cboCompany->view()->font());
+    int widest = 0;
+    for (const PayerListEntry& entry : LoadPayerList(m_db)) {
         cboCompany->addItem(entry.text, entry.companyId);
+        widest = std::max(widest, metrics.horizontalAdvance(entry.text.trimmed()));
+    }
+    const int margins = 2 * cboCompany->view()->frameWidth() + 4 * metrics.averageCharWidth()
+                        + cboCompany->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, cboCompany);
+    cboCompany->view()->setMinimumWidth(widest + margins);
     SizeDropDown(*cboCompany);
     cboCompany->setCurrentIndex(-1);
     cboCompany->setEditText(QString());
@@ -449,8 +475,12 @@ void frmMasterPayers::payerLinePicked(int line)
 
 void frmMasterPayers::choosePayerLine(int line)
 {
-    if (line >= 0)
+    if (line >= 0) {
         cboCompany->setCurrentIndex(line);
+        // The chosen line shows from the payer's name, not from the blanks after it.
+        if (QLineEdit* edit = cboCompany->lineEdit())
+            edit->setCursorPosition(0);
+    }
     txtPayerList->show();
     txtPayerList->setText(cboCompany->currentText());
     txtPayerList->setCursorPosition(0);

@@ -281,12 +281,12 @@ TEST_F(PrintScreenEndToEnd, TheOrientationOfA1095ShowsTheLayoutNotesBesideThePri
     EXPECT_TRUE(notes.isNull() || !notes->isVisible());
 }
 
-// On a 1366 x 768 screen the print screen opens small, with no payer chosen, and grows
-// to the size its contents need when a payer and a form type bring the lists, the copy
-// options and the alignment in, staying inside the workspace. The copy frame keeps its
+// On a 1366 x 768 screen the print screen opens, with no payer chosen, at the size its
+// contents need once a payer and a form type bring the lists, the copy options and the
+// alignment in: it keeps that size when they come, inside the workspace. The copy frame keeps its
 // width as boxes come and go, so Copy C stays under the mouse after Copy B brings the
 // instruction box, and a maximised screen keeps its boxes at the top left.
-TEST_F(PrintScreenEndToEnd, ThePrintScreenGrowsWithItsContentsInsideTheWorkspace)
+TEST_F(PrintScreenEndToEnd, ThePrintScreenOpensAtTheSizeOfItsContentsInsideTheWorkspace)
 {
     load();
     window->showNormal();
@@ -314,8 +314,7 @@ TEST_F(PrintScreenEndToEnd, ThePrintScreenGrowsWithItsContentsInsideTheWorkspace
     ASSERT_EQ(screen->lstPayees->count(), 4);
 
     const QRect workspace = window->MDIClient->viewport()->rect();
-    EXPECT_GT(frame->width(), opened.width());
-    EXPECT_GT(frame->height(), opened.height());
+    EXPECT_EQ(frame->size(), opened);
     EXPECT_TRUE(workspace.contains(frame->geometry()))
         << frame->width() << "x" << frame->height() << " at " << frame->x() << "," << frame->y() << " in "
         << workspace.width() << "x" << workspace.height();

@@ -105,4 +105,27 @@ TEST_F(SampleReturnsEndToEnd, EachPayersSampleReturnsAreCountedByIts1096)
               (QList<QVariantList>{{3}}));
 }
 
+// The sample business recipient holds an EIN: an SSN-only form type (the 1098-T) does not
+// offer it, and a general one lists it by its business name.
+TEST_F(SampleReturnsEndToEnd, TheSampleBusinessRecipientIsListedByItsNameAndNeverForAnSsnOnlyForm)
+{
+    EXPECT_EQ(DataFileQueries::Rows(db, QStringLiteral("SELECT SSN FROM PERSON WHERE CHKSSN = 0"), {}),
+              (QList<QVariantList>{{QStringLiteral("55-5500001")}}));
+
+    auto tins = [](const std::vector<Payee1096Entry>& entries) {
+        QStringList shown;
+        for (const Payee1096Entry& entry : entries)
+            shown << entry.tin;
+        return shown;
+    };
+    const std::optional<Payee1096Lists> ssnOnly = List1096Payees(db, 1, QStringLiteral("1098T"), QStringLiteral("TIN"));
+    ASSERT_TRUE(ssnOnly);
+    EXPECT_EQ(tins(ssnOnly->recipients), (QStringList{QStringLiteral("412-36-5801"), QStringLiteral("412-36-5802")}));
+
+    const std::optional<Payee1096Lists> general = List1096Payees(db, 1, QStringLiteral("1099INT"), QStringLiteral("TIN"));
+    ASSERT_TRUE(general);
+    ASSERT_EQ(general->recipients.size(), 3u);
+    EXPECT_EQ(general->recipients[2].visible, QStringLiteral("55-5500001 :   Oak Street Cleaning LLC"));
+}
+
 } // namespace

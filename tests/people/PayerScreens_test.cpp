@@ -30,6 +30,7 @@
 #include "PayerScreenGlobals.h"
 #include "ReferenceFills.h"
 #include "ScreenWidgets.h"
+#include "TwipsGeometry.h"
 #include "frmCompany.h"
 #include "frmEmployees.h"
 #include "frmMasterPayers.h"
@@ -1127,3 +1128,45 @@ TEST_F(PayerScreens, OnlyPayerCompanyTakesWhatPayerDetailsCarries)
     EXPECT_EQ(host.starts, 1);
     delete overview;
 }
+
+namespace {
+
+// A payer's name as long as the column holds (40 characters) takes no room from the payer
+// column: its list, the box with the chosen line and "Add New Payer" keep their widths,
+// the details keep their place and the window its size.
+TEST_F(PayerScreens, ALongPayerNameLeavesThePayerColumnItsWidth)
+{
+    const QString longName = QStringLiteral("SAMPLE PROPERTY MANAGEMENT COMPANY, INC.");
+    ASSERT_EQ(longName.size(), 40);
+    addPayer(1, longName, "12-3456789");
+    addPayer(2, "Acme", "12-3456780");
+    gPayerEditFromForm = false;
+    QPointer<frmMasterPayers> overview = new frmMasterPayers(db, prompter, nullptr);
+    overview->Form_Load();
+    overview->show();
+    QCoreApplication::processEvents();
+    const QSize size = overview->size();
+    const int detailsLeft = overview->Label1->x();
+    // The open list shows the long line whole.
+    EXPECT_GT(overview->cboCompany->view()->minimumWidth(),
+              overview->cboCompany->view()->fontMetrics().horizontalAdvance(longName));
+    for (const QString& typed : {QStringLiteral("Acme"), QStringLiteral("Sample"), QStringLiteral("Acme")}) {
+        SCOPED_TRACE(typed.toStdString());
+        overview->cboCompany->setEditText(typed);
+        overview->cboCompany_Click();
+        QCoreApplication::processEvents();
+        EXPECT_GE(overview->cboCompany->width(), TwipsToPixelsX(*overview, 3500));
+        EXPECT_GE(overview->txtPayerList->width(), TwipsToPixelsX(*overview, 3130));
+        EXPECT_GE(overview->cmdNewPayer->width(),
+                  overview->cmdNewPayer->fontMetrics().horizontalAdvance(overview->cmdNewPayer->text()));
+        EXPECT_EQ(overview->Label1->x(), detailsLeft);
+        EXPECT_EQ(overview->size(), size);
+        EXPECT_EQ(overview->cboCompany->lineEdit()->cursorPosition(), 0);
+        EXPECT_TRUE(overview->txtPayerList->text().startsWith(typed, Qt::CaseInsensitive));
+    }
+    EXPECT_EQ(overview->lblPayerName->text(), "Acme");
+    overview->close();
+    dispose(overview);
+}
+
+} // namespace

@@ -1042,3 +1042,47 @@ TEST_F(TaxPrintScreen, AnUnreadableEfileFlagIsToldAndPrintingGoesOn)
 
 } // namespace
 
+
+namespace {
+
+// A payer without returns of the form hides the lists, the alignment and the test-print
+// command; the screen keeps its size and every other box its place, so choosing payers in
+// turn moves nothing under the mouse.
+TEST_F(TaxPrintScreen, APayerWithoutReturnsOfTheFormMovesNothing)
+{
+    host.caption = QStringLiteral("1099MISC");
+    auto screen = open();
+    screen->show();
+    auto places = [&screen] {
+        QCoreApplication::processEvents();
+        QList<QRect> rects;
+        for (QWidget* control : std::initializer_list<QWidget*>{screen->fraFormat, screen->fraPrinting, screen->fraCopy,
+                                                                screen->fraAlign, screen->cmdPreview, screen->cmdPrint,
+                                                                screen->cmdHelp, screen->cmdExit})
+            rects << QRect(control->mapTo(screen.get(), QPoint(0, 0)), control->size());
+        return std::pair{screen->size(), rects};
+    };
+    ASSERT_EQ(screen->payerKey(), 7);
+    const auto withReturns = places();
+    for (const qint64 payer : {3, 7, 3}) {
+        SCOPED_TRACE(payer);
+        screen->cboPayer->setCurrentIndex(screen->cboPayer->findData(payer));
+        screen->cboPayer_Click();
+        EXPECT_EQ(screen->lblMessage->isHidden(), payer == 7);
+        EXPECT_EQ(screen->fraPayees->isHidden(), payer == 3);
+        EXPECT_EQ(places(), withReturns);
+    }
+    // The message stands where the lists stood.
+    const QPoint listsPlace = screen->fraPayees->mapTo(screen.get(), QPoint(0, 0));
+    EXPECT_EQ(screen->lblMessage->mapTo(screen.get(), QPoint(0, 0)), listsPlace);
+    // And so do the 1096 totals.
+    screen->cboPayer->setCurrentIndex(screen->cboPayer->findData(7));
+    screen->cboPayer_Click();
+    screen->opt1096->setChecked(true);
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(screen->fra96Info->isHidden());
+    EXPECT_EQ(screen->fra96Info->mapTo(screen.get(), QPoint(0, 0)), listsPlace);
+    EXPECT_EQ(screen->size(), withReturns.first);
+}
+
+} // namespace

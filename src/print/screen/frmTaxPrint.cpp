@@ -52,6 +52,14 @@ bool isHealth(const QString& key)
         || key == QLatin1String("1094C");
 }
 
+// A control hidden by the choices still holds its place in the layout.
+void keepRoomWhenHidden(QWidget* control)
+{
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+}
+
 } // namespace
 
 frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, QWidget* parent)
@@ -231,9 +239,21 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     auto* choices = new QHBoxLayout;
     choices->addWidget(fraFormat);
     choices->addWidget(fraPrinting);
+    // The recipient lists keep their room while hidden (no payer, a payer without returns
+    // of the form, a transmittal's totals), so the boxes around them stay where they are;
+    // the message for a payer without returns stands in the lists' place, above the
+    // totals panel when that is shown.
+    auto* listsPlace = new QGridLayout;
+    listsPlace->addWidget(fraPayees, 0, 0);
+    auto* inListsPlace = new QVBoxLayout;
+    inListsPlace->addWidget(lblMessage, 0, Qt::AlignLeft);
+    listsPlace->addLayout(inListsPlace, 0, 0);
+    for (QWidget* control : std::initializer_list<QWidget*>{fraPayees, lblTopList, lstPayees, lblBottomList, lstPrinted,
+                                                             Label2, cboSort})
+        keepRoomWhenHidden(control);
     auto* leftColumn = new QVBoxLayout;
     leftColumn->addLayout(choices);
-    leftColumn->addWidget(fraPayees, 1);
+    leftColumn->addLayout(listsPlace, 1);
     auto* copyColumn = new QVBoxLayout;
     copyColumn->addWidget(fraCopy);
     copyColumn->addStretch(1);
@@ -241,7 +261,6 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     body->addLayout(leftColumn, 1);
     body->addLayout(copyColumn);
     grid->addLayout(body, 2, 0, 6, 3);
-    grid->addWidget(lblMessage, 8, 0, 1, 3);
     fraProgress = new QFrame(this);
     fraProgress->setObjectName(QStringLiteral("fraProgress"));
     lblProgress = new QLabel(fraProgress);
@@ -334,7 +353,10 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     Label8->setObjectName(QStringLiteral("Label8"));
     fra96Info->hide();
     grid->addWidget(fraAlign, 9, 0, 1, 2);
-    grid->addWidget(fra96Info, 9, 2);
+    keepRoomWhenHidden(fraAlign);
+    // A transmittal's totals stand in the place of the recipient lists.
+    inListsPlace->addWidget(fra96Info, 0, Qt::AlignLeft);
+    inListsPlace->addStretch(1);
 
     const QString stateTip = QStringLiteral(" Select state to print its tax data ");
     lblState = new QLabel(QStringLiteral("State:"), fra96Info);
@@ -387,6 +409,7 @@ frmTaxPrint::frmTaxPrint(DBObj& db, Prompter& prompter, PrintScreenHost& host, Q
     auto* commandRow = new QHBoxLayout;
     commandRow->addWidget(fraProgress, 1);
     commandRow->addWidget(cmdTestPrint);
+    keepRoomWhenHidden(cmdTestPrint);
     commandRow->addWidget(cmdPreview);
     commandRow->addWidget(cmdPrint);
     commandRow->addWidget(cmdHelp);
