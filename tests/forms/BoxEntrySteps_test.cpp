@@ -23,6 +23,7 @@
 #include "Eventually.h"
 #include "FocusGivenBack.h"
 #include "ReturnFixture.h"
+#include "X11Keys.h"
 
 namespace {
 
@@ -155,6 +156,47 @@ TEST_F(EveryReturnScreenBox, ABoxGivenBackItsFocusByItsWindowsTitleBarIsNotEnter
     });
     EXPECT_GT(checked, 500);
     EXPECT_GT(enteringShows, 300);
+}
+
+// The program puts the focus back into the box that held it when its window was left (a
+// pick in the navigator, which stands in a window of its own, focuses the account box
+// again): that is an entering, and the box's whole text is selected, so the next keys
+// replace it. The boxes the navigator focuses, on every screen that has them.
+TEST_F(EveryReturnScreenBox, ABoxTheProgramFocusesAgainAfterItsWindowWasLeftIsEntered)
+{
+    QLineEdit navigatorBox;
+    QMdiSubWindow* navigatorWindow = area.addSubWindow(&navigatorBox);
+    navigatorWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    navigatorWindow->show();
+    int focused = 0;
+    forEachScreen([&](EntryScreenWidget& screen, QMdiSubWindow&) {
+        for (const QString& name : {screen.form().AccountBox, QStringLiteral("txtAYear"), QStringLiteral("txtAmt"),
+                                    QStringLiteral("txtControl")}) {
+            QLineEdit* line = name.isEmpty() ? nullptr : screen.box(name);
+            if (!line || !line->isVisible() || !line->isEnabled() || line->isReadOnly())
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            tabInto(line);
+            line->setText(QStringLiteral("2015"));
+            navigatorBox.setFocus(Qt::MouseFocusReason);
+            QTest::qWait(0);
+            ASSERT_EQ(QApplication::focusWidget(), &navigatorBox);
+            prompter.shown.clear();
+            screen.FocusBox(name);
+            QTest::qWait(0);
+            QTest::qWait(0);
+            EXPECT_EQ(QApplication::focusWidget(), line);
+            EXPECT_FALSE(line->text().isEmpty());
+            EXPECT_EQ(line->selectedText(), line->text());
+            X11Keys::type(line, QStringLiteral("9"));
+            EXPECT_EQ(line->text(), QStringLiteral("9"));
+            line->clear();
+            ++focused;
+        }
+    });
+    area.removeSubWindow(&navigatorBox);
+    delete navigatorWindow;
+    EXPECT_GT(focused, 20);
 }
 
 // A code list drops open when entered only where its form gives it that step; a list that
