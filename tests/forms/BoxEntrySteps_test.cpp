@@ -231,6 +231,49 @@ TEST_F(EveryReturnScreenBox, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
     EXPECT_GT(lists, kOpenOnEntry.size());
 }
 
+// Tab and Shift+Tab in a list that opened when entered close it, the item it shows kept,
+// and move the focus on (back) as from the closed list.
+TEST_F(EveryReturnScreenBox, TabAndShiftTabGoOnFromAListThatOpenedWhenEntered)
+{
+    QSet<QString> left;
+    forEachScreen([&](EntryScreenWidget& screen, QMdiSubWindow&) {
+        for (const auto& [box, control] : reachable(screen)) {
+            auto* list = qobject_cast<QComboBox*>(control);
+            const QString name = screen.FormKey() + u'/' + box->Name;
+            if (!list || !kOpenOnEntry.contains(name) || list->count() < 2)
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            list->setCurrentIndex(1);
+            const QString shown = list->currentText();
+            QWidget* before = nullptr;
+            for (const bool forward : {true, false}) {
+                SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+                tabInto(list);
+                ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
+                QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : list->view();
+                if (forward)
+                    X11Keys::tab(keys);
+                else
+                    X11Keys::backtab(keys);
+                QTest::qWait(0);
+                EXPECT_FALSE(list->view()->isVisible());
+                EXPECT_FALSE(popupOpen());
+                closePopup();
+                QWidget* now = QApplication::focusWidget();
+                EXPECT_NE(now, list);
+                EXPECT_TRUE(now && screen.isAncestorOf(now));
+                EXPECT_EQ(list->currentText(), shown);
+                if (forward)
+                    before = now;
+                else
+                    EXPECT_NE(now, before) << "Shift+Tab goes the other way";
+            }
+            left << name;
+        }
+    });
+    EXPECT_EQ(left, kOpenOnEntry);
+}
+
 // A click on a box of an exclusive group empties the group and marks the box: an edit,
 // when the box was already the marked one too.
 TEST_F(EveryReturnScreenBox, AClickOnAnExclusiveMarkIsAnEditOnAMarkedBoxToo)
