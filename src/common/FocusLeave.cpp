@@ -113,7 +113,9 @@ private:
     {
         QWidget* window = FocusWindowOf(box);
         if (!window || window == box) {
-            // The window's frame takes the focus on its way back to a box.
+            // The window's frame takes the focus on its way back to a box. The verdict of
+            // an older event that stood at this address does not answer for this one.
+            m_verdicts.remove(&event);
             if (window)
                 held(window).throughFrame = true;
             return;
