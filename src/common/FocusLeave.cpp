@@ -26,8 +26,11 @@ QWidget* FocusWindowOf(QWidget* widget)
 
 // Follows the focus of every widget, before the widget and its own filters hear of it:
 // which box held the focus when its window was left, and which windows were left once
-// they were shown. A focus that comes back to the box its window held, or that comes with
-// the activation of a window that was active before, is given back, not moved by the user.
+// they were shown. A focus that comes back to the box its window held by way of the
+// window's frame (its title bar clicked) or with a closing popup or the window's
+// activation, or that comes with the activation of a window that was active before, is
+// given back, not moved by the user. The program's own move into the box it held (the
+// navigator putting the focus back into the screen) is an entering.
 class FocusReturns : public QObject {
 public:
     using QObject::QObject;
@@ -69,7 +72,7 @@ protected:
         case QEvent::Show:
             // A window shown anew starts with nothing to give back.
             if (!event->spontaneous() && FocusWindowOf(widget) == widget) {
-                held(widget) = nullptr;
+                held(widget) = {widget, nullptr};
                 forgetLeft(widget);
             }
             break;
@@ -87,6 +90,8 @@ private:
     struct Held {
         QPointer<QWidget> window;
         QPointer<QWidget> box;
+        // The window's frame took the focus since the box lost it.
+        bool throughFrame = false;
     };
 
     void focusLost(QWidget* box, const QFocusEvent& event)
@@ -97,18 +102,28 @@ private:
         // The focus has already moved when the box hears that it lost it.
         const QWidget* to = QApplication::focusWidget();
         // The window's frame itself (its title bar clicked) is outside its boxes.
-        if (MovedByWindowOrPopup(event) || !to || to == window || !window->isAncestorOf(to))
-            held(window) = box;
+        if (MovedByWindowOrPopup(event) || !to || to == window || !window->isAncestorOf(to)) {
+            Held& entry = held(window);
+            entry.box = box;
+            entry.throughFrame = false;
+        }
     }
 
     void focusGot(QWidget* box, const QFocusEvent& event)
     {
         QWidget* window = FocusWindowOf(box);
-        if (!window || window == box)
-            return;   // the window's frame takes the focus on its way back to a box
-        QPointer<QWidget>& heldBox = held(window);
-        bool back = heldBox == box;
-        heldBox = nullptr;
+        if (!window || window == box) {
+            // The window's frame takes the focus on its way back to a box. The verdict of
+            // an older event that stood at this address does not answer for this one.
+            m_verdicts.remove(&event);
+            if (window)
+                held(window).throughFrame = true;
+            return;
+        }
+        Held& entry = held(window);
+        bool back = entry.box == box && (entry.throughFrame || MovedByWindowOrPopup(event));
+        entry.box = nullptr;
+        entry.throughFrame = false;
         if (event.reason() == Qt::PopupFocusReason)
             back = true;
         if (event.reason() == Qt::ActiveWindowFocusReason && left(box->window()))
@@ -118,15 +133,15 @@ private:
         m_verdicts.insert(&event, back);
     }
 
-    QPointer<QWidget>& held(QWidget* window)
+    Held& held(QWidget* window)
     {
         std::erase_if(m_held, [](const Held& each) { return each.window.isNull(); });
         for (Held& each : m_held) {
             if (each.window == window)
-                return each.box;
+                return each;
         }
         m_held.push_back({window, nullptr});
-        return m_held.back().box;
+        return m_held.back();
     }
 
     bool left(const QWidget* window)

@@ -357,6 +357,63 @@ TEST_F(Frm1095C, GridCellsFormatAsTypedAndTwoRefusedCellsNeverTradeTheFocus)
     EXPECT_EQ(cell(18, 1)->text(), QStringLiteral("234-5"));
 }
 
+// A leave refused, in Part II (an amount too long or none, a month that is none) and in
+// the covered grid (a short SSN, a date that is none), puts the focus back into the box
+// with its whole text selected: the next key replaces it.
+TEST_F(Frm1095C, ARefusedBoxOrCellComesBackWithItsWholeTextSelected)
+{
+    showActive();
+    screen->txt_FName->setText(QStringLiteral("ANN"));
+    screen->txt_SSN->setText(QStringLiteral("234-56-7890"));
+    screen->codeList(QStringLiteral("cbo14_All"))->showCode(QStringLiteral("1B"));
+    struct Case {
+        const char* name;
+        std::function<QLineEdit*()> box;
+        QString typed;
+        QString kept;
+    };
+    const Case cases[] = {
+        {"amount over four digits", [&] { return line("txtCostAll"); }, QStringLiteral("12345"), QStringLiteral("12345")},
+        {"no amount", [&] { return line("txtCostAll"); }, QStringLiteral("1.2.3"), QStringLiteral("1.2.3")},
+        {"no month", [&] { return screen->txtMonthStart; }, QStringLiteral("13"), QStringLiteral("13")},
+        {"short SSN", [&] { return cell(18, 1); }, QStringLiteral("2345"), QStringLiteral("234-5")},
+        {"no date", [&] { return cell(18, 2); }, QStringLiteral("13452000"), QStringLiteral("13/45/2000")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLineEdit* box = c.box();
+        QWidget* next = screen->txtMonthStart;
+        if (box == screen->txtMonthStart) {
+            next = line("txtCostAll");
+        } else if (box == cell(18, 1) || box == cell(18, 2)) {
+            if (screen->tab1095C->currentIndex() != 1) {
+                QTest::mouseClick(screen->txtSelfInsured, Qt::LeftButton);
+                screen->tab1095C->setCurrentIndex(1);
+                QTest::qWait(0);
+                cell(18, 0)->setText(QStringLiteral("CY"));
+            }
+            if (box == cell(18, 2))
+                cell(18, 1)->setText(QStringLiteral("234-56-7890"));
+            next = cell(18, 3);
+        }
+        prompter.shown.clear();
+        box->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        box->clear();
+        for (const QChar typed : c.typed)
+            X11Keys::type(box, QString(typed));
+        next->setFocus(Qt::TabFocusReason);
+        QTest::qWait(0);
+        EXPECT_EQ(prompter.shown.size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), box);
+        EXPECT_EQ(box->text(), c.kept);
+        EXPECT_EQ(box->selectedText(), c.kept);
+        X11Keys::type(box, QStringLiteral("1"));
+        EXPECT_EQ(box->text(), QStringLiteral("1"));
+        box->clear();
+    }
+}
+
 TEST_F(Frm1095C, SavesTellTheUserAndAFailureKeepsTheEditsUnsaved)
 {
     storeSample();

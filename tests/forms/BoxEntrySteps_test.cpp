@@ -23,6 +23,7 @@
 #include "Eventually.h"
 #include "FocusGivenBack.h"
 #include "ReturnFixture.h"
+#include "X11Keys.h"
 
 namespace {
 
@@ -157,6 +158,47 @@ TEST_F(EveryReturnScreenBox, ABoxGivenBackItsFocusByItsWindowsTitleBarIsNotEnter
     EXPECT_GT(enteringShows, 300);
 }
 
+// The program puts the focus back into the box that held it when its window was left (a
+// pick in the navigator, which stands in a window of its own, focuses the account box
+// again): that is an entering, and the box's whole text is selected, so the next keys
+// replace it. The boxes the navigator focuses, on every screen that has them.
+TEST_F(EveryReturnScreenBox, ABoxTheProgramFocusesAgainAfterItsWindowWasLeftIsEntered)
+{
+    QLineEdit navigatorBox;
+    QMdiSubWindow* navigatorWindow = area.addSubWindow(&navigatorBox);
+    navigatorWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    navigatorWindow->show();
+    int focused = 0;
+    forEachScreen([&](EntryScreenWidget& screen, QMdiSubWindow&) {
+        for (const QString& name : {screen.form().AccountBox, QStringLiteral("txtAYear"), QStringLiteral("txtAmt"),
+                                    QStringLiteral("txtControl")}) {
+            QLineEdit* line = name.isEmpty() ? nullptr : screen.box(name);
+            if (!line || !line->isVisible() || !line->isEnabled() || line->isReadOnly())
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            tabInto(line);
+            line->setText(QStringLiteral("2015"));
+            navigatorBox.setFocus(Qt::MouseFocusReason);
+            QTest::qWait(0);
+            ASSERT_EQ(QApplication::focusWidget(), &navigatorBox);
+            prompter.shown.clear();
+            screen.FocusBox(name);
+            QTest::qWait(0);
+            QTest::qWait(0);
+            EXPECT_EQ(QApplication::focusWidget(), line);
+            EXPECT_FALSE(line->text().isEmpty());
+            EXPECT_EQ(line->selectedText(), line->text());
+            X11Keys::type(line, QStringLiteral("9"));
+            EXPECT_EQ(line->text(), QStringLiteral("9"));
+            line->clear();
+            ++focused;
+        }
+    });
+    area.removeSubWindow(&navigatorBox);
+    delete navigatorWindow;
+    EXPECT_GT(focused, 20);
+}
+
 // A code list drops open when entered only where its form gives it that step; a list that
 // does not open lets Tab go on to the next box.
 TEST_F(EveryReturnScreenBox, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
@@ -187,6 +229,49 @@ TEST_F(EveryReturnScreenBox, ACodeListOpensOnEntryOnlyWhereItsFormSaysSo)
     });
     EXPECT_EQ(opened, kOpenOnEntry);
     EXPECT_GT(lists, kOpenOnEntry.size());
+}
+
+// Tab and Shift+Tab in a list that opened when entered close it, the item it shows kept,
+// and move the focus on (back) as from the closed list.
+TEST_F(EveryReturnScreenBox, TabAndShiftTabGoOnFromAListThatOpenedWhenEntered)
+{
+    QSet<QString> left;
+    forEachScreen([&](EntryScreenWidget& screen, QMdiSubWindow&) {
+        for (const auto& [box, control] : reachable(screen)) {
+            auto* list = qobject_cast<QComboBox*>(control);
+            const QString name = screen.FormKey() + u'/' + box->Name;
+            if (!list || !kOpenOnEntry.contains(name) || list->count() < 2)
+                continue;
+            SCOPED_TRACE(name.toStdString());
+            list->setCurrentIndex(1);
+            const QString shown = list->currentText();
+            QWidget* before = nullptr;
+            for (const bool forward : {true, false}) {
+                SCOPED_TRACE(forward ? "Tab" : "Shift+Tab");
+                tabInto(list);
+                ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
+                QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : list->view();
+                if (forward)
+                    X11Keys::tab(keys);
+                else
+                    X11Keys::backtab(keys);
+                QTest::qWait(0);
+                EXPECT_FALSE(list->view()->isVisible());
+                EXPECT_FALSE(popupOpen());
+                closePopup();
+                QWidget* now = QApplication::focusWidget();
+                EXPECT_NE(now, list);
+                EXPECT_TRUE(now && screen.isAncestorOf(now));
+                EXPECT_EQ(list->currentText(), shown);
+                if (forward)
+                    before = now;
+                else
+                    EXPECT_NE(now, before) << "Shift+Tab goes the other way";
+            }
+            left << name;
+        }
+    });
+    EXPECT_EQ(left, kOpenOnEntry);
 }
 
 // A click on a box of an exclusive group empties the group and marks the box: an edit,

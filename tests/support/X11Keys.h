@@ -23,6 +23,9 @@ inline void backspace(QWidget* target) { press(target, Qt::Key_Backspace, Qt::No
 inline void ctrlV(QWidget* target) { press(target, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16")); }
 inline void ctrlA(QWidget* target) { press(target, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01")); }
 inline void enter(QWidget* target) { press(target, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); }
+inline void tab(QWidget* target) { press(target, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t")); }
+// Shift+Tab: X11 sends it as Backtab, with the Tab's text.
+inline void backtab(QWidget* target) { press(target, Qt::Key_Backtab, Qt::ShiftModifier, QStringLiteral("\t")); }
 inline void escape(QWidget* target) { press(target, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); }
 // Shift+Insert: X11 gives it no text.
 inline void shiftInsert(QWidget* target) { press(target, Qt::Key_Insert, Qt::ShiftModifier, QString()); }

@@ -1,5 +1,7 @@
 #include "BoxSteps1095C.h"
 
+#include <QApplication>
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -66,8 +68,16 @@ bool BoxSteps1095C::filter(QObject* watched, QEvent* event)
             entered(line);
         return false;
     case QEvent::FocusOut:
-        if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning)
+        if (LeftForAnotherControl(m_screen, *static_cast<QFocusEvent*>(event)) && !m_returning) {
+            m_refocused = nullptr;
             left(line);
+            // A refused box has taken the focus back with its text selected: its own
+            // focus-out would drop the selection.
+            if (m_refocused == line) {
+                m_refocused = nullptr;
+                return QApplication::focusWidget() == line;
+            }
+        }
         return false;
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
@@ -166,6 +176,7 @@ void BoxSteps1095C::left(QLineEdit* line)
         if (leave.refusal) {
             m_prompter.show(*leave.refusal);
             refocus(line);
+            line->setSelection(0, int(line->text().size()));
         }
         return;
     }
@@ -203,6 +214,7 @@ void BoxSteps1095C::refocus(QWidget* target)
     m_returning = target;
     target->setFocus(Qt::OtherFocusReason);
     m_returning = nullptr;
+    m_refocused = target;
 }
 
 void BoxSteps1095C::clicked(QWidget* control)

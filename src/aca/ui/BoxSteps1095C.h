@@ -45,4 +45,6 @@ private:
     ClickWatch m_clicks;
     Prompter& m_prompter;
     QWidget* m_returning = nullptr;
+    // The box a refused leave put the focus back into.
+    QWidget* m_refocused = nullptr;
 };

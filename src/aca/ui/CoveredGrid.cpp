@@ -1,5 +1,7 @@
 #include "CoveredGrid.h"
 
+#include <QApplication>
+
 #include <QEvent>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -119,8 +121,9 @@ bool CoveredGrid::eventFilter(QObject* watched, QEvent* event)
             // The focus is being put back into a refused cell: this cell's check waits.
             return false;
         }
-        left(target, row, index);
-        return false;
+        // A refused cell has taken the focus back with its text selected: its own
+        // focus-out would drop the selection.
+        return left(target, row, index);
     }
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
@@ -182,10 +185,10 @@ void CoveredGrid::guard(QLineEdit* target, int row, int index)
     target->setValidator(new EntryGuard(*target, rule, EntryMode::AsTyped, limit));
 }
 
-void CoveredGrid::left(QLineEdit* target, int row, int index)
+bool CoveredGrid::left(QLineEdit* target, int row, int index)
 {
     if (index != 1 && index != 2)
-        return;
+        return false;
     const CoveredLeave leave = CoveredCellLeft(m_params, payerChosen && payerChosen(), rowTexts(row), index);
     for (const Message& message : leave.messages)
         m_prompter.show(message);
@@ -194,5 +197,8 @@ void CoveredGrid::left(QLineEdit* target, int row, int index)
         m_returning = target;
         target->setFocus(Qt::OtherFocusReason);
         m_returning = nullptr;
+        target->setSelection(0, int(target->text().size()));
+        return QApplication::focusWidget() == target;
     }
+    return false;
 }

@@ -54,7 +54,8 @@ private:
     // what typing its characters would: a name cell what the name rule lets through,
     // within its limit; an SSN or date cell its digits, laid out as typed; a mark an X.
     void guard(QLineEdit* cell, int row, int index);
-    void left(QLineEdit* cell, int row, int index);
+    // Runs a cell's leave check; whether a refusal put the focus back into the cell.
+    bool left(QLineEdit* cell, int row, int index);
 
     const CoveredGridParams m_params;
     Prompter& m_prompter;

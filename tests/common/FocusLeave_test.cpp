@@ -1,0 +1,56 @@
+// Whether a box that gets the focus was entered, as the application-wide focus watcher
+// answers it for the events it has seen.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QWidget>
+
+#include <new>
+#include <optional>
+
+#include "FocusLeave.h"
+
+namespace {
+
+// Notes what a widget's own filter is told of the focus it gets.
+class EnteringWatch : public QObject {
+public:
+    std::optional<bool> entered;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            entered = EnteredByUser(*static_cast<QFocusEvent*>(event));
+        return false;
+    }
+};
+
+// Focus events live on the stack, so one can stand where an earlier one stood: a window
+// widget's own focus, which the watcher passes by, is never answered by the verdict of the
+// earlier event at its address (a box given the focus back by a closing popup).
+TEST(FocusLeave, AWindowsOwnFocusIsNotAnsweredByAnEarlierEventAtItsAddress)
+{
+    QWidget window;
+    auto* box = new QLineEdit(&window);
+    EnteringWatch onBox;
+    EnteringWatch onWindow;
+    box->installEventFilter(&onBox);
+    window.installEventFilter(&onWindow);
+
+    alignas(QFocusEvent) unsigned char place[sizeof(QFocusEvent)];
+    auto* back = new (place) QFocusEvent(QEvent::FocusIn, Qt::PopupFocusReason);
+    QApplication::sendEvent(box, back);
+    back->~QFocusEvent();
+    ASSERT_EQ(onBox.entered, std::optional<bool>(false));
+
+    auto* own = new (place) QFocusEvent(QEvent::FocusIn, Qt::OtherFocusReason);
+    QApplication::sendEvent(&window, own);
+    own->~QFocusEvent();
+    EXPECT_EQ(onWindow.entered, std::optional<bool>(true));
+}
+
+} // namespace
