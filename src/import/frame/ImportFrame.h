@@ -92,11 +92,8 @@ struct ImportCountry {
 // several), for a look-up of a code in any letter case. Throws DbError.
 QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db);
 
-// The payer's transmittal row of the form (the 1096 row of its type, the W-3) deleted
-// before an import rebuilds it: the paper row and a row stored without a filing method;
-// the e-file row stays for the rebuild to keep in step.
-void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form);
-// The payer's transmittal of the form rebuilt from its returns (1096, W-3, or none).
+// The payer's transmittal of the form rebuilt from its returns (1096, W-3, or none):
+// each filing method's row updated, created or deleted as the rebuild does it.
 void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form);
 
 enum class ImportResult {
