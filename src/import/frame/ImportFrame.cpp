@@ -268,6 +268,19 @@ QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db)
     return countries;
 }
 
+bool ImportCountryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code)
+{
+    if (countries.isEmpty() || code.trimmed().isEmpty())
+        return false;
+    const QString upper = code.toUpper();
+    return upper != QLatin1String("US") && !countries.contains(upper);
+}
+
+QString ImportCountryNotKnownMessage()
+{
+    return QStringLiteral("Country code not known");
+}
+
 QString ImportCountText(qint64 count)
 {
     QString digits = QString::number(count < 0 ? -count : count);
