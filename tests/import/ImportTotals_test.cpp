@@ -414,4 +414,22 @@ TEST_F(ImportTotalsTest, TheW3KindBoxesAreEmptiedThenMarkedUnderTheirOwnLabels)
     SetW3PayerBoxes(db, 1);
     EXPECT_EQ(rows("SELECT COMPFEDID, [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt FROM W3 ORDER BY COMPFEDID"),
               (QList<QVariantList>{{1, "", "X", "", "X"}, {2, "X", QVariant(), QVariant(), QVariant()}}));
+
+    // The payer's texts name their boxes in any letter case, as the W-3 rebuild reads
+    // them; a text that names none leaves its group empty.
+    const struct {
+        const char* type;
+        const char* kind;
+        QVariantList marks;   // 941, military, none apply, federal govt., state/local 501c
+    } named[] = {{"941 (REGULAR)", "none apply", {"X", "", "X", "", ""}},
+                 {"military", "FEDERAL GOVT.", {"", "X", "", "X", ""}},
+                 {"Military ", "State/Local 501C", {"", "", "", "", "X"}}};
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.type);
+        exec(QStringLiteral("UPDATE COMPANY SET TYPE = ?, KIND = ? WHERE COMPANYID = 1"),
+             {QString::fromLatin1(c.type), QString::fromLatin1(c.kind)});
+        SetW3PayerBoxes(db, 1);
+        EXPECT_EQ(rows("SELECT [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt, State501c FROM W3 WHERE COMPFEDID = 1"),
+                  QList<QVariantList>{c.marks});
+    }
 }

@@ -141,13 +141,14 @@ void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
     }();
     if (facts.isEmpty())
         return;
-    // The boxes of a group emptied, then the one the payer's text names marked.
+    // The boxes of a group emptied, then the one the payer's text names marked, in any
+    // letter case as the W-3 rebuild reads it.
     auto set = [&](const auto& boxes, const QString& text, const QString& reset, const QString& description) {
         QStringList assignments;
         const char* named = nullptr;
         for (const Box& box : boxes) {
             assignments.append(Bracket(QString::fromLatin1(box.column)) + QStringLiteral(" = ''"));
-            if (text == QLatin1String(box.text))
+            if (text.compare(QLatin1String(box.text), Qt::CaseInsensitive) == 0)
                 named = box.column;
         }
         ImportExec(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE COMPFEDID = ?"),
