@@ -248,6 +248,34 @@ TEST_F(ImportTotalsTest, TheValuesTypedInTheTransmittalRowsStayThroughAnImport)
     }
 }
 
+// Before it totals, the import's W-3 empties every Null void mark of the W-2s, as the
+// W-3 rebuild does: a paper W-2 on file stored without one counts on the paper W-3. A
+// failure of that step fails the import under its caption.
+TEST_F(ImportTotalsTest, TheW3OfAnImportCountsAW2StoredWithoutAVoidMark)
+{
+    const ImportForm& w2 = ImportW2Form();
+    auto sheet = [&](const QString& ssn, const QString& last) {
+        return sheetRow(w2, {{"SSN", ssn},      {"FIRSTNAME", "JO"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
+                             {"CITY", "DENVER"}, {"STATE", "CO"},    {"ZIP", "80202"},   {"BOX1", "1000"},
+                             {"BOX2", "10"},    {"BOX3", "1000"},    {"BOX4", "62.00"},  {"BOX5", "1000"},
+                             {"BOX6", "14.50"}});
+    };
+    importForm(w2, {sheet("400-12-3456", "DOE")}, 1, false);
+    exec("UPDATE W2 SET VOID = NULL");
+    importForm(w2, {sheet("401-12-3456", "ROE"), sheet("402-12-3456", "POE")}, 1, true);
+    EXPECT_EQ(count("W2", "VOID IS NULL"), 0);
+    EXPECT_EQ(rows("SELECT TOT_FORMS, WAGES FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
+              (QList<QVariantList>{{3, "3000.00"}}));
+
+    exec("UPDATE W2 SET VOID = NULL");
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF VOID ON W2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ImportRun run = runOf(w2, 1, true);
+    const ImportOutcome outcome = RunImport(db, run, w2, {sheet("403-12-3456", "LOE")}, prefixes);
+    EXPECT_NE(outcome.result, ImportResult::Imported);
+    EXPECT_EQ(outcome.failedStep, "UPDATE W2 NULL");
+    exec("DROP TRIGGER refuse");
+}
+
 // The 1096 of imported returns is the paper 1096: found under "Paper" at once, kept by
 // the rebuild of the paper row rather than doubled beside it, and counted once under
 // "All", on the print screen's panel and on the printed 1096. A data file whose import

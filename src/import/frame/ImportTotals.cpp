@@ -164,8 +164,10 @@ void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
 void BuildW3FromImport(DBObj& db, ImportRun& run)
 {
     const qint64 payer = run.payer.key;
-    ImportExec(db, QStringLiteral("UPDATE Company SET EMAIL = '' WHERE EMAIL IS NULL"), {},
-               QStringLiteral("UPDATE Company's EMAIL"));
+    // The Nulls the totals' grouping reads emptied first, as the W-3 rebuild empties them.
+    QString failedStep;
+    if (!W3GroupColumnsNotNull(db, &failedStep))
+        throw ImportFailure(failedStep);
     // A row an earlier import stored without a filing method is the paper row.
     ImportExec(db, QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = ? AND ifnull(FILING, '') = '' AND EXISTS "
                                   "(SELECT 1 FROM W3 AS paper WHERE paper.COMPFEDID = W3.COMPFEDID AND paper.FILING = 'P')"),
