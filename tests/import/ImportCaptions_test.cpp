@@ -88,5 +88,6 @@ TEST_F(ImportCaptionsTest, ASmallImportShowsEveryStepAndRowInOrder)
     outcome = RunTextImport(db, run, form, LineRecords(rows), prefixes);
     ASSERT_EQ(outcome.result, ImportResult::Imported) << outcome.failedStep.toStdString();
     EXPECT_EQ(shown, cleanUp + save);
-    EXPECT_EQ(summary, QStringList{"Create 1096 info"});
+    // The 1096 row the first import made is updated, as the rebuild updates it.
+    EXPECT_EQ(summary, QStringList{"Update 1096 info"});
 }

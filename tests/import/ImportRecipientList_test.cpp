@@ -134,6 +134,35 @@ TEST_F(RecipientListTest, RowsAreStoredInTheirFormsWithKeysNameListsAndCountries
               }));
 }
 
+// A row whose country code the country table does not hold, in any letter case, leaves
+// with the error row "Country code not known", as from every other import; a blank code
+// and "US" are the United States, a code of the table in any case is the table's.
+TEST_F(RecipientListTest, ARowWithACountryCodeNotKnownLeavesWithItsErrorRow)
+{
+    insertRow("SSA_Country", {{"CountryCode", "CA"}, {"CountryName", "CANADA"}});
+    for (const bool append : {false, true}) {
+        SCOPED_TRACE(append ? "add" : "replace");
+        exec("DELETE FROM PERSON");
+        exec("DELETE FROM TempPayeeErr");
+        const RecipientListOutcome outcome =
+            importList({listRow("400-12-3456", "AL", "ROE", {{"COUNTRYCODE", "ZZ"}, {"CITY", "NOWHERE"}}),
+                        listRow("401-12-3456", "BO", "BX", {{"COUNTRYCODE", "ca"}}),
+                        listRow("402-12-3456", "CY", "CX", {{"COUNTRYCODE", "US"}}),
+                        listRow("403-12-3456", "DI", "DX", {{"COUNTRYCODE", "zz"}}),
+                        listRow("404-12-3456", "ED", "EX")},
+                       append);
+        ASSERT_EQ(outcome.result, RecipientListResult::Imported);
+        EXPECT_TRUE(outcome.errorsOnFile);
+        EXPECT_EQ(rows("SELECT SSN, CountryCode, CountryName FROM PERSON WHERE COMPANYID = 1 ORDER BY SSN"),
+                  (QList<QVariantList>{{"401-12-3456", "CA", "CANADA"},
+                                       {"402-12-3456", "US", "UNITED STATES"},
+                                       {"404-12-3456", "US", "UNITED STATES"}}));
+        EXPECT_EQ(rows("SELECT SSN, FirstName, City, FILETYPE, NOTES FROM TempPayeeErr WHERE CompanyID = 1 ORDER BY rowid"),
+                  (QList<QVariantList>{{"400-12-3456", "AL", "NOWHERE", "Recipients List", "Country code not known"},
+                                       {"403-12-3456", "DI", "", "Recipients List", "Country code not known"}}));
+    }
+}
+
 TEST_F(RecipientListTest, OverwriteReplacesThePayersRecipientsAndEveryReturn)
 {
     for (qint64 payer : {1, 2}) {

@@ -165,6 +165,117 @@ TEST_F(ImportTotalsTest, EachFilingMethodsW3AfterAW2ImportIsTheOneTheRebuildMake
     }
 }
 
+// What the user typed in a 1096 or W-3 row (the final mark, the payer's edited TINs, the
+// W-3's control number, other EIN and box 13) stays through an import, in add and in
+// replace mode: each row after the import is the row the rebuild leaves when it runs
+// over the same rows on file and the same returns.
+TEST_F(ImportTotalsTest, TheValuesTypedInTheTransmittalRowsStayThroughAnImport)
+{
+    // Each column but the row's own key, the table's rows in filing order.
+    auto tableRows = [&](const QString& table, const QStringList& leftOut = {}) {
+        QStringList columns;
+        for (const QVariantList& column : rows(QStringLiteral("PRAGMA table_info([%1])").arg(table))) {
+            if (!leftOut.contains(column[1].toString()))
+                columns.append(QStringLiteral("[%1]").arg(column[1].toString()));
+        }
+        return rows(QStringLiteral("SELECT %1 FROM [%2] WHERE COMPFEDID = 1 ORDER BY FILING").arg(columns.join(", "), table));
+    };
+    // The rows on file kept aside, then put back in place of those the import left.
+    auto keepAside = [&](const QString& table) {
+        exec(QStringLiteral("DROP TABLE IF EXISTS [Before%1]").arg(table));
+        exec(QStringLiteral("CREATE TABLE [Before%1] AS SELECT * FROM [%1]").arg(table));
+    };
+    auto putBack = [&](const QString& table) {
+        exec(QStringLiteral("DELETE FROM [%1]").arg(table));
+        exec(QStringLiteral("INSERT INTO [%1] SELECT * FROM [Before%1]").arg(table));
+    };
+
+    for (const bool append : {true, false}) {
+        SCOPED_TRACE(append ? "add" : "replace");
+        {
+            SCOPED_TRACE("1096");
+            const QString key = QStringLiteral("1099DIV");
+            for (const char* table : {"1099DIV", "1096", "PERSON", "TempPayeeErr"})
+                exec(QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(table)));
+            addRecipient(1, 1, "400-12-3456", "JANE", "DOE", "400-12-3456   DOE, JANE");
+            addReturn(1, 1, "1", "400-12-3456", "JANE", "DOE", "10.00");
+            addRecipient(1, 2, "403-12-3456", "JIM", "LOE", "403-12-3456   LOE, JIM");
+            addReturn(1, 2, "2", "403-12-3456", "JIM", "LOE", "20.00");
+            exec("UPDATE [1099DIV] SET EFILE = 'N' WHERE PERSID = 2");
+            ASSERT_NE(BuildTemp1096(db, 1, key, {}, "P"), Build1096Result::Failed);
+            ASSERT_NE(BuildTemp1096(db, 1, key, {}, "E"), Build1096Result::Failed);
+            ASSERT_EQ(count("1096", "COMPFEDID = 1"), 2);
+            exec("UPDATE [1096] SET CHKFINAL = 'X', FEDERALID = '45-6789012', P_SSN = '400-99-8888' WHERE COMPFEDID = 1");
+            keepAside("1096");
+
+            import({divRecipient("401-12-3456", "JOHN", "ROE", "1,000.50"), divRecipient("402-12-3456", "ANN", "POE", "1")}, 1,
+                   append);
+            const QList<QVariantList> imported = tableRows("1096");
+            putBack("1096");
+            ASSERT_NE(BuildTemp1096(db, 1, key, {}, "P"), Build1096Result::Failed);
+            ASSERT_NE(BuildTemp1096(db, 1, key, {}, "E"), Build1096Result::Failed);
+            EXPECT_EQ(imported, tableRows("1096"));
+            EXPECT_EQ(rows("SELECT CHKFINAL, FEDERALID, P_SSN FROM [1096] WHERE COMPFEDID = 1 AND FILING = 'P'"),
+                      (QList<QVariantList>{{"X", "45-6789012", "400-99-8888"}}));
+        }
+        {
+            SCOPED_TRACE("W-3");
+            const ImportForm& w2 = ImportW2Form();
+            exec("UPDATE COMPANY SET TYPE = '941 (Regular)', KIND = 'None Apply' WHERE COMPANYID = 1");
+            auto sheet = [&](const QString& ssn, const QString& last) {
+                return sheetRow(w2, {{"SSN", ssn},      {"FIRSTNAME", "JO"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
+                                     {"CITY", "DENVER"}, {"STATE", "CO"},    {"ZIP", "80202"},   {"BOX1", "1000"},
+                                     {"BOX2", "10"},    {"BOX3", "1000"},    {"BOX4", "62.00"},  {"BOX5", "1000"},
+                                     {"BOX6", "14.50"}});
+            };
+            for (const char* table : {"W2", "W3", "PERSON", "TempPayeeErr", "StateID", "CONTROLID"})
+                exec(QStringLiteral("DELETE FROM [%1]").arg(QString::fromLatin1(table)));
+            importForm(w2, {sheet("400-12-3456", "DOE")}, 1, false);
+            ASSERT_TRUE(CreateW3Paper(db, 1));
+            exec("UPDATE W3 SET CTRL_NO = 'C-17', OTHER_EIN = '45-1111111', BOX13 = 'X' WHERE COMPFEDID = 1");
+            keepAside("W3");
+
+            importForm(w2, {sheet("401-12-3456", "ROE"), sheet("402-12-3456", "POE")}, 1, append);
+            // Box 12b is the import's own total of the W-2s.
+            const QList<QVariantList> imported = tableRows("W3", {"HIRE_WAGE"});
+            putBack("W3");
+            ASSERT_TRUE(CreateW3Paper(db, 1));
+            ASSERT_TRUE(CreateW3Efile(db, 1));
+            EXPECT_EQ(imported, tableRows("W3", {"HIRE_WAGE"}));
+            EXPECT_EQ(rows("SELECT TOT_FORMS, CTRL_NO, OTHER_EIN, BOX13 FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
+                      (QList<QVariantList>{{append ? 3 : 2, "C-17", "45-1111111", "X"}}));
+        }
+    }
+}
+
+// Before it totals, the import's W-3 empties every Null void mark of the W-2s, as the
+// W-3 rebuild does: a paper W-2 on file stored without one counts on the paper W-3. A
+// failure of that step fails the import under its caption.
+TEST_F(ImportTotalsTest, TheW3OfAnImportCountsAW2StoredWithoutAVoidMark)
+{
+    const ImportForm& w2 = ImportW2Form();
+    auto sheet = [&](const QString& ssn, const QString& last) {
+        return sheetRow(w2, {{"SSN", ssn},      {"FIRSTNAME", "JO"}, {"LASTNAME", last}, {"ADDR_LN1", "1 MAIN ST"},
+                             {"CITY", "DENVER"}, {"STATE", "CO"},    {"ZIP", "80202"},   {"BOX1", "1000"},
+                             {"BOX2", "10"},    {"BOX3", "1000"},    {"BOX4", "62.00"},  {"BOX5", "1000"},
+                             {"BOX6", "14.50"}});
+    };
+    importForm(w2, {sheet("400-12-3456", "DOE")}, 1, false);
+    exec("UPDATE W2 SET VOID = NULL");
+    importForm(w2, {sheet("401-12-3456", "ROE"), sheet("402-12-3456", "POE")}, 1, true);
+    EXPECT_EQ(count("W2", "VOID IS NULL"), 0);
+    EXPECT_EQ(rows("SELECT TOT_FORMS, WAGES FROM W3 WHERE COMPFEDID = 1 AND FILING = 'P'"),
+              (QList<QVariantList>{{3, "3000.00"}}));
+
+    exec("UPDATE W2 SET VOID = NULL");
+    exec("CREATE TRIGGER refuse BEFORE UPDATE OF VOID ON W2 BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    ImportRun run = runOf(w2, 1, true);
+    const ImportOutcome outcome = RunImport(db, run, w2, {sheet("403-12-3456", "LOE")}, prefixes);
+    EXPECT_NE(outcome.result, ImportResult::Imported);
+    EXPECT_EQ(outcome.failedStep, "UPDATE W2 NULL");
+    exec("DROP TRIGGER refuse");
+}
+
 // The 1096 of imported returns is the paper 1096: found under "Paper" at once, kept by
 // the rebuild of the paper row rather than doubled beside it, and counted once under
 // "All", on the print screen's panel and on the printed 1096. A data file whose import
@@ -331,4 +442,22 @@ TEST_F(ImportTotalsTest, TheW3KindBoxesAreEmptiedThenMarkedUnderTheirOwnLabels)
     SetW3PayerBoxes(db, 1);
     EXPECT_EQ(rows("SELECT COMPFEDID, [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt FROM W3 ORDER BY COMPFEDID"),
               (QList<QVariantList>{{1, "", "X", "", "X"}, {2, "X", QVariant(), QVariant(), QVariant()}}));
+
+    // The payer's texts name their boxes in any letter case, as the W-3 rebuild reads
+    // them; a text that names none leaves its group empty.
+    const struct {
+        const char* type;
+        const char* kind;
+        QVariantList marks;   // 941, military, none apply, federal govt., state/local 501c
+    } named[] = {{"941 (REGULAR)", "none apply", {"X", "", "X", "", ""}},
+                 {"military", "FEDERAL GOVT.", {"", "X", "", "X", ""}},
+                 {"Military ", "State/Local 501C", {"", "", "", "", "X"}}};
+    for (const auto& c : named) {
+        SCOPED_TRACE(c.type);
+        exec(QStringLiteral("UPDATE COMPANY SET TYPE = ?, KIND = ? WHERE COMPANYID = 1"),
+             {QString::fromLatin1(c.type), QString::fromLatin1(c.kind)});
+        SetW3PayerBoxes(db, 1);
+        EXPECT_EQ(rows("SELECT [941_CHKBX], MIL_CHKBX, NONEAPPLY, FederalGovt, State501c FROM W3 WHERE COMPFEDID = 1"),
+                  QList<QVariantList>{c.marks});
+    }
 }

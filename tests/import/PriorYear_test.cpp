@@ -465,4 +465,48 @@ TEST_F(RollOver, ATextLongerThanItsColumnIsNamedByItsTableRowAndColumn)
     }
 }
 
+// The same for the tables that come whole: the form alignment, the e-file account and
+// the recipient pool name their table, row and column too.
+TEST_F(RollOver, ATextLongerThanItsColumnInATableThatComesWholeIsNamed)
+{
+    struct Case {
+        const char* table;
+        const char* put;    // the long text (?) into last year's table
+        const char* undo;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"FormAlignment", "INSERT INTO FormAlignment (FormName, LeftRight) VALUES ('1099INT', ?)",
+         "DELETE FROM FormAlignment WHERE FormName = '1099INT'",
+         "Last year's table FormAlignment, row FormName 1099INT: LeftRight holds 300 characters, more than the 18 it takes."},
+        {"EfileAccount", "INSERT INTO EfileAccount (UserID, Efile_CITY) VALUES ('PRIOR-USER', ?)",
+         "DELETE FROM EfileAccount WHERE UserID = 'PRIOR-USER'",
+         "Last year's table EfileAccount, row UserID PRIOR-USER: Efile_CITY holds 300 characters, more than the 40 it "
+         "takes."},
+        {"Recipient", "INSERT INTO Recipient (SSN, LastName) VALUES ('111-22-3333', ?)",
+         "DELETE FROM Recipient WHERE SSN = '111-22-3333'",
+         "Last year's table Recipient, row SSN 111-22-3333: LastName holds 300 characters, more than the 50 it takes."},
+    };
+    insertRow(QStringLiteral("COMPANY"), {{"COMPANYID", 7}, {"COMP_ID", "77-7777777"}, {"NAME", "Current"}});
+    auto inLastYear = [&](const char* sql, const QVariantList& params) {
+        DBObj last(prompter);
+        last.SetKey(priorKey);
+        last.DatabaseName(priorPath);
+        ASSERT_TRUE(last.OpenDB());
+        ASSERT_EQ(last.Execute(QStringLiteral("PRAGMA ignore_check_constraints = ON"), {}, QStringLiteral("prior fixture")), 0);
+        ASSERT_EQ(last.Execute(QString::fromLatin1(sql), params, QStringLiteral("prior fixture")), 0);
+        last.CloseDB();
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        inLastYear(c.put, {QString(300, QLatin1Char('A'))});
+        ASSERT_EQ(link(), PriorLink::Linked);
+        QString fault;
+        EXPECT_FALSE(RollOverPriorYear(db, std::nullopt, {}, &fault));
+        EXPECT_EQ(fault, QString::fromLatin1(c.expected));
+        EXPECT_EQ(rows(QStringLiteral("SELECT COMPANYID, NAME FROM COMPANY")), (QList<QVariantList>{{7, "Current"}}));
+        inLastYear(c.undo, {});
+    }
+}
+
 } // namespace

@@ -215,8 +215,9 @@ TEST_F(ImportScreenTest, AnImportShowsItsCountsAndTheErrorNoticeAndTotalsThe1096
     EXPECT_EQ(count("1099DIV", "COMPFEDID = 1 AND FINISHED <> 0"), 4);
     EXPECT_EQ(rows("SELECT TOTCOUNT, TotalAmt FROM [1096] WHERE COMPFEDID = 1"), (QList<QVariantList>{{4, "400.00"}}));
     EXPECT_EQ(count("y151099DIV"), 0);
-    // What the 1096 rebuild wrote shows in the main window's progress panel, and stays.
-    EXPECT_EQ(progress, QStringList{"Create 1096 info"});
+    // What the 1096 rebuild wrote shows in the main window's progress panel, and stays:
+    // the payer's 1096 row on file is updated.
+    EXPECT_EQ(progress, QStringList{"Update 1096 info"});
     screen->setUpdateStatus({});
 }
 

@@ -15,9 +15,13 @@
 #include "TextHelpers.h"
 #include "Transaction.h"
 
+#include <QByteArray>
 #include <QHash>
 
+#include <sqlite3.h>
+
 #include <cmath>
+#include <utility>
 #include <limits>
 
 namespace {
@@ -227,19 +231,51 @@ bool Fill1096Temp(DBObj& db, qint64 payerKey, const Rule1096& rule, const QStrin
     try {
         SqlStatement statement = SqlStatement::Prepare(db.GetDBHandle(), sql);
         statement.Bind(params);
+        // A payer's returns mostly repeat the block of the row before: its engine bytes
+        // (each value's type and text) are compared first, and the group found for them
+        // is taken again without reading the values.
+        QByteArray lastBytes;
+        QByteArray bytes;
+        qsizetype lastIndex = -1;
+        sqlite3_stmt* handle = statement.handle();
         while (statement.Step()) {
-            QVariantList block;
-            QStringList identity;
+            bytes.clear();
             for (int i = 0; i < blockSize; ++i) {
-                block.append(statement.Column(i));
-                identity.append(statement.Column(i).isNull() ? QStringLiteral("\x01") : statement.Column(i).toString().toLower());
+                const int type = sqlite3_column_type(handle, i);
+                bytes.append(char(type));
+                // Each value read in its own type, so that none is converted.
+                if (type == SQLITE_INTEGER) {
+                    const sqlite3_int64 number = sqlite3_column_int64(handle, i);
+                    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+                } else if (type == SQLITE_FLOAT) {
+                    const double number = sqlite3_column_double(handle, i);
+                    bytes.append(reinterpret_cast<const char*>(&number), sizeof number);
+                } else if (type != SQLITE_NULL) {
+                    const auto* data = static_cast<const char*>(type == SQLITE_TEXT
+                                                                    ? static_cast<const void*>(sqlite3_column_text(handle, i))
+                                                                    : sqlite3_column_blob(handle, i));
+                    const int size = sqlite3_column_bytes(handle, i);
+                    bytes.append(reinterpret_cast<const char*>(&size), sizeof size);
+                    bytes.append(data, size);
+                }
             }
-            const QString id = identity.join(QChar(0));
-            qsizetype index = byBlock.value(id, -1);
+            qsizetype index = lastIndex >= 0 && bytes == lastBytes ? lastIndex : -1;
             if (index < 0) {
-                index = groups.size();
-                byBlock.insert(id, index);
-                groups.append(Group{block});
+                QVariantList block;
+                QStringList identity;
+                for (int i = 0; i < blockSize; ++i) {
+                    block.append(statement.Column(i));
+                    identity.append(statement.Column(i).isNull() ? QStringLiteral("\x01") : statement.Column(i).toString().toLower());
+                }
+                const QString id = identity.join(QChar(0));
+                index = byBlock.value(id, -1);
+                if (index < 0) {
+                    index = groups.size();
+                    byBlock.insert(id, index);
+                    groups.append(Group{block});
+                }
+                lastIndex = index;
+                std::swap(lastBytes, bytes);
             }
             Group& group = groups[index];
             ++group.count;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include "DBObj.h"
 #include "DbError.h"
 #include "RecordSet.h"
@@ -365,15 +366,6 @@ struct W3Builder {
     W3KindMatch kindMatch = W3KindMatch::FullText;
 };
 
-// The grouping of the totals reads the payer's e-mail and the W-2's void mark: neither is
-// left Null in any row.
-bool groupColumnsNotNull(DBObj& db)
-{
-    return run(db, QStringLiteral("UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL"), {},
-               QStringLiteral("UPDATE Company's EMAIL"))
-           && run(db, QStringLiteral("UPDATE W2 SET VOID = '' WHERE VOID IS NULL"), {}, QStringLiteral("UPDATE W2 NULL"));
-}
-
 bool buildAndKeep(DBObj& db, std::optional<qint64> payerKey, const W3Builder& builder, const Status& status)
 {
     try {
@@ -384,7 +376,7 @@ bool buildAndKeep(DBObj& db, std::optional<qint64> payerKey, const W3Builder& bu
             tx.commit();
             return true;
         }
-        if (builder.nullCleanUps && !groupColumnsNotNull(db))
+        if (builder.nullCleanUps && !W3GroupColumnsNotNull(db))
             return false;
         const bool kept = BuildTempW3(db, *payerKey, builder.rule) && ReadTempW3(db)
                           && KeepW3Row(db, *payerKey, builder.rule, builder.kindMatch, status);
@@ -400,6 +392,19 @@ bool buildAndKeep(DBObj& db, std::optional<qint64> payerKey, const W3Builder& bu
 }
 
 } // namespace
+
+bool W3GroupColumnsNotNull(DBObj& db, QString* failedStep)
+{
+    for (const auto& [sql, step] : {std::pair{"UPDATE COMPANY SET EMAIL = '' WHERE EMAIL IS NULL", "UPDATE Company's EMAIL"},
+                                    std::pair{"UPDATE W2 SET VOID = '' WHERE VOID IS NULL", "UPDATE W2 NULL"}}) {
+        if (!run(db, QString::fromLatin1(sql), {}, QString::fromLatin1(step))) {
+            if (failedStep)
+                *failedStep = QString::fromLatin1(step);
+            return false;
+        }
+    }
+    return true;
+}
 
 bool SetW3PayerKind(DBObj& db, qint64 payerKey, W3KindMatch match)
 {
@@ -585,7 +590,7 @@ bool W3Task(DBObj& db, std::optional<qint64> payerKey, const QString& employerNa
             // The W-2 screen's paper totals leave box 9 to what the row holds.
             W3TotalsRule paper{W3Filing::Paper};
             paper.totalsBox9 = false;
-            const bool kept = payerKey && groupColumnsNotNull(db) && BuildTempW3(db, *payerKey, paper)
+            const bool kept = payerKey && W3GroupColumnsNotNull(db) && BuildTempW3(db, *payerKey, paper)
                               && KeepW3Row(db, *payerKey, paper, W3KindMatch::Prefix, status);
             show(status, QString());
             if (!kept)

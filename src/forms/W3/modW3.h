@@ -73,6 +73,11 @@ bool RefreshW3PayerKind(DBObj& db, qint64 payerKey);
 // SetTempW3PayerKind: every TempW3 row's marks from its payer, 941/943/944 by prefix.
 bool SetTempW3PayerKind(DBObj& db);
 
+// The grouping of the W-3 totals reads the payer's e-mail and the W-2's void mark: every
+// Null of COMPANY.EMAIL and W2.VOID becomes the empty text, as the builders do before
+// they total. False when a statement failed, its caption in `failedStep`.
+bool W3GroupColumnsNotNull(DBObj& db, QString* failedStep = nullptr);
+
 // What the row step did to the payer's W3 row of a filing.
 enum class W3RowStep { Created, Updated, Deleted, Unchanged };
 // The payer's W3 rows of the rule's filing kept in step with TempW3, one row for each

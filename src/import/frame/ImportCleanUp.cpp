@@ -26,9 +26,6 @@
 
 namespace {
 
-// The error row of a recipient whose country code the country table does not hold.
-const QString kCountryNotKnown = QStringLiteral("Country code not known");
-
 // The staging table's field of the recipient's country code; empty when it stages none.
 QString stagedCountryField(const ImportForm& form)
 {
@@ -40,17 +37,6 @@ QString stagedCountryField(const ImportForm& form)
             return field.Name;
     }
     return {};
-}
-
-// Whether a staged country code is one the append cannot name: not blank, not the
-// United States' "US" (which the append names by itself), and no code of the country
-// table in any letter case. A file without a country table judges no code.
-bool countryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code)
-{
-    if (countries.isEmpty() || code.trimmed().isEmpty())
-        return false;
-    const QString upper = code.toUpper();
-    return upper != QLatin1String("US") && !countries.contains(upper);
 }
 
 // Remembers the prefix answers of one run: a workbook repeats few prefixes.
@@ -908,8 +894,8 @@ void CleanUpImport(DBObj& db, ImportRun& run, const ImportForm& form, EinPrefixL
             Found row{read.Column(0).toLongLong(), ImportColumnText(read.handle(), 1), {}, {}, false, {}};
             const bool applied = form.appliedForTest && row.tin == QLatin1String("APPLIED FOR");
             ++rowsOfTin[row.tin];
-            if (!countryField.isEmpty() && countryNotKnown(countries, ImportColumnText(read.handle(), countryAt)))
-                countryFaults.append({row.rowId, kCountryNotKnown, row.tin, false});
+            if (!countryField.isEmpty() && ImportCountryNotKnown(countries, ImportColumnText(read.handle(), countryAt)))
+                countryFaults.append({row.rowId, ImportCountryNotKnownMessage(), row.tin, false});
             if (duplicatedFirst.contains(row.tin))
                 continue;
             if (!applied) {

@@ -190,25 +190,6 @@ void StageImportRows(DBObj& db, ImportRun& run, const ImportForm& form, const QL
     run.stagedInStoredForms = true;
 }
 
-void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form)
-{
-    // The import's transmittal is the paper one: the e-file row is left to the rebuild
-    // of the returns e-filed, which the import may leave as they are.
-    switch (form.totals) {
-    case ImportTotalsKind::W3:
-        ImportExec(db, QStringLiteral("DELETE FROM [W3] WHERE COMPFEDID = ? AND ifnull(FILING, '') <> 'E'"), {run.payer.key},
-                   QStringLiteral("Delete Payer's tax info"));
-        break;
-    case ImportTotalsKind::Form1096:
-        ImportExec(db, QStringLiteral("DELETE FROM [1096] WHERE [1096].") + Bracket(form.tableName)
-                           + QStringLiteral(" = 'X' AND COMPFEDID = ? AND ifnull(FILING, '') <> 'E'"),
-                   {run.payer.key}, QStringLiteral("Delete Payer's tax info"));
-        break;
-    case ImportTotalsKind::None:
-        break;
-    }
-}
-
 void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form)
 {
     switch (form.totals) {
@@ -287,6 +268,19 @@ QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db)
     return countries;
 }
 
+bool ImportCountryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code)
+{
+    if (countries.isEmpty() || code.trimmed().isEmpty())
+        return false;
+    const QString upper = code.toUpper();
+    return upper != QLatin1String("US") && !countries.contains(upper);
+}
+
+QString ImportCountryNotKnownMessage()
+{
+    return QStringLiteral("Country code not known");
+}
+
 QString ImportCountText(qint64 count)
 {
     QString digits = QString::number(count < 0 ? -count : count);
@@ -314,7 +308,6 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
     const ImportPageCache cache(db);
     try {
         Transaction tx(db);
-        DeleteImportTransmittal(db, run, form);
         const QString empty = QStringLiteral("DELETE FROM ") + form.stagingTable();
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         ImportStagingCopy staging(db, form.stagingTable(), true);
@@ -335,8 +328,9 @@ ImportOutcome RunImport(DBObj& db, ImportRun& run, const ImportForm& form, const
         else
             CleanUpImport(db, run, form, prefixes);
         takenOut.list(run);
-        // With nothing left to append, the transmittal deleted above is rebuilt from
-        // the returns on file, so it never goes missing while they are there.
+        // The transmittal rows are kept in step with the returns on file as the rebuild
+        // keeps them, with nothing left to append as well: a row updated keeps what the
+        // user typed in it, and a row goes only when no return of its filing is left.
         if (!(form.ownSave ? form.ownSave(db, run) : SaveImportedTax(db, run, form)))
             RebuildImportTotals(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));

@@ -91,12 +91,16 @@ struct ImportCountry {
 // The country table by its codes in upper case (the last row of a code when it has
 // several), for a look-up of a code in any letter case. Throws DbError.
 QHash<QString, ImportCountry> ImportCountriesByCode(DBObj& db);
+// Whether a staged country code is one the append cannot name: not blank, not the
+// United States' "US" (which the append names by itself), and no code of the country
+// table (`countries`, as ImportCountriesByCode reads it) in any letter case. A file
+// without a country table judges no code.
+bool ImportCountryNotKnown(const QHash<QString, ImportCountry>& countries, const QString& code);
+// The error row of a recipient whose country code the country table does not hold.
+QString ImportCountryNotKnownMessage();
 
-// The payer's transmittal row of the form (the 1096 row of its type, the W-3) deleted
-// before an import rebuilds it: the paper row and a row stored without a filing method;
-// the e-file row stays for the rebuild to keep in step.
-void DeleteImportTransmittal(DBObj& db, const ImportRun& run, const ImportForm& form);
-// The payer's transmittal of the form rebuilt from its returns (1096, W-3, or none).
+// The payer's transmittal of the form rebuilt from its returns (1096, W-3, or none):
+// each filing method's row updated, created or deleted as the rebuild does it.
 void RebuildImportTotals(DBObj& db, ImportRun& run, const ImportForm& form);
 
 enum class ImportResult {

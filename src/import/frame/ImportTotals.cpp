@@ -141,13 +141,14 @@ void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
     }();
     if (facts.isEmpty())
         return;
-    // The boxes of a group emptied, then the one the payer's text names marked.
+    // The boxes of a group emptied, then the one the payer's text names marked, in any
+    // letter case as the W-3 rebuild reads it.
     auto set = [&](const auto& boxes, const QString& text, const QString& reset, const QString& description) {
         QStringList assignments;
         const char* named = nullptr;
         for (const Box& box : boxes) {
             assignments.append(Bracket(QString::fromLatin1(box.column)) + QStringLiteral(" = ''"));
-            if (text == QLatin1String(box.text))
+            if (text.compare(QLatin1String(box.text), Qt::CaseInsensitive) == 0)
                 named = box.column;
         }
         ImportExec(db, QStringLiteral("UPDATE W3 SET ") + assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE COMPFEDID = ?"),
@@ -163,8 +164,10 @@ void SetW3PayerBoxes(DBObj& db, qint64 payerKey)
 void BuildW3FromImport(DBObj& db, ImportRun& run)
 {
     const qint64 payer = run.payer.key;
-    ImportExec(db, QStringLiteral("UPDATE Company SET EMAIL = '' WHERE EMAIL IS NULL"), {},
-               QStringLiteral("UPDATE Company's EMAIL"));
+    // The Nulls the totals' grouping reads emptied first, as the W-3 rebuild empties them.
+    QString failedStep;
+    if (!W3GroupColumnsNotNull(db, &failedStep))
+        throw ImportFailure(failedStep);
     // A row an earlier import stored without a filing method is the paper row.
     ImportExec(db, QStringLiteral("DELETE FROM W3 WHERE COMPFEDID = ? AND ifnull(FILING, '') = '' AND EXISTS "
                                   "(SELECT 1 FROM W3 AS paper WHERE paper.COMPFEDID = W3.COMPFEDID AND paper.FILING = 'P')"),

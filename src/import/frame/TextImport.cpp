@@ -460,7 +460,6 @@ ImportOutcome RunTextImport(DBObj& db, ImportRun& run, const ImportForm& form, c
     const ImportPageCache cache(db);
     try {
         Transaction tx(db);
-        DeleteImportTransmittal(db, run, form);
         ImportExec(db, empty, {}, QStringLiteral("Delete Payer's tax info"));
         const ImportStagingCopy copy(db, staging);
         // A line that holds a control character or opens a value that does not close,

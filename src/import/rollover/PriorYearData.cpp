@@ -98,9 +98,6 @@ QString cleaned(const QString& column)
     return QStringLiteral("WithoutControlCharacters(") + column + QLatin1Char(')');
 }
 
-// INSERT INTO work (w1, w2, ...) SELECT l1, l2, ... FROM link [WHERE condition], over the
-// pairs whose link column exists (last year's file may lack a newer column); the text
-// columns of the work table take their text without control characters.
 // The columns that name a row of a view in a message.
 QStringList rowKeyColumns(const QString& view)
 {
@@ -110,7 +107,23 @@ QStringList rowKeyColumns(const QString& view)
         return {QStringLiteral("CompanyID"), QStringLiteral("PersID")};
     if (view == QLatin1String("W2014StateID"))
         return {QStringLiteral("Comp_ID"), QStringLiteral("State")};
+    if (view == QLatin1String("W2014FormAlign"))
+        return {QStringLiteral("FormName")};
+    if (view == QLatin1String("W2014EfileAccount"))
+        return {QStringLiteral("UserID")};
+    if (view == QLatin1String("W2014Recipient"))
+        return {QStringLiteral("SSN")};
     return {};
+}
+
+// The table of last year's file a link reads.
+QString linkTable(const QString& view)
+{
+    for (const LinkName& link : kLinks) {
+        if (view == QLatin1String(link.view))
+            return QString::fromLatin1(link.table);
+    }
+    return view.mid(5);
 }
 
 // After a collection failed: the first row of last year's table whose text is longer
@@ -144,7 +157,7 @@ QString tooLongValue(DBObj& db, const QString& work, const QString& view, const 
             QStringList parts;
             for (int k = 0; k < keys.size(); ++k)
                 parts.append(keys[k] + QLatin1Char(' ') + found.Value(k).toString());
-            named = QStringLiteral("Last year's table ") + view.mid(5) + QStringLiteral(", row ")
+            named = QStringLiteral("Last year's table ") + linkTable(view) + QStringLiteral(", row ")
                     + parts.join(QStringLiteral(", ")) + QStringLiteral(": ") + linkNames[i] + QStringLiteral(" holds ")
                     + found.Value(int(keys.size())).toString() + QStringLiteral(" characters, more than the ")
                     + QString::number(size) + QStringLiteral(" it takes.");
@@ -156,6 +169,9 @@ QString tooLongValue(DBObj& db, const QString& work, const QString& view, const 
     return {};
 }
 
+// INSERT INTO work (w1, w2, ...) SELECT l1, l2, ... FROM link [WHERE condition], over the
+// pairs whose link column exists (last year's file may lack a newer column); the text
+// columns of the work table take their text without control characters.
 bool collect(DBObj& db, const QString& work, const QString& view, const QList<QPair<QString, QString>>& pairs,
              const QString& condition, const QVariantList& params, const QString& label, QString* fault = nullptr)
 {
@@ -457,11 +473,21 @@ bool ImportW2014Data(DBObj& db, std::optional<PriorPayer> onePayer, const RollOv
                            {"W2014Recipient", "v2014Recipient", "Collecting Recipient data..."}};
     for (const auto& [view, work, text] : whole) {
         say(caption, text);
-        if (linked(db, view)
-            && CopyRowsByName(db, QString::fromLatin1(view), QString::fromLatin1(work), QString(), {},
-                              QStringLiteral("Collecting ") + QString::fromLatin1(work), collectedText())
-                   != 0)
+        const QString from = QString::fromLatin1(view);
+        const QString into = QString::fromLatin1(work);
+        if (linked(db, from)
+            && CopyRowsByName(db, from, into, QString(), {}, QStringLiteral("Collecting ") + into, collectedText()) != 0) {
+            if (fault) {
+                // The columns the copy paired, and the values it took from them.
+                const QStringList columns = SharedColumnNames(db, from, into);
+                const QSet<QString> textColumns = TextColumnNames(db, into);
+                QStringList selected;
+                for (const QString& column : columns)
+                    selected.append(collectedText().selected(column, column, textColumns));
+                *fault = tooLongValue(db, into, from, columns, selected, columns, QString(), {});
+            }
             return false;
+        }
     }
     say(caption, "");
     return true;

@@ -244,7 +244,16 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     run.show(QStringLiteral("Check TIN format . . ."));
     ShowImportRowCaptions(db, run, QStringLiteral("Check TIN format: "),
                           QStringLiteral("SELECT EE_SSN") + payerRows + QStringLiteral(" ORDER BY EE_SSN"), {payer}, update);
+    // A country code is the table's in any letter case, and is stored as the table writes it.
+    QHash<QString, ImportCountry> countries;
+    readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
+             QStringLiteral("Update CountryName field in PERSON table"), [&](SqlStatement& read) {
+                 const QString code = read.Column(0).toString();
+                 countries.insert(code.toUpper(), ImportCountry{code, read.Column(1).toString()});
+             });
     QList<QVariantList> errors;
+    // The rows whose country code the country table does not hold.
+    QList<qint64> countryFaults;
     {
         QStringList assignments;
         for (const SheetColumn& column : kColumns)
@@ -263,6 +272,8 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                 values.append(row.rowId);
                 write.run(values);
             }
+            if (ImportCountryNotKnown(countries, row.values[CountryCode]))
+                countryFaults.append(row.rowId);
             const QString& tin = row.values[Tin];
             if (tin == QLatin1String("APPLIED FOR"))
                 continue;
@@ -282,6 +293,20 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
             record.run(error);
     }
 
+    // A row with a country code not known leaves with its own error row, as it leaves
+    // every other import.
+    const QString errorList = QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, "
+                                             "EmpName2, Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) ");
+    if (!countryFaults.isEmpty()) {
+        ImportRows list(db,
+                        errorList
+                            + QStringLiteral("SELECT COMPANYID, EE_SSN, FIRSTNAME, MIDDLENAME, LASTNAME, NAME2, ADDRESS1, "
+                                             "ADDRESS2, CITY, STATE, ZIP, PHONE, ?, ? FROM ImportPayees WHERE rowid = ?"),
+                        QStringLiteral("Create TempPayeeErr table"));
+        for (qint64 rowId : countryFaults)
+            list.run({kFileType, ImportCountryNotKnownMessage(), rowId});
+    }
+
     // Each rejected staged row meets each error row of its TIN in the error list; the
     // rows go.
     if (!errors.isEmpty()) {
@@ -289,9 +314,8 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
                               QStringLiteral("SELECT DISTINCT EE_SSN FROM PayeeCntErr WHERE Comp_ID = ? ORDER BY EE_SSN"),
                               {payerText}, QStringLiteral("Delete Wrong TIN"));
         ImportExec(db,
-                   QStringLiteral("INSERT INTO TempPayeeErr (CompanyID, SSN, FirstName, MidName, LastName, EmpName2, "
-                                  "Address1, Address2, City, State, Zip, Phone, FILETYPE, NOTES) "
-                                  "SELECT i.COMPANYID, i.EE_SSN, i.FIRSTNAME, i.MIDDLENAME, i.LASTNAME, i.NAME2, i.ADDRESS1, "
+                   errorList
+                       + QStringLiteral("SELECT i.COMPANYID, i.EE_SSN, i.FIRSTNAME, i.MIDDLENAME, i.LASTNAME, i.NAME2, i.ADDRESS1, "
                                   "i.ADDRESS2, i.CITY, i.STATE, i.ZIP, i.PHONE, ?, p.CompName "
                                   "FROM ImportPayees i INNER JOIN PayeeCntErr p ON p.EE_SSN = i.EE_SSN "
                                   "WHERE i.COMPANYID = ? AND p.Comp_ID = ? ORDER BY i.EE_SSN, i.rowid, p.rowid"),
@@ -305,6 +329,13 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
             rejected.insert(error.at(2).toString());
         rows.removeIf([&](const Staged& row) { return rejected.contains(row.values[Tin]); });
     }
+    if (!countryFaults.isEmpty()) {
+        ImportRows remove(db, QStringLiteral("DELETE FROM ImportPayees WHERE rowid = ?"), QStringLiteral("Delete Wrong Country"));
+        for (qint64 rowId : countryFaults)
+            remove.run({rowId});
+        const QSet<qint64> faulty(countryFaults.cbegin(), countryFaults.cend());
+        rows.removeIf([&](const Staged& row) { return faulty.contains(row.rowId); });
+    }
 
     if (!run.append) {
         ImportExec(db, QStringLiteral("DELETE FROM PERSON WHERE COMPANYID = ?"), {payer},
@@ -317,13 +348,6 @@ void SaveRecipientList(DBObj& db, ImportRun& run, EinPrefixLookup& prefixes)
     // highest in TIN order, over the new recipients and any of the payer's without one.
     run.show(QStringLiteral("Saving data list ..."));
     const QString save = QStringLiteral("UPDATE ADDRESS1 OF ImportPayees");
-    // A country code is the table's in any letter case, and is stored as the table writes it.
-    QHash<QString, ImportCountry> countries;
-    readRows(db, QStringLiteral("SELECT CountryCode, CountryName FROM SSA_Country ORDER BY rowid"), {},
-             QStringLiteral("Update CountryName field in PERSON table"), [&](SqlStatement& read) {
-                 const QString code = read.Column(0).toString();
-                 countries.insert(code.toUpper(), ImportCountry{code, read.Column(1).toString()});
-             });
 
     // Every recipient of the payer, those on file first: its TIN, name list and key.
     struct Recipient {
